@@ -1,0 +1,64 @@
+# One way to declare every library, test and benchmark of the tree.
+
+# tv_add_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...]
+#                [INCLUDE_DIRS ...])
+# The folder of the calling CMakeLists is the public include folder, and so
+# is its parent, so callers write either "cu.h" or "commonutil/cu.h".
+# <NAME>_LIBRARY is defined while building, for the export macros.
+function(tv_add_library name)
+  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDE_DIRS" ${ARGN})
+  set(kind SHARED)
+  if(ARG_STATIC)
+    set(kind STATIC)
+  endif()
+  add_library(${name} ${kind} ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC
+    "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/.." ${ARG_INCLUDE_DIRS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  string(TOUPPER "${name}" upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# tv_add_test(<name> SOURCES ... [LIBS ...] [GUI])
+# A Qt Test executable run by CTest on the offscreen platform. Its working
+# folder is a fresh temporary folder under the build tree, and the application
+# folder is given in THERMVIEW_APP_DIR for tests that need shipped data.
+function(tv_add_test name)
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    THERMVIEW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    THERMVIEW_APP_DIR="${THERMVIEW_APP_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set(timeout 120)
+  if(ARG_TIMEOUT)
+    set(timeout ${ARG_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+endfunction()
+
+# tv_add_subdirectories(): adds every direct child folder that has a CMakeLists.txt,
+# so parallel work on separate folders never edits a shared list.
+function(tv_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# tv_add_benchmark(<name> SOURCES ... [LIBS ...])
+function(tv_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+endfunction()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the suite needs to build, run and test.
+# Only packages that are missing are installed; a machine that has them all
+# is left alone (no apt-get update, no network).
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+  qtmultimedia5-dev libqt5multimedia5-plugins
+  libqt5charts5-dev libqt5datavisualization5-dev libqt5svg5-dev
+  libqt5opengl5-dev qtpdf5-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
+  libopencv-videoio-dev libopencv-dnn-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
+  libusb-1.0-0-dev libqrencode-dev libkf5archive-dev libsingleapplication-dev
+  libudev-dev libbenchmark-dev
+  xvfb xauth fonts-wqy-microhei
+  zbar-tools poppler-utils python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
