@@ -8,7 +8,9 @@
 
 The code's source texts are simplified Chinese; lupdate finds them. The
 glossary (zh -> nine languages) is read from ../shared/i18n/glossary.tsv
-beside the checkout, or from the path given with --glossary.
+beside the checkout (or the path given with --glossary), then from
+resources/translations/glossary-extra.tsv: the texts this tree added, in the
+same columns, waiting to be merged into the shared glossary.
 """
 import argparse
 import csv
@@ -75,8 +77,12 @@ def has_cjk(text):
     return any("\u3000" <= ch <= "\u9fff" or "\uff00" <= ch <= "\uffef" for ch in text)
 
 
+EXTRA_GLOSSARY = os.path.join(TS_DIR, "glossary-extra.tsv")
+
+
 def update(args):
     glossary = read_glossary(args.glossary)
+    glossary.update(read_glossary(EXTRA_GLOSSARY))
     missing = set()
     for suffix, column in LANGUAGES:
         ts_path = os.path.join(TS_DIR, "main_%s.ts" % suffix)
