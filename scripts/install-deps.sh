@@ -13,7 +13,7 @@ packages=(
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev
   libopencv-videoio-dev libopencv-dnn-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  libusb-1.0-0-dev libqrencode-dev libkf5archive-dev libsingleapplication-dev
+  libusb-1.0-0-dev libqrencode-dev libkf5archive-dev
   libudev-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei
   zbar-tools poppler-utils python3

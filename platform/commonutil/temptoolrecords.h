@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QTypeInfo>
 #include <QPoint>
 #include <QPolygonF>
 #include <QRectF>
@@ -14,6 +15,9 @@ struct STempDataStruct
     int y = 0;
     float temp = 0.0f;
 };
+// All-zero bytes are a default value and copies are plain memory copies, so
+// pixel lists of hundreds of thousands of entries are sized and copied in bulk.
+Q_DECLARE_TYPEINFO(STempDataStruct, Q_PRIMITIVE_TYPE);
 
 // One measurement tool as the thermal view hands it out.
 // toolType: 0 point, 1 line, 2 circle, 3 rectangle, 4 region.

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="cs_CZ" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Čtení souboru se nezdařilo</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Soubor je neúplný nebo poškozený</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Nerozpoznaný model kamery</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Soubor nelze zapsat</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Dvojklikem zobrazíte</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Stahování</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Stahování dokončeno</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL není v tomto systému k dispozici; 3D zobrazení nelze zobrazit</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Vybrat složku</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exportovat QR kód</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Text QR kódu nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Vyberte platnou cestu</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export se nezdařil, zkuste to znovu</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR kód</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exportovat QR kód</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Upravit QR kód</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Zadejte</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export se nezdařil, zkuste to znovu</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Stáhnout do</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Zadejte</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Neplatný název</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Složka již existuje</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednotka teploty</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Jednotka vzdálenosti</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Nastavení dokumentu</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Uživatelská příručka</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Podmínky a soukromí</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Nahrát logo</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Název firmy</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Výchozí složky</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Výchozí složka alba</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Výchozí složka PDF/WORD</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Výchozí složka analýz více snímků</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Logo nelze zkopírovat; zůstává původní logo</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizovat</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>se používá nebo chybí oprávnění; nelze smazat</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Hlasová poznámka</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Prohlížeč souborů</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Živá analýza/Projekce</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Analýza fotek/videí</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Statistika více snímků</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Lesen der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Die Datei ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Unbekanntes Kameramodell</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Zum Anzeigen doppelklicken</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL ist auf diesem System nicht verfügbar; die 3D-Ansicht kann nicht angezeigt werden</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>QR-Code exportieren</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Der QR-Code-Text darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Bitte einen gültigen Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>QR-Code exportieren</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>QR-Code bearbeiten</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Bitte eingeben</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Herunterladen nach</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Bitte eingeben</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Ungültiger Name</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Ordner existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Abstandseinheit</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Dokumenteinstellungen</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Bedienungsanleitung</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>AGB und Datenschutz</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Logo hochladen</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Standardordner</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Standard-Albumordner</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Standardordner für PDF/WORD</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Standardordner für Mehrbildanalysen</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Logo konnte nicht kopiert werden; das bisherige Logo bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>wird verwendet oder Zugriff verweigert; Löschen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Sprachnotiz</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Dateibrowser</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Live-Analyse/Projektion</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Foto-/Videoanalyse</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Mehrbildstatistik</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Reading the file failed</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>The file is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Unrecognised camera model</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Cannot write the file</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Double-click to view</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download complete</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL is not available on this system; the 3D view cannot be shown</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Select folder</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Export QR code</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>The QR code text must not be empty</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Please select a valid path</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Export QR code</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Edit QR code</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Export failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Download to</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Folder already exists</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Distance unit</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Document settings</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Terms and privacy</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Upload logo</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Default album folder</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Default PDF/WORD folder</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Default multi-image analysis folder</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Could not copy the logo; the previous logo is kept</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>is in use or access is denied; cannot delete</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Voice note</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>File browser</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Live analysis/Projection</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Photo/video analysis</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Multi-image statistics</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossible d'ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Échec de la lecture du fichier</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Le fichier est incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Modèle de caméra non reconnu</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Impossible d'écrire le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Double-cliquer pour afficher</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL n'est pas disponible sur ce système ; la vue 3D ne peut pas être affichée</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exporter le code QR</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Le texte du code QR ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Veuillez sélectionner un chemin valide</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Échec de l'exportation, veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exporter le code QR</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Modifier le code QR</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Veuillez saisir</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Échec de l'exportation, veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Télécharger vers</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Veuillez saisir</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nom non valide</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Le dossier existe déjà</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Unité de distance</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Paramètres du document</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Manuel d'utilisation</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>CGU et confidentialité</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Importer un logo</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nom de l'entreprise</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Dossier d'album par défaut</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Dossier PDF/WORD par défaut</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Dossier d'analyse multi-images par défaut</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Impossible de copier le logo ; l'ancien logo est conservé</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum :</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum :</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>est en cours d'utilisation ou l'accès est refusé ; suppression impossible</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Note vocale</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Navigateur de fichiers</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Temps réel/Projection</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Analyse photo/vidéo</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Statistiques multi-images</translation>
+    </message>
+</context>
 </TS>

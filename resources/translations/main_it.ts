@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Lettura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Il file è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Modello di fotocamera non riconosciuto</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Impossibile scrivere il file</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Doppio clic per visualizzare</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Download in corso</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download completato</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL non è disponibile su questo sistema; impossibile mostrare la vista 3D</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Esporta codice QR</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Il testo del codice QR non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Selezionare un percorso valido</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Esportazione non riuscita, riprovare</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Esporta codice QR</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Modifica codice QR</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Esportazione non riuscita, riprovare</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Scarica in</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nome non valido</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nome file troppo lungo</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>La cartella esiste già</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Unità di distanza</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Impostazioni documento</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Termini e privacy</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Carica logo</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nome azienda</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Cartelle predefinite</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Cartella album predefinita</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Cartella PDF/WORD predefinita</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Cartella analisi multi-immagine predefinita</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Impossibile copiare il logo; resta il logo precedente</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Massimo:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimo:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Nota vocale</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Esplora file</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Analisi live/Proiezione</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Analisi foto/video</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Statistiche multi-immagine</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Odczyt pliku nie powiódł się</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Plik jest niekompletny lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Nierozpoznany model kamery</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Nie można zapisać pliku</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Kliknij dwukrotnie, aby wyświetlić</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Pobieranie zakończone</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL jest niedostępny w tym systemie; nie można wyświetlić widoku 3D</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Wybierz folder</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Eksportuj kod QR</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Tekst kodu QR nie może być pusty</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Wybierz prawidłową ścieżkę</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Eksport nie powiódł się, spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Eksportuj kod QR</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Edytuj kod QR</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Wprowadź</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Eksport nie powiódł się, spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Pobierz do</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Wprowadź</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nieprawidłowa nazwa</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Folder już istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednostka temperatury</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Jednostka odległości</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Ustawienia dokumentu</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Instrukcja obsługi</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Warunki i prywatność</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Prześlij logo</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nazwa firmy</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Domyślne foldery</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Domyślny folder albumu</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Domyślny folder PDF/WORD</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Domyślny folder analiz wielu obrazów</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Nie można skopiować logo; pozostaje poprzednie logo</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maksimum:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>jest używany lub brak uprawnień; nie można usunąć</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Notatka głosowa</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Przeglądarka plików</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Analiza na żywo/Projekcja</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Analiza zdjęć/wideo</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Statystyki wielu obrazów</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Файл неполный или повреждён</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Нераспознанная модель камеры</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Не удаётся записать файл</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Дважды щёлкните для просмотра</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Скачивание</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Скачивание завершено</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL недоступен в этой системе; 3D-вид не может быть показан</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Экспорт QR-кода</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>Текст QR-кода не может быть пустым</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Выберите правильный путь</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Ошибка экспорта, повторите попытку</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Экспорт QR-кода</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Изменить QR-код</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Введите</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Ошибка экспорта, повторите попытку</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Скачать в</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Введите</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Недопустимое имя</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Папка уже существует</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Единицы температуры</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Единицы расстояния</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Параметры документа</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Условия и приватность</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Загрузить логотип</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Название компании</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Папки по умолчанию</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Папка альбома по умолчанию</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Папка PDF/WORD по умолчанию</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Папка анализа нескольких изображений по умолчанию</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Не удалось скопировать логотип; остаётся прежний</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Максимум:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Минимум:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>используется или нет прав доступа; удаление невозможно</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Голосовая заметка</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Обзор файлов</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Онлайн-анализ/Трансляция</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Анализ фото/видео</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Статистика изображений</translation>
+    </message>
+</context>
 </TS>

@@ -1,3 +1,506 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="sv" sourcelanguage="zh_CN">
+<context>
+    <name>CameraFileError</name>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Det går inte att öppna filen</translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation>Det gick inte att läsa filen</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Filen är ofullständig eller skadad</translation>
+    </message>
+    <message>
+        <source>无法识别的设备型号</source>
+        <translation>Okänd kameramodell</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Det går inte att skriva filen</translation>
+    </message>
+</context>
+<context>
+    <name>CheckGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ClickLabel</name>
+    <message>
+        <source>双击查看</source>
+        <translation>Dubbelklicka för att visa</translation>
+    </message>
+</context>
+<context>
+    <name>DownProgressDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Laddar ned</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Nedladdningen är klar</translation>
+    </message>
+</context>
+<context>
+    <name>FunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DView</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>Img3DWidget</name>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>当前系统无法使用OpenGL，无法显示3D视图</source>
+        <translation>OpenGL är inte tillgängligt på det här systemet; 3D-vyn kan inte visas</translation>
+    </message>
+</context>
+<context>
+    <name>KivDudavez</name>
+    <message>
+        <source>KivDudavez</source>
+        <translation>KivDudavez</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
+        <source>maxsize</source>
+        <translation>maxsize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>MoveBtn</name>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+</context>
+<context>
+    <name>PathGroupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>PathWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Ändra</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Välj mapp</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerControl</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeDialog</name>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exportera QR-kod</translation>
+    </message>
+    <message>
+        <source>导出二维码不能为空</source>
+        <translation>QR-kodens text får inte vara tom</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Välj en giltig sökväg</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Exporten misslyckades, försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeShowWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-kod</translation>
+    </message>
+    <message>
+        <source>导出二维码</source>
+        <translation>Exportera QR-kod</translation>
+    </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Redigera QR-kod</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Ange</translation>
+    </message>
+    <message>
+        <source>导出失败，请重试</source>
+        <translation>Exporten misslyckades, försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDirMainForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Ladda ned till</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Ange</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Ogiltigt namn</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>文件夹已存在</source>
+        <translation>Mappen finns redan</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCheckWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SettingDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperaturenhet</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Avståndsenhet</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Dokumentinställningar</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Bruksanvisning</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Villkor och integritet</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Ladda upp logotyp</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Användare</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>1. English</source>
+        <translation>1. English</translation>
+    </message>
+    <message>
+        <source>2. Français</source>
+        <translation>2. Français</translation>
+    </message>
+    <message>
+        <source>3. Deutsch</source>
+        <translation>3. Deutsch</translation>
+    </message>
+    <message>
+        <source>4. Italiano</source>
+        <translation>4. Italiano</translation>
+    </message>
+    <message>
+        <source>5. Español</source>
+        <translation>5. Español</translation>
+    </message>
+    <message>
+        <source>6. Svenska</source>
+        <translation>6. Svenska</translation>
+    </message>
+    <message>
+        <source>7. Polski</source>
+        <translation>7. Polski</translation>
+    </message>
+    <message>
+        <source>8. Čeština</source>
+        <translation>8. Čeština</translation>
+    </message>
+    <message>
+        <source>9. Русский</source>
+        <translation>9. Русский</translation>
+    </message>
+    <message>
+        <source>默认路径</source>
+        <translation>Standardmappar</translation>
+    </message>
+    <message>
+        <source>默认相册路径</source>
+        <translation>Standardmapp för album</translation>
+    </message>
+    <message>
+        <source>默认PDF/WORD路径</source>
+        <translation>Standardmapp för PDF/WORD</translation>
+    </message>
+    <message>
+        <source>默认多图分析路径</source>
+        <translation>Standardmapp för flerbildsanalys</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Det gick inte att kopiera logotypen; den tidigare behålls</translation>
+    </message>
+</context>
+<context>
+    <name>TMixAdjustWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCurve</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+</context>
+<context>
+    <name>TransparencySlider</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VimgView</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePlayer</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>används eller åtkomst nekas; kan inte ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>备注音频</source>
+        <translation>Röstanteckning</translation>
+    </message>
+</context>
+<context>
+    <name>tTabwidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Filbläddrare</translation>
+    </message>
+    <message>
+        <source>实时分析/投屏</source>
+        <translation>Live-analys/Projektion</translation>
+    </message>
+    <message>
+        <source>照片/影片分析</source>
+        <translation>Foto-/videoanalys</translation>
+    </message>
+    <message>
+        <source>多图统计</source>
+        <translation>Flerbildsstatistik</translation>
+    </message>
+</context>
 </TS>

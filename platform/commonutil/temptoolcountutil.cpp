@@ -1,0 +1,563 @@
+#include "temptoolcountutil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <QArrayData>
+#include <QVarLengthArray>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TTC_HAVE_SSE2 1
+#else
+#define TTC_HAVE_SSE2 0
+#endif
+
+#include <cstddef>
+
+// The block loop writes pixel records as packed 32-bit words x, y, temp.
+static_assert(sizeof(STempDataStruct) == 12 && offsetof(STempDataStruct, x) == 0
+                  && offsetof(STempDataStruct, y) == 4 && offsetof(STempDataStruct, temp) == 8,
+              "STempDataStruct is three packed 32-bit fields");
+
+namespace {
+
+enum ToolKind { Point = 0, Line = 1, Circle = 2, Rectangle = 3, Region = 4 };
+
+// Coordinates beyond this are garbage, not a tool; refusing them keeps every
+// computation below inside 64-bit integers and exact doubles.
+constexpr double kMaxCoordinate = 1.0e9;
+
+// Finite test on the bit pattern: cheaper than std::isfinite in the hot
+// loop and the same answer (NaN and both infinities have all exponent bits set).
+inline bool isFiniteValue(float v)
+{
+    quint32 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (bits & 0x7F800000u) != 0x7F800000u;
+}
+
+bool validCoordinate(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
+
+// num / den rounded half away from zero, exactly (den > 0; |num| below 4.2e18).
+qint64 roundedQuotient(qint64 num, qint64 den)
+{
+    const qint64 q = (2 * std::abs(num) + den) / (2 * den);
+    return num < 0 ? -q : q;
+}
+
+bool validPolygon(const QPolygonF &polygon)
+{
+    for (const QPointF &p : polygon) {
+        if (!validCoordinate(p.x()) || !validCoordinate(p.y()))
+            return false;
+    }
+    return !polygon.isEmpty();
+}
+
+// Storage for a pixel list that is filled before the vector is made.
+// QVector::resize would first zero every entry, which for a whole-frame tool
+// costs as much as the statistics themselves; with Qt 5 the vector's array is
+// allocated uninitialised instead (through the array-data interface that
+// Qt's own vector literals use) and adopted by the vector once filled.
+class PixelBuffer
+{
+public:
+    STempDataStruct *data = nullptr;
+    int capacity = 0;
+
+    PixelBuffer() = default;
+    PixelBuffer(const PixelBuffer &) = delete;
+    PixelBuffer &operator=(const PixelBuffer &) = delete;
+    PixelBuffer(PixelBuffer &&other) noexcept { swap(other); }
+    PixelBuffer &operator=(PixelBuffer &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    ~PixelBuffer() { release(); }
+
+    // An allocation failure gives an empty buffer (the tool then has no
+    // pixels) rather than an exception on a worker thread.
+    static PixelBuffer allocate(int count)
+    {
+        PixelBuffer buffer;
+        if (count <= 0)
+            return buffer;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        buffer.m_array = QTypedArrayData<STempDataStruct>::allocate(count);
+        if (!buffer.m_array)
+            return buffer;
+        buffer.m_array->size = 0;
+        buffer.data = buffer.m_array->begin();
+#else
+        buffer.m_vector.resize(count);
+        buffer.data = buffer.m_vector.data();
+#endif
+        buffer.capacity = count;
+        return buffer;
+    }
+
+    // The first `count` entries as a vector; the buffer is empty afterwards.
+    QVector<STempDataStruct> take(int count)
+    {
+        QVector<STempDataStruct> list;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        if (m_array) {
+            m_array->size = count;
+            QVector<STempDataStruct> adopted{QArrayDataPointerRef<STempDataStruct>{m_array}};
+            m_array = nullptr;
+            list.swap(adopted);
+        }
+#else
+        m_vector.resize(count);
+        list.swap(m_vector);
+#endif
+        data = nullptr;
+        capacity = 0;
+        return list;
+    }
+
+private:
+    void swap(PixelBuffer &other) noexcept
+    {
+        std::swap(data, other.data);
+        std::swap(capacity, other.capacity);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        std::swap(m_array, other.m_array);
+#else
+        m_vector.swap(other.m_vector);
+#endif
+    }
+
+    void release()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        if (m_array)
+            QTypedArrayData<STempDataStruct>::deallocate(m_array);
+        m_array = nullptr;
+#endif
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTypedArrayData<STempDataStruct> *m_array = nullptr;
+#else
+    QVector<STempDataStruct> m_vector;
+#endif
+};
+
+// Running statistics of one tool; pixels arrive in visiting order.
+// The pixel list is allocated once for an upper bound of the pixels to come
+// (begin), written through a pointer and handed to the result as a vector of
+// the pixels that counted (finish).
+class Accumulator
+{
+public:
+    Accumulator(const float *frame, int w, int h, QVector<STempDataStruct> &out)
+        : m_frame(frame), m_w(w), m_h(h), m_out(out)
+    {
+    }
+
+    // Room for at most `capacity` pixels; no more are taken. Called once.
+    void begin(qint64 capacity)
+    {
+        Q_ASSERT(!m_buffer.data);
+        m_buffer = PixelBuffer::allocate(int(std::min<qint64>(capacity, kMaxPixels)));
+        m_capacity = m_buffer.capacity;
+        m_dst = m_buffer.data;
+    }
+
+    // A pixel that may lie outside the frame.
+    void addChecked(qint64 x, qint64 y)
+    {
+        if (x < 0 || y < 0 || x >= m_w || y >= m_h)
+            return;
+        add(int(x), int(y), m_frame[std::size_t(y) * std::size_t(m_w) + std::size_t(x)]);
+    }
+
+    // Columns x0..x1 of row y, all inside the frame: the hot loop of large
+    // tools. The row's extremes are taken as values first; only a row that
+    // beats the tool's extreme so far is searched for the first column
+    // holding it, which keeps the tie rule (the first pixel wins) exact.
+    void addSpan(int y, int x0, int x1)
+    {
+        x1 = int(std::min<qint64>(x1, qint64(x0) + (m_capacity - m_count) - 1));
+        if (x1 < x0)
+            return;
+        const float *row = m_frame + std::size_t(y) * std::size_t(m_w);
+        STempDataStruct *dst = m_dst + m_count;
+        int n = 0;
+
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        float rowMax = -inf;
+        float rowMin = inf;
+        double sum = 0.0;
+        int x = x0;
+
+#if TTC_HAVE_SSE2
+        {
+            __m128 vMax = _mm_set1_ps(-inf);
+            __m128 vMin = _mm_set1_ps(inf);
+            __m128d vSumLo = _mm_setzero_pd();
+            __m128d vSumHi = _mm_setzero_pd();
+            const __m128i expMask = _mm_set1_epi32(0x7F800000);
+            const __m128i vY = _mm_set1_epi32(y);
+            const __m128i four = _mm_set1_epi32(4);
+            __m128i vX = _mm_setr_epi32(x, x + 1, x + 2, x + 3);
+            for (; x + 3 <= x1; x += 4, vX = _mm_add_epi32(vX, four)) {
+                const __m128 v = _mm_loadu_ps(row + x);
+                const __m128i bits = _mm_castps_si128(v);
+                const __m128 bad = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(bits, expMask), expMask));
+                const int badLanes = _mm_movemask_ps(bad);
+                if (!badLanes) {
+                    vMax = _mm_max_ps(v, vMax);
+                    vMin = _mm_min_ps(v, vMin);
+                    vSumLo = _mm_add_pd(vSumLo, _mm_cvtps_pd(v));
+                    vSumHi = _mm_add_pd(vSumHi, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
+                    // Four 12-byte records (x, y, temp) as three 16-byte stores.
+                    const __m128i vt = _mm_castps_si128(v);
+                    const __m128 xv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vt)); // x0 v0 x1 v1
+                    const __m128 xv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vt)); // x2 v2 x3 v3
+                    const __m128 xy01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vY)); // x0 y x1 y
+                    const __m128 xy23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vY)); // x2 y x3 y
+                    const __m128 yv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vY, vt)); // y v0 y v1
+                    const __m128 yv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vY, vt)); // y v2 y v3
+                    float *out = reinterpret_cast<float *>(dst + n);
+                    _mm_storeu_ps(out, _mm_shuffle_ps(xy01, xv01, _MM_SHUFFLE(2, 1, 1, 0)));     // x0 y v0 x1
+                    _mm_storeu_ps(out + 4, _mm_shuffle_ps(yv01, xy23, _MM_SHUFFLE(1, 0, 3, 0))); // y v1 x2 y
+                    _mm_storeu_ps(out + 8, _mm_shuffle_ps(xv23, yv23, _MM_SHUFFLE(3, 2, 2, 1))); // v2 x3 y v3
+                    n += 4;
+                } else {
+                    for (int j = 0; j < 4; ++j) {
+                        const float value = row[x + j];
+                        if (badLanes & (1 << j))
+                            continue;
+                        rowMax = std::max(rowMax, value);
+                        rowMin = std::min(rowMin, value);
+                        sum += double(value);
+                        dst[n].x = x + j;
+                        dst[n].y = y;
+                        dst[n].temp = value;
+                        ++n;
+                    }
+                }
+            }
+            float lanes[4];
+            _mm_storeu_ps(lanes, vMax);
+            rowMax = std::max(std::max(rowMax, std::max(lanes[0], lanes[1])), std::max(lanes[2], lanes[3]));
+            _mm_storeu_ps(lanes, vMin);
+            rowMin = std::min(std::min(rowMin, std::min(lanes[0], lanes[1])), std::min(lanes[2], lanes[3]));
+            double lo[2], hi[2];
+            _mm_storeu_pd(lo, vSumLo);
+            _mm_storeu_pd(hi, vSumHi);
+            sum += (lo[0] + lo[1]) + (hi[0] + hi[1]);
+        }
+#endif
+        // The rest of the row (all of it without SSE2).
+        for (; x <= x1; ++x) {
+            const float v = row[x];
+            if (!isFiniteValue(v))
+                continue;
+            rowMax = std::max(rowMax, v);
+            rowMin = std::min(rowMin, v);
+            sum += double(v);
+            dst[n].x = x;
+            dst[n].y = y;
+            dst[n].temp = v;
+            ++n;
+        }
+        if (n == 0)
+            return;
+
+        // Strictly greater: an earlier row keeps a tie.
+        if (rowMax > m_max) {
+            m_max = rowMax;
+            m_maxX = firstColumnOf(row, x0, rowMax);
+            m_maxY = y;
+        }
+        if (rowMin < m_min) {
+            m_min = rowMin;
+            m_minX = firstColumnOf(row, x0, rowMin);
+            m_minY = y;
+        }
+        m_sum += sum;
+        m_count += n;
+    }
+
+    void finish(SendTempToolResult &result)
+    {
+        m_out = m_buffer.take(m_count);
+        if (m_count == 0)
+            return; // no reading: the caller's presets stay
+        result.maxTemp = m_max;
+        result.minTemp = m_min;
+        result.maxPos = QPoint(m_maxX, m_maxY);
+        result.minPos = QPoint(m_minX, m_minY);
+        result.avgTemp = float(m_sum / double(m_count));
+    }
+
+private:
+    // A pixel list never grows beyond this (some 800 MB); pixels past it
+    // are left out rather than overflowing the vector's int size.
+    static constexpr qint64 kMaxPixels = qint64(1) << 26;
+
+    // The first column from x0 on whose value equals v (which the row holds).
+    static int firstColumnOf(const float *row, int x0, float v)
+    {
+        int x = x0;
+        while (row[x] != v)
+            ++x;
+        return x;
+    }
+
+    void add(int x, int y, float v)
+    {
+        if (!isFiniteValue(v) || m_count >= m_capacity)
+            return;
+        // Strict comparisons: the first of equal extremes wins. The infinite
+        // start values make the first finite pixel both extremes.
+        if (v > m_max) {
+            m_max = v;
+            m_maxX = x;
+            m_maxY = y;
+        }
+        if (v < m_min) {
+            m_min = v;
+            m_minX = x;
+            m_minY = y;
+        }
+        m_sum += double(v);
+        m_dst[m_count] = STempDataStruct{x, y, v};
+        ++m_count;
+    }
+
+    const float *m_frame;
+    const int m_w;
+    const int m_h;
+    QVector<STempDataStruct> &m_out;
+    PixelBuffer m_buffer;
+    STempDataStruct *m_dst = nullptr;
+    int m_capacity = 0;
+    int m_count = 0;
+    float m_max = -std::numeric_limits<float>::infinity();
+    float m_min = std::numeric_limits<float>::infinity();
+    int m_maxX = -1, m_maxY = -1, m_minX = -1, m_minY = -1;
+    double m_sum = 0.0;
+};
+
+// Bounding box of the polygon as the closed integer ranges of the pixels
+// strictly inside it, before clipping to the frame.
+struct InnerBox
+{
+    double left, right, top, bottom; // the box itself
+    qint64 x0, x1, y0, y1;           // pixels strictly inside
+};
+
+InnerBox innerBox(const QPolygonF &polygon)
+{
+    InnerBox box;
+    box.left = box.right = polygon.first().x();
+    box.top = box.bottom = polygon.first().y();
+    for (const QPointF &p : polygon) {
+        box.left = std::min(box.left, p.x());
+        box.right = std::max(box.right, p.x());
+        box.top = std::min(box.top, p.y());
+        box.bottom = std::max(box.bottom, p.y());
+    }
+    box.x0 = qint64(std::floor(box.left)) + 1;
+    box.x1 = qint64(std::ceil(box.right)) - 1;
+    box.y0 = qint64(std::floor(box.top)) + 1;
+    box.y1 = qint64(std::ceil(box.bottom)) - 1;
+    return box;
+}
+
+void measurePoint(const QPolygonF &polygon, Accumulator &acc)
+{
+    acc.begin(1);
+    const QPointF p = polygon.first();
+    acc.addChecked(std::llround(p.x()), std::llround(p.y()));
+}
+
+// One segment of a line as the steps k = kLo..kHi that can fall inside the
+// frame: the pixel is (start + dir * k) on the longer axis and
+// minorStart + round(minorDelta * k / steps) on the other.
+struct LineRun
+{
+    bool alongX;
+    qint64 start, dir, minorStart, minorDelta, steps, kLo, kHi;
+};
+
+void measureLine(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+{
+    const int n = polygon.size();
+    if (n == 1) {
+        measurePoint(polygon, acc);
+        return;
+    }
+    QVarLengthArray<LineRun, 16> runs;
+    qint64 capacity = 0;
+    for (int s = 0; s + 1 < n; ++s) {
+        const qint64 x0 = std::llround(polygon.at(s).x());
+        const qint64 y0 = std::llround(polygon.at(s).y());
+        const qint64 dx = std::llround(polygon.at(s + 1).x()) - x0;
+        const qint64 dy = std::llround(polygon.at(s + 1).y()) - y0;
+        LineRun run;
+        run.steps = std::max(std::abs(dx), std::abs(dy));
+        run.alongX = std::abs(dx) >= std::abs(dy);
+        run.start = run.alongX ? x0 : y0;
+        run.dir = (run.alongX ? dx : dy) >= 0 ? 1 : -1;
+        run.minorStart = run.alongX ? y0 : x0;
+        run.minorDelta = run.alongX ? dy : dx;
+        // A joint is the previous segment's last pixel.
+        const qint64 kFirst = (s == 0) ? 0 : 1;
+        // Along the longer axis the pixel moves by exactly one per step, so
+        // the steps whose pixel lies inside the frame on that axis form one
+        // range; outside it nothing can be inside.
+        const qint64 limit = (run.alongX ? w : h) - 1;
+        run.kLo = std::max(run.dir > 0 ? -run.start : run.start - limit, kFirst);
+        run.kHi = std::min(run.dir > 0 ? limit - run.start : run.start, run.steps);
+        if (run.kLo > run.kHi)
+            continue;
+        capacity += run.kHi - run.kLo + 1;
+        runs.append(run);
+    }
+    acc.begin(capacity);
+    for (const LineRun &run : runs) {
+        for (qint64 k = run.kLo; k <= run.kHi; ++k) {
+            const qint64 a = run.start + run.dir * k;
+            const qint64 b = run.minorStart
+                + (run.steps == 0 ? 0 : roundedQuotient(run.minorDelta * k, run.steps));
+            if (run.alongX)
+                acc.addChecked(a, b);
+            else
+                acc.addChecked(b, a);
+        }
+    }
+}
+
+void measureRectangle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+{
+    const InnerBox box = innerBox(polygon);
+    const qint64 x0 = std::max<qint64>(box.x0, 0);
+    const qint64 x1 = std::min<qint64>(box.x1, w - 1);
+    const qint64 y0 = std::max<qint64>(box.y0, 0);
+    const qint64 y1 = std::min<qint64>(box.y1, h - 1);
+    if (x0 > x1 || y0 > y1)
+        return;
+    acc.begin((x1 - x0 + 1) * (y1 - y0 + 1));
+    for (qint64 y = y0; y <= y1; ++y)
+        acc.addSpan(int(y), int(x0), int(x1));
+}
+
+void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+{
+    const InnerBox box = innerBox(polygon);
+    const double width = box.right - box.left;
+    const double height = box.bottom - box.top;
+    const double a2 = width * width / 4.0;
+    const double b2 = height * height / 4.0;
+    if (!(a2 > 0.0) || !(b2 > 0.0))
+        return; // a flat ellipse has no pixel strictly inside its box
+    const double cx = (box.left + box.right) / 2.0;
+    const double cy = (box.top + box.bottom) / 2.0;
+
+    const qint64 y0 = std::max<qint64>(box.y0, 0);
+    const qint64 y1 = std::min<qint64>(box.y1, h - 1);
+    if (y0 > y1 || box.x0 > box.x1)
+        return;
+
+    // Each row of an ellipse is one run of columns. Estimate it from the
+    // ellipse equation, then settle both ends with the exact test so the set
+    // is exactly the pixels the rule names.
+    struct Span
+    {
+        int y, x0, x1;
+    };
+    QVarLengthArray<Span, 512> spans;
+    qint64 total = 0;
+    for (qint64 y = y0; y <= y1; ++y) {
+        const double dy = double(y) - cy;
+        const double rowTerm = dy * dy / b2;
+        auto inside = [&](qint64 x) {
+            const double dx = double(x) - cx;
+            return dx * dx / a2 + rowTerm <= 1.0;
+        };
+        const double t = 1.0 - rowTerm;
+        const double r = t > 0.0 ? std::sqrt(t * a2) : 0.0;
+        qint64 xl = std::max<qint64>(box.x0, qint64(std::ceil(cx - r)));
+        qint64 xr = std::min<qint64>(box.x1, qint64(std::floor(cx + r)));
+        if (xl > xr) {
+            const qint64 c = std::clamp<qint64>(std::llround(cx), box.x0, box.x1);
+            xl = xr = c;
+        }
+        while (xl <= xr && !inside(xl))
+            ++xl;
+        while (xr >= xl && !inside(xr))
+            --xr;
+        if (xl > xr)
+            continue;
+        while (xl - 1 >= box.x0 && inside(xl - 1))
+            --xl;
+        while (xr + 1 <= box.x1 && inside(xr + 1))
+            ++xr;
+        xl = std::max<qint64>(xl, 0);
+        xr = std::min<qint64>(xr, w - 1);
+        if (xl > xr)
+            continue;
+        spans.append(Span{int(y), int(xl), int(xr)});
+        total += xr - xl + 1;
+    }
+    acc.begin(total);
+    for (const Span &span : spans)
+        acc.addSpan(span.y, span.x0, span.x1);
+}
+
+} // namespace
+
+void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, int toolType,
+                                             int toolIndex, const QPolygonF &polygon,
+                                             SendTempToolResult &result)
+{
+    result.toolType = toolType;
+    result.toolIndex = toolIndex;
+    result.tempDatas.clear();
+    if (!frame || w <= 0 || h <= 0 || !validPolygon(polygon))
+        return;
+
+    Accumulator acc(frame, w, h, result.tempDatas);
+    switch (toolType) {
+    case Point:
+        measurePoint(polygon, acc);
+        break;
+    case Line:
+        measureLine(polygon, w, h, acc);
+        break;
+    case Rectangle:
+    case Region:
+        measureRectangle(polygon, w, h, acc);
+        break;
+    case Circle:
+        measureCircle(polygon, w, h, acc);
+        break;
+    default:
+        return;
+    }
+    acc.finish(result);
+}
+
+void TempToolCountUtil::allTemperatureCalculate(const float *frame, int w, int h,
+                                                const QVector<SendTempToolInfo> &tools,
+                                                QVector<SendTempToolResult> &results)
+{
+    results.reserve(results.size() + tools.size());
+    for (const SendTempToolInfo &tool : tools) {
+        SendTempToolResult result;
+        temperatureCalculate(frame, w, h, tool.toolType, tool.toolIndex, tool.polygon, result);
+        results.append(std::move(result));
+    }
+}

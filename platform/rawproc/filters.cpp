@@ -1,0 +1,176 @@
+#include "rawproc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Guided-filter window: (2 x 2 + 1) squared pixels, clipped at the border.
+constexpr int kGuideRadius = 2;
+// Regularisation of the guided filter relative to the guide's value range:
+// local variation well below (kEpsFraction x range) counts as detail and is
+// boosted, well above it as an edge and is kept.
+constexpr double kEpsFraction = 0.05;
+constexpr double kMinEps = 1e-12;
+
+// Sums of src over the clipped (2r+1) x (2r+1) window of every pixel, done
+// as a horizontal and then a vertical running window. Only local sums are
+// formed, so no precision is lost to large prefix sums.
+void windowSums(const std::vector<double> &src, int width, int height, int r, std::vector<double> &dst)
+{
+    std::vector<double> rows(src.size());
+    for (int y = 0; y < height; ++y) {
+        const double *in = src.data() + size_t(y) * width;
+        double *out = rows.data() + size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            double s = 0;
+            for (int k = std::max(0, x - r); k <= std::min(width - 1, x + r); ++k)
+                s += in[k];
+            out[x] = s;
+        }
+    }
+    dst.assign(src.size(), 0.0);
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::max(0, y - r);
+        const int y1 = std::min(height - 1, y + r);
+        double *out = dst.data() + size_t(y) * width;
+        for (int k = y0; k <= y1; ++k) {
+            const double *in = rows.data() + size_t(k) * width;
+            for (int x = 0; x < width; ++x)
+                out[x] += in[x];
+        }
+    }
+}
+
+// Detail enhancement of a width x height row-major frame (see TF256_192).
+// Reads both inputs completely before writing out, so any aliasing is safe.
+void enhanceDetail(const double *guide, const double *input, double strength, double *out, int width,
+                   int height)
+{
+    if (!guide || !input || !out)
+        return;
+    const size_t n = size_t(width) * height;
+    if (!std::isfinite(strength))
+        strength = 0.0;
+
+    // Pixels that take part: finite in both guide and input. Values are
+    // centred on the first such pixel so the squares stay small.
+    std::vector<char> valid(n);
+    double guideOrigin = 0, inputOrigin = 0, guideLo = 0, guideHi = 0;
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+        valid[i] = std::isfinite(guide[i]) && std::isfinite(input[i]);
+        if (!valid[i])
+            continue;
+        if (!any) {
+            guideOrigin = guideLo = guideHi = guide[i];
+            inputOrigin = input[i];
+            any = true;
+        }
+        guideLo = std::min(guideLo, guide[i]);
+        guideHi = std::max(guideHi, guide[i]);
+    }
+
+    std::vector<double> result(input, input + n);
+    if (any && strength != 0.0) {
+        const double range = guideHi - guideLo;
+        const double eps = std::max(kMinEps, (kEpsFraction * range) * (kEpsFraction * range));
+
+        std::vector<double> g(n, 0.0), p(n, 0.0), gg(n, 0.0), gp(n, 0.0), w(n, 0.0);
+        for (size_t i = 0; i < n; ++i) {
+            if (!valid[i])
+                continue;
+            g[i] = guide[i] - guideOrigin;
+            p[i] = input[i] - inputOrigin;
+            gg[i] = g[i] * g[i];
+            gp[i] = g[i] * p[i];
+            w[i] = 1.0;
+        }
+        std::vector<double> sw, sg, sp, sgg, sgp;
+        windowSums(w, width, height, kGuideRadius, sw);
+        windowSums(g, width, height, kGuideRadius, sg);
+        windowSums(p, width, height, kGuideRadius, sp);
+        windowSums(gg, width, height, kGuideRadius, sgg);
+        windowSums(gp, width, height, kGuideRadius, sgp);
+
+        // Local linear model input ~ a x guide + b per window.
+        std::vector<double> a(n, 0.0), b(n, 0.0), wab(n, 0.0);
+        for (size_t i = 0; i < n; ++i) {
+            if (sw[i] <= 0)
+                continue;
+            const double mg = sg[i] / sw[i];
+            const double mp = sp[i] / sw[i];
+            const double var = std::max(0.0, sgg[i] / sw[i] - mg * mg);
+            const double cov = sgp[i] / sw[i] - mg * mp;
+            a[i] = cov / (var + eps);
+            b[i] = mp - a[i] * mg;
+            wab[i] = 1.0;
+        }
+        std::vector<double> swab, sa, sb;
+        windowSums(wab, width, height, kGuideRadius, swab);
+        windowSums(a, width, height, kGuideRadius, sa);
+        windowSums(b, width, height, kGuideRadius, sb);
+
+        for (size_t i = 0; i < n; ++i) {
+            if (!valid[i] || swab[i] <= 0)
+                continue;
+            const double base = sa[i] / swab[i] * g[i] + sb[i] / swab[i];
+            const double detail = p[i] - base;
+            result[i] = input[i] + strength * detail;
+        }
+    }
+    std::memcpy(out, result.data(), n * sizeof(double));
+}
+
+constexpr int kExtendRows = 240;
+constexpr int kExtendCols = 320;
+constexpr int kExtendBorder = 2;
+
+// Half-sample symmetric index into [0, size): -1 -> 0, -2 -> 1, size -> size - 1.
+int mirrorIndex(int i, int size)
+{
+    if (i < 0)
+        return -i - 1;
+    if (i >= size)
+        return 2 * size - i - 1;
+    return i;
+}
+
+} // namespace
+
+void TF256_192(const double *frameCopy, const double *frame, double strength, double *out)
+{
+    enhanceDetail(frameCopy, frame, strength, out, 256, 192);
+}
+
+void wextend320_240(const double *in, double *out)
+{
+    if (!in || !out)
+        return;
+    constexpr size_t inCount = size_t(kExtendRows) * kExtendCols;
+    constexpr int outRows = kExtendRows + 2 * kExtendBorder;
+    constexpr int outCols = kExtendCols + 2 * kExtendBorder;
+    constexpr size_t outCount = size_t(outRows) * outCols;
+
+    // Overlapping buffers: work from a private copy of the input.
+    const auto inBegin = reinterpret_cast<std::uintptr_t>(in);
+    const auto inEnd = inBegin + inCount * sizeof(double);
+    const auto outBegin = reinterpret_cast<std::uintptr_t>(out);
+    const auto outEnd = outBegin + outCount * sizeof(double);
+    std::vector<double> copy;
+    if (inBegin < outEnd && outBegin < inEnd) {
+        copy.assign(in, in + inCount);
+        in = copy.data();
+    }
+
+    for (int c = 0; c < outCols; ++c) {
+        const int x = mirrorIndex(c - kExtendBorder, kExtendCols);
+        const double *column = in + size_t(x) * kExtendRows;
+        double *target = out + size_t(c) * outRows;
+        for (int r = 0; r < outRows; ++r)
+            target[r] = column[mirrorIndex(r - kExtendBorder, kExtendRows)];
+    }
+}

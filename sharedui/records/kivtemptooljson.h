@@ -1,0 +1,44 @@
+#pragma once
+
+#include "qpolygonfjson.h"
+#include "sharedui_global.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+// One measurement tool with its last results (Celsius). The polygon holds the
+// tool's defining points as the thermal view hands them out for saving.
+// toolType: 0 point, 1 line, 2 circle, 3 rectangle; toolIndex: the tool's
+// number within its type.
+class SHAREDUI_EXPORT KivTempToolJson
+{
+    Q_GADGET
+
+public:
+    QPolygonFJson rectF() const;
+    void setRectF(const QPolygonFJson &rectF);
+    int toolType() const;
+    void setToolType(int toolType);
+    int toolIndex() const;
+    void setToolIndex(int toolIndex);
+    float minTemp() const;
+    void setMinTemp(float minTemp);
+    float maxTemp() const;
+    void setMaxTemp(float maxTemp);
+    float avgTemp() const;
+    void setAvgTemp(float avgTemp);
+
+    // Keys: "rect" (object holding "polygon"), "toolType", "toolIndex",
+    // "minTemp", "maxTemp", "avgTemp". A key that is missing or of the wrong
+    // JSON type keeps the field's value.
+    void read(const QJsonObject &json);
+    void write(QJsonObject &json) const;
+
+private:
+    QPolygonFJson m_rectF;
+    qint32 m_toolType = 0;
+    qint32 m_toolIndex = 0;
+    float m_minTemp = 0.0f;
+    float m_maxTemp = 0.0f;
+    float m_avgTemp = 0.0f;
+};
