@@ -1,20 +1,46 @@
-#include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
+#include "shell/commonstyle.h"
+#include "shell/kivdudavez.h"
+#include "shell/singleinstanceguard.h"
 
-// The program's entry point. The application shell (single instance, style,
-// fonts, the main window with its pages) grows here; until then the program
-// shows its empty main window so the suite can be started from the build tree.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QToolTip>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KivDudavez"));
+    QCoreApplication::setApplicationName(QStringLiteral("KivDudavez"));
+    Q_INIT_RESOURCE(shell);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("KivDudavez"));
-    window.resize(1280, 800);
+    // A second start ends at once, without a window and without a message.
+    SingleInstanceGuard guard;
+    if (!guard.isPrimary())
+        return 0;
+
+    QApplication::setStyle(new CommonStyle);
+
+    static const char *const fontFiles[] = {
+        "PingFang Bold.otf", "PingFang ExtraLight.otf", "PingFang Heavy.otf",
+        "PingFang Light.otf", "PingFang Medium.otf", "PingFang Regular.otf",
+        "SourceCodePro-Regular.ttf", "SourceCodePro-Bold.ttf", "SourceCodePro-It.ttf",
+    };
+    const QString fontFolder = QCoreApplication::applicationDirPath() + QDir::separator()
+        + QStringLiteral("fonts") + QDir::separator();
+    for (const char *file : fontFiles)
+        QFontDatabase::addApplicationFont(QFileInfo(fontFolder + QLatin1String(file)).absoluteFilePath());
+
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+    QToolTip::setFont(QFont(QStringLiteral("Microsoft YaHei"), 9));
+
+    KivDudavez window(true, true, true, nullptr);
+    // Centred on the available area of the window's own screen.
     if (const QScreen *screen = window.screen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
+        const QRect area = screen->availableGeometry();
+        window.move(area.topLeft()
+                    + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }
     window.show();
     return app.exec();

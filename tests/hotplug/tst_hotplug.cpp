@@ -1,0 +1,246 @@
+#include "hotplugmatcher.h"
+#include "udevhotplugsource.h"
+
+#include <QtTest>
+
+namespace {
+
+// The identification table of the tests: made-up identifiers, the product
+// strings of the cameras.
+HotplugTable testTable()
+{
+    auto row = [](const char *name, int type, HotplugIdentity::LiveLink link, HotplugIdentity::Vendor vendor,
+                  const char *pid, const char *disk, bool onlyWhenCanConnect) {
+        HotplugIdentity identity;
+        identity.modelName = QString::fromLatin1(name);
+        identity.devType = type;
+        identity.liveLink = link;
+        identity.vendor = vendor;
+        identity.productId = QString::fromLatin1(pid);
+        identity.diskProduct = QString::fromLatin1(disk);
+        identity.liveOnlyWhenCanConnect = onlyWhenCanConnect;
+        return identity;
+    };
+    using H = HotplugIdentity;
+    HotplugTable table;
+    table.vendorAId = QStringLiteral("AB12");
+    table.vendorBId = QStringLiteral("CD34");
+    table.rows = {
+        row("KivEmskar", 0, H::VideoClass, H::VendorA, "0A01", "Prod_KivEmskar", false),
+        row("KivEldrin", 1, H::VideoClass, H::VendorA, "0A02", "Prod_KivEldrin", false),
+        row("KivHarnok", 2, H::VideoClass, H::VendorA, "0A03", "Prod_KIVHarnok", false),
+        row("KivVorlen", 3, H::UsbBulk, H::VendorA, "0B01", "Prod_KivVorlen", true),
+        row("KivVestro", 4, H::UsbBulk, H::VendorA, "0B02", "Prod_KivVestro", true),
+        row("KivSivrak", -1, H::NoLive, H::VendorNone, "", "Prod_KivSivrak", false),
+        row("KivTolvik", 8, H::UsbBulk, H::VendorA, "0B03", "Prod_KivTolvik", true),
+        row("KivBelvo", 9, H::UsbBulk, H::VendorB, "0C01", "Prod_KivBelvo", false),
+        row("KivBrenmo", 10, H::UsbBulk, H::VendorB, "0C02", "Prod_KivBrenmo", false),
+    };
+    return table;
+}
+
+struct Step
+{
+    HotplugEvent event;
+    bool canConnect = true;
+    qint8 flag = 0;
+    QString name;
+    QString remembered;
+};
+
+Step device(HotplugEvent::Kind kind, const QString &path, qint8 flag, const QString &name,
+            const QString &remembered, bool canConnect = true)
+{
+    Step step;
+    step.event.kind = kind;
+    step.event.devicePath = path;
+    step.canConnect = canConnect;
+    step.flag = flag;
+    step.name = name;
+    step.remembered = remembered;
+    return step;
+}
+
+Step volume(HotplugEvent::Kind kind, const QString &root, bool mediaOrNetwork, qint8 flag,
+            const QString &name, const QString &remembered)
+{
+    Step step;
+    step.event.kind = kind;
+    step.event.volumeRoot = root;
+    step.event.mediaOrNetwork = mediaOrNetwork;
+    step.flag = flag;
+    step.name = name;
+    step.remembered = remembered;
+    return step;
+}
+
+const auto Arrive = HotplugEvent::DeviceArrival;
+const auto Remove = HotplugEvent::DeviceRemoval;
+const auto Mount = HotplugEvent::VolumeArrival;
+const auto Unmount = HotplugEvent::VolumeRemoval;
+
+QString disk(const char *product)
+{
+    return QStringLiteral("USBSTOR#Disk&Ven_Kiv&Prod_%1&Rev_1.00#0001").arg(QLatin1String(product));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<Step>)
+
+class TestHotplug : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sequences_data();
+    void sequences();
+    void debounce_data();
+    void debounce();
+    void normalisedPaths_data();
+    void normalisedPaths();
+    void udevSourceOpensAndCloses();
+};
+
+void TestHotplug::sequences_data()
+{
+    QTest::addColumn<QVector<Step>>("steps");
+    const QString media = QStringLiteral("/media/user/CAMERA");
+    const QString none;
+
+    QTest::newRow("disk then its volume, a second volume raises nothing")
+        << QVector<Step>{device(Arrive, disk("KivVorlen"), 0, none, "KivVorlen"),
+                         volume(Mount, media, false, 1, "KivVorlen", none),
+                         volume(Mount, media, false, 0, none, none)};
+    QTest::newRow("unknown disk forgets the model and its volume raises nothing")
+        << QVector<Step>{device(Arrive, "USB#VID_AB12&PID_0B01#1", 0, none, "KivVorlen", false),
+                         device(Arrive, disk("OtherStick"), 0, none, none),
+                         volume(Mount, media, false, 0, none, none)};
+    QTest::newRow("first disk product is case-sensitive on arrival")
+        << QVector<Step>{device(Arrive, disk("KIVEMSKAR"), 0, none, none)};
+    QTest::newRow("other disk products are case-insensitive")
+        << QVector<Step>{device(Arrive, disk("KivHarnok"), 0, none, "KivHarnok")};
+    QTest::newRow("volume that is not mounted raises nothing")
+        << QVector<Step>{device(Arrive, disk("KivVestro"), 0, none, "KivVestro"),
+                         volume(Mount, "/media/user/ELSEWHERE", false, 0, none, "KivVestro")};
+    QTest::newRow("media and network volumes are ignored")
+        << QVector<Step>{device(Arrive, disk("KivVestro"), 0, none, "KivVestro"),
+                         volume(Mount, media, true, 0, none, "KivVestro"),
+                         volume(Unmount, media, true, 0, none, "KivVestro")};
+    QTest::newRow("video-class camera of vendor A plugs at once")
+        << QVector<Step>{device(Arrive, "USB#VID_AB12&PID_0a02#7", 2, "KivEldrin", "KivEldrin", false)};
+    QTest::newRow("bulk camera of vendor A while the live page is connected")
+        << QVector<Step>{device(Arrive, "USB#VID_AB12&PID_0B02#7", 0, none, "KivVestro", false)};
+    QTest::newRow("bulk camera of vendor A while the live page can connect")
+        << QVector<Step>{device(Arrive, "USB#VID_AB12&PID_0B03#7", 2, "KivTolvik", "KivTolvik", true)};
+    QTest::newRow("bulk camera of vendor B plugs even while connected")
+        << QVector<Step>{device(Arrive, "USB#VID_CD34&PID_0C02#7", 2, "KivBrenmo", "KivBrenmo", false)};
+    QTest::newRow("vendor B products are case-sensitive")
+        << QVector<Step>{device(Arrive, "USB#VID_CD34&PID_0c02#7", 0, none, none)};
+    QTest::newRow("vendor fragment is case-sensitive")
+        << QVector<Step>{device(Arrive, "USB#VID_ab12&PID_0A02#7", 0, none, none)};
+    QTest::newRow("unknown product of vendor A changes nothing")
+        << QVector<Step>{device(Arrive, disk("KivBelvo"), 0, none, "KivBelvo"),
+                         device(Arrive, "USB#VID_AB12&PID_FFFF#7", 0, none, "KivBelvo")};
+    QTest::newRow("removing a streaming bulk camera of vendor A raises nothing")
+        << QVector<Step>{device(Remove, "USB#VID_AB12&PID_0B01#7", 0, none, "KivVorlen", false)};
+    QTest::newRow("removing a video-class camera")
+        << QVector<Step>{device(Remove, "USB#VID_AB12&PID_0A03#7", 4, "KivHarnok", "KivHarnok", false)};
+    QTest::newRow("removing the disk then its volume keeps the model")
+        << QVector<Step>{device(Arrive, disk("KivVorlen"), 0, none, "KivVorlen"),
+                         volume(Mount, media, false, 1, "KivVorlen", none),
+                         device(Remove, disk("kivvorlen"), 0, none, "KivVorlen"),
+                         volume(Unmount, media, false, 3, none, "KivVorlen")};
+    QTest::newRow("volume removal without a remembered model raises nothing")
+        << QVector<Step>{volume(Unmount, media, false, 0, none, none)};
+}
+
+void TestHotplug::sequences()
+{
+    QFETCH(QVector<Step>, steps);
+    HotplugMatcher matcher(testTable());
+    bool canConnect = true;
+    const QString mounted = QStringLiteral("/media/user/CAMERA");
+    matcher.setCanConnect([&canConnect] { return canConnect; });
+    matcher.setMountedVolumes([mounted] { return QStringList{QStringLiteral("/"), mounted}; });
+
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &step = steps.at(i);
+        canConnect = step.canConnect;
+        const HotplugMatcher::Outcome outcome = matcher.handle(step.event);
+        QVERIFY2(outcome.connectFlag == step.flag,
+                 qPrintable(QStringLiteral("step %1: flag %2, expected %3").arg(i).arg(outcome.connectFlag).arg(step.flag)));
+        QCOMPARE(outcome.devName, step.name);
+        QCOMPARE(matcher.rememberedModelName(), step.remembered);
+    }
+}
+
+void TestHotplug::debounce_data()
+{
+    QTest::addColumn<QVector<qint64>>("times");
+    QTest::addColumn<QVector<bool>>("accepted");
+    QTest::newRow("within 2000 ms of the window's construction")
+        << QVector<qint64>{1999} << QVector<bool>{false};
+    QTest::newRow("three events 1500 ms apart")
+        << QVector<qint64>{5000, 6500, 8000} << QVector<bool>{true, false, false};
+    QTest::newRow("exactly 2000 ms apart")
+        << QVector<qint64>{2000, 4000} << QVector<bool>{true, true};
+    QTest::newRow("clock going backwards counts by distance")
+        << QVector<qint64>{10000, 7000, 6000} << QVector<bool>{true, true, false};
+}
+
+void TestHotplug::debounce()
+{
+    QFETCH(QVector<qint64>, times);
+    QFETCH(QVector<bool>, accepted);
+    HotplugDebounce debounce(0);
+    for (int i = 0; i < times.size(); ++i)
+        QCOMPARE(debounce.accept(times.at(i)), accepted.at(i));
+}
+
+void TestHotplug::normalisedPaths_data()
+{
+    QTest::addColumn<QString>("subsystem");
+    QTest::addColumn<QString>("devtype");
+    QTest::addColumn<QStringList>("properties");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("usb device from its ids")
+        << "usb" << "usb_device" << QStringList{"ID_VENDOR_ID", "ab12", "ID_MODEL_ID", "b01", "ID_SERIAL_SHORT", "S1"}
+        << "USB#VID_AB12&PID_0B01#S1";
+    QTest::newRow("usb device removal from PRODUCT")
+        << "usb" << "usb_device" << QStringList{"PRODUCT", "ab12/b01/100"} << "USB#VID_AB12&PID_0B01#";
+    QTest::newRow("usb disk")
+        << "block" << "disk"
+        << QStringList{"ID_BUS", "usb", "ID_VENDOR", "Kiv", "ID_MODEL", "KivVorlen", "ID_REVISION", "1.00"}
+        << "USBSTOR#Disk&Ven_Kiv&Prod_KivVorlen&Rev_1.00#";
+    QTest::newRow("internal disk is not a camera")
+        << "block" << "disk" << QStringList{"ID_BUS", "ata", "ID_MODEL", "KivVorlen"} << "";
+    QTest::newRow("garbled ids") << "usb" << "usb_device" << QStringList{"PRODUCT", "zz/1"} << "";
+    QTest::newRow("interface, not a device") << "usb" << "usb_interface" << QStringList{"PRODUCT", "ab12/b01/1"} << "";
+}
+
+void TestHotplug::normalisedPaths()
+{
+    QFETCH(QString, subsystem);
+    QFETCH(QString, devtype);
+    QFETCH(QStringList, properties);
+    QFETCH(QString, path);
+    QHash<QString, QString> hash;
+    for (int i = 0; i + 1 < properties.size(); i += 2)
+        hash.insert(properties.at(i), properties.at(i + 1));
+    QCOMPARE(UdevHotplugSource::normalisedDevicePath(subsystem, devtype, hash), path);
+}
+
+void TestHotplug::udevSourceOpensAndCloses()
+{
+    UdevHotplugSource source;
+    const bool started = source.start();
+    QCOMPARE(source.isActive(), started);
+    source.stop();
+    QVERIFY(!source.isActive());
+    source.stop(); // twice is harmless
+}
+
+QTEST_GUILESS_MAIN(TestHotplug)
+#include "tst_hotplug.moc"

@@ -1,0 +1,352 @@
+#include "shell/commonstyle.h"
+#include "shell/hotplugmatcher.h"
+#include "shell/connectbutton.h"
+#include "shell/kivdudavez.h"
+#include "shell/qframelesshelper.h"
+#include "shell/ttabwidget.h"
+
+#include <cf.h>
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void languageFile_data();
+    void languageFile();
+    void hitTest_data();
+    void hitTest();
+    void sweepsRemoveOnlyLeftovers();
+    void sweepsCreateMissingFolders();
+    void tabBarSwitchesPages();
+    void changedFoldersGoToTheBrowserOnlyByTheUser();
+    void deviceEventsSwitchPagesAndDebounce();
+    void kelvinBecomesCelsius_data();
+    void kelvinBecomesCelsius();
+    void maximiseButtonFollowsState();
+    void mainWindowLooksRight();
+    void styleAndSmallControls();
+    void secondStartExitsAtOnce();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestShell::initTestCase()
+{
+    Q_INIT_RESOURCE(shell);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+}
+
+void TestShell::languageFile_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << "English" << "main_en.qm";
+    QTest::newRow("empty") << "" << "main_en.qm";
+    QTest::newRow("unknown") << "Klingon" << "main_en.qm";
+    QTest::newRow("German") << "German" << "main_de.qm";
+    QTest::newRow("French") << "French" << "main_fr.qm";
+    QTest::newRow("Spanish") << "Spanish" << "main_es.qm";
+    QTest::newRow("Italian") << "Italian" << "main_it.qm";
+    QTest::newRow("Swedish") << "Swedish" << "main_sv.qm";
+    QTest::newRow("Polish") << "Polish" << "main_pl.qm";
+    QTest::newRow("Doror") << "Doror" << "main_es_CZ.qm";
+    QTest::newRow("Russian") << "Russian" << "main_ru.qm";
+    QTest::newRow("case-sensitive") << "german" << "main_en.qm";
+    QTest::newRow("first word in table order wins") << "Russian German" << "main_de.qm";
+}
+
+void TestShell::languageFile()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QCOMPARE(KivDudavez::languageFileName(language), file);
+    // Every language file the table names is built into the application folder.
+    QVERIFY2(QFileInfo::exists(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/") + file), qPrintable(file));
+}
+
+void TestShell::hitTest_data()
+{
+    using H = QFramelessHelper;
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<bool>("inTitleBar");
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<int>("area");
+    // A 400 x 300 window with the 4-pixel band.
+    QTest::newRow("top-left corner") << QPoint(0, 0) << true << true << false << int(H::HitTopLeft);
+    QTest::newRow("bottom-left corner") << QPoint(3, 297) << true << false << false << int(H::HitBottomLeft);
+    QTest::newRow("top-right corner") << QPoint(397, 3) << true << true << false << int(H::HitTopRight);
+    QTest::newRow("bottom-right corner") << QPoint(399, 299) << true << false << false << int(H::HitBottomRight);
+    QTest::newRow("left edge") << QPoint(2, 150) << true << false << false << int(H::HitLeft);
+    QTest::newRow("right edge") << QPoint(397, 150) << true << false << false << int(H::HitRight);
+    QTest::newRow("top edge over the title bar") << QPoint(200, 1) << true << true << false << int(H::HitTop);
+    QTest::newRow("bottom edge") << QPoint(200, 297) << true << false << false << int(H::HitBottom);
+    QTest::newRow("just inside the band") << QPoint(4, 150) << true << false << false << int(H::HitClient);
+    QTest::newRow("right band starts past width minus border") << QPoint(396, 150) << true << false << false
+                                                               << int(H::HitClient);
+    QTest::newRow("title bar drags") << QPoint(200, 20) << true << true << false << int(H::HitCaption);
+    QTest::newRow("title-bar button clicks") << QPoint(200, 20) << true << true << true << int(H::HitClient);
+    QTest::newRow("body is client") << QPoint(200, 150) << true << false << false << int(H::HitClient);
+    QTest::newRow("not resizable: no band") << QPoint(0, 0) << false << true << false << int(H::HitCaption);
+    QTest::newRow("not resizable: edge is client") << QPoint(2, 150) << false << false << false << int(H::HitClient);
+}
+
+void TestShell::hitTest()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(bool, resizable);
+    QFETCH(bool, inTitleBar);
+    QFETCH(bool, onButton);
+    QFETCH(int, area);
+    QCOMPARE(int(QFramelessHelper::hitTest(QSize(400, 300), pos, 4, resizable, inTitleBar, onButton)), area);
+}
+
+void TestShell::sweepsRemoveOnlyLeftovers()
+{
+    const QString config = KivDudavez::alignConfigFolder();
+    const QString voice = KivDudavez::voiceRecordFolder();
+    QVERIFY(QDir().mkpath(config + "/keep"));
+    QVERIFY(QDir().mkpath(voice));
+    const QStringList files = {config + "/AlignConfig1.yaml", config + "/notes.txt", config + "/keep/inner.yaml",
+                               voice + "/20240101120000.wav", voice + "/thumb.png"};
+    for (const QString &path : files) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    KivDudavez::sweepLeftovers();
+    QVERIFY(!QFile::exists(config + "/AlignConfig1.yaml"));
+    QVERIFY(QFile::exists(config + "/notes.txt"));
+    QVERIFY(QFile::exists(config + "/keep/inner.yaml"));
+    QVERIFY(!QFile::exists(voice + "/20240101120000.wav"));
+    QVERIFY(QFile::exists(voice + "/thumb.png"));
+}
+
+void TestShell::sweepsCreateMissingFolders()
+{
+    QDir(KivDudavez::alignConfigFolder()).removeRecursively();
+    QDir(KivDudavez::voiceRecordFolder()).removeRecursively();
+    KivDudavez::sweepLeftovers();
+    QVERIFY(QFileInfo(KivDudavez::alignConfigFolder()).isDir());
+    QVERIFY(QFileInfo(KivDudavez::voiceRecordFolder()).isDir());
+}
+
+void TestShell::tabBarSwitchesPages()
+{
+    KivDudavez window;
+    QStackedWidget *body = window.body();
+    QCOMPARE(body->count(), 4);
+    QCOMPARE(body->widget(0)->objectName(), QStringLiteral("browseWidget"));
+    QCOMPARE(body->widget(1)->objectName(), QStringLiteral("rtAnalysisWidget"));
+    QCOMPARE(body->widget(2)->objectName(), QStringLiteral("analysisWidget"));
+    QCOMPARE(body->widget(3)->objectName(), QStringLiteral("mimgcountWidget"));
+    QCOMPARE(body->currentIndex(), 0);
+
+    QSignalSpy changes(body, &QStackedWidget::currentChanged);
+    window.tabBar()->selectTabwidget(3);
+    QCOMPARE(body->currentIndex(), 3);
+    QCOMPARE(window.tabBar()->buttonGroup()->checkedId(), 3);
+    window.tabBar()->selectTabwidget(3); // the page already shown: nothing happens
+    window.tabBar()->selectTabwidget(7); // no such page
+    QCOMPARE(changes.count(), 1);
+    QTRY_COMPARE(window.currentPageIndex(), 3);
+
+    // A click on a page button goes the same way.
+    window.tabBar()->buttonGroup()->button(1)->click();
+    QCOMPARE(body->currentIndex(), 1);
+    QTRY_COMPARE(window.currentPageIndex(), 1);
+}
+
+void TestShell::changedFoldersGoToTheBrowserOnlyByTheUser()
+{
+    KivDudavez window;
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+
+    window.toSaveFileDir(QStringLiteral("/album/DCIM"));
+    window.toSaveFileDir(QStringLiteral("/album/DCIM"));
+    window.toSaveFileDir(QStringLiteral("/reports"));
+    QCOMPARE(window.changedFolders().size(), 2);
+
+    // Another page keeps them.
+    window.tabBar()->selectTabwidget(3);
+    QTRY_COMPARE(window.currentPageIndex(), 3);
+    QCOMPARE(window.changedFolders().size(), 2);
+
+    // Back on the file browser by the tab bar: handed over and emptied.
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QVERIFY(window.changedFolders().isEmpty());
+}
+
+void TestShell::deviceEventsSwitchPagesAndDebounce()
+{
+    KivDudavez window;
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+    window.toSaveFileDir(QStringLiteral("/album/DCIM"));
+
+    // Within 2000 ms of the window's construction: dropped.
+    window.delUSBStrongDiskSingnal(1, QStringLiteral("KivVorlen"));
+    QTest::qWait(50);
+    QCOMPARE(window.currentPageIndex(), 2);
+
+    QTest::qWait(int(HotplugDebounce::IntervalMs) + 100);
+    window.delUSBStrongDiskSingnal(1, QStringLiteral("KivVorlen"));
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    // A device switch to the file browser keeps the changed folders.
+    QCOMPARE(window.changedFolders().size(), 1);
+    QVERIFY(!window.deviceSwitchFlag());
+
+    // The next event follows too closely and is dropped.
+    window.delUSBStrongDiskSingnal(2, QStringLiteral("KivVorlen"));
+    QTest::qWait(50);
+    QCOMPARE(window.currentPageIndex(), 0);
+}
+
+void TestShell::kelvinBecomesCelsius_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("K") << "K" << QStringLiteral("℃") << 1;
+    QTest::newRow("Fahrenheit stays") << QStringLiteral("℉") << QStringLiteral("℉") << 0;
+    QTest::newRow("Celsius stays") << QStringLiteral("℃") << QStringLiteral("℃") << 0;
+}
+
+void TestShell::kelvinBecomesCelsius()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, after);
+    QFETCH(int, emitted);
+    KivDudavez window;
+    CF::SRTE_UnitTemp(stored);
+    QSignalSpy spy(&window, &KivDudavez::updateSettingParm);
+    window.fitDravikChangeKToC();
+    QCOMPARE(*CF::GRTE_UnitTemp(), after);
+    QCOMPARE(spy.count(), emitted);
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+}
+
+void TestShell::maximiseButtonFollowsState()
+{
+    KivDudavez window;
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("btnMenu_Max"));
+    QVERIFY(button);
+    QCOMPARE(button->property("type").toString(), QStringLiteral("maxsize"));
+    window.maximizedChanged(true);
+    QCOMPARE(button->property("type").toString(), QStringLiteral("restore"));
+    window.maximizedChanged(false);
+    QCOMPARE(button->property("type").toString(), QStringLiteral("maxsize"));
+}
+
+void TestShell::mainWindowLooksRight()
+{
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1366, 768));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+
+    auto *header = window.findChild<QWidget *>(QStringLiteral("header"));
+    QVERIFY(header);
+    QCOMPARE(header->height(), 44);
+    QCOMPARE(header->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(header->width(), window.width());
+
+    const QImage shot = window.grab().toImage();
+    // The header is the dark panel colour between its widgets.
+    const QPoint inHeader = header->mapTo(&window, QPoint(header->width() / 2, 2));
+    QCOMPARE(QColor(shot.pixel(inHeader)), QColor(32, 33, 36));
+
+    // The tab bar sits in the header to the right of the logo column, the
+    // window buttons at the right end.
+    QWidget *tabs = window.tabBar();
+    const QRect tabRect(tabs->mapTo(&window, QPoint(0, 0)), tabs->size());
+    QVERIFY(header->geometry().contains(tabRect));
+    QVERIFY(tabRect.left() >= 224 - 2);
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("btnMenu_Close"));
+    QVERIFY(close);
+    const QRect closeRect(close->mapTo(&window, QPoint(0, 0)), close->size());
+    QVERIFY(closeRect.right() >= window.width() - 8);
+    QCOMPARE(close->width(), 52);
+    QVERIFY(tabRect.right() < closeRect.left());
+
+    // The four page buttons in order, the file browser's checked.
+    QStringList names;
+    for (QAbstractButton *button : window.tabBar()->buttonGroup()->buttons())
+        names << button->objectName();
+    QCOMPARE(names, (QStringList{"Archives", "RealTime", "analyse", "MtiImg"}));
+    QVERIFY(window.tabBar()->buttonGroup()->button(0)->isChecked());
+    shot.save(QDir::tempPath() + "/thermview-mainwindow.png");
+}
+
+void TestShell::styleAndSmallControls()
+{
+    CommonStyle style;
+    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), 8);
+    QScrollBar bar(Qt::Vertical);
+    bar.setStyle(&style);
+    bar.setRange(0, 100);
+    bar.resize(8, 200);
+    const QImage painted = bar.grab().toImage();
+    QVERIFY(!painted.isNull());
+
+    ConnectButton button;
+    QCOMPARE(button.devIndex(), -1);
+    button.setBtnText(QStringLiteral("KivVorlen_1"));
+    QCOMPARE(button.text(), QStringLiteral("  KivVorlen_1"));
+    QCOMPARE(button.btnText(), QStringLiteral("KivVorlen_1"));
+    QCOMPARE(button.layoutDirection(), Qt::RightToLeft);
+}
+
+void TestShell::secondStartExitsAtOnce()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("HOME", runtime.path());
+    env.insert("XDG_CONFIG_HOME", runtime.path() + "/config");
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QVERIFY(first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez.lock"), 20000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(10000)) {
+        first.kill();
+        first.waitForFinished(5000);
+    }
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

@@ -1,0 +1,158 @@
+#include "hotplugmatcher.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+
+namespace {
+
+// Arrival orders of the rules; removal tries the disks in a slightly
+// different order (the last two swapped).
+const char *const kVendorAOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro", "KivTolvik"};
+const char *const kVendorBOrder[] = {"KivBelvo", "KivBrenmo"};
+const char *const kDiskArrivalOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro",
+                                         "KivSivrak", "KivTolvik", "KivBrenmo", "KivBelvo"};
+const char *const kDiskRemovalOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro",
+                                         "KivSivrak", "KivTolvik", "KivBelvo", "KivBrenmo"};
+
+bool containsId(const QString &path, const QString &prefix, const QString &id, Qt::CaseSensitivity cs)
+{
+    return !id.isEmpty() && path.contains(prefix + id, cs);
+}
+
+} // namespace
+
+HotplugMatcher::HotplugMatcher(HotplugTable table)
+    : m_table(std::move(table))
+{
+}
+
+void HotplugMatcher::setCanConnect(std::function<bool()> canConnect)
+{
+    m_canConnect = std::move(canConnect);
+}
+
+void HotplugMatcher::setMountedVolumes(std::function<QStringList()> mountedVolumes)
+{
+    m_mountedVolumes = std::move(mountedVolumes);
+}
+
+bool HotplugMatcher::canConnect() const
+{
+    return m_canConnect ? m_canConnect() : true;
+}
+
+const HotplugIdentity *HotplugMatcher::row(const QString &modelName) const
+{
+    for (const HotplugIdentity &identity : m_table.rows) {
+        if (identity.modelName == modelName)
+            return &identity;
+    }
+    return nullptr;
+}
+
+const HotplugIdentity *HotplugMatcher::matchVendorA(const QString &path, bool arrival) const
+{
+    bool first = true;
+    for (const char *name : kVendorAOrder) {
+        const HotplugIdentity *identity = row(QString::fromLatin1(name));
+        // On removal the first model's product is compared case-sensitively.
+        const Qt::CaseSensitivity cs = (!arrival && first) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        first = false;
+        if (identity && identity->vendor == HotplugIdentity::VendorA
+            && containsId(path, QStringLiteral("PID_"), identity->productId, cs))
+            return identity;
+    }
+    return nullptr;
+}
+
+const HotplugIdentity *HotplugMatcher::matchVendorB(const QString &path) const
+{
+    for (const char *name : kVendorBOrder) {
+        const HotplugIdentity *identity = row(QString::fromLatin1(name));
+        if (identity && identity->vendor == HotplugIdentity::VendorB
+            && containsId(path, QStringLiteral("PID_"), identity->productId, Qt::CaseSensitive))
+            return identity;
+    }
+    return nullptr;
+}
+
+const HotplugIdentity *HotplugMatcher::matchDisk(const QString &path, bool arrival) const
+{
+    bool first = true;
+    for (const char *name : (arrival ? kDiskArrivalOrder : kDiskRemovalOrder)) {
+        const HotplugIdentity *identity = row(QString::fromLatin1(name));
+        const Qt::CaseSensitivity cs = (arrival && first) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        first = false;
+        if (identity && !identity->diskProduct.isEmpty() && path.contains(identity->diskProduct, cs))
+            return identity;
+    }
+    return nullptr;
+}
+
+HotplugMatcher::Outcome HotplugMatcher::deviceEvent(const QString &path, bool arrival)
+{
+    Outcome outcome;
+    const qint8 liveFlag = arrival ? LivePlugged : LiveUnplugged;
+
+    if (containsId(path, QStringLiteral("USB#VID_"), m_table.vendorAId, Qt::CaseSensitive)) {
+        if (const HotplugIdentity *identity = matchVendorA(path, arrival)) {
+            m_remembered = identity->modelName;
+            if (identity->liveLink == HotplugIdentity::VideoClass
+                || (identity->liveLink == HotplugIdentity::UsbBulk
+                    && (!identity->liveOnlyWhenCanConnect || canConnect()))) {
+                outcome.connectFlag = liveFlag;
+                outcome.devName = identity->modelName;
+            }
+        }
+        return outcome;
+    }
+    if (containsId(path, QStringLiteral("USB#VID_"), m_table.vendorBId, Qt::CaseSensitive)) {
+        if (const HotplugIdentity *identity = matchVendorB(path)) {
+            m_remembered = identity->modelName;
+            outcome.connectFlag = liveFlag;
+            outcome.devName = identity->modelName;
+        }
+        return outcome;
+    }
+    if (path.contains(QLatin1String("USBSTOR"), Qt::CaseSensitive)) {
+        const HotplugIdentity *identity = matchDisk(path, arrival);
+        m_remembered = identity ? identity->modelName : QString();
+    }
+    return outcome;
+}
+
+HotplugMatcher::Outcome HotplugMatcher::handle(const HotplugEvent &event)
+{
+    Outcome outcome;
+    switch (event.kind) {
+    case HotplugEvent::DeviceArrival:
+        return deviceEvent(event.devicePath, true);
+    case HotplugEvent::DeviceRemoval:
+        return deviceEvent(event.devicePath, false);
+    case HotplugEvent::VolumeArrival: {
+        if (event.mediaOrNetwork || m_remembered.isEmpty())
+            return outcome;
+        const QStringList mounted = m_mountedVolumes ? m_mountedVolumes() : QStringList();
+        if (!event.volumeRoot.isEmpty() && mounted.contains(event.volumeRoot)) {
+            outcome.connectFlag = DiskMounted;
+            outcome.devName = m_remembered;
+            m_remembered.clear();
+        }
+        return outcome;
+    }
+    case HotplugEvent::VolumeRemoval:
+        qDebug().noquote() << "U盘拔出：" << event.volumeRoot;
+        if (!event.mediaOrNetwork && !m_remembered.isEmpty())
+            outcome.connectFlag = DiskRemoved;
+        return outcome;
+    }
+    return outcome;
+}
+
+bool HotplugDebounce::accept(qint64 nowMs)
+{
+    const qint64 elapsed = std::llabs(nowMs - m_lastMs);
+    m_lastMs = nowMs;
+    return elapsed >= IntervalMs;
+}

@@ -1,0 +1,304 @@
+#include "kivdudavez.h"
+#include "ui_kivdudavez.h"
+
+#include "hotplugmatcher.h"
+#include "hotplugtable.h"
+#include "pages.h"
+#include "settings/settingdialog.h"
+#include "ttabwidget.h"
+#include "udevhotplugsource.h"
+
+#include <cf.h>
+#include <cu.h>
+#include <dialogprovider.h>
+#include <processrunner.h>
+#include <temptoolrecords.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+void removeMatching(const QString &folder, const QString &pattern)
+{
+    QDir dir(folder);
+    if (!dir.exists()) {
+        QDir().mkpath(folder);
+        return;
+    }
+    for (const QString &name : dir.entryList({pattern}, QDir::Files))
+        dir.remove(name);
+}
+
+} // namespace
+
+KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *parent)
+    : QFramelessMainWindow(parent, resizable, shadow, nativeFrame)
+{
+    CU::registerMainWindow(this);
+    CF::SaveInfoINIT(this);
+    loadLanguage(*CF::GRTE_language());
+
+    ui = new Ui::KivDudavez;
+    ui->setupUi(this);
+    setWindowTitle(QString());
+    framelessHelper()->setTitleBar(ui->header);
+    ui->vLabl->setText(QStringLiteral("v 1.2.8"));
+    repolishMaxButton(QStringLiteral("maxsize"));
+
+    connect(framelessHelper(), SIGNAL(maximizedChanged(bool)), this, SLOT(maximizedChanged(bool)));
+
+    qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
+    qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
+    qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
+
+    sweepLeftovers();
+
+    tTabwidget *tabs = ui->mainTabWidget;
+    connect(tabs, &tTabwidget::selectTabIndex, tabs, [this](int index) { ui->body->setCurrentIndex(index); },
+            Qt::DirectConnection);
+    connect(tabs, &tTabwidget::settingBtnClicked, this, &KivDudavez::openSettingDailog);
+    connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
+    connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
+            Qt::QueuedConnection);
+
+    // Device notifications: the identification table of the application
+    // folder, events from udev and the mount table.
+    m_matcher = new HotplugMatcher(hotplugTableFromCatalogue());
+    m_matcher->setMountedVolumes(&UdevHotplugSource::mountedVolumeRoots);
+    m_hotplugSource = new UdevHotplugSource(this);
+    connect(m_hotplugSource, &UdevHotplugSource::hotplugEvent, this, &KivDudavez::handleHotplugEvent);
+    m_hotplugSource->start();
+
+    m_lastDeviceEvent.start();
+    ui->body->setCurrentIndex(0);
+}
+
+KivDudavez::~KivDudavez()
+{
+    delete m_matcher;
+    delete ui;
+}
+
+tTabwidget *KivDudavez::tabBar() const
+{
+    return ui->mainTabWidget;
+}
+
+QStackedWidget *KivDudavez::body() const
+{
+    return ui->body;
+}
+
+QString KivDudavez::languageFileName(const QString &language)
+{
+    static const struct {
+        const char *word;
+        const char *file;
+    } table[] = {
+        {"German", "main_de.qm"}, {"French", "main_fr.qm"}, {"Spanish", "main_es.qm"},
+        {"Italian", "main_it.qm"}, {"Swedish", "main_sv.qm"}, {"Polish", "main_pl.qm"},
+        {"Doror", "main_es_CZ.qm"}, {"Russian", "main_ru.qm"},
+    };
+    for (const auto &entry : table) {
+        if (language.contains(QLatin1String(entry.word), Qt::CaseSensitive))
+            return QLatin1String(entry.file);
+    }
+    return QStringLiteral("main_en.qm");
+}
+
+void KivDudavez::loadLanguage(const QString &language)
+{
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/kivtranslation/main/")
+        + languageFileName(language);
+    // Reinstalling makes every window translate itself again; a failed load
+    // leaves the translator empty and the texts as they are.
+    QCoreApplication::removeTranslator(m_translator);
+    m_translator->load(path);
+    QCoreApplication::installTranslator(m_translator);
+}
+
+QString KivDudavez::alignConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QStringLiteral("/KivDudavez/SystemCON") + QStringLiteral("/config");
+}
+
+QString KivDudavez::voiceRecordFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator()
+        + QStringLiteral("KivDudavez");
+}
+
+void KivDudavez::sweepLeftovers()
+{
+    removeMatching(alignConfigFolder(), QStringLiteral("*.yaml"));
+    removeMatching(voiceRecordFolder(), QStringLiteral("*.wav"));
+}
+
+void KivDudavez::toSaveFileDir(QString dir)
+{
+    m_changedFolders.insert(dir);
+}
+
+void KivDudavez::fitDravikChangeKToC()
+{
+    if (*CF::GRTE_UnitTemp() == QLatin1String("K")) {
+        CF::SRTE_UnitTemp(QStringLiteral("℃"));
+        emit updateSettingParm();
+    }
+}
+
+void KivDudavez::on_btnMenu_Min_clicked()
+{
+    framelessHelper()->showMinimized();
+}
+
+void KivDudavez::on_btnMenu_Max_clicked()
+{
+    framelessHelper()->switchMaximizedNormal();
+}
+
+void KivDudavez::on_btnMenu_Close_clicked()
+{
+    close();
+}
+
+void KivDudavez::repolishMaxButton(const QString &type)
+{
+    ui->btnMenu_Max->setProperty("type", type);
+    ui->btnMenu_Max->style()->unpolish(ui->btnMenu_Max);
+    ui->btnMenu_Max->style()->polish(ui->btnMenu_Max);
+}
+
+void KivDudavez::maximizedChanged(bool max)
+{
+    repolishMaxButton(max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
+}
+
+void KivDudavez::openSettingDailog()
+{
+    const QString unitTemp = *CF::GRTE_UnitTemp();
+    const QString unitDistance = *CF::GRTE_UnitDistence();
+    const QString language = *CF::GRTE_language();
+
+    SettingDialog dialog(false, true, true, true, this);
+    if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
+        return;
+    if (*CF::GRTE_UnitTemp() != unitTemp || *CF::GRTE_UnitDistence() != unitDistance)
+        emit updateSettingParm();
+    if (*CF::GRTE_language() != language)
+        loadLanguage(*CF::GRTE_language());
+}
+
+void KivDudavez::delCurrentChanged(int index)
+{
+    QWidget *page = ui->body->widget(index);
+    QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page, index); });
+}
+
+void KivDudavez::afterPageChanged(QWidget *page, int index)
+{
+    if (page) {
+        // Two resizes make the page lay itself out again at its own size.
+        const QSize size = page->size();
+        page->resize(size - QSize(1, 1));
+        page->resize(size);
+    }
+    m_currentIndex = index;
+    if (m_deviceSwitch || index != 0) {
+        m_deviceSwitch = false;
+        return;
+    }
+    // The file browser lists its shown folder again when it is among these.
+    m_changedFolders.clear();
+    m_deviceSwitch = false;
+}
+
+void KivDudavez::mainDelImgAnalysis(QString filePath)
+{
+    Q_UNUSED(filePath)
+    ui->mainTabWidget->selectTabwidget(2);
+}
+
+void KivDudavez::handleHotplugEvent(const HotplugEvent &event)
+{
+    const HotplugMatcher::Outcome outcome = m_matcher->handle(event);
+    if (outcome.connectFlag != HotplugMatcher::NoEvent)
+        emit USBStrongDiskSingnal(outcome.connectFlag, outcome.devName);
+}
+
+void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
+{
+    Q_UNUSED(devName)
+    const qint64 elapsed = m_lastDeviceEvent.restart();
+    if (elapsed < HotplugDebounce::IntervalMs)
+        return;
+    switch (connectFlag) {
+    case HotplugMatcher::DiskMounted:
+        if (m_currentIndex != 0) {
+            m_deviceSwitch = true;
+            ui->mainTabWidget->selectTabwidget(0);
+        }
+        break;
+    case HotplugMatcher::LivePlugged:
+        if (m_currentIndex != 1) {
+            m_deviceSwitch = true;
+            ui->mainTabWidget->selectTabwidget(1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KivDudavez::killAdbProcess()
+{
+    // Only the adb server started from the application folder (or, where the
+    // folder has none, Debian's adb that the file browser runs instead) is
+    // ended, and at most one process: the executable must match exactly.
+    QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/adb");
+    if (!QFileInfo::exists(target))
+        target = QStandardPaths::findExecutable(QStringLiteral("adb"));
+    if (target.isEmpty())
+        return;
+    const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
+    ProcessRunner *runner = ProcessRunner::instance();
+    for (const ProcessRunner::ProcessInfo &process : runner->listProcesses()) {
+        if (process.executable.isEmpty()) {
+            continue;
+        }
+        if (process.executable == canonicalTarget) {
+            runner->terminate(process.pid, 3000);
+            return;
+        }
+    }
+}
+
+void KivDudavez::closeEvent(QCloseEvent *event)
+{
+    disconnect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal);
+    if (m_hotplugSource)
+        m_hotplugSource->stop();
+    try {
+        killAdbProcess();
+    } catch (...) {
+        // Closing goes on whatever failed on the way.
+    }
+    event->accept();
+}
+
+void KivDudavez::changeEvent(QEvent *event)
+{
+    QFramelessMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui)
+        ui->retranslateUi(this);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "qframelessmainwindow.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QString>
+
+class HotplugMatcher;
+class QStackedWidget;
+class QTranslator;
+class UdevHotplugSource;
+class tTabwidget;
+struct HotplugEvent;
+namespace Ui {
+class KivDudavez;
+}
+
+// The program's one main window: a dark title header with the tab bar and
+// the window buttons over a stacked body of the four pages. It loads the
+// user's language, sweeps what earlier runs left behind, wires the pages to
+// one another, defers the work that follows a page switch, recognises
+// cameras as they are plugged in and out, and ends the live link and the adb
+// server it started when it closes.
+class KivDudavez : public QFramelessMainWindow
+{
+    Q_OBJECT
+public:
+    explicit KivDudavez(bool resizable = true, bool shadow = true, bool nativeFrame = true,
+                        QWidget *parent = nullptr);
+    ~KivDudavez() override;
+
+    void loadLanguage(const QString &language);
+    void killAdbProcess();
+    void afterPageChanged(QWidget *page, int index);
+
+    // The translation file of a stored language text ("main_de.qm", ...).
+    static QString languageFileName(const QString &language);
+    // The start-up sweeps: alignment files left in the documents folder's
+    // configuration folder and voice recordings left in the temporary folder.
+    static QString alignConfigFolder();
+    static QString voiceRecordFolder();
+    static void sweepLeftovers();
+
+    int currentPageIndex() const { return m_currentIndex; }
+    QSet<QString> changedFolders() const { return m_changedFolders; }
+    bool deviceSwitchFlag() const { return m_deviceSwitch; }
+    tTabwidget *tabBar() const;
+    QStackedWidget *body() const;
+    HotplugMatcher *hotplugMatcher() const { return m_matcher; }
+
+    // Feeds one normalised device notification to the hot-plug rules; the
+    // platform source calls it, and so can tests.
+    void handleHotplugEvent(const HotplugEvent &event);
+
+signals:
+    void USBStrongDiskSingnal(qint8 connectFlag, QString devName);
+    void updateSettingParm();
+
+public slots:
+    void toSaveFileDir(QString dir);
+    void fitDravikChangeKToC();
+    void on_btnMenu_Min_clicked();
+    void on_btnMenu_Max_clicked();
+    void on_btnMenu_Close_clicked();
+    void maximizedChanged(bool max);
+    void openSettingDailog();
+    void delCurrentChanged(int index);
+    void mainDelImgAnalysis(QString filePath);
+    void delUSBStrongDiskSingnal(qint8 connectFlag, QString devName);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void repolishMaxButton(const QString &type);
+
+    Ui::KivDudavez *ui = nullptr;
+    QTranslator *m_translator = nullptr;
+    QElapsedTimer m_lastDeviceEvent;
+    int m_currentIndex = 0;
+    bool m_deviceSwitch = false;
+    QSet<QString> m_changedFolders;
+    HotplugMatcher *m_matcher = nullptr;
+    UdevHotplugSource *m_hotplugSource = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// The four pages of the main window's body, in body order. A page that is
+// not built yet holds its slot with a placeholder of the same class name.
+
+#include "pageplaceholder.h"
+
+class ImageSys : public PagePlaceholder
+{
+    Q_OBJECT
+public:
+    explicit ImageSys(QWidget *parent = nullptr) : PagePlaceholder(0, parent) {}
+};
+
+class RtAnalysis : public PagePlaceholder
+{
+    Q_OBJECT
+public:
+    explicit RtAnalysis(QWidget *parent = nullptr) : PagePlaceholder(1, parent) {}
+};
+
+class AnalysisWidget : public PagePlaceholder
+{
+    Q_OBJECT
+public:
+    explicit AnalysisWidget(QWidget *parent = nullptr) : PagePlaceholder(2, parent) {}
+};
+
+class MImgAnalysisWidget : public PagePlaceholder
+{
+    Q_OBJECT
+public:
+    explicit MImgAnalysisWidget(QWidget *parent = nullptr) : PagePlaceholder(3, parent) {}
+};

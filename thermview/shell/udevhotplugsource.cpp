@@ -1,0 +1,190 @@
+#include "udevhotplugsource.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QHash>
+#include <QSocketNotifier>
+#include <QStorageInfo>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <libudev.h>
+#include <unistd.h>
+
+namespace {
+
+QString hex4(const QString &text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || value > 0xFFFF)
+        return QString();
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QHash<QString, QString> propertiesOf(udev_device *device)
+{
+    QHash<QString, QString> properties;
+    for (udev_list_entry *entry = udev_device_get_properties_list_entry(device); entry;
+         entry = udev_list_entry_get_next(entry)) {
+        properties.insert(QString::fromUtf8(udev_list_entry_get_name(entry)),
+                          QString::fromUtf8(udev_list_entry_get_value(entry)));
+    }
+    return properties;
+}
+
+} // namespace
+
+UdevHotplugSource::UdevHotplugSource(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<HotplugEvent>("HotplugEvent");
+}
+
+UdevHotplugSource::~UdevHotplugSource()
+{
+    stop();
+}
+
+QString UdevHotplugSource::normalisedDevicePath(const QString &subsystem, const QString &devtype,
+                                                const QHash<QString, QString> &properties)
+{
+    if (subsystem == QLatin1String("usb") && devtype == QLatin1String("usb_device")) {
+        // PRODUCT is "vid/pid/bcdDevice" in lower-case hexadecimal without padding.
+        const QStringList product = properties.value(QStringLiteral("PRODUCT")).split(QLatin1Char('/'));
+        QString vid = properties.contains(QStringLiteral("ID_VENDOR_ID"))
+            ? hex4(properties.value(QStringLiteral("ID_VENDOR_ID"))) : QString();
+        QString pid = properties.contains(QStringLiteral("ID_MODEL_ID"))
+            ? hex4(properties.value(QStringLiteral("ID_MODEL_ID"))) : QString();
+        if ((vid.isEmpty() || pid.isEmpty()) && product.size() >= 2) {
+            vid = hex4(product.at(0));
+            pid = hex4(product.at(1));
+        }
+        if (vid.isEmpty() || pid.isEmpty())
+            return QString();
+        return QStringLiteral("USB#VID_%1&PID_%2#%3")
+            .arg(vid, pid, properties.value(QStringLiteral("ID_SERIAL_SHORT")));
+    }
+    if (subsystem == QLatin1String("block") && devtype == QLatin1String("disk")
+        && properties.value(QStringLiteral("ID_BUS")) == QLatin1String("usb")) {
+        return QStringLiteral("USBSTOR#Disk&Ven_%1&Prod_%2&Rev_%3#%4")
+            .arg(properties.value(QStringLiteral("ID_VENDOR")), properties.value(QStringLiteral("ID_MODEL")),
+                 properties.value(QStringLiteral("ID_REVISION")),
+                 properties.value(QStringLiteral("ID_SERIAL_SHORT")));
+    }
+    return QString();
+}
+
+bool UdevHotplugSource::start()
+{
+    if (m_monitor)
+        return true;
+    // Without a running udev daemon (a container) the monitor would open but
+    // never report anything.
+    if (!QFileInfo::exists(QStringLiteral("/run/udev/control"))) {
+        qWarning() << "Device hot-plug is not available: no udev on this system.";
+        return false;
+    }
+    m_udev = udev_new();
+    if (m_udev)
+        m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
+    if (!m_monitor
+        || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", "usb_device") < 0
+        || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "block", "disk") < 0
+        || udev_monitor_enable_receiving(m_monitor) < 0) {
+        qWarning() << "Device hot-plug is not available: the udev monitor could not be opened.";
+        stop();
+        return false;
+    }
+    m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &UdevHotplugSource::readMonitor);
+
+    // The kernel flags /proc/self/mounts as changed (POLLPRI) when a file
+    // system is mounted or unmounted; a slow timer covers systems that don't.
+    for (const QString &root : mountedVolumeRoots())
+        m_volumes.insert(root);
+    m_mountFd = ::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+    if (m_mountFd >= 0) {
+        m_mountNotifier = new QSocketNotifier(m_mountFd, QSocketNotifier::Exception, this);
+        connect(m_mountNotifier, &QSocketNotifier::activated, this, &UdevHotplugSource::rescanVolumes);
+    }
+    m_volumeTimer = new QTimer(this);
+    m_volumeTimer->setInterval(2000);
+    connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
+    m_volumeTimer->start();
+    return true;
+}
+
+void UdevHotplugSource::stop()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    delete m_mountNotifier;
+    m_mountNotifier = nullptr;
+    delete m_volumeTimer;
+    m_volumeTimer = nullptr;
+    if (m_mountFd >= 0) {
+        ::close(m_mountFd);
+        m_mountFd = -1;
+    }
+    if (m_monitor) {
+        udev_monitor_unref(m_monitor);
+        m_monitor = nullptr;
+    }
+    if (m_udev) {
+        udev_unref(m_udev);
+        m_udev = nullptr;
+    }
+    m_volumes.clear();
+}
+
+void UdevHotplugSource::readMonitor()
+{
+    udev_device *device = udev_monitor_receive_device(m_monitor);
+    if (!device)
+        return;
+    const QString action = QString::fromUtf8(udev_device_get_action(device));
+    const QString path = normalisedDevicePath(QString::fromUtf8(udev_device_get_subsystem(device)),
+                                              QString::fromUtf8(udev_device_get_devtype(device)),
+                                              propertiesOf(device));
+    udev_device_unref(device);
+    if (path.isEmpty() || (action != QLatin1String("add") && action != QLatin1String("remove")))
+        return;
+    HotplugEvent event;
+    event.kind = action == QLatin1String("add") ? HotplugEvent::DeviceArrival : HotplugEvent::DeviceRemoval;
+    event.devicePath = path;
+    emit hotplugEvent(event);
+}
+
+QStringList UdevHotplugSource::mountedVolumeRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && volume.device().startsWith("/dev/"))
+            roots.append(volume.rootPath());
+    }
+    return roots;
+}
+
+void UdevHotplugSource::rescanVolumes()
+{
+    const QStringList roots = mountedVolumeRoots();
+    const QSet<QString> now(roots.cbegin(), roots.cend());
+    for (const QString &root : roots) {
+        if (!m_volumes.contains(root)) {
+            HotplugEvent event;
+            event.kind = HotplugEvent::VolumeArrival;
+            event.volumeRoot = root;
+            emit hotplugEvent(event);
+        }
+    }
+    for (const QString &root : qAsConst(m_volumes)) {
+        if (!now.contains(root)) {
+            HotplugEvent event;
+            event.kind = HotplugEvent::VolumeRemoval;
+            event.volumeRoot = root;
+            emit hotplugEvent(event);
+        }
+    }
+    m_volumes = now;
+}
