@@ -1,0 +1,125 @@
+// One 640 x 512 frame through the thermal view (six tools measured and
+// shown), against turning the same frame into a palette picture alone.
+#include "graphicsview.h"
+#include "kivcolormapprovider.h"
+#include "temptoolcountutil.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 640;
+constexpr int kH = 512;
+
+std::vector<float> makeFrame()
+{
+    std::vector<float> frame(std::size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            frame[std::size_t(y) * kW + x] = 20.0f + 15.0f * std::sin(x * 0.02f) * std::cos(y * 0.03f) + y * 0.01f;
+    return frame;
+}
+
+// The baseline: scan the range and map every pixel through the palette.
+QImage frameToImage(const std::vector<float> &frame, const QImage &bar)
+{
+    const auto range = std::minmax_element(frame.begin(), frame.end());
+    const float lo = *range.first;
+    const float span = std::max(1e-6f, *range.second - lo);
+    QRgb lut[256];
+    for (int i = 0; i < 256; ++i)
+        lut[i] = bar.pixel(0, i);
+    QImage image(kW, kH, QImage::Format_RGB32);
+    for (int y = 0; y < kH; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const float *row = frame.data() + std::size_t(y) * kW;
+        for (int x = 0; x < kW; ++x)
+            line[x] = lut[std::clamp(int((row[x] - lo) * 255.0f / span), 0, 255)];
+    }
+    return image;
+}
+
+struct ViewRig
+{
+    GraphicsView view{QSize(640, 480)};
+    std::vector<float> frame = makeFrame();
+
+    ViewRig()
+    {
+        view.setIRSize(KivPellam);
+        view.resize(640, 480);
+        // The worker's part, done in place: the benchmark measures the
+        // whole round trip on one thread.
+        QObject::connect(&view, &GraphicsView::allTemperatureCalculate, &view,
+                         [this](QVector<SendTempToolInfo> infos) {
+                             QVector<SendTempToolResult> results;
+                             TempToolCountUtil::allTemperatureCalculate(frame.data(), kW, kH, infos, results);
+                             view.delAllTempsReady(results);
+                         });
+        view.registerToolView(3, QPolygonF(QVector<QPointF>{QPointF(40, 40), QPointF(240, 190)}), -1);
+        view.registerToolView(3, QPolygonF(QVector<QPointF>{QPointF(300, 200), QPointF(600, 440)}), -1);
+        view.registerToolView(2, QPolygonF(QVector<QPointF>{QPointF(60, 250), QPointF(260, 420)}), -1);
+        view.registerToolView(1, QPolygonF(QVector<QPointF>{QPointF(20, 460), QPointF(620, 20)}), -1);
+        view.registerToolView(0, QPolygonF(QVector<QPointF>{QPointF(320, 240)}), -1);
+        view.registerToolView(0, QPolygonF(QVector<QPointF>{QPointF(500, 100)}), -1);
+        view.initMaxMinCenter(10, 10, 20, 20, kW / 2, kH / 2);
+    }
+};
+
+void BM_FrameToImage(benchmark::State &state)
+{
+    const std::vector<float> frame = makeFrame();
+    const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
+    for (auto _ : state) {
+        QImage image = frameToImage(frame, bar);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FrameToImage)->Unit(benchmark::kMicrosecond);
+
+// Frame in, six tools measured, labels and marks updated.
+void BM_FrameThroughView(benchmark::State &state)
+{
+    ViewRig rig;
+    for (auto _ : state)
+        rig.view.setTemperature(rig.frame.data());
+}
+BENCHMARK(BM_FrameThroughView)->Unit(benchmark::kMicrosecond);
+
+// The same plus the picture: convert, hand it to the view and paint the
+// view once, as the live page does per frame.
+void BM_FrameThroughViewPainted(benchmark::State &state)
+{
+    ViewRig rig;
+    const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
+    QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        rig.view.setBgImg(frameToImage(rig.frame, bar));
+        rig.view.setTemperature(rig.frame.data());
+        rig.view.viewport()->render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_FrameThroughViewPainted)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

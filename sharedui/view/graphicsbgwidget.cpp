@@ -1,0 +1,52 @@
+#include "graphicsbgwidget.h"
+
+#include <QPainter>
+
+GraphicsBgWidget::GraphicsBgWidget(QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+{
+}
+
+void GraphicsBgWidget::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void GraphicsBgWidget::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+    update();
+}
+
+void GraphicsBgWidget::setScale(qreal sx, qreal sy)
+{
+    m_scaleX = sx;
+    m_scaleY = sy;
+    if (!m_image.isNull()) {
+        const int w = int(m_image.width() * sx);
+        const int h = int(m_image.height() * sy);
+        m_drawn = (w > 0 && h > 0) ? m_image.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QImage();
+    }
+    update();
+}
+
+QRectF GraphicsBgWidget::boundingRect() const
+{
+    return m_rect;
+}
+
+QPainterPath GraphicsBgWidget::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_rect);
+    return path;
+}
+
+void GraphicsBgWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_drawn.isNull())
+        return;
+    painter->drawImage(m_rect, m_drawn);
+}

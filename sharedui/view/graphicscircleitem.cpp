@@ -1,0 +1,20 @@
+#include "graphicscircleitem.h"
+
+#include <QDebug>
+#include <QPainter>
+
+GraphicsCircleItem::GraphicsCircleItem(qreal x, qreal y, qreal width, qreal height, int sceneWidth,
+                                       int sceneHeight, int margin, QGraphicsItem *parent)
+    : GraphicsShapeItem(x, y, width, height, sceneWidth, sceneHeight, margin, parent)
+{
+}
+
+GraphicsCircleItem::~GraphicsCircleItem()
+{
+    qDebug() << "~GraphicsCircleItem";
+}
+
+void GraphicsCircleItem::drawShape(QPainter *painter, const QRectF &rect, bool)
+{
+    painter->drawEllipse(rect);
+}

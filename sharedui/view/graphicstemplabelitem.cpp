@@ -1,0 +1,116 @@
+#include "graphicstemplabelitem.h"
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+
+GraphicsTempLabelItem::GraphicsTempLabelItem(QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+{
+}
+
+void GraphicsTempLabelItem::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void GraphicsTempLabelItem::setPlacement(int placement, bool flipped)
+{
+    m_placement = placement;
+    m_flipped = flipped;
+    update();
+}
+
+void GraphicsTempLabelItem::setRect(const QRectF &rect)
+{
+    if (rect.height() < m_boxHeight)
+        qWarning() << "rect.height() to small";
+    if (rect == m_rect)
+        return;
+    prepareGeometryChange();
+    m_rect = rect;
+    update();
+}
+
+QPainterPath GraphicsTempLabelItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_rect);
+    QPainterPathStroker stroker;
+    stroker.setWidth(4);
+    QPainterPath hit = stroker.createStroke(path);
+    hit.addPath(path);
+    return hit;
+}
+
+QRectF GraphicsTempLabelItem::boundingRect() const
+{
+    return m_rect.adjusted(-2, -2, 2, 2);
+}
+
+void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF r = m_rect;
+    QFont font = painter->font();
+    font.setPixelSize(14);
+    const int tw = QFontMetrics(font).boundingRect(m_text).width();
+    const int need = m_gap + m_pointerLength + tw + 10;
+    const int bw = tw + 10 + m_minFreeRoom;
+    const int halfBase = int(m_boxHeight * 0.7 * 0.5);
+    const int mid = m_boxHeight / 2;
+
+    QRectF box;
+    QPolygonF pointer;
+    if (r.height() < r.width()) {
+        if (r.width() - need < m_minFreeRoom)
+            return;
+        const double y = r.y() + int((r.height() - m_boxHeight) / 2);
+        const bool pointerLeft = (m_placement == 0) == (!m_flipped);
+        if (pointerLeft) {
+            box = QRectF(r.x() + m_gap + m_pointerLength, y, bw, m_boxHeight);
+            pointer << QPointF(box.x() - m_pointerLength, box.y() + mid)
+                    << QPointF(box.x(), box.y() + mid - halfBase) << QPointF(box.x(), box.y() + mid + halfBase);
+        } else {
+            box = QRectF(r.x() + r.width() - need - m_minFreeRoom, y, bw, m_boxHeight);
+            pointer << QPointF(box.x() + bw + m_pointerLength, box.y() + mid)
+                    << QPointF(box.x() + bw, box.y() + mid - halfBase)
+                    << QPointF(box.x() + bw, box.y() + mid + halfBase);
+        }
+    } else {
+        if (r.height() - need < m_minFreeRoom)
+            return;
+        const double x = r.x() + (r.width() - m_boxHeight) / 2;
+        if (m_placement == 3) {
+            box = QRectF(x, r.y() + m_gap + m_pointerLength, m_boxHeight, bw);
+            pointer << QPointF(box.x() + mid, box.y() - m_pointerLength)
+                    << QPointF(box.x() + mid - halfBase, box.y()) << QPointF(box.x() + mid + halfBase, box.y());
+        } else {
+            box = QRectF(x, r.y() + r.height() - need - m_minFreeRoom, m_boxHeight, bw);
+            pointer << QPointF(box.x() + mid, box.bottom() + m_pointerLength)
+                    << QPointF(box.x() + mid - halfBase, box.bottom())
+                    << QPointF(box.x() + mid + halfBase, box.bottom());
+        }
+    }
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_boxColor);
+    painter->drawRoundedRect(box, 4, 4);
+    painter->drawPolygon(pointer);
+
+    const QTransform t = painter->transform();
+    const QRectF mapped = t.mapRect(box);
+    const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
+    painter->resetTransform();
+    font.setPixelSize(std::max(1, int(14 * scale)));
+    painter->setFont(font);
+    painter->setPen(QColor(Qt::white));
+    painter->drawText(mapped, Qt::AlignCenter, m_text);
+    painter->restore();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+
+// Temperature label beside a tool's mark: a small translucent box with a
+// pointer towards the mark. The rectangle is the room the view grants the
+// label (100 x 20, or 20 x 100 when the view is quarter-turned); the box is
+// as wide as the text needs. setPlacement chooses the pointer's side: in a
+// horizontal room the pointer is on the left when placement and flipped are
+// both zero or both non-zero, on the right otherwise; in a vertical room it
+// points up for placement 3, down otherwise. A room too small for the text
+// draws nothing.
+class SHAREDUI_EXPORT GraphicsTempLabelItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit GraphicsTempLabelItem(QGraphicsItem *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void setPlacement(int placement, bool flipped);
+    int placement() const { return m_placement; }
+    bool isFlipped() const { return m_flipped; }
+    void setRect(const QRectF &rect);
+    QRectF rect() const { return m_rect; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    QRectF m_rect;
+    QString m_text;
+    QColor m_boxColor = QColor(0, 0, 0, 60);
+    int m_placement = 0;
+    bool m_flipped = false;
+    int m_gap = 4;
+    int m_minFreeRoom = 4;
+    int m_pointerLength = 6;
+    int m_boxHeight = 20;
+};

@@ -1,0 +1,330 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include "drawwidget.h"
+#include "graphicsmitdatatype.h"
+#include "kivdevtype.h"
+#include "markerrecord.h"
+#include "pointtoolrecord.h"
+#include "shapetoolrecord.h"
+#include "tempunits.h"
+#include "temptoolrecords.h"
+
+#include <QGraphicsView>
+#include <QImage>
+#include <QPolygonF>
+#include <QStringList>
+#include <QTransform>
+#include <QVector>
+
+#include <array>
+
+class GraphicsBgWidget;
+class GraphicsMarkTextItem;
+class GraphicsMitDataItem;
+class GraphicsPipItem;
+class GraphicsTempLabelItem;
+class GraphicsTextItem;
+class GraphicsToolNameItem;
+
+// The thermal view on which every thermal picture of the suite is shown and
+// measured: the picture as background, measurement tools, the global
+// maximum, minimum and centre markers and a hover readout.
+//
+// The view holds no temperatures of its own. It borrows the current frame
+// (row-major Celsius floats, infrared width x height) by pointer; the owner
+// keeps that buffer valid and unchanged until the next setTemperature on
+// this view, since a worker may read it at the same time. Per frame the view
+// describes every tool in infrared pixels (allTemperatureCalculate); a tool
+// that was just created or moved goes alone (sendTemperature). A worker on
+// another thread answers through queued connections (delAllTempsReady,
+// delComputedResult), possibly after later frames were set.
+//
+// Temperatures in signals are Celsius. A value that has no reading (a tool
+// that covers no pixel with a value, a frame pixel that is NaN) is NaN in
+// signals, shows no mark, and is shown as "--".
+//
+// Scene units are the display size given at construction (the live page
+// remakes them with setIRAndShowSize); infrared pixels map to it through
+// ratioX = W / w and ratioY = H / h. Rotations and mirrors change the view
+// transform only: scene coordinates, tool geometry and the pixel mapping
+// stay; names, labels and value texts are re-placed for the orientation.
+//
+// Tools are named by kind letter and number (TempToolName) and found by
+// their whole name only. Each kind holds the numbers 1 to 10; a tool never
+// gets a number that another tool of its kind holds. GUI thread only.
+class SHAREDUI_EXPORT GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    enum OptModel { NormalModel = 0, DrawModel = 1 };
+
+    GraphicsView(QSize displaySize, QWidget *parent = nullptr);
+    ~GraphicsView() override;
+
+    // --- Geometry --------------------------------------------------------
+    // Infrared frame size of the model; the display size stays.
+    void setIRSize(KivDevType type);
+    QRectF getSceneRect() const;
+
+    // --- Live page ---------------------------------------------------------
+    // Starts over for a live camera: every item goes, the scene takes the
+    // type's live display size and infrared size, and a new picture-in-
+    // picture frame, hover readout (off for good) and the two alarm marks
+    // are made.
+    void setIRAndShowSize(KivDevType type);
+    // A black scene stands in for a missing picture.
+    void setIsRtAnalysis(bool isRtAnalysis);
+    // Sets the zoom factors, keeping rotation and mirroring; no scrolling.
+    void scaleManual(double sx, double sy);
+
+    // --- Pictures --------------------------------------------------------
+    // Hides the hover readout and clears the selection (callers grab the
+    // view next), then returns the picture as given, in 32-bit RGB.
+    QImage getBgImg() const;
+    // The picture as last drawn, scaled to the zoom.
+    QImage getShowImg() const;
+    void updateBgFlag();
+    void saveGraphicsBefore();
+
+    // --- Markers ---------------------------------------------------------
+    // Infrared pixels of the frame's maximum, minimum and centre; the
+    // markers read the frame from the next setTemperature on.
+    void initMaxMinCenter(int maxX, int maxY, int minX, int minY, int centerX, int centerY);
+    // type 1 maximum, 2 minimum, 0 centre, 3 the value texts.
+    void setShowMarkFlag(int type, bool show);
+    void clearSelectionState();
+
+    // --- Tools -----------------------------------------------------------
+    // Creates a tool from scene points: 0 point, 1 line, 2 circle,
+    // 3 rectangle; index > 0 asks for that number, else the lowest free one.
+    void registerToolView(int type, const QPolygonF &polygon, int index);
+    // The kind of tool the drawing overlay draws next.
+    void setToolType(AddTempToolType type);
+    // NormalModel hides the drawing overlay; DrawModel shows it over the view.
+    void setOptModel(GraphicsView::OptModel mode);
+    void setCurSelectTempTool(const QString &toolName);
+    void delCurSelectTempTool();
+    void delSelectTempTool(QString toolName);
+    // Removes every point, line, circle and rectangle tool, then emits
+    // clearToolSignal.
+    void clearAllTempTool();
+    // Removes every item of the scene: tools, regions, meter panels,
+    // markers, the picture-in-picture frame, the hover readout and the
+    // alarm marks. No signal.
+    void clearAll();
+    void hideHoverItem();
+    // Puts an existing tool back to a saved geometry (undo): [p1, p2] in
+    // scene units, as toSaveTempToolOpt gave it.
+    void setTempToolRect(const QString &toolName, QPolygonF &polygon);
+    // A fixed region "Ai<n>" over two scene points; index -1 takes the next
+    // number. Regions are measured every frame, but not saved or selectable.
+    void registerAiToolView(const QPolygonF &polygon, int index);
+    // A meter panel below the ones already shown.
+    void registerMitDataView(const GraphicsMitDataType &data);
+    // Appends every point, line, circle and rectangle tool, in creation
+    // order, in saved form: polygon [p1, p2] in scene units, the name box,
+    // name, number and the last maximum, minimum and mean (all 0 for a tool
+    // that has no reading).
+    void saveAllTempToolInfo(QList<SendTempToolInfo> &list);
+
+    // --- Picture-in-picture ------------------------------------------------
+    void showPip();
+    void hidePip();
+    // The frame's rectangle in scene units; announced by pipRectPosChanged.
+    void setPipRectF(QRectF rect);
+
+    // --- Zoom, rotation and mirroring ----------------------------------------
+    // Zoom back to 1, keeping rotation, mirroring and translation.
+    void restoreView();
+    // A quarter turn clockwise / anticlockwise on the screen.
+    void trun90();
+    void trunNeg90();
+    // Mirror left-right on the screen (both).
+    void level180();
+    void levelNeg180();
+    // Sets the view transform as given (a saved orientation).
+    void initTransform(const QTransform &transform);
+    // The orientation alone: entries -1, 0 or 1, no zoom, no translation.
+    QTransform getTransform() const;
+
+public slots:
+    void setBgImg(QImage img);
+    // The per-frame entry; a null pointer is ignored.
+    void setTemperature(float *data);
+    void delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults);
+    // Note the order: minPos before maxPos.
+    void delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
+                           float avg, QVector<STempDataStruct> toolTempDatas);
+    void setTempUnitType(sw_temp_units type);
+    // A shape finished on the drawing overlay, in viewport coordinates.
+    void addTempToolView(int type, QPolygonF polygon);
+    void deltempToolMovePress(QString toolName);
+    void delTempToolRectChange(QString toolName, QPolygonF polygon);
+    // Removes the selected rectangle tool; other selections do nothing.
+    void deleteItem();
+    void bringToFront();
+    void sendToBack();
+    // One zoom step (0.1) about a viewport point; the zoom stays within
+    // 0.5 to 4.0, a step that would leave it is ignored.
+    void scaleThis(bool isAmplify, QPoint mousePos);
+    void delPipToolMovePress(QString toolName);
+    void delPipToolRectChange(QString toolName, QPolygonF polygon);
+
+    // Live-page alarms. A cleared flag hides its mark at once.
+    void updateLAlertFlag(bool flag);
+    void updateHAlertFlag(bool flag);
+    void updateLAlertValue(double value);
+    void updateHAlertValue(double value);
+    // One blink step: a single alarm condition toggles its mark, both
+    // alternate the two marks, none hides both.
+    void updateAlertUi(double min, double max);
+
+signals:
+    // One tool to measure now; polygon in infrared pixels.
+    void sendTemperature(int toolType, int toolIndex, QPolygonF polygon);
+    // Every tool, once per frame: circles, rectangles, lines, points, regions.
+    void allTemperatureCalculate(QVector<SendTempToolInfo> toolInfos);
+    void globalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
+    // A tool's new values; rect in scene units. No reading: NaN values and
+    // no pixels.
+    void updateComplexTempToolDatas(QString toolName, float max, float min, float avg, QPolygonF rect,
+                                    QVector<STempDataStruct> tempDatas);
+    void currentSelectTempTool(QString toolName);
+    void clearToolSignal();
+    void pipRectPosChanged(QRectF rect);
+    // Direct connections only: the polygon is passed by reference.
+    void toSaveTempToolOpt(QString toolName, QPolygonF &polygon);
+    void toSavePipOpt(QRectF rect);
+    // Declared for users to connect to; the view does not emit them.
+    void updateTemperature(float *data);
+    void updateHoverTempPos(int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+    // Scene point to infrared pixel, clamped to the frame.
+    void getSencePos(const QPointF &scenePos, int &x, int &y);
+    // Frame value at a scene point; 0 while no frame (or no infrared size)
+    // is set, leaving px and py unchanged then.
+    float getSenceTemp(const double &x, const double &y);
+    float getSenceTemp(const double &x, const double &y, int &px, int &py);
+    float getSenceTemp(const QPointF &scenePos);
+    void initHoverItem();
+    void setHoverItemPos(GraphicsTextItem *item);
+
+    // Label and name placement, following the orientation code.
+    void setPointTempPos(GraphicsTempLabelItem *label, const QRectF &markRect);
+    void setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &markerRect);
+    void setToolNamePos(GraphicsToolNameItem *item, const QPointF &topLeft, const QPointF &bottomRight);
+    void setLineNamePos(GraphicsToolNameItem *item, const QPointF &p1, const QPointF &p2);
+    void setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float, bool);
+    // Re-places names, labels and value texts after an orientation change.
+    void itemPosAdjust();
+    void setKivSceneRect(int w, int h);
+    // 0 to 7, derived from the kept transform entries.
+    int orientationCode() const { return m_orientation; }
+
+private slots:
+    void delSceneSelectionChanged();
+
+private:
+    QString formatTemp(float celsius) const;
+    QPointF sceneToIR(const QPointF &scenePos) const;
+    bool isQuarterTurned() const;
+    bool hasFrame() const;
+    float frameValue(int column, int row) const;
+    // Fits the overlay to the viewport and hands it the picture's area.
+    void fitDrawWidget();
+    std::array<bool, 11> *numberSlots(int toolType);
+    int takeNumber(std::array<bool, 11> &taken, int requested) const;
+    PointToolRecord *findPoint(const QString &toolName);
+    ShapeToolRecord *findShape(const QString &toolName, int *type = nullptr);
+    void connectPipItem();
+    void keepOrientation(const QTransform &t);
+    void applyOrientationChange(const QTransform &t);
+    void scaleAlarmMarks(double sx, double sy);
+    GraphicsBgWidget *makeAlarmMark(const QString &path);
+    QVector<ShapeToolRecord> *shapeList(int toolType);
+    void showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint maxPos, float max, float min, float avg,
+                         const QVector<STempDataStruct> &pixels, bool reading);
+    void relabelShape(ShapeToolRecord &rec);
+    void hideShapeDecorations(ShapeToolRecord &rec);
+    void removeShapeItems(ShapeToolRecord &rec);
+    void removePointItems(PointToolRecord &rec);
+    void clearAllTempToolNoSignal();
+    void readMarker(MarkerRecord &marker);
+
+    QGraphicsScene *m_scene = nullptr;
+
+    // Geometry
+    QRectF m_sceneRect;
+    QRectF m_innerRect;
+    bool m_isSmallView = false;
+    QSize m_irSize;
+    float m_ratioX = 1.0f;
+    float m_ratioY = 1.0f;
+
+    // Pictures
+    QImage m_bgImg;
+    QImage m_showImg;
+    double m_showScaleX;
+    double m_showScaleY;
+
+    float *m_tempData = nullptr; // borrowed, never freed here
+    sw_temp_units m_unit = TEMP_UNIT_C;
+
+    // Orientation: the linear entries of the transform after the last
+    // rotation or mirroring, and the code 0..7 derived from them.
+    qreal m_m11 = 1.0;
+    qreal m_m12 = 0.0;
+    qreal m_m21 = 0.0;
+    qreal m_m22 = 1.0;
+    int m_orientation = 0;
+
+    enum { MarkerMax = 0, MarkerMin = 1, MarkerCenter = 2 };
+    std::array<MarkerRecord, 3> m_markers;
+    bool m_showMax = true;
+    bool m_showMin = true;
+    bool m_showCenter = true;
+    bool m_showValues = true;
+
+    QVector<PointToolRecord> m_points;
+    QVector<ShapeToolRecord> m_circles;
+    QVector<ShapeToolRecord> m_rects;
+    QVector<ShapeToolRecord> m_lines;
+    QVector<ShapeToolRecord> m_regions;
+    QVector<GraphicsMitDataItem *> m_mitItems;
+    QStringList m_toolNames; // points, lines, circles, rectangles in creation order
+
+    std::array<bool, 11> m_pointSlots{};
+    std::array<bool, 11> m_circleSlots{};
+    std::array<bool, 11> m_rectSlots{};
+    std::array<bool, 11> m_lineSlots{};
+
+    GraphicsTextItem *m_hoverItem = nullptr;
+    bool m_hoverDisabled = false;
+    bool m_pressOnSelected = false;
+
+    GraphicsPipItem *m_pipItem = nullptr;
+    DrawWidget *m_drawWidget = nullptr;
+    QString m_curSelectTool;
+
+    bool m_isRtAnalysis = false;
+    QColor m_toolColor;
+
+    // Live-page alarms: thresholds in Celsius; the marks exist only after
+    // setIRAndShowSize.
+    bool m_lowAlarmFlag = false;
+    bool m_highAlarmFlag = false;
+    double m_lowAlarmValue = 25.0;
+    double m_highAlarmValue = 25.0;
+    GraphicsBgWidget *m_highAlarmItem = nullptr;
+    GraphicsBgWidget *m_lowAlarmItem = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include "tempunits.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class KivChartWidget;
+namespace Ui {
+class TemperatureCurve;
+}
+
+// The temperature-profile panel of a line tool: the line's name, its maximum
+// and minimum in the user's unit and the chart of the temperatures along it.
+class SHAREDUI_EXPORT TemperatureCurve : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TemperatureCurve(QWidget *parent = nullptr);
+    ~TemperatureCurve() override;
+
+    // Temperatures in Celsius, shown in unit. An empty list updates the texts
+    // and keeps the previous curve.
+    void setLineToolData(float minTemp, float maxTemp, const QVector<float> &temps, QString name,
+                         sw_temp_units unit);
+    // Empties the texts and the chart.
+    void clearShow();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui::TemperatureCurve *ui;
+    KivChartWidget *m_chart;
+};
