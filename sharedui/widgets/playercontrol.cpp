@@ -1,0 +1,106 @@
+#include "playercontrol.h"
+#include "ui_playercontrol.h"
+
+#include "kitclock.h"
+#include "videosurface.h"
+
+#include <QTime>
+#include <QUrl>
+
+namespace {
+QString timeText(qint64 seconds, const QString &format)
+{
+    const QTime time(int((seconds / 3600) % 60), int((seconds / 60) % 60), int(seconds % 60));
+    return time.toString(format);
+}
+
+QString formatFor(qint64 seconds)
+{
+    return seconds >= 3600 ? QStringLiteral("hh:mm:ss") : QStringLiteral("mm:ss");
+}
+} // namespace
+
+PlayerControl::PlayerControl(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::PlayerControl)
+{
+    ui->setupUi(this);
+    m_player = new QMediaPlayer(this);
+    m_surface = new VideoSurface(this);
+    m_player->setVideoOutput(m_surface);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerControl::durationChanged);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerControl::positionChanged);
+    connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerControl::onPlayerStateChanged);
+    connect(ui->seekSlider, &QSlider::sliderMoved, this, &PlayerControl::seek);
+    connect(m_surface, &VideoSurface::sendImgToShow, this, &PlayerControl::sendImgToShow);
+}
+
+PlayerControl::~PlayerControl()
+{
+    m_player->stop();
+    delete ui;
+}
+
+void PlayerControl::setVideoFile(QString path)
+{
+    if (m_player)
+        m_player->setMedia(QUrl::fromLocalFile(path));
+}
+
+void PlayerControl::setStopThis()
+{
+    m_player->play();
+    m_player->stop();
+    // No media at all, so the play button does nothing until the next file.
+    m_player->setMedia(QMediaContent());
+}
+
+void PlayerControl::durationChanged(qlonglong duration)
+{
+    const qint64 seconds = duration / 1000;
+    m_duration = seconds;
+    ui->seekSlider->setMaximum(int(seconds));
+    const QString format = formatFor(seconds);
+    ui->totalTime->setText(timeText(seconds, format));
+    ui->curTime->setText(timeText(0, format));
+}
+
+void PlayerControl::positionChanged(qlonglong position)
+{
+    const qint64 seconds = position / 1000;
+    if (!ui->seekSlider->isSliderDown())
+        ui->seekSlider->setValue(int(seconds));
+    ui->curTime->setText(timeText(seconds, formatFor(seconds)));
+}
+
+void PlayerControl::seek(int position)
+{
+    m_player->setPosition(qint64(position) * 1000);
+}
+
+void PlayerControl::on_playBtn_clicked()
+{
+    if (m_player->media().isNull())
+        return;
+    if (m_playState == 0 || m_playState == 2) {
+        m_player->play();
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_pause.png")));
+        m_playState = 1;
+    } else {
+        m_player->pause();
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+        m_playState = 2;
+    }
+}
+
+void PlayerControl::onPlayerStateChanged(QMediaPlayer::State state)
+{
+    if (state != QMediaPlayer::StoppedState)
+        return;
+    KitClock::singleShot(100, this, [this] {
+        m_player->setPosition(0);
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+        m_playState = 0;
+        emit endPlaySignal();
+    });
+}

@@ -1,0 +1,134 @@
+#include "qrcodedialog.h"
+#include "ui_qrcodedialog.h"
+
+#include "dialogprovider.h"
+#include "qrcodepdfwriter.h"
+
+#include "cf.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTextCursor>
+#include <QTranslator>
+
+namespace {
+// The longest prefix of text whose UTF-8 form has at most maxBytes bytes; a
+// character (a surrogate pair counting as one) is kept or dropped whole.
+QString utf8Prefix(const QString &text, int maxBytes)
+{
+    int bytes = 0;
+    int i = 0;
+    while (i < text.length()) {
+        const QChar ch = text.at(i);
+        int units = 1;
+        int size;
+        if (ch.isHighSurrogate() && i + 1 < text.length() && text.at(i + 1).isLowSurrogate()) {
+            units = 2;
+            size = 4;
+        } else if (ch.unicode() < 0x80) {
+            size = 1;
+        } else if (ch.unicode() < 0x800) {
+            size = 2;
+        } else {
+            size = 3;  // also a lone surrogate, which UTF-8 writes as a 3-byte replacement
+        }
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        i += units;
+    }
+    return text.left(i);
+}
+} // namespace
+
+QrCodeDialog::QrCodeDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(nullptr)
+{
+    changeLanguage(*CF::GRTE_language());
+    ui = new Ui::QrCodeDialog;
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("QrCode"));
+}
+
+QrCodeDialog::~QrCodeDialog()
+{
+    delete ui;
+}
+
+void QrCodeDialog::setInitQrCode(QString text)
+{
+    ui->qrCodeStr->setPlainText(text);
+}
+
+QString QrCodeDialog::getQrCode()
+{
+    return ui->qrCodeStr->toPlainText();
+}
+
+void QrCodeDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui)
+        ui->exportBtn->setText(tr("导出二维码"));
+}
+
+void QrCodeDialog::on_qrCodeStr_textChanged()
+{
+    const QString text = ui->qrCodeStr->toPlainText();
+    if (text.toUtf8().size() <= MaxTextBytes) {
+        ui->qrCodeWidget->setQrCode(text);
+        return;
+    }
+    // Setting the shortened text edits the editor again, and that pass
+    // updates the symbol.
+    ui->qrCodeStr->setPlainText(utf8Prefix(text, MaxTextBytes));
+    ui->qrCodeStr->moveCursor(QTextCursor::End);
+}
+
+void QrCodeDialog::on_exportBtn_clicked()
+{
+    const QString title = tr("导出二维码");
+    const QString text = ui->qrCodeStr->toPlainText();
+    if (text.isEmpty()) {
+        DialogProvider::critical(this, title, tr("导出二维码不能为空") + "!");
+        return;
+    }
+    const QString path = DialogProvider::current()->getSaveFileName(this, title, *CF::GRTE_PDFPath(),
+                                                                    QStringLiteral("(*.PDF)"));
+    if (path.isEmpty()) {
+        DialogProvider::critical(this, title, tr("请选择正确路径") + "!");
+        return;
+    }
+    const QrCodePdfWriter::Result result = QrCodePdfWriter::write(path, ui->qrCodeWidget->symbol(), text,
+                                                                  QrCodePdfWriter::TextLayout::Lines);
+    if (result != QrCodePdfWriter::Result::Ok)
+        DialogProvider::critical(this, title, tr("导出失败，请重试") + "!");
+}
+
+void QrCodeDialog::changeLanguage(QString language)
+{
+    static const struct {
+        const char *name;
+        const char *file;
+    } table[] = {
+        {"German", "main_de.qm"},   {"French", "main_fr.qm"},  {"Spanish", "main_es.qm"},
+        {"Italian", "main_it.qm"},  {"Swedish", "main_sv.qm"}, {"Polish", "main_pl.qm"},
+        {"Doror", "main_cs_CZ.qm"},
+    };
+    QString file = QStringLiteral("main_en.qm");
+    for (const auto &entry : table) {
+        if (language.contains(QLatin1String(entry.name), Qt::CaseSensitive)) {
+            file = QLatin1String(entry.file);
+            break;
+        }
+    }
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    else
+        QCoreApplication::removeTranslator(m_translator);
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/kivtranslation/main/") + file;
+    if (m_translator->load(path))
+        QCoreApplication::installTranslator(m_translator);
+    update();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include <QColor>
+#include <QPushButton>
+
+class QPixmap;
+
+// Menu entry button: the text is drawn with eight blanks in front of it, and
+// at the right end a check mark while checked and the number (when above 0)
+// over the same square. The owner makes it checkable and styles it.
+class SHAREDUI_EXPORT SelectButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit SelectButton(QWidget *parent = nullptr);
+    ~SelectButton() override;
+
+    int getAddNum() const;
+    // Negative numbers are ignored; 0 shows no number.
+    void setAddNum(int num);
+    void setHoverColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap *m_checkPixmap;
+    QColor m_hoverColor;
+    int m_number = 0;
+};

@@ -1,0 +1,184 @@
+#include "voiceplayer.h"
+#include "ui_voiceplayer.h"
+
+#include "dialogprovider.h"
+#include "kitclock.h"
+#include "waitingbox.h"
+
+#include "cu.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QTime>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+QTime clockTime(qint64 seconds)
+{
+    return QTime(int((seconds / 3600) % 60), int((seconds / 60) % 60), int(seconds % 60));
+}
+} // namespace
+
+VoicePlayer::VoicePlayer(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::VoicePlayer)
+{
+    ui->setupUi(this);
+    m_player = new QMediaPlayer(this);
+    m_player->setAudioRole(QAudio::VideoRole);
+    setDisableThis(true);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VoicePlayer::durationChanged);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &VoicePlayer::positionChanged);
+    connect(m_player, &QMediaPlayer::stateChanged, this, &VoicePlayer::onPlayerStateChanged);
+    connect(ui->seekSlider, &QSlider::sliderMoved, this, &VoicePlayer::seek);
+}
+
+VoicePlayer::~VoicePlayer()
+{
+    m_player->stop();
+    delete ui;
+}
+
+void VoicePlayer::setVoiceMeadia(QString path)
+{
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_voicePath = path;
+    m_player->setMedia(QUrl::fromLocalFile(path));
+    emit playVoicePathChange(path);
+}
+
+void VoicePlayer::setVoiceFile(QString path)
+{
+    if (m_player)
+        m_voicePath = path;
+}
+
+QString VoicePlayer::voiceFile() const
+{
+    return m_voicePath;
+}
+
+void VoicePlayer::stopPlayVoice()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+void VoicePlayer::setDisableThis(bool disable)
+{
+    if (disable) {
+        ui->curTime->setText(QString());
+        ui->totalTime->setText(QString());
+        ui->delBtn->hide();
+        ui->seekSlider->setValue(0);
+        setEnabled(false);
+    } else {
+        ui->delBtn->show();
+        setEnabled(true);
+    }
+}
+
+void VoicePlayer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's texts without the time labels, which show live values.
+        ui->playBtn->setToolTip(tr("播放"));
+        ui->delBtn->setToolTip(tr("删除"));
+        setWindowTitle(tr("Form"));
+    } else {
+        QWidget::changeEvent(event);
+    }
+}
+
+void VoicePlayer::durationChanged(qlonglong duration)
+{
+    const qint64 seconds = duration / 1000;
+    m_duration = seconds;
+    ui->seekSlider->setMaximum(int(seconds));
+    ui->curTime->setText(clockTime(0).toString(m_timeFormat));
+    ui->totalTime->setText(clockTime(seconds).toString(m_timeFormat));
+}
+
+void VoicePlayer::positionChanged(qlonglong position)
+{
+    const qint64 seconds = position / 1000;
+    if (!ui->seekSlider->isSliderDown())
+        ui->seekSlider->setValue(int(seconds));
+    ui->curTime->setText(clockTime(seconds).toString(m_timeFormat));
+}
+
+void VoicePlayer::seek(int position)
+{
+    m_lastSeek = qint64(position) * 1000;
+    m_player->setPosition(m_lastSeek);
+}
+
+void VoicePlayer::on_playBtn_clicked()
+{
+    if (m_voicePath.isEmpty())
+        return;
+    if (m_player->media().isNull()) {
+        m_player->setMedia(QUrl::fromLocalFile(m_voicePath));
+        m_player->setPosition(m_lastSeek);
+    }
+    if (m_playState == 0 || m_playState == 2) {
+        m_player->play();
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_pause.png")));
+        m_playState = 1;
+    } else {
+        m_player->pause();
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+        m_playState = 2;
+    }
+}
+
+void VoicePlayer::onPlayerStateChanged(QMediaPlayer::State state)
+{
+    if (state != QMediaPlayer::StoppedState)
+        return;
+    ui->seekSlider->setValue(0);
+    ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+    m_playState = 0;
+    KitClock::singleShot(200, this, [this] { ui->curTime->setText(QStringLiteral("00:00:00")); });
+}
+
+void VoicePlayer::on_delBtn_clicked()
+{
+    if (m_playState == 1 || m_playState == 2)
+        m_player->stop();
+    else
+        ui->seekSlider->setValue(0);
+
+    std::unique_ptr<WaitingBox> box;
+    if (QMainWindow *window = CU::getMainWindow()) {
+        box.reset(new WaitingBox(window));
+        box->raise();
+        box->show();
+    }
+    WaitingBox::sleep(200);
+    // The player may still hold the file open; it lets go of it first.
+    m_player->setMedia(QMediaContent());
+    const QString path = m_voicePath;
+    const bool removed = path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
+    WaitingBox::sleep(200);
+    if (box)
+        box->close();
+
+    if (!removed) {
+        qWarning() << "cannot delete voice note" << path;
+        m_player->setMedia(QUrl::fromLocalFile(path));
+        DialogProvider::critical(this, tr("错误"),
+                                 QFileInfo(path).fileName() + " " + tr("被占用或无权限，无法删除") + "!");
+        return;
+    }
+    m_voicePath.clear();
+    setDisableThis(true);
+    emit playVoicePathChange(QString());
+}

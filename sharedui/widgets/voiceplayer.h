@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include <QMediaPlayer>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class VoicePlayer;
+}
+
+// Plays one voice note with a play/pause button, a seek bar, elapsed and
+// total time, and deletes the file on request. Built disabled; hosts give it
+// a file with setVoiceMeadia and then call setDisableThis(false). GUI thread
+// only.
+class SHAREDUI_EXPORT VoicePlayer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VoicePlayer(QWidget *parent = nullptr);
+    ~VoicePlayer() override;
+
+    // Stops playback, loads the file and announces it (playVoicePathChange).
+    void setVoiceMeadia(QString path);
+    // Remembers the file only; it is loaded when play is pressed.
+    void setVoiceFile(QString path);
+    QString voiceFile() const;
+    void stopPlayVoice();
+    // true: times emptied, delete button hidden, slider at 0, widget disabled;
+    // false: delete button shown, widget enabled.
+    void setDisableThis(bool disable);
+
+signals:
+    // The voice file now offered, or an empty text after a deletion.
+    void playVoicePathChange(QString filePath);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void durationChanged(qlonglong duration);  // milliseconds
+    void positionChanged(qlonglong position);  // milliseconds
+    void seek(int position);                   // seconds
+    void on_playBtn_clicked();
+    // Deletes the file without asking. A file that cannot be removed is
+    // reported in a message box and the player keeps its file and state.
+    void on_delBtn_clicked();
+    void onPlayerStateChanged(QMediaPlayer::State state);
+
+private:
+    Ui::VoicePlayer *ui;
+    QMediaPlayer *m_player = nullptr;
+    int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
+    qint64 m_duration = 0;  // seconds
+    QString m_voicePath;
+    qint64 m_lastSeek = 0;  // milliseconds
+    QString m_timeFormat = QStringLiteral("hh:mm:ss");
+};

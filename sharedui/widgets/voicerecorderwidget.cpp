@@ -1,0 +1,245 @@
+#include "voicerecorderwidget.h"
+#include "ui_voicerecorderwidget.h"
+
+#include <QAudioDeviceInfo>
+#include <QAudioEncoderSettings>
+#include <QAudioRecorder>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+VoiceRecorderWidget::Backend &backend()
+{
+    static VoiceRecorderWidget::Backend instance;
+    return instance;
+}
+
+// Some platforms list a placeholder input even without any microphone; only
+// a device with a name counts.
+bool systemHasAudioInput()
+{
+    const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
+    return std::any_of(devices.cbegin(), devices.cend(),
+                       [](const QAudioDeviceInfo &device) { return !device.isNull(); });
+}
+
+QString clockText(qint64 seconds)
+{
+    return QTime(int((seconds / 3600) % 60), int((seconds / 60) % 60), int(seconds % 60))
+        .toString(QStringLiteral("hh:mm:ss"));
+}
+
+const QString IdleIcon = QStringLiteral(":/media/ic_voice.png");
+} // namespace
+
+void VoiceRecorderWidget::setBackend(const Backend &replacement)
+{
+    backend() = replacement;
+}
+
+VoiceRecorderWidget::VoiceRecorderWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::VoiceRecorderWidget)
+{
+    ui->setupUi(this);
+    m_recorder = new QAudioRecorder(this);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setInterval(200);
+    ui->time->setText(QString());
+    connect(m_recorder, &QAudioRecorder::durationChanged, this, &VoiceRecorderWidget::onDurationChanged);
+    connect(m_recorder, &QAudioRecorder::stateChanged, this, &VoiceRecorderWidget::onStateChanged);
+    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QAudioRecorder::error), this,
+            &VoiceRecorderWidget::delError);
+    connect(m_blinkTimer, &QTimer::timeout, this, &VoiceRecorderWidget::blink);
+}
+
+VoiceRecorderWidget::~VoiceRecorderWidget()
+{
+    m_session = false;
+    m_recorder->stop();
+    delete ui;
+}
+
+QString VoiceRecorderWidget::recordingFolder()
+{
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+        + QDir::separator() + QStringLiteral("KivDudavez");
+}
+
+QString VoiceRecorderWidget::reserveRecordingPath(const QDateTime &start)
+{
+    static QSet<QString> handedOut;
+    const QString folder = recordingFolder();
+    QDateTime time = start;
+    QString path;
+    for (;;) {
+        path = QDir::toNativeSeparators(QStringLiteral("%1/%2.wav")
+                                            .arg(folder, time.toString(QStringLiteral("yyyyMMddhhmmss"))));
+        if (!handedOut.contains(path) && !QFileInfo::exists(path))
+            break;
+        time = time.addSecs(1);
+    }
+    handedOut.insert(path);
+    return path;
+}
+
+void VoiceRecorderWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    else
+        QWidget::changeEvent(event);
+}
+
+void VoiceRecorderWidget::on_recordBtn_clicked()
+{
+    if (m_recorderState != QMediaRecorder::StoppedState)
+        finishRecording();
+    else
+        startRecording();
+}
+
+void VoiceRecorderWidget::startRecording()
+{
+    const bool hasInput = backend().hasAudioInput ? backend().hasAudioInput() : systemHasAudioInput();
+    if (!hasInput) {
+        qWarning() << "no audio input device";
+        emit vRecordErr(4);
+        return;
+    }
+    const QString folder = recordingFolder();
+    if (!QDir().mkpath(folder)) {
+        qWarning() << "cannot create the recording folder" << folder;
+        emit vRecordErr(QMediaRecorder::ResourceError);
+        return;
+    }
+    m_outputPath = reserveRecordingPath(QDateTime::currentDateTime());
+    ui->time->setText(QStringLiteral("00:00:00"));
+    m_blinkFrame = 0;
+    m_recordedLength = 0;
+    // The session starts before the recorder is set up: a recorder that fails
+    // reports it from inside the calls below, and the failure handling ends
+    // the session and enables the button again.
+    m_session = true;
+    m_sessionFailed = false;
+    ui->recordBtn->setEnabled(false);
+
+    if (backend().startRecording)
+        backend().startRecording(m_recorder, m_outputPath);
+    else
+        startPlatformRecorder();
+    if (m_session)
+        qDebug() << "start record";
+}
+
+void VoiceRecorderWidget::startPlatformRecorder()
+{
+    m_recorder->setOutputLocation(QUrl::fromLocalFile(m_outputPath));
+    m_recorder->setAudioInput(m_recorder->defaultAudioInput());
+    const QPair<QString, QString> wav =
+        wavEncoding(m_recorder->supportedContainers(), m_recorder->supportedAudioCodecs());
+    QAudioEncoderSettings settings;
+    settings.setCodec(wav.second);
+    m_recorder->setEncodingSettings(settings, QVideoEncoderSettings(), wav.first);
+    if (m_session)
+        m_recorder->record();
+}
+
+QPair<QString, QString> VoiceRecorderWidget::wavEncoding(const QStringList &containers, const QStringList &codecs)
+{
+    QPair<QString, QString> result(QStringLiteral("audio/x-wav"), QString());
+    for (const QString &name : {QStringLiteral("audio/x-wav"), QStringLiteral("wav"), QStringLiteral("audio/wav")}) {
+        if (containers.contains(name)) {
+            result.first = name;
+            break;
+        }
+    }
+    for (const QString &name : {QStringLiteral("audio/pcm"), QStringLiteral("audio/x-raw"), QStringLiteral("audio/PCM")}) {
+        if (codecs.contains(name)) {
+            result.second = name;
+            break;
+        }
+    }
+    return result;
+}
+
+void VoiceRecorderWidget::finishRecording()
+{
+    m_session = false;
+    m_recorder->stop();
+    ui->recordBtn->setIcon(QIcon(IdleIcon));
+    ui->time->setText(QString());
+    emit recordFinish(m_outputPath);
+    qDebug() << "finish record" << m_outputPath;
+    ui->recordBtn->setEnabled(true);
+}
+
+void VoiceRecorderWidget::resetIdle()
+{
+    m_session = false;
+    m_blinkTimer->stop();
+    ui->recordBtn->setIcon(QIcon(IdleIcon));
+    ui->time->setText(QString());
+    ui->recordBtn->setEnabled(true);
+    // A recording that never got going leaves at most an empty file behind.
+    QFileInfo output(m_outputPath);
+    if (!m_outputPath.isEmpty() && output.exists() && output.size() == 0)
+        QFile::remove(m_outputPath);
+}
+
+void VoiceRecorderWidget::onDurationChanged(qlonglong duration)
+{
+    if (!m_session)
+        return;
+    const qint64 seconds = duration / 1000;
+    ui->time->setText(clockText(seconds));
+    m_recordedLength = seconds;
+    if (seconds > 1 && !ui->recordBtn->isEnabled())
+        ui->recordBtn->setEnabled(true);
+    if (seconds > m_lengthLimit)
+        finishRecording();
+}
+
+void VoiceRecorderWidget::onStateChanged(QMediaRecorder::State state)
+{
+    m_recorderState = state;
+    if (state == QMediaRecorder::RecordingState)
+        m_blinkTimer->start();
+    else
+        m_blinkTimer->stop();
+    // The recorder stopped by itself (a device lost, a failure): end the
+    // session so the widget does not stay busy.
+    if (state == QMediaRecorder::StoppedState && m_session) {
+        if (m_sessionFailed)
+            resetIdle();
+        else
+            finishRecording();
+    }
+}
+
+void VoiceRecorderWidget::delError(QMediaRecorder::Error err)
+{
+    qWarning() << "voice recording failed:" << m_recorder->errorString();
+    // One failure is reported once, however many reports the recorder sends.
+    if (m_session && m_sessionFailed)
+        return;
+    m_sessionFailed = true;
+    emit vRecordErr(int(err));
+    if (m_session && m_recorder->state() == QMediaRecorder::StoppedState)
+        resetIdle();
+}
+
+void VoiceRecorderWidget::blink()
+{
+    ui->recordBtn->setIcon(QIcon(QStringLiteral(":/media/voice_record%1.png").arg(m_blinkFrame)));
+    m_blinkFrame = (m_blinkFrame + 1) % 6;
+}

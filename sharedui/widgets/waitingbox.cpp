@@ -1,0 +1,80 @@
+#include "waitingbox.h"
+#include "ui_messagebox.h"
+
+#include "kitclock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+WaitingBox::WaitingBox(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::MessageBox)
+{
+    ui->setupUi(this);
+    setGeometry(0, 0, parent ? parent->width() : 0, parent ? parent->height() : 0);
+    setWindowModality(Qt::ApplicationModal);
+    ui->widget->move((width() - ui->widget->width()) / 2, (height() - ui->widget->height()) / 2);
+    ui->label->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    ui->label->setGeometry(79, 29, 81, 81);
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/waitimg/wait1.png")));
+
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &WaitingBox::nextFrame);
+    m_timer->start(200);
+}
+
+WaitingBox::~WaitingBox()
+{
+    m_timer->stop();
+    delete ui;
+}
+
+bool WaitingBox::sleep(unsigned int ms)
+{
+    if (ms == 0)
+        return true;
+    const int length = KitClock::scaled(int(qMin<unsigned int>(ms, unsigned(INT_MAX))));
+    if (length == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return true;
+    }
+    // A local loop woken by a timer at the deadline handles events as they
+    // come without spinning; the deadline check guards against a loop that
+    // returns early (QCoreApplication::exit ends every loop).
+    const QDeadlineTimer deadline(length, Qt::PreciseTimer);
+    while (!deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+        wake.start(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
+        loop.exec(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+void WaitingBox::nextFrame()
+{
+    if (++m_frame > 4)
+        m_frame = 1;
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/waitimg/wait%1.png").arg(m_frame)));
+}
+
+void WaitingBox::mousePressEvent(QMouseEvent *)
+{
+}
+
+void WaitingBox::mouseReleaseEvent(QMouseEvent *)
+{
+}
+
+void WaitingBox::mouseMoveEvent(QMouseEvent *)
+{
+}
+
+void WaitingBox::keyPressEvent(QKeyEvent *)
+{
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sharedui_global.h"
+
+#include <QWidget>
+
+class QTimer;
+namespace Ui {
+class MessageBox;
+}
+
+// Busy overlay laid over a window while the GUI thread works. The caller owns
+// it for one scope: construct over the main window, raise(), show(),
+// WaitingBox::sleep(20) so that it is painted, do the work (sleep(1) inside
+// long loops), close(), and let the scope destroy it. close() only hides it.
+//
+// The box covers its parent's area as it is at construction and swallows the
+// mouse and key input that reaches it. Its four-frame animation advances every
+// 200 ms while events are processed.
+class SHAREDUI_EXPORT WaitingBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // parent: the window to cover; required (without one the box is empty).
+    explicit WaitingBox(QWidget *parent);
+    ~WaitingBox() override;
+
+    // Processes pending events of all kinds until ms milliseconds (scaled by
+    // KitClock) have passed on a monotonic clock, then returns true. Re-enters
+    // the event loop: the caller's own slots, timers and queued results may
+    // run inside the wait. sleep(0) returns at once.
+    static bool sleep(unsigned int ms);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void nextFrame();
+
+private:
+    Ui::MessageBox *ui;
+    QTimer *m_timer;
+    quint8 m_frame = 1;
+};
