@@ -1,0 +1,214 @@
+#include "analysisworkerbase.h"
+
+#include "temptoolcountutil.h"
+
+#include <QMetaType>
+#include <QMutexLocker>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void registerMetaTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<float *>("float*");
+        qRegisterMetaType<qint8>("qint8");
+        qRegisterMetaType<STempDataStruct>("STempDataStruct");
+        qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
+        qRegisterMetaType<SendTempToolResult>("SendTempToolResult");
+        qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
+        qRegisterMetaType<QVector<SendTempToolInfo>>("QVector<SendTempToolInfo>");
+        qRegisterMetaType<QVector<SendTempToolResult>>("QVector<SendTempToolResult>");
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+
+bool validEmissivity(float e)
+{
+    return std::isfinite(e) && e > 0.0f && e <= 1.0f;
+}
+
+} // namespace
+
+AnalysisWorkerBase::AnalysisWorkerBase(QObject *parent)
+    : QObject(parent)
+{
+    registerMetaTypes();
+}
+
+AnalysisWorkerBase::~AnalysisWorkerBase() = default;
+
+bool AnalysisWorkerBase::setFrames(int width, int height, const QVector<float> &temperatures,
+                                   const QVector<quint16> &raw)
+{
+    if (width <= 0 || height <= 0)
+        return false;
+    const int n = width * height;
+    if (temperatures.size() != n || raw.size() != n)
+        return false;
+    std::unique_ptr<float[]> temps(new float[size_t(n)]);
+    std::memcpy(temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
+    QMutexLocker lock(&m_mutex);
+    if (m_temps)
+        m_retired.push_back(std::move(m_temps));
+    m_temps = std::move(temps);
+    m_raw = raw;
+    m_view = temperatures;
+    m_viewSize = QSize(width, height);
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+bool AnalysisWorkerBase::hasFrame() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_temps != nullptr;
+}
+
+void AnalysisWorkerBase::setEmissivity(float emissivity)
+{
+    m_emissivity = validEmissivity(emissivity) ? emissivity : 0.95f;
+}
+
+float *AnalysisWorkerBase::temperatureData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_temps.get();
+}
+
+AnalysisWorkerBase::FrameSnapshot AnalysisWorkerBase::snapshot() const
+{
+    QMutexLocker lock(&m_mutex);
+    FrameSnapshot s;
+    s.width = m_width;
+    s.height = m_height;
+    if (m_temps) {
+        const int n = m_width * m_height;
+        s.temperatures = QVector<float>(n);
+        std::memcpy(s.temperatures.data(), m_temps.get(), sizeof(float) * size_t(n));
+    }
+    s.raw = m_raw;
+    s.viewFrame = m_view;
+    s.viewSize = m_viewSize;
+    return s;
+}
+
+void AnalysisWorkerBase::ImageAnalysisUpdate()
+{
+    if (!hasFrame())
+        return;
+    renderTick();
+}
+
+void AnalysisWorkerBase::changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown)
+{
+    m_params.scaleMode = mode;
+    m_params.seekMax = max;
+    m_params.seekMin = min;
+    m_params.enUp = enUp;
+    m_params.enDown = enDown;
+}
+
+void AnalysisWorkerBase::updateColorIndex(int colorIndex)
+{
+    m_params.colorIndex = static_cast<quint8>(colorIndex & 0xFF);
+}
+
+void AnalysisWorkerBase::updateTempUint(int unit)
+{
+    m_unit = static_cast<qint8>(unit & 0xFF);
+}
+
+void AnalysisWorkerBase::updateEmissivity(float emissivity)
+{
+    if (emissivity == m_emissivity || !validEmissivity(emissivity))
+        return;
+    float *published = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_temps) {
+            m_emissivity = emissivity;
+            return;
+        }
+        const float factorOld = std::sqrt(m_emissivity);
+        const float factorNew = std::sqrt(emissivity);
+        for (float &t : m_view)
+            t = t * factorOld / factorNew;
+        const int n = m_width * m_height;
+        std::unique_ptr<float[]> fresh(new float[size_t(n)]);
+        const float *old = m_temps.get();
+        for (int i = 0; i < n; ++i)
+            fresh[i] = old[i] * factorOld / factorNew;
+        m_retired.push_back(std::move(m_temps));
+        m_temps = std::move(fresh);
+        published = m_temps.get();
+        m_emissivity = emissivity;
+    }
+    emit updateTempData(published);
+}
+
+void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_temps)
+        return;
+    const int w = m_width, h = m_height;
+    const QTransform affine(transform.m11(), transform.m12(), transform.m21(), transform.m22(),
+                            transform.dx(), transform.dy());
+    const QRectF mapped = affine.mapRect(QRectF(0, 0, w - 1, h - 1));
+    const int rw = qRound(mapped.width());
+    const int rh = qRound(mapped.height());
+    if (qint64(rw + 1) * qint64(rh + 1) != qint64(w) * h)
+        return;
+    bool invertible = false;
+    const QTransform inverse = affine.inverted(&invertible);
+    if (!invertible)
+        return;
+    const int x0 = qRound(mapped.x());
+    const int y0 = qRound(mapped.y());
+    QVector<float> view;
+    view.reserve(w * h);
+    const float *temps = m_temps.get();
+    for (int j = 0; j <= rh; ++j) {
+        for (int k = 0; k <= rw; ++k) {
+            const QPointF source = inverse.map(QPointF(x0 + k, y0 + j));
+            const int x = qBound(0, qRound(source.x()), w - 1);
+            const int y = qBound(0, qRound(source.y()), h - 1);
+            view.append(temps[y * w + x]);
+        }
+    }
+    m_view = view;
+    m_viewSize = QSize(rw + 1, rh + 1);
+}
+
+void AnalysisWorkerBase::temperatureCalculate(int toolType, int toolIndex, const QPolygonF &polygon)
+{
+    const float *frame = temperatures();
+    if (!frame)
+        return;
+    SendTempToolResult result;
+    result.toolType = toolType;
+    result.toolIndex = toolIndex;
+    result.minPos = QPoint(-1, -1);
+    result.maxPos = QPoint(-1, -1);
+    result.maxTemp = -100.0f;
+    result.minTemp = 1000.0f;
+    result.avgTemp = 0.0f;
+    TempToolCountUtil::temperatureCalculate(frame, m_width, m_height, toolType, toolIndex, polygon, result);
+    emit resultReady(toolType, toolIndex, result.minPos, result.maxPos, result.maxTemp, result.minTemp,
+                     result.avgTemp, result.tempDatas);
+}
+
+void AnalysisWorkerBase::allTemperatureCalculate(const QVector<SendTempToolInfo> &toolInfos)
+{
+    const float *frame = temperatures();
+    if (!frame)
+        return;
+    QVector<SendTempToolResult> results;
+    TempToolCountUtil::allTemperatureCalculate(frame, m_width, m_height, toolInfos, results);
+    emit allTempsReady(results);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "plugincommon_global.h"
+#include "renderparams.h"
+#include "temptoolrecords.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QPolygonF>
+#include <QSize>
+#include <QTransform>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+// The part of an analysis worker that all plug-ins share: the frames of the
+// open file, the scale and palette setters, the emissivity rescale, the
+// frame in the view's orientation and the per-tool statistics. Each family
+// supplies its render step (renderTick).
+//
+// Threading: built and filled on the GUI thread (setFrames and the direct
+// setters) before it moves to its own thread; from then on its slots run
+// there, one at a time. The temperature frame is lent to the view by
+// pointer: a published frame is never written again nor freed before the
+// worker is destroyed; an emissivity change publishes a new frame through
+// updateTempData (so each change keeps one more frame alive until then).
+// snapshot() may be called from any thread.
+class PLUGINCOMMON_EXPORT AnalysisWorkerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AnalysisWorkerBase(QObject *parent = nullptr);
+    ~AnalysisWorkerBase() override;
+
+    // Installs the frames of a loaded file (row-major, width x height each).
+    // False, with nothing changed, when a size does not match.
+    bool setFrames(int width, int height, const QVector<float> &temperatures,
+                   const QVector<quint16> &raw);
+    bool hasFrame() const;
+    int frameWidth() const { return m_width; }
+    int frameHeight() const { return m_height; }
+    int pixelCount() const { return m_width * m_height; }
+
+    int devType() const { return m_devType; }
+    void setDevType(int type) { m_devType = type; }
+    float emissivity() const { return m_emissivity; }
+    // Before the thread starts; a value outside (0, 1] becomes 0.95.
+    void setEmissivity(float emissivity);
+    const RenderParams &renderParams() const { return m_params; }
+    qint8 unitCode() const { return m_unit; }
+
+    // The frame currently lent to the view (null before a file is read).
+    float *temperatureData() const;
+
+    // Copies of the frames, consistent with each other, for the save, the
+    // 3-D view and the CSV export.
+    struct FrameSnapshot
+    {
+        int width = 0;
+        int height = 0;
+        QVector<float> temperatures;
+        QVector<quint16> raw;
+        QVector<float> viewFrame;   // the frame in the view's orientation
+        QSize viewSize;             // its columns and rows
+    };
+    FrameSnapshot snapshot() const;
+
+public slots:
+    // One render tick; does nothing before a file is read.
+    void ImageAnalysisUpdate();
+    void changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown);
+    void updateColorIndex(int colorIndex);   // low 8 bits
+    void updateTempUint(int unit);           // low 8 bits
+    // Rescales both frames for a new emissivity (T x sqrt(old) / sqrt(new)).
+    // The same value, or a value outside (0, 1], changes nothing.
+    void updateEmissivity(float emissivity);
+    // Rebuilds the view frame through a quarter turn or mirror; any other
+    // transform leaves it as it was.
+    void updateRotateMode(const QTransform &transform);
+    void temperatureCalculate(int toolType, int toolIndex, const QPolygonF &polygon);
+    void allTemperatureCalculate(const QVector<SendTempToolInfo> &toolInfos);
+
+signals:
+    void updateIrImage(QImage irImg);
+    void updateColorMaxMin(float maxTemp, float minTemp, qint8 unit);
+    void updateTempData(float *temperatureData);
+    void resultReady(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
+                     float avg, QVector<STempDataStruct> tempDatas);
+    void allTempsReady(QVector<SendTempToolResult> allToolInfoResults);
+
+protected:
+    // One render tick on the worker thread; called only when a frame exists.
+    virtual void renderTick() = 0;
+
+    // For the render step (worker thread).
+    const float *temperatures() const { return m_temps.get(); }
+    const quint16 *rawFrame() const { return m_raw.constData(); }
+    RenderParams &params() { return m_params; }
+    void setColorIndexDirect(int colorIndex) { m_params.colorIndex = static_cast<quint8>(colorIndex); }
+
+private:
+    mutable QMutex m_mutex;            // guards the published pointers and the view frame
+    std::unique_ptr<float[]> m_temps;  // published frame
+    std::vector<std::unique_ptr<float[]>> m_retired; // frames the view may still read
+    QVector<quint16> m_raw;
+    QVector<float> m_view;
+    QSize m_viewSize;
+    int m_width = 0;
+    int m_height = 0;
+    int m_devType = -1;
+    RenderParams m_params;
+    qint8 m_unit = 0;
+    float m_emissivity = 0.95f;
+};

@@ -1,0 +1,26 @@
+#include "camerafileerror.h"
+
+QString CameraFileError::cannotOpen()
+{
+    return tr("无法打开文件");
+}
+
+QString CameraFileError::cannotRead()
+{
+    return tr("读取文件失败");
+}
+
+QString CameraFileError::damaged()
+{
+    return tr("文件不完整或已损坏");
+}
+
+QString CameraFileError::unknownModel()
+{
+    return tr("无法识别的设备型号");
+}
+
+QString CameraFileError::cannotWrite()
+{
+    return tr("无法写入文件");
+}

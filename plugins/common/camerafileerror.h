@@ -1,0 +1,20 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The messages with which readers and writers of camera files report a
+// failure to the user (translated).
+class PLUGINCOMMON_EXPORT CameraFileError
+{
+    Q_DECLARE_TR_FUNCTIONS(CameraFileError)
+
+public:
+    static QString cannotOpen();     // the file cannot be opened for reading
+    static QString cannotRead();     // reading failed part-way
+    static QString damaged();        // shorter than its layout, or inconsistent
+    static QString unknownModel();   // the camera header names no known model
+    static QString cannotWrite();    // the new file could not be written whole
+};

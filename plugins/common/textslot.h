@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Fixed-width UTF-8 text slots of the camera files. A text that fills its
+// slot has no terminating NUL; readers decode up to the first NUL or the
+// slot's end, leniently (a broken sequence becomes U+FFFD).
+class PLUGINCOMMON_EXPORT TextSlot
+{
+public:
+    // The longest prefix of utf8 of at most maxBytes bytes that ends on a
+    // character boundary: a text is never cut inside a character.
+    static QByteArray truncateUtf8(const QByteArray &utf8, int maxBytes);
+
+    // text as UTF-8, cut to maxBytes (whole characters), zero-filled to
+    // slotSize bytes. maxBytes <= slotSize.
+    static QByteArray encode(const QString &text, int slotSize, int maxBytes);
+
+    // The text of a slot of size bytes at data, up to its first NUL.
+    static QString decode(const char *data, int size);
+};

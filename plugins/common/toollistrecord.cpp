@@ -1,0 +1,53 @@
+#include "toollistrecord.h"
+
+#include "temptoolrecords.h"
+
+ToolListRecord ToolListRecord::fromTools(const QVector<SendTempToolInfo> &tools,
+                                         const QStringList &differenceNames)
+{
+    ToolListRecord list;
+    for (int i = 0; i < SlotCount && i < tools.size(); ++i) {
+        const SendTempToolInfo &tool = tools.at(i);
+        list.toolNames[i] = tool.toolName;
+        if (tool.toolType == 1 && tool.polygon.size() >= 2)
+            list.toolRects[i] = QRectF(tool.polygon.at(0), tool.polygon.at(1));
+        else
+            list.toolRects[i] = tool.polygon.boundingRect();
+        list.labelRects[i] = tool.labelRect;
+    }
+    for (int i = 0; i < SlotCount && i < differenceNames.size(); ++i) {
+        QString text = differenceNames.at(i);
+        const int mark = text.indexOf(QChar(0x25B3)); // △
+        if (mark >= 0)
+            text.replace(mark, 1, QLatin1Char('&'));
+        list.pairTexts[i] = text;
+    }
+    return list;
+}
+
+bool ToolListRecord::isValidToolName(const QString &name)
+{
+    if (name.size() < 2 || name.size() > 3)
+        return false;
+    const QChar kind = name.at(0);
+    if (kind != QLatin1Char('P') && kind != QLatin1Char('L') && kind != QLatin1Char('R')
+        && kind != QLatin1Char('C'))
+        return false;
+    const QString digits = name.mid(1);
+    if (digits.at(0) == QLatin1Char('0'))
+        return false;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    const int number = digits.toInt();
+    return number >= 1 && number <= 10;
+}
+
+bool ToolListRecord::isValidPairText(const QString &text)
+{
+    const int amp = text.indexOf(QLatin1Char('&'));
+    if (amp < 0)
+        return false;
+    return isValidToolName(text.left(amp)) && isValidToolName(text.mid(amp + 1));
+}

@@ -1,0 +1,135 @@
+#include "trailerprobe.h"
+
+#include "cu.h"
+#include "textslot.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+QString lowerSuffix(const QString &path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return QString();
+    return path.mid(dot).toLower();
+}
+
+int modelAt(QIODevice &file, qint64 distance, int size)
+{
+    QByteArray bytes;
+    if (!TrailerProbe::readAtEnd(file, distance, size, &bytes))
+        return -1;
+    const QString name = TextSlot::decode(bytes.constData(), bytes.size());
+    if (name.isEmpty())
+        return -1;
+    return CU::getKivdevType(name);
+}
+
+} // namespace
+
+TrailerProbe::Steps TrailerProbe::analysisPageSteps(const QString &path)
+{
+    const QString suffix = lowerSuffix(path);
+    if (suffix == QLatin1String(".jpg"))
+        return AllSteps;
+    if (suffix == QLatin1String(".avi") || suffix == QLatin1String(".bmp"))
+        return ModelAtE72;
+    if (suffix == QLatin1String(".mp4"))
+        return ModelAtE73;
+    return Steps();
+}
+
+TrailerProbe::Steps TrailerProbe::listerSteps(const QString &path)
+{
+    const QString suffix = lowerSuffix(path);
+    if (suffix == QLatin1String(".jpg") || suffix == QLatin1String(".avi")
+        || suffix == QLatin1String(".mp4"))
+        return AllSteps;
+    if (suffix == QLatin1String(".bmp"))
+        return ModelAtE72;
+    return Steps();
+}
+
+bool TrailerProbe::readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out)
+{
+    const qint64 fileSize = file.size();
+    if (size < 0 || distance < size || fileSize < distance)
+        return false;
+    if (!file.seek(fileSize - distance))
+        return false;
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return false;
+    if (out)
+        *out = bytes;
+    return true;
+}
+
+int TrailerProbe::probeDevType(QIODevice &file, Steps steps)
+{
+    int type = -1;
+    if (steps.testFlag(ModelAtE72))
+        type = modelAt(file, 72, 10);
+    if (type < 0 && steps.testFlag(ModelAtE73))
+        type = modelAt(file, 73, 10);
+    if (type < 0 && steps.testFlag(ModelAtE28))
+        type = modelAt(file, 28, 12);
+    return type < 0 ? -1 : type;
+}
+
+int TrailerProbe::probeDevType(const QString &path, Steps steps)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return probeDevType(file, steps);
+}
+
+QDateTime TrailerProbe::probeShotTime(QIODevice &file, int devType)
+{
+    QByteArray bytes;
+    qint64 ms = 0;
+    switch (devType) {
+    case 9:
+    case 10:
+        if (!readAtEnd(file, 53, 8, &bytes))
+            return QDateTime();
+        ms = qFromBigEndian<qint64>(bytes.constData());
+        break;
+    case 2: {
+        if (!readAtEnd(file, 52, 8, &bytes))
+            return QDateTime();
+        const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData());
+        // a garbage count must not overflow the multiplication
+        if (seconds > std::numeric_limits<qint64>::max() / 1000
+            || seconds < std::numeric_limits<qint64>::min() / 1000)
+            return QDateTime();
+        ms = seconds * 1000;
+        break;
+    }
+    case 7:
+        if (!readAtEnd(file, 48, 8, &bytes))
+            return QDateTime();
+        ms = qFromLittleEndian<qint64>(bytes.constData());
+        break;
+    default:
+        if (!readAtEnd(file, 52, 8, &bytes))
+            return QDateTime();
+        ms = qFromBigEndian<qint64>(bytes.constData());
+        break;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+QDateTime TrailerProbe::probeShotTime(const QString &path, int devType)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QDateTime();
+    return probeShotTime(file, devType);
+}

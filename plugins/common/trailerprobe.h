@@ -1,0 +1,49 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFlags>
+#include <QString>
+
+class QIODevice;
+
+// Finds the camera model and the shot time of a file at fixed distances
+// from its end, without opening a plug-in. Every read checks first that the
+// file is long enough; a file that is too short is simply not recognised.
+class PLUGINCOMMON_EXPORT TrailerProbe
+{
+public:
+    enum Step {
+        ModelAtE72 = 0x1,      // 10 bytes, the 4,062-byte trailer (and the BMP tail)
+        ModelAtE73 = 0x2,      // 10 bytes, the 4,063-byte trailer
+        ModelAtE28 = 0x4,      // 12 bytes, the JSON tail of type 7
+        AllSteps = ModelAtE72 | ModelAtE73 | ModelAtE28,
+    };
+    Q_DECLARE_FLAGS(Steps, Step)
+
+    // The steps the image-analysis page uses for a file name: ".jpg" all
+    // three, ".avi" and ".bmp" E-72 only, ".mp4" E-73 only, anything else none.
+    static Steps analysisPageSteps(const QString &path);
+    // The steps of the file lister: ".jpg", ".avi", ".mp4" all three, ".bmp" E-72.
+    static Steps listerSteps(const QString &path);
+
+    // The KivDevType the first known model text gives, tried in the order
+    // E-72, E-73, E-28; -1 when none is known or the file cannot be read.
+    static int probeDevType(const QString &path, Steps steps = AllSteps);
+    static int probeDevType(QIODevice &file, Steps steps = AllSteps);
+
+    // The shot time of a file of devType, as a UTC date-time showing the
+    // camera's wall-clock time: 9 and 10 BE int64 ms at E-53; 2 LE int64
+    // seconds at E-52; 7 LE int64 ms at E-48; others BE int64 ms at E-52.
+    // Invalid when the file is too short.
+    static QDateTime probeShotTime(const QString &path, int devType);
+    static QDateTime probeShotTime(QIODevice &file, int devType);
+
+    // size bytes that end distance bytes before the end of file (distance >=
+    // size), or false when the file is shorter than distance.
+    static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TrailerProbe::Steps)

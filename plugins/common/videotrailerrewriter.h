@@ -1,0 +1,23 @@
+#pragma once
+
+#include "plugincommon_global.h"
+#include "trailerlayout.h"
+
+#include <QString>
+
+// Gives a recorded video a new trailer: the notes, an all-zero parameter
+// block, the QR text, the camera header as it was, the flag byte '0' in the
+// flag-byte layout and the voice flag. The video is written whole as a new
+// file beside it and renamed over it, so any failure leaves it as it was.
+class PLUGINCOMMON_EXPORT VideoTrailerRewriter
+{
+public:
+    // Refuses (false, message for the user, nothing written) a file shorter
+    // than the trailer or whose header names no known model. voicePath: the
+    // voice note to keep with the video, or empty for none; it is copied to
+    // the video's own voice-note name unless a file is already there, and
+    // the flag says whether a note is there afterwards.
+    static bool rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
+                        const QString &qrText, const QString &voicePath,
+                        QString *errorMessage = nullptr);
+};

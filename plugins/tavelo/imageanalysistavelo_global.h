@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(IMAGEANALYSISTAVELO_LIBRARY)
+#define IMAGEANALYSISTAVELO_EXPORT Q_DECL_EXPORT
+#else
+#define IMAGEANALYSISTAVELO_EXPORT Q_DECL_IMPORT
+#endif

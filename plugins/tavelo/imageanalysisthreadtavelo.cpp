@@ -1,0 +1,159 @@
+#include "imageanalysisthreadtavelo.h"
+
+#include "atomicfilewriter.h"
+#include "camerafileerror.h"
+#include "cu.h"
+#include "paramblockmapping.h"
+#include "radiometricjpeg.h"
+#include "rawframerenderer.h"
+#include "trailercodec.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cmath>
+
+ImageAnalysisThreadTavelo::ImageAnalysisThreadTavelo(QObject *parent)
+    : AnalysisWorkerBase(parent)
+{
+}
+
+bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
+                                                    QImage *visibleImage, const QTransform &transform,
+                                                    QString *errorMessage)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
+    const QSize irSize = CU::getKivIRSize(devType);
+    const int w = irSize.width(), h = irSize.height();
+    if (w <= 0 || h <= 0)
+        return fail(CameraFileError::unknownModel());
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CameraFileError::cannotOpen());
+
+    const TrailerLayout layout = TrailerLayout::forDevType(devType);
+    RadiometricJpeg::Body body;
+    QString message;
+    if (!RadiometricJpeg::readBody(file, w, h, layout, &body, &message))
+        return fail(message);
+    AnalysisTrailer trailer;
+    if (!TrailerCodec::readTrailer(file, layout, &trailer, &message))
+        return fail(message);
+    // a file cut short or foreign names another model (or none) at E-72
+    if (CU::getKivdevType(trailer.header.deviceName) != devType)
+        return fail(CameraFileError::damaged());
+    if (!body.visibleConsistent)
+        qWarning() << "visible picture length does not fit the file, picture ignored:" << path;
+
+    // everything is read: fill the record from here on
+    ImageInfoRecord next = *record;
+    const int n = w * h;
+    MaxMinCenterInfo info;
+    info.irWidth = w;
+    info.irHeight = h;
+    info.minTemp = 10000.0f;
+    info.maxTemp = -100.0f;
+    info.centreTemp = 0.0f;
+    const int centre = (h / 2) * w + w / 2;
+    for (int i = 0; i < n; ++i) {
+        const float t = body.temperatures[i];
+        if (t < info.minTemp) {
+            info.minTemp = t;
+            info.minPos = QPointF(i % w, i / w);
+        }
+        if (t > info.maxTemp) {
+            info.maxTemp = t;
+            info.maxPos = QPointF(i % w, i / w);
+        }
+        if (i == centre)
+            info.centreTemp = t;
+    }
+    info.centrePos = QPointF(w / 2, h / 2);
+    next.setMaxMinCenterInfo(info);
+    next.setDevType(devType);
+    ParamBlockMapping::readInto(trailer.params, viewSize(), &next);
+    const float e = next.getEmissivity();
+    if (!(std::isfinite(e) && e > 0.0f && e <= 1.0f))
+        next.setEmissivity(ImageInfoRecord::DefaultEmissivity);
+
+    if (!setFrames(w, h, body.temperatures, body.raw))
+        return fail(CameraFileError::damaged());
+    setDevType(devType);
+    setEmissivity(next.getEmissivity());
+    setColorIndexDirect(next.getColorIndex());
+    updateRotateMode(transform);
+    *record = next;
+    *visibleImage = RadiometricJpeg::decodeVisible(body.visibleJpeg);
+    return true;
+}
+
+QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats) const
+{
+    const int w = frameWidth(), h = frameHeight();
+    const float *temps = temperatures();
+    if (!temps || w <= 0 || h <= 0)
+        return QImage();
+    QImage image(w, h, QImage::Format_RGB888);
+    const FrameStats s = RawFrameRenderer::scanFrameStatistics(temps, rawFrame(), w, h);
+    RenderParams p = renderParams();
+    const int type = devType();
+    if (type == 8 && p.scaleMode == 0)
+        p.scaleMode = 1;
+    if (type == 3 && w == 320 && h == 240)
+        RawFrameRenderer::colorizeFrame320x240(rawFrame(), s, p, &image);
+    else if ((type == 4 || type == 8) && w == 256 && h == 192)
+        RawFrameRenderer::colorizeFrame256x192(rawFrame(), s, p, &image);
+    else
+        image.fill(Qt::black);
+    if (stats)
+        *stats = s;
+    return image;
+}
+
+void ImageAnalysisThreadTavelo::renderTick()
+{
+    // type 8 never uses the automatic mode: it stays in mode 1
+    if (devType() == 8 && params().scaleMode == 0)
+        params().scaleMode = 1;
+    FrameStats stats;
+    const QImage image = renderImage(&stats);
+    if (image.isNull())
+        return;
+    emit updateIrImage(image);
+    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+}
+
+void ImageAnalysisThreadTavelo::setFuseAlginXAndY(const QString &filePath, int fuseAlginX, int fuseAlginY)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QStringList lines;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("ImgLeftOffset")))
+            lines << QStringLiteral("ImgLeftOffset:%1").arg(fuseAlginX);
+        else if (line.startsWith(QLatin1String("ImgTopOffset")))
+            lines << QStringLiteral("ImgTopOffset:%1").arg(fuseAlginY);
+        else
+            lines << line;
+    }
+    file.close();
+    if (lines.isEmpty())
+        return;
+    QString text;
+    for (const QString &line : lines)
+        text += line + QLatin1Char('\n');
+    QString error;
+    if (!AtomicFileWriter::writeWhole(filePath, text.toUtf8(), &error))
+        qWarning() << "alignment file not rewritten:" << filePath << error;
+}

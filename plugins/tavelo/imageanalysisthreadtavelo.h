@@ -1,0 +1,49 @@
+#pragma once
+
+#include "analysisworkerbase.h"
+#include "framestats.h"
+#include "imageanalysistavelo_global.h"
+#include "imageinforecord.h"
+
+#include <QImage>
+#include <QString>
+#include <QTransform>
+
+// The worker of a Tavelo analysis window: holds the frames of the open
+// file, renders them on each tick (256 x 192 for types 4 and 8, 320 x 240
+// for type 3), answers the view's measurement requests and keeps the
+// alignment file's fusion offsets. Built by the window, filled by
+// readRadiometricData on the GUI thread, then moved to its own thread.
+class IMAGEANALYSISTAVELO_EXPORT ImageAnalysisThreadTavelo : public AnalysisWorkerBase
+{
+    Q_OBJECT
+
+public:
+    // The analysis view the picture-in-picture frame is checked against.
+    static QSize viewSize() { return QSize(640, 480); }
+
+    explicit ImageAnalysisThreadTavelo(QObject *parent = nullptr);
+
+    // Reads the pixel records, the visible picture and the parameter block
+    // of a photo of devType into the worker and record. transform is the
+    // view's rotation read by the side-panel reader. All or nothing: false,
+    // with a message for the user, leaves the worker, record and
+    // visibleImage as they were. A visible picture that cannot be decoded
+    // gives a null picture and is no failure.
+    bool readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
+                             QImage *visibleImage, const QTransform &transform,
+                             QString *errorMessage = nullptr);
+
+    // The picture of one tick and its statistics, without emitting (the
+    // tick itself also turns type 8's automatic mode into mode 1). Worker
+    // thread, or before the worker moves there.
+    QImage renderImage(FrameStats *stats = nullptr) const;
+
+public slots:
+    // Rewrites the two offset lines of an alignment file; an unreadable or
+    // empty file is left alone.
+    void setFuseAlginXAndY(const QString &filePath, int fuseAlginX, int fuseAlginY);
+
+protected:
+    void renderTick() override;
+};

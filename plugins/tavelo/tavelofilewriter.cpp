@@ -1,0 +1,151 @@
+#include "tavelofilewriter.h"
+
+#include "atomicfilewriter.h"
+#include "camerafileerror.h"
+#include "cu.h"
+#include "meterlisttext.h"
+#include "paramblockmapping.h"
+#include "radiometricjpeg.h"
+#include "trailercodec.h"
+#include "videotrailerrewriter.h"
+#include "voicenote.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+} // namespace
+
+AnalysisTrailer TaveloFileWriter::buildTrailer(const TaveloSaveInput &input, qint32 voiceFlag)
+{
+    AnalysisTrailer t;
+    const AnalysisFileInfo &f = input.fileInfo;
+
+    t.notes.notes = f.notes;
+    QByteArray reserved = input.notesReserved.left(12);
+    reserved.append(QByteArray(12 - reserved.size(), '\0'));
+    t.notes.reserved = reserved;
+    t.notes.fuseLeftOffset = input.fuseLeftOffset;
+    t.notes.fuseTopOffset = input.fuseTopOffset;
+    t.notes.setViewTransform(input.viewTransform);
+    if (input.devType == 8)
+        t.notes.meterText = MeterListText::format(input.meterList);
+
+    ParamBlockMapping::writeFrom(input.record, &t.params);
+    t.qrText = f.qrCode;
+
+    CameraHeader &h = t.header;
+    h.versionText = f.versionText;
+    h.headerText2 = f.headerText2;
+    // a file must name its model to be opened again
+    h.deviceName = f.deviceName.isEmpty() ? CU::getKivdevName(input.devType) : f.deviceName;
+    h.emissivityText = CameraHeader::emissivityToText(input.record.getEmissivity());
+    if (f.shotTimeRaw.size() == 8)
+        h.shotTimeRaw = f.shotTimeRaw;
+    h.headerText6 = f.headerText6;
+    h.humidity = f.humidity;
+    h.ambientTempText = f.ambientTempText;
+    h.irSizeText = f.irSizeText;
+    t.voiceFlag = voiceFlag;
+    return t;
+}
+
+QByteArray TaveloFileWriter::encode(const TaveloSaveInput &input, qint32 voiceFlag, QString *errorMessage)
+{
+    const QSize irSize = CU::getKivIRSize(input.devType);
+    const int n = irSize.width() * irSize.height();
+    if (n <= 0 || input.temperatures.size() != n || input.raw.size() != n) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotWrite();
+        return QByteArray();
+    }
+    const QByteArray display = RadiometricJpeg::encodeJpeg(input.displayImage);
+    if (display.isEmpty()) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotWrite();
+        return QByteArray();
+    }
+    QByteArray visible;
+    if (!input.visibleImage.isNull()) {
+        visible = RadiometricJpeg::encodeJpeg(input.visibleImage);
+        if (visible.isEmpty())
+            visible = QByteArray(); // an unencodable picture is recorded as missing
+    }
+    QByteArray file = display;
+    file += RadiometricJpeg::encodeBody(visible, input.temperatures.constData(), input.raw.constData(), n);
+    file += TrailerCodec::encode(buildTrailer(input, voiceFlag), TrailerLayout::forDevType(input.devType));
+    return file;
+}
+
+bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input, QString *errorMessage,
+                             bool *voiceWritten)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
+
+    // The new voice note is written whole beside its target first; it
+    // replaces a note there only after the photo itself is written whole.
+    const QString voiceSource = input.fileInfo.voicePath;
+    const QString voiceTarget = VoiceNote::pathFor(target);
+    bool haveVoice = !voiceSource.isEmpty() && QFileInfo(voiceSource).isFile();
+    std::unique_ptr<AtomicFileWriter> voiceCopy;
+    if (haveVoice && !sameFile(voiceSource, voiceTarget)) {
+        QFile note(voiceSource);
+        voiceCopy.reset(new AtomicFileWriter(voiceTarget));
+        if (!note.open(QIODevice::ReadOnly) || !voiceCopy->open()
+            || !voiceCopy->copyFrom(note, note.size())) {
+            qWarning() << "voice note not copied to" << voiceTarget << voiceCopy->errorString();
+            voiceCopy.reset();
+            haveVoice = false;
+        }
+    }
+
+    QString message;
+    QByteArray bytes = encode(input, haveVoice ? 1 : 0, &message);
+    if (bytes.isEmpty())
+        return fail(message);
+
+    AtomicFileWriter photo(target);
+    if (!photo.open() || !photo.write(bytes)) {
+        qWarning() << "photo not written:" << target << photo.errorString();
+        return fail(CameraFileError::cannotWrite());
+    }
+    if (voiceCopy && !voiceCopy->commit()) {
+        // the note could not be put in place: the photo must not claim one
+        qWarning() << "voice note not replaced:" << voiceTarget << voiceCopy->errorString();
+        haveVoice = false;
+        photo.cancel();
+        AtomicFileWriter retry(target);
+        bytes = encode(input, 0, &message);
+        if (bytes.isEmpty() || !retry.open() || !retry.write(bytes) || !retry.commit())
+            return fail(CameraFileError::cannotWrite());
+    } else if (!photo.commit()) {
+        qWarning() << "photo not replaced:" << target << photo.errorString();
+        return fail(CameraFileError::cannotWrite());
+    }
+    if (voiceWritten)
+        *voiceWritten = haveVoice;
+    return true;
+}
+
+bool TaveloFileWriter::rewriteVideoTrailer(const QString &path, const QString &notes, const QString &qrText,
+                                           const QString &voicePath, QString *errorMessage)
+{
+    return VideoTrailerRewriter::rewrite(path, TrailerLayout(), notes, qrText, voicePath, errorMessage);
+}

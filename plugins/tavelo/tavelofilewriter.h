@@ -1,0 +1,36 @@
+#pragma once
+
+#include "analysistrailer.h"
+#include "imageanalysistavelo_global.h"
+#include "tavelosaveinput.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Writes Tavelo photos and rewrites the trailer of Tavelo videos. Both
+// write a complete new file beside the target and replace the target only
+// when it is whole; any failure leaves it byte for byte as it was.
+class IMAGEANALYSISTAVELO_EXPORT TaveloFileWriter
+{
+public:
+    // The trailer of a photo written from input with the given voice flag.
+    static AnalysisTrailer buildTrailer(const TaveloSaveInput &input, qint32 voiceFlag);
+
+    // The whole file. Empty, with a message, when the frames do not match
+    // the device type or the display picture cannot be encoded.
+    static QByteArray encode(const TaveloSaveInput &input, qint32 voiceFlag,
+                             QString *errorMessage = nullptr);
+
+    // Writes the photo at target. The voice note named by the input's
+    // voicePath goes with it: copied beside target (replacing a note there
+    // only once the copy is whole) unless it already is target's own note.
+    // The flag written says whether target has its note. voiceWritten, when
+    // given, receives that flag.
+    static bool write(const QString &target, const TaveloSaveInput &input,
+                      QString *errorMessage = nullptr, bool *voiceWritten = nullptr);
+
+    // New trailer for a recorded video (".avi") in place: notes, QR text,
+    // header unchanged, voice flag.
+    static bool rewriteVideoTrailer(const QString &path, const QString &notes, const QString &qrText,
+                                    const QString &voicePath, QString *errorMessage = nullptr);
+};

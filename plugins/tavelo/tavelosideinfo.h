@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analysisfileinfo.h"
+#include "graphicsmitdatatype.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QTransform>
+
+// What the side-panel reader takes from a Tavelo file's trailer for the
+// window: the file texts, the model, and the values kept beside them.
+struct TaveloSideInfo
+{
+    AnalysisFileInfo fileInfo;
+    int devType = -1;
+    int irWidth = 0;
+    int irHeight = 0;
+    float emissivity = 0.95f;      // always in (0, 1]
+    float ambientTemp = 0.0f;      // Celsius
+    bool t20Camera = false;
+    qint32 fuseLeftOffset = 0;
+    qint32 fuseTopOffset = 0;
+    QByteArray notesReserved = QByteArray(12, '\0'); // carried through unchanged
+    QTransform viewTransform;
+    QList<GraphicsMitDataType> meterList; // type 8 only
+};

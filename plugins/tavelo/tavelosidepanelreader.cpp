@@ -1,0 +1,79 @@
+#include "tavelosidepanelreader.h"
+
+#include "camerafileerror.h"
+#include "cu.h"
+#include "meterlisttext.h"
+#include "textslot.h"
+#include "trailercodec.h"
+#include "voicenote.h"
+
+#include <QFile>
+
+bool TaveloSidePanelReader::read(const QString &path, TaveloSideInfo *out, QString *errorMessage)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CameraFileError::cannotOpen());
+
+    const TrailerLayout standard;
+    const qint64 size = file.size();
+    if (size < standard.size())
+        return fail(CameraFileError::damaged());
+    if (!file.seek(size - standard.size()))
+        return fail(CameraFileError::cannotRead());
+    const QByteArray bytes = file.read(standard.size());
+    if (bytes.size() != standard.size())
+        return fail(CameraFileError::cannotRead());
+
+    // The model decides the layout of the notes block (type 8 stores its
+    // meter list there), so it is read first.
+    const CameraHeader header = TrailerCodec::decodeHeader(bytes.constData() + standard.size()
+                                                           - standard.headerFromEnd());
+    const int type = CU::getKivdevType(header.deviceName);
+    if (!isTaveloType(type))
+        return fail(CameraFileError::unknownModel());
+    const QSize irSize = CU::getKivIRSize(type);
+    if (irSize.width() <= 0 || irSize.height() <= 0)
+        return fail(CameraFileError::unknownModel());
+
+    AnalysisTrailer trailer;
+    if (!TrailerCodec::decode(bytes, TrailerLayout::forDevType(type), &trailer))
+        return fail(CameraFileError::cannotRead());
+
+    TaveloSideInfo info;
+    info.devType = type;
+    info.irWidth = irSize.width();
+    info.irHeight = irSize.height();
+    info.emissivity = header.emissivity();
+    info.ambientTemp = header.ambientTempCelsius();
+    info.t20Camera = header.isT20Camera();
+
+    AnalysisFileInfo &f = info.fileInfo;
+    f.versionText = header.versionText;
+    f.headerText2 = header.headerText2;
+    f.deviceName = header.deviceName;
+    f.shotTimeRaw = header.shotTimeRaw;
+    f.headerText6 = header.headerText6;
+    f.humidity = header.humidityWithUnit();
+    f.ambientTempText = header.ambientTempText;
+    f.irSizeText = header.irSizeText;
+    f.qrCode = trailer.qrText;
+    f.notes = trailer.notes.notes;
+    if (trailer.voiceFlag == 1 && VoiceNote::existsFor(path))
+        f.voicePath = VoiceNote::pathFor(path);
+
+    info.notesReserved = trailer.notes.reserved;
+    info.fuseLeftOffset = trailer.notes.fuseLeftOffset;
+    info.fuseTopOffset = trailer.notes.fuseTopOffset;
+    info.viewTransform = trailer.notes.viewTransform();
+    if (type == 8)
+        info.meterList = MeterListText::parse(trailer.notes.meterText);
+
+    *out = info;
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "imageanalysistavelo_global.h"
+#include "tavelosideinfo.h"
+
+#include <QString>
+
+// Reads the camera header, voice flag, QR text and notes block of a photo
+// or video of device types 3, 4 or 8.
+class IMAGEANALYSISTAVELO_EXPORT TaveloSidePanelReader
+{
+public:
+    // True and out filled when the file holds a whole trailer naming one of
+    // the three models. Otherwise false with a message for the user, out
+    // untouched and nothing more read.
+    static bool read(const QString &path, TaveloSideInfo *out, QString *errorMessage = nullptr);
+
+    static bool isTaveloType(int devType) { return devType == 3 || devType == 4 || devType == 8; }
+};

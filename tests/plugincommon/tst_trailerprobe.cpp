@@ -1,0 +1,173 @@
+#include "camerafilebuilder.h"
+#include "cu.h"
+#include "trailerprobe.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray modelName(int type)
+{
+    return CU::getKivdevName(type).toUtf8();
+}
+
+// A camera file of a device type: some leading bytes, then the tail the
+// type's writer ends its files with.
+QByteArray fileOfType(int type, qint64 shotMs)
+{
+    QByteArray file(300, 'J');
+    if (type == 7) {
+        // JSON tail of 68 bytes: LE int64 ms at E-48, model (12 bytes) at E-28
+        QByteArray tail(68, '\0');
+        QByteArray ms(8, '\0');
+        for (int i = 0; i < 8; ++i)
+            ms[i] = char((quint64(shotMs) >> (8 * i)) & 0xFF);
+        CameraFileBuilder::put(tail, 68 - 48, ms);
+        CameraFileBuilder::put(tail, 68 - 28, modelName(7).left(12));
+        return file + tail;
+    }
+    if (type == 2) {
+        // BMP tail: model at E-72, LE int64 seconds at E-52
+        QByteArray tail(200, '\0');
+        CameraFileBuilder::put(tail, 200 - 72, modelName(2));
+        QByteArray s(8, '\0');
+        const quint64 seconds = quint64(shotMs / 1000);
+        for (int i = 0; i < 8; ++i)
+            s[i] = char((seconds >> (8 * i)) & 0xFF);
+        CameraFileBuilder::put(tail, 200 - 52, s);
+        return file + tail;
+    }
+    CameraFileBuilder::TrailerSpec spec =
+        CameraFileBuilder::sampleTrailer(modelName(type), type == 9 || type == 10, type == 8);
+    spec.shotMs = shotMs;
+    return file + CameraFileBuilder::trailer(spec);
+}
+
+} // namespace
+
+class TstTrailerProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void probeModel_data();
+    void probeModel();
+    void shotTime_data();
+    void shotTime();
+    void shortFilesAreNotRecognised_data();
+    void shortFilesAreNotRecognised();
+    void stepsBySuffix_data();
+    void stepsBySuffix();
+};
+
+void TstTrailerProbe::probeModel_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("expected");
+    const int all = int(TrailerProbe::AllSteps);
+    for (int type : {3, 4, 8, 0, 1})
+        QTest::newRow(qPrintable(QStringLiteral("type %1 at E-72").arg(type))) << fileOfType(type, 0) << all << type;
+    QTest::newRow("type 9 at E-73") << fileOfType(9, 0) << all << 9;
+    QTest::newRow("type 10 at E-73") << fileOfType(10, 0) << all << 10;
+    QTest::newRow("type 7 at E-28") << fileOfType(7, 0) << all << 7;
+    QTest::newRow("type 2 BMP tail") << fileOfType(2, 0) << int(TrailerProbe::ModelAtE72) << 2;
+    QTest::newRow("type 9 not found at E-72 only") << fileOfType(9, 0) << int(TrailerProbe::ModelAtE72) << -1;
+    QTest::newRow("type 4 not found at E-73 only") << fileOfType(4, 0) << int(TrailerProbe::ModelAtE73) << -1;
+    QTest::newRow("unknown model") << (QByteArray(100, 'J') + CameraFileBuilder::trailer(
+                                           CameraFileBuilder::sampleTrailer("NOSUCHCAM", false, false)))
+                                   << all << -1;
+    QTest::newRow("plain JPEG bytes") << QByteArray(5000, '\xFF') << all << -1;
+}
+
+void TstTrailerProbe::probeModel()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, steps);
+    QFETCH(int, expected);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(TrailerProbe::probeDevType(buffer, TrailerProbe::Steps(steps)), expected);
+}
+
+void TstTrailerProbe::shotTime_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("type 4: BE ms at E-52") << 4 << qint64(1700000000123);
+    QTest::newRow("type 8: BE ms at E-52") << 8 << qint64(1600000000456);
+    QTest::newRow("type 9: BE ms at E-53") << 9 << qint64(1650000000789);
+    QTest::newRow("type 2: LE seconds at E-52") << 2 << qint64(1500000000000);
+    QTest::newRow("type 7: LE ms at E-48") << 7 << qint64(1710000000001);
+}
+
+void TstTrailerProbe::shotTime()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, ms);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("shot.jpg"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(fileOfType(type, ms));
+    f.close();
+    const QDateTime t = TrailerProbe::probeShotTime(path, type);
+    QVERIFY(t.isValid());
+    QCOMPARE(t.timeSpec(), Qt::UTC);
+    QCOMPARE(t.toMSecsSinceEpoch(), ms);
+}
+
+void TstTrailerProbe::shortFilesAreNotRecognised_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("27 bytes") << 27;
+    QTest::newRow("52 bytes") << 52;
+    QTest::newRow("71 bytes") << 71;
+}
+
+void TstTrailerProbe::shortFilesAreNotRecognised()
+{
+    QFETCH(int, size);
+    // the tail of a valid type-9 file, cut from the front
+    QByteArray file = fileOfType(9, 1700000000000).right(size);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(TrailerProbe::probeDevType(buffer), -1);
+    const QList<QPair<int, int>> distances{{2, 52}, {4, 52}, {7, 48}, {9, 53}};
+    for (const auto &d : distances) {
+        if (size < d.second)
+            QVERIFY(!TrailerProbe::probeShotTime(buffer, d.first).isValid());
+    }
+    QByteArray out;
+    QVERIFY(!TrailerProbe::readAtEnd(buffer, size + 1, 1, &out));
+    QVERIFY(!TrailerProbe::readAtEnd(buffer, 5, 10, &out));
+}
+
+void TstTrailerProbe::stepsBySuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("lister");
+    const int all = int(TrailerProbe::AllSteps);
+    QTest::newRow("jpg") << "/a.b/IMG_1.jpg" << all << all;
+    QTest::newRow("avi") << "/x/v.avi" << int(TrailerProbe::ModelAtE72) << all;
+    QTest::newRow("mp4") << "/x/v.mp4" << int(TrailerProbe::ModelAtE73) << all;
+    QTest::newRow("bmp") << "/x/p.bmp" << int(TrailerProbe::ModelAtE72) << int(TrailerProbe::ModelAtE72);
+    QTest::newRow("dot only in folder") << "/x.jpg/noext" << 0 << 0;
+}
+
+void TstTrailerProbe::stepsBySuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(int, page);
+    QFETCH(int, lister);
+    QCOMPARE(int(TrailerProbe::analysisPageSteps(path)), page);
+    QCOMPARE(int(TrailerProbe::listerSteps(path)), lister);
+}
+
+QTEST_GUILESS_MAIN(TstTrailerProbe)
+#include "tst_trailerprobe.moc"

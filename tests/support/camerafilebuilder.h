@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+// Builds camera files byte by byte from the format tables, independently of
+// the program's codec and writers: every field is put at the offset the
+// tables give, so a reader or writer that shifts, reorders or mis-orders a
+// field disagrees with these bytes.
+//
+// Trailer (4,062 bytes; 4,063 with the flag byte before the voice flag):
+//   0     notes block 1,476 (LE values)
+//   1476  parameter block: 47 BE fields, then 6 tool slots of 56 bytes
+//   2000  QR block 1,970
+//   3970  camera header 88: nine fields of 10 bytes, field 5 (at +40) 8 bytes
+//   4058  voice flag BE int32 (4059 after the flag byte)
+// Radiometric JPEG:
+//   display JPEG, BE uint32 L + L bytes (0xFFFFFFFF and none when missing),
+//   BE int32 L (0 when missing), N x (BE float32, BE int32), trailer.
+class CameraFileBuilder
+{
+public:
+    struct ToolSlotSpec
+    {
+        QByteArray name;               // at most 12 bytes, zero-padded
+        std::array<qint32, 4> rect{};
+        std::array<qint32, 4> label{};
+        QByteArray pair;               // at most 12 bytes, zero-padded
+    };
+
+    struct TrailerSpec
+    {
+        bool flagByteLayout = false;   // 4,063 bytes (types 9 and 10)
+        bool meterLayout = false;      // type 8: meter text at 500, transform at 1452
+        QByteArray notes;              // bytes placed at 0 (at most 476)
+        QByteArray reserved = QByteArray(12, '\0'); // bytes 476..487
+        qint32 fuseLeft = 0;
+        qint32 fuseTop = 0;
+        std::array<float, 6> transform{};
+        QByteArray meterText;          // at most 943 bytes
+        quint8 openSuper = 0;          // byte 520, flag-byte layout
+        std::array<quint32, 47> params{};
+        std::array<ToolSlotSpec, 6> tools;
+        QByteArray qr;                 // at most 1,970 bytes
+        QByteArray version, text2, model, emissivity; // header fields 1-4, at most 10 bytes
+        qint64 shotMs = 0;             // field 5
+        QByteArray text6, humidity, ambient, irSize;  // fields 6-9
+        char flagByte = '0';
+        qint32 voiceFlag = 0;
+    };
+
+    struct FileSpec
+    {
+        QByteArray displayJpeg;
+        bool visibleMissing = false;
+        QByteArray visibleJpeg;
+        bool leadingLengthCopy = false; // the live photo's extra copy of L before the array
+        QVector<float> temperatures;
+        QVector<quint32> raw;           // written as given (BE int32)
+        TrailerSpec trailer;
+    };
+
+    static int trailerSize(const TrailerSpec &spec) { return spec.flagByteLayout ? 4063 : 4062; }
+    static QByteArray trailer(const TrailerSpec &spec);
+    static QByteArray file(const FileSpec &spec);
+
+    // A trailer with a distinct value in every field, for a model name and
+    // layout; tool slots hold "P1" (12, 20, 4, 4), "L2" (10, 20, 30, 5),
+    // "R3" (40, 50, 60, 70), "C4" (100, 80, 20, 20), two pairs.
+    static TrailerSpec sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
+    // A frame of w x h with a smooth gradient and a hot spot, and its raw values.
+    static QVector<float> sampleTemperatures(int w, int h);
+    static QVector<quint32> sampleRaw(int w, int h);
+    static QByteArray jpeg(const QImage &image, int quality = 100);
+    static QImage sampleImage(int w, int h, int seed);
+
+    // byte helpers
+    static QByteArray be32(quint32 v);
+    static QByteArray be64(quint64 v);
+    static QByteArray beFloat(float v);
+    static QByteArray le32(quint32 v);
+    static QByteArray leFloat(float v);
+    static quint32 floatBits(float v);
+    // Writes bytes into out at offset (which must have room).
+    static void put(QByteArray &out, int offset, const QByteArray &bytes);
+};

@@ -1,0 +1,731 @@
+#include "camerafilebuilder.h"
+#include "cu.h"
+#include "imageanalysisthreadtavelo.h"
+#include "tavelofilewriter.h"
+#include "tavelosidepanelreader.h"
+#include "voicenote.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+using Spec = CameraFileBuilder::FileSpec;
+
+namespace {
+
+const QSize VisibleSize(64, 48);
+
+QByteArray modelName(int type)
+{
+    return CU::getKivdevName(type).toUtf8();
+}
+
+QSize irSize(int type)
+{
+    return CU::getKivIRSize(type);
+}
+
+QImage displayImage(int type)
+{
+    return CameraFileBuilder::sampleImage(irSize(type).width() / 2, irSize(type).height() / 2, type);
+}
+
+Spec sampleSpec(int type, bool visibleMissing = false)
+{
+    const QSize s = irSize(type);
+    Spec spec;
+    spec.displayJpeg = CameraFileBuilder::jpeg(displayImage(type));
+    spec.visibleMissing = visibleMissing;
+    if (!visibleMissing)
+        spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(VisibleSize.width(),
+                                                                                   VisibleSize.height(), 3));
+    spec.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    spec.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    spec.trailer = CameraFileBuilder::sampleTrailer(modelName(type), false, type == 8);
+    spec.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    spec.trailer.params[1] = 3; // the writer repeats field 38's image mode in field 2
+    return spec;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray sha(const QString &path)
+{
+    return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+}
+
+// The save input that holds the sample file's values, as the window
+// would gather them.
+TaveloSaveInput sampleInput(int type, bool visibleMissing)
+{
+    const QSize s = irSize(type);
+    TaveloSaveInput in;
+    in.devType = type;
+    in.displayImage = displayImage(type);
+    if (!visibleMissing)
+        in.visibleImage = CameraFileBuilder::sampleImage(VisibleSize.width(), VisibleSize.height(), 3);
+    in.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    const QVector<quint32> raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    for (quint32 r : raw)
+        in.raw.append(quint16(r));
+
+    ImageInfoRecord &r = in.record;
+    r.setDevType(type);
+    r.setShowCenter(true);
+    r.setShowValue(true);
+    r.setImageMode(3);
+    r.setColorIndex(4);
+    r.setScaleMode(4);
+    ScaleStateRecord scale;
+    scale.scaleIndex = 3;
+    for (int i = 0; i < 7; ++i)
+        scale.widgetRects[i] = QRect(10 * i + 1, 10 * i + 2, 10 * i + 3, 10 * i + 4);
+    scale.seekMax = 48.5f;
+    scale.seekMin = 21.25f;
+    scale.imgMinTemp = 18.0f;
+    scale.imgMaxTemp = 55.75f;
+    r.setScaleState(scale);
+    ImageModelInfo model;
+    model.imageMode = 3;
+    model.pipRect = QRect(100, 90, 208, 168);
+    model.reserved = {0xB1u, 0xB2u, 0xB3u, 0xA1A2A3A4u};
+    model.fusionTransparency = 0.25f;
+    r.setImageModelInfo(model);
+    r.setEmissivity(0.87f);
+    ToolListRecord tools;
+    tools.toolNames = {"P1", "L2", "R3", "C4", "", ""};
+    tools.toolRects[0] = QRectF(12, 20, 4, 4);
+    tools.toolRects[1] = QRectF(QPointF(10, 20), QPointF(30, 5));
+    tools.toolRects[2] = QRectF(40, 50, 60, 70);
+    tools.toolRects[3] = QRectF(100, 80, 20, 20);
+    tools.labelRects[0] = QRectF(20, 30, 40, 16);
+    tools.labelRects[1] = QRectF(35, 5, 40, 16);
+    tools.labelRects[2] = QRectF(40, 34, 40, 16);
+    tools.labelRects[3] = QRectF(100, 64, 40, 16);
+    tools.pairTexts = {"P1&R3", "L2&C4", "", "", "", ""};
+    r.setToolList(tools);
+
+    AnalysisFileInfo &f = in.fileInfo;
+    f.notes = QString::fromUtf8("炉膛 inspection, north wall");
+    f.qrCode = QStringLiteral("https://example.invalid/asset/4711");
+    f.versionText = QStringLiteral("T2.0-b7");
+    f.headerText2 = QStringLiteral("SN-0042");
+    f.deviceName = QString::fromUtf8(modelName(type));
+    f.shotTimeRaw = CameraFileBuilder::be64(1700000000123ULL);
+    f.headerText6 = QStringLiteral("17");
+    f.humidity = QStringLiteral("45");
+    f.ambientTempText = QStringLiteral("77_1_0");
+    f.irSizeText = QStringLiteral("%1*%2").arg(s.width()).arg(s.height());
+    in.notesReserved = QByteArray::fromHex("3412cdab0000c03f01000000");
+    in.fuseLeftOffset = -7;
+    in.fuseTopOffset = 12;
+    in.viewTransform = QTransform(0, 1, -1, 0, 0, 0);
+    if (type == 8) {
+        GraphicsMitDataType hygro;
+        hygro.meterType = 0;
+        hygro.extremeType = 0;
+        hygro.isHold = true;
+        hygro.valueText = QStringLiteral("45.2%RH");
+        GraphicsMitDataType clamp;
+        clamp.meterType = 1;
+        clamp.extremeType = 2;
+        clamp.isAuto = true;
+        clamp.valueText = QStringLiteral("12.5A");
+        in.meterList = {hygro, clamp};
+    }
+    return in;
+}
+
+struct Loaded
+{
+    bool sideOk = false;
+    bool workerOk = false;
+    QString sideMessage;
+    QString workerMessage;
+    TaveloSideInfo side;
+    ImageInfoRecord record;
+    QImage visible;
+};
+
+// The window's load order: side panel, then the frames.
+Loaded load(const QString &path, ImageAnalysisThreadTavelo &worker, int type)
+{
+    Loaded l;
+    l.sideOk = TaveloSidePanelReader::read(path, &l.side, &l.sideMessage);
+    l.record.setDevType(type);
+    l.record.setEmissivity(l.sideOk ? l.side.emissivity : 0.95f);
+    l.workerOk = worker.readRadiometricData(path, type, &l.record, &l.visible,
+                                            l.side.viewTransform, &l.workerMessage);
+    return l;
+}
+
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_saved;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+class TstTaveloFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsEveryField_data();
+    void readsEveryField();
+    void writerMatchesTables_data();
+    void writerMatchesTables();
+    void readThenWriteKeepsEveryByte_data();
+    void readThenWriteKeepsEveryByte();
+    void damagedFilesRefused_data();
+    void damagedFilesRefused();
+    void damagedValuesReadSafely_data();
+    void damagedValuesReadSafely();
+    void failedWriteKeepsOriginal();
+    void invalidInputWritesNothing();
+    void voiceNoteFollowsTheFile();
+    void videoTrailerRewrite();
+    void videoTrailerRewriteRefusesForeignFiles_data();
+    void videoTrailerRewriteRefusesForeignFiles();
+};
+
+void TstTaveloFile::initTestCase()
+{
+    for (int type : {3, 4, 8})
+        QVERIFY2(!modelName(type).isEmpty() && irSize(type).isValid(), "device catalogue has the three models");
+}
+
+void TstTaveloFile::readsEveryField_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("visibleMissing");
+    QTest::addColumn<bool>("leadingCopy");
+    QTest::addColumn<int>("voice"); // 0 no flag, 1 flag and note, 2 flag without note
+    QTest::newRow("type 3, 320 x 240") << 3 << false << false << 0;
+    QTest::newRow("type 4, 256 x 192") << 4 << false << false << 0;
+    QTest::newRow("type 8 with meter list") << 8 << false << false << 0;
+    QTest::newRow("visible picture missing") << 4 << true << false << 0;
+    QTest::newRow("live photo with leading length") << 3 << false << true << 0;
+    QTest::newRow("voice flag with its note") << 4 << false << false << 1;
+    QTest::newRow("voice flag, note missing") << 8 << true << false << 2;
+}
+
+void TstTaveloFile::readsEveryField()
+{
+    QFETCH(int, type);
+    QFETCH(bool, visibleMissing);
+    QFETCH(bool, leadingCopy);
+    QFETCH(int, voice);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
+    Spec spec = sampleSpec(type, visibleMissing);
+    spec.leadingLengthCopy = leadingCopy;
+    spec.raw[1] = 0x0001ABCDu; // only the low 16 bits are a raw value
+    spec.trailer.voiceFlag = voice ? 1 : 0;
+    writeFile(path, CameraFileBuilder::file(spec));
+    if (voice == 1)
+        writeFile(dir.filePath(QStringLiteral("IMG_0001mic.wav")), "RIFF");
+
+    ImageAnalysisThreadTavelo worker;
+    const Loaded l = load(path, worker, type);
+    QVERIFY2(l.sideOk, qPrintable(l.sideMessage));
+    QVERIFY2(l.workerOk, qPrintable(l.workerMessage));
+
+    // side panel
+    const TaveloSideInfo &s = l.side;
+    QCOMPARE(s.devType, type);
+    QCOMPARE(QSize(s.irWidth, s.irHeight), irSize(type));
+    QCOMPARE(s.fileInfo.notes, QString::fromUtf8("炉膛 inspection, north wall"));
+    QCOMPARE(s.fileInfo.qrCode, QStringLiteral("https://example.invalid/asset/4711"));
+    QCOMPARE(s.fileInfo.versionText, QStringLiteral("T2.0-b7"));
+    QCOMPARE(s.fileInfo.headerText2, QStringLiteral("SN-0042"));
+    QCOMPARE(s.fileInfo.deviceName, QString::fromUtf8(modelName(type)));
+    QCOMPARE(s.fileInfo.shotTimeRaw, CameraFileBuilder::be64(1700000000123ULL));
+    QCOMPARE(s.fileInfo.headerText6, QStringLiteral("17"));
+    QCOMPARE(s.fileInfo.humidity, QStringLiteral("45%RH"));
+    QCOMPARE(s.fileInfo.ambientTempText, QStringLiteral("77_1_0"));
+    QCOMPARE(s.fileInfo.irSizeText, QString::fromUtf8(spec.trailer.irSize));
+    QCOMPARE(s.fileInfo.voicePath, voice == 1 ? dir.filePath(QStringLiteral("IMG_0001mic.wav")) : QString());
+    QCOMPARE(s.emissivity, 0.87f);
+    QVERIFY(std::fabs(s.ambientTemp - 25.0f) < 0.01f);
+    QVERIFY(s.t20Camera);
+    QCOMPARE(s.fuseLeftOffset, -7);
+    QCOMPARE(s.fuseTopOffset, 12);
+    QCOMPARE(s.notesReserved.toHex(), QByteArray("3412cdab0000c03f01000000"));
+    QCOMPARE(s.viewTransform, QTransform(0, 1, -1, 0, 0, 0));
+    if (type == 8) {
+        QCOMPARE(s.meterList.size(), 2);
+        QCOMPARE(s.meterList[0].meterType, 0);
+        QCOMPARE(s.meterList[0].extremeType, 0);
+        QCOMPARE(s.meterList[0].isHold, true);
+        QCOMPARE(s.meterList[0].isAuto, false);
+        QCOMPARE(s.meterList[0].valueText, QStringLiteral("45.2%RH"));
+        QCOMPARE(s.meterList[1].meterType, 1);
+        QCOMPARE(s.meterList[1].extremeType, 2);
+        QCOMPARE(s.meterList[1].isAuto, true);
+        QCOMPARE(s.meterList[1].valueText, QStringLiteral("12.5A"));
+    } else {
+        QVERIFY(s.meterList.isEmpty());
+    }
+
+    // frames
+    const auto snap = worker.snapshot();
+    const QSize ir = irSize(type);
+    QCOMPARE(QSize(snap.width, snap.height), ir);
+    QCOMPARE(snap.temperatures, spec.temperatures);
+    for (int i = 0; i < snap.raw.size(); ++i)
+        QCOMPARE(quint32(snap.raw[i]), spec.raw[i] & 0xFFFFu);
+    QCOMPARE(snap.viewSize, ir.transposed()); // the quarter turn read from the trailer
+    QCOMPARE(worker.emissivity(), 0.87f);
+    QCOMPARE(int(worker.renderParams().colorIndex), 4);
+    QCOMPARE(worker.devType(), type);
+
+    // extremes found independently
+    int minI = 0, maxI = 0;
+    for (int i = 1; i < spec.temperatures.size(); ++i) {
+        if (spec.temperatures[i] < spec.temperatures[minI])
+            minI = i;
+        if (spec.temperatures[i] > spec.temperatures[maxI])
+            maxI = i;
+    }
+    const ImageInfoRecord &r = l.record;
+    const int w = ir.width();
+    QCOMPARE(r.getMaxMinCenterInfo().irWidth, w);
+    QCOMPARE(r.getMinTemp(), spec.temperatures[minI]);
+    QCOMPARE(r.getMaxTemp(), spec.temperatures[maxI]);
+    QCOMPARE(QPoint(r.getMinPosX(), r.getMinPosY()), QPoint(minI % w, minI / w));
+    QCOMPARE(QPoint(r.getMaxPosX(), r.getMaxPosY()), QPoint(maxI % w, maxI / w));
+    QCOMPARE(r.getCenterTemp(), spec.temperatures[(ir.height() / 2) * w + w / 2]);
+    QCOMPARE(QPoint(r.getCenterPosX(), r.getCenterPosY()), QPoint(w / 2, ir.height() / 2));
+
+    // parameter block
+    QVERIFY(r.isShowCenter());
+    QVERIFY(r.isShowValue());
+    QVERIFY(!r.isShowMax());
+    QVERIFY(!r.isShowMin());
+    QCOMPARE(r.getImageMode(), 3);
+    QCOMPARE(r.getColorIndex(), 4);
+    QCOMPARE(r.getScaleMode(), 4);
+    QCOMPARE(r.getScaleState().scaleIndex, 3);
+    QCOMPARE(r.getScaleState().widgetRects[2], QRect(21, 22, 23, 24));
+    QCOMPARE(r.getScaleState().seekMax, 48.5f);
+    QCOMPARE(r.getScaleState().seekMin, 21.25f);
+    QCOMPARE(r.getScaleState().imgMinTemp, 18.0f);
+    QCOMPARE(r.getScaleState().imgMaxTemp, 55.75f);
+    QCOMPARE(r.getImageModelInfo().pipRect, QRect(100, 90, 208, 168));
+    QCOMPARE(r.getImageModelInfo().fusionTransparency, 0.25f);
+    QCOMPARE(r.getImageModelInfo().reserved[3], 0xA1A2A3A4u);
+    QCOMPARE(r.getImageModelInfo().reserved[2], 0xB3u);
+    QCOMPARE(r.getEmissivity(), 0.87f);
+    const ToolListRecord &t = r.getToolList();
+    QCOMPARE(t.toolNames[0], QStringLiteral("P1"));
+    QCOMPARE(t.toolRects[0], QRectF(14, 22, 4, 4));
+    QCOMPARE(t.toolRects[1].topLeft(), QPointF(10, 20));
+    QCOMPARE(t.toolRects[1].bottomRight(), QPointF(30, 5));
+    QCOMPARE(t.toolRects[2], QRectF(40, 50, 60, 70));
+    QCOMPARE(t.toolRects[3], QRectF(100, 80, 20, 20));
+    QCOMPARE(t.labelRects[3], QRectF(100, 64, 40, 16));
+    QCOMPARE(t.toolNames[4], QString());
+    QCOMPARE(t.pairTexts[0], QStringLiteral("P1&R3"));
+    QCOMPARE(t.pairTexts[1], QStringLiteral("L2&C4"));
+
+    // visible picture
+    if (visibleMissing) {
+        QVERIFY(l.visible.isNull());
+    } else {
+        QCOMPARE(l.visible.size(), VisibleSize);
+        QCOMPARE(l.visible.format(), QImage::Format_RGB888);
+    }
+}
+
+void TstTaveloFile::writerMatchesTables_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("visibleMissing");
+    QTest::newRow("type 3") << 3 << false;
+    QTest::newRow("type 4") << 4 << false;
+    QTest::newRow("type 8 with meter list") << 8 << false;
+    QTest::newRow("type 4 without visible picture") << 4 << true;
+}
+
+void TstTaveloFile::writerMatchesTables()
+{
+    QFETCH(int, type);
+    QFETCH(bool, visibleMissing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.jpg"));
+    QString message;
+    bool voice = true;
+    QVERIFY2(TaveloFileWriter::write(path, sampleInput(type, visibleMissing), &message, &voice), qPrintable(message));
+    QVERIFY(!voice);
+
+    Spec spec = sampleSpec(type, visibleMissing);
+    spec.trailer.irSize = QByteArray::number(irSize(type).width()) + '*' + QByteArray::number(irSize(type).height());
+    const QByteArray expected = CameraFileBuilder::file(spec);
+    const QByteArray actual = readFile(path);
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        if (actual.at(i) != expected.at(i))
+            QFAIL(qPrintable(QStringLiteral("first difference %1 bytes before the end")
+                                 .arg(expected.size() - i)));
+    }
+}
+
+void TstTaveloFile::readThenWriteKeepsEveryByte_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("type 3") << 3;
+    QTest::newRow("type 8") << 8;
+}
+
+void TstTaveloFile::readThenWriteKeepsEveryByte()
+{
+    QFETCH(int, type);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.jpg"));
+    Spec spec = sampleSpec(type, true);
+    spec.trailer.humidity = "45%RH";   // the reader completes the unit
+    writeFile(path, CameraFileBuilder::file(spec));
+
+    ImageAnalysisThreadTavelo worker;
+    const Loaded l = load(path, worker, type);
+    QVERIFY(l.sideOk && l.workerOk);
+
+    // what the window holds after loading, saved without a change
+    TaveloSaveInput in;
+    in.devType = type;
+    in.displayImage = displayImage(type);
+    const auto snap = worker.snapshot();
+    in.temperatures = snap.temperatures;
+    in.raw = snap.raw;
+    in.record = l.record;
+    in.record.setToolList(ToolListRecord()); // tools come back from the view: see below
+    ToolListRecord tools = l.record.getToolList();
+    tools.toolRects[0] = QRectF(12, 20, 4, 4); // the view holds a point by its bounding rectangle
+    in.record.setToolList(tools);
+    in.fileInfo = l.side.fileInfo;
+    in.notesReserved = l.side.notesReserved;
+    in.fuseLeftOffset = l.side.fuseLeftOffset;
+    in.fuseTopOffset = l.side.fuseTopOffset;
+    in.viewTransform = l.side.viewTransform;
+    in.meterList = l.side.meterList;
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    QVERIFY(TaveloFileWriter::write(out, in));
+
+    const QByteArray original = readFile(path);
+    const QByteArray written = readFile(out);
+    const int tail = original.size() - spec.displayJpeg.size();
+    QCOMPARE(written.right(tail).toHex(), original.right(tail).toHex());
+}
+
+void TstTaveloFile::damagedFilesRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("sideOk");
+    QTest::newRow("empty file") << "empty" << false;
+    QTest::newRow("last byte cut") << "cut1" << false;
+    QTest::newRow("voice flag cut") << "cut4" << false;
+    QTest::newRow("cut into the header") << "cut92" << false;
+    QTest::newRow("cut into the tool slots") << "cut2400" << false;
+    QTest::newRow("whole trailer cut") << "cutTrailer" << false;
+    QTest::newRow("only the display picture") << "displayOnly" << false;
+    QTest::newRow("unknown model") << "model" << false;
+    QTest::newRow("model of another family") << "fiskel" << false;
+    QTest::newRow("trailer alone") << "trailerOnly" << true;
+    QTest::newRow("pixel records cut from the front") << "frontCut" << true;
+}
+
+void TstTaveloFile::damagedFilesRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, sideOk);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.jpg"));
+    Spec spec = sampleSpec(4);
+    if (damage == QLatin1String("model"))
+        spec.trailer.model = "XYZ-1";
+    if (damage == QLatin1String("fiskel"))
+        spec.trailer.model = modelName(9);
+    QByteArray bytes = CameraFileBuilder::file(spec);
+    const int n = 256 * 192;
+    if (damage == QLatin1String("empty"))
+        bytes.clear();
+    else if (damage == QLatin1String("cut1"))
+        bytes.chop(1);
+    else if (damage == QLatin1String("cut4"))
+        bytes.chop(4);
+    else if (damage == QLatin1String("cut92"))
+        bytes.chop(50);
+    else if (damage == QLatin1String("cut2400"))
+        bytes.chop(2200);
+    else if (damage == QLatin1String("cutTrailer"))
+        bytes.chop(4062);
+    else if (damage == QLatin1String("displayOnly"))
+        bytes = spec.displayJpeg;
+    else if (damage == QLatin1String("trailerOnly"))
+        bytes = bytes.right(4062);
+    else if (damage == QLatin1String("frontCut"))
+        bytes = bytes.right(n * 8 + 4062 + 4);
+    writeFile(path, bytes);
+    const QByteArray before = sha(path);
+
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord untouched;
+    untouched.setColorIndex(5);
+    untouched.setDevType(4);
+    Loaded l;
+    l.sideOk = TaveloSidePanelReader::read(path, &l.side, &l.sideMessage);
+    QCOMPARE(l.sideOk, sideOk);
+    if (!sideOk) {
+        QVERIFY(!l.sideMessage.isEmpty());
+        QCOMPARE(l.side.devType, -1);
+    }
+    ImageInfoRecord record = untouched;
+    QImage visible(3, 3, QImage::Format_RGB888);
+    QString message;
+    QVERIFY(!worker.readRadiometricData(path, 4, &record, &visible, QTransform(), &message));
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(record.getColorIndex(), 5);
+    QCOMPARE(record.getMaxMinCenterInfo().irWidth, 0);
+    QCOMPARE(visible.size(), QSize(3, 3));
+    QVERIFY(!worker.hasFrame());
+    QCOMPARE(sha(path), before);
+}
+
+void TstTaveloFile::damagedValuesReadSafely_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("picture length huge") << "lengthHuge";
+    QTest::newRow("picture length negative") << "lengthNegative";
+    QTest::newRow("picture length copies disagree") << "lengthMismatch";
+    QTest::newRow("emissivity not a number") << "emissivity:abc";
+    QTest::newRow("emissivity zero") << "emissivity:0";
+    QTest::newRow("emissivity above one") << "emissivity:1.5";
+    QTest::newRow("emissivity negative") << "emissivity:-0.2";
+    QTest::newRow("emissivity NaN") << "emissivity:nan";
+    QTest::newRow("emissivity empty") << "emissivity:";
+    QTest::newRow("NaN temperatures") << "nanTemps";
+    QTest::newRow("duplicate tool name") << "duplicateTool";
+}
+
+void TstTaveloFile::damagedValuesReadSafely()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("odd.jpg"));
+    Spec spec = sampleSpec(4);
+    if (damage.startsWith(QLatin1String("emissivity:")))
+        spec.trailer.emissivity = damage.mid(11).toUtf8();
+    if (damage == QLatin1String("nanTemps")) {
+        spec.temperatures[0] = std::nanf("");
+        spec.temperatures[77] = std::nanf("");
+    }
+    if (damage == QLatin1String("duplicateTool"))
+        spec.trailer.tools[2].name = "P1";
+    QByteArray bytes = CameraFileBuilder::file(spec);
+    const int lengthCopyAt = bytes.size() - 4062 - 256 * 192 * 8 - 4;
+    if (damage == QLatin1String("lengthHuge"))
+        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(0x7FFFFFF0u));
+    if (damage == QLatin1String("lengthNegative"))
+        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(-20)));
+    if (damage == QLatin1String("lengthMismatch"))
+        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(spec.visibleJpeg.size() - 1)));
+    writeFile(path, bytes);
+
+    ImageAnalysisThreadTavelo worker;
+    const Loaded l = load(path, worker, 4);
+    QVERIFY(l.sideOk);
+    QVERIFY2(l.workerOk, qPrintable(l.workerMessage));
+    if (damage.startsWith(QLatin1String("length")))
+        QVERIFY(l.visible.isNull());
+    else
+        QVERIFY(!l.visible.isNull());
+    if (damage.startsWith(QLatin1String("emissivity:"))) {
+        QCOMPARE(l.side.emissivity, 0.95f);
+        QCOMPARE(l.record.getEmissivity(), 0.95f);
+        QCOMPARE(worker.emissivity(), 0.95f);
+    }
+    if (damage == QLatin1String("nanTemps")) {
+        QVERIFY(std::isfinite(l.record.getMinTemp()));
+        QCOMPARE(QPoint(l.record.getMinPosX(), l.record.getMinPosY()), QPoint(3, 190)); // the cold spot
+    }
+    if (damage == QLatin1String("duplicateTool")) {
+        QCOMPARE(l.record.getToolList().toolNames[0], QStringLiteral("P1"));
+        QCOMPARE(l.record.getToolList().toolNames[2], QString());
+    }
+}
+
+void TstTaveloFile::failedWriteKeepsOriginal()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG_1.jpg"));
+    writeFile(path, CameraFileBuilder::file(sampleSpec(4)));
+    const QByteArray before = sha(path);
+    bool ok = true;
+    QString message;
+    {
+        FileSizeLimit limit(64 * 1024); // the new file needs about 400 KB
+        ok = TaveloFileWriter::write(path, sampleInput(4, false), &message);
+    }
+    QVERIFY(!ok);
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(sha(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("IMG_1.jpg")});
+
+    QVERIFY(!TaveloFileWriter::write(dir.filePath(QStringLiteral("missing/IMG_2.jpg")), sampleInput(4, false)));
+}
+
+void TstTaveloFile::invalidInputWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG_1.jpg"));
+    writeFile(path, "original");
+    TaveloSaveInput in = sampleInput(4, false);
+    in.raw.removeLast();
+    QString message;
+    QVERIFY(!TaveloFileWriter::write(path, in, &message));
+    QVERIFY(!message.isEmpty());
+    in = sampleInput(4, false);
+    in.displayImage = QImage();
+    QVERIFY(!TaveloFileWriter::write(path, in));
+    QCOMPARE(readFile(path), QByteArray("original"));
+}
+
+void TstTaveloFile::voiceNoteFollowsTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("2024.05")));
+    const QString photo = dir.filePath(QStringLiteral("2024.05/IMG_1.jpg"));
+    const QString note = dir.filePath(QStringLiteral("2024.05/IMG_1mic.wav"));
+    Spec spec = sampleSpec(4);
+    spec.trailer.voiceFlag = 1;
+    writeFile(photo, CameraFileBuilder::file(spec));
+
+    // flag 1 but no note beside the file: no voice path, saving writes 0
+    TaveloSideInfo side;
+    QVERIFY(TaveloSidePanelReader::read(photo, &side));
+    QCOMPARE(side.fileInfo.voicePath, QString());
+    TaveloSaveInput in = sampleInput(4, false);
+    in.fileInfo.voicePath = side.fileInfo.voicePath;
+    bool voice = true;
+    QVERIFY(TaveloFileWriter::write(photo, in, nullptr, &voice));
+    QVERIFY(!voice);
+    QCOMPARE(readFile(photo).right(4), CameraFileBuilder::be32(0));
+
+    // in place with its note: the note stays, flag 1
+    writeFile(note, "RIFF-original");
+    QVERIFY(TaveloSidePanelReader::read(photo, &side));
+    QCOMPARE(side.fileInfo.voicePath, QString()); // the flag says 0 now
+    in.fileInfo.voicePath = note;
+    QVERIFY(TaveloFileWriter::write(photo, in, nullptr, &voice));
+    QVERIFY(voice);
+    QCOMPARE(readFile(photo).right(4), CameraFileBuilder::be32(1));
+    QCOMPARE(readFile(note), QByteArray("RIFF-original"));
+    QVERIFY(TaveloSidePanelReader::read(photo, &side));
+    QCOMPARE(side.fileInfo.voicePath, note);
+
+    // save as: the note is copied to the new name, the original stays
+    const QString copy = dir.filePath(QStringLiteral("2024.05/copy.v2.jpg"));
+    writeFile(dir.filePath(QStringLiteral("2024.05/copy.v2mic.wav")), "stale note");
+    QVERIFY(TaveloFileWriter::write(copy, in, nullptr, &voice));
+    QVERIFY(voice);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("2024.05/copy.v2mic.wav"))), QByteArray("RIFF-original"));
+    QCOMPARE(readFile(note), QByteArray("RIFF-original"));
+    QCOMPARE(readFile(copy).right(4), CameraFileBuilder::be32(1));
+
+    // a voice path that no longer exists writes flag 0
+    in.fileInfo.voicePath = dir.filePath(QStringLiteral("gone.wav"));
+    QVERIFY(TaveloFileWriter::write(copy, in, nullptr, &voice));
+    QVERIFY(!voice);
+    QCOMPARE(readFile(copy).right(4), CameraFileBuilder::be32(0));
+}
+
+void TstTaveloFile::videoTrailerRewrite()
+{
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("VID_1.avi"));
+    QByteArray payload(20000, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7);
+    CameraFileBuilder::TrailerSpec t;
+    t.model = modelName(3);
+    t.version = "V1";
+    t.emissivity = "0.95";
+    t.shotMs = 1690000000000LL;
+    t.notes = "old";
+    t.params[0] = 5;
+    writeFile(video, payload + CameraFileBuilder::trailer(t));
+    const QString voice = dir.filePath(QStringLiteral("rec.wav"));
+    writeFile(voice, "RIFF-video");
+
+    QString message;
+    QVERIFY2(TaveloFileWriter::rewriteVideoTrailer(video, QStringLiteral("new notes"), QStringLiteral("QR!"),
+                                                   voice, &message), qPrintable(message));
+    CameraFileBuilder::TrailerSpec e;
+    e.model = t.model;
+    e.version = t.version;
+    e.emissivity = t.emissivity;
+    e.shotMs = t.shotMs;
+    e.notes = "new notes";
+    e.qr = "QR!";
+    e.voiceFlag = 1;
+    QCOMPARE(readFile(video), payload + CameraFileBuilder::trailer(e));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("VID_1mic.wav"))), QByteArray("RIFF-video"));
+}
+
+void TstTaveloFile::videoTrailerRewriteRefusesForeignFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shorter than a trailer") << QByteArray(4000, 'v');
+    QTest::newRow("no recognised trailer") << QByteArray(9000, 'v');
+}
+
+void TstTaveloFile::videoTrailerRewriteRefusesForeignFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("clip.avi"));
+    writeFile(video, bytes);
+    QString message;
+    QVERIFY(!TaveloFileWriter::rewriteVideoTrailer(video, QStringLiteral("n"), QString(), QString(), &message));
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(readFile(video), bytes);
+}
+
+QTEST_GUILESS_MAIN(TstTaveloFile)
+#include "tst_tavelofile.moc"
