@@ -43,7 +43,7 @@ public:
     }
 };
 
-constexpr Q3DCamera::CameraPreset kInitialPreset = Q3DCamera::CameraPresetIsometricLeftHigh;
+constexpr Q3DCamera::CameraPreset kInitialPreset = Q3DCamera::CameraPresetFrontHigh;
 
 } // namespace
 

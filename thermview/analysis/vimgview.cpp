@@ -1,0 +1,121 @@
+#include "vimgview.h"
+#include "ui_vimgview.h"
+
+#include <cf.h>
+#include <dialogprovider.h>
+
+#include <QImageWriter>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QStyle>
+
+namespace {
+
+void setButtonType(QWidget *button, const QString &type)
+{
+    button->setProperty("type", type);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+} // namespace
+
+VimgView::VimgView(QWidget *parent, bool resizable, bool shadow, bool nativeFrame)
+    : QFramelessMainWindow(parent, resizable, shadow, nativeFrame)
+    , ui(new Ui::VimgView)
+{
+    ui->setupUi(this);
+    setWindowTitle(QString());
+    framelessHelper()->setTitleBar(ui->header);
+    setButtonType(ui->btnMenu_Max, QStringLiteral("maxsize"));
+    connect(framelessHelper(), &QFramelessHelper::maximizedChanged, this, &VimgView::maximizedChanged);
+    ui->showWidget->setIsKeepAspectRatio(true);
+    // The picture area also changes size without the window doing so (when
+    // the layout first runs on show, or the header changes); follow it.
+    ui->mainWidget->installEventFilter(this);
+}
+
+VimgView::~VimgView()
+{
+    delete ui;
+}
+
+QRect VimgView::placeFor(const QSize &imageSize, const QSize &areaSize)
+{
+    const QSize size = imageSize.scaled(areaSize, Qt::KeepAspectRatio);
+    return QRect(QPoint((areaSize.width() - size.width()) / 2, (areaSize.height() - size.height()) / 2), size);
+}
+
+void VimgView::placeShowWidget()
+{
+    ui->showWidget->setGeometry(placeFor(m_vimgSize, ui->mainWidget->size()));
+}
+
+void VimgView::setVimg(QImage img)
+{
+    m_vimgSize = img.size();
+    m_vimg = img;
+    placeShowWidget();
+    ui->showWidget->showImg(img);
+}
+
+void VimgView::resizeEvent(QResizeEvent *event)
+{
+    QFramelessMainWindow::resizeEvent(event);
+    if (m_vimgSize.isValid())
+        placeShowWidget();
+}
+
+bool VimgView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->mainWidget && event->type() == QEvent::Resize && m_vimgSize.isValid())
+        placeShowWidget();
+    return QFramelessMainWindow::eventFilter(watched, event);
+}
+
+bool VimgView::saveJpeg(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "JPEG");
+    writer.setQuality(100);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void VimgView::on_saveBtn_clicked()
+{
+    const QString path = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), *CF::GRTE_folderPath(),
+                                                                   QStringLiteral("(*.jpg)"));
+    if (path.isEmpty())
+        return;
+    // The name is used as typed: the data is JPEG whatever its extension.
+    if (!saveJpeg(m_vimg, path))
+        DialogProvider::warning(this, tr("错误"), tr("保存失败"));
+}
+
+void VimgView::maximizedChanged(bool max)
+{
+    setButtonType(ui->btnMenu_Max, max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
+}
+
+void VimgView::on_btnMenu_Close_clicked()
+{
+    close();
+}
+
+void VimgView::on_btnMenu_Max_clicked()
+{
+    framelessHelper()->switchMaximizedNormal();
+}
+
+void VimgView::on_btnMenu_Min_clicked()
+{
+    framelessHelper()->showMinimized();
+}
