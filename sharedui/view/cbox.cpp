@@ -6,10 +6,12 @@
 namespace {
 const char *const ValueNames[] = {"  Max ", "  Min ", "  Avg "};
 
+// The dimmed text colour carries an alpha, which Qt's style sheets accept
+// only in rgba().
 const QString DimName = QStringLiteral(
-    "color: rgb(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,60%);");
+    "color: rgba(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,60%);");
 const QString DimValue = QStringLiteral(
-    "color: rgb(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,30%);");
+    "color: rgba(255, 255, 255,60%);\nfont: 9pt bold;\nbackground-color: rgba(90, 90, 90,30%);");
 const QString BrightName = QStringLiteral(
     "color: rgb(255, 255, 255);\nfont: 9pt bold;\nbackground-color: rgba(180, 180, 180,60%);");
 const QString BrightValue = QStringLiteral(

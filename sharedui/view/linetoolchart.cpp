@@ -122,7 +122,8 @@ void LineToolChart::setLineToolData(float minTemp, float maxTemp, QList<float> t
     m_axisX->setRange(1, temps.size());
     m_axisY->setRange(toUnit(minTemp), toUnit(maxTemp));
     m_name = name;
-    m_chart->setTitle(name);
+    // Chart titles take HTML; a tool name is shown as it is written.
+    m_chart->setTitle(name.toHtmlEscaped());
 }
 
 QString LineToolChart::getLineToolName() const

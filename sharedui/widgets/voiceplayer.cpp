@@ -87,14 +87,10 @@ void VoicePlayer::setDisableThis(bool disable)
 
 void VoicePlayer::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        // The form's texts without the time labels, which show live values.
-        ui->playBtn->setToolTip(tr("播放"));
-        ui->delBtn->setToolTip(tr("删除"));
-        setWindowTitle(tr("Form"));
-    } else {
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);  // title and tool tips; the times keep their values
+    else
         QWidget::changeEvent(event);
-    }
 }
 
 void VoicePlayer::durationChanged(qlonglong duration)

@@ -229,8 +229,10 @@ void VoiceRecorderWidget::onStateChanged(QMediaRecorder::State state)
 void VoiceRecorderWidget::delError(QMediaRecorder::Error err)
 {
     qWarning() << "voice recording failed:" << m_recorder->errorString();
-    // One failure is reported once, however many reports the recorder sends.
-    if (m_session && m_sessionFailed)
+    // Only a recording the user started is reported, and only once: the
+    // platform recorder also checks its settings when it is created, and
+    // sends several reports for one failure.
+    if (!m_session || m_sessionFailed)
         return;
     m_sessionFailed = true;
     emit vRecordErr(int(err));

@@ -20,9 +20,9 @@ class VoiceRecorderWidget;
 // "KivDudavez" folder of the temporary-files location, named by its start
 // time ("yyyyMMddhhmmss.wav"), for at most LengthLimit seconds. The record
 // button starts a recording and, from its second second on, ends it; the
-// finished file is reported with recordFinish. Failures are reported with
-// vRecordErr and leave the widget idle, ready for another try. GUI thread
-// only.
+// finished file is reported with recordFinish. A failed recording is
+// reported once with vRecordErr and leaves the widget idle, ready for another
+// try; recorder errors outside a recording are only logged. GUI thread only.
 class SHAREDUI_EXPORT VoiceRecorderWidget : public QWidget
 {
     Q_OBJECT
