@@ -6,6 +6,7 @@
 #include "shell/ttabwidget.h"
 
 #include <cf.h>
+#include <processrunner.h>
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 class TestShell : public QObject
 {
@@ -39,6 +41,9 @@ private slots:
     void mainWindowLooksRight();
     void styleAndSmallControls();
     void secondStartExitsAtOnce();
+    void closingEndsOnlyOurAdb_data();
+    void closingEndsOnlyOurAdb();
+    void languageSwitchRetranslates();
 
 private:
     QTemporaryDir m_home;
@@ -346,6 +351,76 @@ void TestShell::secondStartExitsAtOnce()
         first.kill();
         first.waitForFinished(5000);
     }
+}
+
+namespace {
+// Records what the window would end, over a made-up process list.
+class FakeRunner : public ProcessRunner
+{
+public:
+    QList<ProcessInfo> processes;
+    QList<qint64> terminated;
+    QList<ProcessInfo> listProcesses() override { return processes; }
+    bool terminate(qint64 pid, int) override
+    {
+        terminated.append(pid);
+        return true;
+    }
+};
+} // namespace
+
+void TestShell::closingEndsOnlyOurAdb_data()
+{
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QList<qint64>>("ended");
+    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
+    QTest::newRow("ours and another program's") << QStringList{"/opt/sdk/adb", ours} << QList<qint64>{2};
+    QTest::newRow("only the first of ours") << QStringList{ours, ours} << QList<qint64>{1};
+    QTest::newRow("a path that merely contains ours") << QStringList{ours + ".old", "/x" + ours}
+                                                     << QList<qint64>{};
+    QTest::newRow("none") << QStringList{} << QList<qint64>{};
+}
+
+void TestShell::closingEndsOnlyOurAdb()
+{
+    QFETCH(QStringList, executables);
+    QFETCH(QList<qint64>, ended);
+    // The application folder of the test binary gets an "adb" of its own.
+    const QString ours = QCoreApplication::applicationDirPath() + "/adb";
+    QFile adb(ours);
+    QVERIFY(adb.open(QIODevice::WriteOnly));
+    adb.close();
+    FakeRunner runner;
+    for (int i = 0; i < executables.size(); ++i)
+        runner.processes.append({i + 1, executables.at(i)});
+    ProcessRunner::setInstance(&runner);
+    {
+        KivDudavez window;
+        window.show();
+        window.close();
+    }
+    ProcessRunner::setInstance(nullptr);
+    QFile::remove(ours);
+    QCOMPARE(runner.terminated, ended);
+}
+
+void TestShell::languageSwitchRetranslates()
+{
+    KivDudavez window;
+    auto *archives = window.findChild<QPushButton *>(QStringLiteral("Archives"));
+    QVERIFY(archives);
+    // The translation files live in the application folder of the program.
+    const QString appDir = QStringLiteral(THERMVIEW_APP_DIR);
+    QTranslator german;
+    QVERIFY(german.load(appDir + "/kivtranslation/main/main_de.qm"));
+    const QString expected = german.translate("tTabwidget", "浏览档案");
+    QVERIFY(!expected.isEmpty());
+    const QString before = archives->text();
+    QVERIFY(before != expected);
+    QCoreApplication::installTranslator(&german);
+    QTRY_COMPARE(archives->text(), expected);
+    QCoreApplication::removeTranslator(&german);
+    QTRY_COMPARE(archives->text(), before);
 }
 
 QTEST_MAIN(TestShell)
