@@ -33,7 +33,9 @@ QRect rectAt(const ParamBlock &p, int first)
     const qint64 x = p.field(first), y = p.field(first + 1);
     const qint64 w = p.field(first + 2), h = p.field(first + 3);
     constexpr qint64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    if (x + w - 1 < lo || x + w - 1 > hi || y + h - 1 < lo || y + h - 1 > hi)
+    // QRect keeps its right and bottom edges, so width() and height() are
+    // computed back from them; the most negative size cannot be.
+    if (x + w - 1 < lo || x + w - 1 > hi || y + h - 1 < lo || y + h - 1 > hi || w == lo || h == lo)
         return QRect();
     return QRect(int(x), int(y), int(w), int(h));
 }

@@ -164,6 +164,8 @@ void TstParamBlockMapping::damagedValuesMadeSafe_data()
     QTest::newRow("frame at negative x") << 39 << quint32(-10) << "pip" << 0.0;
     QTest::newRow("frame of huge width") << 41 << 0x7FFFFFF0u << "pip" << 0.0;
     QTest::newRow("scale rectangle past the int range") << 8 << 0x7FFFFFF0u << "scaleRect" << 0.0;
+    QTest::newRow("frame of the most negative width") << 41 << 0x80000000u << "pip" << 0.0;
+    QTest::newRow("scale rectangle of the most negative width") << 8 << 0x80000000u << "scaleRect" << 0.0;
 }
 
 void TstParamBlockMapping::damagedValuesMadeSafe()

@@ -1,0 +1,216 @@
+// libFuzzer target for the camera-file readers of the Tavelo family and the
+// shared trailer code: the side-panel reader, the worker's reader and the
+// picture it renders from what it read, the end-of-file probe, the trailer
+// codec in its three layouts, the parameter-block mapping and the video
+// trailer rewrite. Built only with clang; see CMakeLists.txt for running it.
+//
+// A real photo holds N x 8 bytes of pixel records (393,216 for 256 x 192),
+// far more than a fuzzer mutates well, so an input is a small header and a
+// body that the harness may expand into a file:
+//   byte 0  bits 0-1 device type 3, 4, 8, or the one the trailer names
+//           bit 2    expand: body = tile, front, trailer; the file is the
+//                    front, the tile repeated over the N pixel records,
+//                    then the trailer (the last 4,062 bytes of the body)
+//           bit 3    render the frames read, measure and rescale them
+//           bit 4    rewrite the file's video trailer, then read it again
+//   byte 1  scale mode (low 3 bits) and palette (high bits)
+//   byte 2  view transform (low 2 bits), emissivity step (the rest)
+//   byte 3  tile length in pixel records, less one
+//   body    the file (not expanded) or tile + front + trailer (expanded)
+
+#include "analysistrailer.h"
+#include "cu.h"
+#include "imageanalysisthreadtavelo.h"
+#include "imageinforecord.h"
+#include "paramblockmapping.h"
+#include "tavelosidepanelreader.h"
+#include "textslot.h"
+#include "trailercodec.h"
+#include "trailerprobe.h"
+#include "videotrailerrewriter.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTransform>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString g_path;
+
+// Removes the scratch file when the fuzzer exits.
+struct ScratchFile
+{
+    ~ScratchFile()
+    {
+        if (!g_path.isEmpty())
+            QFile::remove(g_path);
+    }
+} g_scratch;
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+int typeFromSelector(int selector, const QByteArray &body)
+{
+    static const int types[] = {3, 4, 8};
+    if (selector < 3)
+        return types[selector];
+    if (body.size() >= 72) {
+        const int named = CU::getKivdevType(TextSlot::decode(body.constData() + body.size() - 72, 10));
+        if (TaveloSidePanelReader::isTaveloType(named))
+            return named;
+    }
+    return 4;
+}
+
+QByteArray expand(const QByteArray &body, int tileRecords, int devType)
+{
+    const int trailer = TrailerLayout::StandardSize;
+    const int tileBytes = tileRecords * 8;
+    if (body.size() < tileBytes + trailer)
+        return body;
+    const QSize ir = CU::getKivIRSize(devType);
+    const int pixelBytes = ir.width() * ir.height() * 8;
+    const QByteArray tile = body.left(tileBytes);
+    QByteArray file = body.mid(tileBytes, body.size() - tileBytes - trailer);
+    file.reserve(file.size() + pixelBytes + trailer);
+    for (int done = 0; done < pixelBytes; done += tileBytes)
+        file += tile.left(qMin(tileBytes, pixelBytes - done));
+    file += body.right(trailer);
+    return file;
+}
+
+QTransform transformFor(int selector)
+{
+    switch (selector & 3) {
+    case 1: return QTransform().rotate(90);
+    case 2: return QTransform::fromScale(-1, 1);
+    case 3: return QTransform(1, 0.5, 0, 1, 0, 0);   // neither turn nor mirror
+    default: return QTransform();
+    }
+}
+
+void decodeTrailers(const QByteArray &file)
+{
+    const TrailerLayout layouts[] = {TrailerLayout(), TrailerLayout(TrailerLayout::Standard, true),
+                                     TrailerLayout(TrailerLayout::FlagByte)};
+    for (const TrailerLayout &layout : layouts) {
+        if (file.size() < layout.size())
+            continue;
+        AnalysisTrailer trailer;
+        if (!TrailerCodec::decode(file.right(layout.size()), layout, &trailer))
+            continue;
+        ImageInfoRecord record;
+        ParamBlockMapping::readInto(trailer.params, QSize(640, 480), &record);
+        (void)trailer.notes.viewTransform();
+        (void)trailer.header.emissivity();
+        (void)trailer.header.ambientTempCelsius();
+        // what was decoded encodes again to a trailer of the same size
+        if (TrailerCodec::encode(trailer, layout).size() != layout.size())
+            __builtin_trap();
+    }
+}
+
+void readAsAnalysisWindow(const QString &path, int devType, const quint8 *header)
+{
+    TaveloSideInfo side;
+    if (TaveloSidePanelReader::read(path, &side) && side.devType != devType)
+        devType = side.devType;
+
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord record;
+    record.setEmissivity(side.emissivity);
+    QImage visible;
+    const QTransform transform = transformFor(header[2]);
+    if (!worker.readRadiometricData(path, devType, &record, &visible, transform))
+        return;
+    if (!(header[0] & 0x08))
+        return;
+
+    const ScaleStateRecord &scale = record.getScaleState();
+    worker.updateColorIndex(header[1] >> 3);
+    worker.changeSeekMaxMin(qint8(header[1] & 7), scale.seekMax, scale.seekMin, header[1] & 0x10,
+                            header[1] & 0x20);
+    worker.updateRotateMode(transformFor(header[2] >> 2));
+    // every tool read from the file measured on the frame
+    QVector<SendTempToolInfo> tools;
+    const ToolListRecord &list = record.getToolList();
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        if (list.toolNames[i].isEmpty())
+            continue;
+        SendTempToolInfo tool;
+        tool.toolName = list.toolNames[i];
+        tool.toolType = i % 4;
+        tool.toolIndex = i;
+        const QRectF r = list.toolRects[i];
+        tool.polygon << r.topLeft() << r.bottomRight();
+        tools << tool;
+        worker.temperatureCalculate(tool.toolType, i, tool.polygon);
+    }
+    worker.allTemperatureCalculate(tools);
+    // rendered after the rescale, so the picture is drawn from rescaled
+    // temperatures (the raw frame is what decides the colours)
+    worker.updateEmissivity(0.1f + float(header[2] >> 2) / 64.0f);
+    (void)worker.renderImage();
+    (void)worker.snapshot();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // the readers warn about every damaged file; at thousands of files a
+    // second that is only noise
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // image plug-ins (the JPEG reader) are found through the application
+    static QCoreApplication app(*argc, *argv);
+    g_path = QDir::temp().filePath(QStringLiteral("fuzz_tavelo_%1.jpg").arg(::getpid()));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 4 || size > 4 * 1024 * 1024)
+        return 0;
+    const quint8 *header = data;
+    const QByteArray body(reinterpret_cast<const char *>(data) + 4, int(size) - 4);
+    const int devType = typeFromSelector(header[0] & 3, body);
+    const QByteArray file = (header[0] & 0x04) ? expand(body, header[3] + 1, devType) : body;
+    if (!writeFile(g_path, file))
+        return 0;
+
+    decodeTrailers(file);
+    (void)TrailerProbe::probeDevType(g_path);
+    (void)TrailerProbe::probeShotTime(g_path, devType);
+    readAsAnalysisWindow(g_path, devType, header);
+
+    if (header[0] & 0x10) {
+        const bool rewritten = VideoTrailerRewriter::rewrite(g_path, TrailerLayout(),
+                                                            QStringLiteral("notes"),
+                                                            QStringLiteral("qr"), QString());
+        QFile after(g_path);
+        if (!after.open(QIODevice::ReadOnly))
+            __builtin_trap();
+        const QByteArray now = after.readAll();
+        // a refused rewrite leaves the file as it was; a done one keeps its size
+        if (!rewritten && now != file)
+            __builtin_trap();
+        if (rewritten && now.size() != file.size())
+            __builtin_trap();
+        TaveloSideInfo side;
+        (void)TaveloSidePanelReader::read(g_path, &side);
+    }
+    return 0;
+}
