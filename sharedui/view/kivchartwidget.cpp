@@ -61,7 +61,10 @@ KivChartWidget::KivChartWidget(QWidget *parent)
         series->attachAxis(m_axisX);
         series->attachAxis(m_axisY);
     }
+    // The view's own default chart is not deleted by setChart.
+    QChart *defaultChart = this->chart();
     setChart(chart);
+    delete defaultChart;
     rebuild();
 }
 
