@@ -82,6 +82,113 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Nach Excel exportieren</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Messparameter</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsgrad</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsanpassung</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Fusionskalibrierung</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Fusionskalibrierung durchführen?</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -381,6 +488,326 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Export fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Geräteverbindung</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Shutter</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>投屏</source>
+        <translation>Projektion</translation>
+    </message>
+    <message>
+        <source>投屏模式</source>
+        <translation>Projektionsmodus</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsgrad</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Reflektierte Temp.</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Objektabstand</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Alarm Temp. niedrig</translation>
+    </message>
+    <message>
+        <source>报警低温</source>
+        <translation>Untere Alarmgrenze</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Alarm Temp. hoch</translation>
+    </message>
+    <message>
+        <source>报警高温</source>
+        <translation>Obere Alarmgrenze</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Umgekehrte Steuerung</translation>
+    </message>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Gerät %1 wird geschlossen!</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Verbindung zum Gerät wird hergestellt. Gerät währenddessen nicht trennen!</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Verbindung fehlgeschlagen. Bitte den Treiber gemäß der Hilfe in den Einstellungen installieren</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Verbindungsfehler. Bitte erneut verbinden und wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>RtFunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Palette wechseln</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Farbskala</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturwerte</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuPalette</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Weiß heiß</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rot heiß</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Schwarz heiß</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regenbogen HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regenbogen</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linie (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rechteck (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kreis (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Bereichsvergleich</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

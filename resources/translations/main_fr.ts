@@ -82,6 +82,113 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil de température</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Réglage de la fusion</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Calibrage de la fusion</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Effectuer le calibrage de la fusion ?</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -381,6 +488,326 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Échec de l'exportation, veuillez réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Connexion des appareils</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Obturateur</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Enregistrer une vidéo</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Prendre une photo</translation>
+    </message>
+    <message>
+        <source>投屏</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>投屏模式</source>
+        <translation>Mode projection</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiante</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temp. réfléchie</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Distance de l'objet</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Alarme temp. basse</translation>
+    </message>
+    <message>
+        <source>报警低温</source>
+        <translation>Seuil d'alarme bas</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Alarme temp. haute</translation>
+    </message>
+    <message>
+        <source>报警高温</source>
+        <translation>Seuil d'alarme haut</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unité de température</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Contrôle inversé</translation>
+    </message>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Fermeture de l'appareil %1 !</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Connexion à l'appareil en cours. Ne le débranchez pas pendant ce temps !</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Échec de la connexion. Installez le pilote en suivant la documentation d'aide dans les paramètres</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Erreur de connexion. Reconnectez l'appareil et réessayez</translation>
+    </message>
+</context>
+<context>
+    <name>RtFunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Changer de palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Échelle de couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuPalette</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Point (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Ligne (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rectangle (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cercle (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparaison de zones</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

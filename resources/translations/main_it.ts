@@ -82,6 +82,113 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametri di misura</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profilo di temperatura</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Regolazione fusione</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Calibrazione fusione</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Eseguire la calibrazione della fusione?</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -381,6 +488,326 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Esportazione non riuscita, riprovare</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Connessione dispositivi</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Otturatore</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Registra video</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Scatta foto</translation>
+    </message>
+    <message>
+        <source>投屏</source>
+        <translation>Proiezione</translation>
+    </message>
+    <message>
+        <source>投屏模式</source>
+        <translation>Modalità proiezione</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temp. riflessa</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Distanza oggetto</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Allarme temp. bassa</translation>
+    </message>
+    <message>
+        <source>报警低温</source>
+        <translation>Soglia allarme bassa</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Allarme temp. alta</translation>
+    </message>
+    <message>
+        <source>报警高温</source>
+        <translation>Soglia allarme alta</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Controllo inverso</translation>
+    </message>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Chiusura del dispositivo %1!</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Connessione al dispositivo in corso. Non scollegarlo nel frattempo!</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Connessione non riuscita. Installare il driver seguendo la guida nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Errore di connessione. Ricollegare e riprovare</translation>
+    </message>
+</context>
+<context>
+    <name>RtFunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambia tavolozza</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Scala colori</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuPalette</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcobaleno HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linea (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rettangolo (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cerchio (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Confronto aree</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

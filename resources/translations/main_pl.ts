@@ -82,6 +82,113 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Eksportuj do Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Odwróć poziomo</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry pomiaru</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Poziom fuzji</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil temperatury</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Regulacja fuzji</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Kalibracja fuzji</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Wykonać kalibrację fuzji?</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -381,6 +488,326 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Eksport nie powiódł się, spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Połączenie urządzeń</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Migawka</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Nagraj wideo</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Zrób zdjęcie</translation>
+    </message>
+    <message>
+        <source>投屏</source>
+        <translation>Projekcja</translation>
+    </message>
+    <message>
+        <source>投屏模式</source>
+        <translation>Tryb projekcji</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Poziom fuzji</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. otoczenia</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temp. odbita</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Odległość od obiektu</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Alarm niskiej temp.</translation>
+    </message>
+    <message>
+        <source>报警低温</source>
+        <translation>Dolny próg alarmu</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Alarm wysokiej temp.</translation>
+    </message>
+    <message>
+        <source>报警高温</source>
+        <translation>Górny próg alarmu</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Jednostka temperatury</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Sterowanie odwrotne</translation>
+    </message>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Zamykanie urządzenia %1!</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Trwa łączenie z urządzeniem. W tym czasie nie odłączaj go!</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Nie udało się połączyć. Zainstaluj sterownik zgodnie z dokumentacją pomocy w ustawieniach</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Błąd połączenia. Połącz ponownie i spróbuj jeszcze raz</translation>
+    </message>
+</context>
+<context>
+    <name>RtFunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Zmień paletę</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Skala barw</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Obraz termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Obraz fuzji</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Wartości temperatury</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuPalette</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Biały gorący</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Czerwony gorący</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Czarny gorący</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Tęcza HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lawa</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Tęcza</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcjonalna</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linia (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Prostokąt (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Okrąg (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porównanie obszarów</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Usuń (Delete)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

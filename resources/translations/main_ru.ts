@@ -82,6 +82,113 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Параметры измерения</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Степень совмещения</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Температурный профиль</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Настройка совмещения</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Калибровка совмещения</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Выполнить калибровку совмещения?</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -381,6 +488,326 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Ошибка экспорта, повторите попытку</translation>
+    </message>
+</context>
+<context>
+    <name>RtAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Подключение устройств</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Затвор</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Запись видео</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Сделать снимок</translation>
+    </message>
+    <message>
+        <source>投屏</source>
+        <translation>Трансляция</translation>
+    </message>
+    <message>
+        <source>投屏模式</source>
+        <translation>Режим трансляции</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Степень совмещения</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Темп. окруж. среды</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Отражённая темп.</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Расстояние до объекта</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Тревога по мин. темп.</translation>
+    </message>
+    <message>
+        <source>报警低温</source>
+        <translation>Нижний порог тревоги</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Тревога по макс. темп.</translation>
+    </message>
+    <message>
+        <source>报警高温</source>
+        <translation>Верхний порог тревоги</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Единицы температуры</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Обратное управление</translation>
+    </message>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Закрытие устройства %1!</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Подключение к устройству. Не отключайте его в это время!</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Не удалось подключиться. Установите драйвер по справочному документу в настройках</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Ошибка подключения. Переподключите устройство и повторите попытку</translation>
+    </message>
+</context>
+<context>
+    <name>RtFunScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuAnalysis</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Сменить палитру</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Цветовая шкала</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuImage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuMark</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuPalette</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Белый горячий</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Красный горячий</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Чёрный горячий</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Радуга HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Лава</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Радуга</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuScale</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+</context>
+<context>
+    <name>RtMenuTool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Точка (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Линия (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Прямоугольник (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Круг (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Сравнение областей</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Удалить (Delete)</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,116 @@
+#include "analysiswindowbase.h"
+
+#include "kitclock.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+AnalysisWindowBase::AnalysisWindowBase(const Policy &policy, QWidget *parent)
+    : QWidget(parent)
+    , renderTimer(new QTimer(this))
+    , m_policy(policy)
+{
+    connect(this, &AnalysisWindowBase::updateToThreadSleepTime, this, &AnalysisWindowBase::switchRenderTimer);
+}
+
+AnalysisWindowBase::~AnalysisWindowBase()
+{
+    stopWorker(nullptr);
+}
+
+void AnalysisWindowBase::adoptWorker(QObject *worker)
+{
+    Q_ASSERT(!m_workerStarted);
+    delete m_worker;
+    m_worker = worker;
+}
+
+void AnalysisWindowBase::startWorker()
+{
+    if (!m_worker || m_workerStarted)
+        return;
+    m_worker->moveToThread(&workerThread);
+    connect(&workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_workerStarted = true;
+    workerThread.start(QThread::InheritPriority);
+    if (m_policy.hasRenderTimer) {
+        renderTimer->setInterval(m_policy.renderIntervalMs);
+        renderTimer->start();
+    }
+}
+
+void AnalysisWindowBase::stopWorker(QObject *view)
+{
+    if (view)
+        view->blockSignals(true);
+    renderTimer->stop();
+    if (workerThread.isRunning()) {
+        workerThread.quit();
+        workerThread.wait();
+    }
+    // a started worker went with its thread's finished signal
+    if (!m_workerStarted)
+        delete m_worker;
+    m_worker = nullptr;
+}
+
+bool AnalysisWindowBase::isRenderTimerActive() const
+{
+    return renderTimer->isActive();
+}
+
+void AnalysisWindowBase::updateResize()
+{
+    QPointer<AnalysisWindowBase> self(this);
+    KitClock::singleShot(m_policy.resizeNudgeMs, this, [self] {
+        if (!self)
+            return;
+        const QSize size = self->size();
+        self->resize(size - QSize(1, 1));
+        self->resize(size);
+    });
+}
+
+void AnalysisWindowBase::videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar)
+{
+    const QSize shown = displaySize.scaled(area, Qt::KeepAspectRatio);
+    const QRect s((area.width() - shown.width() - 2) / 2 + 1, (area.height() - shown.height() - 2) / 2 + 1,
+                  shown.width(), shown.height());
+    if (surface)
+        *surface = s;
+    if (bar)
+        *bar = QRect(s.x(), s.height() - 48, s.width(), 48);
+}
+
+void AnalysisWindowBase::updateNotes(const QString &objName, const QString &noteString)
+{
+    if (isMyName(objName))
+        fileInfo.notes = noteString;
+}
+
+void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrCodeValue)
+{
+    if (isMyName(objName))
+        fileInfo.qrCode = qrCodeValue;
+}
+
+void AnalysisWindowBase::switchRenderTimer(const QString &objName)
+{
+    if (!m_policy.hasRenderTimer || !acceptsRenderSwitch())
+        return;
+    if (isMyName(objName)) {
+        // a window that never started its worker has nothing to render
+        if (m_workerStarted)
+            renderTimer->start();
+    } else {
+        renderTimer->stop();
+    }
+}
+
+void AnalysisWindowBase::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}

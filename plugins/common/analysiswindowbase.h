@@ -1,0 +1,122 @@
+#pragma once
+
+#include "analysisfileinfo.h"
+#include "plugincommon_global.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+
+class QTimer;
+
+// What every analysis window of the five plug-ins shares: the part of the
+// image-analysis page's contract that is the same for all (the file texts,
+// the resize nudge, the notes and QR slots keyed by object name, the
+// signals to the page), the worker thread and the render timer that only
+// the window on show runs, the language-change hook and the steps of
+// taking a window down.
+//
+// The page names each window (e.g. "Tavelo1712345678901") and from then on
+// addresses it by that name: a slot given another window's name does
+// nothing, and the broadcast updateToThreadSleepTime starts the timer of the
+// window it names and stops every other one.
+//
+// Worker: the family's worker object is handed over with adoptWorker at
+// construction; the window owns it until startWorker moves it to
+// workerThread, whose finished signal then deletes it. A worker that never
+// started (a video, a failed load) is deleted by stopWorker.
+//
+// Teardown: a family's destructor calls stopWorker first thing, which
+// silences the view (so no late tool request reaches the worker), stops the
+// timer before quitting the thread and waits for the thread without a time
+// limit; then it releases its own resources (image-algorithm handle,
+// alignment file, form). Everything here runs on the GUI thread.
+class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Policy
+    {
+        int resizeNudgeMs = 2;          // updateResize's delay (Obrano: 10)
+        int renderIntervalMs = 200;
+        bool hasRenderTimer = true;     // false: the window renders on demand
+    };
+
+    explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
+    ~AnalysisWindowBase() override;
+
+    // The window's own record of the loaded file's texts; valid while the
+    // window lives, never freed by the caller.
+    AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
+
+    // After the policy's delay, resizes the window one pixel smaller in
+    // each direction and back, so that its layout is computed again once it
+    // is visible in the page's stack.
+    void updateResize();
+
+    bool isRenderTimerActive() const;
+    bool isWorkerStarted() const { return m_workerStarted; }
+    bool isWorkerRunning() const { return workerThread.isRunning(); }
+    // The worker object, for diagnostics (null once it is released); it may
+    // live in workerThread, so only its identity may be used from here.
+    QObject *workerObject() const { return m_worker; }
+
+    // Where the video surface and the player bar go in a video area of the
+    // given size: the display size scaled into it with the aspect ratio
+    // kept and centred, the bar (48 high) along the surface's lower edge as
+    // measured from the top of the area.
+    static void videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar);
+
+public slots:
+    void updateNotes(const QString &objName, const QString &noteString);
+    void updateQrCode(const QString &objName, const QString &qrCodeValue);
+
+signals:
+    // After a save into the file.
+    void updateFileImg(const QString &objName, const QString &filePath);
+    // The user asked for the visible-light picture.
+    void showVimg(QImage img);
+    // After a save under a new name: the folder whose files changed.
+    void updateToSaveFileDir(QString dirPath);
+    // The 3-D view of the temperature frame (w x h Celsius, row-major),
+    // which stays owned by the window's worker.
+    void sendShow3DImg(QString objName, float *temp, int w, int h, int colorIndex);
+    // The page's broadcast of the active window's name; see class comment.
+    void updateToThreadSleepTime(const QString &objName);
+
+protected:
+    // Takes ownership of the worker (no parent, still on the GUI thread).
+    void adoptWorker(QObject *worker);
+    // Moves the worker to workerThread, deletes it with the thread's end,
+    // starts the thread with the inherited priority and the render timer.
+    void startWorker();
+    // The first teardown step: view (may be null) blocked, timer stopped,
+    // thread quit and waited for, an unstarted worker deleted. Safe to call
+    // more than once.
+    void stopWorker(QObject *view);
+
+    // Whether the render-timer broadcast is obeyed now (a window showing a
+    // video ignores it).
+    virtual bool acceptsRenderSwitch() const { return true; }
+    // Called on every language change, after the base widget had the event.
+    virtual void retranslate() = 0;
+
+    void changeEvent(QEvent *event) override;
+
+    bool isMyName(const QString &objName) const { return objName == objectName(); }
+
+    QTimer *renderTimer;     // parent: the window; fires the worker's render tick
+    QThread workerThread;
+    AnalysisFileInfo fileInfo;
+
+private:
+    void switchRenderTimer(const QString &objName);
+
+    Policy m_policy;
+    QObject *m_worker = nullptr;   // owned until the thread runs
+    bool m_workerStarted = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QString>
+
+// Owns one image-algorithm handle (ia_createInstance / ia_deleteInstance).
+// The handle is lent to the composition helpers and the fusion-alignment
+// widget by raw pointer; it stays valid until reset() or destruction.
+// GUI thread only.
+class PLUGINCOMMON_EXPORT ImageAlgoHandle
+{
+public:
+    ImageAlgoHandle() = default;
+    ~ImageAlgoHandle();
+
+    ImageAlgoHandle(const ImageAlgoHandle &) = delete;
+    ImageAlgoHandle &operator=(const ImageAlgoHandle &) = delete;
+
+    // Makes a new handle from the alignment file at path (an earlier one is
+    // freed first). False, with a null handle, when the library refuses the
+    // file or no path is given; fusion and picture-in-picture then
+    // produce no picture.
+    bool create(const QString &alignFilePath);
+    void reset();
+
+    void *get() const { return m_handle; }
+    bool isNull() const { return m_handle == nullptr; }
+
+private:
+    void *m_handle = nullptr;
+};

@@ -1,0 +1,134 @@
+#include "imagecomposer.h"
+
+#include "imagealgo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+QImage asRgb888(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage blackView(const QSize &view)
+{
+    QImage image(view, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    return image;
+}
+
+} // namespace
+
+QImage ImageComposer::fitToView(const QImage &image, const QSize &view)
+{
+    if (image.isNull())
+        return QImage();
+    return asRgb888(image.scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage ImageComposer::enlargeT20(const QImage &image)
+{
+    if (image.isNull())
+        return QImage();
+    return image.scaled(int(image.width() * 1.5), int(image.height() * 1.5), Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
+}
+
+QRect ImageComposer::insetFromFrame(const QRectF &frame)
+{
+    return QRect(int(frame.x() + 4), int(frame.y() + 4), int(frame.width() - 8), int(frame.height() - 8));
+}
+
+bool ImageComposer::describe(const QImage &rgb888, IaImage *out)
+{
+    constexpr int limit = std::numeric_limits<uint16_t>::max();
+    if (!out || rgb888.isNull() || rgb888.format() != QImage::Format_RGB888 || rgb888.width() > limit
+        || rgb888.height() > limit || rgb888.bytesPerLine() > limit)
+        return false;
+    out->width = uint16_t(rgb888.width());
+    out->height = uint16_t(rgb888.height());
+    out->channels = 3;
+    out->bytesPerLine = uint16_t(rgb888.bytesPerLine());
+    // the library only reads its inputs
+    out->pixels = const_cast<uint8_t *>(rgb888.constBits());
+    return true;
+}
+
+QImage ImageComposer::copyOutput(const IaImage &out)
+{
+    if (!out.pixels || out.width == 0 || out.height == 0 || out.channels != 3
+        || out.bytesPerLine < out.width * 3)
+        return QImage();
+    QImage image(out.width, out.height, QImage::Format_RGB888);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(image.scanLine(y), out.pixels + std::size_t(y) * out.bytesPerLine, std::size_t(out.width) * 3);
+    return image;
+}
+
+QImage ImageComposer::alignedVisible(void *handle, const QImage &thermal, const QImage &visible)
+{
+    const QImage t = asRgb888(thermal), v = asRgb888(visible);
+    IaImage ti, vi, out;
+    if (!handle || !describe(t, &ti) || !describe(v, &vi))
+        return QImage();
+    if (!ia_imagePip(handle, &ti, &vi, &out, 0, 0, true))
+        return QImage();
+    return copyOutput(out);
+}
+
+QImage ImageComposer::fused(void *handle, const QImage &thermal, const QImage &visible)
+{
+    const QImage t = asRgb888(thermal), v = asRgb888(visible);
+    IaImage ti, vi, out;
+    if (!handle || !describe(t, &ti) || !describe(v, &vi))
+        return QImage();
+    if (!ia_imageFusion(handle, &ti, &vi, &out, IA_FUSION_DETAIL, 0, 0, true))
+        return QImage();
+    return copyOutput(out);
+}
+
+QImage ImageComposer::blendInset(const QImage &thermal, const QImage &library, const QRect &inset,
+                                 float transparency, const QSize &view)
+{
+    QImage result = blackView(view);
+    const QRect viewRect(QPoint(0, 0), view);
+    const QImage lib = asRgb888(library);
+    const QRect libRect = lib.isNull() ? QRect() : QRect(QPoint(0, 0), lib.size()) & viewRect;
+    for (int y = libRect.top(); y <= libRect.bottom(); ++y)
+        std::memcpy(result.scanLine(y), lib.constScanLine(y), std::size_t(libRect.width()) * 3);
+
+    const QImage th = asRgb888(thermal);
+    if (th.isNull() || lib.isNull() || inset.width() < 0 || inset.height() < 0)
+        return result;
+    // both ends included: one more column and row than the rectangle's size
+    const QRect area = QRect(inset.x(), inset.y(), inset.width() + 1, inset.height() + 1)
+                       & QRect(QPoint(0, 0), th.size()) & libRect;
+    const float t = std::clamp(transparency, 0.0f, 1.0f);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar *tp = th.constScanLine(y) + area.left() * 3;
+        const uchar *lp = lib.constScanLine(y) + area.left() * 3;
+        uchar *out = result.scanLine(y) + area.left() * 3;
+        for (int i = 0; i < area.width() * 3; ++i)
+            out[i] = uchar(int(tp[i] * t + lp[i] * (1.0f - t)));
+    }
+    return result;
+}
+
+QImage ImageComposer::compose(const Input &input, const QSize &view)
+{
+    const int mode = (input.mode >= ThermalMode && input.mode <= PipMode) ? input.mode : ThermalMode;
+    if (mode == ThermalMode)
+        return fitToView(input.thermal, view);
+
+    const QImage thermal = input.t20Camera ? enlargeT20(input.thermal) : input.thermal;
+    const QImage library = mode == FusionMode ? fused(input.handle, thermal, input.visible)
+                                              : alignedVisible(input.handle, thermal, input.visible);
+    if (mode == PipMode)
+        return blendInset(fitToView(thermal, view), fitToView(library, view), input.inset,
+                          input.transparency, view);
+    const QImage shown = fitToView(library, view);
+    return shown.isNull() ? blackView(view) : shown;
+}

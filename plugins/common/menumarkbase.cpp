@@ -1,0 +1,88 @@
+#include "menumarkbase.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+
+namespace {
+
+const char *const MarkNames[] = {"centreTem", "maxTem", "minTem", "textTem"};
+
+} // namespace
+
+MenuMarkBase::MenuMarkBase(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+QAbstractButton *MenuMarkBase::markButton(int markType) const
+{
+    if (markType < 0 || markType > 3)
+        return nullptr;
+    return findChild<QAbstractButton *>(QString::fromLatin1(MarkNames[markType]));
+}
+
+void MenuMarkBase::setMarkFlags(bool centreFlag, bool maxFlag, bool minFlag, bool textFlag)
+{
+    const bool flags[] = {centreFlag, maxFlag, minFlag, textFlag};
+    for (int type = 0; type < 4; ++type) {
+        m_flags[type] = flags[type];
+        if (QAbstractButton *button = markButton(type))
+            button->setChecked(flags[type]);
+    }
+}
+
+bool MenuMarkBase::markFlag(int markType) const
+{
+    return markType >= 0 && markType < 4 && m_flags[markType];
+}
+
+void MenuMarkBase::disableValueText()
+{
+    if (QAbstractButton *button = markButton(ValueTextMark)) {
+        button->setChecked(false);
+        button->setEnabled(false);
+    }
+}
+
+void MenuMarkBase::setMarkFocus(int markType, bool isChecked)
+{
+    if (markType < 0 || markType > 3)
+        return;
+    m_flags[markType] = isChecked;
+    if (QAbstractButton *button = markButton(markType))
+        button->setChecked(isChecked);
+}
+
+void MenuMarkBase::toggle(int markType)
+{
+    m_flags[markType] = !m_flags[markType];
+    emitMark(markType, m_flags[markType]);
+}
+
+void MenuMarkBase::on_centreTem_clicked()
+{
+    toggle(CentreMark);
+}
+
+void MenuMarkBase::on_maxTem_clicked()
+{
+    toggle(MaxMark);
+}
+
+void MenuMarkBase::on_minTem_clicked()
+{
+    toggle(MinMark);
+}
+
+void MenuMarkBase::on_textTem_clicked()
+{
+    toggle(ValueTextMark);
+}
+
+void MenuMarkBase::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+}

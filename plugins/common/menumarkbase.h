@@ -1,0 +1,54 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QAbstractButton;
+
+// The marker menus of the pop-up menu family: four checkable entries named
+// centreTem, maxTem, minTem and textTem (a family may lack the last) that
+// switch the centre, maximum and minimum markers and their value texts.
+// Each click inverts the menu's own flag for the entry and reports the
+// entry's number (0 centre, 1 maximum, 2 minimum, 3 value texts) with the
+// new flag. The flags start true; the entries' check states are the form's
+// until setMarkFlags aligns them. The click slots are connected by name by
+// the form. GUI thread only.
+class PLUGINCOMMON_EXPORT MenuMarkBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum MarkType { CentreMark = 0, MaxMark = 1, MinMark = 2, ValueTextMark = 3 };
+
+    explicit MenuMarkBase(QWidget *parent = nullptr);
+
+    // Stores the four flags and sets the entries' check states to match.
+    void setMarkFlags(bool centreFlag, bool maxFlag, bool minFlag, bool textFlag);
+    bool markFlag(int markType) const;
+    // Unchecks and disables the value-text entry (its flag stays).
+    void disableValueText();
+
+public slots:
+    void on_centreTem_clicked();
+    void on_maxTem_clicked();
+    void on_minTem_clicked();
+    void on_textTem_clicked();
+
+protected:
+    // Stores the flag of type 0 to 3 and sets that entry's check state;
+    // other types do nothing. For the family's focus slot.
+    void setMarkFocus(int markType, bool isChecked);
+    QAbstractButton *markButton(int markType) const;
+
+    virtual void emitMark(int markType, bool isShow) = 0;
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void toggle(int markType);
+
+    std::array<bool, 4> m_flags{{true, true, true, true}};
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "menuselectionbase.h"
+#include "plugincommon_global.h"
+
+// A selection menu shown as a drop-down under a tool button (palette and
+// colour-scale choosers): it paints a speech bubble behind its inner panel,
+// a rounded panel (radius 8) with a point towards the button.
+class PLUGINCOMMON_EXPORT MenuPopupBase : public MenuSelectionBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuPopupBase(QWidget *parent = nullptr);
+
+protected:
+    // The form's inner panel the bubble is drawn around.
+    virtual QWidget *innerPanel() const = 0;
+    // x of the point's apex; the middle of the pop-up by default.
+    virtual int pointerX() const { return width() / 2; }
+
+    void paintEvent(QPaintEvent *event) override;
+};

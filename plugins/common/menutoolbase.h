@@ -1,0 +1,45 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QWidget>
+
+// The tool menus of the pop-up menu family: entries named point, line,
+// circle, rect, diff, del and, where a form has it, clear, whose clicks
+// report the tool numbers below. The click slots are connected by name by
+// the form; the entries carry their keyboard shortcuts in the form.
+class PLUGINCOMMON_EXPORT MenuToolBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum ToolChoice {
+        PointTool = 0,
+        LineTool = 1,
+        CircleTool = 2,
+        RectTool = 3,
+        DiffTool = 4,      // pair two tools into a difference
+        DeleteTool = 5,    // delete the selected tool
+        ClearTools = 6     // remove every tool
+    };
+
+    explicit MenuToolBase(QWidget *parent = nullptr);
+
+    // Reports ClearTools. Not a slot here, so that forms without a clear
+    // entry connect nothing to it; a family whose form has one declares a
+    // slot of this name that calls it.
+    void on_clear_clicked();
+
+public slots:
+    void on_point_clicked();
+    void on_line_clicked();
+    void on_rect_clicked();
+    void on_circle_clicked();
+    void on_diff_clicked();
+    void on_del_clicked();
+
+protected:
+    virtual void emitTool(int tool) = 0;
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent *event) override;
+};

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "alignsettingfile.h"
+#include "analysiswindowbase.h"
+#include "graphicsmitdatatype.h"
+#include "imagealgohandle.h"
+#include "imageanalysistavelo_global.h"
+#include "imageinforecord.h"
+#include "kivdevtype.h"
+#include "menuoperatetypetavelo.h"
+#include "tempunits.h"
+#include "temptoolrecords.h"
+#include "toolreading.h"
+#include "undoopt.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+#include <QVector>
+
+#include <functional>
+
+namespace Ui {
+class ImgAnalySisTavelo;
+}
+
+class GraphicsView;
+class ImageAnalysisThreadTavelo;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class TMixAdjustWidget;
+class TransparencySlider;
+class WaitingBox;
+
+// The analysis window of the Tavelo family (device types 3, 4 and 8). The
+// image-analysis page creates one per analysis object inside its stack,
+// names it "Tavelo<msecs>", and calls loadImageAnalysis with a photo
+// (".jpg") or a recorded video (".avi"). A photo is read into the window's
+// worker, shown in the thermal view and rendered on the worker's thread
+// every 200 ms while the page names this window active; a video is played
+// with the player bar and renders nothing.
+//
+// The window owns its form, view, menus, worker thread, image-algorithm
+// handle and alignment file; the destructor takes them down in that order
+// (see AnalysisWindowBase). GUI thread only.
+class IMAGEANALYSISTAVELO_EXPORT ImgAnalySisTavelo : public AnalysisWindowBase
+{
+    Q_OBJECT
+
+public:
+    explicit ImgAnalySisTavelo(QWidget *parent = nullptr);
+    ~ImgAnalySisTavelo() override;
+
+    // True when the picture or the video player is shown. False when the
+    // file cannot be read as a Tavelo camera file (the reason is shown in a
+    // message box titled "分析"), or when its name ends neither in ".jpg"
+    // nor in ".avi" exactly (letter case included). The page deletes the
+    // window after a failure.
+    bool loadImageAnalysis(QString path);
+
+    // The alignment file written for a photo; empty for videos and for
+    // paths without ".jpg". The page deletes the file when it is destroyed.
+    QString getAlginSettingPath() const { return alignSettingPath; }
+
+    // A video's first frame: kept and shown on the video surface.
+    void setBreviaryImg(QImage image);
+
+    // Read-only views of the window's state for the page's side panel,
+    // reports and tests.
+    const ImageInfoRecord &currentRecord() const { return currentInfo; }
+    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
+    QPoint fuseOffsets() const { return QPoint(fuseLeftOffset, fuseTopOffset); }
+    QRect pipInset() const { return pipInnerRect; }
+    float transparency() const { return fusionTransparency; }
+    QImage visiblePicture() const { return visibleImage; }
+    GraphicsView *thermalView() const { return view; }
+    int undoCount() const { return undoStack.size(); }
+
+    // Copies the video to path (when it is another file) and writes the
+    // notes, QR text and voice flag into path's trailer. False, with a
+    // message box, when the copy or the rewrite failed. A failed copy
+    // leaves path as it was; a failed rewrite leaves the trailer it had.
+    bool saveVideoFile(QString path);
+
+    // Runs job with box on the GUI thread and closes the box; a null box
+    // runs nothing.
+    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
+
+    // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
+    static float checkTransform(float value);
+
+public slots:
+    void updateVoicePath(const QString &objName, const QString &voicePath);
+    // Re-reads the temperature unit and shows the readouts in it.
+    void updateSettingToAanalysis();
+
+    // Image modes, fusion and picture-in-picture.
+    void setImageDisplay(QImage irImg);
+    void imgMenuClicked(int mode);
+    void imageMenuSetFocous(int mode);
+    void changePipState(int mode);
+    void initPipState(int mode, const QRectF &frame);
+    void pipGeoUpdate(QRectF frame);
+    void messFusionValueUpdate(int value);
+    void messEmissivityValueUpdate(double value);
+    void fuseAdjustClicked(bool on);
+    // Asks whether to align the fusion; true for yes.
+    bool checkAlgin();
+
+    // Tool list, readouts, marks, palette and scale.
+    void toolMenuClicked(int type);
+    void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                              QVector<STempDataStruct> tempDatas);
+    void delCurrentSelectTempTool(QString toolName);
+    void delClearToolSignal();
+    void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
+    void markMenuClicked(int markType, bool isShow);
+    void colorMenuClicked(int colorIndex);
+    void scaleMenuClicked(int scaleIndex);
+    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
+    void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
+    void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
+    void mainDelToSavePipOpt(QRectF rect);
+    void turnMClicked();
+    void levelMClicked();
+    void setToolItemText(QString name, float maxt, float mint, float avgt);
+    void setDiffItemText(QString toolName);
+    void diffToolInitAppend(QString diffName1, QString diffName2);
+    void tempToolShow(QString name);
+    void markMenuSetFocus(int markType, bool isShow);
+    void colorMenuSetFocous(int colorIndex);
+    void scaleMenuSetFocous(int scaleIndex);
+
+    // Undo, restore, reports and saving.
+    void returnMClicked();
+    void recoverMClicked();
+    void exportMClicked();
+    void excelMClicked();
+    void saveMClicked();
+    void toSaveMClicked();
+    void img3dClicked();
+    void delEndPlaySignal();
+
+signals:
+    void sendDisplayImg(QImage displayImg);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuMarkSetFocus(int markType, bool isShow);
+    void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateEmissivity(float emissivity);
+    void mainUpdateTempUint(signed char unit);
+    void mainUpdateRotateMode(QTransform transform);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool acceptsRenderSwitch() const override;
+    void retranslate() override;
+
+private:
+    bool setLeftSidebarUi(const QString &path, QString *errorMessage);
+    bool loadPhoto(QString *errorMessage);
+    void loadVideo();
+    void setAnalySisState();
+    void initListWidget();
+    void connectAll();
+    void reportLoadFailure(const QString &message);
+    // Back to normal mode with an empty status line; withFusion also leaves
+    // the fusion alignment and unchecks its button.
+    void exitDrawToolModel(bool withFusion);
+    void saveUndoOpt(MenuOperateTypeTavelo kind, const QStringList &values);
+    void addToolToListWidget(const QString &name);
+    void addDiffToListWidget(const QString &name);
+    void mainAddTempTool(QPolygonF &polygon, const QString &name);
+    QListWidgetItem *findToolRow(const QString &name, bool exact) const;
+    void placeOverlays();
+    static QString imageModeName(int mode);
+
+    Ui::ImgAnalySisTavelo *ui;
+    ImageAnalysisThreadTavelo *worker;
+    GraphicsView *view;
+    QWidget *fuseBar;
+    QLabel *statusLabel;
+    QPushButton *fuseAdjustButton;
+    TMixAdjustWidget *mixAdjustWidget = nullptr;
+    TransparencySlider *transparencySlider;
+    QSize displaySize = QSize(640, 480);
+    ImageInfoRecord loadedInfo;
+    ImageInfoRecord currentInfo;
+    QMap<QString, ToolReading *> toolReadings;
+    QImage visibleImage;
+    QImage dudavezImage;
+    QImage videoThumbnail;
+    QString currentToolName;
+    float fusionTransparency = 0.5f;
+    QTransform viewTransform;
+    sw_temp_units tempUnit = TEMP_UNIT_C;
+    DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
+    QString filePath;
+    QString openedFileName;
+    KivDevType devType = KivDevType(-1);
+    qint32 irWidth = 0;
+    qint32 irHeight = 0;
+    QList<GraphicsMitDataType> meterList;
+    QString alignSettingPath;
+    QVector<UndoOpt> undoStack;
+    float ambientTemp = 0.0f;
+    bool loading = true;
+    ImageAlgoHandle iaHandle;
+
+    // Image modes, fusion and picture-in-picture.
+    QRect pipInnerRect = QRect(160, 120, 320, 240);
+    bool t20Camera = false;
+    qint32 fuseLeftOffset = 0;
+    qint32 fuseTopOffset = 0;
+    QByteArray notesReserved = QByteArray(12, '\0');
+    AlignSettingFile alignFile;
+
+    // Tool handling.
+    QString diffFirstName;
+    bool diffPending = false;
+    bool drawingTool = false;
+    bool userDeletingTool = false;
+    int pointCount = 0;
+    int lineCount = 0;
+    int circleCount = 0;
+    int rectCount = 0;
+};
