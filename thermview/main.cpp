@@ -1,3 +1,4 @@
+#include "live/liveresources.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/singleinstanceguard.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("KivDudavez"));
     Q_INIT_RESOURCE(shell);
+    initLiveResources();
 
     // A second start ends at once, without a window and without a message.
     SingleInstanceGuard guard;

@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Dokument existiert bereits, Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Geräteinformationen</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Exportdatum</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Bildinformationen</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Messinformationen</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Temperaturvergleich</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

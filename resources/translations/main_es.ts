@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>El documento ya existe, error al exportar</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Información del dispositivo</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Resolución IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Fecha de exportación</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Información de imagen</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Información de medición</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Comparación de temperaturas</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

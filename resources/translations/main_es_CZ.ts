@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Dokument již existuje, export se nezdařil</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Uživatel</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Rozlišení IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Datum pořízení</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Datum exportu</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Informace o snímku</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR kód</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Vlhkost</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Informace o měření</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Porovnání teplot</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Bod</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kruh</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Obdélník</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Le document existe déjà, échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informations sur l'appareil</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Résolution IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Date d'exportation</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Informations sur l'image</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiante</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Informations de mesure</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Comparaison des températures</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

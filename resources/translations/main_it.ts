@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Il documento esiste già, esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Risoluzione IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Data di esportazione</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Informazioni immagine</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Informazioni di misura</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Confronto temperature</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Dokument już istnieje, eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Rozdzielczość IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Data eksportu</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Informacje o obrazie</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. otoczenia</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Informacje o pomiarach</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Porównanie temperatur</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Okrąg</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Prostokąt</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

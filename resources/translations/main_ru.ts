@@ -491,6 +491,140 @@
     </message>
 </context>
 <context>
+    <name>ReportExporter</name>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Документ уже существует, экспорт не выполнен</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWriter</name>
+    <message>
+        <source>报告</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>ИК-разрешение</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Время съёмки</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Время экспорта</translation>
+    </message>
+    <message>
+        <source>图像讯息</source>
+        <translation>Сведения об изображении</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-код</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Темп. окруж. среды</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>测温讯息</source>
+        <translation>Сведения об измерениях</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>测温对比</source>
+        <translation>Сравнение температур</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+</context>
+<context>
     <name>RtAnalysis</name>
     <message>
         <source>Form</source>
@@ -808,6 +942,13 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChooser</name>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

@@ -67,11 +67,16 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
     connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
             Qt::QueuedConnection);
+    connect(this, &KivDudavez::updateSettingParm, ui->rtAnalysisWidget, &RtAnalysis::updateSettingParm);
+    connect(ui->rtAnalysisWidget, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
+    connect(ui->rtAnalysisWidget, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
 
     // Device notifications: the identification table of the application
     // folder, events from udev and the mount table.
     m_matcher = new HotplugMatcher(hotplugTableFromCatalogue());
     m_matcher->setMountedVolumes(&UdevHotplugSource::mountedVolumeRoots);
+    RtAnalysis *livePage = ui->rtAnalysisWidget;
+    m_matcher->setCanConnect([livePage] { return livePage->canConnectDevice(); });
     m_hotplugSource = new UdevHotplugSource(this);
     connect(m_hotplugSource, &UdevHotplugSource::hotplugEvent, this, &KivDudavez::handleHotplugEvent);
     m_hotplugSource->start();
@@ -190,7 +195,7 @@ void KivDudavez::openSettingDailog()
     const QString unitDistance = *CF::GRTE_UnitDistence();
     const QString language = *CF::GRTE_language();
 
-    SettingDialog dialog(false, true, true, true, this);
+    SettingDialog dialog(ui->rtAnalysisWidget->currentDevType() == KivTolvik, true, true, true, this);
     if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
         return;
     if (*CF::GRTE_UnitTemp() != unitTemp || *CF::GRTE_UnitDistence() != unitDistance)
@@ -238,7 +243,6 @@ void KivDudavez::handleHotplugEvent(const HotplugEvent &event)
 
 void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
 {
-    Q_UNUSED(devName)
     const qint64 elapsed = m_lastDeviceEvent.restart();
     if (elapsed < HotplugDebounce::IntervalMs)
         return;
@@ -254,6 +258,10 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(1);
         }
+        ui->rtAnalysisWidget->UVCInit_Ressik(2, devName);
+        break;
+    case HotplugMatcher::LiveUnplugged:
+        ui->rtAnalysisWidget->UVCInit_Ressik(4, devName);
         break;
     default:
         break;
@@ -289,6 +297,7 @@ void KivDudavez::closeEvent(QCloseEvent *event)
     if (m_hotplugSource)
         m_hotplugSource->stop();
     try {
+        ui->rtAnalysisWidget->closeDevice();
         killAdbProcess();
     } catch (...) {
         // Closing goes on whatever failed on the way.

@@ -5,18 +5,13 @@
 
 #include "pageplaceholder.h"
 
+#include "live/rtanalysis.h"
+
 class ImageSys : public PagePlaceholder
 {
     Q_OBJECT
 public:
     explicit ImageSys(QWidget *parent = nullptr) : PagePlaceholder(0, parent) {}
-};
-
-class RtAnalysis : public PagePlaceholder
-{
-    Q_OBJECT
-public:
-    explicit RtAnalysis(QWidget *parent = nullptr) : PagePlaceholder(1, parent) {}
 };
 
 class AnalysisWidget : public PagePlaceholder

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "uvccamerabackend.h"
+
+#include <QPointer>
+
+class QCamera;
+
+// Video-class cameras through Qt Multimedia: QCameraInfo lists them, each
+// node is probed for its USB identifiers and capture capability, and the
+// running camera is a QCamera in viewfinder mode, a child of the owner.
+class QtUvcCameraBackend : public UvcCameraBackend
+{
+public:
+    explicit QtUvcCameraBackend(QObject *owner);
+    ~QtUvcCameraBackend() override;
+
+    QVector<UvcCameraInfo> availableCameras() override;
+    void startCamera(const UvcCameraInfo &info, QAbstractVideoSurface *surface) override;
+    void stopCamera() override;
+    bool hasCamera() const override;
+    QString errorString() const override;
+
+private:
+    QPointer<QObject> m_owner;
+    QPointer<QCamera> m_camera;
+};

@@ -1,0 +1,756 @@
+#include "rtanalysis.h"
+
+#include "ui_rtanalysis.h"
+
+#include "cameravideosurface.h"
+#include "rtcommandreply.h"
+#include "rtconnectexception.h"
+#include "rtdevicescan.h"
+#include "rtstate.h"
+#include "rtwait.h"
+#include "usbcontrol.h"
+#include "uvccamerabackend.h"
+
+#include "connectbutton.h"
+
+#include "cf.h"
+#include "cu.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "kivdevicetable.h"
+#include "snackbar.h"
+#include "waitingbox.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QString kDevButtonStyle = QStringLiteral(
+    "QPushButton{\tfont-size: 14px;\tfont-weight: 400;\tcolor: #333333;\tline-height: 43px;\tborder: 0px;"
+    "\tbackground: #F8F8F8;\ttext-align: left;}QPushButton:checked{\tbackground-color: rgba(150, 150, 150, 66%);}"
+    "QPushButton::pressed{ background-color: rgba(0, 0, 150, 60%);}");
+
+const QString kRightIcon = QStringLiteral(":/img/base/ic_right.png");
+const QString kDownIcon = QStringLiteral(":/img/base/ic_dowArrow.png");
+
+// Entry names of the menus for the values a camera reports (compared as
+// their lowest byte).
+QString imageEntryName(qint32 value)
+{
+    switch (quint8(value)) {
+    case 1:
+        return QStringLiteral("imageWhite");
+    case 2:
+        return QStringLiteral("imageFuse");
+    case 3:
+        return QStringLiteral("imagePip");
+    default:
+        return QStringLiteral("imageHot");
+    }
+}
+
+QString paletteEntryName(qint32 value)
+{
+    switch (quint8(value)) {
+    case 1:
+        return QStringLiteral("rain_bow");
+    case 2:
+        return QStringLiteral("whitehot");
+    case 3:
+        return QStringLiteral("redhot");
+    case 4:
+        return QStringLiteral("blackhot");
+    case 5:
+        return QStringLiteral("lava");
+    case 6:
+        return QStringLiteral("rain_bowhc");
+    default:
+        return QStringLiteral("iron");
+    }
+}
+
+QString scaleEntryName(qint32 value)
+{
+    switch (quint8(value)) {
+    case 1:
+        return QStringLiteral("scaleAuto");
+    case 2:
+        return QStringLiteral("scaleDown");
+    case 3:
+        return QStringLiteral("scaleUp");
+    case 4:
+        return QStringLiteral("scaleUpDown");
+    case 5:
+        return QStringLiteral("scaleLock");
+    default:
+        return QStringLiteral("scaleAGC");
+    }
+}
+
+// The init reply of the camera, not some earlier command's acknowledgement.
+bool initReplyReceived()
+{
+    return RtCommandReply::accepted() && RtState::cmdReply().name == QLatin1String("init");
+}
+
+} // namespace
+
+RtAnalysis::RtAnalysis(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::RtAnalysis)
+{
+    ui->setupUi(this);
+
+    retranslateEnvLabels();
+
+    qRegisterMetaType<Cmd::SysCmd>("Cmd::SysCmd");
+    qRegisterMetaType<Cmd::ParamType>("Cmd::ParamType");
+    qRegisterMetaType<Cmd::UnitType>("Cmd::UnitType");
+
+    ui->distenceN->hide();
+    ui->distenceV->hide();
+
+    m_snackbar = new Snackbar(this);
+    m_devGroup = new QButtonGroup(this);
+    m_devGroup->setExclusive(true);
+    m_surface = new CameraVideoSurface(this);
+    m_usb = new UsbControl(this);
+    m_cameras = UvcCameraBackend::create(this);
+
+    // Shows a captured photo over the picture; empty and hidden until then.
+    m_stillLabel = new QLabel(ui->centerWidget);
+    m_stillLabel->setScaledContents(true);
+    m_stillLabel->hide();
+
+    m_view = new GraphicsView(QSize(640, 480), ui->centerWidget);
+    m_view->setIsRtAnalysis(true);
+    ui->centerVLayout->addWidget(m_view);
+    m_view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    m_view->setOptModel(GraphicsView::NormalModel);
+
+    m_recordTick = new QTimer(this);
+    m_recordTick->setTimerType(Qt::PreciseTimer);
+
+    m_sectionGroup = new QButtonGroup(this);
+    m_sectionGroup->addButton(ui->tempShowBtn, 0);
+    m_sectionGroup->addButton(ui->paramShowBtn, 1);
+    m_sectionGroup->addButton(ui->warmShowBtn, 2);
+    m_sectionGroup->addButton(ui->unitShowBtn, 3);
+
+    m_heartbeat = new QTimer(this);
+    m_heartbeat->setInterval(5000);
+    connect(m_heartbeat, &QTimer::timeout, this, [this] {
+        if (RtState::devType() == KivBrenmo)
+            emit sendHeartBack();
+    });
+
+    connect(ui->collectMenu, &RtMenuAnalysis::colorSignal, ui->funScale, &RtFunScale::displayColorScale);
+    connect(ui->collectMenu, &RtMenuAnalysis::scaleSignal, ui->funScale, &RtFunScale::ScaleMenuSignal);
+    connect(ui->collectMenu, &RtMenuAnalysis::sendMenuFlagSignal, m_usb, &UsbControl::sendMenuFlag);
+    connect(ui->collectMenu, &RtMenuAnalysis::sendMenuFlagSignal, this, &RtAnalysis::exitDrawToolModel);
+    connect(this, &RtAnalysis::mainMenuColorSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuPaletteSetFocus);
+    connect(this, &RtAnalysis::mainMenuScaleSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuScaleSetFocus);
+    connect(this, &RtAnalysis::mainMenuImageSetFocus, ui->imgModelMenu, &RtMenuImage::mainMenuSetFocus);
+    connect(m_devGroup, &QButtonGroup::idClicked, this, &RtAnalysis::devBtnClickResponse);
+    connect(m_surface, &CameraVideoSurface::sendImgToShow, m_view, &GraphicsView::setBgImg);
+    connect(m_usb, &UsbControl::sendImgToShow, m_view, &GraphicsView::setBgImg);
+    connect(m_usb, &UsbControl::disRtConnect, this, &RtAnalysis::delDevDisconnect);
+    connect(m_sectionGroup, &QButtonGroup::idClicked, this, &RtAnalysis::settingShowResponse);
+    connect(this, &RtAnalysis::sendParamCmdSingle, m_usb, &UsbControl::sendParam);
+    connect(m_view, &GraphicsView::pipRectPosChanged, this, &RtAnalysis::setPipRectFromView);
+    connect(this, &RtAnalysis::sendUnitCmdSingle, m_usb, &UsbControl::sendUnit);
+    connect(this, &RtAnalysis::sendPhotoSingle, m_usb, &UsbControl::sendPhoto);
+    connect(this, &RtAnalysis::sendHeartBack, m_usb, &UsbControl::sendHeartBack);
+    connect(ui->funScale, &RtFunScale::changeCScaleMaxMin, m_usb, &UsbControl::sendCScaleMaxMin);
+    connect(ui->funScale, &RtFunScale::changeCScaleMaxMin, this, &RtAnalysis::exitDrawToolModel);
+    connect(ui->reflushBtn, &QPushButton::clicked, this, [this] { onReflushBtnClicked(true); });
+    connect(ui->messMedackV, &PlainTextEdit::editingFinished, this,
+            [this] { RtState::setNotes(ui->messMedackV->toPlainText()); });
+    connect(m_recordTick, &QTimer::timeout, this, &RtAnalysis::recordingTick);
+
+    setDeviceControls(false, KivUnknown);
+    relayoutSoon(10);
+}
+
+RtAnalysis::~RtAnalysis()
+{
+    // The camera goes before the surface it draws into.
+    m_cameras.reset();
+    delete ui;
+}
+
+void RtAnalysis::closeDevice()
+{
+    const int type = RtState::devType();
+    if (!CU::isRtAnalysisDevType(type))
+        return;
+    if (type != KivBelvo && type != KivBrenmo)
+        m_usb->sendControlStop();
+    m_usb->closeDevice();
+}
+
+bool RtAnalysis::canConnectDevice() const
+{
+    return m_usb->isReaderStopped() && m_canConnect;
+}
+
+KivDevType RtAnalysis::currentDevType() const
+{
+    return KivDevType(RtState::devType());
+}
+
+void RtAnalysis::exitDrawToolModel()
+{
+    m_view->setOptModel(GraphicsView::NormalModel);
+}
+
+void RtAnalysis::relayoutSoon(int delayMs)
+{
+    // Two resizes make the form lay itself out once more at the page's size.
+    KitClock::singleShot(delayMs, this, [this] {
+        const QSize current = size();
+        resize(current - QSize(1, 1));
+        resize(current);
+    });
+}
+
+void RtAnalysis::retranslateEnvLabels()
+{
+    const QString reflect = tr("反射温度");
+    ui->reflectTempN->setText(
+        QFontMetrics(ui->reflectTempN->font()).elidedText(reflect, Qt::ElideRight, ui->reflectTempN->width()));
+    const QString ambient = tr("环境温度");
+    ui->aTempN->setText(QFontMetrics(ui->aTempN->font()).elidedText(ambient, Qt::ElideRight, ui->aTempN->width()));
+    ui->modelBtn->setToolTip(m_projectionMode == 1 ? tr("投屏") : tr("反向控制"));
+}
+
+void RtAnalysis::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateEnvLabels();
+        return;
+    }
+    QWidget::changeEvent(event);
+}
+
+void RtAnalysis::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_snackbar)
+        m_snackbar->setGeometry(rect());
+    const int w = ui->hWidget->width();
+    const int h = ui->hWidget->height();
+    ui->modelBtn->move(w - ui->modelBtn->width() - 2, (h - ui->modelBtn->height()) / 2);
+    ui->recordWidget->move(w - ui->recordWidget->width() - 124, (h - ui->recordWidget->height()) / 2);
+    retranslateEnvLabels();
+}
+
+void RtAnalysis::showSnack(const QString &text)
+{
+    m_lastSnackMessage = text;
+    m_snackbar->addMessage(text);
+}
+
+// --- Device list -----------------------------------------------------------
+
+void RtAnalysis::onReflushBtnClicked(bool isDisableReflush)
+{
+    if (!m_canConnect || m_refreshing)
+        return;
+    m_refreshing = true;
+    if (isDisableReflush)
+        ui->reflushBtn->setEnabled(false);
+
+    delDevDisconnect();
+
+    WaitingBox box(RtWait::coverWindow(this));
+    box.raise();
+    box.show();
+    WaitingBox::sleep(500);
+
+    while (!m_devGroup->buttons().isEmpty()) {
+        WaitingBox::sleep(10);
+        QAbstractButton *button = m_devGroup->buttons().constFirst();
+        ui->devVLayout->removeWidget(button);
+        m_devGroup->removeButton(button);
+        button->close();
+        button->deleteLater();
+    }
+    m_devTypes.clear();
+    m_uvcCameras.clear();
+
+    scanUvcCameras();
+    m_devTypes += UsbControl::scanBulkDevices();
+    buildDeviceButtons();
+
+    WaitingBox::sleep(2000);
+    box.close();
+    if (isDisableReflush)
+        ui->reflushBtn->setEnabled(true);
+    m_refreshing = false;
+}
+
+void RtAnalysis::scanUvcCameras()
+{
+    const KivDeviceTable table = KivDeviceTable::current();
+    const QVector<UvcCameraInfo> cameras = m_cameras->availableCameras();
+    for (const UvcCameraInfo &camera : cameras) {
+        const int type = RtDeviceScan::uvcCameraType(camera, table);
+        if (type < 0)
+            continue;
+        m_devTypes.append(type);
+        m_uvcCameras.append(camera);
+    }
+}
+
+void RtAnalysis::buildDeviceButtons()
+{
+    for (int i = 1; i <= m_devTypes.size(); ++i) {
+        const int type = m_devTypes.at(i - 1);
+        auto *button = new ConnectButton(this);
+        button->setBtnText(RtDeviceScan::buttonText(type, i));
+        if (CU::isRtAnalysisDevType(type))
+            button->setDevIndex(RtDeviceScan::bulkDeviceIndex(m_devTypes, i - 1));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setAutoRepeat(false);
+        button->setCheckable(true);
+        button->setMinimumSize(0, 34);
+        button->setMaximumSize(16777215, 50);
+        button->setStyleSheet(kDevButtonStyle);
+        ui->devVLayout->addWidget(button);
+        m_devGroup->addButton(button, i - 1);
+    }
+}
+
+// --- Hot-plug ---------------------------------------------------------------
+
+void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
+{
+    if (!ui->reflushBtn->isEnabled())
+        return;
+    ui->reflushBtn->setEnabled(false);
+
+    if (en == 2) {
+        // The camera needs a while after it appears on the bus before it
+        // answers; the slower models longer.
+        int delay = 2000;
+        if (name == QLatin1String("KivBrenmo"))
+            delay = 3400;
+        else if (name == QLatin1String("KivTolvik"))
+            delay = 2600;
+        KitClock::singleShot(delay, this, [this] {
+            onReflushBtnClicked(false);
+            if (m_devTypes.size() == 1) {
+                devBtnClickResponse(0);
+                const QList<QAbstractButton *> buttons = m_devGroup->buttons();
+                if (RtState::devType() != -1 && !buttons.isEmpty())
+                    buttons.constFirst()->setChecked(true);
+            }
+            ui->reflushBtn->setEnabled(true);
+        });
+        return;
+    }
+
+    auto rebuild = [this] {
+        onReflushBtnClicked(false);
+        ui->reflushBtn->setEnabled(true);
+    };
+    if (name == QLatin1String("KivVorlen") || name == QLatin1String("KivVestro")
+        || name == QLatin1String("KivTolvik")) {
+        rebuild();
+    } else {
+        KitClock::singleShot(2000, this, rebuild);
+    }
+}
+
+// --- Connection ---------------------------------------------------------------
+
+void RtAnalysis::devBtnClickResponse(int vuvarida)
+{
+    if (!m_canConnect)
+        return;
+    m_canConnect = false;
+
+    QPointer<ConnectButton> button = qobject_cast<ConnectButton *>(m_devGroup->button(vuvarida));
+    if (!button || vuvarida < 0 || vuvarida >= m_devTypes.size() || button->btnText() == m_connectedName) {
+        m_canConnect = true;
+        return;
+    }
+    const KivDevType type = KivDevType(m_devTypes.at(vuvarida));
+
+    if (RtState::devType() != -1) {
+        showSnack(tr("%1 正在关闭设备!").arg(m_connectedName));
+        RtWait::untilSnackbarEnds(m_snackbar);
+        delDevDisconnect();
+    }
+    if (!button || !button->isEnabled()) {
+        m_canConnect = true;
+        return;
+    }
+    showSnack(tr("设备正在连接中，在此期间请勿拔掉设备!"));
+    RtWait::untilSnackbarEnds(m_snackbar);
+
+    WaitingBox box(RtWait::coverWindow(this));
+    box.raise();
+    box.show();
+    m_view->setIRAndShowSize(type);
+
+    const bool bulk = CU::isRtAnalysisDevType(type);
+    int failure = -1;
+    try {
+        if (bulk) {
+            if (!m_usb->openDevice(type, button ? button->devIndex() : 0))
+                throw RtConnectException(RtConnectException::OpenFailed);
+            WaitingBox::sleep(200);
+            if (!m_usb->sendMenuHide(m_projectionMode))
+                throw RtConnectException(RtConnectException::MenuHideFailed);
+            RtCommandReply::clear();
+            WaitingBox::sleep(400);
+            m_usb->resetReceiveRing();
+            // Only the init record may count as its reply, not a late
+            // acknowledgement of the menu-hide command.
+            RtCommandReply::clear();
+            if (!m_usb->sendInit())
+                throw RtConnectException(RtConnectException::InitFailed);
+            WaitingBox::sleep(400);
+            if (!initReplyReceived())
+                throw RtConnectException(RtConnectException::InitFailed);
+            applyDeviceState(type);
+            WaitingBox::sleep(200);
+            if (!m_usb->startFrames())
+                throw RtConnectException(RtConnectException::FrameRequestFailed);
+            WaitingBox::sleep(200);
+        } else if (!openUvcCamera(m_uvcCameras.value(vuvarida), type)) {
+            failure = 0;
+        }
+    } catch (const RtConnectException &e) {
+        qDebug() << e.what() << e.code();
+        failure = e.code();
+    }
+
+    if (failure >= 0) {
+        m_devGroup->setExclusive(false);
+        if (QAbstractButton *checked = m_devGroup->checkedButton())
+            checked->setChecked(false);
+        m_devGroup->setExclusive(true);
+        if (bulk) {
+            ui->voiceRecordW->setEnabled(true);
+            if (failure > RtConnectException::OpenFailed) {
+                if (failure == RtConnectException::FrameRequestFailed)
+                    resetLivePage();
+                m_usb->disconnectReader();
+                WaitingBox::sleep(400);
+                m_usb->closeDevice();
+                WaitingBox::sleep(200);
+            }
+        }
+        RtState::setDevType(-1);
+        m_connected = false;
+        box.close();
+        if (!bulk)
+            showSnack(tr("连接错误"));
+        else if (failure == RtConnectException::OpenFailed)
+            showSnack(tr("连接失败，请参考设置中帮助文档安装驱动"));
+        else
+            showSnack(tr("连接错误，请重新连接后重试"));
+        KitClock::singleShot(2900, this, [this] { m_canConnect = true; });
+        return;
+    }
+
+    m_connectedName = button ? button->btnText() : RtDeviceScan::buttonText(type, vuvarida + 1);
+    WaitingBox::sleep(200);
+    switch (type) {
+    case KivVorlen:
+        ui->collectMenu->setRedhotStyle(false);
+        for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
+                           static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
+                           static_cast<QWidget *>(ui->reflectTempN), static_cast<QWidget *>(ui->reflectTempV)}) {
+            w->hide();
+        }
+        m_usb->setRetryMode(true);
+        break;
+    case KivVestro:
+    case KivTolvik:
+        ui->collectMenu->setRedhotStyle(false);
+        showEnvironmentInputs();
+        m_usb->setRetryMode(true);
+        break;
+    case KivBelvo:
+    case KivBrenmo:
+        ui->collectMenu->setRedhotStyle(true);
+        showEnvironmentInputs();
+        m_usb->setRetryMode(true);
+        break;
+    default:
+        setDeviceControls(false, type);
+        relayoutSoon(1);
+        break;
+    }
+    RtState::setDevType(type);
+    m_connected = true;
+    box.close();
+    m_canConnect = true;
+}
+
+bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
+{
+    m_cameras->stopCamera();
+    WaitingBox::sleep(800);
+    m_surface->setRotation(type == KivHarnok);
+    m_cameras->startCamera(info, m_surface);
+    WaitingBox::sleep(1000);
+    return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
+}
+
+void RtAnalysis::showEnvironmentInputs()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
+                       static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
+                       static_cast<QWidget *>(ui->reflectTempN), static_cast<QWidget *>(ui->reflectTempV)}) {
+        w->show();
+    }
+}
+
+// --- Disconnection ------------------------------------------------------------
+
+void RtAnalysis::delDevDisconnect()
+{
+    WaitingBox box(RtWait::coverWindow(this));
+    box.raise();
+    box.show();
+
+    const int type = RtState::devType();
+    if (type == -1) {
+        box.close();
+        m_connected = false;
+        return;
+    }
+    if (CU::isRtAnalysisDevType(type)) {
+        m_usb->disconnectReader();
+        WaitingBox::sleep(400);
+        m_usb->closeDevice();
+        WaitingBox::sleep(200);
+    } else {
+        m_cameras->stopCamera();
+    }
+
+    m_devGroup->blockSignals(false);
+    m_devGroup->setExclusive(false);
+    for (QAbstractButton *button : m_devGroup->buttons())
+        button->setChecked(false);
+    m_devGroup->setExclusive(true);
+
+    if (!m_connectedName.isEmpty()) {
+        // The device stays out of the list until the next refresh.
+        for (QAbstractButton *button : m_devGroup->buttons()) {
+            if (button->text().simplified() == m_connectedName) {
+                m_devGroup->removeButton(button);
+                button->close();
+                button->deleteLater();
+                break;
+            }
+        }
+    }
+
+    if (ui->videoTBtn->isChecked())
+        ui->videoTBtn->setChecked(false);
+
+    m_view->clearAllTempTool();
+    m_view->setBgImg(QImage());
+    WaitingBox::sleep(200);
+
+    RtState::setDevType(-1);
+    m_connectedName.clear();
+    resetLivePage();
+    m_connected = false;
+    box.close();
+}
+
+void RtAnalysis::resetLivePage()
+{
+    m_projectionMode = 1;
+    ui->modelBtn->setToolTip(tr("投屏"));
+    ui->lowSlider->setChecked(false);
+    ui->highSlider->setChecked(false);
+    m_view->updateHAlertFlag(false);
+    m_view->updateLAlertFlag(false);
+    ui->funScale->ScaleMenuSignal(0);
+    setDeviceControls(false, KivUnknown);
+    relayoutSoon(1);
+    ui->messMedackV->clear();
+    ui->voiceMedackWidget->stopPlayVoice();
+    ui->voiceMedackWidget->setDisableThis(true);
+}
+
+// --- Form state -----------------------------------------------------------------
+
+void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
+{
+    QPushButton *const showButtons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
+    QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
+
+    if (!connected) {
+        ui->funScale->hide();
+        ui->photoTBtn->setEnabled(false);
+        ui->videoTBtn->setEnabled(false);
+        for (QWidget *panel : panels)
+            panel->hide();
+        for (QPushButton *button : showButtons) {
+            button->setIcon(QIcon(kRightIcon));
+            button->setEnabled(false);
+        }
+        ui->collectMenu->setEnabled(false);
+        ui->imgModelMenu->disableMenu();
+        ui->markMenu->disableMenu();
+        ui->toolMenu->setEnabled(false);
+        ui->funScale->ScaleMenuSignal(0);
+        ui->modelBtn->hide();
+        ui->voiceRecordW->setEnabled(false);
+        ui->messMedackV->setEnabled(false);
+    } else {
+        ui->funScale->show();
+        ui->photoTBtn->setEnabled(true);
+        ui->videoTBtn->setEnabled(true);
+        for (QWidget *panel : panels)
+            panel->show();
+        for (QPushButton *button : showButtons) {
+            button->setIcon(QIcon(kDownIcon));
+            button->setEnabled(true);
+        }
+        ui->collectMenu->setEnabled(true);
+        ui->imgModelMenu->enableMenu();
+        ui->markMenu->enableMenu();
+        ui->toolMenu->setEnabled(true);
+        ui->modelBtn->setToolTip(tr("投屏"));
+        ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_projector.png")));
+        ui->modelBtn->show();
+        ui->voiceRecordW->setEnabled(true);
+        ui->messMedackV->setEnabled(true);
+        if (type == KivBelvo || type == KivBrenmo) {
+            ui->toolMenu->hideExtraTools(true);
+            ui->collectMenu->hideScaleMenu(true);
+            ui->diffToolListWidget->hide();
+            ui->voiceMedackWidget->setEnabled(false);
+            ui->voiceRecordW->setEnabled(false);
+        } else if (type == KivTolvik) {
+            ui->voiceMedackWidget->setEnabled(false);
+            ui->voiceRecordW->setEnabled(false);
+        } else {
+            ui->toolMenu->hideExtraTools(false);
+            ui->collectMenu->hideScaleMenu(false);
+            if (ui->diffToolListWidget->isHidden())
+                ui->diffToolListWidget->show();
+            ui->voiceMedackWidget->setEnabled(true);
+            ui->voiceRecordW->setEnabled(true);
+        }
+    }
+    ui->shutterBtn->setEnabled(false);
+}
+
+void RtAnalysis::settingShowResponse(int vuvarida)
+{
+    QPushButton *const buttons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
+    QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
+    if (vuvarida < 0 || vuvarida > 3)
+        return;
+    QWidget *panel = panels[vuvarida];
+    if (panel->isHidden()) {
+        panel->show();
+        buttons[vuvarida]->setIcon(QIcon(kDownIcon));
+    } else {
+        panel->hide();
+        buttons[vuvarida]->setIcon(QIcon(kRightIcon));
+    }
+}
+
+void RtAnalysis::applyDeviceState(KivDevType type)
+{
+    const QSignalBlocker scaleBlocker(ui->funScale);
+
+    setDeviceControls(true, type);
+    relayoutSoon(1);
+
+    const quint8 marks = RtState::menuState().markFlags;
+    ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, marks & 0x08);
+    if (type == KivTolvik) {
+        // This model always shows the value texts.
+        ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, true);
+        ui->markMenu->disableTextTem();
+    }
+
+    emit mainMenuImageSetFocus(imageEntryName(RtState::imageModeState().imageMode));
+    emit mainMenuColorSetFocus(paletteEntryName(RtState::colorScaleState().colorIndex));
+    emit mainMenuScaleSetFocus(scaleEntryName(RtState::colorScaleState().scaleIndex));
+
+    m_unitText = *CF::GRTE_UnitTemp();
+    m_displayUnit = CU::TempConversionStr2f(m_unitText);
+    ui->funScale->RecordColorScale(type, &RtState::colorScaleState(), sw_temp_units(m_displayUnit));
+    ui->setCUnitLabel->setText(m_unitText);
+
+    // The camera's own unit code: 0 "℃", 1 "K", 2 "℉"; model 8 offers no
+    // Kelvin.
+    int cameraUnit = 0;
+    if (m_displayUnit == TEMP_UNIT_F)
+        cameraUnit = 2;
+    else if (m_displayUnit == TEMP_UNIT_K && type != KivTolvik)
+        cameraUnit = 1;
+    m_view->setTempUnitType(sw_temp_units(m_displayUnit));
+
+    const QSize ir = CU::getKivIRSize(type);
+    RtState::setDevInfo(type, ir.width(), ir.height());
+
+    if (type == KivTolvik) {
+        KitClock::singleShot(200, this, [this, cameraUnit] {
+            emit fitDravikChangeKToC();
+            emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
+        });
+    } else if (type == KivBrenmo) {
+        KitClock::singleShot(200, this, [this, cameraUnit] {
+            emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
+            m_heartbeat->start();
+        });
+    }
+}
+
+void RtAnalysis::updateSettingParm()
+{
+    const int type = RtState::devType();
+    if (type == -1 || !CU::isRtAnalysisDevType(type))
+        return;
+    m_unitText = *CF::GRTE_UnitTemp();
+    m_displayUnit = CU::TempConversionStr2f(m_unitText);
+    m_view->setTempUnitType(sw_temp_units(m_displayUnit));
+    if (!canConnectDevice()) {
+        const int cameraUnit = m_displayUnit == TEMP_UNIT_F ? 2 : (m_displayUnit == TEMP_UNIT_K ? 1 : 0);
+        emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
+        ui->setCUnitLabel->setText(m_unitText);
+    }
+}
+
+// --- Picture ------------------------------------------------------------------------
+
+void RtAnalysis::setPipRectFromView(const QRectF &rect)
+{
+    m_pipRect = QRect(int(rect.x() + 4), int(rect.y() + 4), int(rect.width() - 8), int(rect.height() - 8));
+    m_usb->sendPipPos(m_pipRect);
+}
+
+void RtAnalysis::recordingTick()
+{
+    QImage img = m_view->getShowImg();
+    if (img.isNull())
+        return;
+    // The tools, labels and markers go onto the picture as the view shows them.
+    const QRect source = m_view->mapFromScene(m_view->getSceneRect()).boundingRect();
+    {
+        QPainter painter(&img);
+        m_view->render(&painter, QRectF(img.rect()), source, Qt::KeepAspectRatio);
+    }
+    emit saveVideo(img);
+}

@@ -1,0 +1,22 @@
+#include "rtwait.h"
+
+#include "cu.h"
+#include "snackbar.h"
+#include "waitingbox.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+QWidget *RtWait::coverWindow(const QWidget *fallback)
+{
+    if (QMainWindow *main = CU::getMainWindow())
+        return main;
+    return fallback ? fallback->window() : nullptr;
+}
+
+void RtWait::untilSnackbarEnds(Snackbar *snackbar)
+{
+    const QPointer<Snackbar> guard(snackbar);
+    while (guard && !guard->isEnd())
+        WaitingBox::sleep(200);
+}
