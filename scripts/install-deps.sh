@@ -16,7 +16,7 @@ packages=(
   libusb-1.0-0-dev libqrencode-dev libkf5archive-dev
   libudev-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei
-  zbar-tools poppler-utils python3
+  zbar-tools poppler-utils python3 python3-docx
 )
 
 missing=()

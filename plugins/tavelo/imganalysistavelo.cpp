@@ -10,17 +10,24 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadtavelo.h"
+#include "analysissaverecord.h"
 #include "imagecomposer.h"
 #include "menuimagetavelo.h"
 #include "menumarktavelo.h"
 #include "menuothertavelo.h"
 #include "menutooltavelo.h"
+#include "reportexporter.h"
+#include "savefilechooser.h"
 #include "tavelofilewriter.h"
+#include "taveloreportfamily.h"
 #include "tavelosidepanelreader.h"
 #include "tempboxdelegate.h"
+#include "temptoolname.h"
 #include "tmixadjustwidget.h"
+#include "toolpanelcontroller.h"
 #include "transparencyslider.h"
 #include "ui_imganalysistavelo.h"
+#include "undostack.h"
 #include "waitingbox.h"
 
 #include <QFile>
@@ -43,19 +50,6 @@ constexpr int MinTextRole = Qt::UserRole + 1;   // 257
 constexpr int MaxTextRole = Qt::UserRole + 2;   // 258
 constexpr int AvgTextRole = Qt::UserRole + 3;   // 259
 const QSize RowSize(130, 120);
-
-QString oneDecimal(float value)
-{
-    return QString::number(value, 'f', 1);
-}
-
-QStringList polygonTexts(const QPolygonF &polygon)
-{
-    QStringList values;
-    for (const QPointF &p : polygon)
-        values << QString::number(p.x(), 'g', 6) << QString::number(p.y(), 'g', 6);
-    return values;
-}
 
 QWidget *overlayParent()
 {
@@ -97,6 +91,30 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     transparencySlider = new TransparencySlider(ui->imgWidget);
     transparencySlider->hide();
 
+    undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Tavelo), this);
+    undo->setReturnButton(ui->returnM);
+    // nothing is recorded while a file is loaded or its state restored
+    undo->setSuspendedWhen([this] { return loading; });
+    ToolPanelController::Parts parts;
+    parts.view = view;
+    parts.scaleBar = ui->funscale;
+    parts.toolList = ui->tempToolListWidget;
+    parts.diffList = ui->diffToolListWidget;
+    parts.lineChart = ui->lineChartWidget;
+    parts.statusLabel = statusLabel;
+    parts.centreLabel = ui->messC;
+    parts.maxLabel = ui->messMax;
+    parts.minLabel = ui->messMin;
+    parts.record = &currentInfo;
+    parts.undo = undo;
+    parts.dialogParent = this;
+    parts.leaveFusion = [this] {
+        fuseAdjustClicked(false);
+        fuseAdjustButton->setChecked(false);
+    };
+    panel = new ToolPanelController(ToolPanelController::Policy::forFamily(PluginFamily::Tavelo), parts, this);
+    undo->setTargets(panel, view, ui->funscale);
+
     connectAll();
 
     ui->imgWidget->setMouseTracking(true);
@@ -112,8 +130,6 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
     // no late tool request may reach the worker: the view goes quiet first,
     // then the timer stops before the thread is quit and waited for
     stopWorker(view);
-    qDeleteAll(toolReadings);
-    toolReadings.clear();
     iaHandle.reset();
     alignFile.remove();
     alignSettingPath.clear();
@@ -179,6 +195,20 @@ void ImgAnalySisTavelo::connectAll()
     connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalySisTavelo::toSaveMClicked);
     connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalySisTavelo::img3dClicked);
     // the render-timer switch on updateToThreadSleepTime is wired by the base
+
+    // the tool panel and the undo stack speak to the menus and the worker
+    // through the window's own signals
+    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySisTavelo::mainMenuColorSetFocus);
+    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySisTavelo::mainMenuScaleSetFocus);
+    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
+    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
+    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySisTavelo::mainUpdateColorIndex);
+    connect(undo, &UndoStack::transformRestored, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
+    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
+        imageMenuSetFocous(mode);
+        changePipState(mode);
+    });
+    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }
 
@@ -195,11 +225,7 @@ void ImgAnalySisTavelo::initListWidget()
     }
     ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
-    connect(ui->tempToolListWidget, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString name = item->data(NameRole).toString();
-        if (name != currentToolName)
-            view->setCurSelectTempTool(name);
-    });
+    // a click on a tool row selects the tool in the view (ToolPanelController)
 }
 
 // ---------------------------------------------------------------------------
@@ -273,6 +299,7 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
     const QString unitText = *CF::GRTE_UnitTemp();
     tempUnit = CU::TempuintStrToEnum(unitText);
     view->setTempUnitType(tempUnit);
+    panel->setTempUnit(tempUnit);
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
 
     ui->funscale->show();
@@ -373,21 +400,7 @@ void ImgAnalySisTavelo::setAnalySisState()
     for (const GraphicsMitDataType &meter : qAsConst(meterList))
         view->registerMitDataView(meter);
 
-    const ToolListRecord &tools = currentInfo.getToolList();
-    for (const QString &pair : tools.pairTexts) {
-        if (pair.isEmpty())
-            continue;
-        const QStringList names = pair.split(QLatin1Char('&'));
-        if (names.size() == 2)
-            diffToolInitAppend(names.at(0), names.at(1));
-    }
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        if (tools.toolNames[i].isEmpty())
-            continue;
-        QPolygonF polygon;
-        polygon << tools.toolRects[i].topLeft() << tools.toolRects[i].bottomRight();
-        mainAddTempTool(polygon, tools.toolNames[i]);
-    }
+    panel->restoreToolList(currentInfo.getToolList());
 
     const ImageModelInfo &model = currentInfo.getImageModelInfo();
     const int fusion = int(model.fusionTransparency * 100);
@@ -428,9 +441,8 @@ void ImgAnalySisTavelo::updateSettingToAanalysis()
 {
     tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
     emit mainUpdateTempUint(static_cast<signed char>(tempUnit));
-    ui->messC->setText(CU::TempconverC2FkToStrUint(currentInfo.getCenterTemp(), tempUnit));
-    ui->messMax->setText(CU::TempconverC2FkToStrUint(currentInfo.getMaxTemp(), tempUnit));
-    ui->messMin->setText(CU::TempconverC2FkToStrUint(currentInfo.getMinTemp(), tempUnit));
+    // readouts, tool rows and differences in the new unit
+    panel->setTempUnit(tempUnit);
     view->setTempUnitType(tempUnit);
 }
 
@@ -650,217 +662,119 @@ float ImgAnalySisTavelo::checkTransform(float value)
 
 void ImgAnalySisTavelo::exitDrawToolModel(bool withFusion)
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    statusLabel->clear();
-    if (!withFusion)
-        return;
-    fuseAdjustClicked(false);
-    fuseAdjustButton->setChecked(false);
+    panel->leaveDrawing(withFusion);
 }
 
 void ImgAnalySisTavelo::saveUndoOpt(MenuOperateTypeTavelo kind, const QStringList &values)
 {
-    if (loading)
-        return;
-    undoStack.append(UndoOpt{kind, values});
-    while (undoStack.size() > 5)
-        undoStack.removeFirst();
-    if (!ui->returnM->isEnabled())
-        ui->returnM->setEnabled(true);
+    undo->record(int(kind), values);
+}
+
+int ImgAnalySisTavelo::undoCount() const
+{
+    return undo->size();
 }
 
 // ---------------------------------------------------------------------------
-// Tool list and readouts
-
-QListWidgetItem *ImgAnalySisTavelo::findToolRow(const QString &name, bool exact) const
-{
-    QListWidget *list = ui->tempToolListWidget;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        const QString text = item->data(NameRole).toString();
-        if (exact ? text == name : text.contains(name))
-            return item;
-    }
-    return nullptr;
-}
+// Tool list and readouts (the controller keeps the lists and readings)
 
 void ImgAnalySisTavelo::addToolToListWidget(const QString &name)
 {
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(RowSize);
-    item->setData(NameRole, name);
-    ui->tempToolListWidget->addItem(item);
+    panel->tempToolAppend(name);
 }
 
 void ImgAnalySisTavelo::addDiffToListWidget(const QString &name)
 {
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(RowSize);
-    item->setData(NameRole, name);
-    ui->diffToolListWidget->addItem(item);
+    QString first;
+    QString second;
+    if (TempToolName::splitDiffName(name, &first, &second))
+        panel->diffToolInitAppend(first, second);
 }
 
 void ImgAnalySisTavelo::mainAddTempTool(QPolygonF &polygon, const QString &name)
 {
-    if (name.isEmpty())
-        return;
-    int kind = -1;
-    switch (name.at(0).toLatin1()) {
-    case 'L':
-        kind = 1;
-        break;
-    case 'R':
-        kind = 3;
-        break;
-    case 'C':
-        kind = 2;
-        break;
-    case 'P':
-        kind = 0;
-        break;
-    default:
-        return;
-    }
-    bool ok = false;
-    const int index = name.mid(1).toInt(&ok, 10);
-    view->registerToolView(kind, polygon, ok ? index : -1);
+    panel->mainAddTempTool(polygon, name);
+}
+
+void ImgAnalySisTavelo::mainDeleteTempTool(const QString &name)
+{
+    panel->mainDeleteTempTool(name);
 }
 
 void ImgAnalySisTavelo::setToolItemText(QString name, float maxt, float mint, float avgt)
 {
-    QListWidgetItem *item = findToolRow(name, false);
-    if (!item)
-        return;
-    if (name.contains(QLatin1Char('P'))) {
-        item->setData(MinTextRole, oneDecimal(maxt));
-        item->setData(AvgTextRole, oneDecimal(maxt));
-        item->setData(MaxTextRole, oneDecimal(maxt));
-    } else {
-        item->setData(MinTextRole, oneDecimal(mint));
-        item->setData(AvgTextRole, oneDecimal(avgt));
-        item->setData(MaxTextRole, oneDecimal(maxt));
-    }
+    panel->setToolItemText(name, maxt, mint, avgt);
 }
 
 void ImgAnalySisTavelo::setDiffItemText(QString toolName)
 {
-    QListWidget *list = ui->diffToolListWidget;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        const QString text = item->data(NameRole).toString();
-        if (!text.contains(toolName))
-            continue;
-        const QStringList names = text.split(QStringLiteral("△"));
-        if (names.size() != 2)
-            continue;
-        const ToolReading *a = toolReadings.value(names.at(0));
-        const ToolReading *b = toolReadings.value(names.at(1));
-        if (!a || !b)
-            continue;
-        item->setData(MinTextRole, oneDecimal(CU::diffTempConversionValue(a->minTemp, b->minTemp, tempUnit)));
-        item->setData(MaxTextRole, oneDecimal(CU::diffTempConversionValue(a->maxTemp, b->maxTemp, tempUnit)));
-        item->setData(AvgTextRole, oneDecimal(CU::diffTempConversionValue(a->avgTemp, b->avgTemp, tempUnit)));
-    }
+    panel->setDiffItemText(toolName);
 }
 
 void ImgAnalySisTavelo::diffToolInitAppend(QString diffName1, QString diffName2)
 {
-    addDiffToListWidget(diffName1 + QStringLiteral("△") + diffName2);
+    panel->diffToolInitAppend(diffName1, diffName2);
+}
+
+void ImgAnalySisTavelo::diffToolAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolAppend(diffName1, diffName2);
+}
+
+void ImgAnalySisTavelo::diffToolClose(QString toolName)
+{
+    panel->diffToolClose(toolName);
+}
+
+void ImgAnalySisTavelo::diffToolClose(QString diffName1, QString diffName2)
+{
+    panel->diffToolClose(diffName1, diffName2);
+}
+
+void ImgAnalySisTavelo::diffNumErrTip()
+{
+    panel->diffNumErrTip();
+}
+
+void ImgAnalySisTavelo::tempToolAppend(QString name)
+{
+    panel->tempToolAppend(name);
+}
+
+void ImgAnalySisTavelo::tempToolClose(QString name)
+{
+    panel->tempToolClose(name);
 }
 
 void ImgAnalySisTavelo::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
                                              QVector<STempDataStruct> tempDatas)
 {
-    auto showLine = [&] {
-        if (!toolName.startsWith(QLatin1Char('L')))
-            return;
-        QVector<float> temps;
-        temps.reserve(tempDatas.size());
-        for (const STempDataStruct &d : qAsConst(tempDatas))
-            temps.append(d.temp);
-        ui->lineChartWidget->setLineToolData(min, max, temps, toolName, tempUnit);
-    };
-    auto unit = [this](float c) { return CU::TempconverC2Fk(c, tempUnit); };
-
-    if (ToolReading *reading = toolReadings.value(toolName)) {
-        reading->maxTemp = max;
-        reading->minTemp = min;
-        reading->avgTemp = avg;
-        reading->tempDatas = tempDatas;
-        reading->polygon = rect;
-        setToolItemText(toolName, unit(max), unit(min), unit(avg));
-        setDiffItemText(toolName);
-        showLine();
-    } else {
-        addToolToListWidget(toolName);
-        auto *fresh = new ToolReading;
-        fresh->maxTemp = max;
-        fresh->minTemp = min;
-        fresh->avgTemp = avg;
-        fresh->polygon = rect;
-        fresh->tempDatas = tempDatas;
-        toolReadings.insert(toolName, fresh);
-        setToolItemText(toolName, unit(max), unit(min), unit(avg));
-        int *count = nullptr;
-        if (toolName.startsWith(QLatin1Char('P')))
-            count = &pointCount;
-        else if (toolName.startsWith(QLatin1Char('L')))
-            count = &lineCount;
-        else if (toolName.startsWith(QLatin1Char('C')))
-            count = &circleCount;
-        else if (toolName.startsWith(QLatin1Char('R')))
-            count = &rectCount;
-        if (count) {
-            ++*count;
-            // only a tool the user asked for from the menu can be undone
-            if (drawingTool) {
-                saveUndoOpt(OptToolAdd, {toolName});
-                drawingTool = false;
-            }
-        }
-        setDiffItemText(toolName);
-        showLine();
-    }
-    exitDrawToolModel(true);
+    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
 }
 
 void ImgAnalySisTavelo::delCurrentSelectTempTool(QString toolName)
 {
-    currentToolName = toolName;
-    tempToolShow(toolName);
+    panel->delCurrentSelectTempTool(toolName);
 }
 
 void ImgAnalySisTavelo::tempToolShow(QString name)
 {
-    ui->tempToolListWidget->clearSelection();
-    if (name.isEmpty())
-        return;
-    if (QListWidgetItem *item = findToolRow(name, true))
-        ui->tempToolListWidget->setCurrentItem(item);
+    panel->tempToolShow(name);
 }
 
 void ImgAnalySisTavelo::delClearToolSignal()
 {
-    pointCount = lineCount = circleCount = rectCount = 0;
-    qDeleteAll(toolReadings);
-    toolReadings.clear();
-    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
-        while (list->count() > 0) {
-            QListWidgetItem *item = list->item(0);
-            list->setItemWidget(item, nullptr);
-            delete list->takeItem(0);
-        }
-    }
+    panel->delClearToolSignal();
 }
 
 void ImgAnalySisTavelo::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
 {
-    currentInfo.setMaxTemp(maxTemp);
-    currentInfo.setMinTemp(minTemp);
-    currentInfo.setCenterTemp(centerTemp);
-    ui->messC->setText(CU::TempconverC2FkToStrUint(centerTemp, tempUnit));
-    ui->messMax->setText(CU::TempconverC2FkToStrUint(maxTemp, tempUnit));
-    ui->messMin->setText(CU::TempconverC2FkToStrUint(minTemp, tempUnit));
+    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
+}
+
+void ImgAnalySisTavelo::toolMenuClicked(int type)
+{
+    panel->toolMenuClicked(type);
 }
 
 // ---------------------------------------------------------------------------
@@ -868,86 +782,32 @@ void ImgAnalySisTavelo::delGlobalTempValueChanged(float maxTemp, float minTemp, 
 
 void ImgAnalySisTavelo::markMenuClicked(int markType, bool isShow)
 {
-    exitDrawToolModel(true);
-    view->setShowMarkFlag(markType, isShow);
-    switch (markType) {
-    case 0:
-        saveUndoOpt(OptMark, {QStringLiteral("0"), currentInfo.isShowCenter() ? "1" : "0"});
-        currentInfo.setShowCenter(isShow);
-        break;
-    case 1:
-        saveUndoOpt(OptMark, {QStringLiteral("1"), currentInfo.isShowMax() ? "1" : "0"});
-        currentInfo.setShowMax(isShow);
-        break;
-    case 2:
-        saveUndoOpt(OptMark, {QStringLiteral("2"), currentInfo.isShowMin() ? "1" : "0"});
-        currentInfo.setShowMin(isShow);
-        break;
-    case 3:
-        saveUndoOpt(OptMark, {QStringLiteral("3"), currentInfo.isShowValue() ? "1" : "0"});
-        currentInfo.setShowValue(isShow);
-        break;
-    default:
-        break;
-    }
+    panel->markMenuClicked(markType, isShow);
 }
 
 void ImgAnalySisTavelo::markMenuSetFocus(int markType, bool isShow)
 {
-    view->setShowMarkFlag(markType, isShow);
-    emit mainMenuMarkSetFocus(markType, isShow);
-    switch (markType) {
-    case 0:
-        currentInfo.setShowCenter(isShow);
-        break;
-    case 1:
-        currentInfo.setShowMax(isShow);
-        break;
-    case 2:
-        currentInfo.setShowMin(isShow);
-        break;
-    case 3:
-        currentInfo.setShowValue(isShow);
-        break;
-    default:
-        break;
-    }
+    panel->markMenuSetFocus(markType, isShow);
 }
 
 void ImgAnalySisTavelo::colorMenuClicked(int colorIndex)
 {
-    exitDrawToolModel(true);
-    saveUndoOpt(OptColor, {QString::number(currentInfo.getColorIndex())});
-    ui->funscale->displayColorScale(colorIndex);
-    currentInfo.setColorIndex(colorIndex);
+    panel->colorMenuClicked(colorIndex);
 }
 
 void ImgAnalySisTavelo::colorMenuSetFocous(int colorIndex)
 {
-    static const char *const names[] = {"whitehot", "redhot", "iron", "blackhot", "rain_bowhc", "lava", "rain_bow"};
-    const bool known = colorIndex >= 0 && colorIndex <= 6;
-    emit mainMenuColorSetFocus(QString::fromLatin1(known ? names[colorIndex] : names[0]));
-    currentInfo.setColorIndex(colorIndex);
+    panel->colorMenuSetFocous(colorIndex);
 }
 
 void ImgAnalySisTavelo::scaleMenuClicked(int scaleIndex)
 {
-    exitDrawToolModel(true);
-    float up = 0.0f, down = 0.0f, max = 0.0f, min = 0.0f;
-    if (ui->funscale->manualGetOpt(up, down, max, min))
-        mainDelToSaveScaleOpt(qint8(currentInfo.getScaleMode()), up, down, max, min);
-    else
-        saveUndoOpt(OptScale, {QString::number(currentInfo.getScaleMode())});
-    ui->funscale->ScaleMenuSignal(scaleIndex);
-    currentInfo.setScaleMode(scaleIndex);
+    panel->scaleMenuClicked(scaleIndex);
 }
 
 void ImgAnalySisTavelo::scaleMenuSetFocous(int scaleIndex)
 {
-    static const char *const names[] = {"scaleAGC", "scaleAuto", "scaleDown", "scaleUp", "scaleUpDown", "scaleLock"};
-    const bool known = scaleIndex >= 0 && scaleIndex <= 5;
-    emit mainMenuScaleSetFocus(QString::fromLatin1(known ? names[scaleIndex] : names[0]));
-    currentInfo.setScaleMode(scaleIndex);
+    panel->scaleMenuSetFocous(scaleIndex);
 }
 
 void ImgAnalySisTavelo::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
@@ -957,82 +817,262 @@ void ImgAnalySisTavelo::changeSeekMaxMin(qint8 flag, float max, float min, bool 
     Q_UNUSED(min);
     Q_UNUSED(enUp);
     Q_UNUSED(enDown);
-    exitDrawToolModel(false);
+    panel->changeSeekMaxMin();
 }
 
 void ImgAnalySisTavelo::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
 {
-    saveUndoOpt(OptToolMove, QStringList{toolName} + polygonTexts(rect));
+    undo->recordToolMove(toolName, rect);
 }
 
 void ImgAnalySisTavelo::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
 {
-    saveUndoOpt(OptScaleSeek, {QString::number(int(flag)), QString::number(upValue, 'g', 6),
-                               QString::number(downValue, 'g', 6), QString::number(max, 'g', 6),
-                               QString::number(min, 'g', 6)});
+    undo->recordScaleSeek(flag, upValue, downValue, max, min);
 }
 
 void ImgAnalySisTavelo::mainDelToSavePipOpt(QRectF rect)
 {
-    saveUndoOpt(OptPip, {QString::number(rect.x(), 'g', 6), QString::number(rect.y(), 'g', 6),
-                         QString::number(rect.width(), 'g', 6), QString::number(rect.height(), 'g', 6)});
+    undo->recordPip(rect);
 }
 
 void ImgAnalySisTavelo::turnMClicked()
 {
-    exitDrawToolModel(true);
-    view->trun90();
-    emit mainUpdateRotateMode(view->getTransform());
-    saveUndoOpt(OptTurn, {});
+    panel->turnClicked();
 }
 
 void ImgAnalySisTavelo::levelMClicked()
 {
-    exitDrawToolModel(true);
-    view->level180();
-    emit mainUpdateRotateMode(view->getTransform());
-    saveUndoOpt(OptLevel, {});
+    panel->levelClicked();
 }
 
-// The tool menu's drawing requests, undo and restore, the reports and the
-// save buttons are the handlers still to come in this window; until then
-// they only leave the drawing state so that no half-done command lingers.
-
-void ImgAnalySisTavelo::toolMenuClicked(int type)
-{
-    Q_UNUSED(type);
-    exitDrawToolModel(true);
-    diffPending = false;
-}
+// ---------------------------------------------------------------------------
+// Undo and restore
 
 void ImgAnalySisTavelo::returnMClicked()
 {
     exitDrawToolModel(true);
+    undo->undo();
 }
 
 void ImgAnalySisTavelo::recoverMClicked()
 {
     exitDrawToolModel(true);
+    QWidget *cover = overlayParent() ? overlayParent() : window();
+    WaitingBox box(cover);
+    loading = true;
+    waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
+    loading = false;
 }
+
+void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
+{
+    const UndoStack::Policy &pace = undo->policy();
+    box->raise();
+    box->show();
+    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+
+    // a tool asked for before the restore is abandoned with the drawing
+    panel->setDrawingTool(false);
+    view->clearAllTempTool();
+    currentInfo = loadedInfo;
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    // The box shows two decimals; going through its handler would hand the
+    // worker the rounded value and rescale a file whose emissivity has more.
+    // The box only shows it, the worker gets the file's value itself.
+    const float emissivity = loadedInfo.getEmissivity();
+    {
+        const QSignalBlocker blocker(ui->emissivityV);
+        ui->emissivityV->setValue(emissivity);
+    }
+    emit mainUpdateEmissivity(emissivity);
+    const ImageModelInfo &model = loadedInfo.getImageModelInfo();
+    ui->messFusionV->setValue(int(model.fusionTransparency * 100));
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    const int colorIndex = loadedInfo.getColorIndex();
+    colorMenuSetFocous(colorIndex);
+    ui->funscale->displayColorScale(colorIndex);
+    emit mainUpdateColorIndex(colorIndex);
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    // menu and bar as loading set them: the record's scale mode for the
+    // menu, the stored bar state for the bar
+    const ScaleStateRecord &scale = loadedInfo.getScaleState();
+    scaleMenuSetFocous(loadedInfo.getScaleMode());
+    FunScaleState state;
+    state.colorIndex = 0;
+    state.scaleIndex = scale.scaleIndex;
+    state.seekMax = scale.seekMax;
+    state.seekMin = scale.seekMin;
+    state.imgMinTemp = scale.imgMinTemp;
+    state.imgMaxTemp = scale.imgMaxTemp;
+    ui->funscale->RecordColorScale(devType, &state);
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    // type 8 files fix the value texts: the menu entry stays off, as after loading
+    const bool valueText = devType == 8 ? false : loadedInfo.isShowValue();
+    ui->marktaveloMenu->setMarkFlags(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
+                                     valueText);
+    view->setShowMarkFlag(3, loadedInfo.isShowValue());
+    view->setShowMarkFlag(2, loadedInfo.isShowMin());
+    view->setShowMarkFlag(1, loadedInfo.isShowMax());
+    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+
+    panel->restoreToolList(loadedInfo.getToolList());
+
+    fusionTransparency = model.fusionTransparency;
+    ui->messFusionV->setValue(int(model.fusionTransparency * 100));
+
+    const int mode = loadedInfo.getImageMode();
+    emit mainMenuImageSetFocus(imageModeName(mode));
+    currentInfo.setImageMode(mode);
+    initPipState(mode, QRectF(model.pipRect));
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    undo->clear();
+    loading = false;
+    view->initTransform(viewTransform);
+    // the worker's frame in the view's orientation follows the view back
+    emit mainUpdateRotateMode(view->getTransform());
+}
+
+// ---------------------------------------------------------------------------
+// Reports
 
 void ImgAnalySisTavelo::exportMClicked()
 {
     exitDrawToolModel(true);
+    const ReportFamily &family = TaveloReportFamily::table();
+    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), QSize(irWidth, irHeight));
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = ui->messC->text();
+        data.maxText = ui->messMax->text();
+        data.minText = ui->messMin->text();
+        data.emissivity = currentInfo.getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.humidity = fileInfo.humidity;
+        data.ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
+        data.thermalImage = dudavezImage;
+        data.visibleImage = visibleImage;
+        data.reportPicture = createExportIrImg();
+        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
+        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
+        return data;
+    });
 }
 
 void ImgAnalySisTavelo::excelMClicked()
 {
     exitDrawToolModel(true);
+    ReportExporter::exportCsv(this, TaveloReportFamily::table(), currentInfo.getDevType(), &csvDir,
+                              [this](QVector<float> *frame, QSize *size) {
+                                  // a turn just made may still be on its way to the worker
+                                  if (isWorkerRunning())
+                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+                                  *frame = frames.viewFrame;
+                                  *size = frames.viewSize;
+                                  return !frame->isEmpty();
+                              });
 }
+
+void ImgAnalySisTavelo::toPdfDirChanged()
+{
+    reportDir = *CF::GRTE_PDFPath();
+    csvDir = reportDir;
+}
+
+QImage ImgAnalySisTavelo::createExportIrImg()
+{
+    return ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
+                                         ui->messMax->text(), ui->messMin->text());
+}
+
+QImage ImgAnalySisTavelo::addColorBar(bool withBar)
+{
+    return ReportExporter::pictureWithColorBar(view, ui->funscale, TaveloReportFamily::table(), currentInfo,
+                                               tempUnit, withBar);
+}
+
+// ---------------------------------------------------------------------------
+// Saving
 
 void ImgAnalySisTavelo::saveMClicked()
 {
     exitDrawToolModel(true);
+    if (!QFileInfo(filePath).isFile()) {
+        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return;
+    }
+    const bool video = ui->stackedWidget->currentIndex() == 1;
+    // the page reloads the file only when it really changed
+    if (video ? saveVideoFile(filePath) : saveImgFile(filePath))
+        emit updateFileImg(objectName(), filePath);
 }
 
 void ImgAnalySisTavelo::toSaveMClicked()
 {
     exitDrawToolModel(true);
+    const QString name = CU::getKivdevName(currentInfo.getDevType());
+    if (name.isEmpty())
+        return;
+    const bool video = ui->stackedWidget->currentIndex() == 1;
+    if (video && !QFileInfo(filePath).isFile()) {
+        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return;
+    }
+    const QString title = video ? tr("另存为") : tr("保存文件");
+    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        this, title, filePath, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
+    if (choice.isEmpty())
+        return;
+    // the dialog confirmed replacing only the name as typed
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
+        return;
+    // the window stays on the file it opened
+    if (video ? saveVideoFile(choice.path) : saveImgFile(choice.path))
+        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalySisTavelo::saveImgFile(const QString &path)
+{
+    if (filePath.isEmpty())
+        return false;
+    TaveloSaveInput input;
+    input.devType = devType;
+    input.displayImage = addColorBar(true);
+    input.visibleImage = visibleImage;
+    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+    input.temperatures = frames.temperatures;
+    input.raw = frames.raw;
+    input.record = AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
+                                             fusionTransparency);
+    input.fileInfo = fileInfo;
+    input.notesReserved = notesReserved;
+    input.fuseLeftOffset = fuseLeftOffset;
+    input.fuseTopOffset = fuseTopOffset;
+    input.viewTransform = view->getTransform();
+    input.meterList = meterList;
+
+    QWidget *cover = overlayParent() ? overlayParent() : window();
+    QString error;
+    bool ok = false;
+    WaitingBox box(cover);
+    waitingBoxLet(&box, [&](WaitingBox *b) {
+        b->raise();
+        b->show();
+        WaitingBox::sleep(20);
+        ok = TaveloFileWriter::write(path, input, &error);
+    });
+    if (!ok)
+        DialogProvider::critical(this, tr("保存"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,9 @@ class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class TMixAdjustWidget;
+class ToolPanelController;
 class TransparencySlider;
+class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Tavelo family (device types 3, 4 and 8). The
@@ -81,13 +83,21 @@ public:
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
     GraphicsView *thermalView() const { return view; }
-    int undoCount() const { return undoStack.size(); }
+    int undoCount() const;
+    // The tool lists' controller and the undo stack (owned by the window).
+    ToolPanelController *toolPanel() const { return panel; }
+    UndoStack *undoHistory() const { return undo; }
 
     // Copies the video to path (when it is another file) and writes the
     // notes, QR text and voice flag into path's trailer. False, with a
     // message box, when the copy or the rewrite failed. A failed copy
     // leaves path as it was; a failed rewrite leaves the trailer it had.
     bool saveVideoFile(QString path);
+    // Writes the photo with its current analysis to path (the display
+    // picture with its colour bar) under a waiting box: whole beside path,
+    // then renamed over it. False, with a message box, when it could not be
+    // written (path is then as it was); false at once while no file is open.
+    bool saveImgFile(const QString &path);
 
     // Runs job with box on the GUI thread and closes the box; a null box
     // runs nothing.
@@ -133,6 +143,12 @@ public slots:
     void setToolItemText(QString name, float maxt, float mint, float avgt);
     void setDiffItemText(QString toolName);
     void diffToolInitAppend(QString diffName1, QString diffName2);
+    void diffToolAppend(QString diffName1, QString diffName2);
+    void diffToolClose(QString toolName);
+    void diffToolClose(QString diffName1, QString diffName2);
+    void diffNumErrTip();
+    void tempToolAppend(QString name);
+    void tempToolClose(QString name);
     void tempToolShow(QString name);
     void markMenuSetFocus(int markType, bool isShow);
     void colorMenuSetFocous(int colorIndex);
@@ -145,6 +161,8 @@ public slots:
     void excelMClicked();
     void saveMClicked();
     void toSaveMClicked();
+    // The settings' export folder changed: both report dialogs start there.
+    void toPdfDirChanged();
     void img3dClicked();
     void delEndPlaySignal();
 
@@ -181,9 +199,15 @@ private:
     void addToolToListWidget(const QString &name);
     void addDiffToListWidget(const QString &name);
     void mainAddTempTool(QPolygonF &polygon, const QString &name);
-    QListWidgetItem *findToolRow(const QString &name, bool exact) const;
+    void mainDeleteTempTool(const QString &name);
+    // The restore's steps, paced with the box's pauses; loading is set.
+    void restoreJob(WaitingBox *box);
     void placeOverlays();
     static QString imageModeName(int mode);
+    // The report picture: the view with the palette strip and the extremes.
+    QImage createExportIrImg();
+    // The view picture with tools, and with the colour bar when withBar.
+    QImage addColorBar(bool withBar);
 
     Ui::ImgAnalySisTavelo *ui;
     ImageAnalysisThreadTavelo *worker;
@@ -196,23 +220,22 @@ private:
     QSize displaySize = QSize(640, 480);
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
-    QMap<QString, ToolReading *> toolReadings;
     QImage visibleImage;
     QImage dudavezImage;
     QImage videoThumbnail;
-    QString currentToolName;
     float fusionTransparency = 0.5f;
     QTransform viewTransform;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
     QString openedFileName;
+    QString reportDir;   // where the report and CSV dialogs start; empty until used
+    QString csvDir;
     KivDevType devType = KivDevType(-1);
     qint32 irWidth = 0;
     qint32 irHeight = 0;
     QList<GraphicsMitDataType> meterList;
     QString alignSettingPath;
-    QVector<UndoOpt> undoStack;
     float ambientTemp = 0.0f;
     bool loading = true;
     ImageAlgoHandle iaHandle;
@@ -225,13 +248,8 @@ private:
     QByteArray notesReserved = QByteArray(12, '\0');
     AlignSettingFile alignFile;
 
-    // Tool handling.
-    QString diffFirstName;
-    bool diffPending = false;
-    bool drawingTool = false;
-    bool userDeletingTool = false;
-    int pointCount = 0;
-    int lineCount = 0;
-    int circleCount = 0;
-    int rectCount = 0;
+    // Tool lists, readings, marks, palette and scale; undo. Both are
+    // children of the window.
+    ToolPanelController *panel = nullptr;
+    UndoStack *undo = nullptr;
 };

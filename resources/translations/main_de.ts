@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Datei zur Analyse hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-Auflösung</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Bilder zur Analyse auswählen</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Diese Datei ist bereits zur Analyse geöffnet. Neu laden</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>Die Analyseliste ist voll. Trotzdem laden</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Fusionskalibrierung durchführen?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Datei existiert nicht, Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Verbindungsfehler. Bitte erneut verbinden und wiederholen</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Fotoaufnahme fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Foto im DCIM-Ordner des Albums gespeichert</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Aufnahmeformat nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Kein Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Sprachnotiz aufnehmen</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Aufnahme im DCIM-Ordner des Albums gespeichert</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Maximale Anzahl an Werkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Punktwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Maximale Anzahl an Punktwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Linienwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Maximale Anzahl an Linienwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Kreiswerkzeug</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Maximale Anzahl an Kreiswerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Rechteckwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Maximale Anzahl an Rechteckwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Messwerkzeuge</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Zwei Werkzeuge erforderlich!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Maximale Anzahl an Vergleichen erreicht!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Die Datei existiert bereits. Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Messwerkzeuge</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Zwei Werkzeuge erforderlich!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Punktwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Maximale Anzahl an Punktwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Linienwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Maximale Anzahl an Linienwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Kreiswerkzeug</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Maximale Anzahl an Kreiswerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Rechteckwerkzeug</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Maximale Anzahl an Rechteckwerkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Maximale Anzahl an Werkzeugen erreicht!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Warten auf das Zeichnen des Messwerkzeugs</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Maximale Anzahl an Vergleichen erreicht!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Add file to analyze</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Add image</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR resolution</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Capture time</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modification time</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Select images to analyze</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>This file is already open for analysis. Reload it</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>The analysis list is full. Continue loading</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysis failed</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Perform fusion calibration?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Connection error. Please reconnect and try again</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Photo capture failed!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Photo saved to the DCIM folder of the album</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>File in use</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Recording format not supported</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>No recording device</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Voice note recording</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Recording saved to the DCIM folder of the album</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Maximum number of tools reached!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Spot tool</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Maximum number of spot tools reached!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Line tool</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Maximum number of line tools reached!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Circle tool</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Maximum number of circle tools reached!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Box tool</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Maximum number of box tools reached!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Measurement tools</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Two tools are required!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Maximum number of comparisons reached!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>The file already exists. Replace it</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Measurement tools</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Two tools are required!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Spot tool</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Maximum number of spot tools reached!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Line tool</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Maximum number of line tools reached!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Circle tool</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Maximum number of circle tools reached!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Box tool</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Maximum number of box tools reached!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Maximum number of tools reached!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Waiting for a measurement tool to be drawn</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Maximum number of comparisons reached!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

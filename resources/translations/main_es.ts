@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Añadir archivo para analizar</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Resolución IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Seleccionar imágenes para analizar</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Este archivo ya está abierto para análisis. ¿Volver a cargarlo</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>La lista de análisis está llena. ¿Continuar con la carga</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Error en el análisis</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>¿Realizar la calibración de fusión?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Error de conexión. Vuelva a conectar e inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>¡Error al tomar la foto!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Foto guardada en la carpeta DCIM del álbum</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Archivo en uso</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formato de grabación no compatible</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>No hay dispositivo de grabación</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Grabación de nota de voz</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Error en la grabación</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Grabación guardada en la carpeta DCIM del álbum</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Herramienta punto</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas punto!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Herramienta línea</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas línea!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Herramienta círculo</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas círculo!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Herramienta rectángulo</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas rectángulo!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Herramientas de medición</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>¡Se necesitan dos herramientas!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de comparaciones!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>El archivo ya existe. ¿Reemplazarlo</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Herramientas de medición</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>¡Se necesitan dos herramientas!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Herramienta punto</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas punto!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Herramienta línea</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas línea!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Herramienta círculo</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas círculo!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Herramienta rectángulo</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas rectángulo!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de herramientas!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Esperando a que se dibuje la herramienta de medición</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>¡Se ha alcanzado el número máximo de comparaciones!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_CZ" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Přidat soubor k analýze</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Přidat snímek</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Odebrat snímek</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Velikost souboru</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Rozlišení IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Datum pořízení</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Datum změny</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Vybrat snímky k analýze</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Tento soubor je již otevřen k analýze. Načíst jej znovu</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>Seznam analýz je plný. Pokračovat v načítání</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analýza se nezdařila</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Provést kalibraci fúze?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Chyba připojení. Připojte zařízení znovu a zkuste to znovu</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Pořízení snímku se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Snímek uložen do složky DCIM v albu</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Soubor je používán</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formát záznamu není podporován</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nedostatek místa na disku</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Žádné záznamové zařízení</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Nahrávání hlasové poznámky</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Nahrávání se nezdařilo</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Záznam uložen do složky DCIM v albu</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Jednotka:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Nástroj bod</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů bod!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Nástroj čára</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů čára!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Nástroj kruh</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů kruh!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Nástroj obdélník</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů obdélník!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Nástroje měření</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Jsou potřeba dva nástroje!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Dosažen maximální počet porovnání!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Soubor již existuje. Nahradit jej</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Nástroje měření</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Jsou potřeba dva nástroje!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Nástroj bod</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů bod!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Nástroj čára</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů čára!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Nástroj kruh</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů kruh!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Nástroj obdélník</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů obdélník!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Dosažen maximální počet nástrojů!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Čeká se na nakreslení nástroje měření</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Dosažen maximální počet porovnání!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

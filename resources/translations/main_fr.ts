@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Ajouter un fichier à analyser</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Résolution IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Sélectionner les images à analyser</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Ce fichier est déjà ouvert pour analyse. Le recharger</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>La liste d'analyse est pleine. Continuer le chargement</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Effectuer le calibrage de la fusion ?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Erreur de connexion. Reconnectez l'appareil et réessayez</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Échec de la prise de photo !</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Photo enregistrée dans le dossier DCIM de l'album</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Fichier en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Format d'enregistrement non pris en charge</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Aucun périphérique d'enregistrement</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Enregistrement de la note vocale</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Vidéo enregistrée dans le dossier DCIM de l'album</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Nombre maximal d'outils atteint !</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Outil point</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Nombre maximal d'outils point atteint !</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Outil ligne</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Nombre maximal d'outils ligne atteint !</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Outil cercle</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Nombre maximal d'outils cercle atteint !</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Outil rectangle</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Nombre maximal d'outils rectangle atteint !</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Outils de mesure</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Deux outils sont nécessaires !</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Nombre maximal de comparaisons atteint !</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Le fichier existe déjà. Le remplacer</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Outils de mesure</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Deux outils sont nécessaires !</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Outil point</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Nombre maximal d'outils point atteint !</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Outil ligne</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Nombre maximal d'outils ligne atteint !</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Outil cercle</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Nombre maximal d'outils cercle atteint !</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Outil rectangle</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Nombre maximal d'outils rectangle atteint !</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Nombre maximal d'outils atteint !</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>En attente du tracé de l'outil de mesure</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Nombre maximal de comparaisons atteint !</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

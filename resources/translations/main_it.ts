@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Aggiungi file da analizzare</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Risoluzione IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Seleziona le immagini da analizzare</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Questo file è già aperto per l'analisi. Ricaricarlo</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>L'elenco di analisi è pieno. Continuare il caricamento</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Eseguire la calibrazione della fusione?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Errore di connessione. Ricollegare e riprovare</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Acquisizione foto non riuscita!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Foto salvata nella cartella DCIM dell'album</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>File in uso</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formato di registrazione non supportato</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Nessun dispositivo di registrazione</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Registrazione nota vocale</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Registrazione non riuscita</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Registrazione salvata nella cartella DCIM dell'album</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Numero massimo di strumenti raggiunto!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Strumento punto</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Numero massimo di strumenti punto raggiunto!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Strumento linea</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Numero massimo di strumenti linea raggiunto!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Strumento cerchio</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Strumento rettangolo</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Strumenti di misura</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Sono necessari due strumenti!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Numero massimo di confronti raggiunto!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Il file esiste già. Sostituirlo</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Strumenti di misura</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Sono necessari due strumenti!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Strumento punto</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Numero massimo di strumenti punto raggiunto!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Strumento linea</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Numero massimo di strumenti linea raggiunto!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Strumento cerchio</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Strumento rettangolo</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Numero massimo di strumenti raggiunto!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>In attesa del disegno dello strumento di misura</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Numero massimo di confronti raggiunto!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Dodaj plik do analizy</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Rozmiar pliku</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Rozdzielczość IR</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Wybierz obrazy do analizy</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Ten plik jest już otwarty do analizy. Wczytać go ponownie</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>Lista analiz jest pełna. Kontynuować wczytywanie</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Wykonać kalibrację fuzji?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Błąd połączenia. Połącz ponownie i spróbuj jeszcze raz</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Nie udało się zrobić zdjęcia!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Zdjęcie zapisano w folderze DCIM albumu</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Plik jest używany</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Nieobsługiwany format nagrania</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Za mało miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Brak urządzenia nagrywającego</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Nagrywanie notatki głosowej</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Nagrywanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Nagranie zapisano w folderze DCIM albumu</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Jednostka:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Narzędzie punkt</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi punkt!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Narzędzie linia</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi linia!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Narzędzie okrąg</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi okrąg!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Narzędzie prostokąt</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi prostokąt!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Narzędzia pomiarowe</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Wymagane są dwa narzędzia!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Osiągnięto maksymalną liczbę porównań!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Plik już istnieje. Zastąpić go</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Narzędzia pomiarowe</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Wymagane są dwa narzędzia!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Narzędzie punkt</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi punkt!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Narzędzie linia</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi linia!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Narzędzie okrąg</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi okrąg!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Narzędzie prostokąt</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi prostokąt!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Osiągnięto maksymalną liczbę narzędzi!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Oczekiwanie na narysowanie narzędzia pomiarowego</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Osiągnięto maksymalną liczbę porównań!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Добавить файл для анализа</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Убрать изображение</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>ИК-разрешение</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Время съёмки</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Выбор изображений для анализа</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Этот файл уже открыт для анализа. Загрузить его повторно</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>Список анализа заполнен. Продолжить загрузку</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Выполнить калибровку совмещения?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Ошибка подключения. Переподключите устройство и повторите попытку</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Не удалось сделать снимок!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Снимок сохранён в папку DCIM альбома</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Файл занят</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Формат записи не поддерживается</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Нет устройства записи</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Запись голосовой заметки</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Не удалось записать видео</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Запись сохранена в папку DCIM альбома</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Единицы:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Инструмент «Точка»</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Точка»!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Инструмент «Линия»</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Линия»!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Инструмент «Круг»</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Круг»!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Инструмент «Прямоугольник»</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Прямоугольник»!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Инструменты измерения</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Требуются два инструмента!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Достигнуто максимальное число сравнений!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Файл уже существует. Заменить его</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Инструменты измерения</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Требуются два инструмента!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Инструмент «Точка»</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Точка»!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Инструмент «Линия»</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Линия»!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Инструмент «Круг»</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Круг»!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Инструмент «Прямоугольник»</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов «Прямоугольник»!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Достигнуто максимальное число инструментов!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Ожидание рисования инструмента измерения</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Достигнуто максимальное число сравнений!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,72 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="sv" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisObjDelegate</name>
+    <message>
+        <source>新增分析对象</source>
+        <translation>Lägg till fil för analys</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Ta bort bild</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Filstorlek</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>IR-upplösning</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Tagningsdatum</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Ändringsdatum</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Välj bilder att analysera</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>分析对象已存在，是否重新加载</source>
+        <translation>Filen är redan öppen för analys. Läsa in den igen</translation>
+    </message>
+    <message>
+        <source>分析对象已满，是否继续加载</source>
+        <translation>Analyslistan är full. Fortsätta läsa in</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+</context>
+<context>
     <name>CameraFileError</name>
     <message>
         <source>无法打开文件</source>
@@ -186,6 +252,22 @@
     <message>
         <source>是否进行融合校准</source>
         <translation>Utföra fusionskalibrering?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
     </message>
 </context>
 <context>
@@ -758,6 +840,98 @@
         <source>连接错误，请重新连接后重试</source>
         <translation>Anslutningsfel. Anslut igen och försök på nytt</translation>
     </message>
+    <message>
+        <source>拍照失败!</source>
+        <translation>Det gick inte att ta fotot!</translation>
+    </message>
+    <message>
+        <source>拍照成功，保存到相册路径下DCIM文件夹</source>
+        <translation>Fotot sparades i albumets DCIM-mapp</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Filen används</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Inspelningsformatet stöds inte</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Inte tillräckligt med diskutrymme</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Ingen inspelningsenhet</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Inspelning av röstanteckning</translation>
+    </message>
+    <message>
+        <source>录制失败</source>
+        <translation>Inspelningen misslyckades</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Inspelningen sparades i albumets DCIM-mapp</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Högsta antal verktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Punktverktyg</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Högsta antal punktverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Linjeverktyg</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Högsta antal linjeverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Cirkelverktyg</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Högsta antal cirkelverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Rektangelverktyg</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Högsta antal rektangelverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Mätverktyg</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Två verktyg krävs!</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Högsta antal jämförelser uppnått!</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>
@@ -948,7 +1122,7 @@
     <name>SaveFileChooser</name>
     <message>
         <source>文件已存在，是否覆盖</source>
-        <translation type="unfinished" />
+        <translation>Filen finns redan. Ersätta den</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1321,65 @@
     </message>
 </context>
 <context>
+    <name>ToolPanelController</name>
+    <message>
+        <source>测温工具</source>
+        <translation>Mätverktyg</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Två verktyg krävs!</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Punktverktyg</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Högsta antal punktverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Linjeverktyg</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Högsta antal linjeverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Cirkelverktyg</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Högsta antal cirkelverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Rektangelverktyg</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Högsta antal rektangelverktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Högsta antal verktyg uppnått!</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>Väntar på att mätverktyget ritas</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Högsta antal jämförelser uppnått!</translation>
+    </message>
+</context>
+<context>
     <name>TransparencySlider</name>
     <message>
         <source>Form</source>
@@ -1159,6 +1392,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>VRecorderWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,13 @@
 #include "ui_rtanalysis.h"
 
 #include "cameravideosurface.h"
+#include "rtanalysisthread.h"
+#include "rtimagecommands.h"
+#include "rtmeasuresettings.h"
+#include "rtpicturearea.h"
+#include "rtreadouts.h"
+#include "rttoollist.h"
+#include "liverecordcontroller.h"
 #include "rtcommandreply.h"
 #include "rtconnectexception.h"
 #include "rtdevicescan.h"
@@ -26,6 +33,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -173,14 +181,204 @@ RtAnalysis::RtAnalysis(QWidget *parent)
             [this] { RtState::setNotes(ui->messMedackV->toPlainText()); });
     connect(m_recordTick, &QTimer::timeout, this, &RtAnalysis::recordingTick);
 
+    LiveRecordController::Parts recordParts;
+    recordParts.page = this;
+    recordParts.view = m_view;
+    recordParts.usb = m_usb;
+    recordParts.photoBtn = ui->photoTBtn;
+    recordParts.videoBtn = ui->videoTBtn;
+    recordParts.centerWidget = ui->centerWidget;
+    recordParts.notesBox = ui->messMedackV;
+    recordParts.funScale = ui->funScale;
+    recordParts.diffList = ui->diffToolListWidget;
+    recordParts.lowSlider = ui->lowSlider;
+    recordParts.highSlider = ui->highSlider;
+    recordParts.voicePlayer = ui->voiceMedackWidget;
+    recordParts.recordTick = m_recordTick;
+    recordParts.snack = [this](const QString &text) { showSnack(text); };
+    recordParts.unit = [this] { return m_displayUnit; };
+    recordParts.pipRect = [this] { return m_pipRect; };
+    m_record = new LiveRecordController(recordParts, this);
+    connect(m_usb, &UsbControl::photoDataReady, m_record, &LiveRecordController::delPhotoDataReady);
+    connect(m_record, &LiveRecordController::sendPhotoSingle, this, &RtAnalysis::sendPhotoSingle);
+    connect(m_record, &LiveRecordController::addModifyFileDir, this, &RtAnalysis::addModifyFileDir);
+    connect(ui->voiceRecordW, &VoiceRecorderWidget::recordFinish, m_record,
+            &LiveRecordController::delVoiceRecordComplete);
+    connect(ui->voiceRecordW, &VoiceRecorderWidget::vRecordErr, m_record,
+            &LiveRecordController::delVoiceRecordError);
+
+    setUpMeasurement();
+
     setDeviceControls(false, KivUnknown);
     relayoutSoon(10);
 }
+
+void RtAnalysis::setUpMeasurement()
+{
+    m_workerThread = new QThread(this);
+    m_worker = new RtAnalysisThread;
+    m_worker->moveToThread(m_workerThread);
+    connect(m_workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_workerThread->start();
+
+    // The worker copies each frame while the link still guarantees it.
+    connect(m_usb, &UsbControl::sendTempData, m_worker, &RtAnalysisThread::setRedackTemperOutData,
+            Qt::DirectConnection);
+    connect(m_worker, &RtAnalysisThread::updateTempData, m_view, &GraphicsView::setTemperature);
+    connect(m_view, &GraphicsView::allTemperatureCalculate, m_worker, &RtAnalysisThread::allTemperatureCalculate);
+    connect(m_worker, &RtAnalysisThread::allTempsReady, m_view, &GraphicsView::delAllTempsReady);
+    connect(m_view, &GraphicsView::sendTemperature, m_worker, &RtAnalysisThread::temperatureCalculate);
+    connect(m_worker, &RtAnalysisThread::resultReady, m_view, &GraphicsView::delComputedResult);
+
+    m_toolList = new RtToolList(ui->tempToolListWidget, ui->diffToolListWidget, m_view, this, this);
+    connect(m_view, &GraphicsView::updateComplexTempToolDatas, m_toolList, &RtToolList::updateToolInfoWidget);
+    connect(m_view, &GraphicsView::currentSelectTempTool, m_toolList, &RtToolList::delCurrentSelectTempTool);
+    connect(m_view, &GraphicsView::clearToolSignal, m_toolList, &RtToolList::delClearToolSignal);
+    connect(ui->toolMenu, &RtMenuTool::toolSignal, m_toolList, &RtToolList::mainDelToolSignal);
+
+    RtMeasureSettings::Inputs inputs;
+    inputs.page = this;
+    inputs.view = m_view;
+    inputs.emissivity = ui->emissivityV;
+    inputs.ambient = ui->aTempV;
+    inputs.reflect = ui->reflectTempV;
+    inputs.humidity = ui->humidityV;
+    inputs.targetDistance = ui->targetDisV;
+    inputs.fusionDistance = ui->distenceV;
+    inputs.fusionRatio = ui->fusionV;
+    inputs.lowAlarm = ui->lowTValue;
+    inputs.highAlarm = ui->highTValue;
+    inputs.lowSwitch = ui->lowSlider;
+    inputs.highSwitch = ui->highSlider;
+    inputs.lowLabel = ui->lowTLabel;
+    inputs.highLabel = ui->highTLabel;
+    inputs.cameraUnitLabel = ui->setCUnitLabel;
+    m_measure = new RtMeasureSettings(inputs, this);
+    connect(m_measure, &RtMeasureSettings::sendParamCmdSingle, this, &RtAnalysis::sendParamCmdSingle);
+    connect(m_measure, &RtMeasureSettings::sendUnitCmdSingle, this, &RtAnalysis::sendUnitCmdSingle);
+
+    RtReadouts::Widgets readouts;
+    readouts.view = m_view;
+    readouts.funScale = ui->funScale;
+    readouts.minLabel = ui->minV;
+    readouts.maxLabel = ui->maxV;
+    readouts.centerLabel = ui->centerV;
+    readouts.lowSwitch = ui->lowSlider;
+    readouts.highSwitch = ui->highSlider;
+    readouts.lowValueLabel = ui->lowTLabel;
+    readouts.lowValue = ui->lowTValue;
+    readouts.highValueLabel = ui->highTLabel;
+    readouts.highValue = ui->highTValue;
+    readouts.lowSwitchName = ui->lowSliderN;
+    readouts.highSwitchName = ui->highSliderN;
+    m_readouts = new RtReadouts(readouts, this);
+    connect(m_usb, &UsbControl::sendMinMaxCenterTemperature, m_readouts, &RtReadouts::setMinMaxCenterTemperature);
+    retranslateAlarmLabels();
+
+    RtImageCommands::Widgets image;
+    image.page = this;
+    image.view = m_view;
+    image.usb = m_usb;
+    image.imageMenu = ui->imgModelMenu;
+    image.markMenu = ui->markMenu;
+    image.shutterButton = ui->shutterBtn;
+    image.photoButton = ui->photoTBtn;
+    m_imageCommands = new RtImageCommands(image, this);
+    connect(ui->imgModelMenu, &RtMenuImage::imageSignal, m_imageCommands, &RtImageCommands::delSendRtImgModelSignal);
+    connect(ui->markMenu, &RtMenuMark::markSignal, m_imageCommands, &RtImageCommands::delSendRtMarkSignal);
+
+    m_pictureArea = new RtPictureArea(m_view, ui->centerWidget, ui->widget_3, ui->horizontalLayout_5,
+                                      [this] { return m_connected; }, this);
+}
+
+void RtAnalysis::leaveFullScreen()
+{
+    m_pictureArea->leaveFullScreen();
+}
+
+void RtAnalysis::delFitScreen()
+{
+    m_pictureArea->delFitScreen();
+}
+
+void RtAnalysis::on_modelBtn_clicked()
+{
+    if (!m_measure)
+        return;
+    m_view->setOptModel(GraphicsView::NormalModel);
+    WaitingBox box(RtWait::coverWindow(this));
+    box.raise();
+    box.show();
+    WaitingBox::sleep(200);
+    if (m_projectionMode == 1) {
+        m_view->hidePip();
+        m_view->clearAllTempTool();
+        ui->funScale->ScaleMenuSignal(0);
+        ui->lowSlider->setChecked(false);
+        ui->highSlider->setChecked(false);
+        m_view->updateHAlertFlag(false);
+        m_view->updateLAlertFlag(false);
+        setDeviceControls(false, KivUnknown);
+        ui->modelBtn->show();
+        m_usb->sendMenuHide(0);
+        WaitingBox::sleep(200);
+        ui->modelBtn->setToolTip(tr("反向控制"));
+        ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_rtc_model.png")));
+        m_projectionMode = 0;
+    } else if (m_projectionMode == 0) {
+        m_usb->pauseFrames();
+        WaitingBox::sleep(200);
+        m_usb->sendMenuHide(1);
+        WaitingBox::sleep(200);
+        WaitingBox::sleep(200);
+        m_usb->resetReceiveRing();
+        RtCommandReply::clear();
+        if (!m_usb->sendInit()) {
+            box.close();
+            return;
+        }
+        WaitingBox::sleep(400);
+        if (initReplyReceived()) {
+            applyDeviceState(KivDevType(RtState::devType()));
+            WaitingBox::sleep(200);
+            m_usb->startFrames();
+        }
+        ui->modelBtn->setToolTip(tr("投屏"));
+        ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_projector.png")));
+        m_projectionMode = 1;
+    }
+    box.close();
+}
+
+void RtAnalysis::retranslateAlarmLabels()
+{
+    m_readouts->retranslateAlarmLabels();
+}
+
+void RtAnalysis::resetAlarms()
+{
+    m_readouts->resetAlarms();
+}
+
+void RtAnalysis::on_emissivityV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->emissivityChanged(arg1); }
+void RtAnalysis::on_aTempV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->ambientChanged(arg1); }
+void RtAnalysis::on_reflectTempV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->reflectChanged(arg1); }
+void RtAnalysis::on_humidityV_valueChanged(int arg1) { if (m_measure && m_imageCommands) m_measure->humidityChanged(arg1); }
+void RtAnalysis::on_targetDisV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->targetDistanceChanged(arg1); }
+void RtAnalysis::on_distenceV_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->fusionDistanceChanged(arg1); }
+void RtAnalysis::on_fusionV_valueChanged(int arg1) { if (m_measure && m_imageCommands) m_measure->fusionRatioChanged(arg1); }
+void RtAnalysis::on_lowTValue_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->lowAlarmChanged(arg1); }
+void RtAnalysis::on_highTValue_valueChanged(double arg1) { if (m_measure && m_imageCommands) m_measure->highAlarmChanged(arg1); }
+void RtAnalysis::on_setCUnitBtn_clicked() { if (m_measure && m_imageCommands) m_measure->chooseCameraUnit(); }
+void RtAnalysis::on_shutterBtn_clicked() { if (m_measure && m_imageCommands) m_imageCommands->shutterClicked(); }
 
 RtAnalysis::~RtAnalysis()
 {
     // The camera goes before the surface it draws into.
     m_cameras.reset();
+    // The worker goes with its thread (deleteLater on finished).
+    m_workerThread->quit();
+    m_workerThread->wait();
     delete ui;
 }
 
@@ -234,6 +432,7 @@ void RtAnalysis::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslateEnvLabels();
+        retranslateAlarmLabels();
         return;
     }
     QWidget::changeEvent(event);
@@ -248,6 +447,10 @@ void RtAnalysis::resizeEvent(QResizeEvent *event)
     const int h = ui->hWidget->height();
     ui->modelBtn->move(w - ui->modelBtn->width() - 2, (h - ui->modelBtn->height()) / 2);
     ui->recordWidget->move(w - ui->recordWidget->width() - 124, (h - ui->recordWidget->height()) / 2);
+    if (m_pictureArea)
+        delFitScreen();
+    if (m_readouts)
+        retranslateAlarmLabels();
     retranslateEnvLabels();
 }
 
@@ -558,9 +761,13 @@ void RtAnalysis::delDevDisconnect()
         }
     }
 
-    if (ui->videoTBtn->isChecked())
+    // A recording running at the disconnection is finished as the user's stop would.
+    if (ui->videoTBtn->isChecked()) {
         ui->videoTBtn->setChecked(false);
+        m_record->videoToggled(false);
+    }
 
+    leaveFullScreen();
     m_view->clearAllTempTool();
     m_view->setBgImg(QImage());
     WaitingBox::sleep(200);
@@ -586,6 +793,7 @@ void RtAnalysis::resetLivePage()
     ui->messMedackV->clear();
     ui->voiceMedackWidget->stopPlayVoice();
     ui->voiceMedackWidget->setDisableThis(true);
+    m_record->resetVoiceNote();
 }
 
 // --- Form state -----------------------------------------------------------------
@@ -676,6 +884,7 @@ void RtAnalysis::applyDeviceState(KivDevType type)
     setDeviceControls(true, type);
     relayoutSoon(1);
 
+    m_toolList->resetCounts();
     const quint8 marks = RtState::menuState().markFlags;
     ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, marks & 0x08);
     if (type == KivTolvik) {
@@ -683,6 +892,8 @@ void RtAnalysis::applyDeviceState(KivDevType type)
         ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, true);
         ui->markMenu->disableTextTem();
     }
+
+    applyPipState();
 
     emit mainMenuImageSetFocus(imageEntryName(RtState::imageModeState().imageMode));
     emit mainMenuColorSetFocus(paletteEntryName(RtState::colorScaleState().colorIndex));
@@ -701,9 +912,22 @@ void RtAnalysis::applyDeviceState(KivDevType type)
     else if (m_displayUnit == TEMP_UNIT_K && type != KivTolvik)
         cameraUnit = 1;
     m_view->setTempUnitType(sw_temp_units(m_displayUnit));
+    m_measure->applyDeviceState(type);
+    m_toolList->setDisplayUnit(sw_temp_units(m_displayUnit));
+    m_readouts->setUnit(sw_temp_units(m_displayUnit), m_unitText);
 
     const QSize ir = CU::getKivIRSize(type);
     RtState::setDevInfo(type, ir.width(), ir.height());
+    m_worker->setFrameSize(ir.width(), ir.height());
+    if (type == KivVorlen || type == KivVestro || type == KivTolvik) {
+        RtState::ImageModeState &image = RtState::imageModeState();
+        if (image.imgScale == 0.0f)
+            image.imgScale = 1.4f;
+        if (quint32(image.imgOffsetX) > 336)
+            image.imgOffsetX = 0;
+        if (quint32(image.imgOffsetY) > 448)
+            image.imgOffsetY = 0;
+    }
 
     if (type == KivTolvik) {
         KitClock::singleShot(200, this, [this, cameraUnit] {
@@ -725,6 +949,9 @@ void RtAnalysis::updateSettingParm()
         return;
     m_unitText = *CF::GRTE_UnitTemp();
     m_displayUnit = CU::TempConversionStr2f(m_unitText);
+    m_measure->refillForUnits(type);
+    m_toolList->setDisplayUnit(sw_temp_units(m_displayUnit));
+    m_readouts->setUnit(sw_temp_units(m_displayUnit), m_unitText);
     m_view->setTempUnitType(sw_temp_units(m_displayUnit));
     if (!canConnectDevice()) {
         const int cameraUnit = m_displayUnit == TEMP_UNIT_F ? 2 : (m_displayUnit == TEMP_UNIT_K ? 1 : 0);
@@ -734,6 +961,24 @@ void RtAnalysis::updateSettingParm()
 }
 
 // --- Picture ------------------------------------------------------------------------
+
+void RtAnalysis::applyPipState()
+{
+    const QRectF r(RtState::imageModeState().pipRect);
+    const QRect inset(int(r.x() + 4), int(r.y() + 4), int(r.width() - 8), int(r.height() - 8));
+    const int mode = RtState::imageModeState().imageMode;
+    if (mode == 3) {
+        m_view->setPipRectF(r);
+        m_view->showPip();
+        m_pipRect = inset;
+        ui->shutterBtn->setEnabled(false);
+    } else {
+        m_view->hidePip();
+        m_pipRect = inset;
+        m_view->setPipRectF(r);
+        ui->shutterBtn->setEnabled(mode == 2);
+    }
+}
 
 void RtAnalysis::setPipRectFromView(const QRectF &rect)
 {
@@ -753,4 +998,14 @@ void RtAnalysis::recordingTick()
         m_view->render(&painter, QRectF(img.rect()), source, Qt::KeepAspectRatio);
     }
     emit saveVideo(img);
+}
+
+void RtAnalysis::on_photoTBtn_clicked()
+{
+    m_record->takePhoto();
+}
+
+void RtAnalysis::on_videoTBtn_clicked(bool checked)
+{
+    m_record->videoToggled(checked);
 }

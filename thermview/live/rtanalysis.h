@@ -13,9 +13,17 @@
 
 class CameraVideoSurface;
 class GraphicsView;
+class LiveRecordController;
 class QButtonGroup;
 class QLabel;
+class QThread;
 class QTimer;
+class RtAnalysisThread;
+class RtImageCommands;
+class RtMeasureSettings;
+class RtPictureArea;
+class RtReadouts;
+class RtToolList;
 class Snackbar;
 class UsbControl;
 class UvcCameraBackend;
@@ -80,6 +88,21 @@ public:
     void applyDeviceState(KivDevType type);
     void retranslateEnvLabels();
 
+    // Measurement side of the page: the temperature worker (on its own
+    // thread for the page's lifetime), the tool lists, the measurement
+    // inputs, the readouts and alarms, the image-mode and marker commands.
+    RtAnalysisThread *analysisThread() const { return m_worker; }
+    RtToolList *toolList() const { return m_toolList; }
+    RtMeasureSettings *measureSettings() const { return m_measure; }
+    RtReadouts *readouts() const { return m_readouts; }
+    RtImageCommands *imageCommands() const { return m_imageCommands; }
+    void retranslateAlarmLabels();
+    void resetAlarms();
+    RtPictureArea *pictureArea() const { return m_pictureArea; }
+    // Ends the full-screen picture (Escape, disconnection).
+    void leaveFullScreen();
+    void delFitScreen();
+
 public slots:
     // Hot-plug entry: en 2 a live camera of model name was plugged, 4 one
     // was unplugged. Ignored while the refresh button is disabled.
@@ -114,7 +137,30 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    // Photo and video buttons (connected by name); the flows are in
+    // LiveRecordController.
+    void on_photoTBtn_clicked();
+    void on_videoTBtn_clicked(bool checked);
+
+    // Connected by name to the form's inputs.
+    void on_emissivityV_valueChanged(double arg1);
+    void on_aTempV_valueChanged(double arg1);
+    void on_reflectTempV_valueChanged(double arg1);
+    void on_humidityV_valueChanged(int arg1);
+    void on_targetDisV_valueChanged(double arg1);
+    void on_distenceV_valueChanged(double arg1);
+    void on_fusionV_valueChanged(int arg1);
+    void on_lowTValue_valueChanged(double arg1);
+    void on_highTValue_valueChanged(double arg1);
+    void on_setCUnitBtn_clicked();
+    void on_shutterBtn_clicked();
+    // Switches between projection (the PC shows and measures) and reverse
+    // control (the camera is operated on its own screen).
+    void on_modelBtn_clicked();
+
 private:
+    void setUpMeasurement();
     void showSnack(const QString &text);
     void scanUvcCameras();
     void buildDeviceButtons();
@@ -126,6 +172,7 @@ private:
     void relayoutSoon(int delayMs);
     void recordingTick();
     void setPipRectFromView(const QRectF &rect);
+    void applyPipState();
 
     Ui::RtAnalysis *ui;
     Snackbar *m_snackbar = nullptr;
@@ -136,8 +183,16 @@ private:
     QLabel *m_stillLabel = nullptr;
     GraphicsView *m_view = nullptr;
     QTimer *m_recordTick = nullptr;
+    LiveRecordController *m_record = nullptr;
     QButtonGroup *m_sectionGroup = nullptr;
     QTimer *m_heartbeat = nullptr;
+    QThread *m_workerThread = nullptr;
+    RtAnalysisThread *m_worker = nullptr;
+    RtToolList *m_toolList = nullptr;
+    RtMeasureSettings *m_measure = nullptr;
+    RtReadouts *m_readouts = nullptr;
+    RtImageCommands *m_imageCommands = nullptr;
+    RtPictureArea *m_pictureArea = nullptr;
 
     QVector<int> m_devTypes;
     QVector<UvcCameraInfo> m_uvcCameras;

@@ -376,6 +376,8 @@ void UsbControl::photoPacket(UsbPhotoData &photo)
     m_visibleJpeg = photo.visibleJpeg;
     m_visibleJpegLength = photo.visibleJpegLength;
     m_raw = photo.raw;
+    m_photoTempCount = photo.tempDataLength > 0 ? photo.tempDataLength / 4 : 0;
+    m_photoRawCount = photo.rawCount;
     m_photoOffsetA = photo.offsetA;
     m_photoOffsetB = photo.offsetB;
     m_alarmList = photo.alarmList;

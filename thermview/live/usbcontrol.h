@@ -83,6 +83,10 @@ public:
     void photoVisibleJpeg(int &length, QByteArray &bytes) const;
     // One raw value per infrared pixel (at least).
     QVector<quint16> photoRawBuffer() const;
+    // How many temperatures and raw values the last photo packet really
+    // carried; the buffers above are padded to the frame.
+    int photoDeliveredTemperatures() const { return m_photoTempCount; }
+    int photoDeliveredRaw() const { return m_photoRawCount; }
     qint32 photoOffsetA() const { return m_photoOffsetA; }
     qint32 photoOffsetB() const { return m_photoOffsetB; }
     QByteArray photoAlarmList() const { return m_alarmList; }
@@ -147,6 +151,8 @@ private:
     UsbPacketParser m_parser;
     QVector<TempBuffer> m_recentTemps; // newest last
     QVector<quint16> m_raw;
+    int m_photoTempCount = 0;
+    int m_photoRawCount = 0;
     quint32 m_linkGeneration = 0; // changes with every open and close
     bool m_parsing = false;
     bool m_parseAgain = false;

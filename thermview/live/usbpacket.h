@@ -29,6 +29,7 @@ struct UsbPhotoData
     QByteArray visibleJpeg;
     qint32 visibleJpegLength = 0;
     QVector<quint16> raw;      // one value per infrared pixel (zero-padded)
+    int rawCount = 0;          // the raw values the packet really carried
     qint32 offsetA = 0;
     qint32 offsetB = 0;
     QByteArray alarmList;      // empty when the packet has no alarm block

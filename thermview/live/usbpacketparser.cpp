@@ -392,6 +392,7 @@ bool UsbPacketParser::readPhoto(const UsbRingBuffer &ring, quint32 nameLength, q
         return false;
     }
     const int rawCount = rawBytes.size() / 2;
+    photo.rawCount = rawCount;
     photo.raw = QVector<quint16>(std::max(m_geometry.pixelCount, rawCount), 0);
     for (int i = 0; i < rawCount; ++i) {
         photo.raw[i] = qFromLittleEndian<quint16>(rawBytes.constData() + 2 * i);

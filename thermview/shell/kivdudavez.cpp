@@ -67,7 +67,9 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
     connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
             Qt::QueuedConnection);
+    connect(this, &KivDudavez::updateSettingParm, ui->analysisWidget, &AnalysisWidget::updateSettingParm);
     connect(this, &KivDudavez::updateSettingParm, ui->rtAnalysisWidget, &RtAnalysis::updateSettingParm);
+    connect(ui->analysisWidget, &AnalysisWidget::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
 
@@ -230,8 +232,8 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
 
 void KivDudavez::mainDelImgAnalysis(QString filePath)
 {
-    Q_UNUSED(filePath)
     ui->mainTabWidget->selectTabwidget(2);
+    ui->analysisWidget->delImgAnalysis(filePath);
 }
 
 void KivDudavez::handleHotplugEvent(const HotplugEvent &event)

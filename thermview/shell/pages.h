@@ -5,6 +5,7 @@
 
 #include "pageplaceholder.h"
 
+#include "analysis/analysiswidget.h"
 #include "live/rtanalysis.h"
 
 class ImageSys : public PagePlaceholder
@@ -12,13 +13,6 @@ class ImageSys : public PagePlaceholder
     Q_OBJECT
 public:
     explicit ImageSys(QWidget *parent = nullptr) : PagePlaceholder(0, parent) {}
-};
-
-class AnalysisWidget : public PagePlaceholder
-{
-    Q_OBJECT
-public:
-    explicit AnalysisWidget(QWidget *parent = nullptr) : PagePlaceholder(2, parent) {}
 };
 
 class MImgAnalysisWidget : public PagePlaceholder

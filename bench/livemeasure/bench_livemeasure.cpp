@@ -1,0 +1,192 @@
+// The live path of one frame, offscreen: a 640 x 480 image packet with the
+// temperatures of the model's infrared frame is parsed from the receive ring, its picture goes
+// to the thermal view, its temperatures through the worker (on its own
+// thread) to the view, which measures its tools there and reports them to
+// the tool list. Each iteration ends when the tool list has the frame's
+// figures. Reported: the process CPU time per frame (all threads) and its
+// share of one core at 30 frames a second (goal: below 0.25), beside a
+// memcpy of the same packet as the baseline of this run.
+
+#include "live/rtanalysisthread.h"
+#include "live/rttoollist.h"
+#include "live/usbpacketparser.h"
+#include "live/usbringbuffer.h"
+
+#include "cu.h"
+#include "graphicsview.h"
+#include "kivdevtype.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QThread>
+#include <QtEndian>
+
+#include <ctime>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr double kFramePeriodS = 1.0 / 30.0;
+
+QByteArray imagePacket(int kPixels)
+{
+    const QByteArray name("Kiv_img");
+    const quint32 total = quint32(1 + name.size() + 1 + 4 + kWidth * kHeight * 3 + 12 + 4 * kPixels + 2);
+    QByteArray packet;
+    packet.reserve(int(total));
+    packet.append('{').append(name).append('}');
+    uchar length[4];
+    qToBigEndian(total, length);
+    packet.append(reinterpret_cast<const char *>(length), 4);
+    for (int i = 0; i < kWidth * kHeight * 3; ++i)
+        packet.append(char(i * 7));
+    const float summary[3] = {45.0f, 15.0f, 30.0f};
+    for (float v : summary) {
+        quint32 bits;
+        std::memcpy(&bits, &v, 4);
+        uchar value[4];
+        qToBigEndian(bits, value);
+        packet.append(reinterpret_cast<const char *>(value), 4);
+    }
+    for (int i = 0; i < kPixels; ++i) {
+        const float v = 15.0f + float(i % 3000) * 0.01f;
+        quint32 bits;
+        std::memcpy(&bits, &v, 4);
+        uchar value[4];
+        qToLittleEndian(bits, value);
+        packet.append(reinterpret_cast<const char *>(value), 4);
+    }
+    packet.append('\r').append('\n');
+    return packet;
+}
+
+struct ToPipeline : UsbPacketParser::Handler
+{
+    GraphicsView *view = nullptr;
+    RtAnalysisThread *worker = nullptr;
+    void imagePacket(UsbImageFrame &frame) override
+    {
+        view->setBgImg(frame.picture);
+        if (frame.temperatures)
+            worker->setRedackTemperOutData(frame.temperatures->data());
+    }
+    void photoPacket(UsbPhotoData &) override {}
+    void photoFailed() override {}
+    void initPacket(const QByteArray &) override {}
+    void acknowledgement(const QByteArray &, bool) override {}
+};
+
+// The model of the run: the live model with the largest infrared frame.
+constexpr KivDevType kModel = KivVorlen;
+
+int modelPixels()
+{
+    const QSize ir = CU::getKivIRSize(kModel);
+    return ir.width() * ir.height();
+}
+
+void BM_MemcpyPacket(benchmark::State &state)
+{
+    const QByteArray packet = imagePacket(modelPixels());
+    std::vector<char> destination(size_t(packet.size()));
+    for (auto _ : state) {
+        std::memcpy(destination.data(), packet.constData(), size_t(packet.size()));
+        benchmark::DoNotOptimize(destination.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_LivePathPerFrame(benchmark::State &state)
+{
+    const QSize ir = CU::getKivIRSize(kModel);
+    const QByteArray packet = imagePacket(ir.width() * ir.height());
+    UsbRingBuffer ring;
+    UsbPacketParser parser;
+    UsbPacketParser::FrameGeometry geometry;
+    geometry.devType = kModel;
+    geometry.pictureSize = QSize(kWidth, kHeight);
+    geometry.pixelCount = ir.width() * ir.height();
+    parser.setGeometry(geometry);
+
+    GraphicsView view(QSize(kWidth, kHeight));
+    view.setIsRtAnalysis(true);
+    view.setIRAndShowSize(kModel);
+    view.resize(kWidth, kHeight);
+    view.show();
+    QThread thread;
+    RtAnalysisThread worker;
+    worker.setFrameSize(ir.width(), ir.height());
+    worker.moveToThread(&thread);
+    thread.start();
+    QListWidget tools;
+    QListWidget diffs;
+    RtToolList list(&tools, &diffs, &view, nullptr);
+    QObject::connect(&worker, &RtAnalysisThread::updateTempData, &view, &GraphicsView::setTemperature);
+    QObject::connect(&view, &GraphicsView::allTemperatureCalculate, &worker, &RtAnalysisThread::allTemperatureCalculate);
+    QObject::connect(&worker, &RtAnalysisThread::allTempsReady, &view, &GraphicsView::delAllTempsReady);
+    QObject::connect(&view, &GraphicsView::sendTemperature, &worker, &RtAnalysisThread::temperatureCalculate);
+    QObject::connect(&worker, &RtAnalysisThread::resultReady, &view, &GraphicsView::delComputedResult);
+    QObject::connect(&view, &GraphicsView::updateComplexTempToolDatas, &list, &RtToolList::updateToolInfoWidget);
+    // Counted after the view has taken the frame's results (same thread,
+    // connected after delAllTempsReady).
+    int frames = 0;
+    QObject::connect(&worker, &RtAnalysisThread::allTempsReady, &view, [&frames] { ++frames; });
+
+    ToPipeline handler;
+    handler.view = &view;
+    handler.worker = &worker;
+
+    // One frame first, then three rectangles and a point over it.
+    ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
+    parser.parse(ring, handler);
+    const QRect area = view.mapFromScene(view.getSceneRect()).boundingRect();
+    for (int i = 0; i < 3; ++i)
+        view.addTempToolView(3, QPolygonF(QVector<QPointF>{QPointF(area.x() + 10 + 60 * i, area.y() + 10),
+                                           QPointF(area.x() + 60 + 60 * i, area.y() + 210)}));
+    view.addTempToolView(0, QPolygonF({QPointF(area.center())}));
+    for (int i = 0; i < 200 && tools.count() < 4; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    if (tools.count() < 4) {
+        state.SkipWithError("the tools were not measured");
+        thread.quit();
+        thread.wait();
+        return;
+    }
+
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        const int before = frames;
+        ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
+        parser.parse(ring, handler);
+        while (frames < before + 1)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    const double cpuPerFrame = double(std::clock() - start) / CLOCKS_PER_SEC / double(state.iterations());
+    state.counters["cpu_ms_per_frame"] = cpuPerFrame * 1000.0;
+    state.counters["core_share_at_30fps"] = cpuPerFrame / kFramePeriodS;
+    state.counters["tools"] = tools.count();
+
+    thread.quit();
+    thread.wait();
+}
+
+} // namespace
+
+BENCHMARK(BM_MemcpyPacket)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LivePathPerFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPair>
+#include <QtGlobal>
+#include <QString>
+
+#include <functional>
+
+// Where the reports of one plug-in family differ from the shared design
+// (the PDF, Word and CSV reports, the report picture and the saved picture
+// with its colour bar). Each family fills one table; the report code reads
+// nothing else of the family.
+struct ReportFamily
+{
+    enum ModelName { CatalogueName, DisplayName };       // CU::getKivdevName / CU::getDisplayKivdevName
+    enum IrSizeRow { FrameSize, CatalogueSizeText, Fixed384x288 };
+    enum PictureFolder { TemporaryFolder, MultiImageFolder }; // where the Word job's pictures go
+
+    // The plug-in's resource folder (":/<folder>/"): palette strips,
+    // "logo.png", "scale_down.png", "scale_up.png".
+    QString resourceFolder;
+    // Source texts of the two file dialogs' titles, translated in the
+    // "ReportExporter" context when shown.
+    const char *reportDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
+    const char *csvDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
+    ModelName modelName = CatalogueName;
+    // Between the model name and "(*.CSV)" in the CSV dialog's filter.
+    QString csvFilterGap = QStringLiteral(" ");
+    // The PDF logo when the settings' logo does not load; empty: the
+    // folder's "logo.png".
+    QString fallbackLogo;
+    IrSizeRow irSizeRow = FrameSize;
+    // Whether the device type's report lists the ambient temperature and
+    // humidity rows.
+    std::function<bool(int devType)> pdfAmbientRows = [](int) { return false; };
+    std::function<bool(int devType)> wordAmbientRows = [](int) { return false; };
+    PictureFolder pictureFolder = TemporaryFolder;
+    // The saved picture's colour bar: only the strip with its two end
+    // labels, or the six scale modes.
+    bool colorBarStripOnly = false;
+    // The range of the manual scale mode of a device type: top, bottom
+    // (Celsius).
+    std::function<QPair<float, float>(int devType)> manualRange = [](int) {
+        return qMakePair(550.0f, -20.0f);
+    };
+
+    QString resource(const QString &name) const
+    {
+        return QStringLiteral(":/") + resourceFolder + QLatin1Char('/') + name;
+    }
+    QString logoFallback() const
+    {
+        return fallbackLogo.isEmpty() ? resource(QStringLiteral("logo.png")) : fallbackLogo;
+    }
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "plugincommon_global.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Asks the user for the name of a file to write (reports, CSV files,
+// saved copies) through the dialog seam, and settles its suffix: suffixes
+// compare without regard to letter case, and a name that ends in none of
+// the accepted ones gets the chosen filter's suffix. The file dialog
+// confirms replacing only the name as typed, so a name that changed and
+// now names an existing file needs confirmReplace before it is written.
+// GUI thread.
+class PLUGINCOMMON_EXPORT SaveFileChooser
+{
+    Q_DECLARE_TR_FUNCTIONS(SaveFileChooser)
+
+public:
+    struct Choice
+    {
+        QString path;             // empty: the user chose nothing
+        QString selectedFilter;   // the filter the name was chosen under
+        bool suffixAdded = false; // path is the typed name plus a suffix
+        bool isEmpty() const { return path.isEmpty(); }
+    };
+
+    // filters: the dialog's name filters ("Name (*.PDF)"), the first one
+    // selected at first. suffixes: the accepted endings with their dot.
+    static Choice choose(QWidget *parent, const QString &title, const QString &dir, const QStringList &filters,
+                         const QStringList &suffixes);
+
+    // The suffix of a name filter's first pattern ("Name (*.PDF)" -> ".PDF");
+    // empty when it has none.
+    static QString filterSuffix(const QString &filter);
+    // path unchanged when it ends in one of suffixes (any letter case),
+    // else path + appendSuffix.
+    static QString withSuffix(const QString &path, const QStringList &suffixes, const QString &appendSuffix);
+
+    // True when nothing is at path, or the user agreed to replace it.
+    static bool confirmReplace(QWidget *parent, const QString &title, const QString &path);
+};

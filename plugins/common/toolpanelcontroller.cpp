@@ -1,0 +1,684 @@
+#include "toolpanelcontroller.h"
+
+#include "cu.h"
+#include "dialogprovider.h"
+#include "funscale.h"
+#include "graphicsview.h"
+#include "imageinforecord.h"
+#include "kitclock.h"
+#include "tempboxdelegate.h"
+#include "temperaturecurve.h"
+#include "temptoolname.h"
+#include "toollistrecord.h"
+#include "undostack.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QListWidgetItem>
+
+#include <cmath>
+
+namespace {
+
+constexpr int NameRole = TempBoxDelegate::TitleRole;
+constexpr int MinRole = TempBoxDelegate::MinTextRole;
+constexpr int MaxRole = TempBoxDelegate::MaxTextRole;
+constexpr int AvgRole = TempBoxDelegate::AvgTextRole;
+const QSize RowSize(130, 120);
+
+// One decimal; a tool without a reading (NaN) shows "--" as the view does,
+// and a value that rounds to zero is "0.0", never "-0.0".
+QString rowText(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("--");
+    const QString text = QString::number(value, 'f', 1);
+    return text == QLatin1String("-0.0") ? QStringLiteral("0.0") : text;
+}
+
+bool isPointName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('P'));
+}
+
+// The tool kinds the lists count: the name's first letter P, L, C or R.
+int listKind(const QString &name)
+{
+    const int kind = TempToolName::kindOf(name);
+    return kind >= 0 && kind <= 3 ? kind : -1;
+}
+
+QString kindLetter(int kind)
+{
+    static const char letters[] = {'P', 'L', 'C', 'R'};
+    return kind >= 0 && kind <= 3 ? QString(QLatin1Char(letters[kind])) : QString();
+}
+
+} // namespace
+
+ToolPanelController::Policy ToolPanelController::Policy::forFamily(PluginFamily family)
+{
+    Policy p;
+    p.paletteNames = {{QStringLiteral("whitehot"), QStringLiteral("redhot"), QStringLiteral("iron"),
+                       QStringLiteral("blackhot"), QStringLiteral("rain_bowhc"), QStringLiteral("lava"),
+                       QStringLiteral("rain_bow")}};
+    p.scaleNames = {{QStringLiteral("scaleAGC"), QStringLiteral("scaleAuto"), QStringLiteral("scaleDown"),
+                     QStringLiteral("scaleUp"), QStringLiteral("scaleUpDown"), QStringLiteral("scaleLock")}};
+    switch (family) {
+    case PluginFamily::Tavelo:
+        p.paletteFallback = QStringLiteral("whitehot");
+        p.scaleFallback = QStringLiteral("scaleAGC");
+        break;
+    case PluginFamily::Ressik:
+        p.scaleFallback = QStringLiteral("scaleAGC");
+        break;
+    case PluginFamily::Obrano:
+        p.maxPerKind = {{5, 1, 5, 5}};
+        p.seekChangeLeavesFusion = true;
+        // the Obrano scale menu has no "scaleAuto" entry; mode 0 asks for it all the same
+        p.scaleNames[0] = QStringLiteral("scaleAuto");
+        p.scaleNames[1] = QStringLiteral("scaleAGC");
+        break;
+    case PluginFamily::Fiskel:
+        p.resetCurrentRowOnClose = false;
+        p.seekChangeLeavesFusion = true;
+        p.extremesToScaleBar = true;
+        p.scaleNames[0] = QStringLiteral("scaleAuto");
+        p.scaleFallback = QStringLiteral("scaleAuto");
+        break;
+    case PluginFamily::Lorvan:
+        p.resetCurrentRowOnClose = false;
+        p.extremesToScaleBar = true;
+        p.focusStoresInRecord = false;
+        p.scaleNames[0] = QStringLiteral("scaleAuto");
+        p.scaleFallback = QStringLiteral("scaleAuto");
+        break;
+    }
+    return p;
+}
+
+ToolPanelController::ToolPanelController(const Policy &policy, const Parts &parts, QObject *parent)
+    : QObject(parent)
+    , m_policy(policy)
+    , m_parts(parts)
+{
+    Q_ASSERT(parts.view && parts.toolList && parts.diffList && parts.record);
+    connect(m_parts.toolList, &QListWidget::itemClicked, this, &ToolPanelController::onToolRowClicked);
+}
+
+ToolPanelController::~ToolPanelController() = default;
+
+// ---------------------------------------------------------------------------
+// Rows and lookups
+
+QListWidgetItem *ToolPanelController::toolRow(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    QListWidget *list = m_parts.toolList;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        if (item->data(NameRole).toString() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+QListWidgetItem *ToolPanelController::diffRow(const QString &first, const QString &second) const
+{
+    QListWidget *list = m_parts.diffList;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        if (TempToolName::diffIsPair(item->data(NameRole).toString(), first, second))
+            return item;
+    }
+    return nullptr;
+}
+
+int ToolPanelController::toolRowCount() const
+{
+    return m_parts.toolList->count();
+}
+
+int ToolPanelController::diffRowCount() const
+{
+    return m_parts.diffList->count();
+}
+
+int ToolPanelController::kindCount(int kind) const
+{
+    return kind >= 0 && kind <= 3 ? m_counts[size_t(kind)] : 0;
+}
+
+int *ToolPanelController::countOf(int kind)
+{
+    return kind >= 0 && kind <= 3 ? &m_counts[size_t(kind)] : nullptr;
+}
+
+void ToolPanelController::appendRow(QListWidget *list, const QString &name)
+{
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(RowSize);
+    item->setData(NameRole, name);
+    list->addItem(item);
+}
+
+void ToolPanelController::removeRow(QListWidget *list, QListWidgetItem *item)
+{
+    list->setItemWidget(item, nullptr);
+    delete list->takeItem(list->row(item));
+}
+
+float ToolPanelController::shown(float celsius) const
+{
+    return CU::TempconverC2Fk(celsius, m_unit);
+}
+
+void ToolPanelController::writeToolRow(const QString &name, const ToolReading &reading)
+{
+    setToolItemText(name, shown(reading.maxTemp), shown(reading.minTemp), shown(reading.avgTemp));
+}
+
+void ToolPanelController::showLine(const QString &name, const ToolReading &reading)
+{
+    if (!m_parts.lineChart || listKind(name) != LineKind)
+        return;
+    QVector<float> temps;
+    temps.reserve(reading.tempDatas.size());
+    for (const STempDataStruct &d : reading.tempDatas)
+        temps.append(d.temp);
+    m_parts.lineChart->setLineToolData(reading.minTemp, reading.maxTemp, temps, name, m_unit);
+}
+
+void ToolPanelController::writeReadouts()
+{
+    const ImageInfoRecord *record = m_parts.record;
+    if (m_parts.centreLabel)
+        m_parts.centreLabel->setText(CU::TempconverC2FkToStrUint(record->getCenterTemp(), m_unit));
+    if (m_parts.maxLabel)
+        m_parts.maxLabel->setText(CU::TempconverC2FkToStrUint(record->getMaxTemp(), m_unit));
+    if (m_parts.minLabel)
+        m_parts.minLabel->setText(CU::TempconverC2FkToStrUint(record->getMinTemp(), m_unit));
+}
+
+void ToolPanelController::setTempUnit(sw_temp_units unit)
+{
+    m_unit = unit;
+    for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it) {
+        writeToolRow(it.key(), it.value());
+        setDiffItemText(it.key());
+        showLine(it.key(), it.value());
+    }
+    writeReadouts();
+}
+
+void ToolPanelController::critical(const QString &title, const QString &text)
+{
+    DialogProvider::critical(m_parts.dialogParent, title, text, QMessageBox::Ok);
+}
+
+void ToolPanelController::leaveDrawing(bool withFusion)
+{
+    m_parts.view->setOptModel(GraphicsView::NormalModel);
+    if (m_parts.statusLabel)
+        m_parts.statusLabel->clear();
+    if (withFusion && m_parts.leaveFusion)
+        m_parts.leaveFusion();
+}
+
+// ---------------------------------------------------------------------------
+// Tool menu
+
+void ToolPanelController::toolMenuClicked(int type)
+{
+    leaveDrawing(true);
+    m_diffPending = false;
+
+    if (type == 5) {
+        if (m_currentToolName.isEmpty())
+            return;
+        m_userDeletingTool = true;
+        tempToolClose(m_currentToolName);
+        m_parts.view->delCurSelectTempTool();
+        // a delete that found no row leaves nothing to record later
+        m_userDeletingTool = false;
+        return;
+    }
+
+    if (type == 4) {
+        if (m_readings.size() <= 1) {
+            critical(tr("测温工具"), tr("需要两个工具!"));
+            return;
+        }
+        if (!m_currentToolName.isEmpty()) {
+            m_diffFirstName = m_currentToolName;
+            m_diffPending = true;
+        }
+        return;
+    }
+
+    if (type < PointKind || type > RectKind)
+        return;
+
+    QString title;
+    QString kindText;
+    switch (type) {
+    case PointKind:
+        title = tr("点工具");
+        kindText = tr("超出点工具数目!");
+        break;
+    case LineKind:
+        title = tr("线工具");
+        kindText = tr("超出线工具数目!");
+        break;
+    case CircleKind:
+        title = tr("圆形工具");
+        kindText = tr("超出圆形工具数目!");
+        break;
+    default:
+        title = tr("矩形工具");
+        kindText = tr("超出矩形工具数目!");
+        break;
+    }
+    if (m_parts.toolList->count() >= m_policy.maxTools) {
+        critical(title, tr("超出工具数目!"));
+        return;
+    }
+    if (m_counts[size_t(type)] >= m_policy.maxPerKind[size_t(type)]) {
+        critical(title, kindText);
+        return;
+    }
+    m_drawingTool = true;
+    m_parts.view->setOptModel(GraphicsView::DrawModel);
+    m_parts.view->setToolType(AddTempToolType(type));
+    if (m_parts.statusLabel)
+        m_parts.statusLabel->setText(tr("等待绘制测温工具中"));
+}
+
+// ---------------------------------------------------------------------------
+// Results and row texts
+
+void ToolPanelController::updateToolInfoWidget(const QString &toolName, float max, float min, float avg,
+                                               const QPolygonF &rect, const QVector<STempDataStruct> &tempDatas)
+{
+    auto it = m_readings.find(toolName);
+    if (it != m_readings.end()) {
+        ToolReading &reading = it.value();
+        reading.maxTemp = max;
+        reading.minTemp = min;
+        reading.avgTemp = avg;
+        reading.tempDatas = tempDatas;
+        reading.polygon = rect;
+        writeToolRow(toolName, reading);
+        setDiffItemText(toolName);
+        showLine(toolName, reading);
+    } else {
+        appendRow(m_parts.toolList, toolName);
+        ToolReading reading;
+        reading.maxTemp = max;
+        reading.minTemp = min;
+        reading.avgTemp = avg;
+        reading.polygon = rect;
+        reading.tempDatas = tempDatas;
+        m_readings.insert(toolName, reading);
+        writeToolRow(toolName, reading);
+        if (int *count = countOf(listKind(toolName))) {
+            ++*count;
+            // only a tool asked for from the menu is an edit; restored and
+            // re-created tools arrive without the flag
+            if (m_drawingTool) {
+                if (m_parts.undo)
+                    m_parts.undo->record(UndoStack::ToolAdd, {toolName});
+                m_drawingTool = false;
+            }
+        }
+        setDiffItemText(toolName);
+        showLine(toolName, reading);
+    }
+    leaveDrawing(true);
+}
+
+void ToolPanelController::setToolItemText(const QString &name, float maxt, float mint, float avgt)
+{
+    QListWidgetItem *item = toolRow(name);
+    if (!item)
+        return;
+    if (isPointName(name)) {
+        // a point has one temperature
+        item->setData(MinRole, rowText(maxt));
+        item->setData(AvgRole, rowText(maxt));
+        item->setData(MaxRole, rowText(maxt));
+    } else {
+        item->setData(MinRole, rowText(mint));
+        item->setData(AvgRole, rowText(avgt));
+        item->setData(MaxRole, rowText(maxt));
+    }
+}
+
+void ToolPanelController::setDiffItemText(const QString &toolName)
+{
+    QListWidget *list = m_parts.diffList;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const QString text = item->data(NameRole).toString();
+        if (!TempToolName::diffInvolves(text, toolName))
+            continue;
+        QString first;
+        QString second;
+        TempToolName::splitDiffName(text, &first, &second);
+        const auto a = m_readings.constFind(first);
+        const auto b = m_readings.constFind(second);
+        if (a == m_readings.cend() || b == m_readings.cend())
+            continue;
+        item->setData(MinRole, rowText(CU::diffTempConversionValue(a->minTemp, b->minTemp, m_unit)));
+        item->setData(MaxRole, rowText(CU::diffTempConversionValue(a->maxTemp, b->maxTemp, m_unit)));
+        item->setData(AvgRole, rowText(CU::diffTempConversionValue(a->avgTemp, b->avgTemp, m_unit)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+void ToolPanelController::onToolRowClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString name = item->data(NameRole).toString();
+    if (name != m_currentToolName)
+        m_parts.view->setCurSelectTempTool(name);
+}
+
+void ToolPanelController::delCurrentSelectTempTool(const QString &toolName)
+{
+    m_currentToolName = toolName;
+    if (!m_diffPending || toolName.isEmpty()) {
+        tempToolShow(toolName);
+        return;
+    }
+    if (toolName == m_diffFirstName) {
+        m_diffPending = false;
+        return;
+    }
+    // two points, or two of line, circle and rectangle
+    const bool sameClass = isPointName(m_diffFirstName) == isPointName(toolName);
+    if (diffRow(m_diffFirstName, toolName)) {
+        // choosing a pair again takes its difference away
+        if (sameClass)
+            diffToolClose(m_diffFirstName, toolName);
+        m_diffPending = false;
+        tempToolShow(toolName);
+        return;
+    }
+    if (m_parts.diffList->count() >= m_policy.maxDiffs) {
+        m_diffPending = false;
+        KitClock::singleShot(m_policy.diffErrorDelayMs, this, [this] { diffNumErrTip(); });
+        return;
+    }
+    if (sameClass)
+        diffToolAppend(m_diffFirstName, toolName);
+    m_diffPending = false;
+    tempToolShow(toolName);
+}
+
+void ToolPanelController::tempToolShow(const QString &name)
+{
+    m_parts.toolList->clearSelection();
+    if (QListWidgetItem *item = toolRow(name))
+        m_parts.toolList->setCurrentItem(item);
+}
+
+// ---------------------------------------------------------------------------
+// Tools and differences
+
+void ToolPanelController::tempToolAppend(const QString &name)
+{
+    appendRow(m_parts.toolList, name);
+}
+
+void ToolPanelController::tempToolClose(const QString &name)
+{
+    const auto it = m_readings.find(name);
+    if (it == m_readings.end())
+        return;
+    diffToolClose(name);
+
+    QListWidgetItem *row = toolRow(name);
+    if (row) {
+        const int kind = listKind(name);
+        if (int *count = countOf(kind)) {
+            if (*count > 0)
+                --*count;
+            if (m_userDeletingTool) {
+                if (m_parts.undo)
+                    m_parts.undo->record(UndoStack::ToolDelete,
+                                         QStringList{kindLetter(kind)} + UndoStack::pointTexts(it->polygon));
+                m_userDeletingTool = false;
+            }
+        }
+        if (kind == LineKind && m_counts[LineKind] == 0 && m_parts.lineChart)
+            m_parts.lineChart->clearShow();
+        QListWidget *list = m_parts.toolList;
+        const int index = list->row(row);
+        removeRow(list, row);
+        if (m_policy.resetCurrentRowOnClose && list->currentRow() == index)
+            list->setCurrentRow(0);
+    }
+    m_readings.erase(it);
+}
+
+void ToolPanelController::diffToolInitAppend(const QString &diffName1, const QString &diffName2)
+{
+    appendRow(m_parts.diffList, TempToolName::diffName(diffName1, diffName2));
+}
+
+void ToolPanelController::diffToolAppend(const QString &diffName1, const QString &diffName2)
+{
+    if (!m_readings.contains(diffName1) || !m_readings.contains(diffName2))
+        return;
+    appendRow(m_parts.diffList, TempToolName::diffName(diffName1, diffName2));
+    setDiffItemText(diffName1);
+}
+
+void ToolPanelController::diffToolClose(const QString &toolName)
+{
+    if (toolName.isEmpty())
+        return;
+    QListWidget *list = m_parts.diffList;
+    for (int i = list->count() - 1; i >= 0; --i) {
+        QListWidgetItem *item = list->item(i);
+        if (TempToolName::diffInvolves(item->data(NameRole).toString(), toolName))
+            removeRow(list, item);
+    }
+}
+
+void ToolPanelController::diffToolClose(const QString &diffName1, const QString &diffName2)
+{
+    if (QListWidgetItem *item = diffRow(diffName1, diffName2))
+        removeRow(m_parts.diffList, item);
+}
+
+void ToolPanelController::diffNumErrTip()
+{
+    critical(tr("对比"), tr("超出对比数目!"));
+}
+
+void ToolPanelController::mainAddTempTool(const QPolygonF &polygon, const QString &name)
+{
+    const int kind = listKind(name);
+    if (kind < 0)
+        return;
+    // a bare letter (a deleted tool coming back) takes the lowest free number
+    const int number = TempToolName::numberOf(name);
+    m_parts.view->registerToolView(kind, polygon, number);
+}
+
+void ToolPanelController::mainDeleteTempTool(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    tempToolClose(name);
+    m_parts.view->delSelectTempTool(name);
+}
+
+void ToolPanelController::delClearToolSignal()
+{
+    m_counts = {{0, 0, 0, 0}};
+    m_readings.clear();
+    for (QListWidget *list : {m_parts.toolList, m_parts.diffList}) {
+        while (list->count() > 0) {
+            list->setItemWidget(list->item(0), nullptr);
+            delete list->takeItem(0);
+        }
+    }
+}
+
+void ToolPanelController::restoreToolList(const ToolListRecord &tools)
+{
+    for (const QString &pair : tools.pairTexts) {
+        if (pair.isEmpty())
+            continue;
+        const QStringList names = pair.split(TempToolName::kFileSeparator);
+        if (names.size() == 2 && !names.at(0).isEmpty() && !names.at(1).isEmpty())
+            diffToolInitAppend(names.at(0), names.at(1));
+    }
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        const QString &name = tools.toolNames[size_t(i)];
+        if (name.isEmpty())
+            continue;
+        const QRectF &r = tools.toolRects[size_t(i)];
+        mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Readouts, marks, palette, scale, rotation
+
+void ToolPanelController::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
+{
+    ImageInfoRecord *record = m_parts.record;
+    record->setMaxTemp(maxTemp);
+    record->setMinTemp(minTemp);
+    record->setCenterTemp(centerTemp);
+    writeReadouts();
+    if (m_policy.extremesToScaleBar && m_parts.scaleBar)
+        m_parts.scaleBar->displayColorMaxMin(maxTemp, minTemp, qint8(m_unit));
+}
+
+void ToolPanelController::changeSeekMaxMin()
+{
+    leaveDrawing(m_policy.seekChangeLeavesFusion);
+}
+
+static void setMarkFlag(ImageInfoRecord *record, int markType, bool isShow)
+{
+    switch (markType) {
+    case 0:
+        record->setShowCenter(isShow);
+        break;
+    case 1:
+        record->setShowMax(isShow);
+        break;
+    case 2:
+        record->setShowMin(isShow);
+        break;
+    case 3:
+        record->setShowValue(isShow);
+        break;
+    default:
+        break;
+    }
+}
+
+void ToolPanelController::markMenuClicked(int markType, bool isShow)
+{
+    leaveDrawing(true);
+    m_parts.view->setShowMarkFlag(markType, isShow);
+    if (markType < 0 || markType > 3)
+        return;
+    const ImageInfoRecord *record = m_parts.record;
+    const bool before = markType == 0   ? record->isShowCenter()
+                        : markType == 1 ? record->isShowMax()
+                        : markType == 2 ? record->isShowMin()
+                                        : record->isShowValue();
+    if (m_parts.undo)
+        m_parts.undo->record(UndoStack::Mark,
+                             {QString::number(markType), before ? QStringLiteral("1") : QStringLiteral("0")});
+    setMarkFlag(m_parts.record, markType, isShow);
+}
+
+void ToolPanelController::markMenuSetFocus(int markType, bool isShow)
+{
+    m_parts.view->setShowMarkFlag(markType, isShow);
+    emit markFocusRequested(markType, isShow);
+    setMarkFlag(m_parts.record, markType, isShow);
+}
+
+void ToolPanelController::colorMenuClicked(int colorIndex)
+{
+    leaveDrawing(true);
+    if (m_parts.undo)
+        m_parts.undo->record(UndoStack::Color, {QString::number(m_parts.record->getColorIndex())});
+    if (m_parts.scaleBar)
+        m_parts.scaleBar->displayColorScale(colorIndex);
+    m_parts.record->setColorIndex(colorIndex);
+}
+
+void ToolPanelController::colorMenuSetFocous(int colorIndex)
+{
+    const QString name = colorIndex >= 0 && colorIndex < int(m_policy.paletteNames.size())
+        ? m_policy.paletteNames[size_t(colorIndex)]
+        : m_policy.paletteFallback;
+    if (!name.isEmpty())
+        emit colorFocusRequested(name);
+    if (m_policy.focusStoresInRecord)
+        m_parts.record->setColorIndex(colorIndex);
+}
+
+void ToolPanelController::scaleMenuClicked(int scaleIndex)
+{
+    leaveDrawing(true);
+    const int before = m_parts.record->getScaleMode();
+    float up = 0.0f;
+    float down = 0.0f;
+    float max = 0.0f;
+    float min = 0.0f;
+    if (m_parts.undo) {
+        // with a moved beacon the bar's range goes back with the mode
+        if (m_parts.scaleBar && m_parts.scaleBar->manualGetOpt(up, down, max, min))
+            m_parts.undo->recordScaleSeek(before, up, down, max, min);
+        else
+            m_parts.undo->record(UndoStack::Scale, {QString::number(before)});
+    }
+    if (m_parts.scaleBar)
+        m_parts.scaleBar->ScaleMenuSignal(scaleIndex);
+    m_parts.record->setScaleMode(scaleIndex);
+}
+
+void ToolPanelController::scaleMenuSetFocous(int scaleIndex)
+{
+    const QString name = scaleIndex >= 0 && scaleIndex < int(m_policy.scaleNames.size())
+        ? m_policy.scaleNames[size_t(scaleIndex)]
+        : m_policy.scaleFallback;
+    if (!name.isEmpty())
+        emit scaleFocusRequested(name);
+    if (m_policy.focusStoresInRecord)
+        m_parts.record->setScaleMode(scaleIndex);
+}
+
+void ToolPanelController::turnClicked()
+{
+    leaveDrawing(true);
+    m_parts.view->trun90();
+    emit rotateModeChanged(m_parts.view->getTransform());
+    if (m_parts.undo)
+        m_parts.undo->record(UndoStack::Turn, {});
+}
+
+void ToolPanelController::levelClicked()
+{
+    leaveDrawing(true);
+    m_parts.view->level180();
+    emit rotateModeChanged(m_parts.view->getTransform());
+    if (m_parts.undo)
+        m_parts.undo->record(UndoStack::Level, {});
+}

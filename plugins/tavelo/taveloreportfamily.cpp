@@ -1,0 +1,30 @@
+#include "taveloreportfamily.h"
+
+namespace {
+
+ReportFamily makeTable()
+{
+    ReportFamily family;
+    family.resourceFolder = QStringLiteral("tavelores");
+    family.reportDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
+    family.csvDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
+    family.modelName = ReportFamily::CatalogueName;
+    family.csvFilterGap = QStringLiteral(" ");
+    family.irSizeRow = ReportFamily::FrameSize;
+    family.pdfAmbientRows = [](int devType) { return devType == 4; };
+    family.wordAmbientRows = [](int devType) { return devType != 3; };
+    family.pictureFolder = ReportFamily::TemporaryFolder;
+    family.colorBarStripOnly = false;
+    family.manualRange = [](int devType) {
+        return devType == 3 ? qMakePair(400.0f, -40.0f) : qMakePair(550.0f, -20.0f);
+    };
+    return family;
+}
+
+} // namespace
+
+const ReportFamily &TaveloReportFamily::table()
+{
+    static const ReportFamily family = makeTable();
+    return family;
+}

@@ -1,0 +1,223 @@
+#include "live/liveresources.h"
+#include "live/rtanalysis.h"
+#include "live/rtstate.h"
+#include "live/usbtransport.h"
+#include "live/uvccamerabackend.h"
+
+#include "camerasimulator.h"
+#include "connectbutton.h"
+
+#include "cf.h"
+#include "cu.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "kivdevicetable.h"
+#include "trailerprobe.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+UsbDeviceId bulkId(int type)
+{
+    const KivDeviceTable table = KivDeviceTable::builtIn();
+    const KivDeviceRow *row = table.rowForType(type);
+    return UsbDeviceId{table.vendorId(row->vendor), row->productId};
+}
+
+class NoCameras : public UvcCameraBackend
+{
+public:
+    QVector<UvcCameraInfo> availableCameras() override { return {}; }
+    void startCamera(const UvcCameraInfo &, QAbstractVideoSurface *) override {}
+    void stopCamera() override {}
+    bool hasCamera() const override { return false; }
+    QString errorString() const override { return {}; }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The live page's photo and video buttons against the camera simulator: the
+// files they leave in the album's DCIM folder.
+class TestLiveCapture : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<CameraSimulator> m_sim;
+    UsbPacketBuilder::Photo m_photo;
+
+    QString dcim() const { return m_dir.filePath(QStringLiteral("album/DCIM")); }
+    QStringList dcimFiles() const { return QDir(dcim()).entryList(QDir::Files, QDir::Name); }
+
+    void connectCamera(RtAnalysis &page)
+    {
+        // The view keeps the picture it shows only once it has painted it.
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.onReflushBtnClicked(true);
+        {
+            const KitClock::ScopedTimeScale handshake(0.1);
+            qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
+        }
+        QVERIFY(page.isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        CF::SRTE_folderPath(m_dir.filePath(QStringLiteral("album")));
+        initLiveResources();
+        KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+        KitClock::setTimeScale(0.05);
+        UvcCameraBackend::setFactory([](QObject *) { return std::make_unique<NoCameras>(); });
+
+        const int n = 320 * 240;
+        m_photo.displayJpeg = UsbPacketBuilder::jpeg(640, 480, 0x336699);
+        m_photo.visibleJpeg = UsbPacketBuilder::jpeg(64, 48, 0x808080);
+        for (int i = 0; i < n; ++i) {
+            m_photo.temperatures << 15.0f + float(i % 97) * 0.5f;
+            m_photo.raw << quint16(3000 + i % 1000);
+        }
+        m_photo.offsetA = 12;
+        m_photo.offsetB = -4;
+    }
+
+    void init()
+    {
+        RtState::resetToDefaults();
+        QDir(dcim()).removeRecursively();
+        m_sim = std::make_shared<CameraSimulator>();
+        m_sim->setDevices({bulkId(3)});
+        m_sim->setTimeoutScale(5.0);
+        m_sim->setPhoto(m_photo);
+        UsbTransport::setFactory([this] { return m_sim; });
+    }
+
+    void cleanup()
+    {
+        UsbTransport::setFactory(nullptr);
+        m_sim.reset();
+    }
+
+    void photoIsWrittenInCameraLayout()
+    {
+        RtAnalysis page;
+        connectCamera(page);
+        QSignalSpy dirs(&page, &RtAnalysis::addModifyFileDir);
+        page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
+
+        QCOMPARE(m_sim->commandCount("Kiv_cmdsys:PhotoCap"), 1);
+        const QStringList files = dcimFiles();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}\\.jpg$")).match(files.first()).hasMatch());
+        QCOMPARE(dirs.count(), 1);
+        QCOMPARE(dirs.first().first().toString(), dcim() + QStringLiteral("/"));
+
+        const QString path = QDir(dcim()).filePath(files.first());
+        const QByteArray b = readAll(path);
+        const int n = 320 * 240;
+        const qint64 t = b.size() - 4062;
+        const qint64 pixels = t - qint64(n) * 8;
+        for (int i : {0, 1234, n - 1}) {
+            const quint32 bits = qFromBigEndian<quint32>(b.constData() + pixels + 8 * i);
+            float v;
+            std::memcpy(&v, &bits, 4);
+            QCOMPARE(v, m_photo.temperatures[i]);
+            QCOMPARE(qFromBigEndian<qint32>(b.constData() + pixels + 8 * i + 4), qint32(m_photo.raw[i]));
+        }
+        const int vis = m_photo.visibleJpeg.size();
+        QCOMPARE(qFromBigEndian<qint32>(b.constData() + pixels - 4), vis);
+        QCOMPARE(b.mid(pixels - 4 - vis, vis), m_photo.visibleJpeg);
+        QCOMPARE(qFromLittleEndian<qint32>(b.constData() + t + 488), 12);
+        QCOMPARE(qFromLittleEndian<qint32>(b.constData() + t + 492), -4);
+        QCOMPARE(b.mid(t + 3970 + 20, 10), CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
+        QCOMPARE(b.mid(t + 3970 + 78, 10), QByteArray("320*240\0\0\0", 10));
+        QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 0);
+        QCOMPARE(TrailerProbe::probeDevType(path), 3);
+
+        QTRY_COMPARE_WITH_TIMEOUT(page.lastSnackMessage(),
+                                  QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"), kWaitMs);
+    }
+
+    void silentCameraFailsThePhoto()
+    {
+        RtAnalysis page;
+        connectCamera(page);
+        m_sim->setSilent(true);
+        page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"));
+        QCOMPARE(dcimFiles(), QStringList());
+    }
+
+    void shortPhotoPacketWritesNothing_data()
+    {
+        QTest::addColumn<int>("temperatures");
+        QTest::addColumn<int>("raw");
+        const int n = m_photo.temperatures.size();
+        QTest::newRow("temperatures cut short") << n / 2 << n;
+        QTest::newRow("raw values cut short") << n << n - 1;
+        QTest::newRow("no raw values") << n << 0;
+    }
+
+    void shortPhotoPacketWritesNothing()
+    {
+        QFETCH(int, temperatures);
+        QFETCH(int, raw);
+        UsbPacketBuilder::Photo shortPhoto = m_photo;
+        shortPhoto.temperatures.resize(temperatures);
+        shortPhoto.raw.resize(raw);
+        m_sim->setPhoto(shortPhoto);
+        RtAnalysis page;
+        connectCamera(page);
+        page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page.lastSnackMessage(), QStringLiteral("拍照失败!"), kWaitMs);
+        QCOMPARE(dcimFiles(), QStringList());
+    }
+
+    void recordingGetsItsTrailer()
+    {
+        RtAnalysis page;
+        connectCamera(page);
+        auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+        QTest::qWait(200); // a few frames
+        video->click();
+        QVERIFY(!video->isChecked());
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
+        const QString file = dcimFiles().value(0);
+        QVERIFY2(file.endsWith(QStringLiteral(".avi")), qPrintable(file));
+        const QByteArray b = readAll(QDir(dcim()).filePath(file));
+        QVERIFY(b.startsWith("RIFF"));
+        QCOMPARE(b.mid(b.size() - 4062 + 3970 + 20, 10),
+                 CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
+        QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 0);
+    }
+};
+
+QTEST_MAIN(TestLiveCapture)
+#include "tst_livecapture.moc"

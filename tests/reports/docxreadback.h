@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Reads a .docx back with a real reader (python-docx, Debian's
+// python3-docx) and returns what it found as JSON:
+//   blocks: the body in order, {kind "p", text, align, bold, size, pictures}
+//           or {kind "t", rows: [[cell text]], pictures: [[count per cell]],
+//           header: first row marked as heading}
+//   pictures: every inline picture {w, h (EMU), bytes, format}
+// error is set when the reader is missing or refused the file.
+namespace DocxReadback {
+
+inline QString python()
+{
+    // the distribution's interpreter carries the distribution's packages
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                              : QStringLiteral("python3");
+}
+
+inline QJsonObject read(const QString &path, QString *error)
+{
+    static const char *script = R"PY(
+import json, sys
+try:
+    import docx
+    from docx.table import Table
+    from docx.text.paragraph import Paragraph
+except ImportError as e:
+    print(json.dumps({"error": "python3-docx is missing: " + str(e)})); sys.exit(0)
+d = docx.Document(sys.argv[1])
+out = {"blocks": [], "pictures": []}
+def align(p):
+    return str(p.alignment).split(" ")[0] if p.alignment is not None else "NONE"
+for el in d.element.body.iterchildren():
+    tag = el.tag.split("}")[1]
+    if tag == "p":
+        p = Paragraph(el, d)
+        runs = p.runs
+        size = runs[0].font.size.pt if runs and runs[0].font.size is not None else 0
+        out["blocks"].append({"kind": "p", "text": p.text, "align": align(p),
+                              "bold": bool(runs and all(r.bold for r in runs)), "size": size,
+                              "pictures": len(el.xpath(".//pic:pic"))})
+    elif tag == "tbl":
+        t = Table(el, d)
+        rows = [[c.text for c in r.cells] for r in t.rows]
+        pics = [[len(c._tc.xpath(".//pic:pic")) for c in r.cells] for r in t.rows]
+        header = bool(el.xpath("./w:tr[1]/w:trPr/w:tblHeader"))
+        out["blocks"].append({"kind": "t", "rows": rows, "pictures": pics, "header": header})
+for s in d.inline_shapes:
+    blip = s._inline.graphic.graphicData.pic.blipFill.blip
+    part = d.part.related_parts[blip.embed]
+    out["pictures"].append({"w": int(s.width), "h": int(s.height), "bytes": len(part.blob),
+                            "format": part.content_type})
+print(json.dumps(out))
+)PY";
+    QProcess process;
+    process.start(python(), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        *error = QStringLiteral("python3 did not run: ") + process.errorString();
+        return {};
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitCode() != 0) {
+        *error = QString::fromUtf8(process.readAllStandardError());
+        return {};
+    }
+    const QJsonObject result = QJsonDocument::fromJson(output).object();
+    if (result.contains(QStringLiteral("error")))
+        *error = result.value(QStringLiteral("error")).toString();
+    return result;
+}
+
+inline QJsonArray blocks(const QJsonObject &doc)
+{
+    return doc.value(QStringLiteral("blocks")).toArray();
+}
+
+// Texts of the body's paragraphs, empty ones left out.
+inline QStringList paragraphTexts(const QJsonObject &doc)
+{
+    QStringList texts;
+    for (const QJsonValue &b : blocks(doc)) {
+        const QJsonObject o = b.toObject();
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("p")
+            && !o.value(QStringLiteral("text")).toString().isEmpty())
+            texts << o.value(QStringLiteral("text")).toString();
+    }
+    return texts;
+}
+
+inline QVector<QStringList> rows(const QJsonObject &table)
+{
+    QVector<QStringList> out;
+    for (const QJsonValue &r : table.value(QStringLiteral("rows")).toArray()) {
+        QStringList cells;
+        for (const QJsonValue &c : r.toArray())
+            cells << c.toString();
+        out << cells;
+    }
+    return out;
+}
+
+// The first table after the paragraph with this text; empty when none.
+inline QJsonObject tableAfter(const QJsonObject &doc, const QString &title)
+{
+    const QJsonArray all = blocks(doc);
+    bool seen = false;
+    for (const QJsonValue &b : all) {
+        const QJsonObject o = b.toObject();
+        if (o.value(QStringLiteral("kind")).toString() == QLatin1String("p")
+            && o.value(QStringLiteral("text")).toString() == title)
+            seen = true;
+        else if (seen && o.value(QStringLiteral("kind")).toString() == QLatin1String("t"))
+            return o;
+    }
+    return {};
+}
+
+} // namespace DocxReadback

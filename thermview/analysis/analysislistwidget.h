@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QListView>
+
+class AnalysisObjDelegate;
+class AnalysisObjModel;
+struct AnalysisObjItem;
+
+// The column of tiles on the left of the image-analysis page: one tile per
+// analysis object and, always last, the add tile. Reports clicks and the
+// current tile as AnalysisObjItem pointers; the page decides what exists and
+// what a click means. The add tile never becomes a currentRowChanged.
+// GUI thread only.
+class AnalysisListWidget : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit AnalysisListWidget(QWidget *parent = nullptr);
+
+    // row clamped to 0 .. row count; a null item is ignored. Takes ownership.
+    void insertItem(int row, AnalysisObjItem *item);
+    // row clamped into the existing rows; the item is freed.
+    void removeItem(int row);
+    // Makes the row current with the command the selection mode calls for.
+    void setCurrentRow(int row);
+    // The items of the selected rows, in selection order.
+    QList<AnalysisObjItem *> selectedItems() const;
+    void setItemInfo(int row, const QString &text);
+    void setItemInfoAndIcon(int row, const QString &text, const QIcon &icon);
+
+    AnalysisObjModel *objModel() const { return model; }
+    int count() const;
+    AnalysisObjItem *item(int row) const;
+
+signals:
+    void itemDoubleClicked(AnalysisObjItem *item);
+    void itemClicked(AnalysisObjItem *item);
+    void currentRowChanged(AnalysisObjItem *item);
+
+public slots:
+    void emitItemDoubleClicked(const QModelIndex &index);
+    void emitItemClicked(const QModelIndex &index);
+    void emitCurrentRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    AnalysisObjModel *model;
+    AnalysisObjDelegate *delegate;
+};

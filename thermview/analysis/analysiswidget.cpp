@@ -1,0 +1,518 @@
+#include "analysiswidget.h"
+#include "ui_analysiswidget.h"
+
+#include "analysisfileprobe.h"
+#include "analysislistwidget.h"
+#include "analysisobjitem.h"
+#include "analysiswindowadapter.h"
+#include "analysiswindowfactory.h"
+#include "img3dview.h"
+#include "live/mattoqimage.h"
+#include "vimgview.h"
+
+#include <analysisfileinfo.h>
+#include <analysiswindowbase.h>
+#include <camerafileerror.h>
+#include <cf.h>
+#include <cu.h>
+#include <dialogprovider.h>
+#include <kitclock.h>
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+#include <opencv2/videoio.hpp>
+
+// Outside any namespace: the macro declares the resource's init function
+// in the enclosing one.
+static void initAnalysisResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(analysis);
+        done = true;
+    }
+}
+
+namespace {
+
+const char *const kShownTimeFormat = "yyyy/MM/dd hh:mm:ss";
+
+// The first frame of a video at full size; null when none can be read.
+QImage firstVideoFrame(const QString &filePath)
+{
+    cv::VideoCapture capture(QFile::encodeName(filePath).toStdString(), cv::CAP_ANY);
+    QImage frame;
+    if (capture.isOpened()) {
+        cv::Mat mat;
+        if (capture.read(mat) && !mat.empty())
+            frame = matToQImage(mat, true, true);
+    }
+    capture.release();
+    return frame;
+}
+
+QString folderOf(const QString &filePath)
+{
+    return filePath.left(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+AnalysisWidget::AnalysisWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::AnalysisWidget)
+    , windowFactory(new AnalysisWindowFactory)
+{
+    initAnalysisResources();
+    ui->setupUi(this);
+
+    auto *addTile = new AnalysisObjItem;
+    addTile->isAddItem = true;
+    ui->analyObjListWidget->insertItem(0, addTile);
+
+    connect(ui->analyObjListWidget, &AnalysisListWidget::itemClicked, this, &AnalysisWidget::delListItemClicked);
+    connect(ui->addImgButton, &QToolButton::clicked, this, &AnalysisWidget::addAnalyObjItem);
+    connect(ui->rmImgButton, &QToolButton::clicked, this, &AnalysisWidget::remAnalyObjItem);
+    connect(ui->analyObjListWidget, &AnalysisListWidget::currentRowChanged, this,
+            &AnalysisWidget::delListCurrentRowChanged);
+    connect(ui->messMedackV, &PlainTextEdit::editingFinished, this, &AnalysisWidget::delNoteStrUpdate);
+    connect(ui->voiceRecordW, &VoiceRecorderWidget::recordFinish, this, &AnalysisWidget::delVoiceRecordComplete);
+    connect(ui->voiceMedackWidget, &VoicePlayer::playVoicePathChange, this,
+            &AnalysisWidget::delPlayVoicePathChange);
+    connect(ui->qrCodeShowWidget, &QrCodeShowWidget::updateQrCodeValue, this, &AnalysisWidget::delQrCodeChange);
+
+    ui->qrCodeShowWidget->setEnabled(false);
+    ui->voiceRecordW->setEnabled(false);
+    ui->anlaysisToolWidget->hide();
+}
+
+AnalysisWidget::~AnalysisWidget()
+{
+    for (const QString &path : qAsConst(alignPaths))
+        QFile::remove(path);
+    delete vimgView.data();
+    delete ui;
+}
+
+void AnalysisWidget::setWindowFactory(std::unique_ptr<AnalysisWindowFactory> factory)
+{
+    if (factory)
+        windowFactory = std::move(factory);
+}
+
+VimgView *AnalysisWidget::visibleLightView() const
+{
+    return vimgView.data();
+}
+
+const AnalysisObjRecord *AnalysisWidget::objectRecord(int index) const
+{
+    return index >= 0 && index < objectCount() ? objRecords[size_t(index)].get() : nullptr;
+}
+
+int AnalysisWidget::recordIndexOfPath(const QString &filePath) const
+{
+    for (int i = 0; i < objectCount(); ++i) {
+        if (objRecords[size_t(i)]->filePath == filePath)
+            return i;
+    }
+    return -1;
+}
+
+QString AnalysisWidget::objectInfoText(const AnalysisObjRecord &record) const
+{
+    const QString colon = QStringLiteral(":");
+    const QStringList lines = {
+        tr("文件名称") + colon + record.fileName,
+        tr("文件大小") + colon + QString::number(record.fileSize / 1024) + QStringLiteral("KB"),
+        tr("红外分辨率") + colon + CU::getKivIRSizeStr(record.devType),
+        tr("拍摄时间") + colon + record.shotTime.toString(QLatin1String(kShownTimeFormat)),
+        tr("修改时间") + colon + record.modifyTime.toString(QLatin1String(kShownTimeFormat)),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+void AnalysisWidget::updateItemToolTips()
+{
+    for (int i = 0; i < objectCount(); ++i)
+        ui->analyObjListWidget->setItemInfo(i, objectInfoText(*objRecords[size_t(i)]));
+}
+
+// ---------------------------------------------------------------------------
+// Adding files
+
+void AnalysisWidget::delImgAnalysis(QString filePath)
+{
+    addImgItem(filePath);
+}
+
+void AnalysisWidget::delListItemClicked(AnalysisObjItem *item)
+{
+    if (!item || !item->isAddItem)
+        return;
+    const int remembered = currentIndex;
+    addAnalyObjItem();
+    if (remembered == currentIndex && objectCount() > 0) {
+        // no new object became current: the highlight goes back without a switch
+        const QSignalBlocker blocker(ui->analyObjListWidget);
+        ui->analyObjListWidget->setCurrentRow(currentIndex);
+    }
+}
+
+void AnalysisWidget::addAnalyObjItem()
+{
+    const QString path = DialogProvider::current()->getOpenFileName(
+        this, tr("选择分析图片"), *CF::GRTE_folderPath(), QStringLiteral("(*.jpg *.bmp *.avi *.mp4)"));
+    if (!path.isEmpty())
+        addImgItem(path);
+}
+
+void AnalysisWidget::addImgItem(QString filePath)
+{
+    // The file is probed before anything else, so that a file the page
+    // cannot analyse never closes an open object to make room for it.
+    const AnalysisFileProbe::Result probe = AnalysisFileProbe::probe(filePath);
+    if (probe.outcome == AnalysisFileProbe::CannotOpen) {
+        DialogProvider::warning(this, tr("分析"), CameraFileError::cannotOpen());
+        return;
+    }
+    if (probe.outcome != AnalysisFileProbe::Recognised || !windowFactory->supports(probe.devType)) {
+        DialogProvider::warning(this, tr("分析"), CameraFileError::unknownModel());
+        return;
+    }
+
+    int n = objectCount();
+    const int duplicate = recordIndexOfPath(filePath);
+    if (duplicate >= 0) {
+        if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
+                                     tr("分析对象已存在，是否重新加载") + QLatin1Char('?'))
+            != QMessageBox::Yes)
+            return;
+        remAnalyObjWItem(duplicate);
+        --n;
+    }
+    if (n >= MaxObjects) {
+        if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
+                                     tr("分析对象已满，是否继续加载") + QLatin1Char('?'))
+            != QMessageBox::Yes)
+            return;
+        remAnalyObjWItem(0);
+        --n;
+    }
+
+    auto owned = std::make_unique<AnalysisObjRecord>();
+    AnalysisObjRecord *record = owned.get();
+    record->filePath = filePath;
+    record->fileName = QFileInfo(filePath).fileName();
+    record->devType = probe.devType;
+    record->fileSize = probe.fileSize;
+    record->modifyTime = probe.modifyTime;
+    record->shotTime = probe.shotTime;
+    objRecords.push_back(std::move(owned));
+
+    auto *item = new AnalysisObjItem;
+    item->filePath = record->filePath;
+    item->fileName = record->fileName;
+    item->devType = record->devType;
+    if (record->fileName.contains(QLatin1String(".jpg")) || record->fileName.contains(QLatin1String(".bmp"))) {
+        item->icon = QIcon(filePath);
+    } else {
+        record->videoFrame = firstVideoFrame(filePath);
+        const QImage thumbnail = record->videoFrame.isNull()
+            ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
+            : record->videoFrame.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        item->icon = QIcon(QPixmap::fromImage(thumbnail));
+    }
+    item->infoText = objectInfoText(*record);
+
+    if (ui->anlaysisToolWidget->isHidden())
+        ui->anlaysisToolWidget->show();
+
+    if (createAnalysisWidget(n, record)) {
+        ui->analyObjListWidget->insertItem(n, item);
+        ui->analyObjListWidget->setCurrentRow(n);
+    } else {
+        delete item;
+        objRecords.pop_back();
+        if (objRecords.empty())
+            ui->anlaysisToolWidget->hide();
+    }
+}
+
+QString AnalysisWidget::uniqueWindowName(const QString &prefix) const
+{
+    // Values are routed to windows by name: two windows made within one
+    // millisecond must still differ.
+    qint64 ms = QDateTime::currentDateTime().toMSecsSinceEpoch();
+    QString name = prefix + QString::number(ms);
+    while (ui->stackedWidget->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+        name = prefix + QString::number(++ms);
+    return name;
+}
+
+bool AnalysisWidget::createAnalysisWidget(int index, AnalysisObjRecord *record)
+{
+    if (!windowFactory->supports(record->devType))
+        return false;
+    AnalysisWindowAdapter *adapter = windowFactory->create(record->devType, ui->stackedWidget);
+    if (!adapter)
+        return false;
+    AnalysisWindowBase *window = adapter->window();
+    window->setObjectName(uniqueWindowName(adapter->namePrefix()));
+
+    if (!adapter->loadImageAnalysis(record->filePath, record->devType)) {
+        DialogProvider::critical(this, tr("分析"), tr("分析失败") + QLatin1Char('!'));
+        window->close();
+        window->deleteLater();
+        return false;
+    }
+    const QString alignPath = adapter->getAlginSettingPath();
+    if (!alignPath.isEmpty())
+        alignPaths.append(alignPath);
+
+    connect(window, &AnalysisWindowBase::updateFileImg, this, &AnalysisWidget::updateListItemToImg);
+    connect(window, &AnalysisWindowBase::showVimg, this, &AnalysisWidget::delShowVimg);
+    connect(window, &AnalysisWindowBase::updateToSaveFileDir, this, &AnalysisWidget::addModifyFileDir);
+    connect(window, &AnalysisWindowBase::sendShow3DImg, this, &AnalysisWidget::delShow3DImg);
+    connect(this, &AnalysisWidget::analysisUpdateNotes, window, &AnalysisWindowBase::updateNotes);
+    connect(this, &AnalysisWidget::analysisActiveSleepTime, window, &AnalysisWindowBase::updateToThreadSleepTime);
+    connect(this, &AnalysisWidget::analysisUpdateQrCode, window, &AnalysisWindowBase::updateQrCode);
+    if (adapter->hasVoiceNotes())
+        connect(this, &AnalysisWidget::analysisUpdateVoicePath, adapter, &AnalysisWindowAdapter::updateVoicePath);
+    connect(this, &AnalysisWidget::updateSettingParm, adapter, &AnalysisWindowAdapter::updateSettingToAanalysis);
+
+    record->objName = window->objectName();
+    record->isLoaded = true;
+    record->window = adapter;
+    if (adapter->wantsVideoPreview(record->fileName))
+        adapter->setBreviaryImg(record->videoFrame);
+    ui->stackedWidget->insertWidget(index, window);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Switching
+
+void AnalysisWidget::delListCurrentRowChanged(AnalysisObjItem *item)
+{
+    if (!item)
+        return;
+    const int index = recordIndexOfPath(item->filePath);
+    if (index < 0)
+        return;
+    const AnalysisObjRecord &record = *objRecords[size_t(index)];
+    currentIndex = index;
+    currentObjName = record.objName;
+    if (!record.window)
+        return;
+    AnalysisWindowBase *window = record.window->window();
+
+    window->updateResize();
+    const AnalysisFileInfo *info = window->getAnalysisFileInfo();
+    if (!ui->qrCodeShowWidget->isEnabled())
+        ui->qrCodeShowWidget->setEnabled(true);
+    ui->qrCodeShowWidget->setQrCodeValue(info->qrCode);
+    ui->messMedackV->setPlainText(info->notes);
+
+    showVoicePanel(record);
+
+    const int devType = record.devType;
+    KitClock::singleShot(200, this, [this, devType] { ui->devName->setText(CU::getKivdevName(devType)); });
+
+    emit analysisActiveSleepTime(currentObjName);
+    ui->stackedWidget->setCurrentIndex(currentIndex);
+}
+
+void AnalysisWidget::showVoicePanel(const AnalysisObjRecord &record)
+{
+    VoicePlayer *player = ui->voiceMedackWidget;
+    if (record.window && record.window->hasVoiceNotes()) {
+        const QString voicePath = record.window->window()->getAnalysisFileInfo()->voicePath;
+        player->stopPlayVoice();
+        loadPlayerQuietly(voicePath);
+        player->setDisableThis(voicePath.isEmpty());
+        ui->voiceRecordW->setEnabled(true);
+    } else {
+        ui->voiceRecordW->setEnabled(false);
+        loadPlayerQuietly(QString());
+        player->setDisableThis(true);
+    }
+}
+
+void AnalysisWidget::loadPlayerQuietly(const QString &path)
+{
+    // The player reports every path it is given; a path the page loads to
+    // show an object's note must not be taken for a new note of the
+    // current object.
+    playerLoadByPage = true;
+    ui->voiceMedackWidget->setVoiceMeadia(path);
+    playerLoadByPage = false;
+}
+
+void AnalysisWidget::resetVoicePlayer()
+{
+    ui->voiceMedackWidget->stopPlayVoice();
+    loadPlayerQuietly(QString());
+    ui->voiceMedackWidget->setDisableThis(true);
+}
+
+// ---------------------------------------------------------------------------
+// Removing objects
+
+void AnalysisWidget::remAnalyObjItem()
+{
+    const QList<AnalysisObjItem *> selected = ui->analyObjListWidget->selectedItems();
+    if (selected.isEmpty() || !selected.first() || selected.first()->isAddItem)
+        return;
+    const int index = recordIndexOfPath(selected.first()->filePath);
+    if (index >= 0)
+        remAnalyObjWItem(index);
+}
+
+void AnalysisWidget::remAnalyObjWItem(int index)
+{
+    if (index < 0 || index >= objectCount())
+        return;
+    const bool wasCurrent = index == currentIndex;
+    AnalysisObjRecord *record = objRecords[size_t(index)].get();
+    if (record->isLoaded && record->window) {
+        AnalysisWindowBase *window = record->window->window();
+        // nothing more goes between the page and a window on its way out
+        disconnect(this, nullptr, window, nullptr);
+        disconnect(this, nullptr, record->window, nullptr);
+        disconnect(window, nullptr, this, nullptr);
+        ui->stackedWidget->removeWidget(window);
+        window->close();
+        window->deleteLater();
+    }
+    objRecords.erase(objRecords.begin() + index);
+    if (index < currentIndex)
+        --currentIndex;
+    if (wasCurrent && !objRecords.empty()) {
+        // The neighbour above, or below for the first tile, becomes current
+        // (the list's rows still include the removed one). Left to the view,
+        // a single-selection list would pick the row below, which may be
+        // the add tile.
+        ui->analyObjListWidget->setCurrentRow(index > 0 ? index - 1 : index + 1);
+    }
+    ui->analyObjListWidget->removeItem(index);
+
+    if (objRecords.empty()) {
+        resetVoicePlayer();
+        ui->qrCodeShowWidget->setQrCodeValue(QString());
+        ui->anlaysisToolWidget->hide();
+        ui->messMedackV->clear();
+        ui->voiceRecordW->setEnabled(false);
+        ui->qrCodeShowWidget->setEnabled(false);
+        currentIndex = 0;
+        currentObjName.clear();
+        return;
+    }
+    // The removed object's note stops playing; the object that is current
+    // now shows its own note (an empty player would pass for "no note"),
+    // and its tile keeps its highlight.
+    currentIndex = qBound(0, currentIndex, objectCount() - 1);
+    showVoicePanel(*objRecords[size_t(currentIndex)]);
+    ui->analyObjListWidget->setCurrentRow(currentIndex);
+}
+
+// ---------------------------------------------------------------------------
+// After a save
+
+void AnalysisWidget::updateListItemToImg(QString objName, QString filePath)
+{
+    int index = -1;
+    for (int i = 0; i < objectCount(); ++i) {
+        if (objRecords[size_t(i)]->objName == objName) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return;
+    AnalysisObjRecord &record = *objRecords[size_t(index)];
+    const QFileInfo info(filePath);
+    record.fileSize = info.size();
+    record.modifyTime = info.lastModified();
+    const QString text = objectInfoText(record);
+    if (filePath.endsWith(QLatin1String(".avi")) || filePath.endsWith(QLatin1String(".mp4")))
+        ui->analyObjListWidget->setItemInfo(index, text);
+    else
+        ui->analyObjListWidget->setItemInfoAndIcon(index, text, QIcon(QPixmap(filePath)));
+    emit addModifyFileDir(folderOf(filePath));
+}
+
+// ---------------------------------------------------------------------------
+// Side panel
+
+void AnalysisWidget::delNoteStrUpdate()
+{
+    emit analysisUpdateNotes(currentObjName, ui->messMedackV->toPlainText());
+}
+
+void AnalysisWidget::delPlayVoicePathChange(QString voicePath)
+{
+    if (playerLoadByPage)
+        return;
+    emit analysisUpdateVoicePath(currentObjName, voicePath);
+}
+
+void AnalysisWidget::delVoiceRecordComplete(QString voicePath)
+{
+    ui->voiceMedackWidget->setVoiceMeadia(voicePath);
+    ui->voiceMedackWidget->setDisableThis(false);
+}
+
+void AnalysisWidget::delQrCodeChange(QString qrCode)
+{
+    emit analysisUpdateQrCode(currentObjName, qrCode);
+}
+
+// ---------------------------------------------------------------------------
+// Viewers
+
+void AnalysisWidget::delShowVimg(QImage vimg)
+{
+    if (!vimgView) {
+        vimgView = new VimgView(nullptr, true, true, true);
+        vimgView->setObjectName(QStringLiteral("VimgView"));
+        // a picture window left open must not keep the program running
+        // after the main window closed
+        vimgView->setAttribute(Qt::WA_QuitOnClose, false);
+        vimgView->installEventFilter(this);
+        vimgView->show();
+    }
+    vimgView->setVimg(vimg);
+}
+
+void AnalysisWidget::delShow3DImg(QString objName, float *temp, int w, int h, int colorIndex)
+{
+    Img3DView view(this, true, true, true);
+    view.load3DImg(objName, temp, w, h, colorIndex, CU::TempuintStrToEnum(*CF::GRTE_UnitTemp()));
+    DialogProvider::current()->execDialog(view);
+}
+
+bool AnalysisWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && watched->objectName() == QLatin1String("VimgView")) {
+        watched->deleteLater();
+        vimgView = nullptr;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnalysisWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateItemToolTips();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

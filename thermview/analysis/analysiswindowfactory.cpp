@@ -1,0 +1,29 @@
+#include "analysiswindowfactory.h"
+
+#include "taveloanalysisadapter.h"
+
+AnalysisWindowFactory::~AnalysisWindowFactory() = default;
+
+bool AnalysisWindowFactory::supports(int devType) const
+{
+    switch (devType) {
+    case 3:
+    case 4:
+    case 8:
+        return true;
+    default:
+        return false;
+    }
+}
+
+AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *parent) const
+{
+    switch (devType) {
+    case 3:
+    case 4:
+    case 8:
+        return TaveloAnalysisAdapter::create(parent);
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,49 @@
+#include "taveloanalysisadapter.h"
+
+#include "imganalysistavelo.h"
+
+TaveloAnalysisAdapter *TaveloAnalysisAdapter::create(QWidget *parent)
+{
+    return new TaveloAnalysisAdapter(new ImgAnalySisTavelo(parent));
+}
+
+TaveloAnalysisAdapter::TaveloAnalysisAdapter(ImgAnalySisTavelo *window)
+    : AnalysisWindowAdapter(window)
+    , m_tavelo(window)
+{
+}
+
+QString TaveloAnalysisAdapter::namePrefix() const
+{
+    return QStringLiteral("Tavelo");
+}
+
+bool TaveloAnalysisAdapter::loadImageAnalysis(const QString &path, int)
+{
+    return m_tavelo->loadImageAnalysis(path);
+}
+
+QString TaveloAnalysisAdapter::getAlginSettingPath() const
+{
+    return m_tavelo->getAlginSettingPath();
+}
+
+bool TaveloAnalysisAdapter::wantsVideoPreview(const QString &fileName) const
+{
+    return fileName.contains(QLatin1String(".avi"));
+}
+
+void TaveloAnalysisAdapter::setBreviaryImg(const QImage &image)
+{
+    m_tavelo->setBreviaryImg(image);
+}
+
+void TaveloAnalysisAdapter::updateVoicePath(const QString &objName, const QString &voicePath)
+{
+    m_tavelo->updateVoicePath(objName, voicePath);
+}
+
+void TaveloAnalysisAdapter::updateSettingToAanalysis()
+{
+    m_tavelo->updateSettingToAanalysis();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "livephotowriter.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class GraphicsView;
+class QAbstractButton;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPropertyAnimation;
+class QTimer;
+class QWidget;
+class RtFunScale;
+class UsbControl;
+class VRecorderWidget;
+class VoicePlayer;
+
+// The live page's photo, voice-note and video-recording flows. The page
+// owns it and hands it the controls it works with; everything runs on the
+// GUI thread, the photo wait inside WaitingBox::sleep.
+class LiveRecordController : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        QWidget *page = nullptr;
+        GraphicsView *view = nullptr;
+        UsbControl *usb = nullptr;
+        QAbstractButton *photoBtn = nullptr;
+        QAbstractButton *videoBtn = nullptr;
+        QWidget *centerWidget = nullptr;
+        QPlainTextEdit *notesBox = nullptr;
+        RtFunScale *funScale = nullptr;
+        QListWidget *diffList = nullptr;
+        QAbstractButton *lowSlider = nullptr;
+        QAbstractButton *highSlider = nullptr;
+        VoicePlayer *voicePlayer = nullptr;
+        QTimer *recordTick = nullptr;
+        std::function<void(const QString &)> snack;
+        std::function<int()> unit; // sw_temp_units of the page
+        std::function<QRect()> pipRect;
+    };
+
+    LiveRecordController(const Parts &parts, QObject *parent);
+
+    QString voiceNotePath() const { return m_voicePath; }
+    // The last photo written, empty when the last attempt failed.
+    QString lastPhotoPath() const { return m_lastPhoto; }
+
+public slots:
+    void takePhoto();
+    void delPhotoDataReady(bool photoSuccess);
+    void displayViewfinder();
+    void delVoiceRecordComplete(const QString &voicePath);
+    void delVoiceRecordError(int errNum);
+    // A connection or disconnection forgets the voice note.
+    void resetVoiceNote() { m_voicePath.clear(); }
+    void videoToggled(bool checked);
+    void endVideoRec();
+
+signals:
+    void sendPhotoSingle();
+    void addModifyFileDir(QString fileDir);
+
+private:
+    bool gatherPhoto(int devType, LivePhotoInput *input, QRect *shownRect);
+    void startPreview(const QImage &picture, const QRect &rect);
+    void stopVideo();
+
+    Parts m_p;
+    QString m_voicePath;
+    QString m_lastPhoto;
+    bool m_photoReady = false;
+    bool m_photoSuccess = false;
+    QLabel *m_preview = nullptr;
+    QPointer<QPropertyAnimation> m_animation;
+    QPointer<VRecorderWidget> m_recorder;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// One setting exchange with the live camera: a waiting box over the main
+// window, the reply flag cleared, the command sent, a fixed wait during which
+// the link parses the reply, and the verdict of RtCommandReply::accepted().
+// The caller keeps its new value on true and restores the old one on false.
+// GUI thread; the wait processes events.
+class RtExchange
+{
+public:
+    RtExchange() = delete;
+
+    // Waits of the page's exchanges, in milliseconds (on the kit's clock).
+    static constexpr int MeasureWaitMs = 300;
+    static constexpr int ImageModeWaitMs = 500;
+    static constexpr int UnitWaitMs = 50;
+
+    static bool run(const QWidget *page, int waitMs, const std::function<void()> &send);
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVStream;
+struct SwsContext;
+
+// Encodes I420 frames into a video file with FFmpeg. The container comes
+// from the file name's suffix and the codec is that container's default.
+// All on the caller's thread; one frame per call.
+class VideoRecord : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VideoRecord(QObject *parent = nullptr);
+    ~VideoRecord() override;
+
+    // Opens path for width x height at fps frames a second; the recording
+    // ends by itself after maxSeconds. False (nothing open, no file left)
+    // when the container, the encoder or the file cannot be set up.
+    bool open(const QString &path, int width, int height, int fps, int maxSeconds);
+    bool isOpen() const { return m_opened; }
+    // Drains the encoder and finishes the container. Harmless when closed.
+    // False when the container could not be finished cleanly.
+    bool close();
+
+    qint64 framesWritten() const { return m_nextPts; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+public slots:
+    // Encodes one frame (planes of width x height, width/2 x height/2),
+    // reports the duration and ends the recording at the limit.
+    void saveRecordImg(uint8_t *y8, uint8_t *u, uint8_t *v);
+    bool write_video_frame(uint8_t *y8, uint8_t *u, uint8_t *v);
+
+signals:
+    void onDurationChanged(qlonglong duration, qlonglong pts);
+    void recordOver();
+
+private:
+    bool writePendingPackets();
+    void freeAll();
+
+    int m_width = 640;
+    int m_height = 512;
+    int m_fps = 25;
+    int m_maxSeconds = 86400;
+    QString m_path;
+    AVFormatContext *m_format = nullptr;
+    AVStream *m_stream = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVFrame *m_i420 = nullptr;
+    SwsContext *m_scaler = nullptr;
+    qint64 m_nextPts = 0;
+    bool m_haveVideo = false;
+    bool m_opened = false;
+};
