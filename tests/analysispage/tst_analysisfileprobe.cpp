@@ -28,12 +28,12 @@ QByteArray jpegBody()
 // A camera trailer of either size with model and shot time in its camera header.
 QByteArray trailer(const QByteArray &model, qint64 shotMs, bool flagByteLayout)
 {
-    CameraFileBuilder::TrailerSpec spec;
-    spec.flagByteLayout = flagByteLayout;
-    spec.model = model;
-    spec.shotMs = shotMs;
-    spec.notes = "notes";
-    return CameraFileBuilder::trailer(spec);
+    CameraFileBuilder::TrailerSpec recipe;
+    recipe.flagByteLayout = flagByteLayout;
+    recipe.model = model;
+    recipe.shotMs = shotMs;
+    recipe.notes = "notes";
+    return CameraFileBuilder::trailer(recipe);
 }
 
 // The 68-byte tail of a JSON-tailed JPEG, from the end: model text (12 bytes)

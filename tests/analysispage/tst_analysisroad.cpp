@@ -49,32 +49,32 @@ constexpr int NameRole = Qt::UserRole;
 // gentle gradient with a hot block and a hotter pixel far from it.
 QByteArray fixture()
 {
-    CameraFileBuilder::FileSpec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(kWidth, kHeight, 4));
-    spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    spec.temperatures.resize(kWidth * kHeight);
+    CameraFileBuilder::FileSpec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(kWidth, kHeight, 4));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures.resize(kWidth * kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            spec.temperatures[y * kWidth + x] = 20.0f + 10.0f * x / kWidth;
+            recipe.temperatures[y * kWidth + x] = 20.0f + 10.0f * x / kWidth;
     for (int y = kHotBlock.top(); y <= kHotBlock.bottom(); ++y)
         for (int x = kHotBlock.left(); x <= kHotBlock.right(); ++x)
-            spec.temperatures[y * kWidth + x] = kBlockMax - 0.1f * (x - kHotBlock.left());
-    spec.temperatures[10 * kWidth + 10] = kFrameMax;
-    spec.raw.resize(spec.temperatures.size());
-    for (int i = 0; i < spec.raw.size(); ++i)
-        spec.raw[i] = quint32(7000 + 40.0f * spec.temperatures[i]);
+            recipe.temperatures[y * kWidth + x] = kBlockMax - 0.1f * (x - kHotBlock.left());
+    recipe.temperatures[10 * kWidth + 10] = kFrameMax;
+    recipe.raw.resize(recipe.temperatures.size());
+    for (int i = 0; i < recipe.raw.size(); ++i)
+        recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
 
-    spec.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    spec.trailer.tools = {};
-    spec.trailer.params[1] = 0;     // image mode: thermal
-    spec.trailer.params[37] = 0;
-    spec.trailer.params[3] = 0;     // automatic scale
-    spec.trailer.params[4] = 0;
-    spec.trailer.transform = {};
-    spec.trailer.version = "V1.3";
-    spec.trailer.irSize = "256*192";
-    spec.trailer.shotMs = Q_INT64_C(1600000000000);
-    return CameraFileBuilder::file(spec);
+    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    recipe.trailer.tools = {};
+    recipe.trailer.params[1] = 0;     // image mode: thermal
+    recipe.trailer.params[37] = 0;
+    recipe.trailer.params[3] = 0;     // automatic scale
+    recipe.trailer.params[4] = 0;
+    recipe.trailer.transform = {};
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.irSize = "256*192";
+    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
+    return CameraFileBuilder::file(recipe);
 }
 
 void sendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -283,10 +283,10 @@ std::unique_ptr<AnalysisWidget> TestAnalysisWidget::makePage()
 QString TestAnalysisWidget::writeCamera(const QString &name, const QByteArray &model, bool flagByteLayout,
                                         const QByteArray &body)
 {
-    CameraFileBuilder::TrailerSpec spec;
-    spec.flagByteLayout = flagByteLayout;
-    spec.model = model;
-    spec.shotMs = kShotMs;
+    CameraFileBuilder::TrailerSpec recipe;
+    recipe.flagByteLayout = flagByteLayout;
+    recipe.model = model;
+    recipe.shotMs = kShotMs;
     const QByteArray head = body.isNull()
         ? CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1), 80)
         : body;
@@ -294,7 +294,7 @@ QString TestAnalysisWidget::writeCamera(const QString &name, const QByteArray &m
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write(head + CameraFileBuilder::trailer(spec));
+    file.write(head + CameraFileBuilder::trailer(recipe));
     return path;
 }
 

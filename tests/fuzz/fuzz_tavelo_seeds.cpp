@@ -63,15 +63,15 @@ int main(int argc, char *argv[])
             tile += CameraFileBuilder::beFloat(temps[k]) + CameraFileBuilder::be32(raw[k]);
 
         for (const bool missing : {false, true}) {
-            CameraFileBuilder::FileSpec spec;
-            spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, type), 80);
-            spec.visibleMissing = missing;
+            CameraFileBuilder::FileSpec recipe;
+            recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, type), 80);
+            recipe.visibleMissing = missing;
             if (!missing)
-                spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, 3), 80);
-            spec.trailer = trailer;
+                recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, 3), 80);
+            recipe.trailer = trailer;
             // pictures and trailer without pixel records: the harness
             // repeats the tile over them
-            const QByteArray compact = CameraFileBuilder::file(spec);
+            const QByteArray compact = CameraFileBuilder::file(recipe);
             for (quint8 mode = 0; mode < 6; ++mode) {
                 const QString name = QStringLiteral("photo_%1_%2_mode%3")
                                          .arg(type)

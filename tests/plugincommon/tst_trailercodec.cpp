@@ -15,10 +15,10 @@ QString text(const QByteArray &bytes)
     return QString::fromUtf8(bytes);
 }
 
-TrailerLayout layoutOf(const CameraFileBuilder::TrailerSpec &spec)
+TrailerLayout layoutOf(const CameraFileBuilder::TrailerSpec &recipe)
 {
-    return TrailerLayout(spec.flagByteLayout ? TrailerLayout::FlagByte : TrailerLayout::Standard,
-                         spec.meterLayout);
+    return TrailerLayout(recipe.flagByteLayout ? TrailerLayout::FlagByte : TrailerLayout::Standard,
+                         recipe.meterLayout);
 }
 
 // The trailer the builder's values describe, field by field as the tables define them.
@@ -79,7 +79,7 @@ private slots:
 
 void TstTrailerCodec::decodeEveryField_data()
 {
-    QTest::addColumn<CameraFileBuilder::TrailerSpec>("spec");
+    QTest::addColumn<CameraFileBuilder::TrailerSpec>("recipe");
     QTest::newRow("4,062 bytes, type 4") << CameraFileBuilder::sampleTrailer("MODEL4", false, false);
     QTest::newRow("4,062 bytes, type 8 meter list") << CameraFileBuilder::sampleTrailer("MODEL8", false, true);
     CameraFileBuilder::TrailerSpec fiskel = CameraFileBuilder::sampleTrailer("MODEL9", true, false);
@@ -96,14 +96,14 @@ void TstTrailerCodec::decodeEveryField_data()
 
 void TstTrailerCodec::decodeEveryField()
 {
-    QFETCH(CameraFileBuilder::TrailerSpec, spec);
-    const QByteArray bytes = CameraFileBuilder::trailer(spec);
-    const TrailerLayout layout = layoutOf(spec);
+    QFETCH(CameraFileBuilder::TrailerSpec, recipe);
+    const QByteArray bytes = CameraFileBuilder::trailer(recipe);
+    const TrailerLayout layout = layoutOf(recipe);
     QCOMPARE(bytes.size(), layout.size());
 
     AnalysisTrailer t;
     QVERIFY(TrailerCodec::decode(bytes, layout, &t));
-    const AnalysisTrailer e = expectedTrailer(spec);
+    const AnalysisTrailer e = expectedTrailer(recipe);
 
     QCOMPARE(t.notes.notes, e.notes.notes);
     QCOMPARE(t.notes.reserved.toHex(), e.notes.reserved.toHex());
@@ -111,8 +111,8 @@ void TstTrailerCodec::decodeEveryField()
     QCOMPARE(t.notes.fuseTopOffset, e.notes.fuseTopOffset);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(t.notes.transform[i], e.notes.transform[i]);
-    QCOMPARE(t.notes.meterText, spec.meterLayout ? e.notes.meterText : QString());
-    QCOMPARE(t.notes.openSuperFlag, spec.flagByteLayout ? e.notes.openSuperFlag : quint8(0));
+    QCOMPARE(t.notes.meterText, recipe.meterLayout ? e.notes.meterText : QString());
+    QCOMPARE(t.notes.openSuperFlag, recipe.flagByteLayout ? e.notes.openSuperFlag : quint8(0));
     for (int i = 0; i < 47; ++i)
         QCOMPARE(t.params.fields[i], e.params.fields[i]);
     for (int i = 0; i < 6; ++i) {
@@ -126,21 +126,21 @@ void TstTrailerCodec::decodeEveryField()
     QCOMPARE(t.header.headerText2, e.header.headerText2);
     QCOMPARE(t.header.deviceName, e.header.deviceName);
     QCOMPARE(t.header.emissivityText, e.header.emissivityText);
-    QCOMPARE(t.header.shotTimeMs(), spec.shotMs);
+    QCOMPARE(t.header.shotTimeMs(), recipe.shotMs);
     QCOMPARE(t.header.headerText6, e.header.headerText6);
     QCOMPARE(t.header.humidity, e.header.humidity);
     QCOMPARE(t.header.ambientTempText, e.header.ambientTempText);
     QCOMPARE(t.header.irSizeText, e.header.irSizeText);
-    if (spec.flagByteLayout)
-        QCOMPARE(t.flagByte, spec.flagByte);
-    QCOMPARE(t.voiceFlag, spec.voiceFlag);
+    if (recipe.flagByteLayout)
+        QCOMPARE(t.flagByte, recipe.flagByte);
+    QCOMPARE(t.voiceFlag, recipe.voiceFlag);
 }
 
 void TstTrailerCodec::encodeMatchesTables()
 {
-    QFETCH(CameraFileBuilder::TrailerSpec, spec);
-    const QByteArray expected = CameraFileBuilder::trailer(spec);
-    const QByteArray actual = TrailerCodec::encode(expectedTrailer(spec), layoutOf(spec));
+    QFETCH(CameraFileBuilder::TrailerSpec, recipe);
+    const QByteArray expected = CameraFileBuilder::trailer(recipe);
+    const QByteArray actual = TrailerCodec::encode(expectedTrailer(recipe), layoutOf(recipe));
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         if (actual.at(i) != expected.at(i))
@@ -173,8 +173,8 @@ void TstTrailerCodec::layoutDistances()
 
 void TstTrailerCodec::decodeRefusesWrongSize()
 {
-    const CameraFileBuilder::TrailerSpec spec = CameraFileBuilder::sampleTrailer("MODEL4", false, false);
-    const QByteArray bytes = CameraFileBuilder::trailer(spec);
+    const CameraFileBuilder::TrailerSpec recipe = CameraFileBuilder::sampleTrailer("MODEL4", false, false);
+    const QByteArray bytes = CameraFileBuilder::trailer(recipe);
     AnalysisTrailer t;
     t.qrText = QStringLiteral("untouched");
     QVERIFY(!TrailerCodec::decode(bytes.left(bytes.size() - 1), TrailerLayout(), &t));
@@ -276,11 +276,11 @@ void TstTrailerCodec::viewTransformValidation()
     QFETCH(QVector<float>, stored);
     QFETCH(QTransform, expected);
     for (const bool meter : {false, true}) {
-        CameraFileBuilder::TrailerSpec spec = CameraFileBuilder::sampleTrailer("M", false, meter);
+        CameraFileBuilder::TrailerSpec recipe = CameraFileBuilder::sampleTrailer("M", false, meter);
         for (int i = 0; i < 6; ++i)
-            spec.transform[i] = stored[i];
+            recipe.transform[i] = stored[i];
         AnalysisTrailer t;
-        QVERIFY(TrailerCodec::decode(CameraFileBuilder::trailer(spec), layoutOf(spec), &t));
+        QVERIFY(TrailerCodec::decode(CameraFileBuilder::trailer(recipe), layoutOf(recipe), &t));
         QCOMPARE(t.notes.viewTransform(), expected);
     }
 }

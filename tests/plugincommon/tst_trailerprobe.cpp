@@ -39,10 +39,10 @@ QByteArray fileOfType(int type, qint64 shotMs)
         CameraFileBuilder::put(tail, 200 - 52, s);
         return file + tail;
     }
-    CameraFileBuilder::TrailerSpec spec =
+    CameraFileBuilder::TrailerSpec recipe =
         CameraFileBuilder::sampleTrailer(modelName(type), type == 9 || type == 10, type == 8);
-    spec.shotMs = shotMs;
-    return file + CameraFileBuilder::trailer(spec);
+    recipe.shotMs = shotMs;
+    return file + CameraFileBuilder::trailer(recipe);
 }
 
 } // namespace

@@ -101,24 +101,24 @@ QByteArray CameraFileBuilder::trailer(const TrailerSpec &s)
     return t;
 }
 
-QByteArray CameraFileBuilder::file(const FileSpec &spec)
+QByteArray CameraFileBuilder::file(const FileSpec &recipe)
 {
-    QByteArray out = spec.displayJpeg;
-    const quint32 length = spec.visibleMissing ? 0u : quint32(spec.visibleJpeg.size());
-    if (spec.leadingLengthCopy)
+    QByteArray out = recipe.displayJpeg;
+    const quint32 length = recipe.visibleMissing ? 0u : quint32(recipe.visibleJpeg.size());
+    if (recipe.leadingLengthCopy)
         out += be32(length);
-    if (spec.visibleMissing) {
+    if (recipe.visibleMissing) {
         out += be32(0xFFFFFFFFu);
     } else {
         out += be32(length);
-        out += spec.visibleJpeg;
+        out += recipe.visibleJpeg;
     }
     out += be32(length);
-    for (int i = 0; i < spec.temperatures.size(); ++i) {
-        out += beFloat(spec.temperatures.at(i));
-        out += be32(spec.raw.value(i));
+    for (int i = 0; i < recipe.temperatures.size(); ++i) {
+        out += beFloat(recipe.temperatures.at(i));
+        out += be32(recipe.raw.value(i));
     }
-    out += trailer(spec.trailer);
+    out += trailer(recipe.trailer);
     return out;
 }
 

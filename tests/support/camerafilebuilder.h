@@ -64,9 +64,9 @@ public:
         TrailerSpec trailer;
     };
 
-    static int trailerSize(const TrailerSpec &spec) { return spec.flagByteLayout ? 4063 : 4062; }
-    static QByteArray trailer(const TrailerSpec &spec);
-    static QByteArray file(const FileSpec &spec);
+    static int trailerSize(const TrailerSpec &recipe) { return recipe.flagByteLayout ? 4063 : 4062; }
+    static QByteArray trailer(const TrailerSpec &recipe);
+    static QByteArray file(const FileSpec &recipe);
 
     // A trailer with a distinct value in every field, for a model name and
     // layout; tool slots hold "P1" (12, 20, 4, 4), "L2" (10, 20, 30, 5),

@@ -346,16 +346,16 @@ void TstImageAnalysisThreadTavelo::loadedFileRenders()
     // a file from the builder, read and rendered; the picture is kept for a look
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG.jpg"));
-    CameraFileBuilder::FileSpec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(32, 24, 1));
-    spec.visibleMissing = true;
-    spec.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
-    spec.raw = CameraFileBuilder::sampleRaw(256, 192);
-    spec.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(4).toUtf8(), false, false);
-    spec.trailer.params[3] = 0; // automatic scale mode
+    CameraFileBuilder::FileSpec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(32, 24, 1));
+    recipe.visibleMissing = true;
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
+    recipe.raw = CameraFileBuilder::sampleRaw(256, 192);
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(4).toUtf8(), false, false);
+    recipe.trailer.params[3] = 0; // automatic scale mode
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(CameraFileBuilder::file(spec));
+    f.write(CameraFileBuilder::file(recipe));
     f.close();
 
     ImageAnalysisThreadTavelo worker;

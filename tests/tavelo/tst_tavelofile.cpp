@@ -39,18 +39,18 @@ QImage displayImage(int type)
 Spec sampleSpec(int type, bool visibleMissing = false)
 {
     const QSize s = irSize(type);
-    Spec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(displayImage(type));
-    spec.visibleMissing = visibleMissing;
+    Spec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(displayImage(type));
+    recipe.visibleMissing = visibleMissing;
     if (!visibleMissing)
-        spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(VisibleSize.width(),
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(VisibleSize.width(),
                                                                                    VisibleSize.height(), 3));
-    spec.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    spec.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    spec.trailer = CameraFileBuilder::sampleTrailer(modelName(type), false, type == 8);
-    spec.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-    spec.trailer.params[1] = 3; // the writer repeats field 38's image mode in field 2
-    return spec;
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(modelName(type), false, type == 8);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.params[1] = 3; // the writer repeats field 38's image mode in field 2
+    return recipe;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -253,11 +253,11 @@ void TstTaveloFile::readsEveryField()
     QFETCH(int, voice);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
-    Spec spec = sampleSpec(type, visibleMissing);
-    spec.leadingLengthCopy = leadingCopy;
-    spec.raw[1] = 0x0001ABCDu; // only the low 16 bits are a raw value
-    spec.trailer.voiceFlag = voice ? 1 : 0;
-    writeFile(path, CameraFileBuilder::file(spec));
+    Spec recipe = sampleSpec(type, visibleMissing);
+    recipe.leadingLengthCopy = leadingCopy;
+    recipe.raw[1] = 0x0001ABCDu; // only the low 16 bits are a raw value
+    recipe.trailer.voiceFlag = voice ? 1 : 0;
+    writeFile(path, CameraFileBuilder::file(recipe));
     if (voice == 1)
         writeFile(dir.filePath(QStringLiteral("IMG_0001mic.wav")), "RIFF");
 
@@ -279,7 +279,7 @@ void TstTaveloFile::readsEveryField()
     QCOMPARE(s.fileInfo.headerText6, QStringLiteral("17"));
     QCOMPARE(s.fileInfo.humidity, QStringLiteral("45%RH"));
     QCOMPARE(s.fileInfo.ambientTempText, QStringLiteral("77_1_0"));
-    QCOMPARE(s.fileInfo.irSizeText, QString::fromUtf8(spec.trailer.irSize));
+    QCOMPARE(s.fileInfo.irSizeText, QString::fromUtf8(recipe.trailer.irSize));
     QCOMPARE(s.fileInfo.voicePath, voice == 1 ? dir.filePath(QStringLiteral("IMG_0001mic.wav")) : QString());
     QCOMPARE(s.emissivity, 0.87f);
     QVERIFY(std::fabs(s.ambientTemp - 25.0f) < 0.01f);
@@ -307,9 +307,9 @@ void TstTaveloFile::readsEveryField()
     const auto snap = worker.snapshot();
     const QSize ir = irSize(type);
     QCOMPARE(QSize(snap.width, snap.height), ir);
-    QCOMPARE(snap.temperatures, spec.temperatures);
+    QCOMPARE(snap.temperatures, recipe.temperatures);
     for (int i = 0; i < snap.raw.size(); ++i)
-        QCOMPARE(quint32(snap.raw[i]), spec.raw[i] & 0xFFFFu);
+        QCOMPARE(quint32(snap.raw[i]), recipe.raw[i] & 0xFFFFu);
     QCOMPARE(snap.viewSize, ir.transposed()); // the quarter turn read from the trailer
     QCOMPARE(worker.emissivity(), 0.87f);
     QCOMPARE(int(worker.renderParams().colorIndex), 4);
@@ -317,20 +317,20 @@ void TstTaveloFile::readsEveryField()
 
     // extremes found independently
     int minI = 0, maxI = 0;
-    for (int i = 1; i < spec.temperatures.size(); ++i) {
-        if (spec.temperatures[i] < spec.temperatures[minI])
+    for (int i = 1; i < recipe.temperatures.size(); ++i) {
+        if (recipe.temperatures[i] < recipe.temperatures[minI])
             minI = i;
-        if (spec.temperatures[i] > spec.temperatures[maxI])
+        if (recipe.temperatures[i] > recipe.temperatures[maxI])
             maxI = i;
     }
     const ImageInfoRecord &r = l.record;
     const int w = ir.width();
     QCOMPARE(r.getMaxMinCenterInfo().irWidth, w);
-    QCOMPARE(r.getMinTemp(), spec.temperatures[minI]);
-    QCOMPARE(r.getMaxTemp(), spec.temperatures[maxI]);
+    QCOMPARE(r.getMinTemp(), recipe.temperatures[minI]);
+    QCOMPARE(r.getMaxTemp(), recipe.temperatures[maxI]);
     QCOMPARE(QPoint(r.getMinPosX(), r.getMinPosY()), QPoint(minI % w, minI / w));
     QCOMPARE(QPoint(r.getMaxPosX(), r.getMaxPosY()), QPoint(maxI % w, maxI / w));
-    QCOMPARE(r.getCenterTemp(), spec.temperatures[(ir.height() / 2) * w + w / 2]);
+    QCOMPARE(r.getCenterTemp(), recipe.temperatures[(ir.height() / 2) * w + w / 2]);
     QCOMPARE(QPoint(r.getCenterPosX(), r.getCenterPosY()), QPoint(w / 2, ir.height() / 2));
 
     // parameter block
@@ -394,9 +394,9 @@ void TstTaveloFile::writerMatchesTables()
     QVERIFY2(TaveloFileWriter::write(path, sampleInput(type, visibleMissing), &message, &voice), qPrintable(message));
     QVERIFY(!voice);
 
-    Spec spec = sampleSpec(type, visibleMissing);
-    spec.trailer.irSize = QByteArray::number(irSize(type).width()) + '*' + QByteArray::number(irSize(type).height());
-    const QByteArray expected = CameraFileBuilder::file(spec);
+    Spec recipe = sampleSpec(type, visibleMissing);
+    recipe.trailer.irSize = QByteArray::number(irSize(type).width()) + '*' + QByteArray::number(irSize(type).height());
+    const QByteArray expected = CameraFileBuilder::file(recipe);
     const QByteArray actual = readFile(path);
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -418,9 +418,9 @@ void TstTaveloFile::readThenWriteKeepsEveryByte()
     QFETCH(int, type);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.jpg"));
-    Spec spec = sampleSpec(type, true);
-    spec.trailer.humidity = "45%RH";   // the reader completes the unit
-    writeFile(path, CameraFileBuilder::file(spec));
+    Spec recipe = sampleSpec(type, true);
+    recipe.trailer.humidity = "45%RH";   // the reader completes the unit
+    writeFile(path, CameraFileBuilder::file(recipe));
 
     ImageAnalysisThreadTavelo worker;
     const Loaded l = load(path, worker, type);
@@ -449,7 +449,7 @@ void TstTaveloFile::readThenWriteKeepsEveryByte()
 
     const QByteArray original = readFile(path);
     const QByteArray written = readFile(out);
-    const int tail = original.size() - spec.displayJpeg.size();
+    const int tail = original.size() - recipe.displayJpeg.size();
     QCOMPARE(written.right(tail).toHex(), original.right(tail).toHex());
 }
 
@@ -476,12 +476,12 @@ void TstTaveloFile::damagedFilesRefused()
     QFETCH(bool, sideOk);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.jpg"));
-    Spec spec = sampleSpec(4);
+    Spec recipe = sampleSpec(4);
     if (damage == QLatin1String("model"))
-        spec.trailer.model = "XYZ-1";
+        recipe.trailer.model = "XYZ-1";
     if (damage == QLatin1String("fiskel"))
-        spec.trailer.model = modelName(9);
-    QByteArray bytes = CameraFileBuilder::file(spec);
+        recipe.trailer.model = modelName(9);
+    QByteArray bytes = CameraFileBuilder::file(recipe);
     const int n = 256 * 192;
     if (damage == QLatin1String("empty"))
         bytes.clear();
@@ -496,7 +496,7 @@ void TstTaveloFile::damagedFilesRefused()
     else if (damage == QLatin1String("cutTrailer"))
         bytes.chop(4062);
     else if (damage == QLatin1String("displayOnly"))
-        bytes = spec.displayJpeg;
+        bytes = recipe.displayJpeg;
     else if (damage == QLatin1String("trailerOnly"))
         bytes = bytes.right(4062);
     else if (damage == QLatin1String("frontCut"))
@@ -548,23 +548,23 @@ void TstTaveloFile::damagedValuesReadSafely()
     QFETCH(QString, damage);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odd.jpg"));
-    Spec spec = sampleSpec(4);
+    Spec recipe = sampleSpec(4);
     if (damage.startsWith(QLatin1String("emissivity:")))
-        spec.trailer.emissivity = damage.mid(11).toUtf8();
+        recipe.trailer.emissivity = damage.mid(11).toUtf8();
     if (damage == QLatin1String("nanTemps")) {
-        spec.temperatures[0] = std::nanf("");
-        spec.temperatures[77] = std::nanf("");
+        recipe.temperatures[0] = std::nanf("");
+        recipe.temperatures[77] = std::nanf("");
     }
     if (damage == QLatin1String("duplicateTool"))
-        spec.trailer.tools[2].name = "P1";
-    QByteArray bytes = CameraFileBuilder::file(spec);
+        recipe.trailer.tools[2].name = "P1";
+    QByteArray bytes = CameraFileBuilder::file(recipe);
     const int lengthCopyAt = bytes.size() - 4062 - 256 * 192 * 8 - 4;
     if (damage == QLatin1String("lengthHuge"))
         CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(0x7FFFFFF0u));
     if (damage == QLatin1String("lengthNegative"))
         CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(-20)));
     if (damage == QLatin1String("lengthMismatch"))
-        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(spec.visibleJpeg.size() - 1)));
+        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(recipe.visibleJpeg.size() - 1)));
     writeFile(path, bytes);
 
     ImageAnalysisThreadTavelo worker;
@@ -632,9 +632,9 @@ void TstTaveloFile::voiceNoteFollowsTheFile()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("2024.05")));
     const QString photo = dir.filePath(QStringLiteral("2024.05/IMG_1.jpg"));
     const QString note = dir.filePath(QStringLiteral("2024.05/IMG_1mic.wav"));
-    Spec spec = sampleSpec(4);
-    spec.trailer.voiceFlag = 1;
-    writeFile(photo, CameraFileBuilder::file(spec));
+    Spec recipe = sampleSpec(4);
+    recipe.trailer.voiceFlag = 1;
+    writeFile(photo, CameraFileBuilder::file(recipe));
 
     // flag 1 but no note beside the file: no voice path, saving writes 0
     TaveloSideInfo side;

@@ -74,24 +74,24 @@ Spec photo(const QStringList &tools, const QStringList &pairs = {}, int scaleMod
 {
     const int type = 4;
     const QSize s = CU::getKivIRSize(type);
-    Spec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    spec.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    spec.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    spec.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-    spec.trailer.irSize = "256*192";
-    spec.trailer.version = "V1.3";
-    spec.trailer.transform = {};
-    spec.trailer.params[3] = quint32(scaleMode); // field 4: the scale menu's mode
-    spec.trailer.params[4] = quint32(scaleMode); // field 5: the bar's mode
+    Spec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = "256*192";
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    recipe.trailer.params[3] = quint32(scaleMode); // field 4: the scale menu's mode
+    recipe.trailer.params[4] = quint32(scaleMode); // field 5: the bar's mode
     for (int i = 0; i < 6; ++i)
-        spec.trailer.tools[size_t(i)] = Slot();
+        recipe.trailer.tools[size_t(i)] = Slot();
     for (int i = 0; i < tools.size() && i < 6; ++i)
-        spec.trailer.tools[size_t(i)] = toolSlot(tools.at(i));
+        recipe.trailer.tools[size_t(i)] = toolSlot(tools.at(i));
     for (int i = 0; i < pairs.size() && i < 6; ++i)
-        spec.trailer.tools[size_t(i)].pair = pairs.at(i).toLatin1();
-    return spec;
+        recipe.trailer.tools[size_t(i)].pair = pairs.at(i).toLatin1();
+    return recipe;
 }
 
 template <typename T>
@@ -344,7 +344,7 @@ private slots:
     void restoreJob();
 
 private:
-    std::unique_ptr<ImgAnalySisTavelo> open(const Spec &spec, const QString &name = QStringLiteral("IMG_0001.jpg"));
+    std::unique_ptr<ImgAnalySisTavelo> open(const Spec &recipe, const QString &name = QStringLiteral("IMG_0001.jpg"));
     // Selects a tool the way a click in the picture does.
     void selectInView(ImgAnalySisTavelo *w, const QString &name);
     // Draws a tool of the type the tool menu asked for, as the overlay does.
@@ -378,13 +378,13 @@ void TstTaveloTools::cleanup()
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
 
-std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Spec &spec, const QString &name)
+std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Spec &recipe, const QString &name)
 {
     const QString path = m_files.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
                                           + QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())))
                                           + QLatin1Char('_') + name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(CameraFileBuilder::file(spec)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(CameraFileBuilder::file(recipe)) < 0)
         return nullptr;
     file.close();
     auto window = std::make_unique<ImgAnalySisTavelo>(nullptr);
@@ -394,7 +394,7 @@ std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Spec &spec, const 
     window->resize(1062, 767);
     window->show();
     int tools = 0;
-    for (const Slot &s : spec.trailer.tools)
+    for (const Slot &s : recipe.trailer.tools)
         tools += s.name.isEmpty() ? 0 : 1;
     auto *list = child<QListWidget>(window.get(), "tempToolListWidget");
     // every tool of the file has come back from the worker
@@ -870,9 +870,9 @@ void TstTaveloTools::drawnToolUndoneAfterListEmptied()
 
 void TstTaveloTools::restoreJob()
 {
-    Spec spec = photo({"P1", "L1", "C1", "R1"}, {"L1&R1", "P1&C1"});
-    spec.trailer.emissivity = "0.875";
-    auto w = open(spec);
+    Spec recipe = photo({"P1", "L1", "C1", "R1"}, {"L1&R1", "P1&C1"});
+    recipe.trailer.emissivity = "0.875";
+    auto w = open(recipe);
     QVERIFY(w);
     GraphicsView *view = w->thermalView();
     auto *returnM = child<QAbstractButton>(w.get(), "returnM");

@@ -58,17 +58,17 @@ constexpr int AvgRole = Qt::UserRole + 3;
 Spec photoSpec(int type)
 {
     const QSize s = CU::getKivIRSize(type);
-    Spec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    spec.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    spec.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    spec.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
-    spec.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-    spec.trailer.params[1] = 3;
-    spec.trailer.version = "V1.3";
-    spec.trailer.transform = {};
-    return spec;
+    Spec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.params[1] = 3;
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    return recipe;
 }
 
 QByteArray videoBytes(int type)
@@ -334,10 +334,10 @@ void TstImgAnalysisTavelo::menusFollowLoadedState()
 
 void TstImgAnalysisTavelo::fileEmissivityNotRounded()
 {
-    Spec spec = photoSpec(4);
-    spec.trailer.emissivity = "0.875";
+    Spec recipe = photoSpec(4);
+    recipe.trailer.emissivity = "0.875";
     const QString path = m_files.filePath(QStringLiteral("emissivity/IMG_0875.jpg"));
-    QVERIFY(writeFile(path, CameraFileBuilder::file(spec)));
+    QVERIFY(writeFile(path, CameraFileBuilder::file(recipe)));
     ImgAnalySisTavelo window(nullptr);
     QVERIFY(window.loadImageAnalysis(path));
     QCOMPARE(child<QDoubleSpinBox>(&window, "emissivityV")->value(), 0.88);
