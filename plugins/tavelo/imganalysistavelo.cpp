@@ -1048,6 +1048,9 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.devType = devType;
     input.displayImage = addColorBar(true);
     input.visibleImage = visibleImage;
+    // an emissivity just set may still be on its way to the worker's frames
+    if (isWorkerRunning())
+        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     input.temperatures = frames.temperatures;
     input.raw = frames.raw;

@@ -13,6 +13,7 @@
 #include "voicenote.h"
 
 #include <QCryptographicHash>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -21,9 +22,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
-using Spec = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileSpec;
 using Kind = ScriptedDialogProvider::Kind;
 
 namespace {
@@ -33,22 +36,22 @@ constexpr int TrailerSize = 4062;
 // A Tavelo photo of the model from the format tables: the sample trailer
 // (tools P1, L2, R3, C4 paired as P1&R3 and L2&C4, picture-in-picture,
 // RainBowHC, scale mode 4) without a rotation unless asked.
-Spec photoSpec(int type, bool quarterTurn = false)
+Recipe photoSpec(int type, bool quarterTurn = false)
 {
     const QSize s = CU::getKivIRSize(type);
-    Spec spec;
-    spec.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    spec.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    spec.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    spec.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    spec.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
-    spec.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
-    spec.trailer.version = "V1.3";
+    Recipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.version = "V1.3";
     // the humidity as cameras normally store it (windows add "%RH" when missing)
-    spec.trailer.humidity = "45%RH";
+    recipe.trailer.humidity = "45%RH";
     if (!quarterTurn)
-        spec.trailer.transform = {};
-    return spec;
+        recipe.trailer.transform = {};
+    return recipe;
 }
 
 QByteArray videoBytes(int type)
@@ -150,6 +153,7 @@ private slots:
 
     void saveInPlaceKeepsEveryTrailerField_data();
     void saveInPlaceKeepsEveryTrailerField();
+    void savedFramesFollowEmissivity();
     void saveAsPhoto();
     void saveToUnwritableFolderReported();
     void saveOfVanishedFileReported();
@@ -158,7 +162,7 @@ private slots:
 
 private:
     std::unique_ptr<ImgAnalySisTavelo> open(const QString &path);
-    QString writePhoto(const QString &name, const Spec &spec);
+    QString writePhoto(const QString &name, const Recipe &recipe);
 
     QTemporaryDir m_home;
     QTemporaryDir m_files;
@@ -201,10 +205,10 @@ void TstTaveloReports::cleanup()
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
 
-QString TstTaveloReports::writePhoto(const QString &name, const Spec &spec)
+QString TstTaveloReports::writePhoto(const QString &name, const Recipe &recipe)
 {
     const QString path = m_files.filePath(name);
-    writeFile(path, CameraFileBuilder::file(spec));
+    writeFile(path, CameraFileBuilder::file(recipe));
     return path;
 }
 
@@ -314,8 +318,8 @@ void TstTaveloReports::csvFollowsTheView()
     QFETCH(int, turns);
     // the display unit does not change the file: Celsius
     CF::SRTE_UnitTemp(QStringLiteral("℉"));
-    const Spec spec = photoSpec(4);
-    auto window = open(writePhoto(QStringLiteral("csv%1/IMG_0001.jpg").arg(turns), spec));
+    const Recipe recipe = photoSpec(4);
+    auto window = open(writePhoto(QStringLiteral("csv%1/IMG_0001.jpg").arg(turns), recipe));
     QVERIFY(window);
     for (int i = 0; i < turns; ++i)
         window->turnMClicked();
@@ -333,7 +337,7 @@ void TstTaveloReports::csvFollowsTheView()
     QCOMPARE(csv.count(','), rows * columns);
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.first().count(','), columns);
-    auto source = [&](int x, int y) { return QString::number(double(spec.temperatures.at(y * w + x)), 'f', 1); };
+    auto source = [&](int x, int y) { return QString::number(double(recipe.temperatures.at(y * w + x)), 'f', 1); };
     // the corners follow the turn (a quarter turn clockwise puts the
     // bottom-left pixel top left)
     switch (turns) {
@@ -390,15 +394,15 @@ void TstTaveloReports::saveInPlaceKeepsEveryTrailerField()
     QFETCH(int, type);
     QFETCH(bool, quarterTurn);
     QFETCH(bool, voice);
-    Spec spec = photoSpec(type, quarterTurn);
-    spec.trailer.voiceFlag = voice ? 1 : 0;
+    Recipe recipe = photoSpec(type, quarterTurn);
+    recipe.trailer.voiceFlag = voice ? 1 : 0;
     // the point away from the view's edges, where nothing clamps it
-    spec.trailer.tools[0].rect = {300, 200, 4, 4};
-    const QString path = writePhoto(QStringLiteral("roundtrip%1%2/IMG_0001.jpg").arg(type).arg(quarterTurn), spec);
+    recipe.trailer.tools[0].rect = {300, 200, 4, 4};
+    const QString path = writePhoto(QStringLiteral("roundtrip%1%2/IMG_0001.jpg").arg(type).arg(quarterTurn), recipe);
     if (voice)
         QVERIFY(writeFile(VoiceNote::pathFor(path), "RIFF-voice"));
     const QByteArray original = readAll(path);
-    const int pixels = spec.temperatures.size();
+    const int pixels = recipe.temperatures.size();
 
     QByteArray first;
     {
@@ -479,6 +483,26 @@ void TstTaveloReports::saveInPlaceKeepsEveryTrailerField()
     QCOMPARE(again.pairs, s.pairs);
     QCOMPARE(again.voiceFlag, s.voiceFlag);
     QCOMPARE(bodyAfterDisplay(second, pixels), bodyAfterDisplay(first, pixels));
+}
+
+void TstTaveloReports::savedFramesFollowEmissivity()
+{
+    // a save right after a new emissivity writes the frames rescaled for it,
+    // together with its text: the file never pairs one with the other's frames
+    const Recipe recipe = photoSpec(4);
+    const QString path = writePhoto("emissivity/IMG_0001.jpg", recipe);
+    auto window = open(path);
+    QVERIFY(window);
+    window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
+    window->saveMClicked();
+    const QByteArray saved = readAll(path);
+    QCOMPARE(parts(saved).header.mid(30, 10), QByteArray("0.5").leftJustified(10, '\0'));
+    const QByteArray body = bodyAfterDisplay(saved, recipe.temperatures.size());
+    const int hot = (192 / 3) * 256 + 256 / 3;
+    quint32 bits = be32At(body, hot * 8);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    QVERIFY2(qAbs(value - 80.5f * std::sqrt(0.87f) / std::sqrt(0.5f)) < 0.01f, qPrintable(QString::number(value)));
 }
 
 void TstTaveloReports::saveAsPhoto()
@@ -599,10 +623,10 @@ void TstTaveloReports::uniformFrameSaves()
 {
     // one temperature everywhere, interval scale mode: the colour bar has
     // an empty range and the picture is still written
-    Spec spec = photoSpec(4);
-    spec.temperatures.fill(25.0f);
-    spec.raw.fill(8000);
-    const QString path = writePhoto("uniform/IMG_0001.jpg", spec);
+    Recipe recipe = photoSpec(4);
+    recipe.temperatures.fill(25.0f);
+    recipe.raw.fill(8000);
+    const QString path = writePhoto("uniform/IMG_0001.jpg", recipe);
     auto window = open(path);
     QVERIFY(window);
     QCOMPARE(window->currentRecord().getScaleMode(), 4);

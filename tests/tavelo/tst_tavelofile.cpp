@@ -15,7 +15,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using Spec = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileSpec;
 
 namespace {
 
@@ -36,10 +36,10 @@ QImage displayImage(int type)
     return CameraFileBuilder::sampleImage(irSize(type).width() / 2, irSize(type).height() / 2, type);
 }
 
-Spec sampleSpec(int type, bool visibleMissing = false)
+Recipe sampleSpec(int type, bool visibleMissing = false)
 {
     const QSize s = irSize(type);
-    Spec recipe;
+    Recipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(displayImage(type));
     recipe.visibleMissing = visibleMissing;
     if (!visibleMissing)
@@ -253,7 +253,7 @@ void TstTaveloFile::readsEveryField()
     QFETCH(int, voice);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
-    Spec recipe = sampleSpec(type, visibleMissing);
+    Recipe recipe = sampleSpec(type, visibleMissing);
     recipe.leadingLengthCopy = leadingCopy;
     recipe.raw[1] = 0x0001ABCDu; // only the low 16 bits are a raw value
     recipe.trailer.voiceFlag = voice ? 1 : 0;
@@ -394,7 +394,7 @@ void TstTaveloFile::writerMatchesTables()
     QVERIFY2(TaveloFileWriter::write(path, sampleInput(type, visibleMissing), &message, &voice), qPrintable(message));
     QVERIFY(!voice);
 
-    Spec recipe = sampleSpec(type, visibleMissing);
+    Recipe recipe = sampleSpec(type, visibleMissing);
     recipe.trailer.irSize = QByteArray::number(irSize(type).width()) + '*' + QByteArray::number(irSize(type).height());
     const QByteArray expected = CameraFileBuilder::file(recipe);
     const QByteArray actual = readFile(path);
@@ -418,7 +418,7 @@ void TstTaveloFile::readThenWriteKeepsEveryByte()
     QFETCH(int, type);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.jpg"));
-    Spec recipe = sampleSpec(type, true);
+    Recipe recipe = sampleSpec(type, true);
     recipe.trailer.humidity = "45%RH";   // the reader completes the unit
     writeFile(path, CameraFileBuilder::file(recipe));
 
@@ -476,7 +476,7 @@ void TstTaveloFile::damagedFilesRefused()
     QFETCH(bool, sideOk);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.jpg"));
-    Spec recipe = sampleSpec(4);
+    Recipe recipe = sampleSpec(4);
     if (damage == QLatin1String("model"))
         recipe.trailer.model = "XYZ-1";
     if (damage == QLatin1String("fiskel"))
@@ -548,7 +548,7 @@ void TstTaveloFile::damagedValuesReadSafely()
     QFETCH(QString, damage);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odd.jpg"));
-    Spec recipe = sampleSpec(4);
+    Recipe recipe = sampleSpec(4);
     if (damage.startsWith(QLatin1String("emissivity:")))
         recipe.trailer.emissivity = damage.mid(11).toUtf8();
     if (damage == QLatin1String("nanTemps")) {
@@ -632,7 +632,7 @@ void TstTaveloFile::voiceNoteFollowsTheFile()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("2024.05")));
     const QString photo = dir.filePath(QStringLiteral("2024.05/IMG_1.jpg"));
     const QString note = dir.filePath(QStringLiteral("2024.05/IMG_1mic.wav"));
-    Spec recipe = sampleSpec(4);
+    Recipe recipe = sampleSpec(4);
     recipe.trailer.voiceFlag = 1;
     writeFile(photo, CameraFileBuilder::file(recipe));
 

@@ -38,7 +38,7 @@
 // scale and rotation handlers, its undo and its restore, driven through the
 // window's own slots on a camera file built from the format tables.
 
-using Spec = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileSpec;
 using Slot = CameraFileBuilder::ToolSlotSpec;
 
 namespace {
@@ -70,11 +70,11 @@ Slot toolSlot(const QString &name, const QString &pair = QString())
 // RainBowHC, picture-in-picture mode with the frame (100, 90, 208, 168),
 // centre marker and value texts on, with the given tools and pairs (one pair
 // per slot, in order) and scale mode.
-Spec photo(const QStringList &tools, const QStringList &pairs = {}, int scaleMode = 4)
+Recipe photo(const QStringList &tools, const QStringList &pairs = {}, int scaleMode = 4)
 {
     const int type = 4;
     const QSize s = CU::getKivIRSize(type);
-    Spec recipe;
+    Recipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
@@ -344,7 +344,7 @@ private slots:
     void restoreJob();
 
 private:
-    std::unique_ptr<ImgAnalySisTavelo> open(const Spec &recipe, const QString &name = QStringLiteral("IMG_0001.jpg"));
+    std::unique_ptr<ImgAnalySisTavelo> open(const Recipe &recipe, const QString &name = QStringLiteral("IMG_0001.jpg"));
     // Selects a tool the way a click in the picture does.
     void selectInView(ImgAnalySisTavelo *w, const QString &name);
     // Draws a tool of the type the tool menu asked for, as the overlay does.
@@ -378,7 +378,7 @@ void TstTaveloTools::cleanup()
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
 
-std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Spec &recipe, const QString &name)
+std::unique_ptr<ImgAnalySisTavelo> TstTaveloTools::open(const Recipe &recipe, const QString &name)
 {
     const QString path = m_files.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
                                           + QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())))
@@ -870,7 +870,7 @@ void TstTaveloTools::drawnToolUndoneAfterListEmptied()
 
 void TstTaveloTools::restoreJob()
 {
-    Spec recipe = photo({"P1", "L1", "C1", "R1"}, {"L1&R1", "P1&C1"});
+    Recipe recipe = photo({"P1", "L1", "C1", "R1"}, {"L1&R1", "P1&C1"});
     recipe.trailer.emissivity = "0.875";
     auto w = open(recipe);
     QVERIFY(w);

@@ -41,7 +41,7 @@
 
 #include <memory>
 
-using Spec = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileSpec;
 
 namespace {
 
@@ -55,10 +55,10 @@ constexpr int AvgRole = Qt::UserRole + 3;
 // 0.25, palette RainBowHC, scale mode 4, centre marker and value texts on,
 // tools P1, L2, R3, C4 paired as P1&R3 and L2&C4, fusion offsets -7 and 12)
 // with an ordinary camera version and no rotation.
-Spec photoSpec(int type)
+Recipe photoSpec(int type)
 {
     const QSize s = CU::getKivIRSize(type);
-    Spec recipe;
+    Recipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
@@ -334,7 +334,7 @@ void TstImgAnalysisTavelo::menusFollowLoadedState()
 
 void TstImgAnalysisTavelo::fileEmissivityNotRounded()
 {
-    Spec recipe = photoSpec(4);
+    Recipe recipe = photoSpec(4);
     recipe.trailer.emissivity = "0.875";
     const QString path = m_files.filePath(QStringLiteral("emissivity/IMG_0875.jpg"));
     QVERIFY(writeFile(path, CameraFileBuilder::file(recipe)));
@@ -397,10 +397,10 @@ void TstImgAnalysisTavelo::damagedFileReportedAndUntouched_data()
     const QByteArray good = CameraFileBuilder::file(photoSpec(4));
     QTest::newRow("shorter than a trailer") << good.right(1000) << CameraFileError::damaged();
     QTest::newRow("pixel records cut off") << good.right(4062 + 5000) << CameraFileError::damaged();
-    Spec foreign = photoSpec(4);
+    Recipe foreign = photoSpec(4);
     foreign.trailer.model = "QX-1";
     QTest::newRow("unknown model") << CameraFileBuilder::file(foreign) << CameraFileError::unknownModel();
-    Spec wrongSize = photoSpec(4);
+    Recipe wrongSize = photoSpec(4);
     wrongSize.temperatures.resize(100);
     wrongSize.raw.resize(100);
     QTest::newRow("frame of another model") << CameraFileBuilder::file(wrongSize) << CameraFileError::damaged();
