@@ -1,4 +1,5 @@
 #include "videosurface.h"
+#include "yuvpixel.h"
 
 #include <QDebug>
 #include <QtEndian>
@@ -6,23 +7,6 @@
 #include <cstring>
 
 namespace {
-
-inline int clamp255(int value)
-{
-    return value < 0 ? 0 : (value > 255 ? 255 : value);
-}
-
-// BT.601 limited range in integer arithmetic.
-inline quint32 yuvToArgb(int y, int u, int v, int alpha = 255)
-{
-    const int c = 298 * (y - 16);
-    const int d = u - 128;
-    const int e = v - 128;
-    const int r = clamp255((c + 409 * e + 128) >> 8);
-    const int g = clamp255((c - 100 * d - 208 * e + 128) >> 8);
-    const int b = clamp255((c + 516 * d + 128) >> 8);
-    return (quint32(alpha) << 24) | (quint32(r) << 16) | (quint32(g) << 8) | quint32(b);
-}
 
 inline int widen5(int v)
 {

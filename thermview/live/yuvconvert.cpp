@@ -1,28 +1,8 @@
 #include "yuvconvert.h"
 
+#include <yuvpixel.h>
+
 #include <algorithm>
-
-namespace {
-
-inline quint32 clampByte(int value)
-{
-    return quint32(std::min(255, std::max(0, value)));
-}
-
-inline quint32 yuvToArgb(int y, int u, int v)
-{
-    const int c = y - 16;
-    const int d = u - 128;
-    const int e = v - 128;
-    // Right shifts of negative values are arithmetic on every compiler the
-    // suite is built with (and guaranteed from C++20 on).
-    const quint32 r = clampByte((298 * c + 409 * e + 128) >> 8);
-    const quint32 g = clampByte((298 * c - 100 * d - 208 * e + 128) >> 8);
-    const quint32 b = clampByte((298 * c + 516 * d + 128) >> 8);
-    return 0xff000000u | (r << 16) | (g << 8) | b;
-}
-
-} // namespace
 
 void yuv420ToArgb(const uchar *y, int yStride, const uchar *u, int uStride, const uchar *v,
                   int vStride, int chromaStep, quint32 *destination, int width, int height)
