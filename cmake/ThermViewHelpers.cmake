@@ -62,3 +62,51 @@ function(tv_add_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
+
+# tv_add_fuzz_target(<name> SOURCES ... [LIBS ...] [DEFINES ...] [INCLUDE_DIRS ...])
+# One fuzz target, two builds. The sources define LLVMFuzzerTestOneInput (and
+# may define LLVMFuzzerInitialize); list beside the harness the sources of the
+# code under test, so they are instrumented in the libFuzzer build.
+# - <name>_replay, built with any compiler, feeds every file of the committed
+#   corpus tests/fuzz/corpus/<name>/ (seeds plus every input that ever failed)
+#   to the target once; CTest runs it, so a fixed crash stays fixed.
+# - <name>, built only by a clang whose -fsanitize=fuzzer links, is the
+#   libFuzzer program with address and undefined-behaviour checks:
+#     build-fuzz/tests/bin/<name> -max_total_time=600 tests/fuzz/corpus/<name>
+function(tv_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINES;INCLUDE_DIRS" ${ARGN})
+  set(corpus "${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name}")
+  add_executable(${name}_replay ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
+  set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  target_include_directories(${name}_replay PRIVATE ${ARG_INCLUDE_DIRS})
+  target_compile_definitions(${name}_replay PRIVATE ${ARG_DEFINES})
+  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
+  set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  if(NOT DEFINED THERMVIEW_HAVE_LIBFUZZER)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+    set(CMAKE_REQUIRED_QUIET ON)
+    check_cxx_source_compiles([[
+#include <cstddef>
+#include <cstdint>
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }
+]] THERMVIEW_HAVE_LIBFUZZER)
+  endif()
+  if(NOT THERMVIEW_HAVE_LIBFUZZER)
+    return()
+  endif()
+  set(sanitizers -fsanitize=fuzzer,address,undefined)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDE_DIRS})
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+  target_compile_options(${name} PRIVATE ${sanitizers} -g -O1)
+  target_link_options(${name} PRIVATE ${sanitizers})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
