@@ -9,8 +9,8 @@
 
 #include "live/rtanalysisthread.h"
 #include "live/rttoollist.h"
-#include "live/usbpacketparser.h"
-#include "live/usbringbuffer.h"
+#include "live/usb/usbpacketparser.h"
+#include "live/usb/usbringbuffer.h"
 
 #include "cu.h"
 #include "graphicsview.h"

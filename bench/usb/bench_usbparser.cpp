@@ -4,8 +4,8 @@
 // memcpy's: it copies the picture and the temperatures once each, plus one
 // scan for the opening brace.
 
-#include "live/usbpacketparser.h"
-#include "live/usbringbuffer.h"
+#include "live/usb/usbpacketparser.h"
+#include "live/usb/usbringbuffer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "live/mattoqimage.h"
-#include "live/yuvconvert.h"
+#include "live/recording/yuvconvert.h"
 
 #include <QImage>
 #include <QVector>

@@ -4,10 +4,10 @@
 #include "live/rtfunscale.h"
 #include "live/rtmeasuresettings.h"
 #include "live/rtreadouts.h"
-#include "live/rtstate.h"
+#include "live/usb/rtstate.h"
 #include "live/rttoollist.h"
-#include "live/usbcommand.h"
-#include "live/usbtransport.h"
+#include "live/usb/usbcommand.h"
+#include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"

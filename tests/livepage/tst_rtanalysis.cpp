@@ -7,9 +7,9 @@
 #include "live/rtmenupalette.h"
 #include "live/rtmenuscale.h"
 #include "live/rtmenumark.h"
-#include "live/rtstate.h"
-#include "live/usbcontrol.h"
-#include "live/usbtransport.h"
+#include "live/usb/rtstate.h"
+#include "live/usb/usbcontrol.h"
+#include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"

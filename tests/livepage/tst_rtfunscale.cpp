@@ -1,6 +1,6 @@
 #include "live/liveresources.h"
 #include "live/rtfunscale.h"
-#include "live/rtstate.h"
+#include "live/usb/rtstate.h"
 
 #include <QLabel>
 #include <QMouseEvent>

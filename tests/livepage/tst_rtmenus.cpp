@@ -5,7 +5,7 @@
 #include "live/rtmenupalette.h"
 #include "live/rtmenuscale.h"
 #include "live/rtmenutool.h"
-#include "live/rtstate.h"
+#include "live/usb/rtstate.h"
 
 #include "kitclock.h"
 

@@ -1,7 +1,7 @@
 #include "live/liveresources.h"
 #include "live/rtanalysis.h"
-#include "live/rtstate.h"
-#include "live/usbtransport.h"
+#include "live/usb/rtstate.h"
+#include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
 
 #include "camerasimulator.h"

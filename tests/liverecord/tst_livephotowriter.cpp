@@ -1,5 +1,5 @@
 #include "cu.h"
-#include "live/livephotowriter.h"
+#include "live/recording/livephotowriter.h"
 #include "voicenote.h"
 
 #include <QDir>

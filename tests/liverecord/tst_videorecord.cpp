@@ -1,6 +1,6 @@
-#include "live/livevideotrailer.h"
-#include "live/rgb24toi420.h"
-#include "live/videorecord.h"
+#include "live/recording/livevideotrailer.h"
+#include "live/recording/rgb24toi420.h"
+#include "live/recording/videorecord.h"
 #include "voicenote.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 // The transport seam's interface has no dependencies beyond Qt Core, so this
 // support library implements it without linking the program.
-#include "../../thermview/live/usbtransport.h"
+#include "../../thermview/live/usb/usbtransport.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "live/rtstate.h"
+#include "live/usb/rtstate.h"
 #include "usbpacketbuilder.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "live/usbcommand.h"
+#include "live/usb/usbcommand.h"
 
 #include <QtTest>
 

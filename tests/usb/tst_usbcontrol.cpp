@@ -1,7 +1,7 @@
-#include "live/rtstate.h"
-#include "live/usbcontrol.h"
-#include "live/usbringbuffer.h"
-#include "live/usbtransport.h"
+#include "live/usb/rtstate.h"
+#include "live/usb/usbcontrol.h"
+#include "live/usb/usbringbuffer.h"
+#include "live/usb/usbtransport.h"
 
 #include "camerasimulator.h"
 #include "kitclock.h"

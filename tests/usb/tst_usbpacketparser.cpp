@@ -1,6 +1,6 @@
-#include "live/usbpacketparser.h"
-#include "live/usbringbuffer.h"
-#include "live/yuvconvert.h"
+#include "live/usb/usbpacketparser.h"
+#include "live/usb/usbringbuffer.h"
+#include "live/recording/yuvconvert.h"
 #include "usbpacketbuilder.h"
 
 #include <QRandomGenerator>

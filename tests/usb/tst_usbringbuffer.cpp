@@ -1,4 +1,4 @@
-#include "live/usbringbuffer.h"
+#include "live/usb/usbringbuffer.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,7 +12,7 @@ class QIODevice;
 // Finds the camera model and the shot time of a file at fixed distances
 // from its end, without opening a plug-in. Every read checks first that the
 // file is long enough; a file that is too short is simply not recognised.
-class PLUGINCOMMON_EXPORT TrailerProbe
+class CAMERAFORMAT_EXPORT TrailerProbe
 {
 public:
     enum Step {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 
 // Bounds-checked reader over a byte buffer with an explicit byte order per
 // call. A read that would pass the end fails, leaves the position where it
 // was and marks the reader failed; nothing is ever read outside the buffer.
-class PLUGINCOMMON_EXPORT ByteReader
+class CAMERAFORMAT_EXPORT ByteReader
 {
 public:
     explicit ByteReader(const QByteArray &data, int offset = 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +8,7 @@
 // The camera header of the trailer: nine fields, eight of them UTF-8 texts
 // in 10-byte slots, field 5 the shot time (BE int64 milliseconds of the
 // local wall-clock time encoded as if it were UTC), kept as its 8 bytes.
-struct PLUGINCOMMON_EXPORT CameraHeader
+struct CAMERAFORMAT_EXPORT CameraHeader
 {
     QString versionText;      // 1; "T2.0" marks a camera whose thermal picture is enlarged by 1.5
     QString headerText2;      // 2; carried through

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QString>
 
 // Appends values to a byte buffer with an explicit byte order per call.
-class PLUGINCOMMON_EXPORT ByteWriter
+class CAMERAFORMAT_EXPORT ByteWriter
 {
 public:
     ByteWriter() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 // the file's own name: its folder, its name up to (not including) the last
 // "." of the name, then "mic.wav" ("IMG_01.jpg" -> "IMG_01mic.wav"). A dot
 // in a folder name never counts.
-class PLUGINCOMMON_EXPORT VoiceNote
+class CAMERAFORMAT_EXPORT VoiceNote
 {
 public:
     static QString pathFor(const QString &filePath);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 #include "trailerlayout.h"
 
 #include <QByteArray>
@@ -16,7 +16,7 @@ class QIODevice;
 //   [N pixel records: BE float32 Celsius, BE int32 raw][trailer]
 // A missing visible picture is the length 0xFFFFFFFF with no bytes and a
 // length copy of 0.
-class PLUGINCOMMON_EXPORT RadiometricJpeg
+class CAMERAFORMAT_EXPORT RadiometricJpeg
 {
 public:
     static constexpr quint32 NoPicture = 0xFFFFFFFFu;

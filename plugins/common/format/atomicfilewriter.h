@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -12,7 +12,7 @@ class QIODevice;
 // the target, and only commit() renames it over the target once it is
 // whole. Until then, and after any failure, the target stays byte for byte
 // as it was. Not committing (destruction, cancel()) discards the new copy.
-class PLUGINCOMMON_EXPORT AtomicFileWriter
+class CAMERAFORMAT_EXPORT AtomicFileWriter
 {
 public:
     explicit AtomicFileWriter(const QString &target);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QRectF>
 #include <QString>
@@ -12,7 +12,7 @@
 struct SendTempToolInfo;
 
 // The six measurement tools and six difference pairs a camera file stores.
-struct PLUGINCOMMON_EXPORT ToolListRecord
+struct CAMERAFORMAT_EXPORT ToolListRecord
 {
     static constexpr int SlotCount = 6;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 // Where the blocks of the camera-file trailer lie. Every part of a camera
 // file is located from the end (E), so all positions here are distances
@@ -11,7 +11,7 @@
 // every block before it lies one byte further from the end (4,063 bytes).
 // Files of device type 8 keep a meter-list text in the notes block and move
 // the view transform behind it.
-class PLUGINCOMMON_EXPORT TrailerLayout
+class CAMERAFORMAT_EXPORT TrailerLayout
 {
 public:
     enum Variant { Standard, FlagByte };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +8,7 @@
 // Fixed-width UTF-8 text slots of the camera files. A text that fills its
 // slot has no terminating NUL; readers decode up to the first NUL or the
 // slot's end, leniently (a broken sequence becomes U+FFFD).
-class PLUGINCOMMON_EXPORT TextSlot
+class CAMERAFORMAT_EXPORT TextSlot
 {
 public:
     // The longest prefix of utf8 of at most maxBytes bytes that ends on a

@@ -2,7 +2,7 @@
 
 #include "imageinforecord.h"
 #include "paramblock.h"
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QRect>
 #include <QSize>
@@ -16,7 +16,7 @@
 //   imgMaxTemp (float bits), 38 image mode, 39-42 picture-in-picture frame,
 //   43 fourth reserved value, 44 fusion transparency (float bits),
 //   45-47 first to third reserved values; then the six tool slots.
-class PLUGINCOMMON_EXPORT ParamBlockMapping
+class CAMERAFORMAT_EXPORT ParamBlockMapping
 {
 public:
     // The frame that puts the picture-in-picture inset in the middle of a

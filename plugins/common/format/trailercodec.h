@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysistrailer.h"
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 #include "trailerlayout.h"
 
 #include <QByteArray>
@@ -11,7 +11,7 @@ class QIODevice;
 
 // Reads and writes the camera-file trailer in either layout. This is the one
 // codec of the format; every reader and writer of the suite goes through it.
-class PLUGINCOMMON_EXPORT TrailerCodec
+class CAMERAFORMAT_EXPORT TrailerCodec
 {
 public:
     // Exactly layout.size() bytes.

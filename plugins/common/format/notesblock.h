@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 // user's notes, twelve reserved bytes that are carried through unchanged,
 // the fusion offsets of the visible picture, the view transform and, for
 // the meter-list layout, the meter text.
-struct PLUGINCOMMON_EXPORT NotesBlock
+struct CAMERAFORMAT_EXPORT NotesBlock
 {
     QString notes;
     // Bytes 476..487 exactly as stored. The Tavelo family reads them as two

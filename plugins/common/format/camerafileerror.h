@@ -1,13 +1,13 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 // The messages with which readers and writers of camera files report a
 // failure to the user (translated).
-class PLUGINCOMMON_EXPORT CameraFileError
+class CAMERAFORMAT_EXPORT CameraFileError
 {
     Q_DECLARE_TR_FUNCTIONS(CameraFileError)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugincommon_global.h"
+#include "cameraformat_global.h"
 #include "trailerlayout.h"
 
 #include <QString>
@@ -9,7 +9,7 @@
 // block, the QR text, the camera header as it was, the flag byte '0' in the
 // flag-byte layout and the voice flag. The video is written whole as a new
 // file beside it and renamed over it, so any failure leaves it as it was.
-class PLUGINCOMMON_EXPORT VideoTrailerRewriter
+class CAMERAFORMAT_EXPORT VideoTrailerRewriter
 {
 public:
     // Refuses (false, message for the user, nothing written) a file shorter
