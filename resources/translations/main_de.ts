@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Bitte eingeben</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Please enter</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Open folder location</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

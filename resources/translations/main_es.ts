@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Introduzca</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

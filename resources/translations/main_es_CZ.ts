@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Zadejte</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

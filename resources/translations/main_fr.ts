@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Veuillez saisir</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

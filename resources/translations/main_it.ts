@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Inserire</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

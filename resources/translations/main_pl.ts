@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Wprowadź</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Введите</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Показать в папке</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -211,6 +211,34 @@
         <source>请输入</source>
         <translation>Ange</translation>
     </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Visa i mapp</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -57,6 +57,9 @@ private slots:
     void removeDirOfSymlinkRemovesLinkOnly();
     void removeDirEdgeArguments();
 
+    void listMenuOffers_data();
+    void listMenuOffers();
+
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
 
@@ -486,6 +489,35 @@ void TestFileOperations::removeDirEdgeArguments()
     QVERIFY(write(path("A/sub/deeper/IMG_1.jpg"), content("p1")));
     QCOMPARE(removeDirRecursively(path("A/sub")), true);
     QVERIFY(QFileInfo(path("A")).isDir());  // parents stay, even when empty
+}
+
+// ----- list menu -----------------------------------------------------------------
+
+void TestFileOperations::listMenuOffers_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("nothing selected, empty clipboard") << false << true << false << QStringList({"all", "allcancel"});
+    QTest::newRow("selection on a PC folder")
+        << true << true << false << QStringList({"all", "copy", "cut", "del", "rename", "allcancel", "explorerShowFile"});
+    QTest::newRow("clipboard, nothing selected") << false << true << true << QStringList({"all", "paste", "allcancel"});
+    QTest::newRow("adb camera with selection and clipboard")
+        << true << false << true << QStringList({"all", "allcancel", "explorerShowFile"});
+}
+
+void TestFileOperations::listMenuOffers()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, writable);
+    QFETCH(bool, clipboard);
+    QFETCH(QStringList, keys);
+    QCOMPARE(offeredListMenuKeys(selected, writable, clipboard), keys);
+    for (const QString &key : keys)
+        QVERIFY(!listMenuLabel(key).isEmpty());
+    QCOMPARE(listMenuKeys().size(), 9);
 }
 
 QTEST_GUILESS_MAIN(TestFileOperations)

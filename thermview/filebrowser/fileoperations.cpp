@@ -2,6 +2,7 @@
 
 #include "voicenote.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -450,6 +451,52 @@ bool removeDirRecursively(const QString &path)
             QFile::remove(entryPath);
     }
     return QDir().rmdir(clean);
+}
+
+const QStringList &listMenuKeys()
+{
+    static const QStringList keys{QStringLiteral("all"),    QStringLiteral("copy"),
+                                  QStringLiteral("paste"),  QStringLiteral("cut"),
+                                  QStringLiteral("del"),    QStringLiteral("rename"),
+                                  QStringLiteral("allcancel"), QStringLiteral("explorerShow"),
+                                  QStringLiteral("explorerShowFile")};
+    return keys;
+}
+
+QString listMenuLabel(const QString &key)
+{
+    if (key == QLatin1String("all"))
+        return QCoreApplication::translate("ImageSys", "全部选择");
+    if (key == QLatin1String("copy"))
+        return QCoreApplication::translate("ImageSys", "复制");
+    if (key == QLatin1String("paste"))
+        return QCoreApplication::translate("ImageSys", "粘贴");
+    if (key == QLatin1String("cut"))
+        return QCoreApplication::translate("ImageSys", "剪切");
+    if (key == QLatin1String("del"))
+        return QCoreApplication::translate("ImageSys", "删除");
+    if (key == QLatin1String("rename"))
+        return QCoreApplication::translate("ImageSys", "重命名");
+    if (key == QLatin1String("allcancel"))
+        return QCoreApplication::translate("ImageSys", "全部取消");
+    if (key == QLatin1String("explorerShow"))
+        return QCoreApplication::translate("ImageSys", "打开文件夹所在位置");
+    if (key == QLatin1String("explorerShowFile"))
+        return QCoreApplication::translate("ImageSys", "在文件夹中显示");
+    return QString();
+}
+
+QStringList offeredListMenuKeys(bool anySelected, bool writable, bool clipboardFilled)
+{
+    QStringList keys{QStringLiteral("all")};
+    if (anySelected && writable)
+        keys << QStringLiteral("copy") << QStringLiteral("cut") << QStringLiteral("del") << QStringLiteral("rename");
+    if (clipboardFilled && writable)
+        keys << QStringLiteral("paste");
+    keys << QStringLiteral("allcancel");
+    if (anySelected)
+        keys << QStringLiteral("explorerShowFile");
+    return keys;
 }
 
 } // namespace FileOps

@@ -162,4 +162,20 @@ RenameResult renameFile(const QString &filePath, const QString &newName, QString
 // folder itself is gone.
 bool removeDirRecursively(const QString &path);
 
+// ----- the file list's context menu ----------------------------------------
+
+// Every key of the list menu in its order: "all", "copy", "paste", "cut",
+// "del", "rename", "allcancel", "explorerShow", "explorerShowFile".
+const QStringList &listMenuKeys();
+
+// The label of a list-menu key, translated in the page's context; empty for
+// an unknown key.
+QString listMenuLabel(const QString &key);
+
+// The keys the list menu offers, in this order: "all"; with a selection on
+// a drive that can be written ("copy", "cut", "del", "rename"); with a
+// filled clipboard on such a drive "paste"; "allcancel"; with a selection
+// "explorerShowFile". writable is false for the adb-linked camera.
+QStringList offeredListMenuKeys(bool anySelected, bool writable, bool clipboardFilled);
+
 } // namespace FileOps

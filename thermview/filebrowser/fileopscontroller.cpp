@@ -337,6 +337,27 @@ void FileOpsController::explorerFile()
         showInExplorer(selected.first());
 }
 
+bool FileOpsController::listMenuAction(const QString &key)
+{
+    if (key == QLatin1String("copy"))
+        copySelection();
+    else if (key == QLatin1String("paste"))
+        paste();
+    else if (key == QLatin1String("cut"))
+        cutSelection();
+    else if (key == QLatin1String("del"))
+        deleteSelection();
+    else if (key == QLatin1String("rename"))
+        renameSelection();
+    else if (key == QLatin1String("explorerShow"))
+        explorerDir();
+    else if (key == QLatin1String("explorerShowFile"))
+        explorerFile();
+    else
+        return false;
+    return true;
+}
+
 // ----- helpers ---------------------------------------------------------------------
 
 QString FileOpsController::currentDir() const

@@ -94,6 +94,12 @@ public slots:
     void explorerDir();   // the listed folder
     void explorerFile();  // the first selected file
 
+public:
+    // The list menu's entries that concern files: "copy", "paste", "cut",
+    // "del", "rename", "explorerShow", "explorerShowFile". Returns false for
+    // the keys the page handles itself ("all", "allcancel") and unknown ones.
+    bool listMenuAction(const QString &key);
+
 signals:
     // The paste button's state: true while the clipboard holds something.
     void pasteEnabledChanged(bool enabled);
