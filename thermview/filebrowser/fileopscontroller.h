@@ -21,6 +21,21 @@ class QWidget;
 // pool while the GUI thread waits in the waiting box. Questions and messages
 // go through DialogProvider; texts are translated in the page's context
 // ("ImageSys").
+//
+// Wiring in the page's constructor:
+//   FileOpsController::Page page;
+//   page.widget = this;
+//   page.currentDir = [this] { return currentDir; };
+//   page.selectedPaths = [this] { /* paths of selectedItems(), in order */ };
+//   page.categoryFolderListed = [this] { return qrIndex >= 1; };
+//   page.relist = [this] { listFolder(currentDir, qrIndex, pcMode ? 11 : devType); };
+//   page.reloadFolders = [this] { reflushLocalDirs(); };
+//   page.clearList = [this] { emptyFileList(); };
+//   page.showRenamedFolder = [this](const QString &dir, const QString &name) { /* check "DataBaSe" + name,
+//       currentDir = dir, listFolder(dir, 0, 11) */ };
+//   m_fileOps = new FileOpsController(page, this);
+//   connect(m_fileOps, &FileOpsController::pasteEnabledChanged, ui->toolButton_paste, &QWidget::setEnabled);
+// and then, e.g., void ImageSys::copyButtonClicked() { m_fileOps->copySelection(); }
 class FileOpsController : public QObject
 {
     Q_OBJECT
