@@ -1,7 +1,8 @@
 #include "desktopopener.h"
 
-#include "processrunner.h"
-
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -24,17 +25,31 @@ bool DesktopOpener::showInFolder(const QString &filePath)
     const QFileInfo info(filePath);
     if (!info.exists())
         return false;
-    // The freedesktop file-manager interface selects the file; the path
-    // travels as a URI argument, never through a shell.
+    // The path travels as a URI argument of the call, never through a shell.
     const QString uri = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
-    if (ProcessRunner::instance()->startDetached(
-            QStringLiteral("dbus-send"),
-            {QStringLiteral("--session"), QStringLiteral("--dest=org.freedesktop.FileManager1"),
-             QStringLiteral("--type=method_call"), QStringLiteral("/org/freedesktop/FileManager1"),
-             QStringLiteral("org.freedesktop.FileManager1.ShowItems"), QStringLiteral("array:string:") + uri,
-             QStringLiteral("string:")}))
+    if (showItemsInFileManager({uri}))
         return true;
     return openPath(info.absolutePath());
+}
+
+bool DesktopOpener::showItemsInFileManager(const QStringList &fileUris)
+{
+    static const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusConnectionInterface *names = bus.interface();
+    if (!names)
+        return false;
+    const bool owned = names->isServiceRegistered(service).value();
+    if (!owned && !names->activatableServiceNames().value().contains(service))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       service, QStringLiteral("ShowItems"));
+    call << fileUris << QString();
+    // A file manager started on demand may take a few seconds to answer.
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }
 
 DesktopOpener *DesktopOpener::instance()

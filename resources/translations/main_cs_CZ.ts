@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Neplatná cesta!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Do složky kategorie nelze vkládat!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Potvrzení vložení</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Soubory se stejným názvem již existují</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Nedostatek místa na disku: ke zkopírování těchto souborů chybí %1 MB</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Některé soubory nelze vložit: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Prohlížeč souborů</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>se používá nebo chybí oprávnění; nelze smazat</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Neplatný název</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Název již existuje</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Přejmenování se nezdařilo</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Nelze otevřít: nebyl nalezen správce souborů</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Zadejte</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Ungültiger Pfad!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Einfügen in einen Kategorieordner nicht möglich!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Einfügen bestätigen</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Dateien mit gleichem Namen sind bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Nicht genügend Speicherplatz: Zum Kopieren dieser Dateien fehlen %1 MB</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Einige Dateien konnten nicht eingefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Dateibrowser</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>wird verwendet oder Zugriff verweigert; Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Ungültiger Name</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Name existiert bereits</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Öffnen fehlgeschlagen: kein Dateimanager gefunden</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Bitte eingeben</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Invalid path!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Cannot paste into a category folder!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Paste confirmation</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Files with the same name already exist</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Not enough disk space: %1 MB more is needed to copy these files</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Some files could not be pasted: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>File browser</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>is in use or access is denied; cannot delete</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Name already exists</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Rename failed</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Cannot open: no file manager found</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Open folder location</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

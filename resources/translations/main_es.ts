@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>¡Ruta no válida!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>¡No se puede pegar en una carpeta de categoría!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Confirmación de pegado</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Ya existen archivos con el mismo nombre</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Espacio en disco insuficiente: se necesitan %1 MB más para copiar estos archivos</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>No se pudieron pegar algunos archivos: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>está en uso o se ha denegado el acceso; no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nombre no válido</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>El nombre ya existe</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Error al cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>No se puede abrir: no se encontró ningún administrador de archivos</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Introduzca</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Chemin non valide !</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Impossible de coller dans un dossier de catégorie !</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Confirmation du collage</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Des fichiers du même nom existent déjà</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Espace disque insuffisant : il manque %1 Mo pour copier ces fichiers</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Certains fichiers n'ont pas pu être collés : %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Navigateur de fichiers</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>est en cours d'utilisation ou l'accès est refusé ; suppression impossible</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nom non valide</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Ouverture impossible : aucun gestionnaire de fichiers trouvé</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Veuillez saisir</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

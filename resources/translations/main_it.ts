@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Percorso non valido!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Impossibile incollare in una cartella di categoria!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Conferma incolla</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Esistono già file con lo stesso nome</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Spazio su disco insufficiente: per copiare questi file servono altri %1 MB</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Impossibile incollare alcuni file: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Esplora file</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nome non valido</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Nome già esistente</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Rinomina non riuscita</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nome file troppo lungo</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Impossibile aprire: nessun file manager trovato</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Nieprawidłowa ścieżka!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Nie można wkleić do folderu kategorii!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Potwierdzenie wklejania</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Pliki o tej samej nazwie już istnieją</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Za mało miejsca na dysku: do skopiowania tych plików potrzeba jeszcze %1 MB</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Nie udało się wkleić niektórych plików: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Przeglądarka plików</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>jest używany lub brak uprawnień; nie można usunąć</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Nieprawidłowa nazwa</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Nazwa już istnieje</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Zmiana nazwy nie powiodła się</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Nie można otworzyć: nie znaleziono menedżera plików</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Wprowadź</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

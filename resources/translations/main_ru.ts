@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Неверный путь!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Нельзя вставить в папку категории!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Подтверждение вставки</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Файлы с таким именем уже существуют</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Недостаточно места на диске: для копирования этих файлов требуется ещё %1 МБ</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Не удалось вставить некоторые файлы: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Обзор файлов</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>используется или нет прав доступа; удаление невозможно</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Недопустимое имя</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Имя уже существует</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Не удалось открыть: файловый менеджер не найден</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Введите</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -126,6 +126,121 @@
     </message>
 </context>
 <context>
+    <name>ImageSys</name>
+    <message>
+        <source>粘贴</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Ogiltig sökväg!</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Det går inte att klistra in i en kategorimapp!</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Bekräfta inklistring</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Det finns redan filer med samma namn</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Skriv över</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Inte tillräckligt med diskutrymme: ytterligare %1 MB behövs för att kopiera filerna</translation>
+    </message>
+    <message>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Vissa filer kunde inte klistras in: %1</translation>
+    </message>
+    <message>
+        <source>浏览档案</source>
+        <translation>Filbläddrare</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>används eller åtkomst nekas; kan inte ta bort</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>命名错误</source>
+        <translation>Ogiltigt namn</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Namnet finns redan</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Det gick inte att byta namn</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>找不到文件管理器，打开失败</source>
+        <translation>Det gick inte att öppna: ingen filhanterare hittades</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Ange</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Visa i mapp</translation>
+    </message>
+</context>
+<context>
     <name>Img3DView</name>
     <message>
         <source>最小化</source>

@@ -1,0 +1,549 @@
+// The file browser's operations as the page drives them: the clipboard, the
+// paste question and messages, delete and rename messages, folder
+// operations and "show in folder", with the dialogs answered by script.
+
+#include "desktopopener.h"
+#include "filebrowser/fileopscontroller.h"
+#include "filetree.h"
+#include "scripteddialogprovider.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using FileTree::content;
+using FileTree::read;
+using FileTree::write;
+using Question = ScriptedDialogProvider::Question;
+
+namespace {
+
+// Catches what would go to the desktop; answers as told.
+class OpenerRecorder : public DesktopOpener
+{
+public:
+    OpenerRecorder() { DesktopOpener::setInstance(this); }
+    ~OpenerRecorder() override { DesktopOpener::setInstance(nullptr); }
+    bool openPath(const QString &path) override
+    {
+        opened << path;
+        return answer;
+    }
+    bool showInFolder(const QString &filePath) override
+    {
+        shown << filePath;
+        return answer;
+    }
+    QStringList opened;
+    QStringList shown;
+    bool answer = true;
+};
+
+// The real "show in folder" with only the final fallback caught: the file
+// manager is asked over the (unreachable) session bus first.
+class FallbackRecorder : public DesktopOpener
+{
+public:
+    bool openPath(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+} // namespace
+
+class TestFileOpsController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyThenCutPastesOnlyCutFile();
+    void pasteEmptiesClipboard();
+    void pasteAsksOnceForAllClashes_data();
+    void pasteAsksOnceForAllClashes();
+    void pasteRefused_data();
+    void pasteRefused();
+    void tooLittleSpace();
+    void pasteWithRealWaitingBox();
+
+    void deleteNamesFileThatStays();
+    void renameFileMessages_data();
+    void renameFileMessages();
+
+    void newFolder_data();
+    void newFolder();
+    void renameFolder_data();
+    void renameFolder();
+    void renamingListedFolderKeepsItListed();
+    void deletingListedFolderEmptiesList();
+
+    void showInFolderChoosesFileOrFolder();
+    void showInFolderFailureIsReported();
+    void showInFolderFallsBackToOpeningFolder();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    FileOpsController *makeController(FileOpsController::Services services = {});
+    static FileOpsController::Services syncServices(qint64 available = -1);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<QWidget> m_page;
+    QScopedPointer<ScriptedDialogProvider> m_dialogs;
+    QScopedPointer<FileOpsController> m_controller;
+    QString m_currentDir;
+    QStringList m_selection;
+    bool m_category = false;
+    int m_relists = 0;
+    int m_folderReloads = 0;
+    int m_listClears = 0;
+    QStringList m_renamedShown;
+};
+
+void TestFileOpsController::initTestCase()
+{
+    // No session bus: the D-Bus call fails at once instead of starting one.
+    QTemporaryDir busDir;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + QFile::encodeName(busDir.path()) + "/none");
+}
+
+void TestFileOpsController::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(path("album/A")));
+    QVERIFY(QDir().mkpath(path("album/B")));
+    m_page.reset(new QWidget);
+    m_dialogs.reset(new ScriptedDialogProvider);
+    m_currentDir = path("album/A/");
+    m_selection.clear();
+    m_category = false;
+    m_relists = m_folderReloads = m_listClears = 0;
+    m_renamedShown.clear();
+}
+
+void TestFileOpsController::cleanup()
+{
+    m_controller.reset();
+    m_dialogs.reset();
+    m_page.reset();
+}
+
+FileOpsController::Services TestFileOpsController::syncServices(qint64 available)
+{
+    FileOpsController::Services services;
+    services.bytesAvailable = [available](const QString &) { return available; };
+    services.runWaiting = [](const std::function<void()> &task) { task(); };
+    return services;
+}
+
+FileOpsController *TestFileOpsController::makeController(FileOpsController::Services services)
+{
+    FileOpsController::Page page;
+    page.widget = m_page.data();
+    page.currentDir = [this]() { return m_currentDir; };
+    page.selectedPaths = [this]() { return m_selection; };
+    page.categoryFolderListed = [this]() { return m_category; };
+    page.relist = [this]() { ++m_relists; };
+    page.reloadFolders = [this]() { ++m_folderReloads; };
+    page.clearList = [this]() { ++m_listClears; };
+    page.showRenamedFolder = [this](const QString &dir, const QString &name) {
+        m_currentDir = dir;
+        m_renamedShown << dir << name;
+    };
+    if (!services.albumFolder)
+        services.albumFolder = [this]() { return path("album"); };
+    m_controller.reset(new FileOpsController(page, services));
+    return m_controller.data();
+}
+
+// ----- clipboard and paste -------------------------------------------------------
+
+void TestFileOpsController::copyThenCutPastesOnlyCutFile()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2")));
+    QVERIFY(write(path("album/A/IMG_2mic.wav"), content("n2")));
+    FileOpsController *ops = makeController(syncServices());
+
+    m_selection = QStringList{path("album/A/IMG_1.jpg")};
+    ops->copySelection();
+    QCOMPARE(ops->clipboardMode(), 0);
+    m_selection = QStringList{path("album/A/IMG_2.jpg")};
+    ops->cutSelection();
+    QCOMPARE(ops->clipboardMode(), 1);
+    QCOMPARE(ops->clipboardPaths(), m_selection);
+    QCOMPARE(ops->clipboardDir(), path("album/A/"));
+    // Nothing moves before the paste.
+    QVERIFY(QFileInfo::exists(path("album/A/IMG_2.jpg")));
+
+    m_currentDir = path("album/B");
+    ops->paste();
+    QCOMPARE(FileTree::entries(path("album/B")), QStringList({"IMG_2.jpg", "IMG_2mic.wav"}));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList{"IMG_1.jpg"});
+    QCOMPARE(m_relists, 1);
+    QVERIFY(m_dialogs->questions().isEmpty());
+}
+
+void TestFileOpsController::pasteEmptiesClipboard()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    FileOpsController *ops = makeController(syncServices());
+    QSignalSpy pasteEnabled(ops, &FileOpsController::pasteEnabledChanged);
+    ops->paste();  // nothing to paste yet
+    QCOMPARE(FileTree::entries(path("album/B")), QStringList());
+
+    m_selection = QStringList{path("album/A/IMG_1.jpg")};
+    ops->copySelection();
+    m_currentDir = path("album/B/");
+    ops->paste();
+    QCOMPARE(read(path("album/B/IMG_1.jpg")), content("p1"));
+    QCOMPARE(ops->clipboardMode(), -1);
+    QVERIFY(ops->clipboardPaths().isEmpty());
+    QVERIFY(ops->clipboardDir().isEmpty());
+    QCOMPARE(pasteEnabled.last().at(0).toBool(), false);
+    QCOMPARE(pasteEnabled.at(0).at(0).toBool(), true);
+
+    // A clipboard is pasted at most once.
+    QVERIFY(QFile::remove(path("album/B/IMG_1.jpg")));
+    ops->paste();
+    QVERIFY(!QFileInfo::exists(path("album/B/IMG_1.jpg")));
+}
+
+void TestFileOpsController::pasteAsksOnceForAllClashes_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("inB");
+    QTest::addColumn<QByteArray>("img1");
+
+    QTest::newRow("overwrite") << "覆盖" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_3.jpg"})
+                               << content("p1");
+    QTest::newRow("new name") << "新建"
+                              << QStringList({"IMG_1.jpg", "IMG_1_N1.jpg", "IMG_1_N1mic.wav", "IMG_2.jpg",
+                                              "IMG_2_N1.jpg", "IMG_3.jpg"})
+                              << content("old1");
+    QTest::newRow("skip") << "跳过" << QStringList({"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) << content("old1");
+    QTest::newRow("box closed") << "" << QStringList({"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) << content("old1");
+}
+
+void TestFileOpsController::pasteAsksOnceForAllClashes()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, inB);
+    QFETCH(QByteArray, img1);
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
+    QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2")));
+    QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
+    QVERIFY(write(path("album/B/IMG_1.jpg"), content("old1")));
+    QVERIFY(write(path("album/B/IMG_2.jpg"), content("old2")));
+    FileOpsController *ops = makeController(syncServices());
+
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg"), path("album/A/IMG_3.jpg")};
+    ops->copySelection();
+    m_currentDir = path("album/B");
+    if (answer.isEmpty())
+        m_dialogs->answerCancel();
+    else
+        m_dialogs->answerButtonText(answer);
+    ops->paste();
+
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    const Question &question = m_dialogs->questions().first();
+    QCOMPARE(question.title, QString("粘贴提示"));
+    QCOMPARE(question.text, QString("存在重名文件"));
+    QCOMPARE(question.buttons, QStringList({"覆盖", "新建", "跳过"}));
+    QCOMPARE(FileTree::entries(path("album/B")), inB);
+    QCOMPARE(read(path("album/B/IMG_1.jpg")), img1);
+    QCOMPARE(read(path("album/B/IMG_3.jpg")), content("p3"));
+}
+
+void TestFileOpsController::pasteRefused_data()
+{
+    QTest::addColumn<bool>("noFolder");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no folder listed") << true << "路径错误！";
+    QTest::newRow("camera category folder") << false << "分类文件夹无法粘贴！";
+}
+
+void TestFileOpsController::pasteRefused()
+{
+    QFETCH(bool, noFolder);
+    QFETCH(QString, text);
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_1.jpg")};
+    ops->cutSelection();
+    if (noFolder)
+        m_currentDir.clear();
+    else
+        m_category = true;
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->paste();
+
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().title, QString("粘贴"));
+    QCOMPARE(m_dialogs->questions().first().text, text);
+    QCOMPARE(m_dialogs->questions().first().icon, QMessageBox::Critical);
+    QCOMPARE(ops->clipboardMode(), -1);
+    QVERIFY(ops->clipboardPaths().isEmpty());
+    QCOMPARE(read(path("album/A/IMG_1.jpg")), content("p1"));
+}
+
+void TestFileOpsController::tooLittleSpace()
+{
+    // 2.5 MB to paste where nothing is free: the missing amount is cut to
+    // whole megabytes.
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1", 1536 * 1024)));
+    QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2", 1024 * 1024)));
+    FileOpsController *ops = makeController(syncServices(0));
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg")};
+    ops->cutSelection();
+    m_currentDir = path("album/B/");
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->paste();
+
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().title, QString("错误"));
+    QCOMPARE(m_dialogs->questions().first().text, QString("空间不足，复制这些文件需要 2.0 MB"));
+    QVERIFY(FileTree::entries(path("album/B")).isEmpty());
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(ops->clipboardMode(), -1);
+    QCOMPARE(m_relists, 1);
+}
+
+void TestFileOpsController::pasteWithRealWaitingBox()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1", 200000)));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1", 1000)));
+    FileOpsController::Services services;  // the real waiting box, thread pool and free space
+    FileOpsController *ops = makeController(services);
+    m_selection = QStringList{path("album/A/IMG_1.jpg")};
+    ops->cutSelection();
+    m_currentDir = path("album/B");
+    ops->paste();
+    QCOMPARE(read(path("album/B/IMG_1.jpg")), content("p1", 200000));
+    QCOMPARE(read(path("album/B/IMG_1mic.wav")), content("n1", 1000));
+    QVERIFY(FileTree::entries(path("album/A")).isEmpty());
+    QVERIFY(m_dialogs->questions().isEmpty());
+}
+
+// ----- delete and rename ---------------------------------------------------------
+
+void TestFileOpsController::deleteNamesFileThatStays()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(QDir().mkpath(path("album/A/IMG_2.jpg")));  // cannot be removed as a file
+    QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg"), path("album/A/IMG_3.jpg")};
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->deleteSelection();
+
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().title, QString("浏览档案"));
+    QCOMPARE(m_dialogs->questions().first().text, QString("IMG_2.jpg 被占用或无权限，无法删除!"));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({"IMG_2.jpg", "IMG_3.jpg"}));
+    QCOMPARE(m_relists, 1);
+}
+
+void TestFileOpsController::renameFileMessages_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("inA");
+
+    QTest::newRow("renamed with note") << "new" << "" << QStringList({"new.jpg", "newmic.wav", "other.jpg"});
+    QTest::newRow("41 characters") << QString(41, 'x') << ""
+                                   << QStringList({"other.jpg", QString(41, 'x') + ".jpg",
+                                                   QString(41, 'x') + "mic.wav"});
+    QTest::newRow("dot refused") << "a.b" << "命名错误!" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
+    QTest::newRow("name taken") << "other" << "命名已存在!"
+                                << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
+    QTest::newRow("cancelled") << QString() << "" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
+}
+
+void TestFileOpsController::renameFileMessages()
+{
+    QFETCH(QString, newName);
+    QFETCH(QString, message);
+    QFETCH(QStringList, inA);
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
+    QVERIFY(write(path("album/A/other.jpg"), content("o")));
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/other.jpg")};
+    if (newName.isNull())
+        m_dialogs->answerCancel();
+    else
+        m_dialogs->answerText(newName);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->renameSelection();
+
+    const Question &dialog = m_dialogs->questions().first();
+    QCOMPARE(dialog.kind, ScriptedDialogProvider::Kind::Text);
+    QCOMPARE(dialog.title, QString("重命名"));
+    QCOMPARE(dialog.text, QString("请输入:"));
+    QCOMPARE(dialog.value.toString(), QString("IMG_1.jpg"));
+    QCOMPARE(m_dialogs->questions().size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty())
+        QCOMPARE(m_dialogs->questions().at(1).text, message);
+    QCOMPARE(FileTree::entries(path("album/A")), inA);
+    QCOMPARE(m_relists, message.isEmpty() && !newName.isNull() ? 1 : 0);
+}
+
+// ----- folders -------------------------------------------------------------------
+
+void TestFileOpsController::newFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("created") << "C" << "";
+    QTest::newRow("exists") << "A" << "命名错误!";
+    QTest::newRow("41 characters") << QString(41, 'f') << "文件名太长!";
+    QTest::newRow("dot") << "C.jpg" << "命名错误!";
+}
+
+void TestFileOpsController::newFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    FileOpsController *ops = makeController(syncServices());
+    m_dialogs->answerText(name);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 0);
+
+    QCOMPARE(m_dialogs->questions().first().title, QString("新建文件夹"));
+    if (message.isEmpty()) {
+        QCOMPARE(m_dialogs->questions().size(), 1);
+        QVERIFY(QFileInfo(path("album/" + name)).isDir());
+        QCOMPARE(m_folderReloads, 1);
+    } else {
+        QCOMPARE(m_dialogs->questions().size(), 2);
+        QCOMPARE(m_dialogs->questions().at(1).title, QString("新建文件夹"));
+        QCOMPARE(m_dialogs->questions().at(1).text, message);
+        QCOMPARE(FileTree::entries(path("album")), QStringList({"A", "B"}));
+        QCOMPARE(m_folderReloads, 0);
+    }
+}
+
+void TestFileOpsController::renameFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("renamed") << "C" << "" << QStringList({"A", "C"});
+    QTest::newRow("exists") << "A" << "命名已存在!" << QStringList({"A", "B"});
+    QTest::newRow("41 characters") << QString(41, 'r') << "文件名太长!" << QStringList({"A", "B"});
+    QTest::newRow("star") << "C*" << "命名错误!" << QStringList({"A", "B"});
+}
+
+void TestFileOpsController::renameFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QStringList, folders);
+    QVERIFY(write(path("album/B/IMG_1.jpg"), content("p1")));
+    FileOpsController *ops = makeController(syncServices());
+    m_dialogs->answerText(name);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->folderAction(QStringLiteral("DataBaSeB"), QStringLiteral("B"), 3);
+
+    QCOMPARE(m_dialogs->questions().first().value.toString(), QString("B"));
+    QCOMPARE(m_dialogs->questions().size(), message.isEmpty() ? 1 : 2);
+    if (!message.isEmpty())
+        QCOMPARE(m_dialogs->questions().at(1).text, message);
+    QCOMPARE(FileTree::entries(path("album")), folders);
+    QCOMPARE(m_folderReloads, message.isEmpty() ? 1 : 0);
+    QVERIFY(m_renamedShown.isEmpty());  // B was not the folder listed
+}
+
+void TestFileOpsController::renamingListedFolderKeepsItListed()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    FileOpsController *ops = makeController(syncServices());
+    m_currentDir = path("album/A");  // listed without its closing "/"
+    m_dialogs->answerText(QStringLiteral("Renamed"));
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 3);
+
+    QCOMPARE(m_renamedShown, QStringList({path("album/Renamed") + "/", "Renamed"}));
+    QCOMPARE(read(path("album/Renamed/IMG_1.jpg")), content("p1"));
+    QCOMPARE(m_folderReloads, 1);
+}
+
+void TestFileOpsController::deletingListedFolderEmptiesList()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/B/IMG_2.jpg"), content("p2")));
+    FileOpsController *ops = makeController(syncServices());
+    m_currentDir = path("album/A/");
+    ops->folderAction(QStringLiteral("DataBaSeB"), QStringLiteral("B"), 2);
+    QCOMPARE(m_listClears, 0);
+    QCOMPARE(FileTree::entries(path("album")), QStringList{"A"});
+
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+    QCOMPARE(m_listClears, 1);
+    QVERIFY(FileTree::entries(path("album")).isEmpty());
+    QCOMPARE(m_folderReloads, 2);
+    QCOMPARE(m_currentDir, path("album/A/"));  // kept until another folder is chosen
+    QVERIFY(m_dialogs->questions().isEmpty());
+}
+
+// ----- show in folder ------------------------------------------------------------
+
+void TestFileOpsController::showInFolderChoosesFileOrFolder()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    OpenerRecorder opener;
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_1.jpg")};
+    ops->explorerFile();
+    ops->explorerDir();
+    ops->folderAction(QStringLiteral("DataBaSeB"), QStringLiteral("B"), 4);  // the listed folder, not B
+    QCOMPARE(opener.shown, QStringList{path("album/A/IMG_1.jpg")});
+    QCOMPARE(opener.opened, QStringList({path("album/A/"), path("album/A/")}));
+
+    // Nothing listed, nothing selected: nothing shown.
+    m_currentDir.clear();
+    m_selection.clear();
+    ops->explorerDir();
+    ops->explorerFile();
+    QCOMPARE(opener.opened.size(), 2);
+    QCOMPARE(opener.shown.size(), 1);
+    QVERIFY(m_dialogs->questions().isEmpty());
+}
+
+void TestFileOpsController::showInFolderFailureIsReported()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    OpenerRecorder opener;
+    opener.answer = false;
+    FileOpsController *ops = makeController(syncServices());
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->showInExplorer(path("album/A/IMG_1.jpg"));
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().title, QString("错误"));
+    QCOMPARE(m_dialogs->questions().first().text, QString("找不到文件管理器，打开失败!"));
+}
+
+void TestFileOpsController::showInFolderFallsBackToOpeningFolder()
+{
+    QVERIFY(write(path("album/A/IMG 1.jpg"), content("p1")));
+    FallbackRecorder opener;
+    QVERIFY(opener.showInFolder(path("album/A/IMG 1.jpg")));
+    QCOMPARE(opener.opened, QStringList{path("album/A")});
+    QVERIFY(!opener.showInFolder(path("album/A/missing.jpg")));
+    QCOMPARE(opener.opened.size(), 1);
+}
+
+QTEST_MAIN(TestFileOpsController)
+#include "tst_fileopscontroller.moc"

@@ -1,0 +1,402 @@
+#include "fileopscontroller.h"
+
+#include "cf.h"
+#include "cu.h"
+#include "desktopopener.h"
+#include "dialogprovider.h"
+#include "ewaitingbox.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QtConcurrent>
+
+namespace {
+
+const QString FolderButtonPrefix = QStringLiteral("DataBaSe");
+
+QString realAlbumFolder()
+{
+    const QString *folder = CF::GRTE_folderPath();
+    return folder ? *folder : QString();
+}
+
+qint64 realBytesAvailable(const QString &dir)
+{
+    const QStorageInfo storage(dir);
+    if (!storage.isValid() || !storage.isReady())
+        return -1;
+    return storage.bytesAvailable();
+}
+
+} // namespace
+
+FileOpsController::FileOpsController(Page page, QObject *parent)
+    : FileOpsController(std::move(page), Services(), parent)
+{
+}
+
+FileOpsController::FileOpsController(Page page, Services services, QObject *parent)
+    : QObject(parent)
+    , m_page(std::move(page))
+    , m_services(std::move(services))
+{
+    if (!m_services.albumFolder)
+        m_services.albumFolder = realAlbumFolder;
+    if (!m_services.bytesAvailable)
+        m_services.bytesAvailable = realBytesAvailable;
+    if (!m_services.runWaiting) {
+        QWidget *pageWidget = m_page.widget;
+        m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
+            QWidget *cover = CU::getMainWindow();
+            if (!cover && pageWidget)
+                cover = pageWidget->window();
+            EWaitingBox box(cover);
+            QFutureWatcher<void> watcher;
+            QObject::connect(&watcher, &QFutureWatcherBase::finished, &box, &EWaitingBox::cancelExec);
+            watcher.setFuture(QtConcurrent::run(task));
+            box.exec();
+            // exec() also ends when the box is torn down early; the task
+            // uses the caller's data, so it must be over before returning.
+            watcher.waitForFinished();
+        };
+    }
+}
+
+FileOpsController::~FileOpsController() = default;
+
+// ----- clipboard -------------------------------------------------------------
+
+void FileOpsController::copySelection()
+{
+    fillClipboard(0);
+}
+
+void FileOpsController::cutSelection()
+{
+    fillClipboard(1);
+}
+
+void FileOpsController::fillClipboard(int mode)
+{
+    const QStringList selected = selectedPaths();
+    if (selected.isEmpty())
+        return;
+    m_clipboardPaths = selected;
+    m_clipboardDir = currentDir();
+    m_clipboardMode = mode;
+    emit pasteEnabledChanged(true);
+}
+
+void FileOpsController::clearClipboard()
+{
+    m_clipboardPaths.clear();
+    m_clipboardDir.clear();
+    m_clipboardMode = -1;
+    emit pasteEnabledChanged(false);
+}
+
+void FileOpsController::paste()
+{
+    const QString dir = currentDir();
+    if (dir.isEmpty()) {
+        critical(QCoreApplication::translate("ImageSys", "粘贴"), QCoreApplication::translate("ImageSys", "路径错误！"));
+        clearClipboard();
+        return;
+    }
+    if (m_page.categoryFolderListed && m_page.categoryFolderListed()) {
+        critical(QCoreApplication::translate("ImageSys", "粘贴"),
+                 QCoreApplication::translate("ImageSys", "分类文件夹无法粘贴！"));
+        clearClipboard();
+        return;
+    }
+    if (m_clipboardMode == -1)
+        return;
+
+    FileOps::PastePlan plan = FileOps::planPaste(m_clipboardPaths, dir);
+    if (!plan.clashes.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QCoreApplication::translate("ImageSys", "粘贴提示"),
+                        QCoreApplication::translate("ImageSys", "存在重名文件"), QMessageBox::NoButton,
+                        m_page.widget);
+        QAbstractButton *overwrite =
+            box.addButton(QCoreApplication::translate("ImageSys", "覆盖"), QMessageBox::AcceptRole);
+        QAbstractButton *newName =
+            box.addButton(QCoreApplication::translate("ImageSys", "新建"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("ImageSys", "跳过"), QMessageBox::RejectRole);
+        box.setDefaultButton(qobject_cast<QPushButton *>(overwrite));
+        DialogProvider::current()->execMessageBox(box);
+        // Closing the box counts as skipping.
+        FileOps::ClashChoice choice = FileOps::ClashChoice::Skip;
+        if (box.clickedButton() == overwrite)
+            choice = FileOps::ClashChoice::Overwrite;
+        else if (box.clickedButton() == newName)
+            choice = FileOps::ClashChoice::NewName;
+        FileOps::resolveClashes(plan, choice, dir);
+    }
+
+    m_lastPaste = FileOps::PasteResult();
+    const qint64 available = m_services.bytesAvailable(dir);
+    if (available >= 0 && available < plan.bytes) {
+        const qint64 missingMb = (plan.bytes - available) / 1024 / 1024;
+        critical(QCoreApplication::translate("ImageSys", "错误"),
+                 QCoreApplication::translate("ImageSys", "空间不足，复制这些文件需要 %1 MB")
+                     .arg(QString::number(double(missingMb), 'f', 1)));
+    } else if (!plan.items.isEmpty()) {
+        FileOps::PasteOptions options = m_services.pasteOptions;
+        options.cut = m_clipboardMode == 1;
+        FileOps::PasteResult result;
+        m_services.runWaiting([&plan, &options, &result]() { result = FileOps::pasteTask(plan, options); });
+        m_lastPaste = result;
+    }
+
+    relist();
+    clearClipboard();
+    if (!m_lastPaste.failed.isEmpty()) {
+        QStringList names;
+        for (const QString &path : qAsConst(m_lastPaste.failed))
+            names.append(QFileInfo(path).fileName());
+        names.removeDuplicates();
+        critical(QCoreApplication::translate("ImageSys", "粘贴"),
+                 QCoreApplication::translate("ImageSys", "部分文件未能粘贴：%1").arg(names.join(QStringLiteral(", "))));
+    }
+}
+
+// ----- delete and rename -------------------------------------------------------
+
+void FileOpsController::deleteSelection()
+{
+    const QStringList selected = selectedPaths();
+    if (selected.isEmpty())
+        return;
+    const FileOps::DeleteResult result = FileOps::deleteFiles(selected);
+    if (!result.failedName.isEmpty()) {
+        critical(QCoreApplication::translate("ImageSys", "浏览档案"),
+                 QStringLiteral("%1 ").arg(result.failedName)
+                     + QCoreApplication::translate("ImageSys", "被占用或无权限，无法删除") + QStringLiteral("!"));
+    }
+    relist();
+}
+
+void FileOpsController::renameSelection()
+{
+    const QStringList selected = selectedPaths();
+    if (selected.isEmpty())
+        return;
+    const QString path = selected.first();
+    const QString title = QCoreApplication::translate("ImageSys", "重命名");
+    const QString name = askName(title, QFileInfo(path).fileName());
+    if (name.isEmpty())
+        return;
+    switch (FileOps::renameFile(path, name)) {
+    case FileOps::RenameResult::Invalid:
+        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        return;
+    case FileOps::RenameResult::Exists:
+        critical(title, QCoreApplication::translate("ImageSys", "命名已存在") + QStringLiteral("!"));
+        return;
+    case FileOps::RenameResult::Failed:
+        critical(title, QCoreApplication::translate("ImageSys", "重命名失败") + QStringLiteral("!"));
+        break;
+    case FileOps::RenameResult::Ok:
+        break;
+    }
+    relist();
+}
+
+// ----- folders -------------------------------------------------------------------
+
+void FileOpsController::folderAction(const QString &buttonName, const QString &buttonText, int code)
+{
+    switch (code) {
+    case 0:
+        mkLocalDir();
+        break;
+    case 1:
+        reloadFolders();
+        break;
+    case 2:
+        deleteFolder(buttonText);
+        break;
+    case 3:
+        renameFolder(buttonName.mid(FolderButtonPrefix.size()));
+        break;
+    case 4:
+        explorerDir();
+        break;
+    default:
+        break;
+    }
+}
+
+void FileOpsController::mkLocalDir()
+{
+    const QString title = QCoreApplication::translate("ImageSys", "新建文件夹");
+    const QString name = askName(title, QString());
+    if (name.isEmpty())
+        return;
+    const FileOps::NameCheck check = FileOps::checkName(name, FileOps::NameKind::NewFolder);
+    if (check == FileOps::NameCheck::Invalid) {
+        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        return;
+    }
+    if (check == FileOps::NameCheck::TooLong) {
+        critical(title, QCoreApplication::translate("ImageSys", "文件名太长") + QStringLiteral("!"));
+        return;
+    }
+    const QString path = FileOps::joinPath(albumFolder(), name);
+    if (QFileInfo::exists(path)) {
+        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        return;
+    }
+    if (QDir().mkpath(path))
+        reloadFolders();
+}
+
+void FileOpsController::deleteFolder(const QString &folderName)
+{
+    if (folderName.isEmpty())
+        return;
+    const QString path = FileOps::joinPath(albumFolder(), folderName) + QLatin1Char('/');
+    const QString listed = currentDir();
+    if (!listed.isEmpty() && FileOps::samePath(listed, path) && m_page.clearList)
+        m_page.clearList();
+    FileOps::removeDirRecursively(path);
+    reloadFolders();
+}
+
+void FileOpsController::renameFolder(const QString &folderName)
+{
+    if (folderName.isEmpty())
+        return;
+    const QString title = QCoreApplication::translate("ImageSys", "重命名");
+    const QString name = askName(title, folderName);
+    if (name.isEmpty())
+        return;
+    const FileOps::NameCheck check = FileOps::checkName(name, FileOps::NameKind::FolderRename);
+    if (check == FileOps::NameCheck::Invalid) {
+        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        return;
+    }
+    if (check == FileOps::NameCheck::TooLong) {
+        critical(title, QCoreApplication::translate("ImageSys", "文件名太长") + QStringLiteral("!"));
+        return;
+    }
+    const QString album = albumFolder();
+    const QString newPath = FileOps::joinPath(album, name) + QLatin1Char('/');
+    const QString oldPath = FileOps::joinPath(album, folderName) + QLatin1Char('/');
+    const QString listed = currentDir();
+    qDebug() << "rename folder" << oldPath << "->" << newPath << "listed" << listed;
+    if (QFileInfo::exists(newPath)) {
+        critical(title, QCoreApplication::translate("ImageSys", "命名已存在") + QStringLiteral("!"));
+        return;
+    }
+    // Compared before the rename: afterwards the old path resolves to nothing.
+    const bool wasListed = !listed.isEmpty() && FileOps::samePath(listed, oldPath);
+    if (!QDir().rename(QDir::cleanPath(oldPath), QDir::cleanPath(newPath))) {
+        critical(title, QCoreApplication::translate("ImageSys", "重命名失败") + QStringLiteral("!"));
+        return;
+    }
+    reloadFolders();
+    if (wasListed && m_page.showRenamedFolder)
+        m_page.showRenamedFolder(newPath, name);
+}
+
+// ----- show in the file manager ----------------------------------------------------
+
+void FileOpsController::showInExplorer(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    DesktopOpener *opener = DesktopOpener::instance();
+    const bool shown = QFileInfo(path).isDir() ? opener->openPath(path) : opener->showInFolder(path);
+    if (!shown) {
+        critical(QCoreApplication::translate("ImageSys", "错误"),
+                 QCoreApplication::translate("ImageSys", "找不到文件管理器，打开失败") + QStringLiteral("!"));
+    }
+}
+
+void FileOpsController::explorerDir()
+{
+    const QString dir = currentDir();
+    if (!dir.isEmpty())
+        showInExplorer(dir);
+}
+
+void FileOpsController::explorerFile()
+{
+    const QStringList selected = selectedPaths();
+    // Only a file on this computer can be shown; the adb camera's are not.
+    if (!selected.isEmpty() && !selected.first().isEmpty() && QFileInfo::exists(selected.first()))
+        showInExplorer(selected.first());
+}
+
+bool FileOpsController::listMenuAction(const QString &key)
+{
+    if (key == QLatin1String("copy"))
+        copySelection();
+    else if (key == QLatin1String("paste"))
+        paste();
+    else if (key == QLatin1String("cut"))
+        cutSelection();
+    else if (key == QLatin1String("del"))
+        deleteSelection();
+    else if (key == QLatin1String("rename"))
+        renameSelection();
+    else if (key == QLatin1String("explorerShow"))
+        explorerDir();
+    else if (key == QLatin1String("explorerShowFile"))
+        explorerFile();
+    else
+        return false;
+    return true;
+}
+
+// ----- helpers ---------------------------------------------------------------------
+
+QString FileOpsController::currentDir() const
+{
+    return m_page.currentDir ? m_page.currentDir() : QString();
+}
+
+QStringList FileOpsController::selectedPaths() const
+{
+    return m_page.selectedPaths ? m_page.selectedPaths() : QStringList();
+}
+
+QString FileOpsController::albumFolder() const
+{
+    return m_services.albumFolder();
+}
+
+void FileOpsController::relist()
+{
+    if (m_page.relist)
+        m_page.relist();
+}
+
+void FileOpsController::reloadFolders()
+{
+    if (m_page.reloadFolders)
+        m_page.reloadFolders();
+}
+
+QString FileOpsController::askName(const QString &title, const QString &initial) const
+{
+    bool ok = false;
+    const QString name = DialogProvider::current()->getText(
+        m_page.widget, title, QCoreApplication::translate("ImageSys", "请输入") + QStringLiteral(":"),
+        QLineEdit::Normal, initial, &ok, Qt::WindowCloseButtonHint);
+    return ok ? name : QString();
+}
+
+void FileOpsController::critical(const QString &title, const QString &text) const
+{
+    DialogProvider::critical(m_page.widget, title, text);
+}
