@@ -25,19 +25,6 @@ QString &folderOverride()
     return folder;
 }
 
-// Whether the two files hold the same bytes (both readable).
-bool sameContent(const QString &a, const QString &b)
-{
-    QFile fa(a), fb(b);
-    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
-    while (!fa.atEnd()) {
-        if (fa.read(64 * 1024) != fb.read(64 * 1024))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void SuperResolutionModelFiles::setApplicationFolder(const QString &folder)
@@ -81,14 +68,8 @@ int SuperResolutionModelFiles::prepareFolder(const QString &folder)
     for (const char *name : {ModelFileName, ParamFileName}) {
         const QString from = shipped + QLatin1Char('/') + QLatin1String(name);
         const QString to = folder + QLatin1Char('/') + QLatin1String(name);
-        if (!QFileInfo::exists(from))
+        if (!QFileInfo::exists(from) || QFileInfo::exists(to))
             continue;
-        if (QFileInfo::exists(to)) {
-            if (sameContent(from, to))
-                continue;
-            // A stale or damaged copy would make every load fail for good.
-            QFile::remove(to);
-        }
         // QFile::copy writes a temporary file beside the target and renames
         // it, so an interrupted copy leaves no partial model behind.
         if (QFile::copy(from, to))

@@ -33,9 +33,9 @@ public:
     static QString gpuModelFolder();
 
     // Makes folder (with missing parents) and copies each shipped file into
-    // it that is missing there, or whose copy differs from the shipped file
-    // (damaged, or left from an older release). Shipped files that are
-    // missing are skipped; failures are not reported here, they surface when
-    // the model is loaded. Returns the number of files copied.
+    // it that is not there yet; copies already there are reused as they are.
+    // Shipped files that are missing are skipped; failures are not reported
+    // here, they surface when the model is loaded. Returns the number of
+    // files copied.
     static int prepareFolder(const QString &folder);
 };

@@ -58,7 +58,6 @@ private slots:
 
     void nothingShippedCreatesTheFolderAndFails();
     void onlyTheMissingCopyIsMade();
-    void staleCopyIsReplaced();
     void corruptShippedModelFailsTheLoad_data();
     void corruptShippedModelFailsTheLoad();
     void enlargesFourTimesIntoAnIndependentPicture();
@@ -126,17 +125,6 @@ void TestSuperResolutionEngine::onlyTheMissingCopyIsMade()
     SuperResolutionEngine engine(cpu());
     QVERIFY(engine.open());
     QCOMPARE(SuperResolutionModelFiles::prepareFolder(m_folder), 0);
-}
-
-void TestSuperResolutionEngine::staleCopyIsReplaced()
-{
-    shipNearestModel();
-    QByteArray damaged = SrModelBuilder::model();
-    damaged.chop(7);
-    QVERIFY(writeFile(copied(ModelName), damaged));
-    SuperResolutionEngine engine(cpu());
-    QVERIFY(engine.open());
-    QCOMPARE(readFile(copied(ModelName)), SrModelBuilder::model());
 }
 
 void TestSuperResolutionEngine::corruptShippedModelFailsTheLoad_data()
