@@ -5,8 +5,8 @@
 //           [--strengths S] [--coherences C] [--shrink K]
 //           [--backprojection N] [--gain G] [--evaluate M]
 //
-// The pictures come from srscenes with training seeds; the same arguments
-// write the same bytes. --evaluate M enlarges M test pictures (test seeds,
+// The pictures come from srscenes with training seeds; on one machine and
+// library set the same arguments write the same bytes. --evaluate M enlarges M test pictures (test seeds,
 // never trained on) and prints the PSNR of the method and of bicubic
 // interpolation.
 
