@@ -161,6 +161,8 @@ void TestSuperScoreDialog::opensAtHalfScale()
     QCOMPARE(dialog.savePath(), QString());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
     QCOMPARE(view->parentWidget(), dialog.findChild<QWidget *>(QStringLiteral("widget")));
+    QCOMPARE(QFile::exists(QStringLiteral(":/img/base/ic_app_close.png")), true);
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("btnMenu_Close"))->icon().availableSizes().isEmpty(), false);
 }
 
 void TestSuperScoreDialog::zoomOutAtTheLowerLimitIsRefused()

@@ -5,10 +5,22 @@
 
 #include <dialogprovider.h>
 
+// Outside any namespace: the macro declares the resource's init function in
+// the enclosing one. The static library's resources register only when asked.
+static void initSuperScoreResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(superscore);
+        done = true;
+    }
+}
+
 SuperScoreDialog::SuperScoreDialog(QWidget *parent, bool resizable, bool shadow, bool nativeFrame)
     : QFramelessDialog(parent, resizable, shadow, nativeFrame)
     , ui(new Ui::SuperScoreDialog)
 {
+    initSuperScoreResources();
     ui->setupUi(this);
     framelessHelper()->setTitleBar(ui->header);
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
