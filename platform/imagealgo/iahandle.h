@@ -2,6 +2,7 @@
 
 #include "alignconfig.h"
 #include "imagealgo.h"
+#include "superres.h"
 
 #include <opencv2/core.hpp>
 
@@ -16,12 +17,24 @@ class IaHandle
 public:
     // Which function an output buffer belongs to; each keeps its own, so one
     // function's result stays valid while another function runs.
-    enum OutputSlot { FusionOut, PipOut, AlignOut, IsothermOut, SlotCount };
+    enum OutputSlot { FusionOut, PipOut, AlignOut, IsothermOut, SuperResOut, SlotCount };
+
+    // The super-resolution model of ia_initSuperRes; loaded false until a
+    // load succeeded.
+    struct SuperResModel
+    {
+        bool loaded = false;
+        sr::Params params;
+        std::vector<float> weights;
+        int option = 0;
+        bool flags[3] = {false, false, false};
+    };
 
     IaHandle() = default;
     explicit IaHandle(const AlignConfig &config);
 
     std::mutex mutex;
+    SuperResModel superRes;
 
     // The visible picture aligned to a thermal picture of size thermalSize,
     // RGB, CV_8UC3. visible must be RGB CV_8UC3.

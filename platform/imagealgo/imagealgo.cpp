@@ -3,6 +3,7 @@
 #include "alignconfigfile.h"
 #include "iahandle.h"
 #include "isothermrenderer.h"
+#include "superres.h"
 
 #include <QDebug>
 #include <QFile>
@@ -19,6 +20,45 @@ namespace {
 
 // Widest output whose bytesPerLine (3 x width) still fits the 16-bit field.
 constexpr int MaxOutputWidth = 65535 / 3;
+// The super-resolution factor and the largest input it accepts.
+constexpr int SuperResScale = 4;
+constexpr int MaxSuperResWidth = MaxOutputWidth / SuperResScale;
+constexpr int MaxSuperResHeight = 65535 / SuperResScale;
+// Model files are small (the filters of a few hundred classes); anything far
+// larger is not one of ours and is not read into memory.
+constexpr qint64 MaxModelFileBytes = 16 * 1024 * 1024;
+
+// The whole file, or false with a message.
+bool readModelFile(const char *path, QByteArray *bytes, QString *error)
+{
+    if (!path || !*path) {
+        *error = QStringLiteral("no path given");
+        return false;
+    }
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    if (file.size() > MaxModelFileBytes) {
+        *error = QStringLiteral("%1: too large for a model file").arg(file.fileName());
+        return false;
+    }
+    *bytes = file.readAll();
+    if (bytes->size() != file.size()) {
+        *error = QStringLiteral("%1: read incomplete").arg(file.fileName());
+        return false;
+    }
+    return true;
+}
+
+// A graphics-card back-end would be loaded here. This build has none, so
+// the load fails honestly and the callers fall back to the processor.
+bool loadGpuSuperRes(IaHandle::SuperResModel * /*model*/, QString *error)
+{
+    *error = QStringLiteral("no GPU back-end in this build");
+    return false;
+}
 
 void clearImage(IaImage *image)
 {
@@ -235,6 +275,55 @@ bool ia_imageIsotherm(void *handle, const IaImage *in, IaImage *out, float maxTe
         IsothermRenderer::render(in->pixels, in->width, in->height, in->bytesPerLine, params,
                                  pixels.data());
         h.adopt(IaHandle::IsothermOut, std::move(pixels), in->width, in->height, out);
+        return true;
+    });
+}
+
+bool ia_initSuperRes(void *handle, const char *modelPath, const char *paramPath, int option,
+                     bool flagA, bool flagB, bool flagC, const char *device)
+{
+    return guarded("ia_initSuperRes", handle, nullptr, [&](IaHandle &h) {
+        h.superRes = IaHandle::SuperResModel{};
+        IaHandle::SuperResModel model;
+        model.option = option;
+        model.flags[0] = flagA;
+        model.flags[1] = flagB;
+        model.flags[2] = flagC;
+        QString error;
+        const QByteArray deviceName(device ? device : "");
+        if (deviceName == "gpu") {
+            if (!loadGpuSuperRes(&model, &error)) {
+                qWarning() << "imagealgo: super-resolution:" << error;
+                return false;
+            }
+        } else if (deviceName == "cpu") {
+            QByteArray modelBytes, paramBytes;
+            if (!readModelFile(paramPath, &paramBytes, &error)
+                || !sr::decodeParams(paramBytes, &model.params, &error)
+                || !readModelFile(modelPath, &modelBytes, &error)
+                || !sr::decodeModel(modelBytes, model.params, &model.weights, &error)) {
+                qWarning() << "imagealgo: super-resolution model not loaded:" << error;
+                return false;
+            }
+        } else {
+            qWarning() << "imagealgo: super-resolution: unknown device" << deviceName;
+            return false;
+        }
+        model.loaded = true;
+        h.superRes = std::move(model);
+        return true;
+    });
+}
+
+bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out)
+{
+    return guarded("ia_imageSuperRes", handle, out, [&](IaHandle &h) {
+        if (!out || !h.superRes.loaded || !describesPicture(in) || in->width > MaxSuperResWidth
+            || in->height > MaxSuperResHeight)
+            return false;
+        cv::Mat rgb = toRgb(*in);
+        const cv::Mat big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights);
+        h.publish(IaHandle::SuperResOut, big, out);
         return true;
     });
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Plain function interface over an opaque handle: alignment of a visible
-// picture to a thermal one, fusion, picture-in-picture and isotherm colouring.
+// picture to a thermal one, fusion, picture-in-picture, isotherm colouring
+// and four-times super-resolution.
 //
 // Handle rules
 // - ia_createInstance makes a handle; ia_deleteInstance frees it and clears
@@ -150,5 +151,26 @@ IMAGEALGO_EXPORT bool ia_getAlignResult(void *handle, int *left, int *top);
 IMAGEALGO_EXPORT bool ia_imageIsotherm(void *handle, const IaImage *in, IaImage *out,
                                        float maxTemp, float minTemp, float limit1, float limit2,
                                        float limit3, int kind, int palette, const void *reserved);
+
+// Loads the super-resolution model into the handle: modelPath holds the
+// learned filters, paramPath the parameters of the method (both in the
+// formats of superres.h; paths in the local 8-bit encoding, which is UTF-8
+// on the systems this suite runs on). Both files must exist, be whole and
+// agree with each other; otherwise the call fails and the handle holds no
+// model (a model loaded before is dropped).
+// device: "cpu" runs the filters on the processor. "gpu" asks for a
+// graphics-card back-end; this build has none, so it fails (callers then
+// offer the processor). Any other text fails.
+// option, flagA, flagB, flagC: settings of a back-end that would need them;
+// they are kept with the model and not used by the processor back-end.
+IMAGEALGO_EXPORT bool ia_initSuperRes(void *handle, const char *modelPath, const char *paramPath,
+                                      int option, bool flagA, bool flagB, bool flagC,
+                                      const char *device);
+
+// The picture enlarged four times in both directions (in: 1, 3 or 4
+// channels as above; at most 5461 wide and 16383 high, so the result's
+// fields fit). out: RGB888, rows of 3 x width bytes, owned by the handle
+// until the next ia_imageSuperRes on it. Fails (empty out) without a model.
+IMAGEALGO_EXPORT bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out);
 
 } // extern "C"

@@ -1414,6 +1414,33 @@
     </message>
 </context>
 <context>
+    <name>SuperScoreDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>超分辨率</source>
+        <translation>Superresolución</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
     <name>TMixAdjustWidget</name>
     <message>
         <source>Form</source>

@@ -1414,6 +1414,33 @@
     </message>
 </context>
 <context>
+    <name>SuperScoreDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>超分辨率</source>
+        <translation>Сверхразрешение</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+<context>
     <name>TMixAdjustWidget</name>
     <message>
         <source>Form</source>

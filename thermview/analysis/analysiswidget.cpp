@@ -7,6 +7,7 @@
 #include "analysiswindowadapter.h"
 #include "analysiswindowfactory.h"
 #include "img3dview.h"
+#include "superscoredialog.h"
 #include "live/mattoqimage.h"
 #include "vimgview.h"
 
@@ -17,6 +18,7 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <kitclock.h>
+#include <kivdevtype.h>
 
 #include <QDateTime>
 #include <QEvent>
@@ -280,6 +282,9 @@ bool AnalysisWidget::createAnalysisWidget(int index, AnalysisObjRecord *record)
     connect(window, &AnalysisWindowBase::showVimg, this, &AnalysisWidget::delShowVimg);
     connect(window, &AnalysisWindowBase::updateToSaveFileDir, this, &AnalysisWidget::addModifyFileDir);
     connect(window, &AnalysisWindowBase::sendShow3DImg, this, &AnalysisWidget::delShow3DImg);
+    // Only the families with super-resolution declare this signal.
+    if (window->metaObject()->indexOfSignal("sendShowSuperImg(QImage,QString)") >= 0)
+        connect(window, SIGNAL(sendShowSuperImg(QImage,QString)), this, SLOT(delSendShowSuperImg(QImage,QString)));
     connect(this, &AnalysisWidget::analysisUpdateNotes, window, &AnalysisWindowBase::updateNotes);
     connect(this, &AnalysisWidget::analysisActiveSleepTime, window, &AnalysisWindowBase::updateToThreadSleepTime);
     connect(this, &AnalysisWidget::analysisUpdateQrCode, window, &AnalysisWindowBase::updateQrCode);
@@ -496,6 +501,29 @@ void AnalysisWidget::delShow3DImg(QString objName, float *temp, int w, int h, in
     Img3DView view(this, true, true, true);
     view.load3DImg(objName, temp, w, h, colorIndex, CU::TempuintStrToEnum(*CF::GRTE_UnitTemp()));
     DialogProvider::current()->execDialog(view);
+}
+
+void AnalysisWidget::delSendShowSuperImg(QImage img, QString filePath)
+{
+    SuperScoreDialog dialog(this, true, true, true);
+    dialog.setSuperImg(img, filePath);
+    if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
+        return;
+    const QString savePath = dialog.savePath();
+    if (savePath.isEmpty() || currentIndex < 0 || currentIndex >= int(objRecords.size()))
+        return;
+    const AnalysisObjRecord *record = objRecords[size_t(currentIndex)].get();
+    const bool superResFamily = record->devType == KivLorvanModel || record->devType == KivBelvo
+                                || record->devType == KivBrenmo;
+    if (!superResFamily || !record->window)
+        return;
+    // The Fiskel and Lorvan windows save the picture with their file
+    // (saveSuImgFile, a slot); any other window has no such slot and
+    // nothing is saved.
+    if (!QMetaObject::invokeMethod(record->window->window(), "saveSuImgFile", Qt::DirectConnection,
+                                   Q_ARG(QString, savePath)))
+        return;
+    emit addModifyFileDir(savePath.left(savePath.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
 bool AnalysisWidget::eventFilter(QObject *watched, QEvent *event)

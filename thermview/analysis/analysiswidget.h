@@ -23,8 +23,9 @@ class AnalysisWidget;
 // given (model and shot time from the end of the file), creates the family's
 // window in its stack through the plug-in table, shows the objects as tiles,
 // and routes its side panel (notes, QR text, voice note) to the current
-// window by object name. It opens the 3-D and visible-light viewers a window
-// asks for, and reports folders whose files changed (addModifyFileDir).
+// window by object name. It opens the 3-D, super-resolution and
+// visible-light viewers a window asks for, and reports folders whose files
+// changed (addModifyFileDir).
 //
 // Record i, tile i and stack page i always belong to the same object; the
 // last tile is the add tile. Exactly one object is current while any exist,
@@ -87,6 +88,10 @@ public slots:
     void delShowVimg(QImage vimg);
     // temp: w x h Celsius frame, row-major, owned by the asking window.
     void delShow3DImg(QString objName, float *temp, int w, int h, int colorIndex);
+    // A window's super-resolved picture (signal sendShowSuperImg): previewed;
+    // when the user chose a path, the current object's window saves it there
+    // (its saveSuImgFile slot) and the path's folder is reported.
+    void delSendShowSuperImg(QImage img, QString filePath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

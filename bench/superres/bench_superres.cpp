@@ -1,0 +1,139 @@
+// The four-times enlarger behind ia_imageSuperRes, with the model the build
+// trained, against cv::resize of the same 240 x 320 picture in the same run
+// (INTER_LANCZOS4, and INTER_CUBIC for reference). OpenCV runs on one thread
+// for all of them, so every figure is one core's.
+//
+// BM_Quality enlarges the whole test set (generated pictures from the test
+// seeds, never trained on: thermal scenes and textured pictures at
+// 960 x 1280, reduced 4x by area averaging) once and reports the mean PSNR
+// of each method against the originals as counters.
+
+#include <imagealgo.h>
+#include <srscenes.h>
+
+#include <benchmark/benchmark.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int TestPictures = 24;
+
+struct Model
+{
+    Model()
+    {
+        ia_createInstance(&handle, nullptr);
+        const std::string folder = THERMVIEW_APP_DIR "/models/SR_x4/";
+        loaded = ia_initSuperRes(handle, (folder + "unit_srx4_160_realesr.bin").c_str(),
+                                 (folder + "unit_srx4_160_realesr.param.bin").c_str(), 1781, true,
+                                 true, false, "cpu");
+    }
+    ~Model() { ia_deleteInstance(&handle); }
+    void *handle = nullptr;
+    bool loaded = false;
+};
+
+Model &model()
+{
+    static Model m;
+    return m;
+}
+
+IaImage describe(const cv::Mat &m)
+{
+    IaImage in;
+    in.width = uint16_t(m.cols);
+    in.height = uint16_t(m.rows);
+    in.channels = 3;
+    in.bytesPerLine = uint16_t(m.step[0]);
+    in.pixels = const_cast<uint8_t *>(m.data);
+    return in;
+}
+
+// One thermal scene of the test set, reduced to the display size.
+const cv::Mat &smallPicture()
+{
+    static const cv::Mat small = srscenes::reduce4(srscenes::setPicture(0, 0));
+    return small;
+}
+
+void BM_SuperRes_240x320(benchmark::State &state)
+{
+    if (!model().loaded) {
+        state.SkipWithError("model files not found; build superres_models first");
+        return;
+    }
+    const IaImage in = describe(smallPicture());
+    IaImage out;
+    for (auto _ : state) {
+        ia_imageSuperRes(model().handle, &in, &out);
+        benchmark::DoNotOptimize(out.pixels);
+    }
+}
+
+void resizeBenchmark(benchmark::State &state, int interpolation)
+{
+    const cv::Mat &small = smallPicture();
+    cv::Mat big;
+    for (auto _ : state) {
+        cv::resize(small, big, cv::Size(small.cols * 4, small.rows * 4), 0, 0, interpolation);
+        benchmark::DoNotOptimize(big.data);
+    }
+}
+
+void BM_ResizeLanczos4_240x320(benchmark::State &state) { resizeBenchmark(state, cv::INTER_LANCZOS4); }
+void BM_ResizeCubic_240x320(benchmark::State &state) { resizeBenchmark(state, cv::INTER_CUBIC); }
+
+void BM_Quality(benchmark::State &state)
+{
+    if (!model().loaded) {
+        state.SkipWithError("model files not found");
+        return;
+    }
+    double method = 0, cubic = 0, lanczos = 0;
+    for (auto _ : state) {
+        method = cubic = lanczos = 0;
+        for (int i = 0; i < TestPictures; ++i) {
+            const cv::Mat original = srscenes::setPicture(0, i);
+            const cv::Mat small = srscenes::reduce4(original);
+            const IaImage in = describe(small);
+            IaImage out;
+            ia_imageSuperRes(model().handle, &in, &out);
+            const cv::Mat enlarged(out.height, out.width, CV_8UC3, out.pixels, out.bytesPerLine);
+            cv::Mat c, l;
+            cv::resize(small, c, original.size(), 0, 0, cv::INTER_CUBIC);
+            cv::resize(small, l, original.size(), 0, 0, cv::INTER_LANCZOS4);
+            method += srscenes::psnr(enlarged, original);
+            cubic += srscenes::psnr(c, original);
+            lanczos += srscenes::psnr(l, original);
+        }
+    }
+    state.counters["psnr_method_dB"] = method / TestPictures;
+    state.counters["psnr_cubic_dB"] = cubic / TestPictures;
+    state.counters["psnr_lanczos4_dB"] = lanczos / TestPictures;
+    state.counters["gain_over_cubic_dB"] = (method - cubic) / TestPictures;
+    state.counters["pictures"] = TestPictures;
+}
+
+} // namespace
+
+BENCHMARK(BM_SuperRes_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResizeLanczos4_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResizeCubic_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Quality)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    cv::setNumThreads(0); // one core for every method
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

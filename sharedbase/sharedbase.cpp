@@ -1,0 +1,8 @@
+#include "sharedbase.h"
+
+SharedBase::SharedBase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SharedBase::~SharedBase() = default;

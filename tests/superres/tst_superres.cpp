@@ -1,0 +1,348 @@
+// The image-algorithm layer's four-times super-resolution: loading the two
+// model files (every way they can be missing, partial or corrupt), the
+// devices, the output's size, layout and ownership, and the quality of the
+// shipped, build-trained model against bicubic interpolation on generated
+// pictures that were not trained on.
+
+#include "srmodelbuilder.h"
+
+#include <imagealgo.h>
+#include <srscenes.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char ModelName[] = "unit_srx4_160_realesr.bin";
+const char ParamName[] = "unit_srx4_160_realesr.param.bin";
+
+struct Handle
+{
+    Handle() { ia_createInstance(&h, nullptr); }
+    ~Handle() { ia_deleteInstance(&h); }
+    void *h = nullptr;
+};
+
+IaImage describe(cv::Mat &m)
+{
+    IaImage in;
+    in.width = uint16_t(m.cols);
+    in.height = uint16_t(m.rows);
+    in.channels = uint16_t(m.channels());
+    in.bytesPerLine = uint16_t(m.step[0]);
+    in.pixels = m.data;
+    return in;
+}
+
+cv::Mat rampPicture(int width, int height)
+{
+    cv::Mat m(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            m.at<cv::Vec3b>(y, x) = cv::Vec3b(uint8_t(x), uint8_t(y), uint8_t(x + 2 * y));
+    return m;
+}
+
+bool isEmpty(const IaImage &image)
+{
+    return image.width == 0 && image.height == 0 && image.channels == 0 && image.bytesPerLine == 0
+           && image.pixels == nullptr;
+}
+
+} // namespace
+
+class TestSuperRes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void nearestModelEnlargesFourTimes();
+    void loadFailures_data();
+    void loadFailures();
+    void failedLoadDropsTheEarlierModel();
+    void inputLayouts_data();
+    void inputLayouts();
+    void refusedInputs_data();
+    void refusedInputs();
+    void shippedModelBeatsBicubic();
+
+private:
+    // Writes the two files into the temporary folder; a null array leaves
+    // that file out.
+    void writeModel(const QByteArray &model, const QByteArray &params);
+    bool load(void *handle, const char *device = "cpu");
+
+    QTemporaryDir m_dir;
+};
+
+void TestSuperRes::init()
+{
+    QVERIFY(m_dir.isValid());
+    QFile::remove(m_dir.filePath(QLatin1String(ModelName)));
+    QFile::remove(m_dir.filePath(QLatin1String(ParamName)));
+}
+
+void TestSuperRes::writeModel(const QByteArray &model, const QByteArray &params)
+{
+    const QPair<const char *, QByteArray> files[] = {{ModelName, model}, {ParamName, params}};
+    for (const auto &f : files) {
+        if (f.second.isNull())
+            continue;
+        QFile file(m_dir.filePath(QLatin1String(f.first)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(f.second), qint64(f.second.size()));
+    }
+}
+
+bool TestSuperRes::load(void *handle, const char *device)
+{
+    const QByteArray model = QFile::encodeName(m_dir.filePath(QLatin1String(ModelName)));
+    const QByteArray params = QFile::encodeName(m_dir.filePath(QLatin1String(ParamName)));
+    return ia_initSuperRes(handle, model.constData(), params.constData(), 1781, true, true, false, device);
+}
+
+void TestSuperRes::nearestModelEnlargesFourTimes()
+{
+    writeModel(SrModelBuilder::model(), SrModelBuilder::params());
+    Handle handle;
+    QVERIFY(load(handle.h));
+
+    cv::Mat picture = rampPicture(240, 320);
+    const IaImage in = describe(picture);
+    IaImage out;
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(int(out.width), 960);
+    QCOMPARE(int(out.height), 1280);
+    QCOMPARE(int(out.channels), 3);
+    QCOMPARE(int(out.bytesPerLine), 960 * 3);
+    QVERIFY(out.pixels != picture.data);
+    // one tap of weight 1 for every phase: each input pixel becomes a 4 x 4 block
+    for (int y : {0, 1, 2, 3, 4, 700, 1279}) {
+        for (int x : {0, 3, 4, 517, 959}) {
+            const uint8_t *o = out.pixels + y * out.bytesPerLine + 3 * x;
+            const cv::Vec3b s = picture.at<cv::Vec3b>(y / 4, x / 4);
+            QCOMPARE((QVector<int>{o[0], o[1], o[2]}), (QVector<int>{s[0], s[1], s[2]}));
+        }
+    }
+}
+
+void TestSuperRes::loadFailures_data()
+{
+    using namespace SrModelBuilder;
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QByteArray>("device");
+
+    const QByteArray m = model(), p = params();
+    QTest::newRow("model file missing") << QByteArray() << p << QByteArray("cpu");
+    QTest::newRow("parameter file missing") << m << QByteArray() << QByteArray("cpu");
+    QTest::newRow("both missing") << QByteArray() << QByteArray() << QByteArray("cpu");
+    QTest::newRow("empty model file") << QByteArray("") << p << QByteArray("cpu");
+    QTest::newRow("model cut short") << m.left(m.size() - 9) << p << QByteArray("cpu");
+    QTest::newRow("parameters cut short") << m << p.left(p.size() - 1) << QByteArray("cpu");
+    QByteArray flipped = m;
+    flipped[30] = char(flipped[30] ^ 0x01);
+    QTest::newRow("model byte damaged") << flipped << p << QByteArray("cpu");
+    QTest::newRow("model and parameters swapped") << p << m << QByteArray("cpu");
+    ParamRecipe badMagic;
+    badMagic.magic = "PNG\x89";
+    QTest::newRow("not a parameter file") << m << params(badMagic) << QByteArray("cpu");
+    ParamRecipe v2;
+    v2.version = 2;
+    QTest::newRow("parameter version 2") << m << params(v2) << QByteArray("cpu");
+    ModelRecipe mv2;
+    mv2.version = 2;
+    QTest::newRow("model version 2") << model(mv2) << p << QByteArray("cpu");
+    ParamRecipe scale2;
+    scale2.scale = 2;
+    QTest::newRow("scale 2") << m << params(scale2) << QByteArray("cpu");
+    ParamRecipe even;
+    even.patch = 2;
+    QTest::newRow("even patch") << m << params(even) << QByteArray("cpu");
+    ParamRecipe hugeBins;
+    hugeBins.angleBins = 0x10000000;
+    QTest::newRow("class count out of range") << m << params(hugeBins) << QByteArray("cpu");
+    ParamRecipe unordered;
+    unordered.strengthBins = 3;
+    unordered.strengthThresholds = {5.0f, 2.0f};
+    ModelRecipe threeClasses;
+    threeClasses.classes = 3;
+    threeClasses.weights = QVector<float>(48, 1.0f);
+    QTest::newRow("thresholds not ascending") << model(threeClasses) << params(unordered) << QByteArray("cpu");
+    ModelRecipe twoClasses;
+    twoClasses.classes = 2;
+    twoClasses.weights = QVector<float>(32, 1.0f);
+    QTest::newRow("model has more classes than the parameters") << model(twoClasses) << p << QByteArray("cpu");
+    ModelRecipe shortWeights;
+    shortWeights.weights = QVector<float>(15, 1.0f);
+    QTest::newRow("fewer weights than counted") << model(shortWeights) << p << QByteArray("cpu");
+    ModelRecipe notFinite;
+    notFinite.weights[3] = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("weight not a number") << model(notFinite) << p << QByteArray("cpu");
+    ParamRecipe extra;
+    QByteArray longer = params(extra);
+    longer.insert(longer.size() - 4, QByteArray(4, '\0'));
+    QTest::newRow("parameters with bytes to spare") << m << withCrc(longer.left(longer.size() - 4)) << QByteArray("cpu");
+    QTest::newRow("graphics card") << m << p << QByteArray("gpu");
+    QTest::newRow("unknown device") << m << p << QByteArray("npu");
+    QTest::newRow("device in capitals") << m << p << QByteArray("CPU");
+}
+
+void TestSuperRes::loadFailures()
+{
+    QFETCH(QByteArray, model);
+    QFETCH(QByteArray, params);
+    QFETCH(QByteArray, device);
+    writeModel(model, params);
+    Handle handle;
+    QCOMPARE(load(handle.h, device.constData()), false);
+
+    cv::Mat picture = rampPicture(16, 16);
+    const IaImage in = describe(picture);
+    IaImage out{1, 1, 1, 1, picture.data};
+    QCOMPARE(ia_imageSuperRes(handle.h, &in, &out), false);
+    QVERIFY(isEmpty(out));
+}
+
+void TestSuperRes::failedLoadDropsTheEarlierModel()
+{
+    writeModel(SrModelBuilder::model(), SrModelBuilder::params());
+    Handle handle;
+    QVERIFY(load(handle.h));
+    QVERIFY(QFile::remove(m_dir.filePath(QLatin1String(ModelName))));
+    QCOMPARE(load(handle.h), false);
+    cv::Mat picture = rampPicture(8, 8);
+    const IaImage in = describe(picture);
+    IaImage out;
+    QCOMPARE(ia_imageSuperRes(handle.h, &in, &out), false);
+    QVERIFY(isEmpty(out));
+}
+
+void TestSuperRes::inputLayouts_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::newRow("grey") << 1;
+    QTest::newRow("RGB888") << 3;
+    QTest::newRow("32-bit words") << 4;
+}
+
+void TestSuperRes::inputLayouts()
+{
+    QFETCH(int, channels);
+    writeModel(SrModelBuilder::model(), SrModelBuilder::params());
+    Handle handle;
+    QVERIFY(load(handle.h));
+    // rows padded beyond width x channels
+    cv::Mat backing(12, 7 * 4 + 5, CV_8UC1, cv::Scalar(0));
+    cv::Mat picture = backing(cv::Rect(0, 0, 7 * channels, 12));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 7 * channels; ++x)
+            picture.at<uint8_t>(y, x) = uint8_t(10 * y + x);
+    IaImage in;
+    in.width = 7;
+    in.height = 12;
+    in.channels = uint16_t(channels);
+    in.bytesPerLine = uint16_t(backing.step[0]);
+    in.pixels = picture.data;
+    IaImage out;
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(int(out.width), 28);
+    QCOMPARE(int(out.height), 48);
+    QCOMPARE(int(out.bytesPerLine), 84);
+    // pixel (5, 9) of the input, as the layout says
+    const uint8_t *src = picture.ptr<uint8_t>(9) + 5 * channels;
+    const uint8_t *o = out.pixels + (9 * 4 + 2) * out.bytesPerLine + (5 * 4 + 1) * 3;
+    if (channels == 1) {
+        QCOMPARE((QVector<int>{o[0], o[1], o[2]}), (QVector<int>{src[0], src[0], src[0]}));
+    } else if (channels == 3) {
+        QCOMPARE((QVector<int>{o[0], o[1], o[2]}), (QVector<int>{src[0], src[1], src[2]}));
+    } else {
+        uint32_t argb;
+        memcpy(&argb, src, 4);
+        QCOMPARE((QVector<int>{o[0], o[1], o[2]}),
+                 (QVector<int>{int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)}));
+    }
+}
+
+void TestSuperRes::refusedInputs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("widest accepted") << 5461 << 1 << 3 << true;
+    QTest::newRow("result too wide for its descriptor") << 5462 << 1 << 3 << false;
+    QTest::newRow("highest accepted") << 1 << 16383 << 3 << true;
+    QTest::newRow("result too high for its descriptor") << 1 << 16384 << 3 << false;
+    QTest::newRow("two channels") << 4 << 4 << 2 << false;
+    QTest::newRow("no width") << 0 << 4 << 3 << false;
+}
+
+void TestSuperRes::refusedInputs()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, channels);
+    QFETCH(bool, accepted);
+    writeModel(SrModelBuilder::model(), SrModelBuilder::params());
+    Handle handle;
+    QVERIFY(load(handle.h));
+    QByteArray pixels(qMax(1, width * channels * height), '\x40');
+    IaImage in;
+    in.width = uint16_t(width);
+    in.height = uint16_t(height);
+    in.channels = uint16_t(channels);
+    in.bytesPerLine = uint16_t(width * channels);
+    in.pixels = reinterpret_cast<uint8_t *>(pixels.data());
+    IaImage out;
+    QCOMPARE(ia_imageSuperRes(handle.h, &in, &out), accepted);
+    if (accepted) {
+        QCOMPARE(int(out.width), 4 * width);
+        QCOMPARE(int(out.height), 4 * height);
+    } else {
+        QVERIFY(isEmpty(out));
+    }
+    QCOMPARE(ia_imageSuperRes(nullptr, &in, &out), false);
+}
+
+void TestSuperRes::shippedModelBeatsBicubic()
+{
+    const QString folder = QStringLiteral(THERMVIEW_APP_DIR "/models/SR_x4");
+    const QByteArray model = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(ModelName));
+    const QByteArray params = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(ParamName));
+    Handle handle;
+    QVERIFY2(ia_initSuperRes(handle.h, model.constData(), params.constData(), 1781, true, true, false, "cpu"),
+             "the build writes the model files into the application folder");
+
+    // two thermal scenes and two textured pictures from the test seeds
+    double sumMethod = 0, sumCubic = 0;
+    const int count = 4;
+    for (int i = 0; i < count; ++i) {
+        const cv::Mat original = srscenes::setPicture(0, i);
+        cv::Mat small = srscenes::reduce4(original);
+        const IaImage in = describe(small);
+        IaImage out;
+        QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+        const cv::Mat method(out.height, out.width, CV_8UC3, out.pixels, out.bytesPerLine);
+        cv::Mat cubic;
+        cv::resize(small, cubic, original.size(), 0, 0, cv::INTER_CUBIC);
+        sumMethod += srscenes::psnr(method, original);
+        sumCubic += srscenes::psnr(cubic, original);
+    }
+    const double gain = (sumMethod - sumCubic) / count;
+    qInfo("mean PSNR %.2f dB, bicubic %.2f dB, gain %+.2f dB", sumMethod / count, sumCubic / count, gain);
+    QVERIFY2(gain >= 0.5, qPrintable(QStringLiteral("gain %1 dB").arg(gain)));
+}
+
+QTEST_GUILESS_MAIN(TestSuperRes)
+#include "tst_superres.moc"
