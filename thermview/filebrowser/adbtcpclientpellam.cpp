@@ -14,6 +14,8 @@ TcpClientPellam::TcpClientPellam(const QString &host)
 {
     qRegisterMetaType<TcpClientPellam::FileFailure>("TcpClientPellam::FileFailure");
     qRegisterMetaType<AdbReply::Error>("AdbReply::Error");
+    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     touch();
     connect(this, &QIODevice::readyRead, this, &TcpClientPellam::delRecv);
     connect(this, &QAbstractSocket::stateChanged, this, &TcpClientPellam::delStateChanged);
