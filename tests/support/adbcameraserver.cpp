@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 AdbCameraServer::AdbCameraServer(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -32,7 +34,7 @@ quint16 AdbCameraServer::port() const
 
 void AdbCameraServer::addFile(const QByteArray &name, const QByteArray &content)
 {
-    m_files.append(qMakePair(name, content));
+    m_files.append(qMakePair(name, fileReply(content)));
 }
 
 void AdbCameraServer::addThumbnail(const QByteArray &name, const QByteArray &jpeg, const QString &qrCode)
@@ -77,10 +79,8 @@ void AdbCameraServer::queueRawReply(const QByteArray &bytes)
 
 void AdbCameraServer::writeRaw(const QByteArray &bytes)
 {
-    if (m_client) {
-        m_client->write(bytes);
-        m_bytesSent += bytes.size();
-    }
+    m_outgoing.append(bytes);
+    pump();
 }
 
 void AdbCameraServer::closeClient()
@@ -141,8 +141,14 @@ void AdbCameraServer::onNewConnection()
         m_client = socket;
         m_rx.clear();
         m_outgoing.clear();
+        m_outOffset = 0;
+        m_closeWhenDrained = false;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &AdbCameraServer::onReadyRead);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this] {
+            if (m_chunkSize == 0)
+                pump();
+        });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
@@ -195,7 +201,7 @@ void AdbCameraServer::handleRequest(quint8 command, const QByteArray &json)
         for (int i = 0; i < m_files.size(); ++i) {
             if (m_files.at(i).first == name && i + 1 < m_files.size()) {
                 const QByteArray next = m_files.at(i + 1).first;
-                reply += fileReply(m_files.at(i + 1).second);
+                reply += m_files.at(i + 1).second;
                 m_answeredAhead.append(next);
                 break;
             }
@@ -226,7 +232,7 @@ QByteArray AdbCameraServer::answer(quint8 command, const QByteArray &json)
         const QByteArray name = request.value(QStringLiteral("name")).toString().toUtf8();
         for (const auto &file : qAsConst(m_files)) {
             if (file.first == name)
-                return fileReply(file.second);
+                return file.second;
         }
         return fileReply(QByteArray()); // the camera answers an unknown name with no bytes
     }
@@ -240,60 +246,62 @@ QByteArray AdbCameraServer::answer(quint8 command, const QByteArray &json)
 void AdbCameraServer::send(const QByteArray &reply)
 {
     QByteArray bytes = reply;
-    bool closeAtEnd = false;
     if (m_closeAfter >= 0) {
         bytes = bytes.left(int(m_closeAfter));
         m_closeAfter = -1;
-        closeAtEnd = true;
+        m_closeWhenDrained = true;
     } else if (m_stallAfter >= 0) {
         bytes = bytes.left(int(m_stallAfter));
         m_stallAfter = -1;
         QTimer::singleShot(0, this, [this] { emit replyStalled(); });
     }
-    if (m_chunkSize == 0) {
-        if (m_client) {
-            m_client->write(bytes);
-            m_bytesSent += bytes.size();
-        }
-        if (closeAtEnd && m_client)
-            m_client->disconnectFromHost();
-        return;
-    }
-    m_outgoing += bytes;
-    if (closeAtEnd) {
-        // Close once the chunks have gone out.
-        QTimer *waiter = new QTimer(this);
-        waiter->setInterval(1);
-        connect(waiter, &QTimer::timeout, this, [this, waiter] {
-            if (!m_outgoing.isEmpty())
-                return;
-            waiter->deleteLater();
-            if (m_client)
-                m_client->disconnectFromHost();
-        });
-        waiter->start();
-    }
+    if (!bytes.isEmpty())
+        m_outgoing.append(bytes);
     pump();
 }
 
 void AdbCameraServer::pump()
 {
-    if (m_pumping)
-        return;
-    if (m_outgoing.isEmpty() || !m_client) {
+    if (!m_client) {
         m_outgoing.clear();
+        m_outOffset = 0;
         return;
     }
-    m_pumping = true;
-    const QByteArray chunk = m_outgoing.left(m_chunkSize);
-    m_outgoing.remove(0, chunk.size());
-    m_client->write(chunk);
-    m_client->flush();
-    m_bytesSent += chunk.size();
-    // One chunk per turn of the event loop, with a pause that lets the client
-    // read it before the next one arrives.
-    QTimer::singleShot(1, this, [this] {
-        m_pumping = false;
-        pump();
-    });
+    if (m_chunkSize > 0) {
+        // One small write per turn of the event loop, with a pause that lets
+        // the client read it before the next one arrives.
+        if (m_pumping)
+            return;
+        if (!m_outgoing.isEmpty()) {
+            writeNext(m_chunkSize);
+            m_pumping = true;
+            QTimer::singleShot(1, this, [this] {
+                m_pumping = false;
+                pump();
+            });
+            return;
+        }
+    } else {
+        // Whole replies, streamed in large writes as the socket drains, so a
+        // big file is never copied whole into the socket's buffer.
+        while (!m_outgoing.isEmpty() && m_client->bytesToWrite() < 1024 * 1024)
+            writeNext(256 * 1024);
+    }
+    if (m_outgoing.isEmpty() && m_closeWhenDrained) {
+        m_closeWhenDrained = false;
+        m_client->disconnectFromHost();
+    }
+}
+
+void AdbCameraServer::writeNext(int limit)
+{
+    const QByteArray &head = m_outgoing.first();
+    const int n = int(std::min<qint64>(limit, head.size() - m_outOffset));
+    m_client->write(head.constData() + m_outOffset, n);
+    m_bytesSent += n;
+    m_outOffset += n;
+    if (m_outOffset >= head.size()) {
+        m_outgoing.removeFirst();
+        m_outOffset = 0;
+    }
 }

@@ -49,7 +49,7 @@ public:
     // The next replies are these bytes, one per request, instead of the
     // scripted answer.
     void queueRawReply(const QByteArray &bytes);
-    // Writes bytes now, outside any reply.
+    // Writes bytes after whatever is queued, outside any reply.
     void writeRaw(const QByteArray &bytes);
     // The camera side closes the link.
     void closeClient();
@@ -84,6 +84,7 @@ private:
     QByteArray answer(quint8 command, const QByteArray &json);
     void send(const QByteArray &reply);
     void pump();
+    void writeNext(int limit);
 
     QTcpServer *m_server = nullptr;
     QPointer<QTcpSocket> m_client;
@@ -92,7 +93,7 @@ private:
     QStringList m_framingErrors;
     int m_connections = 0;
 
-    QList<QPair<QByteArray, QByteArray>> m_files;
+    QList<QPair<QByteArray, QByteArray>> m_files; // name, whole reply
     QList<Thumb> m_thumbs;
     QByteArray m_qrJson;
     QList<QByteArray> m_rawReplies;
@@ -104,7 +105,9 @@ private:
     qint64 m_stallAfter = -1;
     qint64 m_closeAfter = -1;
 
-    QByteArray m_outgoing; // bytes of replies still to be written
+    QList<QByteArray> m_outgoing; // replies still to be written, in order
+    qint64 m_outOffset = 0;       // bytes of the first already written
     bool m_pumping = false;
+    bool m_closeWhenDrained = false;
     qint64 m_bytesSent = 0;
 };

@@ -133,8 +133,8 @@ void TcpClientPellam::startNextCmd()
     }
     write(command.frame);
     // Bytes that followed the previous reply already belong to this one.
-    if (!m_rxBuffer.isEmpty())
-        processIncoming(QByteArray());
+    if (!m_rxBuffer.isEmpty() && !m_processing)
+        processIncoming(nullptr, 0);
 }
 
 void TcpClientPellam::finishCommand()
@@ -197,21 +197,41 @@ void TcpClientPellam::delRecv()
         emit threadStop();
         return;
     }
-    QByteArray data = readAll();
-    if (data.isEmpty())
+    if (bytesAvailable() <= 0)
         return;
     touch();
-    processIncoming(std::move(data));
+    // Read into one reused buffer: a file body then goes from it straight to
+    // the target file, with no allocation per read.
+    if (m_readChunk.isEmpty())
+        m_readChunk.resize(256 * 1024);
+    while (isOpen()) { // a broken reply closes the socket on the way
+        const qint64 n = read(m_readChunk.data(), m_readChunk.size());
+        if (n <= 0)
+            break;
+        processIncoming(m_readChunk.constData(), n);
+    }
 }
 
-void TcpClientPellam::processIncoming(QByteArray data)
+void TcpClientPellam::processIncoming(const char *data, qint64 size)
 {
     // Replies are handled one after the other; a finished command starts the
     // next one from inside this loop, which must then not re-enter it.
-    m_rxBuffer.append(data);
-    if (m_processing)
+    if (m_processing) {
+        m_rxBuffer.append(data, int(size));
         return;
+    }
     m_processing = true;
+    if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0) {
+        // A file body streams from the read buffer to disk unbuffered.
+        const qint64 used = takeFileBytes(data, size);
+        // What follows a finished reply belongs to the next one (dropped
+        // below when nothing waits for it).
+        if (used < size && !m_linkFailed)
+            m_rxBuffer.append(data + used, int(size - used));
+    } else if (size > 0) {
+        m_rxBuffer.append(data, int(size));
+    }
+    m_linkFailed = false;
     while (!m_rxBuffer.isEmpty()) {
         if (m_orphanType != -1) {
             if (!skipOrphan())
@@ -248,7 +268,16 @@ void TcpClientPellam::processIncoming(QByteArray data)
             emit qrListReceived(m_queue.first().ticket, m_folderNames, m_qrCodes);
             finishCommand();
         } else if (m_curType == 1) {
-            if (!takeFileBytes(m_rxBuffer))
+            const QByteArray pending = m_rxBuffer;
+            m_rxBuffer.clear();
+            const qint64 used = takeFileBytes(pending.constData(), pending.size());
+            if (m_linkFailed) {
+                m_linkFailed = false;
+                break;
+            }
+            if (used < pending.size())
+                m_rxBuffer.prepend(pending.mid(int(used)));
+            else
                 break;
         } else {
             break;
@@ -299,51 +328,50 @@ bool TcpClientPellam::skipOrphan()
     return true;
 }
 
-// Streams the running file reply out of data. Returns true when the reply
-// finished (data then holds what followed it), false when every byte was
-// taken and more are needed, or the link failed.
-bool TcpClientPellam::takeFileBytes(QByteArray &data)
+// Streams the running file reply out of [data, data + size) and returns how
+// many bytes belong to it. When the reply finished, the command is finished
+// too (the next one may have started) and the rest belongs to what follows.
+// On a broken reply the link fails and m_linkFailed is set.
+qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
 {
-    const AdbCommand command = m_queue.first();
-    const auto sink = [this](const char *bytes, qint64 size) {
-        m_download.write(bytes, size);
-        if (m_download.written() >= m_nextProgress && m_download.isOpen()) {
+    const auto sink = [this](const char *bytes, qint64 n) {
+        m_download.write(bytes, n);
+        if (m_download.isOpen() && m_download.written() >= m_nextProgress) {
             m_nextProgress = m_download.written() + m_progressStep;
             emit fileProgress(m_fileIndex, m_download.written(), m_fileReader.declaredLength());
         }
     };
-    const char *bytes = data.constData();
-    const qint64 size = data.size();
     qint64 pos = 0;
     while (pos < size) {
-        pos += m_fileReader.feed(bytes + pos, size - pos, sink);
+        pos += m_fileReader.feed(data + pos, size - pos, sink);
         const AdbReply::FileReplyReader::State state = m_fileReader.state();
         if (state == AdbReply::FileReplyReader::State::Failed) {
             failLink(m_fileReader.error());
-            return false;
+            m_linkFailed = true;
+            return size;
         }
+        const AdbCommand &command = m_queue.first();
         if (!m_fileOpened && state != AdbReply::FileReplyReader::State::Header) {
             m_fileOpened = true;
             qDebug() << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
             m_download.begin(command.targetDir, command.fileName);
         }
         if (state == AdbReply::FileReplyReader::State::Finished) {
+            const int row = command.fileIndex;
             const AdbFileDownload::Failure opened = m_download.failure();
             const QString finalPath = m_download.commit();
             if (!finalPath.isEmpty()) {
-                emit itemInfoChange(command.fileIndex, finalPath);
+                emit itemInfoChange(row, finalPath);
             } else {
-                emit fileFailed(command.fileIndex, opened == AdbFileDownload::Failure::CannotCreate
-                                                       ? FileFailure::CannotCreate
-                                                       : FileFailure::WriteFailed);
+                emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
+                                                                                       : FileFailure::WriteFailed);
             }
-            data = data.mid(int(pos));
+            m_fileReader.reset();
             finishCommand();
-            return true;
+            return pos;
         }
     }
-    data.clear();
-    return false;
+    return pos;
 }
 
 void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records)

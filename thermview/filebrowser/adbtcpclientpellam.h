@@ -83,8 +83,8 @@ private slots:
     void delStateChanged(QAbstractSocket::SocketState socketState);
 
 private:
-    void processIncoming(QByteArray data);
-    bool takeFileBytes(QByteArray &data);
+    void processIncoming(const char *data, qint64 size);
+    qint64 takeFileBytes(const char *data, qint64 size);
     bool skipOrphan();
     void finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records);
     void finishCommand();
@@ -100,6 +100,8 @@ private:
     int m_state = -1;
     bool m_discarding = false;
     bool m_processing = false;
+    bool m_linkFailed = false;
+    QByteArray m_readChunk;
 
     AdbReply::FileReplyReader m_fileReader;
     AdbFileDownload m_download;
