@@ -68,6 +68,8 @@ private slots:
     void watchdogEndsAStalledThumbnailPage();
     void overlongReplyEndsTheLink();
     void callsWhileAnotherWaitsAreRefused();
+    void aNewRequestReleasesAThumbnailWait();
+    void destroyedWhileWaiting();
 
 private:
     bool connectClient();
@@ -480,6 +482,31 @@ void TestAdbClient::callsWhileAnotherWaitsAreRefused()
     QVERIFY(!nestedQr);
     QCOMPARE(m_server->requests().size(), 1);
     QVERIFY(!m_request->isBusy());
+}
+
+void TestAdbClient::aNewRequestReleasesAThumbnailWait()
+{
+    m_server->setSilent(true);
+    m_server->addFile("a.jpg", "x");
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QVERIFY(!m_request->isThumbnailReady());
+    QVERIFY(m_request->downloadFiles({{0, "a.jpg"}}, m_target));
+    QVERIFY(m_request->isThumbnailReady());
+    QVERIFY(m_request->thumbnailPaths().isEmpty());
+}
+
+void TestAdbClient::destroyedWhileWaiting()
+{
+    m_server->setSilent(true);
+    QVERIFY(connectClient());
+    KivPellamFileRequest *request = m_request;
+    connect(m_server, &AdbCameraServer::requestReceived, this, [this] {
+        delete m_request; // the page goes while its request waits
+        m_request = nullptr;
+    });
+    QVERIFY(!request->requestQrCodes());
+    QVERIFY(!m_request);
 }
 
 QTEST_GUILESS_MAIN(TestAdbClient)

@@ -25,12 +25,20 @@ KivPellamFileRequest::KivPellamFileRequest(QObject *parent)
 KivPellamFileRequest::~KivPellamFileRequest()
 {
     m_watchdog.stop();
+    // A blocking call still waiting further down the stack must not wait on.
+    if (m_loop)
+        m_loop->quit();
+    if (m_client && m_thread && m_thread->isRunning()) {
+        // The socket is closed and freed on its own thread (a thread that
+        // ends deletes what was handed to deleteLater); an unfinished
+        // download removes its ".part" on the way.
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
     if (m_thread) {
         m_thread->quit();
         m_thread->wait();
     }
-    // The thread has ended; the client is deleted here, its socket closing
-    // with it and an unfinished download removing its ".part".
     delete m_client;
     delete m_thread;
 }
@@ -164,10 +172,23 @@ void KivPellamFileRequest::startWatchdog()
     m_watchdog.start();
 }
 
+void KivPellamFileRequest::abandonThumbnailWait()
+{
+    // A newer request replaces a page still awaited; whoever polls for it
+    // is released with no paths rather than left waiting.
+    if (m_pending != 2)
+        return;
+    m_pending = -1;
+    m_thumbnailPaths.clear();
+    m_thumbReady = true;
+    emit thumbnailsReady(m_thumbnailPaths);
+}
+
 bool KivPellamFileRequest::requestQrCodes()
 {
     if (!m_client || m_blocking)
         return false;
+    abandonThumbnailWait();
     m_folderNames.clear();
     m_qrCodes.clear();
     const quint64 ticket = ++m_ticket;
@@ -192,6 +213,7 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
         return false;
     if (AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrCode)).isEmpty())
         return false; // would not fit the camera's request buffer
+    abandonThumbnailWait();
     m_thumbReady = false;
     const quint64 ticket = ++m_ticket;
     QMetaObject::invokeMethod(
@@ -214,7 +236,7 @@ bool KivPellamFileRequest::downloadFiles(const QMap<int, QString> &files, const 
 {
     if (!m_client || m_state != 2)
         return false;
-    m_thumbReady = false;
+    abandonThumbnailWait();
     const quint64 ticket = ++m_ticket;
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         const int row = it.key();

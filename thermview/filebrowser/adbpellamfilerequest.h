@@ -89,6 +89,7 @@ public slots:
 
 private:
     void ensureClient(const QString &thumbnailDir);
+    void abandonThumbnailWait();
     void watchdogTick();
     void startWatchdog();
     void stopWaiting();

@@ -26,6 +26,11 @@ TcpClientPellam::~TcpClientPellam()
 {
     // An unfinished download leaves no ".part" behind.
     m_download.abort();
+    // Closed here, while this is still whole: the base class would close
+    // the socket from its own destructor and report the state change to
+    // slots of a client already torn down.
+    blockSignals(true);
+    abort();
 }
 
 qint64 TcpClientPellam::monotonicMs()
