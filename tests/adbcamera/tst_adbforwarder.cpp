@@ -2,9 +2,11 @@
 // lists, the ways a forward is accepted, failures and a hanging adb ended by
 // the time limit.
 #include "filebrowser/adbforwarder.h"
+#include "filebrowser/adbpellamfilerequest.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void forward();
     void hangingAdbIsEndedByTheTimeLimit();
     void missingAdbFails();
+    void pageSideSerialsAndForward();
 
 private:
     QStringList calls() const;
@@ -111,6 +114,28 @@ void TestAdbForwarder::missingAdbFails()
     forwarder.setProgram(m_dir.filePath(QStringLiteral("no-such-adb")));
     QVERIFY(!forwarder.forward(QStringLiteral("CAM0001")));
     QVERIFY(forwarder.serials().isEmpty());
+}
+
+void TestAdbForwarder::pageSideSerialsAndForward()
+{
+    KivPellamFileRequest request;
+    request.setAdbProgram(m_adb);
+    QSignalSpy ready(&request, &KivPellamFileRequest::serialsReady);
+    // A device event and a refresh click while the list is being read: one
+    // more reading follows, not two.
+    request.refreshSerials();
+    request.refreshSerials();
+    request.refreshSerials();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
+    QCOMPARE(ready.at(1).at(0).toStringList(), QStringList({"CAM0001", "emulator-5554"}));
+    QTest::qWait(50);
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(calls(), QStringList({"devices", "devices"}));
+
+    qputenv("FAKEADB_MODE", "list");
+    QVERIFY(request.adbForward(QStringLiteral("CAM0001")));
+    qputenv("FAKEADB_MODE", "fail");
+    QVERIFY(!request.adbForward(QStringLiteral("CAM0001")));
 }
 
 QTEST_GUILESS_MAIN(TestAdbForwarder)

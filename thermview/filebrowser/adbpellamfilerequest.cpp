@@ -1,5 +1,6 @@
 #include "adbpellamfilerequest.h"
 
+#include "adbforwarder.h"
 #include "adbrequest.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QThread>
+#include <QtConcurrent>
 
 #include <cstdlib>
 
@@ -20,11 +22,38 @@ KivPellamFileRequest::KivPellamFileRequest(QObject *parent)
             m_loop->quit();
     });
     connect(&m_watchdog, &QTimer::timeout, this, &KivPellamFileRequest::watchdogTick);
+    connect(&m_serialsWatcher, &QFutureWatcher<QStringList>::finished, this, [this] {
+        const QStringList serials = m_serialsWatcher.result();
+        if (m_serialsAgain) {
+            m_serialsAgain = false;
+            refreshSerials();
+        }
+        emit serialsReady(serials);
+    });
+}
+
+void KivPellamFileRequest::refreshSerials()
+{
+    if (m_serialsWatcher.isRunning()) {
+        m_serialsAgain = true;
+        return;
+    }
+    AdbForwarder forwarder(m_config);
+    forwarder.setProgram(m_adbProgram);
+    m_serialsWatcher.setFuture(QtConcurrent::run([forwarder] { return forwarder.serials(); }));
+}
+
+bool KivPellamFileRequest::adbForward(const QString &serial) const
+{
+    AdbForwarder forwarder(m_config);
+    forwarder.setProgram(m_adbProgram);
+    return forwarder.forward(serial);
 }
 
 KivPellamFileRequest::~KivPellamFileRequest()
 {
     m_watchdog.stop();
+    m_serialsWatcher.waitForFinished();
     // A blocking call still waiting further down the stack must not wait on.
     if (m_loop)
         m_loop->quit();

@@ -5,6 +5,7 @@
 #include "adbtcpclientpellam.h"
 
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,14 @@ public:
     void setConfig(const AdbLinkConfig &config);
     AdbLinkConfig config() const { return m_config; }
 
+    // adb itself. The serial list is read on the global thread pool and
+    // arrives with serialsReady(); a refresh asked for while one runs is run
+    // once more after it (however often it was asked). adbForward blocks for
+    // at most two or three runs of adb, each within adbTimeoutMs.
+    void setAdbProgram(const QString &program) { m_adbProgram = program; }
+    void refreshSerials();
+    bool adbForward(const QString &serial) const;
+
     bool connectToDevice(const QString &thumbnailDir);
     void closeConnection();
     bool isConnected() const { return m_state == 2; }
@@ -65,6 +74,7 @@ public:
     static QString replyErrorText(AdbReply::Error error);
 
 signals:
+    void serialsReady(const QStringList &serials);
     void sendConnectToServer(int port);
     void sendCloseToServer();
     void startSendCmd();
@@ -96,6 +106,9 @@ private:
     void runLoop(int limitMs);
 
     AdbLinkConfig m_config;
+    QString m_adbProgram;
+    QFutureWatcher<QStringList> m_serialsWatcher;
+    bool m_serialsAgain = false;
     QThread *m_thread = nullptr;
     TcpClientPellam *m_client = nullptr;
     int m_state = -1;
