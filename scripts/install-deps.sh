@@ -17,6 +17,7 @@ packages=(
   libudev-dev libbenchmark-dev
   xvfb xauth fonts-wqy-microhei
   zbar-tools poppler-utils python3 python3-docx
+  adb
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
@@ -62,6 +63,33 @@ bool ProcessRunner::terminate(qint64 pid, int waitMs)
 bool ProcessRunner::startDetached(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+ProcessRunner::RunResult ProcessRunner::run(const QString &program, const QStringList &arguments,
+                                           int timeoutMs)
+{
+    RunResult result;
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(std::max(timeoutMs, 1)))
+        return result;
+    result.started = true;
+    const int left = std::max<int>(int(timeoutMs - timer.elapsed()), 1);
+    if (!process.waitForFinished(left)) {
+        process.kill();
+        process.waitForFinished(1000);
+        result.standardOutput = process.readAllStandardOutput();
+        result.standardError = process.readAllStandardError();
+        return result;
+    }
+    result.finished = true;
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    result.standardOutput = process.readAllStandardOutput();
+    result.standardError = process.readAllStandardError();
+    return result;
 }
 
 ProcessRunner *ProcessRunner::instance()

@@ -2,6 +2,7 @@
 
 #include "commonutil_global.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,20 @@ public:
     virtual bool terminate(qint64 pid, int waitMs);
     // Starts a program detached from this one; false when it cannot start.
     virtual bool startDetached(const QString &program, const QStringList &arguments);
+
+    struct RunResult
+    {
+        bool started = false;  // the program could be started
+        bool finished = false; // it ended by itself within the time limit
+        int exitCode = -1;     // meaningful only when finished and not crashed
+        bool crashed = false;
+        QByteArray standardOutput;
+        QByteArray standardError;
+    };
+    // Runs a program with an argument list (no shell) and waits for it at most
+    // timeoutMs in all; a program still running then is killed and reported as
+    // not finished. Blocks the calling thread.
+    virtual RunResult run(const QString &program, const QStringList &arguments, int timeoutMs);
 
     // The runner in force (the real one unless a test installed another).
     static ProcessRunner *instance();

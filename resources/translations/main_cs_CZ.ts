@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>Kamera odeslala neplatný název souboru</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Stahovaný soubor nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Stahování nebylo dokončeno</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>Odpověď kamery je příliš dlouhá</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>Kamera odeslala neplatnou odpověď</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>Die Kamera hat einen ungültigen Dateinamen gesendet</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Die heruntergeladene Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Der Download wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>Die Antwort der Kamera ist zu lang</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>Die Kamera hat eine ungültige Antwort gesendet</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

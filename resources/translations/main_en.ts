@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>The camera sent an invalid file name</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Cannot create the downloaded file</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>The download did not complete</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>The camera's reply is too long</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>The camera sent an invalid reply</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

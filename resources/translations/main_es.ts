@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>La cámara envió un nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>No se puede crear el archivo descargado</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>La descarga no se completó</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>La respuesta de la cámara es demasiado larga</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>La cámara envió una respuesta no válida</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>L'appareil a envoyé un nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Impossible de créer le fichier téléchargé</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Le téléchargement n'a pas abouti</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>La réponse de l'appareil est trop longue</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>L'appareil a envoyé une réponse non valide</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>La fotocamera ha inviato un nome file non valido</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nome file troppo lungo</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Impossibile creare il file scaricato</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Il download non è stato completato</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>La risposta della fotocamera è troppo lunga</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>La fotocamera ha inviato una risposta non valida</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

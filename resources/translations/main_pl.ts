@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>Kamera wysłała nieprawidłową nazwę pliku</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Nie można utworzyć pobieranego pliku</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Pobieranie nie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>Odpowiedź kamery jest za długa</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>Kamera wysłała nieprawidłową odpowiedź</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>Камера передала недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Не удаётся создать загружаемый файл</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Загрузка не завершена</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>Ответ камеры слишком длинный</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>Камера передала недопустимый ответ</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

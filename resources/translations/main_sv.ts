@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>KivPellamFileRequest</name>
+    <message>
+        <source>相机文件名无效</source>
+        <translation>Kameran skickade ett ogiltigt filnamn</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>无法创建下载文件</source>
+        <translation>Det går inte att skapa den nedladdade filen</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Nedladdningen slutfördes inte</translation>
+    </message>
+    <message>
+        <source>相机回复过长</source>
+        <translation>Kamerans svar är för långt</translation>
+    </message>
+    <message>
+        <source>相机回复无效</source>
+        <translation>Kameran skickade ett ogiltigt svar</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

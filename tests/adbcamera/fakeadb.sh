@@ -1,0 +1,36 @@
+#!/bin/sh
+# A stand-in for adb in tests. Every call appends its arguments, one line,
+# to $FAKEADB_LOG. $FAKEADB_MODE chooses how "forward" behaves:
+#   port     prints the local port, as some adb builds do, and succeeds
+#   list     prints nothing and succeeds; "forward --list" shows the forwarding
+#   nolist   prints nothing and succeeds; "forward --list" shows nothing
+#   fail     prints an error and fails
+#   hang     never ends (the caller's time limit must end it)
+[ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
+mode="${FAKEADB_MODE:-port}"
+if [ "$1" = "devices" ]; then
+    echo "* daemon not running; starting now at tcp:5037"
+    echo "List of devices attached"
+    printf 'CAM0001\tdevice\n'
+    printf 'CAM0002\tunauthorized\n'
+    printf 'emulator-5554\tdevice\n'
+    echo
+    exit 0
+fi
+[ "$mode" = "hang" ] && exec sleep 30
+if [ "$1" = "forward" ] && [ "$2" = "--remove" ]; then
+    echo "adb: error: listener '$3' not found" >&2
+    exit 1
+fi
+if [ "$1" = "forward" ] && [ "$2" = "--list" ]; then
+    [ "$mode" = "list" ] && printf 'CAM0001 tcp:8088 tcp:8087\n'
+    exit 0
+fi
+if [ "$1" = "-s" ] && [ "$3" = "forward" ]; then
+    case "$mode" in
+        port) echo "8088"; exit 0 ;;
+        list|nolist) exit 0 ;;
+        *) echo "adb: error: device '$2' not found" >&2; exit 1 ;;
+    esac
+fi
+exit 1

@@ -1,0 +1,142 @@
+// Port forwarding and the serial list through a fake adb: the exact argument
+// lists, the ways a forward is accepted, failures and a hanging adb ended by
+// the time limit.
+#include "filebrowser/adbforwarder.h"
+#include "filebrowser/adbpellamfilerequest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestAdbForwarder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void serialsOfDevicesInTheDeviceState();
+    void forward_data();
+    void forward();
+    void hangingAdbIsEndedByTheTimeLimit();
+    void missingAdbFails();
+    void pageSideSerialsAndForward();
+
+private:
+    QStringList calls() const;
+
+    QTemporaryDir m_dir;
+    QString m_adb;
+    QString m_log;
+};
+
+void TestAdbForwarder::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_adb = m_dir.filePath(QStringLiteral("adb"));
+    QFile::remove(m_adb);
+    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), m_adb));
+    QVERIFY(QFile::setPermissions(m_adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    m_log = m_dir.filePath(QStringLiteral("calls.log"));
+    QFile::remove(m_log);
+    qputenv("FAKEADB_LOG", m_log.toLocal8Bit());
+}
+
+void TestAdbForwarder::cleanup()
+{
+    qunsetenv("FAKEADB_MODE");
+    qunsetenv("FAKEADB_LOG");
+}
+
+QStringList TestAdbForwarder::calls() const
+{
+    QFile file(m_log);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void TestAdbForwarder::serialsOfDevicesInTheDeviceState()
+{
+    AdbForwarder forwarder;
+    forwarder.setProgram(m_adb);
+    QCOMPARE(forwarder.serials(), QStringList({"CAM0001", "emulator-5554"}));
+    QCOMPARE(calls(), QStringList{"devices"});
+}
+
+void TestAdbForwarder::forward_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("expectedCalls");
+
+    const QString remove = QStringLiteral("forward --remove tcp:8088");
+    const QString add = QStringLiteral("-s CAM0001 forward tcp:8088 tcp:8087");
+    const QString list = QStringLiteral("forward --list");
+    QTest::newRow("adb prints the port") << "port" << true << QStringList{remove, add};
+    QTest::newRow("silent success, forwarding listed") << "list" << true << QStringList{remove, add, list};
+    QTest::newRow("silent success, forwarding not listed") << "nolist" << false << QStringList{remove, add, list};
+    QTest::newRow("device not found") << "fail" << false << QStringList{remove, add};
+}
+
+void TestAdbForwarder::forward()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, expectedCalls);
+    qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    AdbForwarder forwarder;
+    forwarder.setProgram(m_adb);
+    QCOMPARE(forwarder.forward(QStringLiteral("CAM0001")), ok);
+    QCOMPARE(calls(), expectedCalls);
+}
+
+void TestAdbForwarder::hangingAdbIsEndedByTheTimeLimit()
+{
+    qputenv("FAKEADB_MODE", "hang");
+    AdbLinkConfig config;
+    config.adbTimeoutMs = 300;
+    AdbForwarder forwarder(config);
+    forwarder.setProgram(m_adb);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001")));
+    // The first run hangs and ends the call; nothing after it runs.
+    QCOMPARE(calls().size(), 1);
+    QVERIFY2(timer.elapsed() < 10000, "the time limit did not end the hanging adb");
+}
+
+void TestAdbForwarder::missingAdbFails()
+{
+    AdbForwarder forwarder;
+    forwarder.setProgram(m_dir.filePath(QStringLiteral("no-such-adb")));
+    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001")));
+    QVERIFY(forwarder.serials().isEmpty());
+}
+
+void TestAdbForwarder::pageSideSerialsAndForward()
+{
+    KivPellamFileRequest request;
+    request.setAdbProgram(m_adb);
+    QSignalSpy ready(&request, &KivPellamFileRequest::serialsReady);
+    // A device event and a refresh click while the list is being read: one
+    // more reading follows, not two.
+    request.refreshSerials();
+    request.refreshSerials();
+    request.refreshSerials();
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
+    QCOMPARE(ready.at(1).at(0).toStringList(), QStringList({"CAM0001", "emulator-5554"}));
+    QTest::qWait(50);
+    QCOMPARE(ready.count(), 2);
+    QCOMPARE(calls(), QStringList({"devices", "devices"}));
+
+    qputenv("FAKEADB_MODE", "list");
+    QVERIFY(request.adbForward(QStringLiteral("CAM0001")));
+    qputenv("FAKEADB_MODE", "fail");
+    QVERIFY(!request.adbForward(QStringLiteral("CAM0001")));
+}
+
+QTEST_GUILESS_MAIN(TestAdbForwarder)
+#include "tst_adbforwarder.moc"

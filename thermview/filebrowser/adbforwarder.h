@@ -1,0 +1,40 @@
+#pragma once
+
+#include "adblinkconfig.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Runs the Android debug bridge for the adb-linked camera: lists the serial
+// numbers of attached devices and forwards the camera's port to a local one.
+// adb is looked for in the application folder first, then on PATH; it runs
+// through ProcessRunner with an argument list (no shell) and a time limit on
+// every run. Blocking; usable from any thread (the device scan calls serials()
+// from its pool task).
+class AdbForwarder
+{
+public:
+    explicit AdbForwarder(const AdbLinkConfig &config = AdbLinkConfig());
+
+    // An explicit program (tests use a fake adb); empty restores the lookup.
+    void setProgram(const QString &program) { m_program = program; }
+    QString program() const;
+    static QString findAdb();
+
+    // Serials of devices in the "device" state, in the order adb lists them.
+    QStringList serials() const;
+    // "adb forward --remove tcp:<local>", then "adb -s <serial> forward
+    // tcp:<local> tcp:<device>". Succeeds when the second run prints the local
+    // port, or ends with status 0 and "adb forward --list" shows the port
+    // forwarded for this serial (Debian's adb prints nothing for a fixed port).
+    bool forward(const QString &serial) const;
+
+    // Widget-free parsers of adb's output.
+    static QStringList parseDevices(const QByteArray &output);
+    static bool listShowsForward(const QByteArray &output, const QString &serial, quint16 localPort);
+
+private:
+    AdbLinkConfig m_config;
+    QString m_program;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// Where the adb-linked camera is reached and how long each wait lasts. The
+// program uses the defaults; tests point the link at a loopback camera on an
+// ephemeral port and shrink every length so no test waits for seconds.
+struct AdbLinkConfig
+{
+    QString host = QStringLiteral("127.0.0.1");
+    quint16 localPort = 8088;  // the PC end of the port forwarding
+    quint16 devicePort = 8087; // the camera end
+    int adbTimeoutMs = 30000;       // each run of adb
+    int connectWaitMs = 1500;       // at most, for the socket to connect
+    int watchdogIntervalMs = 1000;  // how often silence is checked
+    int silenceLimitMs = 3000;      // no byte sent or received for this long ends a request
+    int cancelDrainMs = 400;        // bytes still arriving after a cancel are dropped this long
+    int progressStepBytes = 1 << 20; // a download reports progress every this many bytes
+};
+Q_DECLARE_METATYPE(AdbLinkConfig)

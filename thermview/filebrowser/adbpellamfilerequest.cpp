@@ -1,0 +1,417 @@
+#include "adbpellamfilerequest.h"
+
+#include "adbforwarder.h"
+#include "adbrequest.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QPointer>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <cstdlib>
+
+KivPellamFileRequest::KivPellamFileRequest(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<AdbLinkConfig>("AdbLinkConfig");
+    m_waitTimer.setSingleShot(true);
+    connect(&m_waitTimer, &QTimer::timeout, this, [this] {
+        if (m_loop)
+            m_loop->quit();
+    });
+    connect(&m_watchdog, &QTimer::timeout, this, &KivPellamFileRequest::watchdogTick);
+    connect(&m_serialsWatcher, &QFutureWatcher<QStringList>::finished, this, [this] {
+        const QStringList serials = m_serialsWatcher.result();
+        if (m_serialsAgain) {
+            m_serialsAgain = false;
+            refreshSerials();
+        }
+        emit serialsReady(serials);
+    });
+}
+
+void KivPellamFileRequest::refreshSerials()
+{
+    if (m_serialsWatcher.isRunning()) {
+        m_serialsAgain = true;
+        return;
+    }
+    AdbForwarder forwarder(m_config);
+    forwarder.setProgram(m_adbProgram);
+    m_serialsWatcher.setFuture(QtConcurrent::run([forwarder] { return forwarder.serials(); }));
+}
+
+bool KivPellamFileRequest::adbForward(const QString &serial) const
+{
+    AdbForwarder forwarder(m_config);
+    forwarder.setProgram(m_adbProgram);
+    return forwarder.forward(serial);
+}
+
+KivPellamFileRequest::~KivPellamFileRequest()
+{
+    m_watchdog.stop();
+    m_serialsWatcher.waitForFinished();
+    // A blocking call still waiting further down the stack must not wait on.
+    if (m_loop)
+        m_loop->quit();
+    if (m_client && m_thread && m_thread->isRunning()) {
+        // The socket is closed and freed on its own thread (a thread that
+        // ends deletes what was handed to deleteLater); an unfinished
+        // download removes its ".part" on the way.
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    if (m_thread) {
+        m_thread->quit();
+        m_thread->wait();
+    }
+    delete m_client;
+    delete m_thread;
+}
+
+void KivPellamFileRequest::setConfig(const AdbLinkConfig &config)
+{
+    m_config = config;
+    m_watchdog.setInterval(m_config.watchdogIntervalMs);
+    if (m_client) {
+        const int step = m_config.progressStepBytes;
+        QMetaObject::invokeMethod(m_client, [c = m_client, step] { c->setProgressStep(step); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
+{
+    if (m_thread && m_client)
+        return;
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("adb camera"));
+    m_client = new TcpClientPellam(m_config.host);
+    m_client->setThumbnailDir(thumbnailDir);
+    m_client->setProgressStep(m_config.progressStepBytes);
+    m_client->moveToThread(m_thread);
+
+    TcpClientPellam *client = m_client;
+    connect(this, &KivPellamFileRequest::sendConnectToServer, client, &TcpClientPellam::connectToServer,
+            Qt::QueuedConnection);
+    connect(this, &KivPellamFileRequest::sendCloseToServer, client, &TcpClientPellam::closeFromPage,
+            Qt::QueuedConnection);
+    connect(this, &KivPellamFileRequest::startSendCmd, client, &TcpClientPellam::startNextCmd,
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::cmdFinished, this, &KivPellamFileRequest::delCmdFinished,
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::itemInfoChange, this, &KivPellamFileRequest::sendChangItemInfo,
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::fileProgress, this, &KivPellamFileRequest::downloadProgress,
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::fileFailed, this,
+            [this](int row, TcpClientPellam::FileFailure failure) { emit downloadFailed(row, failureText(failure)); },
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::threadStop, this, &KivPellamFileRequest::delThreadStop,
+            Qt::QueuedConnection);
+    connect(client, &QAbstractSocket::disconnected, this, &KivPellamFileRequest::delDisConnected,
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::protocolError, this,
+            [this](AdbReply::Error error) { emit linkError(replyErrorText(error)); }, Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::qrListReceived, this,
+            [this](quint64 ticket, const QStringList &names, const QStringList &codes) {
+                if (ticket != m_ticket || m_pending != 1)
+                    return;
+                m_folderNames = names;
+                m_qrCodes = codes;
+            },
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::thumbnailsReceived, this,
+            [this](quint64 ticket, const QStringList &paths) {
+                m_cachedThumbnails.append(paths); // whatever the request, they are on disk now
+                if (ticket != m_ticket || m_pending != 2)
+                    return;
+                m_thumbnailPaths = paths;
+            },
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::KivPellamstateChanged, this,
+            [this](int state) {
+                m_state = state;
+                // A connection wait ends as soon as the outcome is known. The
+                // close of an earlier connection may still be reported first,
+                // so "unconnected" counts only after this attempt began.
+                if (!m_connectWait)
+                    return;
+                if (state == 0 || state == 1)
+                    m_connectAttempted = true;
+                if (state == 2 || (state == -1 && m_connectAttempted))
+                    stopWaiting();
+            },
+            Qt::QueuedConnection);
+    if (!m_thread->isRunning())
+        m_thread->start(QThread::InheritPriority);
+}
+
+bool KivPellamFileRequest::connectToDevice(const QString &thumbnailDir)
+{
+    if (m_blocking)
+        return false;
+    ensureClient(thumbnailDir);
+    if (m_state == 2 && !m_closing)
+        return true;
+    m_connectWait = true;
+    m_connectAttempted = false;
+    emit sendConnectToServer(m_config.localPort);
+    QPointer<KivPellamFileRequest> self(this);
+    runLoop(m_config.connectWaitMs);
+    if (!self)
+        return false;
+    m_connectWait = false;
+    // A close asked for before this connection has been seen by now (its
+    // signal precedes the new connection's); a close of an already closed
+    // socket sends none, so the flag is dropped here either way.
+    m_closing = false;
+    return m_state == 2;
+}
+
+void KivPellamFileRequest::runLoop(int limitMs)
+{
+    QEventLoop loop;
+    m_loop = &loop;
+    m_blocking = true;
+    if (limitMs >= 0)
+        m_waitTimer.start(limitMs);
+    QPointer<KivPellamFileRequest> self(this);
+    loop.exec();
+    if (!self)
+        return;
+    m_waitTimer.stop();
+    m_loop = nullptr;
+    m_blocking = false;
+}
+
+void KivPellamFileRequest::stopWaiting()
+{
+    m_waitTimer.stop();
+    if (m_loop)
+        m_loop->quit();
+}
+
+void KivPellamFileRequest::startWatchdog()
+{
+    m_watchdog.setInterval(m_config.watchdogIntervalMs);
+    m_watchdog.start();
+}
+
+void KivPellamFileRequest::abandonThumbnailWait()
+{
+    // A newer request replaces a page still awaited; whoever polls for it
+    // is released with no paths rather than left waiting.
+    if (m_pending != 2)
+        return;
+    m_pending = -1;
+    m_thumbnailPaths.clear();
+    m_thumbReady = true;
+    emit thumbnailsReady(m_thumbnailPaths);
+}
+
+bool KivPellamFileRequest::requestQrCodes()
+{
+    if (!m_client || m_blocking)
+        return false;
+    abandonThumbnailWait();
+    m_folderNames.clear();
+    m_qrCodes.clear();
+    const quint64 ticket = ++m_ticket;
+    QMetaObject::invokeMethod(m_client, [c = m_client, ticket] { c->addReqQrcodeCmd(ticket); },
+                              Qt::QueuedConnection);
+    m_pending = 1;
+    startWatchdog();
+    emit startSendCmd();
+    QPointer<KivPellamFileRequest> self(this);
+    runLoop(-1);
+    if (!self)
+        return false;
+    qDebug() << "reqQrCodes" << m_folderNames << m_qrCodes;
+    return !m_folderNames.isEmpty() && !m_qrCodes.isEmpty();
+}
+
+bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString &qrCode)
+{
+    qDebug() << "reqThumbnail qrCode" << qrCode;
+    m_thumbnailPaths.clear();
+    if (!m_client || m_state != 2)
+        return false;
+    if (AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrCode)).isEmpty())
+        return false; // would not fit the camera's request buffer
+    abandonThumbnailWait();
+    m_thumbReady = false;
+    const quint64 ticket = ++m_ticket;
+    QMetaObject::invokeMethod(
+        m_client, [c = m_client, ticket, page, count, qrCode] { c->addReqThumbnailCmd(ticket, page, count, qrCode); },
+        Qt::QueuedConnection);
+    m_pending = 2;
+    startWatchdog();
+    emit startSendCmd();
+    return true;
+}
+
+void KivPellamFileRequest::removeCachedThumbnails()
+{
+    for (const QString &path : qAsConst(m_cachedThumbnails))
+        QFile::remove(path);
+    m_cachedThumbnails.clear();
+}
+
+bool KivPellamFileRequest::downloadFiles(const QMap<int, QString> &files, const QString &dir)
+{
+    if (!m_client || m_state != 2)
+        return false;
+    abandonThumbnailWait();
+    const quint64 ticket = ++m_ticket;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        const int row = it.key();
+        const QString name = it.value();
+        QMetaObject::invokeMethod(
+            m_client, [c = m_client, ticket, row, name, dir] { c->addReqFileCmd(ticket, row, name, dir); },
+            Qt::QueuedConnection);
+    }
+    m_pending = 0;
+    startWatchdog();
+    emit startSendCmd();
+    // Every name may have been refused: then nothing runs and no command
+    // finishes, so the end is reported from the client's thread as well.
+    QMetaObject::invokeMethod(
+        m_client,
+        [c = m_client, ticket] {
+            if (c->currentType() == -1 && c->queueLength() == 0)
+                emit c->cmdFinished(ticket);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void KivPellamFileRequest::delCmdFinished(quint64 ticket)
+{
+    if (!m_client || ticket != m_ticket)
+        return;
+    const int pending = m_pending;
+    m_pending = -1;
+    switch (pending) {
+    case 1:
+        m_watchdog.stop();
+        stopWaiting();
+        break;
+    case 2:
+        m_watchdog.stop();
+        m_thumbReady = true;
+        emit thumbnailsReady(m_thumbnailPaths);
+        break;
+    case 0:
+        m_watchdog.stop();
+        emit allFileDownOk();
+        break;
+    default:
+        break;
+    }
+}
+
+void KivPellamFileRequest::watchdogTick()
+{
+    if (!m_client)
+        return;
+    const qint64 silence = std::llabs(TcpClientPellam::monotonicMs() - m_client->lastActivity());
+    if (silence < m_config.silenceLimitMs)
+        return;
+    m_watchdog.stop();
+    stopWaiting();
+    m_thumbReady = true;
+    const int pending = m_pending;
+    m_pending = -1;
+    ++m_ticket; // whatever still arrives for the abandoned request is not taken
+    QMetaObject::invokeMethod(m_client, [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
+    emit revTimeOut();
+    if (pending == 2)
+        emit thumbnailsReady(m_thumbnailPaths);
+}
+
+void KivPellamFileRequest::closeConnection()
+{
+    if (!m_thread || !m_client)
+        return;
+    m_pending = -1;
+    m_watchdog.stop();
+    m_closing = true;
+    ++m_ticket;
+    stopWaiting();
+    emit sendCloseToServer();
+}
+
+void KivPellamFileRequest::delDisConnected()
+{
+    if (!m_client)
+        return;
+    QMetaObject::invokeMethod(m_client, [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
+    // Whatever waited for the camera ends now rather than at the watchdog.
+    const int pending = m_pending;
+    m_pending = -1;
+    m_watchdog.stop();
+    ++m_ticket;
+    if (pending != -1)
+        stopWaiting();
+    if (pending == 2) {
+        m_thumbReady = true;
+        emit thumbnailsReady(m_thumbnailPaths);
+    }
+    if (!m_closing)
+        emit disconnected();
+    m_closing = false;
+}
+
+void KivPellamFileRequest::delThreadStop()
+{
+    stopWaiting();
+}
+
+void KivPellamFileRequest::cancelDownload()
+{
+    if (!m_thread || !m_client || m_blocking)
+        return;
+    m_pending = -1;
+    m_watchdog.stop();
+    ++m_ticket;
+    QMetaObject::invokeMethod(m_client, [c = m_client] { c->setDiscarding(true); }, Qt::QueuedConnection);
+    QPointer<KivPellamFileRequest> self(this);
+    runLoop(m_config.cancelDrainMs);
+    if (!self)
+        return;
+    QMetaObject::invokeMethod(
+        m_client,
+        [c = m_client] {
+            c->clearQueue();
+            c->setDiscarding(false);
+        },
+        Qt::QueuedConnection);
+}
+
+QString KivPellamFileRequest::failureText(TcpClientPellam::FileFailure failure)
+{
+    switch (failure) {
+    case TcpClientPellam::FileFailure::BadName:
+        return tr("相机文件名无效");
+    case TcpClientPellam::FileFailure::TooLong:
+        return tr("文件名太长");
+    case TcpClientPellam::FileFailure::CannotCreate:
+        return tr("无法创建下载文件");
+    case TcpClientPellam::FileFailure::WriteFailed:
+    case TcpClientPellam::FileFailure::Broken:
+    case TcpClientPellam::FileFailure::None:
+        break;
+    }
+    return tr("下载未完成");
+}
+
+QString KivPellamFileRequest::replyErrorText(AdbReply::Error error)
+{
+    if (error == AdbReply::Error::TooLong)
+        return tr("相机回复过长");
+    return tr("相机回复无效");
+}

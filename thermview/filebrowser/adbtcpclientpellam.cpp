@@ -1,0 +1,414 @@
+#include "adbtcpclientpellam.h"
+
+#include "adbnames.h"
+#include "adbrequest.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+
+TcpClientPellam::TcpClientPellam(const QString &host)
+    : m_host(host)
+{
+    qRegisterMetaType<TcpClientPellam::FileFailure>("TcpClientPellam::FileFailure");
+    qRegisterMetaType<AdbReply::Error>("AdbReply::Error");
+    qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    touch();
+    connect(this, &QIODevice::readyRead, this, &TcpClientPellam::delRecv);
+    connect(this, &QAbstractSocket::stateChanged, this, &TcpClientPellam::delStateChanged);
+    connect(this, &QAbstractSocket::disconnected, this, [] { qDebug() << "disconnected ********"; });
+}
+
+TcpClientPellam::~TcpClientPellam()
+{
+    // An unfinished download leaves no ".part" behind.
+    m_download.abort();
+    // Closed here, while this is still whole: the base class would close
+    // the socket from its own destructor and report the state change to
+    // slots of a client already torn down.
+    blockSignals(true);
+    abort();
+}
+
+qint64 TcpClientPellam::monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TcpClientPellam::touch()
+{
+    m_lastActivity.store(monotonicMs(), std::memory_order_relaxed);
+}
+
+void TcpClientPellam::connectToServer(int port)
+{
+    if (m_state == 2)
+        return;
+    if (state() != QAbstractSocket::UnconnectedState)
+        abort(); // a connection attempt still hanging from an earlier call
+    connectToHost(m_host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void TcpClientPellam::closeFromPage()
+{
+    clearQueue();
+    disconnectFromHost();
+}
+
+void TcpClientPellam::delStateChanged(QAbstractSocket::SocketState socketState)
+{
+    if (socketState == QAbstractSocket::UnconnectedState) {
+        // A new connection starts a new byte stream.
+        m_orphanType = -1;
+        m_fileReader.reset();
+        m_rxBuffer.clear();
+    }
+    m_state = int(socketState) - 1;
+    emit KivPellamstateChanged(m_state);
+}
+
+void TcpClientPellam::addReqQrcodeCmd(quint64 ticket)
+{
+    AdbCommand command;
+    command.type = 2;
+    command.ticket = ticket;
+    command.frame = AdbRequest::qrCodesFrame();
+    m_queue.append(command);
+}
+
+void TcpClientPellam::addReqThumbnailCmd(quint64 ticket, int page, int count, const QString &qrcode)
+{
+    AdbCommand command;
+    command.type = 0;
+    command.ticket = ticket;
+    command.frame = AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrcode));
+    if (command.frame.isEmpty()) {
+        // Too long for the camera's buffer: answered at once with an empty page.
+        emit thumbnailsReceived(ticket, QStringList());
+        if (m_curType == -1 && m_queue.isEmpty())
+            emit cmdFinished(ticket);
+        return;
+    }
+    m_queue.append(command);
+}
+
+void TcpClientPellam::addReqFileCmd(quint64 ticket, int fileIndex, const QString &fileName,
+                                    const QString &dirPath)
+{
+    if (fileName.isEmpty())
+        return;
+    if (!AdbNames::isSafeName(fileName)) {
+        emit fileFailed(fileIndex, FileFailure::BadName);
+        return;
+    }
+    AdbCommand command;
+    command.type = 1;
+    command.ticket = ticket;
+    command.fileIndex = fileIndex;
+    command.fileName = fileName;
+    command.targetDir = dirPath;
+    command.frame = AdbRequest::frame(AdbRequest::CmdFile, AdbRequest::fileJson(fileName));
+    if (command.frame.isEmpty()) {
+        emit fileFailed(fileIndex, FileFailure::TooLong);
+        return;
+    }
+    m_queue.append(command);
+}
+
+void TcpClientPellam::startNextCmd()
+{
+    if (m_curType != -1)
+        return;
+    qDebug() << "startNextCmd" << m_queue.size();
+    if (m_queue.isEmpty())
+        return;
+    touch();
+    const AdbCommand &command = m_queue.first();
+    m_curType = command.type;
+    if (command.type == 1) {
+        m_fileIndex = command.fileIndex;
+        if (m_orphanType != 1)
+            m_fileReader.reset();
+        m_fileOpened = false;
+        m_nextProgress = 0;
+    }
+    write(command.frame);
+    // Bytes that followed the previous reply already belong to this one.
+    if (!m_rxBuffer.isEmpty() && !m_processing)
+        processIncoming(nullptr, 0);
+}
+
+void TcpClientPellam::finishCommand()
+{
+    const quint64 ticket = m_queue.isEmpty() ? 0 : m_queue.first().ticket;
+    if (!m_queue.isEmpty())
+        m_queue.removeFirst();
+    m_curType = -1;
+    m_fileOpened = false;
+    if (!m_queue.isEmpty())
+        startNextCmd();
+    else
+        emit cmdFinished(ticket);
+}
+
+void TcpClientPellam::clearQueue()
+{
+    // A reply that has begun to arrive will still arrive whole: it is skipped
+    // by its own lengths, so its tail is never taken for the start of the
+    // next reply. A request with no reply byte yet counts as unanswered.
+    const bool replyBegun = m_curType == 1
+        ? (m_fileReader.state() != AdbReply::FileReplyReader::State::Header || m_fileReader.headerBytes() > 0)
+        : !m_rxBuffer.isEmpty();
+    if (m_curType != -1 && replyBegun) {
+        m_orphanType = m_curType;
+    } else {
+        m_rxBuffer.clear();
+    }
+    m_queue.clear();
+    m_curType = -1;
+    m_download.abort();
+    m_fileOpened = false;
+}
+
+void TcpClientPellam::setDiscarding(bool on)
+{
+    m_discarding = on;
+    if (on)
+        clearQueue();
+}
+
+void TcpClientPellam::setThumbnailDir(const QString &dir)
+{
+    m_thumbnailDir = dir;
+}
+
+void TcpClientPellam::setProgressStep(int bytes)
+{
+    m_progressStep = bytes > 0 ? bytes : 1;
+}
+
+void TcpClientPellam::delRecv()
+{
+    if (m_discarding) {
+        // The cancelled reply is skipped by its lengths; anything else goes.
+        m_rxBuffer.append(readAll());
+        while (!m_rxBuffer.isEmpty() && m_orphanType != -1 && skipOrphan()) {
+        }
+        m_rxBuffer.clear();
+        emit threadStop();
+        return;
+    }
+    if (bytesAvailable() <= 0)
+        return;
+    touch();
+    // Read into one reused buffer: a file body then goes from it straight to
+    // the target file, with no allocation per read.
+    if (m_readChunk.isEmpty())
+        m_readChunk.resize(256 * 1024);
+    while (isOpen()) { // a broken reply closes the socket on the way
+        const qint64 n = read(m_readChunk.data(), m_readChunk.size());
+        if (n <= 0)
+            break;
+        processIncoming(m_readChunk.constData(), n);
+    }
+}
+
+void TcpClientPellam::processIncoming(const char *data, qint64 size)
+{
+    // Replies are handled one after the other; a finished command starts the
+    // next one from inside this loop, which must then not re-enter it.
+    if (m_processing) {
+        m_rxBuffer.append(data, int(size));
+        return;
+    }
+    m_processing = true;
+    if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0) {
+        // A file body streams from the read buffer to disk unbuffered.
+        const qint64 used = takeFileBytes(data, size);
+        // What follows a finished reply belongs to the next one (dropped
+        // below when nothing waits for it).
+        if (used < size && !m_linkFailed)
+            m_rxBuffer.append(data + used, int(size - used));
+    } else if (size > 0) {
+        m_rxBuffer.append(data, int(size));
+    }
+    m_linkFailed = false;
+    while (!m_rxBuffer.isEmpty()) {
+        if (m_orphanType != -1) {
+            if (!skipOrphan())
+                break;
+            continue;
+        }
+        if (m_curType == -1)
+            break;
+        if (m_curType == 0) {
+            QVector<AdbReply::ThumbnailRecord> records;
+            const AdbReply::Scan scan = AdbReply::scanThumbnails(m_rxBuffer, &records);
+            if (scan.status == AdbReply::Status::NeedMore)
+                break;
+            if (scan.status == AdbReply::Status::Invalid) {
+                failLink(scan.error);
+                break;
+            }
+            m_rxBuffer.remove(0, int(scan.size));
+            finishThumbnails(records);
+            finishCommand();
+        } else if (m_curType == 2) {
+            QByteArray json;
+            const AdbReply::Scan scan = AdbReply::scanQrList(m_rxBuffer, &json);
+            if (scan.status == AdbReply::Status::NeedMore)
+                break;
+            if (scan.status == AdbReply::Status::Invalid) {
+                failLink(scan.error);
+                break;
+            }
+            m_rxBuffer.remove(0, int(scan.size));
+            const AdbReply::QrList list = AdbReply::parseQrList(json);
+            m_folderNames = list.folderNames;
+            m_qrCodes = list.qrCodes;
+            emit qrListReceived(m_queue.first().ticket, m_folderNames, m_qrCodes);
+            finishCommand();
+        } else if (m_curType == 1) {
+            const QByteArray pending = m_rxBuffer;
+            m_rxBuffer.clear();
+            const qint64 used = takeFileBytes(pending.constData(), pending.size());
+            if (m_linkFailed) {
+                m_linkFailed = false;
+                break;
+            }
+            if (used < pending.size())
+                m_rxBuffer.prepend(pending.mid(int(used)));
+            else
+                break;
+        } else {
+            break;
+        }
+    }
+    if (m_curType == -1 && m_orphanType == -1)
+        m_rxBuffer.clear(); // nothing asked for these bytes
+    m_processing = false;
+}
+
+// Consumes the abandoned reply at the front of m_rxBuffer. True when it has
+// ended and m_rxBuffer holds what followed it.
+bool TcpClientPellam::skipOrphan()
+{
+    if (m_orphanType == 1) {
+        const qint64 used = m_fileReader.feed(m_rxBuffer.constData(), m_rxBuffer.size(),
+                                              AdbReply::FileReplyReader::BodySink());
+        const AdbReply::FileReplyReader::State state = m_fileReader.state();
+        if (state == AdbReply::FileReplyReader::State::Finished) {
+            m_rxBuffer.remove(0, int(used));
+            m_fileReader.reset();
+            m_orphanType = -1;
+            return true;
+        }
+        if (state == AdbReply::FileReplyReader::State::Failed) {
+            m_fileReader.reset();
+            m_orphanType = -1;
+            m_rxBuffer.clear();
+            return false;
+        }
+        if (used < m_rxBuffer.size()) { // the header was taken; go on with the body
+            m_rxBuffer.remove(0, int(used));
+            return true;
+        }
+        m_rxBuffer.clear();
+        return false;
+    }
+    const AdbReply::Scan scan = m_orphanType == 0 ? AdbReply::scanThumbnails(m_rxBuffer)
+                                                  : AdbReply::scanQrList(m_rxBuffer);
+    if (scan.status == AdbReply::Status::NeedMore)
+        return false;
+    m_orphanType = -1;
+    if (scan.status == AdbReply::Status::Invalid) {
+        m_rxBuffer.clear();
+        return false;
+    }
+    m_rxBuffer.remove(0, int(scan.size));
+    return true;
+}
+
+// Streams the running file reply out of [data, data + size) and returns how
+// many bytes belong to it. When the reply finished, the command is finished
+// too (the next one may have started) and the rest belongs to what follows.
+// On a broken reply the link fails and m_linkFailed is set.
+qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
+{
+    const auto sink = [this](const char *bytes, qint64 n) {
+        m_download.write(bytes, n);
+        if (m_download.isOpen() && m_download.written() >= m_nextProgress) {
+            m_nextProgress = m_download.written() + m_progressStep;
+            emit fileProgress(m_fileIndex, m_download.written(), m_fileReader.declaredLength());
+        }
+    };
+    qint64 pos = 0;
+    while (pos < size) {
+        pos += m_fileReader.feed(data + pos, size - pos, sink);
+        const AdbReply::FileReplyReader::State state = m_fileReader.state();
+        if (state == AdbReply::FileReplyReader::State::Failed) {
+            failLink(m_fileReader.error());
+            m_linkFailed = true;
+            return size;
+        }
+        const AdbCommand &command = m_queue.first();
+        if (!m_fileOpened && state != AdbReply::FileReplyReader::State::Header) {
+            m_fileOpened = true;
+            qDebug() << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
+            m_download.begin(command.targetDir, command.fileName);
+        }
+        if (state == AdbReply::FileReplyReader::State::Finished) {
+            const int row = command.fileIndex;
+            const AdbFileDownload::Failure opened = m_download.failure();
+            const QString finalPath = m_download.commit();
+            if (!finalPath.isEmpty()) {
+                emit itemInfoChange(row, finalPath);
+            } else {
+                emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
+                                                                                       : FileFailure::WriteFailed);
+            }
+            m_fileReader.reset();
+            finishCommand();
+            return pos;
+        }
+    }
+    return pos;
+}
+
+void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records)
+{
+    qDebug() << "文件数量" << records.size();
+    m_thumbnailPaths.clear();
+    const QDir dir(m_thumbnailDir);
+    for (const AdbReply::ThumbnailRecord &record : records) {
+        const QString name = AdbNames::safeName(record.name);
+        if (name.isEmpty())
+            continue; // never a path outside the cache folder
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(record.data);
+            file.close();
+        }
+        // Listed even when it could not be written: the list shows its error
+        // picture then.
+        m_thumbnailPaths.append(path);
+    }
+    emit thumbnailsReceived(m_queue.first().ticket, m_thumbnailPaths);
+}
+
+void TcpClientPellam::failLink(AdbReply::Error error)
+{
+    qWarning() << "adb camera reply rejected, error" << int(error);
+    const int row = m_curType == 1 ? m_fileIndex : -1;
+    const bool wasFile = m_curType == 1;
+    clearQueue();
+    if (wasFile)
+        emit fileFailed(row, FileFailure::Broken);
+    emit protocolError(error);
+    abort();
+}
