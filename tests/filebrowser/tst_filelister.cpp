@@ -267,17 +267,30 @@ void TestFileLister::cacheIsPrivateAndSweptSafely()
     QTemporaryDir outside;
     const QString precious = outside.filePath("precious.jpg");
     QFile(precious).open(QIODevice::WriteOnly);
-    const QString prefix = ThumbnailCache::adbThumbnailPrefix();
-    for (const QString &name : {prefix + "1.jpg", prefix + "2_mp4.jpg", QString("voice.wav")}) {
-        QFile file(folder + "/" + name);
+    const QString adb = ThumbnailCache::adbThumbnailFolder(folder);
+    QCOMPARE(adb, folder + "/adb");
+    QCOMPARE(::lstat(QFile::encodeName(adb).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), 0700);
+    for (const QString &name : {QString("IMG_1.jpg"), QString("V_mp4.jpg")}) {
+        QFile file(adb + "/" + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QVERIFY(QFile::link(precious, folder + "/" + prefix + "link.jpg"));
+    QFile voice(folder + "/voice.wav");
+    QVERIFY(voice.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(precious, adb + "/link.jpg"));
     QCOMPARE(ThumbnailCache::removeAdbThumbnails(folder), 2);
     QVERIFY(QFile::exists(folder + "/voice.wav"));
     QVERIFY(QFile::exists(precious));
     QFile::remove(folder + "/voice.wav");
-    QFile::remove(folder + "/" + prefix + "link.jpg");
+    QFile::remove(adb + "/link.jpg");
+
+    // A symbolic link in place of the adb folder is never swept.
+    QVERIFY(QDir(adb).removeRecursively());
+    QVERIFY(QFile::link(outside.path(), adb));
+    QCOMPARE(ThumbnailCache::removeAdbThumbnails(folder), 0);
+    QVERIFY(ThumbnailCache::adbThumbnailFolder(folder).isEmpty());
+    QVERIFY(QFile::exists(precious));
+    QFile::remove(adb);
 }
 
 QTEST_MAIN(TestFileLister)

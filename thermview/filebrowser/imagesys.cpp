@@ -421,7 +421,8 @@ bool ImageSys::connectPellam(int b)
         // The connection's own set-up may drop an earlier socket; that is
         // not the camera going away.
         disconnect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
-        const bool connected = pellamRequest->connectToDevice(cacheDir.absolutePath());
+        const bool connected =
+            pellamRequest->connectToDevice(ThumbnailCache::adbThumbnailFolder(cacheDir.absolutePath()));
         connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
         if (!connected)
             return false;

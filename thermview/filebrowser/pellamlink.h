@@ -10,8 +10,9 @@
 // return false when the request could not be sent or failed; the answers are
 // read afterwards. Lives on the GUI thread as a child of the page.
 //
-// Thumbnail files stored in the page's cache folder must be named with
-// ThumbnailCache::adbThumbnailPrefix(), so the listing removes exactly them.
+// connectToDevice gets the folder for thumbnail files (the page's private
+// ThumbnailCache::adbThumbnailFolder); each listing empties it first. A
+// thumbnail keeps the camera's name (a video V.mp4 as "V_mp4.jpg").
 class PellamLink : public QObject
 {
     Q_OBJECT

@@ -7,8 +7,9 @@
 // cache location, owner-only (0700), never a name in the shared temporary
 // folder that another user could occupy first.
 //
-// Only files named with adbThumbnailPrefix() belong to the listing; the
-// sweep removes those and nothing else, and never follows a symbolic link.
+// The adb-linked camera's thumbnails live in a folder of their own inside
+// it, under the names the camera gave them; the sweep removes the regular
+// files of that folder and nothing else, and never follows a symbolic link.
 namespace ThumbnailCache {
 
 // The folder's path; created (and set to 0700) when missing. Empty when it
@@ -16,11 +17,12 @@ namespace ThumbnailCache {
 QString ensureFolder();
 QString folderPath();
 
-// Names the adb client gives the thumbnails it stores there.
-QString adbThumbnailPrefix();
+// The folder for the adb camera's thumbnails inside cacheFolder ("adb"),
+// created owner-only when missing; empty when it cannot be had.
+QString adbThumbnailFolder(const QString &cacheFolder);
 
-// Removes the thumbnails an earlier listing stored in folder; returns how
-// many were removed.
-int removeAdbThumbnails(const QString &folder);
+// Removes the thumbnails an earlier listing stored in the adb folder of
+// cacheFolder; returns how many were removed.
+int removeAdbThumbnails(const QString &cacheFolder);
 
 } // namespace ThumbnailCache
