@@ -88,6 +88,12 @@ void FakeBlockDevices::addRawMountLine(const QString &line)
     writeMounts();
 }
 
+void FakeBlockDevices::clearMounts()
+{
+    m_mountLines.clear();
+    writeMounts();
+}
+
 void FakeBlockDevices::writeMounts()
 {
     writeText(mountsFile(), m_mountLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));

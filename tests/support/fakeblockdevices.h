@@ -34,6 +34,8 @@ public:
     // One line of the mounts file; blanks in the mount point are escaped.
     void addMount(const QString &device, const QString &mountPoint, const QString &type = QStringLiteral("vfat"));
     void addRawMountLine(const QString &line);
+    // Unmounts everything: an empty mounts file.
+    void clearMounts();
 
 private:
     void addDisk(const QString &busPath, const QString &disk, int major, int minor, const QString &vendor,
