@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <vector>
+
+#include <sys/stat.h>
+
 namespace DudavezLister {
 
 namespace {
@@ -39,10 +44,32 @@ QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &f
     QDir dir(dirPath);
     if (!dir.exists())
         return found;
-    const QFileInfoList entries = dir.entryInfoList(filters, QDir::Files, QDir::Time);
-    for (const QFileInfo &entry : entries) {
+    // Newest first, then by name: sorted here on the raw modification times,
+    // which costs one stat per file instead of a local-time conversion per
+    // comparison.
+    struct Entry
+    {
+        QFileInfo info;
+        qint64 mtimeNs;
+    };
+    std::vector<Entry> entries;
+    for (const QFileInfo &info : dir.entryInfoList(filters, QDir::Files, QDir::NoSort)) {
+        struct stat status {};
+        const qint64 ns = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) == 0
+            ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec
+            : 0;
+        entries.push_back({info, ns});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.mtimeNs != b.mtimeNs)
+            return a.mtimeNs > b.mtimeNs;
+        return a.info.fileName() < b.info.fileName();
+    });
+    for (const Entry &item : entries) {
+        const QFileInfo &entry = item.info;
+        // Unbuffered: the probe reads a few bytes at the end, not a buffer's worth.
         QFile file(entry.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             continue;
         const TrailerProbe::Steps steps = stepsForName(entry.fileName());
         const int type = steps ? TrailerProbe::probeDevType(file, steps) : -1;
