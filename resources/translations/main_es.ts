@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Conexión de dispositivos</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mi equipo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Descárguelo primero</translation>
     </message>
 </context>
 <context>

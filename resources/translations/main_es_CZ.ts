@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Připojení zařízení</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Stáhnout</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Připojení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Nejprve jej stáhněte</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Connexion des appareils</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mon ordinateur</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Veuillez d'abord le télécharger</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Connessione dispositivi</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Il mio computer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Scaricarlo prima</translation>
     </message>
 </context>
 <context>

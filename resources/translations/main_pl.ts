@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Połączenie urządzeń</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mój komputer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Najpierw go pobierz</translation>
     </message>
 </context>
 <context>

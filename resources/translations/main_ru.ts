@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Подключение устройств</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Сначала скачайте его</translation>
     </message>
 </context>
 <context>

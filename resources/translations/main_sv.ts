@@ -119,10 +119,96 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ImageSys</name>
+    <message>
+        <source>设备连接</source>
+        <translation>Enhetsanslutning</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Ladda ned</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Anslutningen misslyckades</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Ladda ned den först</translation>
     </message>
 </context>
 <context>
