@@ -151,6 +151,16 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     QTRY_VERIFY(analysis->objectRecord(0)->isLoaded);
     QCOMPARE(dialogs.questions().size(), 0);
 
+    // Another page wrote into the camera's folder: back on the file browser
+    // by the tab bar, the folder is listed again.
+    drive.addRaw(QStringLiteral("IMG_20200913_130000.jpg"), analysableFile());
+    window.toSaveFileDir(mountPoint + QStringLiteral("/DCIM/"));
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(browser->fileList()->fileCount(), 2);
+    QVERIFY(window.changedFolders().isEmpty());
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+
     // The camera is removed: the browser rescans without switching pages.
     devices.clearMounts();
     devices.addMount("/dev/sda1", "/");
