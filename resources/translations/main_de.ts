@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Bitte zuerst herunterladen</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Please download it first</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Open folder location</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Descárguelo primero</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Nejprve jej stáhněte</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualizovat</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Veuillez d'abord le télécharger</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Scaricarlo prima</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Najpierw go pobierz</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

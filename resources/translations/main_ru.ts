@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Сначала скачайте его</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -210,6 +210,22 @@
         <source>请先下载</source>
         <translation>Ladda ned den först</translation>
     </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Uppdatera</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -18,9 +18,12 @@
 #include <cf.h>
 #include <cu.h>
 #include <kitclock.h>
+#include <menuwidget.h>
 #include <scripteddialogprovider.h>
 
 #include <QButtonGroup>
+#include <QLabel>
+#include <QTranslator>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -131,6 +134,7 @@ private slots:
     void doubleClickHandsOverLocalFiles();
     void adbCameraTiles();
     void pageSizeFollowsTheScreen();
+    void contextMenus();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -533,6 +537,51 @@ void TestImageSys::pageSizeFollowsTheScreen()
     const int columns = screen.width() / 172;
     QCOMPARE(page->pageSizeValue(), qMax(1, int(rows * columns * 1.4)));
     QCOMPARE(page->fileList()->itemSize(), QSize(172, 153));
+}
+
+void TestImageSys::contextMenus()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    auto page = makePage({{builder.root(), "kivvorlen"}});
+    page->on_usbUpData_clicked();
+
+    // Nothing selected and nothing copied: select all and none only.
+    QCOMPARE(page->listMenuKeys(), (QStringList{"all", "allcancel"}));
+    emit page->listMenuWidget()->actionClicked("all");
+    QCOMPARE(page->fileList()->selectedCount(), 2);
+    QCOMPARE(page->listMenuKeys(),
+             (QStringList{"all", "copy", "cut", "del", "rename", "allcancel", "explorerShowFile"}));
+    emit page->listMenuWidget()->actionClicked("allcancel");
+    QCOMPARE(page->fileList()->selectedCount(), 0);
+    emit page->listMenuWidget()->actionClicked("bogus");
+
+    // The folder area's refresh makes the PC buttons anew.
+    const QString folder = album() + "/menu";
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(page->pcButtons()->buttons().size(), 0);
+    emit page->folderMenuWidget()->actionClicked("refresh");
+    QCOMPARE(page->pcButtons()->buttons().size(), 1);
+    QCOMPARE(page->pcButtons()->buttons().first()->objectName(), QStringLiteral("DataBaSemenu"));
+    QDir(folder).removeRecursively();
+
+    // A language change relabels the form and both menus.
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QStringLiteral("Geräteverbindung"));
+    QCOMPARE(page->findChild<QToolButton *>("toolButton_copy")->toolTip(), QStringLiteral("Kopieren"));
+    const QStringList texts = [&] {
+        QStringList out;
+        for (QAbstractButton *button : page->listMenuWidget()->findChildren<QAbstractButton *>())
+            out << button->text();
+        return out;
+    }();
+    QVERIFY2(texts.contains(QStringLiteral("Kopieren")), qPrintable(texts.join(',')));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QString::fromUtf8("设备连接"));
 }
 
 QTEST_MAIN(TestImageSys)

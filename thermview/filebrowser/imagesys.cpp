@@ -18,11 +18,15 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <kitclock.h>
+#include <menuwidget.h>
 #include <settinginfo.h>
 #include <waitingbox.h>
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QMainWindow>
+#include <QMenu>
+#include <QWidgetAction>
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
@@ -55,6 +59,51 @@ QStringList numbered(const QString &pattern, int from, int count)
     for (int i = 0; i < count; ++i)
         out << pattern.arg(from + i);
     return out;
+}
+
+struct MenuEntry
+{
+    const char *key;
+    const char *text;
+};
+
+// Both menus' entries, in the order the list menu offers them.
+const MenuEntry kListMenu[] = {
+    {"all", QT_TRANSLATE_NOOP("ImageSys", "全部选择")},
+    {"copy", QT_TRANSLATE_NOOP("ImageSys", "复制")},
+    {"paste", QT_TRANSLATE_NOOP("ImageSys", "粘贴")},
+    {"cut", QT_TRANSLATE_NOOP("ImageSys", "剪切")},
+    {"del", QT_TRANSLATE_NOOP("ImageSys", "删除")},
+    {"rename", QT_TRANSLATE_NOOP("ImageSys", "重命名")},
+    {"allcancel", QT_TRANSLATE_NOOP("ImageSys", "全部取消")},
+    {"explorerShow", QT_TRANSLATE_NOOP("ImageSys", "打开文件夹所在位置")},
+    {"explorerShowFile", QT_TRANSLATE_NOOP("ImageSys", "在文件夹中显示")},
+};
+const MenuEntry kFolderMenu[] = {
+    {"newFolder", QT_TRANSLATE_NOOP("ImageSys", "新建")},
+    {"refresh", QT_TRANSLATE_NOOP("ImageSys", "刷新")},
+};
+
+QString menuText(const char *key)
+{
+    for (const MenuEntry &entry : kListMenu) {
+        if (qstrcmp(entry.key, key) == 0)
+            return QCoreApplication::translate("ImageSys", entry.text);
+    }
+    return QString();
+}
+
+QMenu *makePopup(QWidget *parent, MenuWidget **panel)
+{
+    auto *menu = new QMenu(parent);
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    menu->setStyleSheet(QStringLiteral("background: transparent;"));
+    *panel = new MenuWidget(menu, 170);
+    auto *action = new QWidgetAction(menu);
+    action->setDefaultWidget(*panel);
+    menu->addAction(action);
+    return menu;
 }
 
 QString cleanFolder(const QString &path)
@@ -95,6 +144,7 @@ ImageSys::ImageSys(QWidget *parent)
         setObjectName(QStringLiteral("ImageSys"));
     ui->setupUi(this);
     initListWidget();
+    initContextMenus();
 
     pellamRequest = PellamLink::create(this);
     cacheDir.setPath(ThumbnailCache::ensureFolder());
@@ -561,6 +611,91 @@ void ImageSys::delLocalDirBtnSignal(QString, qint8 code)
         reflushLocalDirs();
 }
 
+void ImageSys::initContextMenus()
+{
+    folderMenu = makePopup(ui->locDirArea, &folderMenuPanel);
+    for (const MenuEntry &entry : kFolderMenu)
+        folderMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
+    connect(folderMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onFolderMenuAction);
+
+    listMenu = makePopup(ui->listWidget, &listMenuPanel);
+    for (const MenuEntry &entry : kListMenu)
+        listMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
+    connect(listMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onListMenuAction);
+}
+
+void ImageSys::relabelMenus()
+{
+    for (const MenuEntry &entry : kFolderMenu)
+        folderMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
+    for (const MenuEntry &entry : kListMenu)
+        listMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
+}
+
+QStringList ImageSys::listMenuKeys() const
+{
+    const bool selected = ui->listWidget->selectedCount() > 0;
+    const bool filesOnDisk = pcMode || devType != 5;
+    QStringList keys{QStringLiteral("all")};
+    if (selected && filesOnDisk)
+        keys << QStringLiteral("copy") << QStringLiteral("cut") << QStringLiteral("del") << QStringLiteral("rename");
+    if (clipboardMode != -1 && filesOnDisk)
+        keys << QStringLiteral("paste");
+    keys << QStringLiteral("allcancel");
+    if (selected)
+        keys << QStringLiteral("explorerShowFile");
+    return keys;
+}
+
+void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
+{
+    listMenuPanel->clearActionNames();
+    for (const QString &key : listMenuKeys())
+        listMenuPanel->addActionName(key, menuText(key.toLatin1().constData()));
+    listMenu->setStyleSheet(QStringLiteral("background: transparent;"));
+    listMenu->exec(QCursor::pos());
+}
+
+void ImageSys::on_locDirArea_customContextMenuRequested(QPoint)
+{
+    folderMenu->exec(QCursor::pos());
+}
+
+void ImageSys::onFolderMenuAction(QString key)
+{
+    folderMenu->hide();
+    if (key == QLatin1String("newFolder"))
+        mkLocalDir();
+    else if (key == QLatin1String("refresh"))
+        reflushLocalDirs();
+}
+
+void ImageSys::onListMenuAction(QString key)
+{
+    listMenu->hide();
+    if (key == QLatin1String("all"))
+        allToolButtonClicked();
+    else if (key == QLatin1String("copy"))
+        copyButtonClicked();
+    else if (key == QLatin1String("paste"))
+        pasteButtonClicked();
+    else if (key == QLatin1String("cut"))
+        cutButtonClicked();
+    else if (key == QLatin1String("del"))
+        delButtonClicked();
+    else if (key == QLatin1String("rename"))
+        renameButtonClicked();
+    else if (key == QLatin1String("allcancel"))
+        allCancelButtonClicked();
+    else if (key == QLatin1String("explorerShow"))
+        explorerDir();
+    else if (key == QLatin1String("explorerShowFile"))
+        explorerFile();
+}
+
+void ImageSys::mkLocalDir() {}
+void ImageSys::explorerDir() {}
+void ImageSys::explorerFile() {}
 void ImageSys::copyButtonClicked() {}
 void ImageSys::pasteButtonClicked() {}
 void ImageSys::cutButtonClicked() {}
@@ -792,7 +927,10 @@ void ImageSys::CurrentIndex(QSet<QString> modifyDirs)
 
 void ImageSys::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
+        if (listMenuPanel && folderMenuPanel)
+            relabelMenus();
+    }
     QWidget::changeEvent(event);
 }

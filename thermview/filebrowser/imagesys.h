@@ -13,6 +13,8 @@
 
 class DriveEnumerator;
 class FileBrowseListWidget;
+class MenuWidget;
+class QMenu;
 class KivFolderBtnTree;
 class PellamLink;
 class QButtonGroup;
@@ -74,6 +76,10 @@ public:
     KivFolderBtnTree *folderTree() const;
     FileBrowseListWidget *fileList() const;
     QButtonGroup *pcButtons() const { return pcGroup; }
+    MenuWidget *listMenuWidget() const { return listMenuPanel; }
+    MenuWidget *folderMenuWidget() const { return folderMenuPanel; }
+    // The keys the file list's menu offers now, in order.
+    QStringList listMenuKeys() const;
 
 signals:
     void imageSysAnalysis(QString filepath);
@@ -105,6 +111,15 @@ public slots:
     void delButtonClicked();
     void renameButtonClicked();
     void downButtonClicked();
+    void mkLocalDir();
+    void explorerDir();
+    void explorerFile();
+
+    // The two context menus: the folder area's and the file list's.
+    void on_locDirArea_customContextMenuRequested(QPoint pos);
+    void on_listWidget_customContextMenuRequested(QPoint pos);
+    void onListMenuAction(QString key);
+    void onFolderMenuAction(QString key);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -114,6 +129,8 @@ private:
     friend class OperationScope;
 
     void initListWidget();
+    void initContextMenus();
+    void relabelMenus();
     void connectGroup(int groupId);
     bool connectPellam(int groupId);
     void readQrFolderFile(int groupId, int type);
@@ -145,6 +162,14 @@ private:
     QList<KivFileInfo> listedFiles;
     int itemCount = 0;
     int pageSize = 128;
+
+    QMenu *listMenu = nullptr;
+    MenuWidget *listMenuPanel = nullptr;
+    QMenu *folderMenu = nullptr;
+    MenuWidget *folderMenuPanel = nullptr;
+    // What the clipboard of the file operations holds: -1 nothing, 0 copied,
+    // 1 cut (the operations set it).
+    int clipboardMode = -1;
 
     std::shared_ptr<const DriveEnumerator> m_enumerator;
     // Reentrancy guard: m_waiting while a wait of this page processes events,
