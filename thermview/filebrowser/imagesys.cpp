@@ -113,6 +113,21 @@ QString cleanFolder(const QString &path)
 
 } // namespace
 
+// Marks the page as waiting for as long as it lives: the adb link's blocking
+// calls run event loops of their own, just as the page's sleeps do.
+class MarkWaiting
+{
+public:
+    explicit MarkWaiting(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~MarkWaiting() { m_flag = m_previous; }
+    MarkWaiting(const MarkWaiting &) = delete;
+    MarkWaiting &operator=(const MarkWaiting &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
 // Marks an operation of the page as running; when the outermost one ends,
 // what was asked for meanwhile runs.
 class OperationScope
@@ -215,10 +230,8 @@ QWidget *ImageSys::waitingParent()
 
 void ImageSys::pageSleep(unsigned int ms)
 {
-    const bool previous = m_waiting;
-    m_waiting = true;
+    MarkWaiting waiting(m_waiting);
     WaitingBox::sleep(ms);
-    m_waiting = previous;
 }
 
 void ImageSys::runFollowUps()
@@ -296,7 +309,11 @@ void ImageSys::scanDevices()
     box.raise();
     pageSleep(200);
 
-    const QStringList serials = pellamRequest ? pellamRequest->serialNumbers() : QStringList();
+    QStringList serials;
+    if (pellamRequest) {
+        MarkWaiting waiting(m_waiting);
+        serials = pellamRequest->serialNumbers();
+    }
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task =
         QtConcurrent::run([enumerator] { return enumerator->enumUsbDisks(); });
@@ -463,6 +480,7 @@ bool ImageSys::connectPellam(int b)
 {
     if (!pellamRequest)
         return false;
+    MarkWaiting waiting(m_waiting);
     if (b != devIndex) {
         if (devIndex != -1 && devType == 5)
             pellamRequest->closeConnection();
@@ -771,7 +789,12 @@ void ImageSys::listFolder(QString path, int qr, int type)
             box.close();
             return;
         }
-        if (pellamRequest && pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode)) {
+        bool requested = false;
+        if (pellamRequest) {
+            MarkWaiting waiting(m_waiting);
+            requested = pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode);
+        }
+        if (requested) {
             while (pellamRequest && !pellamRequest->isThumbnailReady())
                 pageSleep(200);
             const QStringList paths = pellamRequest ? pellamRequest->thumbnailPaths() : QStringList();
@@ -847,7 +870,12 @@ void ImageSys::delListWidgetValueChange(int value)
 
 void ImageSys::addNextAdbPage()
 {
-    if (!pellamRequest || !pellamRequest->requestThumbnails(adbPage + 1, adbPageCount, adbQrCode)) {
+    bool requested = false;
+    if (pellamRequest) {
+        MarkWaiting waiting(m_waiting);
+        requested = pellamRequest->requestThumbnails(adbPage + 1, adbPageCount, adbQrCode);
+    }
+    if (!requested) {
         qDebug() << "reqThumbnail failed";
         resetCurrentDevice();
         return;
