@@ -3,6 +3,7 @@
 // thumbnails of pictures and videos, the model, and the private cache.
 
 #include "filebrowser/dudavezlister.h"
+#include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
 #include "filebrowser/fileobjmodel.h"
 #include "filebrowser/thumbnailcache.h"
@@ -58,6 +59,7 @@ private slots:
     void damagedFilesShowTheErrorPicture_data();
     void damagedFilesShowTheErrorPicture();
     void modelRoles();
+    void tilePainting();
     void cacheIsPrivateAndSweptSafely();
 
 private:
@@ -246,6 +248,42 @@ void TestFileLister::modelRoles()
     QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{FileObjModel::PathRole});
     QCOMPARE(second->path, QStringLiteral("/b/V.mp4"));
     QVERIFY(second->local);
+}
+
+void TestFileLister::tilePainting()
+{
+    FileBrowseListWidget list;
+    list.setViewMode(QListView::IconMode);
+    list.setSpacing(0);
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.resize(400, 300);
+    auto *item = new FileObjItem;
+    item->name = "IMG_1.jpg";
+    // A portrait picture's thumbnail: 90 x 120, centred with 35 pixels of
+    // background on each side.
+    QImage thumbnail(90, 120, QImage::Format_ARGB32);
+    thumbnail.fill(QColor(0, 200, 0));
+    item->thumbnail = thumbnail;
+    list.insertItem(0, item);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QRect tile = list.visualRect(list.model()->index(0, 0));
+    QCOMPARE(tile.size(), QSize(172, 153));
+
+    QImage shot = list.viewport()->grab().toImage();
+    const int left = tile.left() + 6;
+    const int top = tile.top() + 6;
+    QCOMPARE(QColor(shot.pixel(left + 35 + 45, top + 60)), QColor(0, 200, 0));
+    QCOMPARE(QColor(shot.pixel(left + 17, top + 60)), QColor(32, 33, 36));
+    QCOMPARE(QColor(shot.pixel(left + 160 - 17, top + 60)), QColor(32, 33, 36));
+
+    // Selected: the orange frame just outside the tile.
+    list.selectAll();
+    QCOMPARE(list.selectedCount(), 1);
+    shot = list.viewport()->grab().toImage();
+    const QColor frame(shot.pixel(left - 1, top + 60));
+    QVERIFY2(frame.red() > 200 && frame.green() > 80 && frame.green() < 140 && frame.blue() < 60,
+             qPrintable(frame.name()));
 }
 
 void TestFileLister::cacheIsPrivateAndSweptSafely()
