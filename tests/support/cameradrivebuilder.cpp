@@ -29,13 +29,13 @@ QByteArray readFile(const QString &path)
 // A trailer of the shared layout with only the fields the browser reads.
 CameraFileBuilder::TrailerSpec browserTrailer(const QByteArray &model, const QByteArray &qr, bool flagByteLayout)
 {
-    CameraFileBuilder::TrailerSpec spec;
-    spec.flagByteLayout = flagByteLayout;
-    spec.model = model;
-    spec.qr = qr;
-    spec.version = "V1.0";
-    spec.shotMs = Q_INT64_C(1600000000000);
-    return spec;
+    CameraFileBuilder::TrailerSpec trailer;
+    trailer.flagByteLayout = flagByteLayout;
+    trailer.model = model;
+    trailer.qr = qr;
+    trailer.version = "V1.0";
+    trailer.shotMs = Q_INT64_C(1600000000000);
+    return trailer;
 }
 
 } // namespace
