@@ -11,7 +11,9 @@ FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
 {
     setModel(m_model);
     setItemDelegate(m_delegate);
+    // Hover states reach the delegate only with hover events on the viewport.
     setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractItemView::doubleClicked, this, &FileBrowseListWidget::emitItemDoubleClicked);
     connect(this, &QAbstractItemView::clicked, this, &FileBrowseListWidget::emitItemClicked);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
