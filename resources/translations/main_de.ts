@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Geräteverbindung</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mein Computer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Bitte zuerst herunterladen</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Speicherort öffnen</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Überschreiben</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Überspringen</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Fehler</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>wird verwendet oder Zugriff verweigert; Löschen nicht möglich</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Bitte eingeben</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Speicherort öffnen</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>

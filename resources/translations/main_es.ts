@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Conexión de dispositivos</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mi equipo</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>No se pudo conectar</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Descárguelo primero</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Abrir ubicación de la carpeta</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Sobrescribir</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Omitir</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>está en uso o se ha denegado el acceso; no se puede eliminar</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Introduzca</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Abrir ubicación de la carpeta</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>

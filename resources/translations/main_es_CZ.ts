@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Připojení zařízení</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Tento počítač</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Stáhnout</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Připojení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Nejprve jej stáhněte</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otevřít umístění složky</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Přepsat</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Přeskočit</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Chyba</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>se používá nebo chybí oprávnění; nelze smazat</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Zadejte</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Vybrat vše</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Smazat</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Zrušit výběr</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Otevřít umístění složky</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Zobrazit ve složce</translation>
     </message>
 </context>
 <context>

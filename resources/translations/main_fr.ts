@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Connexion des appareils</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mon ordinateur</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Coller</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Veuillez d'abord le télécharger</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Ouvrir l'emplacement du dossier</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Remplacer</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Ignorer</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Erreur</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>est en cours d'utilisation ou l'accès est refusé ; suppression impossible</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Renommer</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Veuillez saisir</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Tout désélectionner</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Ouvrir l'emplacement du dossier</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>

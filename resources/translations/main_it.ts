@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Connessione dispositivi</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Il mio computer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Scaricarlo prima</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Sovrascrivi</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Salta</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Errore</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Rinomina</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Inserire</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Deseleziona tutto</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Apri percorso cartella</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Mostra nella cartella</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Połączenie urządzeń</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Mój komputer</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Nie udało się połączyć</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Najpierw go pobierz</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Otwórz lokalizację folderu</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Zastąp</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Nowy</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Pomiń</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Błąd</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>jest używany lub brak uprawnień; nie można usunąć</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Wprowadź</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Odznacz wszystko</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Otwórz lokalizację folderu</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Pokaż w folderze</translation>
     </message>
 </context>
 <context>

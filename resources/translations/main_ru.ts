@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Подключение устройств</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Не удалось подключиться</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Сначала скачайте его</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Открыть расположение папки</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Заменить</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Пропустить</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Ошибка</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>используется или нет прав доступа; удаление невозможно</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Переименовать</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Введите</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Вырезать</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Снять выделение</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Открыть расположение папки</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Показать в папке</translation>
     </message>
 </context>
 <context>

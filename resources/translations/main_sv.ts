@@ -119,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>FolderButton</name>
+    <message>
+        <source>新建</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+</context>
+<context>
     <name>FunScale</name>
     <message>
         <source>Form</source>
@@ -128,8 +151,80 @@
 <context>
     <name>ImageSys</name>
     <message>
+        <source>设备连接</source>
+        <translation>Enhetsanslutning</translation>
+    </message>
+    <message>
+        <source>我的电脑</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
         <source>粘贴</source>
         <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Ladda ned</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Anslutningen misslyckades</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Ladda ned den först</translation>
+    </message>
+    <message>
+        <source>打开文件夹所在位置</source>
+        <translation>Öppna mappens plats</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Uppdatera</translation>
     </message>
     <message>
         <source>路径错误！</source>
@@ -152,16 +247,8 @@
         <translation>Skriv över</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>Ny</translation>
-    </message>
-    <message>
         <source>跳过</source>
         <translation>Hoppa över</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Fel</translation>
     </message>
     <message>
         <source>空间不足，复制这些文件需要 %1 MB</source>
@@ -178,10 +265,6 @@
     <message>
         <source>被占用或无权限，无法删除</source>
         <translation>används eller åtkomst nekas; kan inte ta bort</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Byt namn</translation>
     </message>
     <message>
         <source>命名错误</source>
@@ -210,34 +293,6 @@
     <message>
         <source>请输入</source>
         <translation>Ange</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Markera alla</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Klipp ut</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Avmarkera alla</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Öppna mappens plats</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Visa i mapp</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
+#include <kitclock.h>
 #include <processrunner.h>
 #include <temptoolrecords.h>
 
@@ -69,6 +70,7 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
             Qt::QueuedConnection);
     connect(this, &KivDudavez::updateSettingParm, ui->analysisWidget, &AnalysisWidget::updateSettingParm);
     connect(this, &KivDudavez::updateSettingParm, ui->rtAnalysisWidget, &RtAnalysis::updateSettingParm);
+    connect(ui->browseWidget, &ImageSys::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
     connect(ui->analysisWidget, &AnalysisWidget::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
@@ -226,7 +228,9 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
         return;
     }
     // The file browser lists its shown folder again when it is among these.
+    const QSet<QString> changed = m_changedFolders;
     m_changedFolders.clear();
+    ui->browseWidget->CurrentIndex(changed);
     m_deviceSwitch = false;
 }
 
@@ -246,7 +250,7 @@ void KivDudavez::handleHotplugEvent(const HotplugEvent &event)
 void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
 {
     const qint64 elapsed = m_lastDeviceEvent.restart();
-    if (elapsed < HotplugDebounce::IntervalMs)
+    if (elapsed < KitClock::scaled(int(HotplugDebounce::IntervalMs)))
         return;
     switch (connectFlag) {
     case HotplugMatcher::DiskMounted:
@@ -254,6 +258,10 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(0);
         }
+        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
+        break;
+    case HotplugMatcher::DiskRemoved:
+        ui->browseWidget->folderInit_Ressik(connectFlag, devName);
         break;
     case HotplugMatcher::LivePlugged:
         if (m_currentIndex != 1) {

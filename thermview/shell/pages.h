@@ -6,14 +6,8 @@
 #include "pageplaceholder.h"
 
 #include "analysis/analysiswidget.h"
+#include "filebrowser/imagesys.h"
 #include "live/rtanalysis.h"
-
-class ImageSys : public PagePlaceholder
-{
-    Q_OBJECT
-public:
-    explicit ImageSys(QWidget *parent = nullptr) : PagePlaceholder(0, parent) {}
-};
 
 class MImgAnalysisWidget : public PagePlaceholder
 {

@@ -1,0 +1,180 @@
+// The file browser on the real main window, offscreen: a camera drive
+// appears (a USB disk in a fake sysfs tree, its volume in a fake mounts
+// file, and the hot-plug events of its arrival), the window switches to the
+// file browser, which lists the camera's picture, and a double click on the
+// tile opens it on the analysis page.
+
+#include "analysis/analysiswidget.h"
+#include "filebrowser/filebrowselistwidget.h"
+#include "filebrowser/imagesys.h"
+#include "filebrowser/kivfolderbtnitem.h"
+#include "filebrowser/kivfolderbtntree.h"
+#include "live/liveresources.h"
+#include "shell/driveenumerator.h"
+#include "shell/hotplugmatcher.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
+
+#include "cameradrivebuilder.h"
+#include "camerafilebuilder.h"
+#include "fakeblockdevices.h"
+
+#include <cf.h>
+#include <kitclock.h>
+#include <scripteddialogprovider.h>
+
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A Tavelo photo (type 4) that the analysis window opens.
+QByteArray analysableFile()
+{
+    constexpr int w = 256;
+    constexpr int h = 192;
+    CameraFileBuilder::FileSpec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
+    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    recipe.trailer.tools = {};
+    recipe.trailer.params[1] = 0;
+    recipe.trailer.params[37] = 0;
+    recipe.trailer.params[3] = 0;
+    recipe.trailer.params[4] = 0;
+    recipe.trailer.transform = {};
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.irSize = "256*192";
+    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
+    return CameraFileBuilder::file(recipe);
+}
+
+} // namespace
+
+class TestFileBrowserRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pluggedCameraIsListedAndOpened();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestFileBrowserRoad::initTestCase()
+{
+    Q_INIT_RESOURCE(shell);
+    initLiveResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    CF::SRTE_folderPath(m_home.filePath(QStringLiteral("album")));
+    KitClock::setTimeScale(0.0);
+}
+
+void TestFileBrowserRoad::cleanupTestCase()
+{
+    DriveEnumerator::setCurrent(nullptr);
+}
+
+void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
+{
+    QTemporaryDir system;
+    QTemporaryDir media;
+    const QString mountPoint = media.filePath(QStringLiteral("KIV CAM"));
+    CameraDriveBuilder drive(mountPoint);
+    const QString photo = drive.addRaw(QStringLiteral("IMG_20200913_122640.jpg"), analysableFile());
+    drive.addVoiceNote(QStringLiteral("IMG_20200913_122640.jpg"));
+
+    // The disk is known to the system before its volume is mounted.
+    FakeBlockDevices devices(system.path());
+    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
+    devices.addMount("/dev/sda1", "/");
+    devices.addUsbDisk("sdb", 8, 16, "Generic", "KivVestro", 1);
+    DriveEnumerator::setCurrent(
+        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
+
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
+    auto *analysis = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
+    QVERIFY(browser && analysis);
+    // The start-up scan finds no camera.
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QVERIFY(browser->folderTree()->isEmpty());
+
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+
+    // The camera is plugged in: its disk, then its volume.
+    devices.addMount("/dev/sdb1", mountPoint);
+    window.hotplugMatcher()->setMountedVolumes([mountPoint] { return QStringList{mountPoint}; });
+    HotplugEvent disk;
+    disk.kind = HotplugEvent::DeviceArrival;
+    disk.devicePath = QStringLiteral("USBSTOR#Disk&Ven_Generic&Prod_KivVestro&Rev_1.00#0001");
+    window.handleHotplugEvent(disk);
+    HotplugEvent volume;
+    volume.kind = HotplugEvent::VolumeArrival;
+    volume.volumeRoot = mountPoint;
+    window.handleHotplugEvent(volume);
+
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QTRY_COMPARE(browser->fileList()->fileCount(), 1);
+    QTRY_VERIFY(!browser->isBusy());
+    QCOMPARE(browser->folderTree()->groupCount(), 1);
+    QCOMPARE(browser->folderTree()->item(0)->title(), QStringLiteral("KivVestro(%1/)").arg(mountPoint));
+    QCOMPARE(browser->currentFolder(), mountPoint + QStringLiteral("/DCIM/"));
+    window.grab().save(QDir::tempPath() + QStringLiteral("/thermview-filebrowser.png"));
+
+    // A double click on the tile opens the file on the analysis page.
+    FileBrowseListWidget *list = browser->fileList();
+    const QRect tile = list->visualRect(list->model()->index(0, 0));
+    QVERIFY(tile.isValid());
+    // A real double click is a press and release followed by a second press
+    // that the system reports as a double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+    QTRY_COMPARE(analysis->objectCount(), 1);
+    QCOMPARE(analysis->objectRecord(0)->filePath, photo);
+    QTRY_VERIFY(analysis->objectRecord(0)->isLoaded);
+    QCOMPARE(dialogs.questions().size(), 0);
+
+    // Another page wrote into the camera's folder: back on the file browser
+    // by the tab bar, the folder is listed again.
+    drive.addRaw(QStringLiteral("IMG_20200913_130000.jpg"), analysableFile());
+    window.toSaveFileDir(mountPoint + QStringLiteral("/DCIM/"));
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(browser->fileList()->fileCount(), 2);
+    QVERIFY(window.changedFolders().isEmpty());
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+
+    // The camera is removed: the browser rescans without switching pages.
+    devices.clearMounts();
+    devices.addMount("/dev/sda1", "/");
+    HotplugEvent removed;
+    removed.kind = HotplugEvent::DeviceRemoval;
+    removed.devicePath = disk.devicePath;
+    window.handleHotplugEvent(removed);
+    HotplugEvent gone;
+    gone.kind = HotplugEvent::VolumeRemoval;
+    gone.volumeRoot = mountPoint;
+    window.handleHotplugEvent(gone);
+    QTRY_VERIFY(browser->folderTree()->isEmpty());
+    QCOMPARE(window.currentPageIndex(), 2);
+}
+
+QTEST_MAIN(TestFileBrowserRoad)
+#include "tst_filebrowserroad.moc"

@@ -1,0 +1,588 @@
+// The file-browser page with camera-drive folders behind a scripted drive
+// enumerator: the scan and its groups, connecting (the QR-folder files),
+// listing and paging, QR groups, PC folders, the relisting of changed
+// folders, the busy guard, the double click and the adb-linked camera's
+// tiles behind a scripted link.
+
+#include "filebrowser/filebrowselistwidget.h"
+#include "filebrowser/fileobjitem.h"
+#include "filebrowser/folderbutton.h"
+#include "filebrowser/imagesys.h"
+#include "filebrowser/kivfolderbtnitem.h"
+#include "filebrowser/kivfolderbtntree.h"
+#include "filebrowser/pellamlink.h"
+#include "shell/driveenumerator.h"
+
+#include "cameradrivebuilder.h"
+
+#include <cf.h>
+#include <cu.h>
+#include <kitclock.h>
+#include <menuwidget.h>
+#include <scripteddialogprovider.h>
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QTranslator>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+using Drives = QMap<QString, QString>;
+
+// Answers a fixed set of drives and counts its calls and overlaps.
+class ScriptedDrives : public DriveEnumerator
+{
+public:
+    explicit ScriptedDrives(Drives drives) : m_drives(std::move(drives)) {}
+    QMap<QString, QString> enumUsbDisks() const override
+    {
+        const int now = ++m_running;
+        int seen = m_maxRunning.load();
+        while (now > seen && !m_maxRunning.compare_exchange_weak(seen, now)) {
+        }
+        ++m_calls;
+        --m_running;
+        return m_drives;
+    }
+    int calls() const { return m_calls.load(); }
+    int maxRunning() const { return m_maxRunning.load(); }
+
+private:
+    Drives m_drives;
+    mutable std::atomic<int> m_calls{0};
+    mutable std::atomic<int> m_running{0};
+    mutable std::atomic<int> m_maxRunning{0};
+};
+
+// The adb-linked camera as the page sees it.
+class ScriptedPellam : public PellamLink
+{
+public:
+    using PellamLink::PellamLink;
+    QStringList serialNumbers() override { return serials; }
+    bool adbForward(const QString &serial) override
+    {
+        forwarded << serial;
+        return forwardOk;
+    }
+    bool connectToDevice(const QString &dir) override
+    {
+        thumbnailDir = dir;
+        return true;
+    }
+    void closeConnection() override {}
+    bool requestQrCodes() override { return true; }
+    QStringList qrFolderNames() const override { return folders; }
+    QStringList qrCodes() const override { return codes; }
+    bool requestThumbnails(int page, int count, const QString &qr) override
+    {
+        requests << QStringLiteral("%1/%2/%3").arg(page).arg(count).arg(qr);
+        return true;
+    }
+    bool isThumbnailReady() const override { return true; }
+    QStringList thumbnailPaths() const override { return thumbnails; }
+
+    QStringList serials, forwarded, folders, codes, thumbnails, requests;
+    QString thumbnailDir;
+    bool forwardOk = true;
+};
+
+QStringList buttonTexts(KivFolderBtnItem *item)
+{
+    QStringList texts;
+    for (FolderButton *button : item->folderButtons())
+        texts << button->btnText();
+    return texts;
+}
+
+QStringList tileNames(ImageSys &page)
+{
+    QStringList names;
+    for (int row = 0; row < page.fileList()->fileCount(); ++row)
+        names << page.fileList()->itemAt(row)->name;
+    return names;
+}
+
+} // namespace
+
+class TestImageSys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void noDrive();
+    void twoRootsFirstConnected();
+    void qrFolderFiles_data();
+    void qrFolderFiles();
+    void oneButtonTypes_data();
+    void oneButtonTypes();
+    void pagingOnScroll();
+    void qrGroupsListOnlyTheirFiles();
+    void pcFolderAndCameraUncheckEachOther();
+    void changedFoldersAreRelisted();
+    void requestsDuringAWaitRunOnceAfterwards();
+    void doubleClickHandsOverLocalFiles();
+    void adbCameraTiles();
+    void pageSizeFollowsTheScreen();
+    void contextMenus();
+
+private:
+    std::unique_ptr<ImageSys> makePage(const Drives &drives);
+    QString album() const { return m_home.filePath("album"); }
+
+    QTemporaryDir m_home;
+    std::shared_ptr<ScriptedDrives> m_drives;
+};
+
+void TestImageSys::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    CF::setStoreFilePath(m_home.filePath("settings.ini"));
+    CF::SRTE_folderPath(album());
+    QVERIFY(QDir().mkpath(album()));
+    KitClock::setTimeScale(0.0);
+}
+
+std::unique_ptr<ImageSys> TestImageSys::makePage(const Drives &drives)
+{
+    auto page = std::make_unique<ImageSys>();
+    page->startupTimerObject()->stop();
+    page->resize(1280, 720);
+    m_drives = std::make_shared<ScriptedDrives>(drives);
+    page->setDriveEnumerator(m_drives);
+    return page;
+}
+
+void TestImageSys::noDrive()
+{
+    auto page = makePage({});
+    page->on_usbUpData_clicked();
+    QVERIFY(page->folderTree()->isEmpty());
+    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(page->fileList()->fileCount(), 0);
+    QVERIFY(page->findChild<QPushButton *>("usbUpData")->isEnabled());
+    QCOMPARE(m_drives->calls(), 1);
+}
+
+void TestImageSys::twoRootsFirstConnected()
+{
+    QTemporaryDir drives;
+    CameraDriveBuilder e(drives.filePath("E"));
+    CameraDriveBuilder f(drives.filePath("F"));
+    e.addTrailerJpeg("IMG_E.jpg", "KivEmskar");
+    f.addTrailerJpeg("IMG_F.jpg", "KivVorlen");
+    auto page = makePage({{f.root(), "kivvorlen"}, {e.root(), "kivemskar"}, {drives.filePath("X/"), "kivnothing"}});
+    page->on_usbUpData_clicked();
+
+    KivFolderBtnTree *tree = page->folderTree();
+    QCOMPARE(tree->groupCount(), 2);
+    QCOMPARE(tree->item(0)->title(), QStringLiteral("KivEmskar(%1)").arg(e.root()));
+    QCOMPARE(tree->item(1)->title(), QStringLiteral("KivVorlen(%1)").arg(f.root()));
+    QCOMPARE(page->connectedGroup(), 0);
+    QCOMPARE(page->connectedType(), 0);
+    QVERIFY(tree->item(0)->isUnfolded());
+    QVERIFY(!tree->item(1)->isUnfolded());
+    QCOMPARE(page->currentFolder(), e.pictureRoot());
+    QCOMPARE(tileNames(*page), QStringList{"IMG_E.jpg"});
+
+    // Opening the second group connects it and closes the first.
+    tree->item(1)->titleButton()->click();
+    QCOMPARE(page->connectedGroup(), 1);
+    QVERIFY(!tree->item(0)->isUnfolded());
+    QCOMPARE(tileNames(*page), QStringList{"IMG_F.jpg"});
+}
+
+void TestImageSys::qrFolderFiles_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("pictureRoot");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+
+    const QStringList defaultNames{"ALL Photo", "qrcode1", "qrcode2", "qrcode3", "qrcode4", "qrcode5"};
+    const QStringList defaultValues{"qrcodev1", "qrcodev2", "qrcodev3", "qrcodev4", "qrcodev5"};
+    QTest::newRow("sys.ini missing") << "kivvorlen" << "DCIM/" << "" << QStringList() << false << defaultNames
+                                     << defaultValues;
+    QTest::newRow("sys.ini without the keys") << "kivvorlen" << "DCIM/" << "sys.ini" << QStringList{"other=1"}
+                                              << false << defaultNames << defaultValues;
+    QTest::newRow("sys.ini partial, CRLF, UTF-8")
+        << "kivemskar" << "DCIM/" << "sys.ini"
+        << QStringList{QString::fromUtf8("qrcode1=锅炉房"), "value1=BOILER-1", "qrcode3=Roof", "value4=R4"} << true
+        << QStringList{"ALL Photo", QString::fromUtf8("锅炉房"), "qrcode2", "Roof", "qrcode4", "qrcode5"}
+        << QStringList{"BOILER-1", "qrcodev2", "qrcodev3", "R4", "qrcodev5"};
+    QTest::newRow("QRconfig.ini missing") << "kivharnok" << "savepix/" << "" << QStringList() << false
+                                          << QStringList{"ALL Photo", "Folder1", "Folder2", "Folder3", "Folder4",
+                                                         "Folder5"}
+                                          << QStringList{"V11", "V12", "V13", "V14", "V15"};
+    QTest::newRow("QRconfig.ini full")
+        << "kivharnok" << "savepix/" << "QRconfig.ini"
+        << QStringList{"QR1Name=A", "QR2Name=B", "QR3Name=C", "QR4Name=D", "QR5Name=E", "QR1=1", "QR2=2", "QR3=3",
+                       "QR4=4", "QR5=5"}
+        << false << QStringList{"ALL Photo", "A", "B", "C", "D", "E"} << QStringList{"1", "2", "3", "4", "5"};
+}
+
+void TestImageSys::qrFolderFiles()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, pictureRoot);
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, crlf);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path(), pictureRoot);
+    if (!file.isEmpty())
+        builder.writeIni(file, "config", lines, crlf);
+    auto page = makePage({{builder.root(), product}});
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->connectedGroup(), 0);
+    QCOMPARE(buttonTexts(page->folderTree()->item(0)), names);
+    QCOMPARE(page->groupQrValues().value(0), values);
+    QCOMPARE(page->currentFolder(), builder.pictureRoot());
+    // Reading never writes.
+    if (!file.isEmpty())
+        QCOMPARE(QFileInfo(builder.pictureRoot() + file).size() > 0, true);
+    else
+        QVERIFY(!QFile::exists(builder.pictureRoot() + "sys.ini") && !QFile::exists(builder.pictureRoot() + "QRconfig.ini"));
+}
+
+void TestImageSys::oneButtonTypes_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("7") << "kivlorvan" << 7 << CU::getKivdevName(7);
+    QTest::newRow("9") << "kivbelvo" << 9 << CU::getDisplayKivdevName(9);
+    QTest::newRow("10") << "kivbrenmo" << 10 << CU::getDisplayKivdevName(10);
+}
+
+void TestImageSys::oneButtonTypes()
+{
+    QFETCH(QString, product);
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    builder.writeIni("sys.ini", "config", {"qrcode1=Never read"});
+    auto page = makePage({{builder.root(), product}});
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->folderTree()->item(0)->title(), title);
+    QCOMPARE(buttonTexts(page->folderTree()->item(0)), QStringList{"ALL Photo"});
+    QCOMPARE(page->connectedType(), type);
+    QCOMPARE(page->currentFolder(), builder.pictureRoot());
+}
+
+void TestImageSys::pagingOnScroll()
+{
+    auto page = makePage({});
+    const int size = page->pageSizeValue();
+    QVERIFY(size > 0);
+    QTemporaryDir scratch;
+    const QString folder = album() + "/paging";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray bytes = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(32, 24), 1);
+    for (int i = 0; i < 3 * size + 1; ++i) {
+        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    page->reflushLocalDirs();
+    QCOMPARE(page->pcButtons()->buttons().size(), 1);
+    page->pcButtons()->button(0)->click();
+    QVERIFY(page->isPcMode());
+    QCOMPARE(page->currentFolder(), album() + "/paging/");
+    QCOMPARE(page->listed().size(), 3 * size + 1);
+    QCOMPARE(page->tileCount(), size);
+
+    QScrollBar *bar = page->fileList()->verticalScrollBar();
+    const QList<int> expected{2 * size, 3 * size, 3 * size + 1, 3 * size + 1};
+    for (int expectedCount : expected) {
+        page->delListWidgetValueChange(bar->maximum());
+        QCOMPARE(page->tileCount(), expectedCount);
+        QCOMPARE(page->fileList()->fileCount(), expectedCount);
+    }
+    // Far from the end: nothing.
+    page->listFolder(page->currentFolder(), 0, 11);
+    page->delListWidgetValueChange(bar->maximum() - 151);
+    QCOMPARE(page->tileCount(), size);
+    QDir(folder).removeRecursively();
+}
+
+void TestImageSys::qrGroupsListOnlyTheirFiles()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    builder.writeIni("sys.ini", "config", {"qrcode1=Boiler", "value1=B-1", "qrcode2=Empty", "value2="});
+    builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen", "B-1");
+    builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen", "OTHER");
+    builder.addTrailerJpeg("IMG_3.jpg", "KivVorlen", "");
+    builder.addTrailerJpeg("IMG_4.jpg", "KivEmskar", "B-1");
+    auto page = makePage({{builder.root(), "kivvorlen"}});
+    page->on_usbUpData_clicked();
+    // A camera's folder lists the files of its own model.
+    QCOMPARE(tileNames(*page), (QStringList{"IMG_3.jpg", "IMG_2.jpg", "IMG_1.jpg"}));
+
+    KivFolderBtnItem *group = page->folderTree()->item(0);
+    group->folderButtons().at(1)->click();
+    QCOMPARE(page->currentQrIndex(), 1);
+    QCOMPARE(tileNames(*page), QStringList{"IMG_1.jpg"});
+    QVERIFY(group->folderButtons().at(1)->isChecked());
+    QVERIFY(!group->folderButtons().at(0)->isChecked());
+
+    // A QR value that is empty never lists the files whose QR block is empty.
+    group->folderButtons().at(2)->click();
+    QCOMPARE(tileNames(*page), QStringList());
+}
+
+void TestImageSys::pcFolderAndCameraUncheckEachOther()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder camera(drive.path());
+    camera.addTrailerJpeg("IMG_C.jpg", "KivVorlen");
+    const QString folder = album() + QString::fromUtf8("/现场");
+    QVERIFY(QDir().mkpath(folder));
+    CameraDriveBuilder pc(folder, QString());
+    pc.addTrailerJpeg("IMG_P.jpg", "KivEmskar");
+    pc.addBmp("IR_P.bmp", "KivHarnok");
+
+    auto page = makePage({{camera.root(), "kivvorlen"}});
+    page->reflushLocalDirs();
+    page->on_usbUpData_clicked();
+    auto *toolDown = page->findChild<QToolButton *>("toolButton_down");
+    toolDown->setEnabled(true);
+    page->pcButtons()->button(0)->click();
+    QVERIFY(page->isPcMode());
+    QCOMPARE(tileNames(*page), (QStringList{"IR_P.bmp", "IMG_P.jpg"}));
+    QVERIFY(!toolDown->isEnabled());
+    for (FolderButton *button : page->folderTree()->item(0)->folderButtons())
+        QVERIFY(!button->isChecked());
+    QCOMPARE(page->connectedGroup(), 0); // the camera stays connected
+
+    // A scan that finds no camera leaves the PC listing in place.
+    page->setDriveEnumerator(std::make_shared<ScriptedDrives>(Drives()));
+    page->on_usbUpData_clicked();
+    QVERIFY(page->folderTree()->isEmpty());
+    QCOMPARE(tileNames(*page), (QStringList{"IR_P.bmp", "IMG_P.jpg"}));
+
+    // Choosing a camera folder again unchecks the PC button.
+    page->setDriveEnumerator(std::make_shared<ScriptedDrives>(Drives{{camera.root(), "kivvorlen"}}));
+    page->on_usbUpData_clicked();
+    QVERIFY(!page->isPcMode());
+    QVERIFY(!page->pcButtons()->button(0)->isChecked());
+    QCOMPARE(tileNames(*page), QStringList{"IMG_C.jpg"});
+    QDir(folder).removeRecursively();
+}
+
+void TestImageSys::changedFoldersAreRelisted()
+{
+    auto page = makePage({});
+    QTemporaryDir scratch;
+    CameraDriveBuilder pc(scratch.path(), QString());
+    pc.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    ScriptedDialogProvider dialogs;
+    // The folder dialog answers without a closing "/".
+    dialogs.answerText(scratch.path());
+    page->readLocalDirButtonClicked();
+    QCOMPARE(page->currentFolder(), scratch.path());
+    QCOMPARE(page->tileCount(), 1);
+
+    pc.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    page->CurrentIndex({"/somewhere/else/"});
+    QCOMPARE(page->tileCount(), 1);
+    page->CurrentIndex({});
+    QCOMPARE(page->tileCount(), 1);
+    // The other pages report folders with a closing "/".
+    page->CurrentIndex({"/somewhere/else/", scratch.path() + "/"});
+    QCOMPARE(tileNames(*page), (QStringList{"IMG_2.jpg", "IMG_1.jpg"}));
+
+    // A cancelled folder dialog changes nothing.
+    dialogs.answerText(QString());
+    page->readLocalDirButtonClicked();
+    QCOMPARE(page->currentFolder(), scratch.path());
+}
+
+void TestImageSys::requestsDuringAWaitRunOnceAfterwards()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    auto page = makePage({{builder.root(), "kivvorlen"}});
+    ImageSys *raw = page.get();
+    int busySeen = 0;
+    // Fires inside the scan's first wait: three more scans asked for, a
+    // group clicked, a listing and a relisting asked for.
+    QTimer::singleShot(0, raw, [raw, &busySeen, &builder] {
+        busySeen += raw->isBusy();
+        raw->folderInit_Ressik(1, "KivVorlen");
+        raw->folderInit_Ressik(3, "KivVorlen");
+        raw->on_usbUpData_clicked();
+        raw->delConnectDev(0);
+        raw->listFolder(builder.pictureRoot(), 0, 3);
+        raw->CurrentIndex({builder.pictureRoot()});
+    });
+    raw->on_usbUpData_clicked();
+    QCOMPARE(busySeen, 1);
+    QCOMPARE(m_drives->calls(), 1);
+    // One follow-up scan, never two at once.
+    QTRY_COMPARE(m_drives->calls(), 2);
+    QTest::qWait(20);
+    QCOMPARE(m_drives->calls(), 2);
+    QCOMPARE(m_drives->maxRunning(), 1);
+    QTRY_VERIFY(!raw->isBusy());
+    QCOMPARE(raw->connectedGroup(), 0);
+    QCOMPARE(tileNames(*raw), QStringList{"IMG_1.jpg"});
+}
+
+void TestImageSys::doubleClickHandsOverLocalFiles()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    const QString kept = builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    const QString gone = builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    auto page = makePage({{builder.root(), "kivvorlen"}});
+    page->on_usbUpData_clicked();
+    QSignalSpy handed(page.get(), &ImageSys::imageSysAnalysis);
+    FileBrowseListWidget *list = page->fileList();
+    QCOMPARE(list->fileCount(), 2);
+    QVERIFY(QFile::remove(gone));
+    for (int row = 0; row < 2; ++row)
+        list->emitItemDoubleClicked(list->model()->index(row, 0));
+    list->emitItemDoubleClicked(list->model()->index(7, 0));
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.first().first().toString(), kept);
+
+    // Selection enables the file buttons.
+    auto *copy = page->findChild<QToolButton *>("toolButton_copy");
+    QVERIFY(!copy->isEnabled());
+    page->allToolButtonClicked();
+    QCOMPARE(list->selectedCount(), 2);
+    QVERIFY(copy->isEnabled());
+    page->allCancelButtonClicked();
+    QVERIFY(!copy->isEnabled());
+}
+
+void TestImageSys::adbCameraTiles()
+{
+    QTemporaryDir thumbs;
+    CameraDriveBuilder files(thumbs.path(), QString());
+    const QString video = files.addRaw("V_mp4.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    const QString photo = files.addRaw("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 3));
+    auto page = makePage({{"/media/none/", "kivpellam"}, {"/media/none2/", "kivpellam"}});
+    auto *link = new ScriptedPellam;
+    link->serials = QStringList{"SER1"};
+    link->folders = QStringList{"a", "b", "c", "d", "e", "f", "g"};
+    link->codes = QStringList{"1", "2", "3", "4", "5", "6", "7"};
+    link->thumbnails = QStringList{video, photo};
+    page->setPellamLink(link);
+    page->on_usbUpData_clicked();
+
+    // One serial number: one group, titled by the model name.
+    QCOMPARE(page->folderTree()->groupCount(), 1);
+    QCOMPARE(page->folderTree()->item(0)->title(), CU::getKivdevName(5));
+    QCOMPARE(link->forwarded, QStringList{"SER1"});
+    QVERIFY(link->thumbnailDir.endsWith("/adb"));
+    QCOMPARE(buttonTexts(page->folderTree()->item(0)), (QStringList{"ALL Photo", "a", "b", "c", "d", "e"}));
+    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(link->requests, QStringList{QStringLiteral("1/%1/").arg(page->pageSizeValue())});
+    QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
+    QVERIFY(!page->fileList()->itemAt(0)->local);
+    QVERIFY(page->findChild<QToolButton *>("toolButton_down")->isEnabled());
+
+    // Not downloaded: the user is told so, nothing is handed over.
+    ScriptedDialogProvider dialogs;
+    QSignalSpy handed(page.get(), &ImageSys::imageSysAnalysis);
+    dialogs.answerButton(QMessageBox::Ok);
+    page->fileList()->emitItemDoubleClicked(page->fileList()->model()->index(0, 0));
+    QCOMPARE(handed.count(), 0);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, QStringLiteral("请先下载!"));
+
+    // Its download arrives: local, and opened on a double click.
+    QSignalSpy counted(page.get(), &ImageSys::updateDownFileNum);
+    emit link->sendChangItemInfo(0, photo);
+    QCOMPARE(counted.count(), 1);
+    QVERIFY(page->fileList()->itemAt(0)->local);
+    page->fileList()->emitItemDoubleClicked(page->fileList()->model()->index(0, 0));
+    QCOMPARE(handed.count(), 1);
+
+    // A failed forwarding: message, nothing connected.
+    link->forwardOk = false;
+    dialogs.answerButton(QMessageBox::Ok);
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接失败!"));
+}
+
+void TestImageSys::pageSizeFollowsTheScreen()
+{
+    auto page = makePage({});
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int rows = screen.height() / 153;
+    const int columns = screen.width() / 172;
+    QCOMPARE(page->pageSizeValue(), qMax(1, int(rows * columns * 1.4)));
+    QCOMPARE(page->fileList()->itemSize(), QSize(172, 153));
+}
+
+void TestImageSys::contextMenus()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder builder(drive.path());
+    builder.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    builder.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    auto page = makePage({{builder.root(), "kivvorlen"}});
+    page->on_usbUpData_clicked();
+
+    // Nothing selected and nothing copied: select all and none only.
+    QCOMPARE(page->listMenuKeys(), (QStringList{"all", "allcancel"}));
+    emit page->listMenuWidget()->actionClicked("all");
+    QCOMPARE(page->fileList()->selectedCount(), 2);
+    QCOMPARE(page->listMenuKeys(),
+             (QStringList{"all", "copy", "cut", "del", "rename", "allcancel", "explorerShowFile"}));
+    emit page->listMenuWidget()->actionClicked("allcancel");
+    QCOMPARE(page->fileList()->selectedCount(), 0);
+    emit page->listMenuWidget()->actionClicked("bogus");
+
+    // The folder area's refresh makes the PC buttons anew.
+    const QString folder = album() + "/menu";
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(page->pcButtons()->buttons().size(), 0);
+    emit page->folderMenuWidget()->actionClicked("refresh");
+    QCOMPARE(page->pcButtons()->buttons().size(), 1);
+    QCOMPARE(page->pcButtons()->buttons().first()->objectName(), QStringLiteral("DataBaSemenu"));
+    QDir(folder).removeRecursively();
+
+    // A language change relabels the form and both menus.
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QStringLiteral("Geräteverbindung"));
+    QCOMPARE(page->findChild<QToolButton *>("toolButton_copy")->toolTip(), QStringLiteral("Kopieren"));
+    const QStringList texts = [&] {
+        QStringList out;
+        for (QAbstractButton *button : page->listMenuWidget()->findChildren<QAbstractButton *>())
+            out << button->text();
+        return out;
+    }();
+    QVERIFY2(texts.contains(QStringLiteral("Kopieren")), qPrintable(texts.join(',')));
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QString::fromUtf8("设备连接"));
+}
+
+QTEST_MAIN(TestImageSys)
+#include "tst_imagesys.moc"

@@ -1,0 +1,114 @@
+#include "dudavezlister.h"
+
+#include <trailerprobe.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace DudavezLister {
+
+namespace {
+
+constexpr qint64 kQrFromEnd = 2062;
+constexpr int kQrBlockSize = 1970;
+
+// The endings are compared with their letter case, as the analysis page
+// compares them: a file the lister shows must open there.
+TrailerProbe::Steps stepsForName(const QString &name)
+{
+    if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".avi"))
+        || name.endsWith(QLatin1String(".mp4")))
+        return TrailerProbe::listerSteps(name);
+    if (name.endsWith(QLatin1String(".bmp")))
+        return TrailerProbe::listerSteps(name);
+    return TrailerProbe::Steps();
+}
+
+} // namespace
+
+QStringList nameFilters()
+{
+    return {QStringLiteral("*.jpg"), QStringLiteral("*.avi"), QStringLiteral("*.bmp"), QStringLiteral("*.mp4")};
+}
+
+QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &filters, int wanted)
+{
+    QList<KivFileInfo> found;
+    if (dirPath.isEmpty())
+        return found;
+    QDir dir(dirPath);
+    if (!dir.exists())
+        return found;
+    // Newest first, then by name: sorted here on the raw modification times,
+    // which costs one stat per file instead of a local-time conversion per
+    // comparison.
+    struct Entry
+    {
+        QFileInfo info;
+        qint64 mtimeNs;
+    };
+    std::vector<Entry> entries;
+    for (const QFileInfo &info : dir.entryInfoList(filters, QDir::Files, QDir::NoSort)) {
+        struct stat status {};
+        const qint64 ns = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &status) == 0
+            ? qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec
+            : 0;
+        entries.push_back({info, ns});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.mtimeNs != b.mtimeNs)
+            return a.mtimeNs > b.mtimeNs;
+        return a.info.fileName() < b.info.fileName();
+    });
+    for (const Entry &item : entries) {
+        const QFileInfo &entry = item.info;
+        // Unbuffered: the probe reads a few bytes at the end, not a buffer's worth.
+        QFile file(entry.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            continue;
+        const TrailerProbe::Steps steps = stepsForName(entry.fileName());
+        const int type = steps ? TrailerProbe::probeDevType(file, steps) : -1;
+        file.close();
+        if (type == -1 || (wanted != 11 && wanted != type))
+            continue;
+        found.append(KivFileInfo{entry, type});
+    }
+    return found;
+}
+
+QString readQrText(const QString &path, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray block;
+    if (!TrailerProbe::readAtEnd(file, kQrFromEnd, kQrBlockSize, &block))
+        return QString();
+    if (ok)
+        *ok = true;
+    const int nul = block.indexOf('\0');
+    if (nul >= 0)
+        block.truncate(nul);
+    return QString::fromUtf8(block);
+}
+
+QList<KivFileInfo> filterByQr(const QList<KivFileInfo> &files, const QString &qrValue)
+{
+    QList<KivFileInfo> kept;
+    for (const KivFileInfo &entry : files) {
+        bool ok = false;
+        const QString text = readQrText(entry.info.absoluteFilePath(), &ok);
+        if (ok && !text.isEmpty() && text == qrValue)
+            kept.append(entry);
+    }
+    return kept;
+}
+
+} // namespace DudavezLister

@@ -1,0 +1,88 @@
+#include "filebrowselistwidget.h"
+
+#include "filebrowsedelegate.h"
+#include "fileobjitem.h"
+#include "fileobjmodel.h"
+
+FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
+    : QListView(parent)
+    , m_model(new FileObjModel(this))
+    , m_delegate(new FileBrowseDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    // Hover states reach the delegate only with hover events on the viewport.
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractItemView::doubleClicked, this, &FileBrowseListWidget::emitItemDoubleClicked);
+    connect(this, &QAbstractItemView::clicked, this, &FileBrowseListWidget::emitItemClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FileBrowseListWidget::emitSelectionChanged);
+}
+
+void FileBrowseListWidget::insertItem(int row, FileObjItem *item)
+{
+    m_model->insertItem(row, item);
+}
+
+void FileBrowseListWidget::clearItems()
+{
+    clearSelection();
+    m_model->clear();
+}
+
+int FileBrowseListWidget::fileCount() const
+{
+    return m_model->rowCount();
+}
+
+int FileBrowseListWidget::selectedCount() const
+{
+    return selectionModel()->selectedIndexes().size();
+}
+
+QList<FileObjItem *> FileBrowseListWidget::selectedItems() const
+{
+    QList<FileObjItem *> items;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        items.append(m_model->item(index.row()));
+    return items;
+}
+
+FileObjItem *FileBrowseListWidget::itemAt(int row) const
+{
+    return m_model->item(row);
+}
+
+void FileBrowseListWidget::updateItemInfo(int row, const QString &path)
+{
+    const QModelIndex index = m_model->index(row);
+    m_model->setData(index, path, FileObjModel::PathRole);
+    if (!path.isEmpty())
+        m_model->setData(index, true, FileObjModel::LocalRole);
+}
+
+QSize FileBrowseListWidget::itemSize() const
+{
+    return FileBrowseDelegate::tileSize();
+}
+
+QSize FileBrowseListWidget::thumbnailSize() const
+{
+    return QSize(FileBrowseDelegate::ThumbWidth, FileBrowseDelegate::ThumbHeight);
+}
+
+void FileBrowseListWidget::emitItemDoubleClicked(const QModelIndex &index)
+{
+    emit itemDoubleClicked(m_model->item(index.row()));
+}
+
+void FileBrowseListWidget::emitItemClicked(const QModelIndex &index)
+{
+    emit itemClicked(m_model->item(index.row()));
+}
+
+void FileBrowseListWidget::emitSelectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    emit SelectionChanged();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QListView>
+
+class FileBrowseDelegate;
+class FileObjModel;
+struct FileObjItem;
+
+// The icon-mode list of the file browser, with its own model and delegate.
+class FileBrowseListWidget : public QListView
+{
+    Q_OBJECT
+public:
+    explicit FileBrowseListWidget(QWidget *parent = nullptr);
+
+    void insertItem(int row, FileObjItem *item);
+    void clearItems();
+    int fileCount() const;
+    int selectedCount() const;
+    QList<FileObjItem *> selectedItems() const;
+    FileObjItem *itemAt(int row) const;
+    // Sets the row's path; a non-empty path also makes the item local (its
+    // download has arrived).
+    void updateItemInfo(int row, const QString &path);
+    QSize itemSize() const;
+    QSize thumbnailSize() const;
+    FileObjModel *fileModel() const { return m_model; }
+
+signals:
+    void itemDoubleClicked(FileObjItem *item);
+    void itemClicked(FileObjItem *item);
+    void SelectionChanged();
+
+public slots:
+    void emitItemDoubleClicked(const QModelIndex &index);
+    void emitItemClicked(const QModelIndex &index);
+    void emitSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+
+private:
+    FileObjModel *m_model;
+    FileBrowseDelegate *m_delegate;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// One tile of the file browser's list; owned by FileObjModel.
+struct FileObjItem
+{
+    // True for a file on disk; false for a file of the adb-linked camera that
+    // was not downloaded yet (path is then its cached thumbnail).
+    bool local = true;
+    QString path;            // absolute path on disk
+    QString name;            // shown under the tile, with extension
+    QImage thumbnail;        // at most 160 x 120
+    int devType = -1;        // KivDevType found in the file; 5 for adb items
+    int row = 0;             // row at insertion; downloads report by it
+};

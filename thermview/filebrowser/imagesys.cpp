@@ -1,0 +1,964 @@
+#include "imagesys.h"
+#include "ui_imagesys.h"
+
+#include "filebrowselistwidget.h"
+#include "fileobjitem.h"
+#include "folderbutton.h"
+#include "kivfolderbtnitem.h"
+#include "kivfolderbtntree.h"
+#include "pellamlink.h"
+#include "thumbnailcache.h"
+#include "thumbnailmaker.h"
+
+#include "live/liveresources.h"
+#include "shell/driveenumerator.h"
+#include "shell/scrollbar.h"
+
+#include <cf.h>
+#include <cu.h>
+#include <dialogprovider.h>
+#include <kitclock.h>
+#include <menuwidget.h>
+#include <settinginfo.h>
+#include <waitingbox.h>
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QMainWindow>
+#include <QMenu>
+#include <QWidgetAction>
+#include <QDebug>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtConcurrent>
+
+static void initFileBrowserResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(filebrowser);
+        // The refresh and arrow icons come with the live page, the video
+        // badge and the error picture with the analysis page.
+        initLiveResources();
+        Q_INIT_RESOURCE(analysis);
+        done = true;
+    }
+}
+
+namespace {
+
+const QString kAllPhoto = QStringLiteral("ALL Photo");
+
+QStringList numbered(const QString &pattern, int from, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << pattern.arg(from + i);
+    return out;
+}
+
+struct MenuEntry
+{
+    const char *key;
+    const char *text;
+};
+
+// Both menus' entries, in the order the list menu offers them.
+const MenuEntry kListMenu[] = {
+    {"all", QT_TRANSLATE_NOOP("ImageSys", "全部选择")},
+    {"copy", QT_TRANSLATE_NOOP("ImageSys", "复制")},
+    {"paste", QT_TRANSLATE_NOOP("ImageSys", "粘贴")},
+    {"cut", QT_TRANSLATE_NOOP("ImageSys", "剪切")},
+    {"del", QT_TRANSLATE_NOOP("ImageSys", "删除")},
+    {"rename", QT_TRANSLATE_NOOP("ImageSys", "重命名")},
+    {"allcancel", QT_TRANSLATE_NOOP("ImageSys", "全部取消")},
+    {"explorerShow", QT_TRANSLATE_NOOP("ImageSys", "打开文件夹所在位置")},
+    {"explorerShowFile", QT_TRANSLATE_NOOP("ImageSys", "在文件夹中显示")},
+};
+const MenuEntry kFolderMenu[] = {
+    {"newFolder", QT_TRANSLATE_NOOP("ImageSys", "新建")},
+    {"refresh", QT_TRANSLATE_NOOP("ImageSys", "刷新")},
+};
+
+QString menuText(const char *key)
+{
+    for (const MenuEntry &entry : kListMenu) {
+        if (qstrcmp(entry.key, key) == 0)
+            return QCoreApplication::translate("ImageSys", entry.text);
+    }
+    return QString();
+}
+
+QMenu *makePopup(QWidget *parent, MenuWidget **panel)
+{
+    auto *menu = new QMenu(parent);
+    menu->setWindowFlags(menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    menu->setStyleSheet(QStringLiteral("background: transparent;"));
+    *panel = new MenuWidget(menu, 170);
+    auto *action = new QWidgetAction(menu);
+    action->setDefaultWidget(*panel);
+    menu->addAction(action);
+    return menu;
+}
+
+QString cleanFolder(const QString &path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+} // namespace
+
+// Marks the page as waiting for as long as it lives: the adb link's blocking
+// calls run event loops of their own, just as the page's sleeps do.
+class MarkWaiting
+{
+public:
+    explicit MarkWaiting(bool &flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~MarkWaiting() { m_flag = m_previous; }
+    MarkWaiting(const MarkWaiting &) = delete;
+    MarkWaiting &operator=(const MarkWaiting &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
+// Marks an operation of the page as running; when the outermost one ends,
+// what was asked for meanwhile runs.
+class OperationScope
+{
+public:
+    explicit OperationScope(ImageSys *page) : m_page(page) { ++m_page->m_depth; }
+    ~OperationScope()
+    {
+        if (--m_page->m_depth == 0 && !m_page->m_waiting)
+            m_page->runFollowUps();
+    }
+    OperationScope(const OperationScope &) = delete;
+    OperationScope &operator=(const OperationScope &) = delete;
+
+private:
+    ImageSys *m_page;
+};
+
+ImageSys::ImageSys(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ImageSys)
+{
+    initFileBrowserResources();
+    qRegisterMetaType<KivFileInfo>("KivFileInfo");
+    pcGroup = new QButtonGroup(this);
+    m_enumerator = DriveEnumerator::current();
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ImageSys"));
+    ui->setupUi(this);
+    initListWidget();
+    initContextMenus();
+
+    pellamRequest = PellamLink::create(this);
+    cacheDir.setPath(ThumbnailCache::ensureFolder());
+
+    connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &ImageSys::delItemInfoChange);
+    connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+    connect(ui->toolButton_open, &QToolButton::clicked, this, &ImageSys::readLocalDirButtonClicked);
+    connect(ui->toolButton_copy, &QToolButton::clicked, this, &ImageSys::copyButtonClicked);
+    connect(ui->toolButton_paste, &QToolButton::clicked, this, &ImageSys::pasteButtonClicked);
+    connect(ui->toolButton_cut, &QToolButton::clicked, this, &ImageSys::cutButtonClicked);
+    connect(ui->toolButton_del, &QToolButton::clicked, this, &ImageSys::delButtonClicked);
+    connect(ui->toolButton_rename, &QToolButton::clicked, this, &ImageSys::renameButtonClicked);
+    connect(ui->toolButton_down, &QToolButton::clicked, this, &ImageSys::downButtonClicked);
+    connect(ui->toolButton_all, &QToolButton::clicked, this, &ImageSys::allToolButtonClicked);
+    connect(ui->toolButton_allcancel, &QToolButton::clicked, this, &ImageSys::allCancelButtonClicked);
+    connect(ui->locDirFlushBtn, &QPushButton::clicked, this, &ImageSys::reflushLocalDirs);
+    connect(ui->folderBtnTree, &KivFolderBtnTree::renderKivFolderBtnInfo, this, &ImageSys::kivGroupClickResponse);
+    connect(ui->folderBtnTree, &KivFolderBtnTree::connectDevId, this, &ImageSys::delConnectDev);
+    connect(pcGroup, &QButtonGroup::idClicked, this, &ImageSys::pcBtnTabClickResponse);
+
+    startupTimer = new QTimer(this);
+    startupTimer->setSingleShot(true);
+    startupTimer->setInterval(KitClock::scaled(2000));
+    connect(startupTimer, &QTimer::timeout, this, [this] {
+        reflushLocalDirs();
+        scanDevices();
+    });
+    startupTimer->start();
+}
+
+ImageSys::~ImageSys()
+{
+    delete ui;
+}
+
+void ImageSys::setDriveEnumerator(std::shared_ptr<const DriveEnumerator> enumerator)
+{
+    m_enumerator = enumerator ? std::move(enumerator) : DriveEnumerator::current();
+}
+
+void ImageSys::setPellamLink(PellamLink *link)
+{
+    if (!link || link == pellamRequest)
+        return;
+    delete pellamRequest;
+    pellamRequest = link;
+    pellamRequest->setParent(this);
+    connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &ImageSys::delItemInfoChange);
+    connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+}
+
+KivFolderBtnTree *ImageSys::folderTree() const
+{
+    return ui->folderBtnTree;
+}
+
+FileBrowseListWidget *ImageSys::fileList() const
+{
+    return ui->listWidget;
+}
+
+QWidget *ImageSys::waitingParent()
+{
+    if (QWidget *main = CU::getMainWindow())
+        return main;
+    return window();
+}
+
+void ImageSys::pageSleep(unsigned int ms)
+{
+    MarkWaiting waiting(m_waiting);
+    WaitingBox::sleep(ms);
+}
+
+void ImageSys::runFollowUps()
+{
+    if (m_pendingScan) {
+        m_pendingScan = false;
+        QTimer::singleShot(0, this, &ImageSys::scanDevices);
+    }
+    if (!m_pendingDirs.isEmpty()) {
+        const QSet<QString> dirs = m_pendingDirs;
+        m_pendingDirs.clear();
+        QTimer::singleShot(0, this, [this, dirs] { CurrentIndex(dirs); });
+    }
+}
+
+void ImageSys::initListWidget()
+{
+    FileBrowseListWidget *list = ui->listWidget;
+    list->setSpacing(4);
+    list->setViewMode(QListView::IconMode);
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *bar = new ScrollBar(Qt::Vertical, list);
+    bar->setBaseColor(QColor(246, 247, 252));
+    list->setVerticalScrollBar(bar);
+
+    // A page fills about 1.4 screens of tiles.
+    const QSize tile = list->itemSize();
+    QRect screen(0, 0, 1920, 1040);
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        screen = primary->availableGeometry();
+    const int rows = screen.height() / tile.height();
+    const int columns = screen.width() / tile.width();
+    pageSize = qMax(1, int(rows * columns * 1.4));
+    adbPageCount = pageSize;
+
+    connect(list->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(delListWidgetValueChange(int)));
+    connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &ImageSys::onItemDoubleClicked);
+    connect(list, &FileBrowseListWidget::SelectionChanged, this, &ImageSys::onListWidgetItemSelectionChanged);
+}
+
+// --- Camera drives -------------------------------------------------------
+
+void ImageSys::folderInit_Ressik(qint8, QString)
+{
+    scanDevices();
+}
+
+void ImageSys::on_usbUpData_clicked()
+{
+    if (startupTimer->isActive())
+        startupTimer->stop();
+    scanDevices();
+}
+
+void ImageSys::delKivPellamFileConnect()
+{
+    if (pellamRequest)
+        scanDevices();
+}
+
+void ImageSys::scanDevices()
+{
+    if (m_waiting || m_depth > 0) {
+        // One rescan after the operation under way, however often asked.
+        m_pendingScan = true;
+        return;
+    }
+    OperationScope scope(this);
+    ui->usbUpData->setEnabled(false);
+    WaitingBox box(waitingParent());
+    box.show();
+    box.raise();
+    pageSleep(200);
+
+    QStringList serials;
+    if (pellamRequest) {
+        MarkWaiting waiting(m_waiting);
+        serials = pellamRequest->serialNumbers();
+    }
+    const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
+    QFuture<QMap<QString, QString>> task =
+        QtConcurrent::run([enumerator] { return enumerator->enumUsbDisks(); });
+    while (!task.isFinished())
+        pageSleep(200);
+    const QMap<QString, QString> drives = task.result();
+
+    ui->folderBtnTree->clearGroups();
+    resetCurrentDevice();
+    deviceNames.clear();
+    deviceRoots.clear();
+    qrValueLists.clear();
+
+    int serialIndex = 0;
+    for (auto it = drives.constBegin(); it != drives.constEnd(); ++it) {
+        const QString &drive = it.key();
+        const int type = CU::getKivdevTypeFormUsb(it.value());
+        if (type == -1)
+            continue;
+        const QString name = CU::getKivdevName(type);
+        QString title;
+        QStringList folders{kAllPhoto};
+        QStringList values;
+        QString root;
+        switch (type) {
+        case 2:
+            title = QStringLiteral("%1(%2)").arg(name, drive);
+            folders << numbered(QStringLiteral("Folder%1"), 1, 5);
+            values = numbered(QStringLiteral("V1%1"), 1, 5);
+            root = drive + QStringLiteral("savepix/");
+            break;
+        case 0:
+        case 1:
+        case 3:
+        case 4:
+        case 8:
+            title = QStringLiteral("%1(%2)").arg(name, drive);
+            folders << numbered(QStringLiteral("qrcode%1"), 1, 5);
+            values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
+            root = drive + QStringLiteral("DCIM/");
+            break;
+        case 5:
+            if (serialIndex >= serials.size())
+                continue;
+            title = name;
+            folders << numbered(QStringLiteral("qrcode%1"), 1, 5);
+            values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
+            root = serials.at(serialIndex++);
+            break;
+        case 7:
+            title = name;
+            root = drive + QStringLiteral("DCIM/");
+            break;
+        case 9:
+        case 10:
+            title = CU::getDisplayKivdevName(type);
+            root = drive + QStringLiteral("DCIM/");
+            break;
+        default:
+            continue;
+        }
+        ui->folderBtnTree->addGroup(title, folders);
+        qrValueLists.append(values);
+        deviceNames.append(name);
+        deviceRoots.append(root);
+    }
+
+    if (!ui->folderBtnTree->isEmpty()) {
+        emptyFileList();
+        connectGroup(0);
+    } else if (!pcMode) {
+        emptyFileList();
+    }
+    ui->usbUpData->setEnabled(true);
+    box.close();
+}
+
+void ImageSys::delConnectDev(int groupId)
+{
+    // A group clicked while the page waits is dropped: the box's own
+    // operation decides what is connected.
+    if (m_waiting)
+        return;
+    OperationScope scope(this);
+    connectGroup(groupId);
+}
+
+void ImageSys::connectGroup(int b)
+{
+    WaitingBox box(waitingParent());
+    box.show();
+    box.raise();
+    pageSleep(2000);
+    if (b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
+        box.close();
+        return;
+    }
+    const int type = CU::getKivdevType(deviceNames.at(b));
+    if (devIndex != -1 && devIndex != b)
+        ui->folderBtnTree->collapseGroup(devIndex);
+
+    switch (type) {
+    case 5:
+        if (!connectPellam(b)) {
+            DialogProvider::critical(this, QString(), tr("连接失败") + QStringLiteral("!"));
+            resetCurrentDevice();
+            box.close();
+            return;
+        }
+        break;
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+    case 8:
+    case 2:
+        if (b != devIndex)
+            readQrFolderFile(b, type);
+        break;
+    case 7:
+    case 9:
+    case 10:
+        devType = type;
+        devIndex = b;
+        break;
+    default:
+        break;
+    }
+    if (devIndex != -1)
+        ui->folderBtnTree->selectGroup(devIndex);
+    box.close();
+}
+
+void ImageSys::readQrFolderFile(int b, int type)
+{
+    const bool qrConfig = type == 2;
+    const QString file = qrConfig ? QStringLiteral("QRconfig.ini") : QStringLiteral("sys.ini");
+    auto *info = new SettingInfo(this, deviceRoots.at(b) + file);
+    const QString group = info->readGroups(0);
+    QStringList names{kAllPhoto};
+    QStringList values;
+    for (int n = 1; n <= 5; ++n) {
+        if (qrConfig) {
+            names << info->readInfoButNoWrite(group, QStringLiteral("QR%1Name").arg(n),
+                                              QStringLiteral("Folder%1").arg(n));
+            values << info->readInfoButNoWrite(group, QStringLiteral("QR%1").arg(n),
+                                               QStringLiteral("V1%1").arg(n));
+        } else {
+            const QString key = QStringLiteral("qrcode%1").arg(n);
+            names << info->readInfoButNoWrite(group, key, key);
+            values << info->readInfoButNoWrite(group, QStringLiteral("value%1").arg(n),
+                                               QStringLiteral("qrcodev%1").arg(n));
+        }
+    }
+    devIndex = b;
+    devType = type;
+    qrValueLists[b] = values;
+    ui->folderBtnTree->setGroupFolderNames(b, names);
+    info->delectTool();
+    delete info;
+}
+
+bool ImageSys::connectPellam(int b)
+{
+    if (!pellamRequest)
+        return false;
+    MarkWaiting waiting(m_waiting);
+    if (b != devIndex) {
+        if (devIndex != -1 && devType == 5)
+            pellamRequest->closeConnection();
+        if (!pellamRequest->adbForward(deviceRoots.at(b)))
+            return false;
+        // The connection's own set-up may drop an earlier socket; that is
+        // not the camera going away.
+        disconnect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+        const bool connected =
+            pellamRequest->connectToDevice(ThumbnailCache::adbThumbnailFolder(cacheDir.absolutePath()));
+        connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+        if (!connected)
+            return false;
+    }
+    if (!pellamRequest->requestQrCodes())
+        return false;
+    QStringList names = pellamRequest->qrFolderNames();
+    names.prepend(kAllPhoto);
+    devIndex = b;
+    devType = 5;
+    if (b < qrValueLists.size())
+        qrValueLists[b] = pellamRequest->qrCodes();
+    ui->folderBtnTree->setGroupFolderNames(b, names);
+    return true;
+}
+
+void ImageSys::uncheckPcButton()
+{
+    if (QAbstractButton *checked = pcGroup->checkedButton()) {
+        pcGroup->setExclusive(false);
+        checked->setChecked(false);
+        pcGroup->setExclusive(true);
+    }
+}
+
+void ImageSys::kivGroupClickResponse(int groupId, int btnId)
+{
+    if (m_waiting || groupId < 0 || groupId >= deviceRoots.size())
+        return;
+    OperationScope scope(this);
+    uncheckPcButton();
+    pcMode = false;
+    currentDir = deviceRoots.at(groupId);
+    qrIndex = btnId;
+    ui->toolButton_del->setEnabled(false);
+    ui->toolButton_cut->setEnabled(false);
+    ui->toolButton_rename->setEnabled(false);
+    ui->toolButton_copy->setEnabled(false);
+    if (devType == 5) {
+        adbPage = 1;
+        ui->toolButton_paste->setEnabled(false);
+        ui->toolButton_down->setEnabled(true);
+    }
+    listFolder(currentDir, qrIndex, devType);
+}
+
+void ImageSys::pcBtnTabClickResponse(int id)
+{
+    if (m_waiting)
+        return;
+    auto *button = qobject_cast<FolderButton *>(pcGroup->button(id));
+    if (!button)
+        return;
+    OperationScope scope(this);
+    ui->folderBtnTree->clearChecked();
+    currentDir = *CF::GRTE_folderPath() + QStringLiteral("/") + button->btnText() + QStringLiteral("/");
+    qrIndex = 0;
+    pcMode = true;
+    ui->toolButton_down->setEnabled(false);
+    listFolder(currentDir, 0, 11);
+}
+
+void ImageSys::readLocalDirButtonClicked()
+{
+    if (m_waiting)
+        return;
+    const QString dir = DialogProvider::current()->getExistingDirectory(
+        this, tr("选择文件夹"), *CF::GRTE_folderPath() + QStringLiteral("/"),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (dir.isEmpty())
+        return;
+    OperationScope scope(this);
+    ui->folderBtnTree->clearChecked();
+    uncheckPcButton();
+    currentDir = dir;
+    pcMode = true;
+    qrIndex = 0;
+    listFolder(currentDir, 0, 11);
+}
+
+// --- PC folders ------------------------------------------------------------
+
+void ImageSys::loadLocalDirs(QString path)
+{
+    path = QDir::fromNativeSeparators(path);
+    QDir dir(path);
+    if (!dir.exists())
+        return;
+    const QStringList names =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Writable, QDir::Name);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        auto *button = new FolderButton(ui->locDirWidget);
+        button->setCheckable(true);
+        connect(button, &FolderButton::on_trig, this, &ImageSys::delLocalDirBtnSignal);
+        button->setObjectName(QStringLiteral("DataBaSe") + name);
+        button->setBtnText(name);
+        button->setToolTip(name);
+        button->setGeometry(20, 8 + 42 * i, ui->locDirArea->width() - 40, 34);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton{font-size:14px;font-weight:400;color:#333333;line-height:43px;border:none;"
+            "background:#F8F8F8;text-align:left;}"));
+        button->show();
+        pcGroup->addButton(button, i);
+    }
+    ui->locDirWidget->setMinimumHeight(names.size() * 42 + 8);
+}
+
+void ImageSys::reflushLocalDirs()
+{
+    for (QAbstractButton *button : pcGroup->buttons()) {
+        pcGroup->removeButton(button);
+        button->close();
+        button->deleteLater();
+    }
+    ui->locDirWidget->setMinimumHeight(0);
+    loadLocalDirs(*CF::GRTE_folderPath() + QStringLiteral("/"));
+}
+
+void ImageSys::placePcButtons()
+{
+    const QList<QAbstractButton *> buttons = pcGroup->buttons();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setGeometry(20, 8 + 42 * i, ui->locDirArea->width() - 40, 34);
+}
+
+void ImageSys::resizeEvent(QResizeEvent *event)
+{
+    placePcButtons();
+    QWidget::resizeEvent(event);
+}
+
+void ImageSys::delLocalDirBtnSignal(QString, qint8 code)
+{
+    if (code == 1)
+        reflushLocalDirs();
+}
+
+void ImageSys::initContextMenus()
+{
+    folderMenu = makePopup(ui->locDirArea, &folderMenuPanel);
+    for (const MenuEntry &entry : kFolderMenu)
+        folderMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
+    connect(folderMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onFolderMenuAction);
+
+    listMenu = makePopup(ui->listWidget, &listMenuPanel);
+    for (const MenuEntry &entry : kListMenu)
+        listMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
+    connect(listMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onListMenuAction);
+}
+
+void ImageSys::relabelMenus()
+{
+    for (const MenuEntry &entry : kFolderMenu)
+        folderMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
+    for (const MenuEntry &entry : kListMenu)
+        listMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
+}
+
+QStringList ImageSys::listMenuKeys() const
+{
+    const bool selected = ui->listWidget->selectedCount() > 0;
+    const bool filesOnDisk = pcMode || devType != 5;
+    QStringList keys{QStringLiteral("all")};
+    if (selected && filesOnDisk)
+        keys << QStringLiteral("copy") << QStringLiteral("cut") << QStringLiteral("del") << QStringLiteral("rename");
+    if (clipboardMode != -1 && filesOnDisk)
+        keys << QStringLiteral("paste");
+    keys << QStringLiteral("allcancel");
+    if (selected)
+        keys << QStringLiteral("explorerShowFile");
+    return keys;
+}
+
+void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
+{
+    listMenuPanel->clearActionNames();
+    for (const QString &key : listMenuKeys())
+        listMenuPanel->addActionName(key, menuText(key.toLatin1().constData()));
+    listMenu->setStyleSheet(QStringLiteral("background: transparent;"));
+    listMenu->exec(QCursor::pos());
+}
+
+void ImageSys::on_locDirArea_customContextMenuRequested(QPoint)
+{
+    folderMenu->exec(QCursor::pos());
+}
+
+void ImageSys::onFolderMenuAction(QString key)
+{
+    folderMenu->hide();
+    if (key == QLatin1String("newFolder"))
+        mkLocalDir();
+    else if (key == QLatin1String("refresh"))
+        reflushLocalDirs();
+}
+
+void ImageSys::onListMenuAction(QString key)
+{
+    listMenu->hide();
+    if (key == QLatin1String("all"))
+        allToolButtonClicked();
+    else if (key == QLatin1String("copy"))
+        copyButtonClicked();
+    else if (key == QLatin1String("paste"))
+        pasteButtonClicked();
+    else if (key == QLatin1String("cut"))
+        cutButtonClicked();
+    else if (key == QLatin1String("del"))
+        delButtonClicked();
+    else if (key == QLatin1String("rename"))
+        renameButtonClicked();
+    else if (key == QLatin1String("allcancel"))
+        allCancelButtonClicked();
+    else if (key == QLatin1String("explorerShow"))
+        explorerDir();
+    else if (key == QLatin1String("explorerShowFile"))
+        explorerFile();
+}
+
+void ImageSys::mkLocalDir() {}
+void ImageSys::explorerDir() {}
+void ImageSys::explorerFile() {}
+void ImageSys::copyButtonClicked() {}
+void ImageSys::pasteButtonClicked() {}
+void ImageSys::cutButtonClicked() {}
+void ImageSys::delButtonClicked() {}
+void ImageSys::renameButtonClicked() {}
+void ImageSys::downButtonClicked() {}
+
+// --- File list ---------------------------------------------------------------
+
+void ImageSys::emptyFileList()
+{
+    ui->listWidget->clearItems();
+    listedFiles.clear();
+    itemCount = 0;
+}
+
+void ImageSys::resetCurrentDevice()
+{
+    devIndex = -1;
+    devType = -1;
+    adbQrCode.clear();
+}
+
+QImage ImageSys::makeThumbnail(const QString &path) const
+{
+    return ThumbnailMaker::makeThumbnail(path, ui->listWidget->thumbnailSize());
+}
+
+void ImageSys::addFileItem(const QString &path, const QString &name, int type)
+{
+    auto *item = new FileObjItem;
+    item->local = true;
+    item->path = path;
+    item->name = name;
+    item->devType = type;
+    item->thumbnail = makeThumbnail(path);
+    if (type == 5 && !pcMode) {
+        item->local = false;
+        // The camera sends the thumbnail of V.mp4 as V_mp4.jpg.
+        const QString videoTag = QStringLiteral("_mp4.jpg");
+        if (name.endsWith(videoTag))
+            item->name = name.left(name.lastIndexOf(videoTag)) + QStringLiteral(".mp4");
+    }
+    ui->listWidget->insertItem(itemCount, item);
+    ++itemCount;
+}
+
+void ImageSys::listFolder(QString path, int qr, int type)
+{
+    if (path.isEmpty())
+        return;
+    if (m_waiting) {
+        // Asked for from inside another operation's wait: that operation
+        // lists what it chose itself.
+        return;
+    }
+    OperationScope scope(this);
+    WaitingBox box(waitingParent());
+    box.raise();
+    box.show();
+    pageSleep(50);
+    emptyFileList();
+    const QStringList filters = DudavezLister::nameFilters();
+
+    if (type == 5) {
+        ThumbnailCache::removeAdbThumbnails(cacheDir.path());
+        if (qr < 1) {
+            adbQrCode.clear();
+        } else if (devIndex != -1 && devIndex < qrValueLists.size() && qrValueLists.at(devIndex).size() >= qr
+                   && !qrValueLists.at(devIndex).at(qr - 1).isEmpty()) {
+            adbQrCode = qrValueLists.at(devIndex).at(qr - 1);
+        } else {
+            box.close();
+            return;
+        }
+        bool requested = false;
+        if (pellamRequest) {
+            MarkWaiting waiting(m_waiting);
+            requested = pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode);
+        }
+        if (requested) {
+            while (pellamRequest && !pellamRequest->isThumbnailReady())
+                pageSleep(200);
+            const QStringList paths = pellamRequest ? pellamRequest->thumbnailPaths() : QStringList();
+            for (const QString &thumbnail : paths) {
+                addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), 5);
+                pageSleep(1);
+            }
+        } else {
+            qDebug() << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
+            resetCurrentDevice();
+        }
+        pageSleep(50);
+        box.close();
+        return;
+    }
+
+    QString qrValue;
+    if (qr >= 1) {
+        if (devIndex == -1 || devIndex >= qrValueLists.size() || qrValueLists.at(devIndex).size() < qr) {
+            box.close();
+            return;
+        }
+        qrValue = qrValueLists.at(devIndex).at(qr - 1);
+    }
+    QFuture<QList<KivFileInfo>> task = QtConcurrent::run([path, filters, type, qr, qrValue] {
+        QList<KivFileInfo> files = DudavezLister::listDudavezFiles(path, filters, type);
+        if (qr >= 1)
+            files = DudavezLister::filterByQr(files, qrValue);
+        return files;
+    });
+    while (!task.isFinished())
+        pageSleep(200);
+    listedFiles = task.result();
+
+    for (int i = 0; i < pageSize && i < listedFiles.size(); ++i) {
+        const KivFileInfo &entry = listedFiles.at(i);
+        addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
+        pageSleep(1);
+    }
+    pageSleep(50);
+    box.close();
+}
+
+void ImageSys::delListWidgetValueChange(int value)
+{
+    if (m_waiting || m_depth > 0)
+        return;
+    const int max = ui->listWidget->verticalScrollBar()->maximum();
+    if (pcMode || devType != 5) {
+        if (value < max - 150 || listedFiles.size() <= itemCount)
+            return;
+        OperationScope scope(this);
+        WaitingBox box(waitingParent());
+        box.raise();
+        box.show();
+        pageSleep(20);
+        const int end = qMin(listedFiles.size(), itemCount + pageSize);
+        // itemCount is re-read on every turn: the waits between tiles let
+        // nothing else touch the list, but the bound must hold regardless.
+        while (itemCount < end && itemCount < listedFiles.size()) {
+            const KivFileInfo entry = listedFiles.at(itemCount);
+            addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
+            pageSleep(1);
+        }
+        box.close();
+        return;
+    }
+    if (itemCount >= adbPageCount * adbPage && value >= max - 150) {
+        OperationScope scope(this);
+        addNextAdbPage();
+    }
+}
+
+void ImageSys::addNextAdbPage()
+{
+    bool requested = false;
+    if (pellamRequest) {
+        MarkWaiting waiting(m_waiting);
+        requested = pellamRequest->requestThumbnails(adbPage + 1, adbPageCount, adbQrCode);
+    }
+    if (!requested) {
+        qDebug() << "reqThumbnail failed";
+        resetCurrentDevice();
+        return;
+    }
+    ++adbPage;
+    WaitingBox box(waitingParent());
+    while (pellamRequest && !pellamRequest->isThumbnailReady())
+        pageSleep(200);
+    const QStringList paths = pellamRequest ? pellamRequest->thumbnailPaths() : QStringList();
+    for (const QString &thumbnail : paths) {
+        addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), 5);
+        pageSleep(1);
+    }
+}
+
+void ImageSys::delItemInfoChange(int row, QString filePath)
+{
+    ui->listWidget->updateItemInfo(row, filePath);
+    emit updateDownFileNum();
+}
+
+void ImageSys::onItemDoubleClicked(FileObjItem *item)
+{
+    if (!item)
+        return;
+    if (item->local) {
+        if (QFileInfo::exists(item->path))
+            emit imageSysAnalysis(item->path);
+        return;
+    }
+    DialogProvider::critical(this, tr("错误"), tr("请先下载") + QStringLiteral("!"), QMessageBox::Ok);
+}
+
+void ImageSys::onListWidgetItemSelectionChanged()
+{
+    const bool any = ui->listWidget->selectedCount() > 0;
+    if (any && !pcMode && devType == 5)
+        return;
+    ui->toolButton_del->setEnabled(any);
+    ui->toolButton_cut->setEnabled(any);
+    ui->toolButton_rename->setEnabled(any);
+    ui->toolButton_copy->setEnabled(any);
+}
+
+void ImageSys::allToolButtonClicked()
+{
+    if (ui->listWidget->fileCount() > 0)
+        ui->listWidget->selectAll();
+}
+
+void ImageSys::allCancelButtonClicked()
+{
+    ui->listWidget->clearSelection();
+}
+
+void ImageSys::CurrentIndex(QSet<QString> modifyDirs)
+{
+    if (modifyDirs.isEmpty() || currentDir.isEmpty())
+        return;
+    // Folders are compared as paths: "/a/DCIM/" and "/a/DCIM" are one folder.
+    const QString shown = cleanFolder(currentDir);
+    bool changed = false;
+    for (const QString &dir : qAsConst(modifyDirs)) {
+        if (cleanFolder(dir) == shown) {
+            changed = true;
+            break;
+        }
+    }
+    if (!changed)
+        return;
+    if (m_waiting || m_depth > 0) {
+        m_pendingDirs.unite(modifyDirs);
+        return;
+    }
+    listFolder(currentDir, qrIndex, pcMode ? 11 : devType);
+}
+
+void ImageSys::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && ui) {
+        ui->retranslateUi(this);
+        if (listMenuPanel && folderMenuPanel)
+            relabelMenus();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "dudavezlister.h"
+
+#include <QDir>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class DriveEnumerator;
+class FileBrowseListWidget;
+class MenuWidget;
+class QMenu;
+class KivFolderBtnTree;
+class PellamLink;
+class QButtonGroup;
+class QTimer;
+struct FileObjItem;
+namespace Ui {
+class ImageSys;
+}
+
+// Page 0 of the main window, the file browser: the camera drives found by
+// the drive scan as groups of folder buttons, the folders of the album
+// folder as PC buttons, and the thumbnails of the folder chosen, page by
+// page. A double click hands a file to the image-analysis page
+// (imageSysAnalysis).
+//
+// Everything runs on the GUI thread except the drive enumeration and the
+// folder listing, which run on the global thread pool while the page waits
+// behind a waiting box, polling every 200 ms. Those waits keep events
+// flowing, so a device event, the refresh button or a page switch can reach
+// the page while one of its operations waits: a scan asked for then runs
+// once afterwards, a relisting of changed folders too, and any other request
+// that arrives during a wait is dropped. No two operations ever run over the
+// same lists at once.
+class ImageSys : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageSys(QWidget *parent = nullptr);
+    ~ImageSys() override;
+
+    // Seams: the enumerator of camera drives (DriveEnumerator::current() by
+    // default) and the adb-linked camera (PellamLink::create by default;
+    // the page takes ownership).
+    void setDriveEnumerator(std::shared_ptr<const DriveEnumerator> enumerator);
+    void setPellamLink(PellamLink *link);
+
+    void scanDevices();
+    void loadLocalDirs(QString path);
+    void listFolder(QString path, int qrIndex, int type);
+    void addFileItem(const QString &path, const QString &name, int type);
+    QImage makeThumbnail(const QString &path) const;
+    void emptyFileList();
+    void resetCurrentDevice();
+
+    // State, for the main window and tests.
+    bool isPcMode() const { return pcMode; }
+    QString currentFolder() const { return currentDir; }
+    int currentQrIndex() const { return qrIndex; }
+    int connectedGroup() const { return devIndex; }
+    int connectedType() const { return devType; }
+    int pageSizeValue() const { return pageSize; }
+    int tileCount() const { return itemCount; }
+    const QList<KivFileInfo> &listed() const { return listedFiles; }
+    QStringList groupRoots() const { return deviceRoots; }
+    QList<QStringList> groupQrValues() const { return qrValueLists; }
+    QString thumbnailCacheFolder() const { return cacheDir.path(); }
+    bool isBusy() const { return m_waiting || m_depth > 0; }
+    QTimer *startupTimerObject() const { return startupTimer; }
+    KivFolderBtnTree *folderTree() const;
+    FileBrowseListWidget *fileList() const;
+    QButtonGroup *pcButtons() const { return pcGroup; }
+    MenuWidget *listMenuWidget() const { return listMenuPanel; }
+    MenuWidget *folderMenuWidget() const { return folderMenuPanel; }
+    // The keys the file list's menu offers now, in order.
+    QStringList listMenuKeys() const;
+
+signals:
+    void imageSysAnalysis(QString filepath);
+    void updateDownFileNum();
+
+public slots:
+    void folderInit_Ressik(qint8 en, QString name);
+    void kivGroupClickResponse(int groupId, int btnId);
+    void delConnectDev(int groupId);
+    void delKivPellamFileConnect();
+    void pcBtnTabClickResponse(int id);
+    void readLocalDirButtonClicked();
+    void on_usbUpData_clicked();
+
+    void CurrentIndex(QSet<QString> modifyDirs);
+    void delListWidgetValueChange(int value);
+    void delItemInfoChange(int row, QString filePath);
+    void onListWidgetItemSelectionChanged();
+    void allToolButtonClicked();
+    void allCancelButtonClicked();
+
+    // The folder panel's refresh: the PC folder buttons made anew.
+    void reflushLocalDirs();
+    void delLocalDirBtnSignal(QString name, qint8 code);
+    // File operations and the download; their controllers plug in here.
+    void copyButtonClicked();
+    void pasteButtonClicked();
+    void cutButtonClicked();
+    void delButtonClicked();
+    void renameButtonClicked();
+    void downButtonClicked();
+    void mkLocalDir();
+    void explorerDir();
+    void explorerFile();
+
+    // The two context menus: the folder area's and the file list's.
+    void on_locDirArea_customContextMenuRequested(QPoint pos);
+    void on_listWidget_customContextMenuRequested(QPoint pos);
+    void onListMenuAction(QString key);
+    void onFolderMenuAction(QString key);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class OperationScope;
+
+    void initListWidget();
+    void initContextMenus();
+    void relabelMenus();
+    void connectGroup(int groupId);
+    bool connectPellam(int groupId);
+    void readQrFolderFile(int groupId, int type);
+    void onItemDoubleClicked(FileObjItem *item);
+    void addNextAdbPage();
+    void placePcButtons();
+    void uncheckPcButton();
+    QWidget *waitingParent();
+    // WaitingBox::sleep, marking the page as waiting meanwhile.
+    void pageSleep(unsigned int ms);
+    void runFollowUps();
+
+    Ui::ImageSys *ui = nullptr;
+    QButtonGroup *pcGroup = nullptr;
+    bool pcMode = false;
+    QString currentDir;
+    int qrIndex = 0;
+    QTimer *startupTimer = nullptr;
+    int devIndex = -1;
+    int devType = -1;
+    QString adbQrCode;
+    QStringList deviceNames;
+    QStringList deviceRoots;
+    QList<QStringList> qrValueLists;
+    PellamLink *pellamRequest = nullptr;
+    QDir cacheDir;
+    int adbPage = 1;
+    int adbPageCount = 98;
+    QList<KivFileInfo> listedFiles;
+    int itemCount = 0;
+    int pageSize = 128;
+
+    QMenu *listMenu = nullptr;
+    MenuWidget *listMenuPanel = nullptr;
+    QMenu *folderMenu = nullptr;
+    MenuWidget *folderMenuPanel = nullptr;
+    // What the clipboard of the file operations holds: -1 nothing, 0 copied,
+    // 1 cut (the operations set it).
+    int clipboardMode = -1;
+
+    std::shared_ptr<const DriveEnumerator> m_enumerator;
+    // Reentrancy guard: m_waiting while a wait of this page processes events,
+    // m_depth while an operation runs; follow-ups queued meanwhile.
+    bool m_waiting = false;
+    int m_depth = 0;
+    bool m_pendingScan = false;
+    QSet<QString> m_pendingDirs;
+};

@@ -1,0 +1,6 @@
+#include "pellamlink.h"
+
+PellamLink *PellamLink::create(QObject *parent)
+{
+    return new NullPellamLink(parent);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// What the file browser asks of the adb-linked camera (model 5, reached
+// through adb port forwarding): its serial numbers for the drive scan, the
+// connection, its QR folders and pages of thumbnails. The blocking calls
+// return false when the request could not be sent or failed; the answers are
+// read afterwards. Lives on the GUI thread as a child of the page.
+//
+// connectToDevice gets the folder for thumbnail files (the page's private
+// ThumbnailCache::adbThumbnailFolder); each listing empties it first. A
+// thumbnail keeps the camera's name (a video V.mp4 as "V_mp4.jpg").
+class PellamLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PellamLink(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Serial numbers of the adb-connected cameras, in the scan's order.
+    virtual QStringList serialNumbers() = 0;
+    virtual bool adbForward(const QString &serial) = 0;
+    virtual bool connectToDevice(const QString &cacheDir) = 0;
+    virtual void closeConnection() = 0;
+
+    virtual bool requestQrCodes() = 0;
+    virtual QStringList qrFolderNames() const = 0;
+    virtual QStringList qrCodes() const = 0;
+
+    virtual bool requestThumbnails(int page, int count, const QString &qrCode) = 0;
+    virtual bool isThumbnailReady() const = 0;
+    virtual QStringList thumbnailPaths() const = 0;
+
+    // The link the page makes for itself; none is offered yet (no serial
+    // numbers), so no group of model 5 is made.
+    static PellamLink *create(QObject *parent);
+
+signals:
+    // One file of a download has arrived: the tile of row now lies at path.
+    void sendChangItemInfo(int row, QString path);
+    // The camera's socket closed without the page asking.
+    void disconnected();
+};
+
+// A link to no camera: no serial numbers, every request fails.
+class NullPellamLink : public PellamLink
+{
+    Q_OBJECT
+public:
+    using PellamLink::PellamLink;
+
+    QStringList serialNumbers() override { return {}; }
+    bool adbForward(const QString &) override { return false; }
+    bool connectToDevice(const QString &) override { return false; }
+    void closeConnection() override {}
+    bool requestQrCodes() override { return false; }
+    QStringList qrFolderNames() const override { return {}; }
+    QStringList qrCodes() const override { return {}; }
+    bool requestThumbnails(int, int, const QString &) override { return false; }
+    bool isThumbnailReady() const override { return true; }
+    QStringList thumbnailPaths() const override { return {}; }
+};

@@ -1,0 +1,91 @@
+#include "thumbnailmaker.h"
+
+#include "live/mattoqimage.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+namespace ThumbnailMaker {
+
+QImage errorPicture()
+{
+    return QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
+}
+
+QImage videoFirstFrame(const QString &path)
+{
+    cv::VideoCapture capture;
+    try {
+        // The local 8-bit encoding of a path is UTF-8 here.
+        if (!capture.open(QFile::encodeName(path).toStdString(), cv::CAP_ANY))
+            return QImage();
+        cv::Mat frame;
+        if (!capture.read(frame) || frame.empty()) {
+            capture.release();
+            return QImage();
+        }
+        QImage image = matToQImage(frame, true, true);
+        capture.release();
+        return image;
+    } catch (const cv::Exception &) {
+        // A damaged container makes some back-ends throw; it is simply a
+        // video without a first frame.
+        return QImage();
+    }
+}
+
+QImage decodePicture(const QString &path, const QSize &fitInto)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    if (full.isValid() && fitInto.isValid() && !full.isEmpty()
+        && (full.width() > fitInto.width() || full.height() > fitInto.height())) {
+        // Decoding at twice the target keeps the final smooth scaling as
+        // sharp as scaling the full picture, at a fraction of the cost.
+        const QSize wanted = full.scaled(fitInto * 2, Qt::KeepAspectRatio);
+        if (wanted.width() < full.width() && wanted.height() < full.height())
+            reader.setScaledSize(wanted);
+    }
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+QImage roundedTile(const QImage &picture, const QSize &size)
+{
+    QImage scaled = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    QImage tile(scaled.size(), QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(tile.rect()), 6, 6);
+    painter.setClipPath(clip);
+    painter.drawImage(0, 0, scaled);
+    painter.end();
+    return tile;
+}
+
+QImage makeThumbnail(const QString &path, const QSize &size)
+{
+    QImage picture;
+    if (path.endsWith(QLatin1String(".avi")) || path.endsWith(QLatin1String(".mp4")))
+        picture = videoFirstFrame(path);
+    else
+        picture = decodePicture(path, size);
+    if (picture.isNull())
+        picture = errorPicture();
+    if (picture.isNull())
+        return QImage();
+    return roundedTile(picture, size);
+}
+
+} // namespace ThumbnailMaker

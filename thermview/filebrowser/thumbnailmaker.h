@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The tiles' pictures, with no widget; callable from any thread.
+namespace ThumbnailMaker {
+
+// The thumbnail of a file: the first frame of a ".avi" or ".mp4" (OpenCV),
+// any other file decoded as a picture by its content; the error picture
+// when neither gives one. Scaled to fit size keeping the aspect ratio
+// (smooth), as 32-bit ARGB with transparent rounded corners (radius 6).
+QImage makeThumbnail(const QString &path, const QSize &size = QSize(160, 120));
+
+// The first frame of a video as an RGB picture; null when it cannot be read.
+QImage videoFirstFrame(const QString &path);
+
+// The picture of a file, decoded straight to the size it will be shown at
+// where the format allows (JPEG decodes at 1/2, 1/4 or 1/8); null when it
+// cannot be decoded.
+QImage decodePicture(const QString &path, const QSize &fitInto);
+
+// Scales to fit and rounds the corners.
+QImage roundedTile(const QImage &picture, const QSize &size);
+
+QImage errorPicture();
+
+} // namespace ThumbnailMaker
