@@ -195,18 +195,36 @@ inline Rgb rgbOf(quint16 c)
     return Rgb{out[0], out[1], out[2]};
 }
 
-inline void put(uchar *p, Rgb c)
+// A colour as the four bytes r, g, b, 0 in memory order.
+inline quint32 packed(Rgb c)
 {
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
+    quint32 v;
+    const uchar bytes[4] = {c.r, c.g, c.b, 0};
+    std::memcpy(&v, bytes, 4);
+    return v;
 }
 
-// Codes of isothermCode: a palette level, a grey (WhiteHot) level or one of
-// the two fixed colours of mode 5.
+// Writes one picture row of width pixels, colourAt(x) giving each pixel's
+// packed colour: four-byte stores (each overwriting the next pixel's first
+// byte, which is written right after), three bytes for the last pixel.
+template <typename ColourAt>
+inline void writeRow(uchar *line, int width, ColourAt colourAt)
+{
+    int x = 0;
+    for (; x + 1 < width; ++x) {
+        const quint32 c = colourAt(x);
+        std::memcpy(line + 3 * x, &c, 4);
+    }
+    const quint32 c = colourAt(x);
+    std::memcpy(line + 3 * x, &c, 3);
+}
+
+// Codes of isothermCode, in banks of 256: a palette level, a grey
+// (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
+// part is free: their banks hold one colour throughout).
 constexpr int GreyCode = 256;
 constexpr int NearWhiteCode = 512;
-constexpr int BlackCode = 513;
+constexpr int BlackCode = 768;
 
 // The colour rule of scale modes 1 to 5 for a pixel of level t and raw
 // value r (clamped into the band's range), with the tables left open: which
@@ -381,9 +399,50 @@ struct RawFrameRenderer::Work
     std::vector<quint8> levelImage;
     std::vector<double> median;
 
-    // per render
-    std::vector<Rgb> slotColour;   // 256 x 192: colour per raw slot
-    std::vector<quint16> slotCode; // 320 x 240: code per raw slot
+    // the code of each raw slot, for the band and mode it was made for
+    std::vector<quint16> slotCode;
+    struct CodeKey
+    {
+        qint64 low = 0, high = -1, o = 0, m = 0, io = 0, im = 0;
+        bool flat = false, sameLimits = false;
+        int mode = -1;
+        bool operator==(const CodeKey &k) const
+        {
+            return low == k.low && high == k.high && o == k.o && m == k.m && io == k.io && im == k.im
+                && flat == k.flat && sameLimits == k.sameLimits && mode == k.mode;
+        }
+    } codeKey;
+    bool codesValid = false;
+    // per render: 256 x 192 colour per raw slot
+    std::vector<quint32> slotColour;
+
+    // The codes of every raw slot of band (made again only when the band
+    // or the mode changed); null when the range is wider than the frame of
+    // n pixels, where a table would cost more than it saves.
+    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    {
+        const int count = rawSlotCount(band);
+        if (count > n)
+            return nullptr;
+        CodeKey key;
+        key.low = band.low;
+        key.high = band.high;
+        key.o = band.o;
+        key.m = band.m;
+        key.io = band.io;
+        key.im = band.im;
+        key.flat = band.flat;
+        key.sameLimits = sameLimits;
+        key.mode = mode;
+        if (!codesValid || !(key == codeKey)) {
+            slotCode.resize(size_t(count));
+            for (int s = 0; s < count; ++s)
+                slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
+            codeKey = key;
+            codesValid = true;
+        }
+        return slotCode.data();
+    }
 };
 
 RawFrameRenderer::RawFrameRenderer()
@@ -400,6 +459,7 @@ void RawFrameRenderer::frameChanged()
     m_work->autoLevels320Valid = false;
     m_work->detailValid = false;
 }
+
 
 void RawFrameRenderer::render(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
                               QImage *image)
@@ -529,16 +589,13 @@ void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats
         }
         // a level e becomes the index e / 255 x (255 - 255 B) + 127.5 B
         const double b = std::clamp(span < 7.0 ? (7.0 - span) / 7.0 : 0.0, 0.0, 1.0);
-        Rgb colours[257];
-        colours[0] = rgbOf(palette[clampIndex(std::nan("") )]); // a NaN level
+        quint32 colours[257];
+        colours[0] = packed(rgbOf(palette[clampIndex(std::nan(""))])); // a NaN level
         for (int e = 0; e < 256; ++e)
-            colours[e + 1] = rgbOf(palette[clampIndex(double(e) / 255.0 * (255.0 - 255.0 * b) + 127.5 * b)]);
-        const qint16 *levels = work.autoLevels.data();
+            colours[e + 1] = packed(rgbOf(palette[clampIndex(double(e) / 255.0 * (255.0 - 255.0 * b) + 127.5 * b)]));
         for (int y = 0; y < Height192; ++y) {
-            uchar *line = image->scanLine(y);
-            const qint16 *row = levels + y * Width256;
-            for (int x = 0; x < Width256; ++x)
-                put(line + 3 * x, colours[row[x] + 1]);
+            const qint16 *row = work.autoLevels.data() + y * Width256;
+            writeRow(image->scanLine(y), Width256, [&](int x) { return colours[row[x] + 1]; });
         }
         return;
     }
@@ -546,33 +603,32 @@ void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
     const int mode = params.scaleMode;
-    auto colourOfCode = [palette, white](int code) {
-        if (code >= NearWhiteCode)
-            return rgbOf(code == NearWhiteCode ? NearWhite565 : 0);
-        if (code >= GreyCode)
-            return rgbOf(white[std::clamp(code - GreyCode, 0, 255)]);
-        return rgbOf(palette[std::clamp(code, 0, 255)]);
-    };
-    const int slotCount = rawSlotCount(band);
-    if (slotCount > n) {
-        // a range wider than the frame: a table would cost more than it saves
+    // the colour of every code: palette, grey, near white, black
+    quint32 bank[1024];
+    for (int v = 0; v < 256; ++v) {
+        bank[v] = packed(rgbOf(palette[v]));
+        bank[GreyCode + v] = packed(rgbOf(white[v]));
+        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
+        bank[BlackCode + v] = packed(rgbOf(0));
+    }
+    const quint16 *codes = work.codes(band, mode, sameLimits, n);
+    if (!codes) {
         for (int y = 0; y < Height192; ++y) {
-            uchar *line = image->scanLine(y);
-            for (int x = 0; x < Width256; ++x)
-                put(line + 3 * x, colourOfCode(codeOfSlot(rawSlot(raw[y * Width256 + x], band), mode, band,
-                                                          sameLimits)));
+            const quint16 *row = raw + y * Width256;
+            writeRow(image->scanLine(y), Width256, [&](int x) {
+                return bank[codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits)];
+            });
         }
         return;
     }
+    const int slotCount = rawSlotCount(band);
     work.slotColour.resize(size_t(slotCount));
-    Rgb *table = work.slotColour.data();
+    quint32 *table = work.slotColour.data();
     for (int s = 0; s < slotCount; ++s)
-        table[s] = colourOfCode(codeOfSlot(s, mode, band, sameLimits));
+        table[s] = bank[codes[s]];
     for (int y = 0; y < Height192; ++y) {
-        uchar *line = image->scanLine(y);
         const quint16 *row = raw + y * Width256;
-        for (int x = 0; x < Width256; ++x)
-            put(line + 3 * x, table[rawSlot(row[x], band)]);
+        writeRow(image->scanLine(y), Width256, [&](int x) { return table[rawSlot(row[x], band)]; });
     }
 }
 
@@ -606,12 +662,15 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const quint8 *detail = work.detail.data();
 
     // Every table index is int(q x max(0, level - detail) + p): the colour
-    // of each difference, for the palette and for grey.
-    Rgb paletteColour[256], greyColour[256];
+    // of each difference, for the palette and for grey, then the two fixed
+    // colours of mode 5 (the same whatever the difference).
+    quint32 bank[1024];
     for (int v = 0; v < 256; ++v) {
         const int index = clampIndex(q * v + p);
-        paletteColour[v] = rgbOf(palette[index]);
-        greyColour[v] = rgbOf(white[index]);
+        bank[v] = packed(rgbOf(palette[index]));
+        bank[GreyCode + v] = packed(rgbOf(white[index]));
+        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
+        bank[BlackCode + v] = packed(rgbOf(0));
     }
 
     if (params.scaleMode == 0) {
@@ -626,12 +685,11 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             work.autoClip320 = clip;
             work.autoLevels320Valid = true;
         }
-        const quint8 *levels = work.autoLevels320.data();
         for (int y = 0; y < Height240; ++y) {
-            uchar *line = image->scanLine(y);
-            const int base = y * Width320;
-            for (int x = 0; x < Width320; ++x)
-                put(line + 3 * x, paletteColour[std::max(0, int(levels[base + x]) - int(detail[base + x]))]);
+            const quint8 *levels = work.autoLevels320.data() + y * Width320;
+            const quint8 *d = detail + y * Width320;
+            writeRow(image->scanLine(y), Width320,
+                     [&](int x) { return bank[std::max(0, int(levels[x]) - int(d[x]))]; });
         }
         return;
     }
@@ -639,32 +697,19 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
     const int mode = params.scaleMode;
-    auto colourOf = [&](int code, int d) {
-        if (code >= NearWhiteCode)
-            return rgbOf(code == NearWhiteCode ? NearWhite565 : 0);
-        if (code >= GreyCode)
-            return greyColour[std::max(0, code - GreyCode - d)];
-        return paletteColour[std::max(0, code - d)];
-    };
-    const int slotCount = rawSlotCount(band);
-    if (slotCount > n) {
-        for (int y = 0; y < Height240; ++y) {
-            uchar *line = image->scanLine(y);
-            for (int x = 0; x < Width320; ++x) {
-                const int i = y * Width320 + x;
-                put(line + 3 * x, colourOf(codeOfSlot(rawSlot(raw[i], band), mode, band, sameLimits), detail[i]));
-            }
-        }
-        return;
-    }
-    work.slotCode.resize(size_t(slotCount));
-    quint16 *codes = work.slotCode.data();
-    for (int s = 0; s < slotCount; ++s)
-        codes[s] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
+    // a code's bank, then its level less the detail
+    auto colourOf = [&bank](int code, int d) { return bank[(code & ~0xFF) | std::max(0, (code & 0xFF) - d)]; };
+    const quint16 *codes = work.codes(band, mode, sameLimits, n);
     for (int y = 0; y < Height240; ++y) {
-        uchar *line = image->scanLine(y);
-        const int base = y * Width320;
-        for (int x = 0; x < Width320; ++x)
-            put(line + 3 * x, colourOf(codes[rawSlot(raw[base + x], band)], detail[base + x]));
+        const quint16 *row = raw + y * Width320;
+        const quint8 *d = detail + y * Width320;
+        if (codes) {
+            writeRow(image->scanLine(y), Width320,
+                     [&](int x) { return colourOf(codes[rawSlot(row[x], band)], d[x]); });
+        } else {
+            writeRow(image->scanLine(y), Width320, [&](int x) {
+                return colourOf(codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits), d[x]);
+            });
+        }
     }
 }
