@@ -6,6 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define RAWPROC_HAVE_SSE2 1
+#else
+#define RAWPROC_HAVE_SSE2 0
+#endif
+
 namespace {
 
 // Guided-filter window: (2 x 2 + 1) squared pixels, clipped at the border.
@@ -26,13 +33,43 @@ void windowSums(const double *src, int width, int height, int r, double *rows, d
     for (int y = 0; y < height; ++y) {
         const double *in = src + size_t(y) * width;
         double *out = rows + size_t(y) * width;
-        for (int x = 0; x < width; ++x) {
+        // where the window is whole (the usual radius 2): the five terms in
+        // the same order as the general loop, two pixels at a time
+        int x0 = std::min(r, width), x1 = std::max(x0, width - r); // [x0, x1): whole windows
+        if (r != 2)
+            x0 = x1 = width;
+        auto clipped = [&](int x) {
             double s = 0;
             const int k1 = std::min(width - 1, x + r);
             for (int k = std::max(0, x - r); k <= k1; ++k)
                 s += in[k];
             out[x] = s;
+        };
+        for (int x = 0; x < x0; ++x)
+            clipped(x);
+        int x = x0;
+#if RAWPROC_HAVE_SSE2
+        for (; x + 1 < x1; x += 2) {
+            __m128d s = _mm_setzero_pd();
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
+            _mm_storeu_pd(out + x, s);
         }
+#endif
+        for (; x < x1; ++x) {
+            double s = 0;
+            s += in[x - 2];
+            s += in[x - 1];
+            s += in[x];
+            s += in[x + 1];
+            s += in[x + 2];
+            out[x] = s;
+        }
+        for (x = x1; x < width; ++x)
+            clipped(x);
     }
     for (int y = 0; y < height; ++y) {
         const int y0 = std::max(0, y - r);
@@ -41,7 +78,12 @@ void windowSums(const double *src, int width, int height, int r, double *rows, d
         std::fill(out, out + width, 0.0);
         for (int k = y0; k <= y1; ++k) {
             const double *in = rows + size_t(k) * width;
-            for (int x = 0; x < width; ++x)
+            int x = 0;
+#if RAWPROC_HAVE_SSE2
+            for (; x + 1 < width; x += 2)
+                _mm_storeu_pd(out + x, _mm_add_pd(_mm_loadu_pd(out + x), _mm_loadu_pd(in + x)));
+#endif
+            for (; x < width; ++x)
                 out[x] += in[x];
         }
     }

@@ -8,6 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define RFR_HAVE_SSE2 1
+#else
+#define RFR_HAVE_SSE2 0
+#endif
+
 namespace {
 
 constexpr int Width256 = 256, Height192 = 192;
@@ -352,8 +359,9 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, quin
     // Only the median's inside is read (x - 2..x + 2 of x = 5..313, the same
     // for rows), so the border extension is never needed. Each pixel's sum
     // is taken in the kernel's row-major order, so the figures are those of
-    // a plain per-pixel loop; the rows of sums let the compiler work on
-    // several pixels at once.
+    // a plain per-pixel loop, while a row of sums is formed two pixels at a
+    // time. Sums are formed for x = 4..315 (an even count; the extra columns
+    // read inside the median and are not used).
     double sums[Width320];
     for (int y = 5; y <= 233; ++y) {
         std::fill(sums, sums + w, 0.0);
@@ -362,7 +370,13 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, quin
             for (int j = 0; j < 5; ++j) {
                 const double k = kernel[i][j];
                 const double *src = row + (j - 2);
-                for (int x = 5; x <= 313; ++x)
+                int x = 4;
+#if RFR_HAVE_SSE2
+                const __m128d kk = _mm_set1_pd(k);
+                for (; x + 1 <= 315; x += 2)
+                    _mm_storeu_pd(sums + x, _mm_add_pd(_mm_loadu_pd(sums + x), _mm_mul_pd(kk, _mm_loadu_pd(src + x))));
+#endif
+                for (; x <= 315; ++x)
                     sums[x] += k * src[x];
             }
         }
