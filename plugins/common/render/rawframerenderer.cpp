@@ -427,6 +427,13 @@ struct RawFrameRenderer::Work
         }
     } codeKey;
     bool codesValid = false;
+    quint64 codesGeneration = 0;   // counts the code tables made
+    // 320 x 240: each pixel's bank index (its code's bank and level less
+    // its detail) for the codes of codesGeneration; a palette change only
+    // looks the colours up again
+    std::vector<quint16> pixelIndex;
+    quint64 pixelIndexGeneration = 0;
+    bool pixelIndexValid = false;
     // per render: 256 x 192 colour per raw slot
     std::vector<quint32> slotColour;
 
@@ -454,6 +461,7 @@ struct RawFrameRenderer::Work
                 slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
             codeKey = key;
             codesValid = true;
+            ++codesGeneration;
         }
         return slotCode.data();
     }
@@ -472,6 +480,7 @@ void RawFrameRenderer::frameChanged()
     m_work->autoLevelsValid = false;
     m_work->autoLevels320Valid = false;
     m_work->detailValid = false;
+    m_work->pixelIndexValid = false;
 }
 
 
@@ -672,6 +681,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
         work.detailValid = true;
+        work.pixelIndexValid = false;
     }
     const quint8 *detail = work.detail.data();
 
@@ -712,18 +722,28 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const bool sameLimits = params.seekMax == params.seekMin;
     const int mode = params.scaleMode;
     // a code's bank, then its level less the detail
-    auto colourOf = [&bank](int code, int d) { return bank[(code & ~0xFF) | std::max(0, (code & 0xFF) - d)]; };
+    auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
     const quint16 *codes = work.codes(band, mode, sameLimits, n);
-    for (int y = 0; y < Height240; ++y) {
-        const quint16 *row = raw + y * Width320;
-        const quint8 *d = detail + y * Width320;
-        if (codes) {
-            writeRow(image->scanLine(y), Width320,
-                     [&](int x) { return colourOf(codes[rawSlot(row[x], band)], d[x]); });
-        } else {
+    if (!codes) {
+        for (int y = 0; y < Height240; ++y) {
+            const quint16 *row = raw + y * Width320;
+            const quint8 *d = detail + y * Width320;
             writeRow(image->scanLine(y), Width320, [&](int x) {
-                return colourOf(codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits), d[x]);
+                return bank[bankIndex(codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits), d[x])];
             });
         }
+        return;
+    }
+    if (!work.pixelIndexValid || work.pixelIndexGeneration != work.codesGeneration) {
+        work.pixelIndex.resize(n);
+        quint16 *index = work.pixelIndex.data();
+        for (int i = 0; i < n; ++i)
+            index[i] = static_cast<quint16>(bankIndex(codes[rawSlot(raw[i], band)], detail[i]));
+        work.pixelIndexGeneration = work.codesGeneration;
+        work.pixelIndexValid = true;
+    }
+    for (int y = 0; y < Height240; ++y) {
+        const quint16 *index = work.pixelIndex.data() + y * Width320;
+        writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
     }
 }
