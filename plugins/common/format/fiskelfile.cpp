@@ -152,8 +152,9 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     if (f.scaleMode < 0 || f.scaleMode > 5)
         f.scaleMode = 0;
     if (f.imageMode == 3)
-        f.pipRect = QRect(pb.field(39), pb.field(40), qBound(-100000, pb.field(41), 100000),
-                          qBound(-100000, pb.field(42), 100000));
+        // a damaged frame must not overflow QRect's edges
+        f.pipRect = QRect(qBound(-100000, pb.field(39), 100000), qBound(-100000, pb.field(40), 100000),
+                          qBound(-100000, pb.field(41), 100000), qBound(-100000, pb.field(42), 100000));
     else
         f.pipRect = defaultPipFrame();
     const float fuse = pb.floatField(44);

@@ -164,8 +164,9 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     f.seekMin = finiteOr(f32(144), 0.0f);
     const int mode = i32(148);
     f.imageMode = mode == 5 ? 2 : (mode >= 0 && mode <= 3 ? mode : 0);
-    f.pipRect = QRect(i32(152), i32(156), qBound(-100000, i32(160), 100000),
-                      qBound(-100000, i32(164), 100000));
+    // a damaged frame must not overflow QRect's edges
+    f.pipRect = QRect(qBound(-100000, i32(152), 100000), qBound(-100000, i32(156), 100000),
+                      qBound(-100000, i32(160), 100000), qBound(-100000, i32(164), 100000));
     f.fuseDistance = finiteOr(f32(168), 0.0f);
     f.fusionValue = finiteOr(f32(172), 0.0f);
     f.fileParams = {i32(176), i32(180)};
