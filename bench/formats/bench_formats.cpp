@@ -1,5 +1,7 @@
 // Opening a camera file of each family through its codec (read the whole
-// file, decode every field, decode the visible picture as the window does)
+// file, decode every field, decode the visible picture with the same call
+// as the baseline; the window's later conversion to RGB888 is not counted
+// on either side)
 // against the least a viewer must do with the same file: read its bytes
 // into memory and decode its picture with QImage. Files come from the
 // byte-by-byte builders, with display pictures of camera size.
@@ -10,7 +12,6 @@
 #include "lorvanfilebuilder.h"
 #include "obranofile.h"
 #include "obranofilebuilder.h"
-#include "radiometricjpeg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +66,16 @@ void makeFiles()
     g_lorvan = writeFile("lorvan.jpg", LorvanFileBuilder::file(lorvan));
 }
 
+// One picture decoded, the same call on both sides.
+QImage decodePicture(const QByteArray &bytes, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return reader.read();
+}
+
 // Baseline: the file's bytes into memory and its display picture decoded.
 void readAndDecode(benchmark::State &state, const QString &path, const char *format)
 {
@@ -72,11 +83,7 @@ void readAndDecode(benchmark::State &state, const QString &path, const char *for
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         const QByteArray bytes = f.readAll();
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
-        QImage image = reader.read();
+        QImage image = decodePicture(bytes, format);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -91,7 +98,7 @@ void BM_Obrano_Codec(benchmark::State &state)
         ObranoFile file;
         if (!ObranoFile::read(g_obrano, &file))
             state.SkipWithError("read failed");
-        QImage visible = QImage::fromData(file.visibleBmp, "BMP");
+        QImage visible = decodePicture(file.visibleBmp, "BMP");
         benchmark::DoNotOptimize(visible.constBits());
     }
 }
@@ -102,7 +109,7 @@ void BM_Fiskel_Codec(benchmark::State &state)
         FiskelFile file;
         if (!FiskelFile::read(g_fiskel, &file))
             state.SkipWithError("read failed");
-        QImage visible = RadiometricJpeg::decodeVisible(file.visibleJpeg);
+        QImage visible = decodePicture(file.visibleJpeg, "JPEG");
         benchmark::DoNotOptimize(visible.constBits());
     }
 }

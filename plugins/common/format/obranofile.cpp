@@ -111,24 +111,25 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     if (bmpSize > 0 && bmpSize <= VisibleAreaSize)
         f.visibleBmp = QByteArray(visible, bmpSize);
 
-    ByteReader r(QByteArray::fromRawData(end - RadiometricFromEnd, RadiometricSize));
+    // The size check above covers every fixed offset below.
+    const char *block = end - RadiometricFromEnd;
+    for (int k = 0; k < FrameParamCount; ++k)
+        f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
     f.temperatures.resize(PixelCount);
-    f.colors.fill(0, PixelCount);
-    QByteArray stream(ColourEntries * 4, '\0');
-    for (int k = 0; k < EntryCount; ++k) {
-        float value = 0.0f;
-        r.readLeF32(&value);
-        const char *second = r.take(4);
-        if (k < FrameParamCount)
-            f.frameParams[k] = value;
-        else
-            f.temperatures[k - FrameParamCount] = value;
-        if (k < ColourEntries)
-            std::memcpy(stream.data() + 4 * k, second, 4);
-    }
-    const auto *c = reinterpret_cast<const uchar *>(stream.constData());
+    float *temps = f.temperatures.data();
+    const char *entry = block + 8 * FrameParamCount;
     for (int i = 0; i < PixelCount; ++i)
-        f.colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
+        temps[i] = qFromLittleEndian<float>(entry + 8 * i);
+    // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
+    QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
+    char *sp = stream.data();
+    for (int k = 0; k < ColourEntries; ++k)
+        std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
+    f.colors.resize(PixelCount);
+    quint32 *colors = f.colors.data();
+    const auto *c = reinterpret_cast<const uchar *>(sp);
+    for (int i = 0; i < PixelCount; ++i)
+        colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
 
     const char *notes = end - NotesFromEnd;
     f.notes = TextSlot::decode(notes, 476);
@@ -138,9 +139,7 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
         f.transformValues[i] = qFromLittleEndian<float>(notes + 496 + 4 * i);
 
     f.raw.resize(PixelCount);
-    const char *raw = end - RawFromEnd;
-    for (int i = 0; i < PixelCount; ++i)
-        f.raw[i] = qFromLittleEndian<quint16>(raw + 2 * i);
+    qFromLittleEndian<quint16>(end - RawFromEnd, PixelCount, f.raw.data());
 
     const char *fb = end - FieldsFromEnd;
     auto i32 = [fb](int offset) { return qFromLittleEndian<qint32>(fb + offset); };
