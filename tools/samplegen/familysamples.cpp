@@ -143,7 +143,7 @@ bool writeRessik(const QString &folder, QStringList *written, QString *errorMess
     f.toolSlots = plan.toolSlots;
     const QImage display = DisplayPicture::compose(thermalPicture(scene), plan.list, 2,
                                                    scene.minTemperature(), scene.maxTemperature());
-    const QString path = folder + QStringLiteral("/ressik_emskar_mug.jpg");
+    const QString path = folder + QStringLiteral("/KivEmskar_mug.jpg");
     if (!RessikFile::write(path, f, encoded(display, "JPEG"), errorMessage))
         return false;
     RessikFile back;
@@ -192,7 +192,7 @@ bool writeObrano(const QString &folder, QStringList *written, QString *errorMess
     f.emissivity = 0.95f;
     const QImage display = DisplayPicture::compose(thermal, plan.list, 2, scene.minTemperature(),
                                                    scene.maxTemperature());
-    const QString path = folder + QStringLiteral("/obrano_harnok_radiator.bmp");
+    const QString path = folder + QStringLiteral("/KivHarnok_radiator.bmp");
     if (!ObranoFile::write(path, f, encoded(display, "BMP"), errorMessage))
         return false;
     ObranoFile back;
@@ -240,7 +240,7 @@ bool writeFiskel(const QString &folder, QStringList *written, QString *errorMess
     f.toolSlots = plan.toolSlots;
     const QImage display = DisplayPicture::compose(thermal, plan.list, 2, scene.minTemperature(),
                                                    scene.maxTemperature(), QSize(240, 320));
-    const QString path = folder + QStringLiteral("/fiskel_belvo_breakers.jpg");
+    const QString path = folder + QStringLiteral("/KivBelvo_breakers.jpg");
     if (!FiskelFile::write(path, f, encoded(display, "JPEG"), errorMessage))
         return false;
     FiskelFile back;
@@ -271,7 +271,7 @@ bool writeFiskel(const QString &folder, QStringList *written, QString *errorMess
     const QByteArray header = TrailerCodec::encodeHeader(fiskelHeader(9, QDateTime(QDate(2024, 4, 2), QTime(14, 5, 0))));
     const QByteArray video = clip.readAll()
         + FiskelVideoTrailer::encode(QStringLiteral("Cabinet warming up."), QString(), header);
-    const QString videoPath = folder + QStringLiteral("/fiskel_belvo_clip.mp4");
+    const QString videoPath = folder + QStringLiteral("/KivBelvo_clip.mp4");
     if (!AtomicFileWriter::writeWhole(videoPath, video))
         return fail(errorMessage, QStringLiteral("cannot write %1").arg(videoPath));
     FiskelVideoTrailer trailer;
@@ -314,7 +314,7 @@ bool writeLorvan(const QString &folder, QStringList *written, QString *errorMess
     f.computeExtremes();
     const QImage display = DisplayPicture::compose(thermal, ToolListRecord(), 2, scene.minTemperature(),
                                                    scene.maxTemperature(), QSize(240, 320));
-    const QString path = folder + QStringLiteral("/lorvan_mug.jpg");
+    const QString path = folder + QStringLiteral("/KivLorvan_mug.jpg");
     if (!LorvanFile::write(path, f, encoded(display, "JPEG"), errorMessage))
         return false;
     LorvanFile back;
