@@ -32,6 +32,7 @@ class ImgAnalySisTavelo;
 
 class GraphicsView;
 class ImageAnalysisThreadTavelo;
+class LabelElider;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -183,6 +184,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
+    bool saveChanges() override;
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
@@ -252,4 +254,7 @@ private:
     // children of the window.
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
+    // The side panel's names and headings give way in a narrow window; the
+    // values beside them never do.
+    LabelElider *elider = nullptr;
 };
