@@ -4,7 +4,7 @@
   i18n.py update   refresh resources/translations/main_*.ts from the code and
                    fill every message from the interface glossary
   i18n.py check    fail when a source text of the code has no finished
-                   English translation in main_en.ts
+                   translation in any of the language files
 
 The code's source texts are simplified Chinese; lupdate finds them. The
 glossary (zh -> nine languages) is read from ../shared/i18n/glossary.tsv
@@ -117,30 +117,51 @@ def update(args):
 
 
 def check(args):
-    en_path = os.path.join(TS_DIR, "main_en.ts")
-    english = messages(en_path)
     with tempfile.TemporaryDirectory() as tmp:
         fresh_path = os.path.join(tmp, "fresh.ts")
         run_lupdate(fresh_path)
         fresh = messages(fresh_path)
     problems = []
-    for (context, source) in sorted(fresh):
-        text, finished = english.get((context, source), ("", False))
-        if not finished or not text:
-            problems.append("%s: %s" % (context, source))
+    for suffix, _column in LANGUAGES:
+        ts_path = os.path.join(args.ts_dir, "main_%s.ts" % suffix)
+        if not os.path.exists(ts_path):
+            problems.append("main_%s.ts: missing" % suffix)
+            continue
+        translated = messages(ts_path)
+        for (context, source) in sorted(fresh):
+            text, finished = translated.get((context, source), ("", False))
+            if not finished or not text:
+                problems.append("main_%s.ts: %s: %s" % (suffix, context, source))
+            elif has_cjk(text) and suffix != "zh":
+                problems.append("main_%s.ts: %s: %s (still Chinese: %s)" % (suffix, context, source, text))
     if problems:
-        print("Source texts without a finished English translation (run scripts/i18n.py update):")
+        print("Source texts without a finished translation (add them to "
+              "resources/translations/glossary-extra.tsv, then run scripts/i18n.py update):")
         for p in problems:
             print("  " + p)
         return 1
-    print("%d source texts, all translated into English" % len(fresh))
+    print("%d source texts, all translated into %d languages" % (len(fresh), len(LANGUAGES)))
     return 0
+
+
+def default_glossary():
+    # The shared folder sits beside the checkout, or beside the folder of
+    # worktrees that holds it.
+    for up in (1, 2):
+        base = ROOT
+        for _ in range(up):
+            base = os.path.dirname(base)
+        path = os.path.join(base, "shared", "i18n", "glossary.tsv")
+        if os.path.exists(path):
+            return path
+    return os.path.join(os.path.dirname(ROOT), "shared", "i18n", "glossary.tsv")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("command", choices=["update", "check"])
-    parser.add_argument("--glossary", default=os.path.join(os.path.dirname(ROOT), "shared", "i18n", "glossary.tsv"))
+    parser.add_argument("--glossary", default=default_glossary())
+    parser.add_argument("--ts-dir", default=TS_DIR, help="where check reads the language files")
     args = parser.parse_args()
     return update(args) if args.command == "update" else check(args)
 

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-  qtmultimedia5-dev libqt5multimedia5-plugins
+  qtmultimedia5-dev libqt5multimedia5-plugins qttranslations5-l10n
   libqt5charts5-dev libqt5datavisualization5-dev libqt5svg5-dev
   libqt5opengl5-dev qtpdf5-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev

@@ -87,6 +87,7 @@ struct DocxDocument::Block
     int alignment = 1;
     qreal pointSize = 0;
     bool bold = false;
+    bool keepWithNext = false;
     Picture picture;
     std::unique_ptr<Table> table;
 };
@@ -125,7 +126,7 @@ qreal DocxDocument::textWidth()
     return TextWidthTwips / 20.0;
 }
 
-void DocxDocument::addParagraph(const QString &text, int alignment, qreal pointSize, bool bold)
+void DocxDocument::addParagraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext)
 {
     auto block = std::make_unique<Block>();
     block->kind = Block::Paragraph;
@@ -133,6 +134,7 @@ void DocxDocument::addParagraph(const QString &text, int alignment, qreal pointS
     block->alignment = alignment;
     block->pointSize = pointSize;
     block->bold = bold;
+    block->keepWithNext = keepWithNext;
     m_blocks.push_back(std::move(block));
 }
 
@@ -230,10 +232,10 @@ public:
     {
     }
 
-    void paragraph(const QString &text, int alignment, qreal pointSize, bool bold)
+    void paragraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false)
     {
         xml.writeStartElement(QStringLiteral("w:p"));
-        paragraphProperties(alignment);
+        paragraphProperties(alignment, keepWithNext);
         runs(text, pointSize, bold);
         xml.writeEndElement();
     }
@@ -314,9 +316,12 @@ private:
             xml.writeAttribute(QLatin1String(a.first), a.second);
     }
 
-    void paragraphProperties(int alignment)
+    void paragraphProperties(int alignment, bool keepWithNext = false)
     {
         xml.writeStartElement(QStringLiteral("w:pPr"));
+        // the schema orders keepNext before jc
+        if (keepWithNext)
+            xml.writeEmptyElement(QStringLiteral("w:keepNext"));
         valueElement(QStringLiteral("w:jc"), {{"w:val", justification(alignment)}});
         xml.writeEndElement();
     }
@@ -561,7 +566,7 @@ QByteArray DocxDocument::serialize(std::vector<std::pair<QString, QByteArray>> *
         switch (block->kind) {
         case Block::Paragraph:
             // two tables in a row would be merged into one by a word processor
-            w.paragraph(block->text, block->alignment, block->pointSize, block->bold);
+            w.paragraph(block->text, block->alignment, block->pointSize, block->bold, block->keepWithNext);
             endsWithTable = false;
             break;
         case Block::PictureLine:

@@ -80,7 +80,9 @@ public:
     // Width of the page between its margins.
     static qreal textWidth();
 
-    void addParagraph(const QString &text, int alignment, qreal pointSize, bool bold);
+    // keepWithNext: the paragraph goes on the page of the block after it
+    // (a heading never stays alone at the foot of a page).
+    void addParagraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false);
     // A table at the end of the document, owned by it; null when rows or
     // columns is not positive (or unreasonably large).
     Table *addTable(int rows, int columns, bool bordered);

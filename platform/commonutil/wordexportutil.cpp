@@ -22,7 +22,8 @@ void WordExportUtil::insertTitle(WordApplication *app, const QString &text, int 
     if (!app || !app->activeDocument())
         return;
     app->setOpenTable(nullptr);
-    app->activeDocument()->addParagraph(text, alignment, pointSize, true);
+    // a title belongs on the page of what it titles
+    app->activeDocument()->addParagraph(text, alignment, pointSize, true, true);
 }
 
 DocxDocument::Table *WordExportUtil::createTable(WordApplication *app, int rows, int columns, bool bordered,

@@ -12,6 +12,7 @@
 #include "imageanalysisthreadtavelo.h"
 #include "analysissaverecord.h"
 #include "imagecomposer.h"
+#include "labelelider.h"
 #include "menuimagetavelo.h"
 #include "menumarktavelo.h"
 #include "menuothertavelo.h"
@@ -68,7 +69,10 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     adoptWorker(worker);
 
     view = new GraphicsView(QSize(640, 480), this);
-    ui->mainVLayout->addWidget(view);
+    // the picture grows and shrinks with the window, its aspect kept
+    view->setFitToView(true);
+    view->setMinimumSize(320, 240);
+    ui->mainVLayout->addWidget(view, 1);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
 
     fuseBar = new QWidget;
@@ -116,6 +120,11 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     undo->setTargets(panel, view, ui->funscale);
 
     connectAll();
+
+    elider = new LabelElider(this);
+    for (QLabel *label : {ui->centerN, ui->maxN, ui->minN, ui->label_22, ui->label_21, ui->vimgIcon, ui->label_24,
+                          ui->label_2})
+        elider->add(label);
 
     ui->imgWidget->setMouseTracking(true);
     ui->imgWidget->installEventFilter(this);
@@ -205,6 +214,8 @@ void ImgAnalySisTavelo::connectAll()
     connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySisTavelo::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
     connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
+    // every recorded or undone edit is one the file does not hold yet
+    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
     connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySisTavelo::mainUpdateColorIndex);
     connect(undo, &UndoStack::transformRestored, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
@@ -436,8 +447,10 @@ void ImgAnalySisTavelo::delEndPlaySignal()
 
 void ImgAnalySisTavelo::updateVoicePath(const QString &objName, const QString &voicePath)
 {
-    if (isMyName(objName))
+    if (isMyName(objName) && fileInfo.voicePath != voicePath) {
         fileInfo.voicePath = voicePath;
+        setUnsavedChanges(true);
+    }
 }
 
 void ImgAnalySisTavelo::updateSettingToAanalysis()
@@ -469,7 +482,16 @@ void ImgAnalySisTavelo::retranslate()
 {
     view->setOptModel(GraphicsView::NormalModel);
     statusLabel->clear();
+    // The form's retranslation empties every label it has no text for: the
+    // readouts carry the file's values, not the form's, and stay.
+    QLabel *const keep[] = {ui->messC, ui->messMax, ui->messMin};
+    QStringList texts;
+    for (QLabel *label : keep)
+        texts << label->text();
     ui->retranslateUi(this);
+    for (int i = 0; i < texts.size(); ++i)
+        keep[i]->setText(texts.at(i));
+    elider->refresh();
     fuseAdjustButton->setToolTip(tr("融合调节"));
 }
 
@@ -1022,15 +1044,23 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 
 void ImgAnalySisTavelo::saveMClicked()
 {
+    saveChanges();
+}
+
+bool ImgAnalySisTavelo::saveChanges()
+{
     exitDrawToolModel(true);
     if (!QFileInfo(filePath).isFile()) {
         DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
+        return false;
     }
     const bool video = ui->stackedWidget->currentIndex() == 1;
     // the page reloads the file only when it really changed
-    if (video ? saveVideoFile(filePath) : saveImgFile(filePath))
-        emit updateFileImg(objectName(), filePath);
+    if (!(video ? saveVideoFile(filePath) : saveImgFile(filePath)))
+        return false;
+    setUnsavedChanges(false);
+    emit updateFileImg(objectName(), filePath);
+    return true;
 }
 
 void ImgAnalySisTavelo::toSaveMClicked()

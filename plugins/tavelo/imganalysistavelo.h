@@ -33,6 +33,7 @@ class ImgAnalySisTavelo;
 
 class GraphicsView;
 class ImageAnalysisThreadTavelo;
+class LabelElider;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -184,6 +185,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
+    bool saveChanges() override;
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
@@ -261,4 +263,7 @@ private:
     // children of the window.
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
+    // The side panel's names and headings give way in a narrow window; the
+    // values beside them never do.
+    LabelElider *elider = nullptr;
 };

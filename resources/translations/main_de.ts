@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analyse fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 wird geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 hat ungespeicherte Änderungen. Speichern</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Export fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Die Datei existiert bereits. Ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Export fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Die Datei existiert bereits. Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>wird verwendet oder Zugriff verweigert; Löschen nicht möglich</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Die Sprachnotiz kann nicht abgespielt werden</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Sprachnotiz</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Datei wird verwendet</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Aufnahmeformat nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Kein Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Sprachnotiz aufnehmen</translation>
     </message>
 </context>
 <context>

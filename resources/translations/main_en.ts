@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analysis failed</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 will be closed</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 has unsaved changes. Save them</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Export failed, please try again</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>The file already exists. Replace it</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Export failed, please try again</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>The file already exists. Replace it</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>is in use or access is denied; cannot delete</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>The voice note cannot be played</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Voice note</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>File in use</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Recording format not supported</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>No recording device</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Voice note recording</translation>
     </message>
 </context>
 <context>

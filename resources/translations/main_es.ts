@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Error en el análisis</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>Se cerrará %1</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Error al exportar, inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>El archivo ya existe. ¿Reemplazarlo</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Error al exportar, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>El archivo ya existe. ¿Reemplazarlo</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>está en uso o se ha denegado el acceso; no se puede eliminar</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>No se puede reproducir la nota de voz</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Nota de voz</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Archivo en uso</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formato de grabación no compatible</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>No hay dispositivo de grabación</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Grabación de nota de voz</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analýza se nezdařila</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 bude zavřen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 obsahuje neuložené změny. Uložit je</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Export se nezdařil, zkuste to znovu</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Soubor již existuje. Nahradit jej</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Export se nezdařil, zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Soubor již existuje. Nahradit jej</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>se používá nebo chybí oprávnění; nelze smazat</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Hlasovou poznámku nelze přehrát</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Hlasová poznámka</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Soubor je používán</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formát záznamu není podporován</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Nedostatek místa na disku</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Žádné záznamové zařízení</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Nahrávání hlasové poznámky</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Échec de l'analyse</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 sera fermé</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 contient des modifications non enregistrées. Les enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Échec de l'exportation, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Le fichier existe déjà. Le remplacer</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Échec de l'exportation, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Le fichier existe déjà. Le remplacer</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>est en cours d'utilisation ou l'accès est refusé ; suppression impossible</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Impossible de lire la note vocale</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Fichier en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Format d'enregistrement non pris en charge</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Aucun périphérique d'enregistrement</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Enregistrement de la note vocale</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analisi non riuscita</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 verrà chiuso</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 ha modifiche non salvate. Salvarle</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Esportazione non riuscita, riprovare</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Il file esiste già. Sostituirlo</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Esportazione non riuscita, riprovare</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Il file esiste già. Sostituirlo</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Impossibile riprodurre la nota vocale</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Nota vocale</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>File in uso</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formato di registrazione non supportato</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Nessun dispositivo di registrazione</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Registrazione nota vocale</translation>
     </message>
 </context>
 <context>

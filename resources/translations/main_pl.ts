@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analiza nie powiodła się</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 zostanie zamknięty</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 zawiera niezapisane zmiany. Zapisać je</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Eksport nie powiódł się, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Plik już istnieje. Zastąpić go</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Eksport nie powiódł się, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Plik już istnieje. Zastąpić go</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>jest używany lub brak uprawnień; nie można usunąć</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Nie można odtworzyć notatki głosowej</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Notatka głosowa</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Plik jest używany</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Nieobsługiwany format nagrania</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Za mało miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Brak urządzenia nagrywającego</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Nagrywanie notatki głosowej</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Ошибка анализа</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 будет закрыт</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Ошибка экспорта, повторите попытку</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Файл уже существует. Заменить его</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Ошибка экспорта, повторите попытку</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Файл уже существует. Заменить его</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>используется или нет прав доступа; удаление невозможно</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Не удаётся воспроизвести голосовую заметку</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Голосовая заметка</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Файл занят</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Формат записи не поддерживается</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Нет устройства записи</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Запись голосовой заметки</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,21 @@
         <source>分析失败</source>
         <translation>Analysen misslyckades</translation>
     </message>
+    <message>
+        <source>将关闭 %1</source>
+        <translation>%1 stängs</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisWindowBase</name>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改，是否保存</source>
+        <translation>%1 har osparade ändringar. Spara dem</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -741,6 +756,10 @@
         <source>导出失败，请重试</source>
         <translation>Exporten misslyckades, försök igen</translation>
     </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Filen finns redan. Ersätta den</translation>
+    </message>
 </context>
 <context>
     <name>QrCodeShowWidget</name>
@@ -767,6 +786,10 @@
     <message>
         <source>导出失败，请重试</source>
         <translation>Exporten misslyckades, försök igen</translation>
+    </message>
+    <message>
+        <source>文件已存在，是否覆盖</source>
+        <translation>Filen finns redan. Ersätta den</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1701,10 @@
         <source>被占用或无权限，无法删除</source>
         <translation>används eller åtkomst nekas; kan inte ta bort</translation>
     </message>
+    <message>
+        <source>语音备注无法播放</source>
+        <translation>Röstanteckningen kan inte spelas upp</translation>
+    </message>
 </context>
 <context>
     <name>VoiceRecorderWidget</name>
@@ -1688,6 +1715,26 @@
     <message>
         <source>备注音频</source>
         <translation>Röstanteckning</translation>
+    </message>
+    <message>
+        <source>文件占用</source>
+        <translation>Filen används</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Inspelningsformatet stöds inte</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Inte tillräckligt med diskutrymme</translation>
+    </message>
+    <message>
+        <source>无录音设备</source>
+        <translation>Ingen inspelningsenhet</translation>
+    </message>
+    <message>
+        <source>备注音频录制</source>
+        <translation>Inspelning av röstanteckning</translation>
     </message>
 </context>
 <context>

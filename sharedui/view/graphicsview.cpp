@@ -187,7 +187,36 @@ QRectF GraphicsView::getSceneRect() const
 void GraphicsView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    applyFitScale();
     fitDrawWidget();
+}
+
+void GraphicsView::setFitToView(bool on)
+{
+    m_fitToView = on;
+    applyFitScale();
+    fitDrawWidget();
+}
+
+void GraphicsView::applyFitScale()
+{
+    qreal fit = 1.0;
+    if (m_fitToView && m_sceneRect.width() > 0 && m_sceneRect.height() > 0) {
+        // the room without scroll bars; a quarter-turned picture lies across it
+        const QSize room = maximumViewportSize() - QSize(2, 2);
+        const bool across = isQuarterTurned();
+        const qreal w = across ? m_sceneRect.height() : m_sceneRect.width();
+        const qreal h = across ? m_sceneRect.width() : m_sceneRect.height();
+        fit = qMin(room.width() / w, room.height() / h);
+        if (!(fit > 0.05))
+            fit = 0.05;
+    }
+    if (qFuzzyCompare(fit, m_fitScale))
+        return;
+    const qreal change = fit / m_fitScale;
+    const QTransform t = transform();
+    m_fitScale = fit;
+    setTransform(withLinear(t, t.m11() * change, t.m12() * change, t.m21() * change, t.m22() * change));
 }
 
 void GraphicsView::fitDrawWidget()
@@ -350,6 +379,12 @@ void GraphicsView::hideHoverItem()
 {
     if (m_hoverItem)
         m_hoverItem->hide();
+}
+
+void GraphicsView::leaveEvent(QEvent *event)
+{
+    QGraphicsView::leaveEvent(event);
+    hideHoverItem();
 }
 
 void GraphicsView::mousePressEvent(QMouseEvent *event)
@@ -1588,8 +1623,9 @@ void GraphicsView::scaleThis(bool isAmplify, QPoint mousePos)
     const bool quarterTurned = !(t.m12() == 0 || t.m21() == 0);
     if (!quarterTurned && (t.m11() == 0 || t.m22() == 0))
         return;
-    const qreal f = quarterTurned ? t.m12() : t.m11();
-    const qreal g = quarterTurned ? t.m21() : t.m22();
+    // the zoom is counted relative to the fitted size
+    const qreal f = (quarterTurned ? t.m12() : t.m11()) / m_fitScale;
+    const qreal g = (quarterTurned ? t.m21() : t.m22()) / m_fitScale;
 
     // In: the size grows by 0.1 keeping the sign; out: it shrinks by 0.1.
     auto step = [isAmplify](qreal v) {
@@ -1603,7 +1639,9 @@ void GraphicsView::scaleThis(bool isAmplify, QPoint mousePos)
     if (!isAmplify && (std::abs(nf) < 0.5 || std::abs(ng) < 0.5))
         return;
 
-    const QTransform nt = quarterTurned ? withLinear(t, t.m11(), nf, ng, t.m22()) : withLinear(t, nf, t.m12(), t.m21(), ng);
+    const qreal sf = nf * m_fitScale;
+    const qreal sg = ng * m_fitScale;
+    const QTransform nt = quarterTurned ? withLinear(t, t.m11(), sf, sg, t.m22()) : withLinear(t, sf, t.m12(), t.m21(), sg);
     setTransform(nt);
 
     // Keep the noted scene point under the mouse. Its place in the zoomed
@@ -1623,7 +1661,7 @@ void GraphicsView::restoreView()
     const bool quarterTurned = !(t.m12() == 0 || t.m21() == 0);
     if (!quarterTurned && (t.m11() == 0 || t.m22() == 0))
         return;
-    auto unit = [](qreal v) { return v >= 0 ? 1.0 : -1.0; };
+    auto unit = [this](qreal v) { return v >= 0 ? m_fitScale : -m_fitScale; };
     if (quarterTurned)
         setTransform(withLinear(t, t.m11(), unit(t.m12()), unit(t.m21()), t.m22()));
     else
@@ -1647,6 +1685,8 @@ void GraphicsView::applyOrientationChange(const QTransform &t)
 {
     setTransform(t);
     keepOrientation(t);
+    // a quarter turn lays the picture across its room: fitted again
+    applyFitScale();
     itemPosAdjust();
 }
 
@@ -1689,7 +1729,10 @@ void GraphicsView::levelNeg180()
 
 void GraphicsView::initTransform(const QTransform &transform)
 {
-    applyOrientationChange(transform);
+    // an orientation given at zoom 1 is shown at the fitted size
+    const QTransform t = transform;
+    applyOrientationChange(withLinear(t, t.m11() * m_fitScale, t.m12() * m_fitScale, t.m21() * m_fitScale,
+                                      t.m22() * m_fitScale));
 }
 
 QTransform GraphicsView::getTransform() const
@@ -1798,6 +1841,8 @@ void GraphicsView::scaleManual(double sx, double sy)
     if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0)
         return;
     const QTransform t = transform();
+    sx *= m_fitScale;
+    sy *= m_fitScale;
     auto withSignOf = [](qreal old, double given) {
         return old > 0 ? std::abs(given) : (old < 0 ? -std::abs(given) : given);
     };

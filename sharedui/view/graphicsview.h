@@ -81,6 +81,12 @@ public:
     void setIsRtAnalysis(bool isRtAnalysis);
     // Sets the zoom factors, keeping rotation and mirroring; no scrolling.
     void scaleManual(double sx, double sy);
+    // On: the picture is scaled to fill the view's room with its aspect
+    // kept, following every resize; the user's zoom (steps of 0.1 between
+    // 0.5 and 4) multiplies that fitted size. Off (the default): one scene
+    // unit is one pixel at zoom 1.
+    void setFitToView(bool on);
+    qreal fitScale() const { return m_fitScale; }
 
     // --- Pictures --------------------------------------------------------
     // Hides the hover readout and clears the selection (callers grab the
@@ -211,6 +217,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The hover readout belongs to a pointer over the picture: it goes
+    // when the pointer leaves the view.
+    void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -293,6 +302,9 @@ private:
     qreal m_m12 = 0.0;
     qreal m_m21 = 0.0;
     qreal m_m22 = 1.0;
+    bool m_fitToView = false;
+    qreal m_fitScale = 1.0;   // the transform's factor at zoom 1
+    void applyFitScale();
     int m_orientation = 0;
 
     enum { MarkerMax = 0, MarkerMin = 1, MarkerCenter = 2 };

@@ -3,6 +3,7 @@
 
 #include "cu.h"
 #include "kivchartwidget.h"
+#include "labelelider.h"
 
 #include <cmath>
 
@@ -20,6 +21,10 @@ TemperatureCurve::TemperatureCurve(QWidget *parent)
     ui->setupUi(this);
     m_chart = new KivChartWidget(this);
     ui->centerLayout->addWidget(m_chart, 1);
+    // the words give way in a narrow panel, the values never do
+    m_elider = new LabelElider(this);
+    m_elider->add(ui->label_2);
+    m_elider->add(ui->label_3);
 }
 
 TemperatureCurve::~TemperatureCurve()
@@ -48,7 +53,9 @@ void TemperatureCurve::clearShow()
 
 void TemperatureCurve::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_elider->refresh();
+    }
     QWidget::changeEvent(event);
 }

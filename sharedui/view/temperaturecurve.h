@@ -12,6 +12,7 @@ class KivChartWidget;
 namespace Ui {
 class TemperatureCurve;
 }
+class LabelElider;
 
 // The temperature-profile panel of a line tool: the line's name, its maximum
 // and minimum in the user's unit and the chart of the temperatures along it.
@@ -36,4 +37,5 @@ protected:
 private:
     Ui::TemperatureCurve *ui;
     KivChartWidget *m_chart;
+    LabelElider *m_elider;
 };

@@ -10,7 +10,7 @@ EWaitingBox::EWaitingBox(QWidget *parent)
     m_panel->setGeometry(200, 170, 240, 140);
     m_panel->setStyleSheet(QStringLiteral("background-color: rgba(61, 60, 81,90%);\n"
                                           "border-color: rgba(0, 0, 255,60%) ;\n"
-                                          "color: rgba(255, 255, 255);\n"
+                                          "color: rgb(255, 255, 255);\n"
                                           "border-left: 30px;\n"
                                           "border-right: 3px;\n"
                                           "border-top: 3px;\n"

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTranslator>
 
@@ -94,12 +95,17 @@ void QrCodeDialog::on_exportBtn_clicked()
         DialogProvider::critical(this, title, tr("导出二维码不能为空") + "!");
         return;
     }
-    const QString path = DialogProvider::current()->getSaveFileName(this, title, *CF::GRTE_PDFPath(),
-                                                                    QStringLiteral("(*.PDF)"));
-    if (path.isEmpty()) {
+    const QString typed = DialogProvider::current()->getSaveFileName(this, title, *CF::GRTE_PDFPath(),
+                                                                     QStringLiteral("(*.PDF)"));
+    if (typed.isEmpty()) {
         DialogProvider::critical(this, title, tr("请选择正确路径") + "!");
         return;
     }
+    // the dialog confirmed replacing only the name as typed
+    const QString path = QrCodePdfWriter::withPdfSuffix(typed);
+    if (path != typed && QFileInfo::exists(path)
+        && DialogProvider::question(this, title, tr("文件已存在，是否覆盖") + QLatin1Char('?')) != QMessageBox::Yes)
+        return;
     const QrCodePdfWriter::Result result = QrCodePdfWriter::write(path, ui->qrCodeWidget->symbol(), text,
                                                                   QrCodePdfWriter::TextLayout::Lines);
     if (result != QrCodePdfWriter::Result::Ok)

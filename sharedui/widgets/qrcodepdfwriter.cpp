@@ -2,6 +2,7 @@
 
 #include "qrsymbol.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -99,6 +100,13 @@ QrCodePdfWriter::Result QrCodePdfWriter::write(const QString &path, const QrSymb
         return Result::CannotWrite;
     }
     return file.commit() ? Result::Ok : Result::CannotWrite;
+}
+
+QString QrCodePdfWriter::withPdfSuffix(const QString &path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QStringLiteral(".pdf");
 }
 
 QStringList QrCodePdfWriter::splitLines(const QString &text)

@@ -40,4 +40,8 @@ public:
     // than LineLength characters, otherwise lines of LineLength characters and
     // a last, shorter one. A line never ends inside a surrogate pair.
     static QStringList splitLines(const QString &text);
+
+    // The name as typed when it has a suffix (".pdf" in any letter case, or
+    // another the user chose), else with ".pdf" added.
+    static QString withPdfSuffix(const QString &path);
 };

@@ -7,6 +7,7 @@
 #include "cf.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 
 QrCodeShowWidget::QrCodeShowWidget(QWidget *parent)
@@ -92,9 +93,15 @@ void QrCodeShowWidget::exportBtnClicked()
 {
     if (m_qrCode.isEmpty())
         return;
-    const QString path = DialogProvider::current()->getSaveFileName(this, tr("导出二维码"), *CF::GRTE_PDFPath(),
-                                                                    QStringLiteral("(*.PDF)"));
-    if (path.isEmpty())
+    const QString typed = DialogProvider::current()->getSaveFileName(this, tr("导出二维码"), *CF::GRTE_PDFPath(),
+                                                                     QStringLiteral("(*.PDF)"));
+    if (typed.isEmpty())
+        return;
+    // the dialog confirmed replacing only the name as typed
+    const QString path = QrCodePdfWriter::withPdfSuffix(typed);
+    if (path != typed && QFileInfo::exists(path)
+        && DialogProvider::question(this, tr("导出二维码"), tr("文件已存在，是否覆盖") + QLatin1Char('?'))
+            != QMessageBox::Yes)
         return;
     const QrCodePdfWriter::Result result =
         QrCodePdfWriter::write(path, ui->qrcodeW->symbol(), m_qrCode, QrCodePdfWriter::TextLayout::Wrapped);

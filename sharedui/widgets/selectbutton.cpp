@@ -38,7 +38,10 @@ void SelectButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text = QStringLiteral("        ") + option.text;
+    // Room for a picture the style sheet draws in the background; a button
+    // with an icon of its own has the style place the icon beside the text.
+    if (option.icon.isNull())
+        option.text = QStringLiteral("        ") + option.text;
     QPainter painter(this);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 

@@ -7,7 +7,9 @@
 
 class QPixmap;
 
-// Menu entry button: the text is drawn with eight blanks in front of it, and
+// Menu entry button: the text is drawn with eight blanks in front of it (room
+// for a style sheet's background picture; a button with an icon has the icon
+// beside its text instead), and
 // at the right end a check mark while checked and the number (when above 0)
 // over the same square. The owner makes it checkable and styles it.
 class SHAREDUI_EXPORT SelectButton : public QPushButton

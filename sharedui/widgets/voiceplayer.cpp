@@ -35,6 +35,7 @@ VoicePlayer::VoicePlayer(QWidget *parent)
     connect(m_player, &QMediaPlayer::durationChanged, this, &VoicePlayer::durationChanged);
     connect(m_player, &QMediaPlayer::positionChanged, this, &VoicePlayer::positionChanged);
     connect(m_player, &QMediaPlayer::stateChanged, this, &VoicePlayer::onPlayerStateChanged);
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &VoicePlayer::onPlayerError);
     connect(ui->seekSlider, &QSlider::sliderMoved, this, &VoicePlayer::seek);
 }
 
@@ -51,13 +52,71 @@ void VoicePlayer::setVoiceMeadia(QString path)
     m_player->stop();
     m_voicePath = path;
     m_player->setMedia(QUrl::fromLocalFile(path));
+    showFileDuration();
     emit playVoicePathChange(path);
 }
 
 void VoicePlayer::setVoiceFile(QString path)
 {
-    if (m_player)
-        m_voicePath = path;
+    if (!m_player)
+        return;
+    m_voicePath = path;
+    showFileDuration();
+}
+
+void VoicePlayer::showFileDuration()
+{
+    const qint64 ms = m_voicePath.isEmpty() ? -1 : wavDurationMs(m_voicePath);
+    if (ms >= 0) {
+        durationChanged(ms);
+    } else {
+        m_duration = 0;
+        ui->curTime->setText(QString());
+        ui->totalTime->setText(QString());
+    }
+}
+
+qint64 VoicePlayer::wavDurationMs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const qint64 fileSize = file.size();
+    const QByteArray riff = file.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return -1;
+    auto le32 = [](const QByteArray &b, int at) {
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
+            | quint32(quint8(b[at + 3])) << 24;
+    };
+    quint32 byteRate = 0;
+    qint64 pos = 12;
+    while (pos + 8 <= fileSize) {
+        if (!file.seek(pos))
+            return -1;
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return -1;
+        const QByteArray id = head.left(4);
+        const qint64 size = le32(head, 4);
+        const qint64 body = pos + 8;
+        if (id == "fmt ") {
+            if (size < 16)
+                return -1;
+            const QByteArray fmt = file.read(16);
+            if (fmt.size() != 16)
+                return -1;
+            byteRate = le32(fmt, 8);
+        } else if (id == "data") {
+            if (byteRate == 0)
+                return -1;
+            // a recording cut short may claim more than it holds
+            const qint64 bytes = qMin(size, fileSize - body);
+            return bytes * 1000 / byteRate;
+        }
+        pos = body + size + (size & 1);
+    }
+    return -1;
 }
 
 QString VoicePlayer::voiceFile() const
@@ -67,8 +126,14 @@ QString VoicePlayer::voiceFile() const
 
 void VoicePlayer::stopPlayVoice()
 {
+    ++m_playAttempt;
     if (m_player)
         m_player->stop();
+    // a press that never got the player going leaves no pause icon behind
+    if (m_playState != 0) {
+        m_playState = 0;
+        ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+    }
 }
 
 void VoicePlayer::setDisableThis(bool disable)
@@ -128,6 +193,13 @@ void VoicePlayer::on_playBtn_clicked()
         m_player->play();
         ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_pause.png")));
         m_playState = 1;
+        // A platform without sound output neither plays nor says why: a
+        // start that has not begun in time counts as a failure.
+        const int attempt = ++m_playAttempt;
+        KitClock::singleShot(StartTimeoutMs, this, [this, attempt] {
+            if (attempt == m_playAttempt && m_playState == 1 && m_player->state() != QMediaPlayer::PlayingState)
+                playbackFailed(QString());
+        });
     } else {
         m_player->pause();
         ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
@@ -145,12 +217,36 @@ void VoicePlayer::onPlayerStateChanged(QMediaPlayer::State state)
     KitClock::singleShot(200, this, [this] { ui->curTime->setText(QStringLiteral("00:00:00")); });
 }
 
+void VoicePlayer::onPlayerError(QMediaPlayer::Error error)
+{
+    if (error == QMediaPlayer::NoError || m_playState == 0)
+        return;
+    playbackFailed(m_player->errorString());
+}
+
+void VoicePlayer::playbackFailed(const QString &reason)
+{
+    ++m_playAttempt;
+    qWarning() << "voice note playback failed:" << m_voicePath << reason;
+    m_playState = 0;
+    m_player->stop();
+    ui->seekSlider->setValue(0);
+    ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
+    ui->curTime->setText(clockTime(0).toString(m_timeFormat));
+    QString text = tr("语音备注无法播放") + QLatin1Char('!');
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    DialogProvider::critical(this, tr("错误"), text);
+}
+
 void VoicePlayer::on_delBtn_clicked()
 {
+    ++m_playAttempt;
     if (m_playState == 1 || m_playState == 2)
         m_player->stop();
     else
         ui->seekSlider->setValue(0);
+    m_playState = 0;
 
     std::unique_ptr<WaitingBox> box;
     if (QMainWindow *window = CU::getMainWindow()) {

@@ -12,13 +12,18 @@ class VoicePlayer;
 
 // Plays one voice note with a play/pause button, a seek bar, elapsed and
 // total time, and deletes the file on request. Built disabled; hosts give it
-// a file with setVoiceMeadia and then call setDisableThis(false). GUI thread
-// only.
+// a file with setVoiceMeadia and then call setDisableThis(false). The total
+// time is read from the file's WAV header as soon as it is given. Playback
+// that fails (a platform error, or no sound within StartTimeoutMs of
+// pressing play) is reported in a message box and the player is back at
+// its start. GUI thread only.
 class SHAREDUI_EXPORT VoicePlayer : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int StartTimeoutMs = 3000;
+
     explicit VoicePlayer(QWidget *parent = nullptr);
     ~VoicePlayer() override;
 
@@ -31,6 +36,11 @@ public:
     // true: times emptied, delete button hidden, slider at 0, widget disabled;
     // false: delete button shown, widget enabled.
     void setDisableThis(bool disable);
+
+    // The length of a RIFF/WAVE file from its header (the "fmt " chunk's
+    // byte rate and the "data" chunk's size, cut to the bytes the file
+    // really has), in milliseconds; -1 when the file is not one.
+    static qint64 wavDurationMs(const QString &path);
 
 signals:
     // The voice file now offered, or an empty text after a deletion.
@@ -48,8 +58,13 @@ private slots:
     // reported in a message box and the player keeps its file and state.
     void on_delBtn_clicked();
     void onPlayerStateChanged(QMediaPlayer::State state);
+    void onPlayerError(QMediaPlayer::Error error);
 
 private:
+    void showFileDuration();
+    // Back to the start with the play icon and a message box.
+    void playbackFailed(const QString &reason);
+
     Ui::VoicePlayer *ui;
     QMediaPlayer *m_player = nullptr;
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
@@ -57,4 +72,5 @@ private:
     QString m_voicePath;
     qint64 m_lastSeek = 0;  // milliseconds
     QString m_timeFormat = QStringLiteral("hh:mm:ss");
+    int m_playAttempt = 0;   // counts presses of play; a stale start check sees another number
 };

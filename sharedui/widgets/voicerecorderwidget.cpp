@@ -51,22 +51,30 @@ VoiceRecorderWidget::VoiceRecorderWidget(QWidget *parent)
     , ui(new Ui::VoiceRecorderWidget)
 {
     ui->setupUi(this);
-    m_recorder = new QAudioRecorder(this);
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setInterval(200);
     ui->time->setText(QString());
-    connect(m_recorder, &QAudioRecorder::durationChanged, this, &VoiceRecorderWidget::onDurationChanged);
-    connect(m_recorder, &QAudioRecorder::stateChanged, this, &VoiceRecorderWidget::onStateChanged);
-    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QAudioRecorder::error), this,
-            &VoiceRecorderWidget::delError);
     connect(m_blinkTimer, &QTimer::timeout, this, &VoiceRecorderWidget::blink);
 }
 
 VoiceRecorderWidget::~VoiceRecorderWidget()
 {
     m_session = false;
-    m_recorder->stop();
+    if (m_recorder)
+        m_recorder->stop();
     delete ui;
+}
+
+bool VoiceRecorderWidget::ensureRecorder()
+{
+    if (m_recorder)
+        return false;
+    m_recorder = new QAudioRecorder(this);
+    connect(m_recorder, &QAudioRecorder::durationChanged, this, &VoiceRecorderWidget::onDurationChanged);
+    connect(m_recorder, &QAudioRecorder::stateChanged, this, &VoiceRecorderWidget::onStateChanged);
+    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QAudioRecorder::error), this,
+            &VoiceRecorderWidget::delError);
+    return true;
 }
 
 QString VoiceRecorderWidget::recordingFolder()
@@ -122,6 +130,19 @@ void VoiceRecorderWidget::startRecording()
         emit vRecordErr(QMediaRecorder::ResourceError);
         return;
     }
+    ui->recordBtn->setEnabled(false);
+    // The platform recorder checks its default settings once after it is
+    // created and posts its complaint; a new recorder's session begins after
+    // that report has been delivered, so it is not taken for this
+    // recording's failure.
+    if (ensureRecorder())
+        QMetaObject::invokeMethod(this, &VoiceRecorderWidget::beginSession, Qt::QueuedConnection);
+    else
+        beginSession();
+}
+
+void VoiceRecorderWidget::beginSession()
+{
     m_outputPath = reserveRecordingPath(QDateTime::currentDateTime());
     ui->time->setText(QStringLiteral("00:00:00"));
     m_blinkFrame = 0;
@@ -131,7 +152,6 @@ void VoiceRecorderWidget::startRecording()
     // the session and enables the button again.
     m_session = true;
     m_sessionFailed = false;
-    ui->recordBtn->setEnabled(false);
 
     if (backend().startRecording)
         backend().startRecording(m_recorder, m_outputPath);
@@ -170,6 +190,22 @@ QPair<QString, QString> VoiceRecorderWidget::wavEncoding(const QStringList &cont
         }
     }
     return result;
+}
+
+QString VoiceRecorderWidget::errorText(int error)
+{
+    switch (error) {
+    case QMediaRecorder::ResourceError: return tr("文件占用");
+    case QMediaRecorder::FormatError: return tr("录制格式不支持");
+    case QMediaRecorder::OutOfSpaceError: return tr("空间不足");
+    case 4: return tr("无录音设备");
+    default: return QString();
+    }
+}
+
+QString VoiceRecorderWidget::errorTitle()
+{
+    return tr("备注音频录制");
 }
 
 void VoiceRecorderWidget::finishRecording()
@@ -228,12 +264,12 @@ void VoiceRecorderWidget::onStateChanged(QMediaRecorder::State state)
 
 void VoiceRecorderWidget::delError(QMediaRecorder::Error err)
 {
-    qWarning() << "voice recording failed:" << m_recorder->errorString();
     // Only a recording the user started is reported, and only once: the
     // platform recorder also checks its settings when it is created, and
     // sends several reports for one failure.
     if (!m_session || m_sessionFailed)
         return;
+    qWarning() << "voice recording failed:" << m_recorder->errorString();
     m_sessionFailed = true;
     emit vRecordErr(int(err));
     if (m_session && m_recorder->state() == QMediaRecorder::StoppedState)

@@ -22,7 +22,8 @@ class VoiceRecorderWidget;
 // button starts a recording and, from its second second on, ends it; the
 // finished file is reported with recordFinish. A failed recording is
 // reported once with vRecordErr and leaves the widget idle, ready for another
-// try; recorder errors outside a recording are only logged. GUI thread only.
+// try; recorder reports outside a recording are dropped. The platform
+// recorder is created when the first recording starts. GUI thread only.
 class SHAREDUI_EXPORT VoiceRecorderWidget : public QWidget
 {
     Q_OBJECT
@@ -60,6 +61,11 @@ public:
     // picks one that WAV holds.
     static QPair<QString, QString> wavEncoding(const QStringList &containers, const QStringList &codecs);
 
+    // The message for a vRecordErr number, translated; empty for a number
+    // the widget never sends. errorTitle is the message box's title.
+    static QString errorText(int error);
+    static QString errorTitle();
+
 signals:
     void recordFinish(QString filePath);
     // 1 resource error, 2 format error, 3 out of space (the recorder's own
@@ -77,6 +83,10 @@ private slots:
 
 private:
     void startRecording();
+    // Creates the platform recorder when there is none yet; true when it did.
+    bool ensureRecorder();
+    // Reserves the file and starts the recorder: the session begins.
+    void beginSession();
     void startPlatformRecorder();
     // Ends the running recording and reports the file.
     void finishRecording();

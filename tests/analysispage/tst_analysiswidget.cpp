@@ -72,6 +72,9 @@ public:
         startWorker();
     }
     void setVoicePath(const QString &path) { fileInfo.voicePath = path; }
+    void edit() { setUnsavedChanges(true); }
+    bool saveWorks = true;
+    int saves = 0;
 
     QString loadedPath;
     int loadedType = -1;
@@ -81,6 +84,13 @@ public:
 
 protected:
     void retranslate() override {}
+    bool saveChanges() override
+    {
+        ++saves;
+        if (saveWorks)
+            setUnsavedChanges(false);
+        return saveWorks;
+    }
 };
 
 class FakeAdapter : public AnalysisWindowAdapter
@@ -220,6 +230,11 @@ private slots:
     void removalKeepsTheNeighboursVoiceNote();
     void removingTheCurrentTilePicksItsNeighbour();
     void removingFromAnEmptyListDoesNothing();
+    void unsavedChangesAskBeforeRemoving_data();
+    void unsavedChangesAskBeforeRemoving();
+    void fullListAsksForTheClosingImagesChanges();
+    void closingTheProgramAsksForEveryUnsavedImage();
+    void recorderFailureIsShown();
     void sidePanelReachesOnlyTheCurrentWindow();
     void voicePanelFollowsTheFamily();
     void cancelledAddTileKeepsTheCurrentObject();
@@ -417,7 +432,8 @@ void TestAnalysisWidget::atMostThreeObjects()
     m_dialogs->answerButton(QMessageBox::No);
     page->addImgItem(d);
     QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("分析对象已满，是否继续加载?"));
+    // the question names the image that would close
+    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("分析对象已满，是否继续加载?\n将关闭 a.jpg"));
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("分析"));
     QCOMPARE(objectNames(*page), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     QCOMPARE(page->currentObjectIndex(), 2);
@@ -623,6 +639,127 @@ void TestAnalysisWidget::removingTheCurrentTilePicksItsNeighbour()
     QCOMPARE(page->currentObjectName(), page->objectRecord(0)->objName);
     auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
     QCOMPARE(list->selectedItems(), QList<AnalysisObjItem *>{list->item(0)});
+}
+
+void TestAnalysisWidget::unsavedChangesAskBeforeRemoving_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveWorks");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("nothing changed: no question") << false << int(QMessageBox::NoButton) << true << true << 0;
+    QTest::newRow("cancel keeps it") << true << int(QMessageBox::Cancel) << true << false << 0;
+    QTest::newRow("discard drops the changes") << true << int(QMessageBox::Discard) << true << true << 0;
+    QTest::newRow("save, then close") << true << int(QMessageBox::Save) << true << true << 1;
+    QTest::newRow("a failed save keeps it") << true << int(QMessageBox::Save) << false << false << 1;
+}
+
+void TestAnalysisWidget::unsavedChangesAskBeforeRemoving()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, saveWorks);
+    QFETCH(bool, removed);
+    QFETCH(int, saves);
+    auto page = makePage();
+    page->addImgItem(writeCamera(QStringLiteral("a.jpg"), "KivVestro"));
+    page->addImgItem(writeCamera(QStringLiteral("b.jpg"), "KivVestro"));
+    QPointer<FakeWindow> window = windowOf(*page, 0);
+    if (edited)
+        window->updateNotes(page->objectRecord(0)->objName, QStringLiteral("a new note"));
+    QCOMPARE(window->hasUnsavedChanges(), edited);
+    window->saveWorks = saveWorks;
+    if (answer != QMessageBox::NoButton)
+        m_dialogs->answerButton(QMessageBox::StandardButton(answer));
+
+    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    list->setCurrentRow(0);
+    child<QToolButton>(page.get(), "rmImgButton")->click();
+
+    QCOMPARE(m_dialogs->questions().size(), edited ? 1 : 0);
+    if (edited) {
+        const auto question = m_dialogs->questions().at(0);
+        QCOMPARE(question.text, QStringLiteral("a.jpg 有未保存的修改，是否保存?"));
+        QStringList buttons = question.buttons;   // in the platform's order
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Discard", "Save"}));
+    }
+    QCOMPARE(window->saves, saves);
+    QCOMPARE(objectNames(*page), removed ? QStringList{"b.jpg"} : (QStringList{"a.jpg", "b.jpg"}));
+}
+
+void TestAnalysisWidget::fullListAsksForTheClosingImagesChanges()
+{
+    auto page = makePage();
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        page->addImgItem(writeCamera(QString::fromLatin1(name), "KivVestro"));
+    windowOf(*page, 0)->edit();
+    const QString d = writeCamera(QStringLiteral("d.jpg"), "KivVestro");
+
+    // yes to loading, then cancel at the oldest image's unsaved changes
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Cancel);
+    page->addImgItem(d);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("a.jpg 有未保存的修改，是否保存?"));
+    QCOMPARE(objectNames(*page), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+
+    // discard: the oldest makes room
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Discard);
+    page->addImgItem(d);
+    QCOMPARE(objectNames(*page), (QStringList{"b.jpg", "c.jpg", "d.jpg"}));
+
+    // the same file again: reloading drops its changes only when agreed
+    windowOf(*page, 2)->edit();
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Cancel);
+    page->addImgItem(d);
+    QCOMPARE(m_dialogs->questions().last().text, QStringLiteral("d.jpg 有未保存的修改，是否保存?"));
+    QCOMPARE(objectNames(*page), (QStringList{"b.jpg", "c.jpg", "d.jpg"}));
+    QVERIFY(windowOf(*page, 2)->hasUnsavedChanges());
+}
+
+void TestAnalysisWidget::closingTheProgramAsksForEveryUnsavedImage()
+{
+    auto page = makePage();
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        page->addImgItem(writeCamera(QString::fromLatin1(name), "KivVestro"));
+    QVERIFY(page->confirmCloseAll());
+    QCOMPARE(m_dialogs->questions().size(), 0);
+
+    windowOf(*page, 0)->edit();
+    windowOf(*page, 2)->edit();
+    // the first is saved; cancel at the second keeps the program open
+    m_dialogs->answerButton(QMessageBox::Save);
+    m_dialogs->answerButton(QMessageBox::Cancel);
+    QCOMPARE(page->confirmCloseAll(), false);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("a.jpg 有未保存的修改，是否保存?"));
+    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("c.jpg 有未保存的修改，是否保存?"));
+    QCOMPARE(windowOf(*page, 0)->saves, 1);
+    // the question about c came with c on show
+    QCOMPARE(page->currentObjectIndex(), 2);
+
+    m_dialogs->answerButton(QMessageBox::Discard);
+    QCOMPARE(page->confirmCloseAll(), true);
+    QCOMPARE(m_dialogs->questions().size(), 3);
+    QCOMPARE(objectNames(*page), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+void TestAnalysisWidget::recorderFailureIsShown()
+{
+    auto page = makePage();
+    m_dialogs->answerButton(QMessageBox::Ok);
+    emit child<VoiceRecorderWidget>(page.get(), "voiceRecordW")->vRecordErr(4);
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("备注音频录制"));
+    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("无录音设备"));
+    // a number the recorder never sends shows nothing
+    emit child<VoiceRecorderWidget>(page.get(), "voiceRecordW")->vRecordErr(9);
+    QCOMPARE(m_dialogs->questions().size(), 1);
 }
 
 void TestAnalysisWidget::removingFromAnEmptyListDoesNothing()

@@ -105,6 +105,8 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
 
     ScriptedDialogProvider dialogs;
     KivDudavez window;
+    // Every device event comes well after the one before: none is debounced.
+    window.setDeviceEventClock([now = qint64(0)]() mutable { return now += 10 * HotplugDebounce::IntervalMs; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));

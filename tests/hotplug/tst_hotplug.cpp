@@ -1,7 +1,11 @@
 #include "hotplugmatcher.h"
+#include "kitclock.h"
 #include "udevhotplugsource.h"
 
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +88,56 @@ QString disk(const char *product)
     return QStringLiteral("USBSTOR#Disk&Ven_Kiv&Prod_%1&Rev_1.00#0001").arg(QLatin1String(product));
 }
 
+// Stands in for udev and the mount table: reports are queued by the test,
+// and a pipe makes the monitor's descriptor readable as a netlink socket is.
+class FakePlatform : public HotplugPlatform
+{
+public:
+    bool available = true;
+    QStringList roots{QStringLiteral("/")};
+    QList<DeviceReport> queue;
+    int opened = 0;
+    int closed = 0;
+
+    FakePlatform()
+    {
+        if (::pipe(m_pipe) != 0)
+            m_pipe[0] = m_pipe[1] = -1;
+    }
+    ~FakePlatform() override
+    {
+        ::close(m_pipe[0]);
+        ::close(m_pipe[1]);
+    }
+    bool openMonitor() override
+    {
+        ++opened;
+        return available;
+    }
+    void closeMonitor() override { ++closed; }
+    int monitorFd() const override { return m_pipe[0]; }
+    bool receive(DeviceReport *report) override
+    {
+        char byte = 0;
+        if (queue.isEmpty() || ::read(m_pipe[0], &byte, 1) != 1)
+            return false;
+        *report = queue.takeFirst();
+        return true;
+    }
+    QStringList volumeRoots() const override { return roots; }
+
+    void report(const QString &action, const QString &subsystem, const QString &devtype,
+                const QHash<QString, QString> &properties)
+    {
+        queue.append(DeviceReport{action, subsystem, devtype, properties});
+        const char byte = 1;
+        QCOMPARE(::write(m_pipe[1], &byte, 1), ssize_t(1));
+    }
+
+private:
+    int m_pipe[2];
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<Step>)
@@ -100,6 +154,8 @@ private slots:
     void normalisedPaths_data();
     void normalisedPaths();
     void udevSourceOpensAndCloses();
+    void sourceWithoutMonitorStaysOff();
+    void sourceReportsDevicesAndVolumes();
 };
 
 void TestHotplug::sequences_data()
@@ -240,6 +296,74 @@ void TestHotplug::udevSourceOpensAndCloses()
     source.stop();
     QVERIFY(!source.isActive());
     source.stop(); // twice is harmless
+}
+
+void TestHotplug::sourceWithoutMonitorStaysOff()
+{
+    auto owned = std::make_unique<FakePlatform>();
+    FakePlatform *platform = owned.get();
+    platform->available = false;
+    UdevHotplugSource source;
+    source.setPlatform(std::move(owned));
+    QSignalSpy events(&source, &UdevHotplugSource::hotplugEvent);
+    QCOMPARE(source.start(), false);
+    QCOMPARE(source.isActive(), false);
+    QCOMPARE(platform->opened, 1);
+    platform->roots << QStringLiteral("/media/cam");
+    QTest::qWait(20);
+    QCOMPARE(events.count(), 0);
+}
+
+void TestHotplug::sourceReportsDevicesAndVolumes()
+{
+    KitClock::ScopedTimeScale instant(0);
+    auto owned = std::make_unique<FakePlatform>();
+    FakePlatform *platform = owned.get();
+    UdevHotplugSource source;
+    source.setPlatform(std::move(owned));
+    QSignalSpy events(&source, &UdevHotplugSource::hotplugEvent);
+    QVERIFY(source.start());
+    QVERIFY(source.isActive());
+    auto eventAt = [&events](int i) { return events.at(i).at(0).value<HotplugEvent>(); };
+
+    const QHash<QString, QString> camera{{QStringLiteral("ID_VENDOR_ID"), QStringLiteral("ab12")},
+                                         {QStringLiteral("ID_MODEL_ID"), QStringLiteral("b01")},
+                                         {QStringLiteral("ID_SERIAL_SHORT"), QStringLiteral("S1")}};
+    platform->report(QStringLiteral("add"), QStringLiteral("usb"), QStringLiteral("usb_device"), camera);
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(eventAt(0).kind, HotplugEvent::DeviceArrival);
+    QCOMPARE(eventAt(0).devicePath, QStringLiteral("USB#VID_AB12&PID_0B01#S1"));
+
+    // other actions and devices that are no cameras pass without a word
+    platform->report(QStringLiteral("bind"), QStringLiteral("usb"), QStringLiteral("usb_device"), camera);
+    platform->report(QStringLiteral("add"), QStringLiteral("block"), QStringLiteral("disk"),
+                     {{QStringLiteral("ID_BUS"), QStringLiteral("ata")}});
+    platform->report(QStringLiteral("remove"), QStringLiteral("usb"), QStringLiteral("usb_device"),
+                     {{QStringLiteral("PRODUCT"), QStringLiteral("ab12/b01/100")}});
+    QTRY_COMPARE(events.count(), 2);
+    QCOMPARE(eventAt(1).kind, HotplugEvent::DeviceRemoval);
+    QCOMPARE(eventAt(1).devicePath, QStringLiteral("USB#VID_AB12&PID_0B01#"));
+    QVERIFY(platform->queue.isEmpty());
+
+    // a volume mounted and unmounted, seen by the periodic check
+    platform->roots << QStringLiteral("/media/cam");
+    QTRY_COMPARE(events.count(), 3);
+    QCOMPARE(eventAt(2).kind, HotplugEvent::VolumeArrival);
+    QCOMPARE(eventAt(2).volumeRoot, QStringLiteral("/media/cam"));
+    platform->roots.removeAll(QStringLiteral("/media/cam"));
+    QTRY_COMPARE(events.count(), 4);
+    QCOMPARE(eventAt(3).kind, HotplugEvent::VolumeRemoval);
+    QCOMPARE(eventAt(3).volumeRoot, QStringLiteral("/media/cam"));
+    QTest::qWait(20);
+    QCOMPARE(events.count(), 4);   // nothing more while nothing changes
+
+    source.stop();
+    QVERIFY(!source.isActive());
+    QCOMPARE(platform->closed, 1);
+    platform->report(QStringLiteral("add"), QStringLiteral("usb"), QStringLiteral("usb_device"), camera);
+    platform->roots << QStringLiteral("/media/other");
+    QTest::qWait(20);
+    QCOMPARE(events.count(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestHotplug)

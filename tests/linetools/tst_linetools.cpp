@@ -336,9 +336,27 @@ void TestLineTools::markerFlagsAndValues()
     QVERIFY(centreValue->isHidden());
     QCOMPARE(marks.getMarkUiState()->values, false);
 
+    // Writing the state (as a restore does) shows or hides nothing: the
+    // markers stay as they are until the flags are applied.
+    QVector<bool> hidden;
+    for (QLabel *label : picture.findChildren<QLabel *>())
+        hidden << label->isHidden();
     marks.setMarkUiState(false, true, false, true);
-    QCOMPARE(marks.getMarkUiState()->centre, false);
-    QCOMPARE(marks.getMarkUiState()->minimum, false);
+    QVector<bool> after;
+    for (QLabel *label : picture.findChildren<QLabel *>())
+        after << label->isHidden();
+    QCOMPARE(after, hidden);
+    const MarkUiState *state = marks.getMarkUiState();
+    QCOMPARE((QVector<bool>{state->centre, state->maximum, state->minimum, state->values}),
+             (QVector<bool>{false, true, false, true}));
+    // applying the written flags shows exactly what they say
+    marks.setShowMarkFlag(0, state->centre);
+    marks.setShowMarkFlag(1, state->maximum);
+    marks.setShowMarkFlag(2, state->minimum);
+    marks.setShowMarkFlag(3, state->values);
+    QVERIFY(!maxValue->isHidden());
+    QVERIFY(centreValue->isHidden());
+    QVERIFY(minValue->isHidden());
 }
 
 void TestLineTools::targetShowsDistance()

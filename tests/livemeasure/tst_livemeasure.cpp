@@ -173,6 +173,29 @@ private slots:
         m_sim.reset();
     }
 
+    // --- fusion distance ------------------------------------------------------
+
+    void fusionDistanceSnapsToTheGrid_data()
+    {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("snapped");
+        // values whose hundredfold is just below a whole number in binary
+        QTest::newRow("1.15 stays") << 1.15 << 1.15;
+        QTest::newRow("0.29 down to 0.25") << 0.29 << 0.25;
+        QTest::newRow("0.35 stays") << 0.35 << 0.35;
+        QTest::newRow("2.05 stays") << 2.05 << 2.05;
+        QTest::newRow("1.17 down to 1.15") << 1.17 << 1.15;
+        QTest::newRow("0.5 stays") << 0.5 << 0.5;
+        QTest::newRow("0.15 stays") << 0.15 << 0.15;
+    }
+
+    void fusionDistanceSnapsToTheGrid()
+    {
+        QFETCH(double, metres);
+        QFETCH(double, snapped);
+        QCOMPARE(RtMeasureSettings::snapFusionDistance(metres), snapped);
+    }
+
     // --- worker ---------------------------------------------------------------
 
     void workerComputesOnItsOwnThreadFromItsCopy()

@@ -77,6 +77,15 @@ void settle()
 {
     QCoreApplication::processEvents();
 }
+
+// Clicks the record button and lets a newly created recorder's session
+// begin; returns the widget's platform recorder.
+QAudioRecorder *clickRecord(VoiceRecorderWidget &widget)
+{
+    widget.findChild<QToolButton *>(QStringLiteral("recordBtn"))->click();
+    settle();
+    return widget.findChild<QAudioRecorder *>();
+}
 } // namespace
 
 class TestVoiceWidgets : public QObject
@@ -97,6 +106,7 @@ private slots:
     void recordingAsksForWav();
     void failingRecorderReturnsToIdle();
     void platformRecorderFailsCleanly();
+    void reportsOutsideASessionAreDropped();
 
     void playerStartsDisabled();
     void playerOffersFileAndToggles();
@@ -105,6 +115,11 @@ private slots:
     void playerStopResetsControls();
     void deleteWhilePlayingRemovesFile();
     void deleteThatFailsKeepsPlayer();
+    void lengthFromTheWavHeader_data();
+    void lengthFromTheWavHeader();
+    void playerShowsLengthBeforePlaying();
+    void playbackFailureIsReported();
+    void playbackThatNeverStartsIsReported();
 
 private:
     QString writeWav(const QString &name);
@@ -188,10 +203,12 @@ void TestVoiceWidgets::recordingRunsAndEndsByButton()
     QSignalSpy finished(&recorder, &VoiceRecorderWidget::recordFinish);
     auto *button = recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"));
     auto *time = recorder.findChild<QLabel *>(QStringLiteral("time"));
-    auto *audio = recorder.findChild<QAudioRecorder *>();
+    // no platform recorder (nor its start-up complaint) until a recording starts
+    QVERIFY(!recorder.findChild<QAudioRecorder *>());
 
     const QDateTime before = QDateTime::currentDateTime();
-    button->click();
+    auto *audio = clickRecord(recorder);
+    QVERIFY(audio);
     QCOMPARE(outputs.size(), 1);
     QVERIFY(!button->isEnabled());
     QCOMPARE(time->text(), QStringLiteral("00:00:00"));
@@ -233,8 +250,7 @@ void TestVoiceWidgets::recordingEndsItselfAfterSixtySeconds()
     settle();
     QSignalSpy finished(&recorder, &VoiceRecorderWidget::recordFinish);
     auto *button = recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"));
-    auto *audio = recorder.findChild<QAudioRecorder *>();
-    button->click();
+    auto *audio = clickRecord(recorder);
     emit audio->stateChanged(QMediaRecorder::RecordingState);
     emit audio->durationChanged(60999);
     QCOMPARE(finished.count(), 0);
@@ -272,6 +288,7 @@ void TestVoiceWidgets::recordingsInOneSecondGetOwnFiles()
     settle();
     a.findChild<QToolButton *>(QStringLiteral("recordBtn"))->click();
     b.findChild<QToolButton *>(QStringLiteral("recordBtn"))->click();
+    settle();
     QCOMPARE(outputs.size(), 2);
     QVERIFY(outputs.at(0) != outputs.at(1));
 }
@@ -312,10 +329,9 @@ void TestVoiceWidgets::failingRecorderReturnsToIdle()
     QSignalSpy errors(&recorder, &VoiceRecorderWidget::vRecordErr);
     QSignalSpy finished(&recorder, &VoiceRecorderWidget::recordFinish);
     auto *button = recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"));
-    auto *audio = recorder.findChild<QAudioRecorder *>();
 
     // Fails before recording: reported, and the button works again.
-    button->click();
+    auto *audio = clickRecord(recorder);
     emit audio->error(QMediaRecorder::FormatError);
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toInt(), 2);
@@ -336,6 +352,37 @@ void TestVoiceWidgets::failingRecorderReturnsToIdle()
     QCOMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/ic_voice.png")));
 }
 
+namespace {
+int loggedFailures = 0;
+QtMessageHandler previousHandler = nullptr;
+void countFailures(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("voice recording failed")))
+        ++loggedFailures;
+    previousHandler(type, context, message);
+}
+} // namespace
+
+void TestVoiceWidgets::reportsOutsideASessionAreDropped()
+{
+    VoiceRecorderWidget::setBackend(scriptedBackend());
+    VoiceRecorderWidget recorder;
+    QSignalSpy errors(&recorder, &VoiceRecorderWidget::vRecordErr);
+    loggedFailures = 0;
+    previousHandler = qInstallMessageHandler(countFailures);
+    auto *audio = clickRecord(recorder);
+    emit audio->stateChanged(QMediaRecorder::RecordingState);
+    emit audio->durationChanged(2500);
+    recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"))->click();
+    emit audio->stateChanged(QMediaRecorder::StoppedState);
+    // the platform's late complaints after the recording ended
+    emit audio->error(QMediaRecorder::FormatError);
+    emit audio->error(QMediaRecorder::ResourceError);
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(loggedFailures, 0);
+}
+
 void TestVoiceWidgets::platformRecorderFailsCleanly()
 {
     // The real recorder with an input assumed present: on a machine without
@@ -348,8 +395,7 @@ void TestVoiceWidgets::platformRecorderFailsCleanly()
     QSignalSpy errors(&recorder, &VoiceRecorderWidget::vRecordErr);
     QSignalSpy finished(&recorder, &VoiceRecorderWidget::recordFinish);
     auto *button = recorder.findChild<QToolButton *>(QStringLiteral("recordBtn"));
-    auto *audio = recorder.findChild<QAudioRecorder *>();
-    button->click();
+    auto *audio = clickRecord(recorder);
     QTRY_VERIFY_WITH_TIMEOUT(errors.count() > 0 || audio->state() == QMediaRecorder::RecordingState, 5000);
     if (errors.isEmpty())
         QSKIP("the platform recorder works here; a real recording was started and is dropped");
@@ -501,6 +547,111 @@ void TestVoiceWidgets::deleteThatFailsKeepsPlayer()
     QVERIFY(!player.findChild<QPushButton *>(QStringLiteral("delBtn"))->isHidden());
     QCOMPARE(player.voiceFile(), stuck);
     QCOMPARE(player.findChild<QMediaPlayer *>()->media().request().url(), QUrl::fromLocalFile(stuck));
+}
+
+void TestVoiceWidgets::lengthFromTheWavHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("ms");
+    const QByteArray wav = pcmWav(2500);   // 44-byte header, 40000 data bytes
+    QTest::newRow("plain PCM") << wav << qint64(2500);
+    QByteArray listed = wav.left(36);
+    listed += QByteArray("LIST\x03\0\0\0abc\0", 12);   // odd chunk, padded
+    listed += wav.mid(36);
+    QTest::newRow("a chunk before the data") << listed << qint64(2500);
+    QTest::newRow("data cut short") << wav.left(44 + 16000) << qint64(1000);
+    QByteArray unfinished = wav;
+    for (int i = 40; i < 44; ++i)
+        unfinished[i] = '\xff';   // a recording that never wrote its size
+    QTest::newRow("size never written") << unfinished << qint64(2500);
+    QTest::newRow("not RIFF") << QByteArray("ID3\x04 some mp3") << qint64(-1);
+    QTest::newRow("header only") << wav.left(20) << qint64(-1);
+    QByteArray noRate = wav;
+    for (int i = 28; i < 32; ++i)
+        noRate[i] = 0;
+    QTest::newRow("byte rate zero") << noRate << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+}
+
+void TestVoiceWidgets::lengthFromTheWavHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, ms);
+    const QString path = m_dir.filePath(QStringLiteral("header.wav"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    QCOMPARE(VoicePlayer::wavDurationMs(path), ms);
+}
+
+void TestVoiceWidgets::playerShowsLengthBeforePlaying()
+{
+    const QString wav = m_dir.filePath(QStringLiteral("long.wav"));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pcmWav(75500));
+    file.close();
+    VoicePlayer player;
+    player.setVoiceMeadia(wav);
+    player.setDisableThis(false);
+    QCOMPARE(player.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QStringLiteral("00:01:15"));
+    QCOMPARE(player.findChild<QLabel *>(QStringLiteral("curTime"))->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(player.findChild<QSlider *>(QStringLiteral("seekSlider"))->maximum(), 75);
+    // a remembered file shows its length as well; an unreadable one none
+    player.setVoiceFile(writeWav(QStringLiteral("short.wav")));
+    QCOMPARE(player.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QStringLiteral("00:00:00"));
+    player.setVoiceFile(m_dir.filePath(QStringLiteral("missing.wav")));
+    QCOMPARE(player.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
+}
+
+void TestVoiceWidgets::playbackFailureIsReported()
+{
+    const QString wav = writeWav(QStringLiteral("fails.wav"));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerButton(QMessageBox::Ok);
+    VoicePlayer player;
+    auto *media = player.findChild<QMediaPlayer *>();
+    auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
+    player.setVoiceMeadia(wav);
+    player.setDisableThis(false);
+    play->click();
+    emit media->error(QMediaPlayer::ResourceError);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).icon, QMessageBox::Critical);
+    QVERIFY(dialogs.questions().at(0).text.startsWith(QStringLiteral("语音备注无法播放!")));
+    QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_play.png")));
+    // the start check of that press is spent: no second report
+    QTest::qWait(10);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.questions().size(), 1);
+    // an error while nothing plays is nobody's failure
+    emit media->error(QMediaPlayer::ResourceError);
+    QCOMPARE(dialogs.questions().size(), 1);
+}
+
+void TestVoiceWidgets::playbackThatNeverStartsIsReported()
+{
+    const QString wav = writeWav(QStringLiteral("silent.wav"));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerButton(QMessageBox::Ok);
+    VoicePlayer player;
+    auto *media = player.findChild<QMediaPlayer *>();
+    auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
+    player.setVoiceMeadia(wav);
+    player.setDisableThis(false);
+    play->click();
+    if (media->state() == QMediaPlayer::PlayingState)
+        QSKIP("this machine plays sound");
+    // the start check runs on the (instant) clock and finds nothing playing
+    QTRY_COMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(iconImage(play->icon()), resourceIcon(QStringLiteral(":/media/ic_play.png")));
+
+    // pressed and stopped by the page before the check: nothing to report
+    play->click();
+    player.stopPlayVoice();
+    QTest::qWait(10);
+    QCOMPARE(dialogs.questions().size(), 1);
 }
 
 QTEST_MAIN(TestVoiceWidgets)

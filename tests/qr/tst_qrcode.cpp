@@ -80,6 +80,8 @@ private slots:
     void panelExportFailuresAreReported_data();
     void panelExportFailuresAreReported();
     void panelWithoutTextDoesNotExport();
+    void exportWithoutSuffixGetsPdf_data();
+    void exportWithoutSuffixGetsPdf();
 
     void dialogKeepsAtMostThousandBytes_data();
     void dialogKeepsAtMostThousandBytes();
@@ -361,6 +363,43 @@ void TestQrCode::panelExportFailuresAreReported()
     QCOMPARE(message.title, QStringLiteral("导出二维码"));
     QCOMPARE(message.text, QStringLiteral("导出失败，请重试!"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestQrCode::exportWithoutSuffixGetsPdf_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "plain" << "plain.pdf";
+    QTest::newRow("upper case kept") << "upper.PDF" << "upper.PDF";
+    QTest::newRow("another suffix typed") << "note.txt" << "note.txt";
+}
+
+void TestQrCode::exportWithoutSuffixGetsPdf()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(QrCodePdfWriter::withPdfSuffix(typed), written);
+    QTemporaryDir dir;
+    ScriptedDialogProvider dialogs;
+    QrCodeShowWidget panel;
+    panel.setQrCodeValue(QStringLiteral("KIV-0001"));
+    dialogs.answerText(dir.filePath(typed));
+    panel.findChild<QToolButton *>(QStringLiteral("exportBtn"))->click();
+    QVERIFY(QFileInfo::exists(dir.filePath(written)));
+    QCOMPARE(QFileInfo::exists(dir.filePath(typed)), typed == written);
+
+    // a name that only now names an existing file is replaced only when agreed
+    if (typed != written) {
+        const QByteArray before = [&] { QFile f(dir.filePath(written)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        panel.setQrCodeValue(QStringLiteral("KIV-0002"));
+        dialogs.answerText(dir.filePath(typed));
+        dialogs.answerButton(QMessageBox::No);
+        panel.findChild<QToolButton *>(QStringLiteral("exportBtn"))->click();
+        QCOMPARE(dialogs.questions().last().text, QStringLiteral("文件已存在，是否覆盖?"));
+        QFile f(dir.filePath(written));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
 }
 
 void TestQrCode::panelWithoutTextDoesNotExport()

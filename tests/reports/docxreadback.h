@@ -46,6 +46,7 @@ for el in d.element.body.iterchildren():
         size = runs[0].font.size.pt if runs and runs[0].font.size is not None else 0
         out["blocks"].append({"kind": "p", "text": p.text, "align": align(p),
                               "bold": bool(runs and all(r.bold for r in runs)), "size": size,
+                              "keepNext": bool(p.paragraph_format.keep_with_next),
                               "pictures": len(el.xpath(".//pic:pic"))})
     elif tag == "tbl":
         t = Table(el, d)

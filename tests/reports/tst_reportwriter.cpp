@@ -100,6 +100,7 @@ private slots:
     void pdfLongToolListContinues();
     void pdfMissingVisiblePictureLeavesCellBlank();
     void pdfUnwritableTargetReported();
+    void pdfLongQrTextShownWhole();
 
     void wordReport_data();
     void wordReport();
@@ -119,6 +120,22 @@ private:
     QString pdf(const QString &name, const ReportData &data);
     QTemporaryDir m_dir;
 };
+
+void TstReportWriter::pdfLongQrTextShownWhole()
+{
+    ReportData data = sample(3);
+    // a long link with no space in it: more than one line of its cell
+    data.qrCode = QStringLiteral("https://example.invalid/asset/") + QString(QStringLiteral("0123456789")).repeated(12)
+        + QStringLiteral("/END");
+    const QString path = pdf(QStringLiteral("long-qr.pdf"), data);
+    QString text = PdfReadback::pageText(path, 1);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    // the cell's name sits beside the lines of the value and is read among them
+    text.remove(QStringLiteral("二维码"));
+    QVERIFY2(text.contains(data.qrCode), qPrintable(text));
+    // the rows after it are still there, below it
+    QVERIFY(text.indexOf(QStringLiteral("图片")) > text.indexOf(QStringLiteral("/END")));
+}
 
 void TstReportWriter::initTestCase()
 {

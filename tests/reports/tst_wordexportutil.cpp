@@ -117,6 +117,12 @@ void TstWordExportUtil::reportShapedDocumentReadsBack()
     QCOMPARE(title.value("align").toString(), QStringLiteral("CENTER"));
     QCOMPARE(title.value("bold").toBool(), true);
     QCOMPARE(title.value("size").toDouble(), 16.0);
+    // every title stays on the page of the table or picture it titles
+    for (const QJsonValue &block : DocxReadback::blocks(read)) {
+        const QJsonObject o = block.toObject();
+        if (o.value("kind").toString() == QLatin1String("p") && !o.value("text").toString().isEmpty())
+            QVERIFY2(o.value("keepNext").toBool(), qPrintable(o.value("text").toString()));
+    }
 
     const QJsonObject headTable = DocxReadback::blocks(read).at(1).toObject();
     QCOMPARE(headTable.value("kind").toString(), QStringLiteral("t"));

@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QStyleOptionButton>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -126,6 +128,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void pageNamesShowWhole_data();
+    void pageNamesShowWhole();
 
     void languageTable_data();
     void languageTable();
@@ -692,6 +696,45 @@ void TestSettingsDialog::mainWindowReactsToTheDialog()
     QCOMPARE(updated.size(), updates);
     QCOMPARE(*CF::GRTE_language(), language);
     QCOMPARE(QFileInfo::exists(storePath()), change != "cancel");
+}
+
+void TestSettingsDialog::pageNamesShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *suffix : {"en", "de", "fr", "it", "es", "sv", "pl", "cs_CZ", "ru"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+void TestSettingsDialog::pageNamesShowWhole()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    {
+        SettingDialog dialog(false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
+            dialog.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/settings_" + language + ".png");
+        for (const char *name : {"languBtn", "tunitBtn", "dunitBtn", "docBtn", "manualBtn", "agreementBtn"}) {
+            auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            // the name starts after the style sheet's left padding and must
+            // end within the button and within the page list around it
+            const QRegularExpression padding(QStringLiteral("padding-left:\\s*(\\d+)px"));
+            const int indent = padding.match(button->styleSheet()).captured(1).toInt();
+            QVERIFY(indent > 0);
+            const int end = indent + button->fontMetrics().horizontalAdvance(button->text());
+            const int shown = qMin(button->width(), button->parentWidget()->contentsRect().right() + 1 - button->x());
+            QVERIFY2(end <= shown, qPrintable(QStringLiteral("%1 \"%2\": ends at %3 px of %4 px")
+                                                  .arg(QLatin1String(name), button->text())
+                                                  .arg(end)
+                                                  .arg(shown)));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestSettingsDialog)

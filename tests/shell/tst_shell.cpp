@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -44,6 +45,8 @@ private slots:
     void closingEndsOnlyOurAdb_data();
     void closingEndsOnlyOurAdb();
     void languageSwitchRetranslates();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
 
 private:
     QTemporaryDir m_home;
@@ -208,12 +211,17 @@ void TestShell::deviceEventsSwitchPagesAndDebounce()
     QTRY_COMPARE(window.currentPageIndex(), 2);
     window.toSaveFileDir(QStringLiteral("/album/DCIM"));
 
-    // Within 2000 ms of the window's construction: dropped.
+    qint64 now = 10000;
+    window.setDeviceEventClock([&now] { return now; });
+
+    // Within 2000 ms of the start: dropped.
+    now += HotplugDebounce::IntervalMs - 1;
     window.delUSBStrongDiskSingnal(1, QStringLiteral("KivVorlen"));
     QTest::qWait(50);
     QCOMPARE(window.currentPageIndex(), 2);
 
-    QTest::qWait(int(HotplugDebounce::IntervalMs) + 100);
+    // the dropped event counts as the previous one
+    now += HotplugDebounce::IntervalMs;
     window.delUSBStrongDiskSingnal(1, QStringLiteral("KivVorlen"));
     QTRY_COMPARE(window.currentPageIndex(), 0);
     // A device switch to the file browser keeps the changed folders.
@@ -221,6 +229,7 @@ void TestShell::deviceEventsSwitchPagesAndDebounce()
     QVERIFY(!window.deviceSwitchFlag());
 
     // The next event follows too closely and is dropped.
+    now += HotplugDebounce::IntervalMs - 1;
     window.delUSBStrongDiskSingnal(2, QStringLiteral("KivVorlen"));
     QTest::qWait(50);
     QCOMPARE(window.currentPageIndex(), 0);
@@ -300,7 +309,8 @@ void TestShell::mainWindowLooksRight()
         names << button->objectName();
     QCOMPARE(names, (QStringList{"Archives", "RealTime", "analyse", "MtiImg"}));
     QVERIFY(window.tabBar()->buttonGroup()->button(0)->isChecked());
-    shot.save(QDir::tempPath() + "/thermview-mainwindow.png");
+    QTemporaryDir shots;
+    QVERIFY(shot.save(shots.filePath(QStringLiteral("thermview-mainwindow.png"))));
 }
 
 void TestShell::styleAndSmallControls()
@@ -311,8 +321,27 @@ void TestShell::styleAndSmallControls()
     bar.setStyle(&style);
     bar.setRange(0, 100);
     bar.resize(8, 200);
-    const QImage painted = bar.grab().toImage();
-    QVERIFY(!painted.isNull());
+    const QImage painted = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), QSize(8, 200));
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    option.subControls = QStyle::SC_All;
+    const QRect handle = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    const QRect track = style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, &bar);
+    QVERIFY(handle.isValid() && track.isValid());
+    // the grey rounded handle at the top, the light rounded track below it
+    QCOMPARE(QColor(painted.pixel(handle.center())), QColor(203, 203, 203));
+    QCOMPARE(QColor(painted.pixel(track.center())), QColor(240, 240, 240));
+    bar.setValue(100);
+    const QImage moved = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(moved.pixel(4, 199 - handle.height() / 2)), QColor(203, 203, 203));
+    QCOMPARE(QColor(moved.pixel(handle.center())), QColor(240, 240, 240));
 
     ConnectButton button;
     QCOMPARE(button.devIndex(), -1);
@@ -421,6 +450,34 @@ void TestShell::languageSwitchRetranslates()
     QTRY_COMPARE(archives->text(), expected);
     QCoreApplication::removeTranslator(&german);
     QTRY_COMPARE(archives->text(), before);
+}
+
+void TestShell::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");   // a standard button's text
+    QTest::newRow("German") << "German" << "de" << "Abbrechen";
+    QTest::newRow("Polish") << "Polish" << "pl" << "Anuluj";
+    QTest::newRow("French") << "French" << "fr" << "Annuler";
+    QTest::newRow("Italian") << "Italian" << "it" << "Annulla";
+    QTest::newRow("Russian") << "Russian" << "ru" << QString::fromUtf8("Отмена");
+    QTest::newRow("Czech") << "Doror" << "cs" << QString::fromUtf8("Zrušit");
+    QTest::newRow("English") << "English" << "en" << "Cancel";
+}
+
+void TestShell::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QCOMPARE(KivDudavez::qtLanguageCode(language), code);
+    KivDudavez window;
+    window.loadLanguage(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    // back to English: Qt's texts leave with the language
+    window.loadLanguage(QStringLiteral("English"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestShell)

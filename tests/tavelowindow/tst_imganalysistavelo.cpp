@@ -166,6 +166,8 @@ private slots:
     void toolRowTexts();
     void settingsRefreshRewritesReadouts();
     void languageChangeRetranslates();
+    void readoutsSurviveLanguageChange();
+    void editsAreUnsavedUntilSaved();
     void formDefaultsStartNoHandler();
     void fixedSizesHold();
     void resizeNudgeKeepsSize();
@@ -874,6 +876,58 @@ void TstImgAnalysisTavelo::languageChangeRetranslates()
     QCOMPARE(child<QAbstractButton>(&window, "saveM")->shortcut(), QKeySequence("Ctrl+S"));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(button->toolTip(), QStringLiteral("融合调节"));
+}
+
+void TstImgAnalysisTavelo::readoutsSurviveLanguageChange()
+{
+    auto window = loadPhoto(4);
+    QVERIFY(window);
+    auto *maxLabel = child<QLabel>(window.get(), "messMax");
+    QTRY_COMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    const QString centre = child<QLabel>(window.get(), "messC")->text();
+    const QString min = child<QLabel>(window.get(), "messMin")->text();
+    QVERIFY(!centre.isEmpty());
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto *heading = child<QLabel>(child<QWidget>(window.get(), "paramTavelo"), "label_2");
+    QTRY_COMPARE(heading->text(), QStringLiteral("EN:测温参数"));
+    QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+    QCOMPARE(child<QLabel>(window.get(), "messC")->text(), centre);
+    QCOMPARE(child<QLabel>(window.get(), "messMin")->text(), min);
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(heading->text(), QStringLiteral("测温参数"));
+    QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+}
+
+void TstImgAnalysisTavelo::editsAreUnsavedUntilSaved()
+{
+    auto window = loadPhoto(4);
+    QVERIFY(window);
+    const QString name = window->objectName();
+    // on show, measured and painted, as a user saves it
+    window->resize(1062, 767);
+    window->show();
+    QTRY_VERIFY(!window->thermalView()->getShowImg().isNull());
+    // loading and restoring the file's state is no edit
+    QCOMPARE(window->hasUnsavedChanges(), false);
+    // the same texts again change nothing
+    window->updateNotes(name, window->getAnalysisFileInfo()->notes);
+    window->updateVoicePath(name, window->getAnalysisFileInfo()->voicePath);
+    window->updateQrCode(QStringLiteral("another window"), QStringLiteral("not mine"));
+    QCOMPARE(window->hasUnsavedChanges(), false);
+
+    window->colorMenuClicked((window->currentRecord().getColorIndex() + 1) % 7);
+    QCOMPARE(window->hasUnsavedChanges(), true);
+    window->saveMClicked();
+    QCOMPARE(m_dialogs->questions().size(), 0);
+    QTRY_COMPARE(window->hasUnsavedChanges(), false);
+    // undoing is a change of its own; so is a new voice note
+    window->returnMClicked();
+    QCOMPARE(window->hasUnsavedChanges(), true);
+    window->saveMClicked();
+    QTRY_COMPARE(window->hasUnsavedChanges(), false);
+    window->updateVoicePath(name, QStringLiteral("/nowhere/new.wav"));
+    QCOMPARE(window->hasUnsavedChanges(), true);
 }
 
 void TstImgAnalysisTavelo::formDefaultsStartNoHandler()

@@ -674,6 +674,11 @@ void TestGraphicsView::nanFrameShowsNoReading()
     sendMouse(view.viewport(), QEvent::MouseMove, view.mapFromScene(QPointF(50, 400)), Qt::NoButton, Qt::NoButton);
     QCOMPARE(hover->text(), fmt(frame.at(20, 160)));
     QCOMPARE(hover->rect(), QRectF(60, 410, 80, 24));
+    // the pointer leaves the view: no stale readout stays behind
+    QVERIFY(hover->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&view, &leave);
+    QVERIFY(!hover->isVisible());
 }
 
 void TestGraphicsView::drawingThroughOverlay_data()
@@ -899,7 +904,9 @@ void TestGraphicsView::screenshot()
 
     const QImage shot = view.grab().toImage();
     QCOMPARE(shot.size(), QSize(640, 480));
-    QVERIFY(shot.save(QStringLiteral("/tmp/graphicsview.png")));
+    // kept beside the test's other files for a look when it fails
+    QTemporaryDir shots;
+    QVERIFY(shot.save(shots.filePath(QStringLiteral("graphicsview.png"))));
     // The picture is drawn: the hot spot is brighter than the cold corner.
     QVERIFY(qGray(shot.pixel(425, 200)) > qGray(shot.pixel(10, 10)));
 }

@@ -439,7 +439,8 @@ void TestGraphicsViewLive::screenshotRotatedLiveView()
     view.updateAlertUi(20, frame.at(70, 60));
 
     const QImage shot = view.grab().toImage();
-    QVERIFY(shot.save(QStringLiteral("/tmp/graphicsview_rotated_live.png")));
+    QTemporaryDir shots;
+    QVERIFY(shot.save(shots.filePath(QStringLiteral("graphicsview_rotated_live.png"))));
     // The high alarm shows in the middle, red; the picture is turned, so
     // the hot spot (top-left of the picture) is now at the top right.
     const QRgb alarm = shot.pixel(view.mapFromScene(QPointF(320 - 36 + 20, 240 - 36 + 55)));

@@ -366,6 +366,7 @@ void TestViewers3D::saveVisiblePicture_data()
     QTest::newRow("cancelled") << "" << false;
     QTest::newRow("jpg name") << "visible.jpg" << true;
     QTest::newRow("other extension still JPEG") << "visible.png" << true;
+    QTest::newRow("no suffix typed") << "typed" << true;
     QTest::newRow("folder missing") << "no/such/folder/visible.jpg" << false;
 }
 
@@ -394,7 +395,10 @@ void TestViewers3D::saveVisiblePicture()
     QCOMPARE(dialogs.questions().at(0).filter, QString("(*.jpg)"));
     if (written) {
         QCOMPARE(dialogs.questions().size(), 1);
-        QImageReader reader(path);
+        // a name typed without a suffix is written with ".jpg"
+        const QString saved = QFileInfo(name).suffix().isEmpty() ? m_dir.filePath(name + ".jpg") : path;
+        QVERIFY(!QFileInfo::exists(path) || saved == path);
+        QImageReader reader(saved);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         const QImage back = reader.read();
         QCOMPARE(back.size(), picture.size());

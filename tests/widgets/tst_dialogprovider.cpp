@@ -1,7 +1,11 @@
 #include "qtdialogprovider.h"
 #include "scripteddialogprovider.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -23,6 +27,7 @@ private slots:
     void inputDialogs();
     void fileAndFolderDialogs();
     void otherDialogs();
+    void realProviderAsksAndAnswers();
 };
 
 void TestDialogProvider::qtDialogsByDefault()
@@ -210,6 +215,34 @@ void TestDialogProvider::otherDialogs()
     QCOMPARE(dialogs.questions().at(0).kind, Kind::Dialog);
     QCOMPARE(dialogs.questions().at(0).className, QStringLiteral("QDialog"));
     QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("Settings"));
+}
+
+void TestDialogProvider::realProviderAsksAndAnswers()
+{
+    // The program's provider shows a real modal box; the user's click (here
+    // from the event loop the box runs) is what the caller gets back.
+    QVERIFY(dynamic_cast<QtDialogProvider *>(DialogProvider::current()));
+    QString shownText;
+    QMessageBox::StandardButtons offered;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownText = box->text();
+        offered = box->standardButtons();
+        box->button(QMessageBox::No)->click();
+    });
+    const QMessageBox::StandardButton answer =
+        DialogProvider::question(nullptr, QStringLiteral("Analysis"), QStringLiteral("Load it again?"));
+    QCOMPARE(answer, QMessageBox::No);
+    QCOMPARE(shownText, QStringLiteral("Load it again?"));
+    QCOMPARE(offered, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save"), QStringLiteral("Unsaved changes"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QTimer::singleShot(0, [&box] { box.button(QMessageBox::Discard)->click(); });
+    QCOMPARE(DialogProvider::current()->execMessageBox(box), int(QMessageBox::Discard));
+    QCOMPARE(box.clickedButton(), box.button(QMessageBox::Discard));
 }
 
 QTEST_MAIN(TestDialogProvider)

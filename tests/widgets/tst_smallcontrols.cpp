@@ -282,8 +282,16 @@ void TestSmallControls::materialFieldColourDefaultsAndTextColour()
     field.setTextColor(QColor(255, 107, 0));
     QCOMPARE(field.textColor(), QColor(255, 107, 0));
     QCOMPARE(field.styleSheet(), QStringLiteral("QLineEdit { color: #ff6b00; }"));
+    // the ink line is drawn in the colour given, once the field has focus
     field.setInkColor(QColor(1, 2, 3));
-    QCOMPARE(field.inkColor(), QColor(1, 2, 3));
+    field.resize(200, 40);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    auto inkPixel = [&field] { return QColor(field.grab().toImage().pixel(100, 38)); };
+    QVERIFY(inkPixel() != QColor(1, 2, 3));
+    field.activateWindow();
+    field.setFocus();
+    QTRY_COMPARE(inkPixel(), QColor(1, 2, 3));
 }
 
 void TestSmallControls::materialFieldLabelFloatsWithText()

@@ -85,6 +85,7 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
             &AnalysisWidget::delListCurrentRowChanged);
     connect(ui->messMedackV, &PlainTextEdit::editingFinished, this, &AnalysisWidget::delNoteStrUpdate);
     connect(ui->voiceRecordW, &VoiceRecorderWidget::recordFinish, this, &AnalysisWidget::delVoiceRecordComplete);
+    connect(ui->voiceRecordW, &VoiceRecorderWidget::vRecordErr, this, &AnalysisWidget::delVoiceRecordError);
     connect(ui->voiceMedackWidget, &VoicePlayer::playVoicePathChange, this,
             &AnalysisWidget::delPlayVoicePathChange);
     connect(ui->qrCodeShowWidget, &QrCodeShowWidget::updateQrCodeValue, this, &AnalysisWidget::delQrCodeChange);
@@ -196,13 +197,20 @@ void AnalysisWidget::addImgItem(QString filePath)
                                      tr("分析对象已存在，是否重新加载") + QLatin1Char('?'))
             != QMessageBox::Yes)
             return;
+        if (!confirmCloseObject(duplicate))
+            return;
         remAnalyObjWItem(duplicate);
         --n;
     }
     if (n >= MaxObjects) {
+        // the oldest object makes room: the question says which one
+        const QString closing = objRecords.front()->fileName;
         if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
-                                     tr("分析对象已满，是否继续加载") + QLatin1Char('?'))
+                                     tr("分析对象已满，是否继续加载") + QLatin1Char('?') + QLatin1Char('\n')
+                                         + tr("将关闭 %1").arg(closing))
             != QMessageBox::Yes)
+            return;
+        if (!confirmCloseObject(0))
             return;
         remAnalyObjWItem(0);
         --n;
@@ -376,8 +384,41 @@ void AnalysisWidget::remAnalyObjItem()
     if (selected.isEmpty() || !selected.first() || selected.first()->isAddItem)
         return;
     const int index = recordIndexOfPath(selected.first()->filePath);
-    if (index >= 0)
+    if (index >= 0 && confirmCloseObject(index))
         remAnalyObjWItem(index);
+}
+
+bool AnalysisWidget::confirmCloseObject(int index)
+{
+    const AnalysisObjRecord *record = objectRecord(index);
+    if (!record || !record->isLoaded || !record->window)
+        return true;
+    AnalysisWindowBase *window = record->window->window();
+    if (!window->hasUnsavedChanges())
+        return true;
+    return window->confirmClose(CU::getMainWindow(), record->fileName);
+}
+
+bool AnalysisWidget::confirmCloseAll()
+{
+    for (int i = 0; i < objectCount(); ++i) {
+        const AnalysisObjRecord *record = objRecords[size_t(i)].get();
+        if (!record->window || !record->window->window()->hasUnsavedChanges())
+            continue;
+        // the question is asked over the object it is about
+        if (i != currentIndex)
+            ui->analyObjListWidget->setCurrentRow(i);
+        if (!confirmCloseObject(i))
+            return false;
+    }
+    return true;
+}
+
+void AnalysisWidget::delVoiceRecordError(int error)
+{
+    const QString text = VoiceRecorderWidget::errorText(error);
+    if (!text.isEmpty())
+        DialogProvider::critical(this, VoiceRecorderWidget::errorTitle(), text);
 }
 
 void AnalysisWidget::remAnalyObjWItem(int index)

@@ -58,6 +58,11 @@ public:
     // Rebuilds every tile's tooltip (after a language change).
     void updateItemToolTips();
 
+    // Before the program closes: every object with unsaved changes is shown
+    // and its window asks to save, discard or cancel. False as soon as one
+    // answer is "cancel" (or its save failed): the program stays open.
+    bool confirmCloseAll();
+
 signals:
     void analysisUpdateNotes(QString objName, QString noteString);
     void analysisActiveSleepTime(QString objName);
@@ -92,6 +97,8 @@ public slots:
     // when the user chose a path, the current object's window saves it there
     // (its saveSuImgFile slot) and the path's folder is reported.
     void delSendShowSuperImg(QImage img, QString filePath);
+    // The recorder's failure (VoiceRecorderWidget::vRecordErr): a message box.
+    void delVoiceRecordError(int error);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,6 +118,9 @@ private:
     // page's own loads show a note, they do not change one.
     void loadPlayerQuietly(const QString &path);
     int recordIndexOfPath(const QString &filePath) const;
+    // Whether object index may close: its window's save, discard or cancel
+    // question when it has unsaved changes; true for an object without one.
+    bool confirmCloseObject(int index);
     QString uniqueWindowName(const QString &prefix) const;
 
     Ui::AnalysisWidget *ui;

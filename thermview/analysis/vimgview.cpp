@@ -3,7 +3,9 @@
 
 #include <cf.h>
 #include <dialogprovider.h>
+#include <savefilechooser.h>
 
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QResizeEvent>
 #include <QSaveFile>
@@ -91,11 +93,16 @@ bool VimgView::saveJpeg(const QImage &image, const QString &path)
 
 void VimgView::on_saveBtn_clicked()
 {
-    const QString path = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), *CF::GRTE_folderPath(),
-                                                                   QStringLiteral("(*.jpg)"));
-    if (path.isEmpty())
+    const QString typed = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), *CF::GRTE_folderPath(),
+                                                                     QStringLiteral("(*.jpg)"));
+    if (typed.isEmpty())
         return;
-    // The name is used as typed: the data is JPEG whatever its extension.
+    // A name typed with no suffix gets ".jpg"; one typed with a suffix is
+    // used as it is (the data is JPEG whatever its extension). The dialog
+    // confirmed replacing only the name as typed.
+    const QString path = QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".jpg") : typed;
+    if (path != typed && !SaveFileChooser::confirmReplace(this, tr("保存文件"), path))
+        return;
     if (!saveJpeg(m_vimg, path))
         DialogProvider::warning(this, tr("错误"), tr("保存失败"));
 }

@@ -45,7 +45,8 @@ RtMeasureSettings::RtMeasureSettings(const Inputs &inputs, QObject *parent)
 
 double RtMeasureSettings::snapFusionDistance(double metres)
 {
-    const int k = int(metres * 100);
+    // whole centimetres first: 1.15 is 114.999... in binary
+    const int k = qRound(metres * 100);
     return (3 + (k - 15) / 5) * 5 / 100.0;
 }
 

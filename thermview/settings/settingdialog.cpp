@@ -49,6 +49,7 @@ SettingDialog::SettingDialog(bool noKelvin, bool resizable, bool shadow, bool na
     m_pageGroup->addButton(ui->docBtn, DocPage);
     m_pageGroup->addButton(ui->manualBtn, ManualPage);
     m_pageGroup->addButton(ui->agreementBtn, AgreementPage);
+    fitPageNames();
     connect(m_pageGroup, &QButtonGroup::idClicked, this, &SettingDialog::pageSwitch);
 
     connect(ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -320,9 +321,25 @@ void SettingDialog::delAccept()
     accept();
 }
 
+void SettingDialog::fitPageNames()
+{
+    // the names' style sheet indents them by 31 pixels; a few more on the right
+    constexpr int Indent = 31;
+    constexpr int RightRoom = 12;
+    int widest = 0;
+    for (QAbstractButton *button : m_pageGroup->buttons()) {
+        button->ensurePolished();   // the style sheet's font
+        widest = qMax(widest, button->fontMetrics().horizontalAdvance(button->text()) + Indent + RightRoom);
+    }
+    const QMargins frame = ui->widget->contentsMargins();
+    ui->widget->setMinimumWidth(widest + frame.left() + frame.right());
+}
+
 void SettingDialog::changeEvent(QEvent *event)
 {
     QFramelessDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitPageNames();
+    }
 }

@@ -78,6 +78,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The page list is as wide as its longest name in the present language.
+    void fitPageNames();
     void showLogo(const QString &picturePath);
     void setCheckGroupItems();
 

@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -85,7 +87,10 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     connect(m_hotplugSource, &UdevHotplugSource::hotplugEvent, this, &KivDudavez::handleHotplugEvent);
     m_hotplugSource->start();
 
-    m_lastDeviceEvent.start();
+    static QElapsedTimer monotonic;
+    if (!monotonic.isValid())
+        monotonic.start();
+    setDeviceEventClock([] { return monotonic.elapsed(); });
     ui->body->setCurrentIndex(0);
 }
 
@@ -122,15 +127,39 @@ QString KivDudavez::languageFileName(const QString &language)
     return QStringLiteral("main_en.qm");
 }
 
+void KivDudavez::setDeviceEventClock(std::function<qint64()> nowMs)
+{
+    m_deviceEventClock = std::move(nowMs);
+    m_deviceDebounce.reset(m_deviceEventClock());
+}
+
+QString KivDudavez::qtLanguageCode(const QString &language)
+{
+    QString code = languageFileName(language);
+    code.remove(0, int(qstrlen("main_")));
+    code.chop(int(qstrlen(".qm")));
+    // the Czech texts live in a file named after another locale
+    if (code == QLatin1String("es_CZ") || code == QLatin1String("cs_CZ"))
+        return QStringLiteral("cs");
+    return code;
+}
+
 void KivDudavez::loadLanguage(const QString &language)
 {
     if (!m_translator)
         m_translator = new QTranslator(this);
+    if (!m_qtTranslator)
+        m_qtTranslator = new QTranslator(this);
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/kivtranslation/main/")
         + languageFileName(language);
     // Reinstalling makes every window translate itself again; a failed load
-    // leaves the translator empty and the texts as they are.
+    // leaves the translator empty and the texts as they are. Qt's catalogue
+    // goes in first so that the suite's own texts win where both have one.
+    QCoreApplication::removeTranslator(m_qtTranslator);
     QCoreApplication::removeTranslator(m_translator);
+    m_qtTranslator->load(QStringLiteral("qt_") + qtLanguageCode(language),
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QCoreApplication::installTranslator(m_qtTranslator);
     m_translator->load(path);
     QCoreApplication::installTranslator(m_translator);
 }
@@ -249,8 +278,7 @@ void KivDudavez::handleHotplugEvent(const HotplugEvent &event)
 
 void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
 {
-    const qint64 elapsed = m_lastDeviceEvent.restart();
-    if (elapsed < KitClock::scaled(int(HotplugDebounce::IntervalMs)))
+    if (!m_deviceDebounce.accept(m_deviceEventClock()))
         return;
     switch (connectFlag) {
     case HotplugMatcher::DiskMounted:
@@ -303,6 +331,11 @@ void KivDudavez::killAdbProcess()
 
 void KivDudavez::closeEvent(QCloseEvent *event)
 {
+    // edits not yet in their files are saved or dropped, or keep the program open
+    if (!ui->analysisWidget->confirmCloseAll()) {
+        event->ignore();
+        return;
+    }
     disconnect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal);
     if (m_hotplugSource)
         m_hotplugSource->stop();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "hotplugmatcher.h"
 #include "qframelessmainwindow.h"
 
-#include <QElapsedTimer>
+#include <functional>
 #include <QSet>
 #include <QString>
 
@@ -31,11 +32,17 @@ public:
     ~KivDudavez() override;
 
     void loadLanguage(const QString &language);
+    // Replaces the monotonic millisecond clock of the device-event debounce
+    // (tests); the debounce starts again from its present reading.
+    void setDeviceEventClock(std::function<qint64()> nowMs);
     void killAdbProcess();
     void afterPageChanged(QWidget *page, int index);
 
     // The translation file of a stored language text ("main_de.qm", ...).
     static QString languageFileName(const QString &language);
+    // The language code of Qt's own catalogue ("qt_<code>.qm") for a stored
+    // language text: "de", "pl", ...; the Czech file's language is "cs".
+    static QString qtLanguageCode(const QString &language);
     // The start-up sweeps: alignment files left in the documents folder's
     // configuration folder and voice recordings left in the temporary folder.
     static QString alignConfigFolder();
@@ -78,7 +85,11 @@ private:
 
     Ui::KivDudavez *ui = nullptr;
     QTranslator *m_translator = nullptr;
-    QElapsedTimer m_lastDeviceEvent;
+    QTranslator *m_qtTranslator = nullptr;   // Qt's own texts: dialogs, standard buttons
+    // Device events closer together than the debounce interval are dropped;
+    // the clock gives monotonic milliseconds.
+    std::function<qint64()> m_deviceEventClock;
+    HotplugDebounce m_deviceDebounce;
     int m_currentIndex = 0;
     bool m_deviceSwitch = false;
     QSet<QString> m_changedFolders;

@@ -1,6 +1,9 @@
 #include "udevhotplugsource.h"
 
+#include "kitclock.h"
+
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSocketNotifier>
@@ -33,12 +36,84 @@ QHash<QString, QString> propertiesOf(udev_device *device)
     return properties;
 }
 
+// The system's side: a libudev netlink monitor for USB devices and disks.
+class UdevPlatform : public HotplugPlatform
+{
+public:
+    ~UdevPlatform() override { closeMonitor(); }
+
+    bool openMonitor() override
+    {
+        // Without a running udev daemon (a container) the monitor would open
+        // but never report anything.
+        if (!QFileInfo::exists(QStringLiteral("/run/udev/control"))) {
+            qWarning() << "Device hot-plug is not available: no udev on this system.";
+            return false;
+        }
+        m_udev = udev_new();
+        if (m_udev)
+            m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
+        if (!m_monitor || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", "usb_device") < 0
+            || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "block", "disk") < 0
+            || udev_monitor_enable_receiving(m_monitor) < 0) {
+            qWarning() << "Device hot-plug is not available: the udev monitor could not be opened.";
+            closeMonitor();
+            return false;
+        }
+        return true;
+    }
+
+    void closeMonitor() override
+    {
+        if (m_monitor) {
+            udev_monitor_unref(m_monitor);
+            m_monitor = nullptr;
+        }
+        if (m_udev) {
+            udev_unref(m_udev);
+            m_udev = nullptr;
+        }
+    }
+
+    int monitorFd() const override { return m_monitor ? udev_monitor_get_fd(m_monitor) : -1; }
+
+    bool receive(DeviceReport *report) override
+    {
+        udev_device *device = m_monitor ? udev_monitor_receive_device(m_monitor) : nullptr;
+        if (!device)
+            return false;
+        report->action = QString::fromUtf8(udev_device_get_action(device));
+        report->subsystem = QString::fromUtf8(udev_device_get_subsystem(device));
+        report->devtype = QString::fromUtf8(udev_device_get_devtype(device));
+        report->properties = propertiesOf(device);
+        udev_device_unref(device);
+        return true;
+    }
+
+    QStringList volumeRoots() const override { return UdevHotplugSource::mountedVolumeRoots(); }
+    QString mountTable() const override { return QStringLiteral("/proc/self/mounts"); }
+
+private:
+    struct udev *m_udev = nullptr;
+    struct udev_monitor *m_monitor = nullptr;
+};
+
 } // namespace
+
+HotplugPlatform::~HotplugPlatform() = default;
 
 UdevHotplugSource::UdevHotplugSource(QObject *parent)
     : QObject(parent)
+    , m_platform(new UdevPlatform)
 {
     qRegisterMetaType<HotplugEvent>("HotplugEvent");
+}
+
+void UdevHotplugSource::setPlatform(std::unique_ptr<HotplugPlatform> platform)
+{
+    if (m_active || !platform)
+        return;
+    m_platform = std::move(platform);
 }
 
 UdevHotplugSource::~UdevHotplugSource()
@@ -77,39 +152,27 @@ QString UdevHotplugSource::normalisedDevicePath(const QString &subsystem, const 
 
 bool UdevHotplugSource::start()
 {
-    if (m_monitor)
+    if (m_active)
         return true;
-    // Without a running udev daemon (a container) the monitor would open but
-    // never report anything.
-    if (!QFileInfo::exists(QStringLiteral("/run/udev/control"))) {
-        qWarning() << "Device hot-plug is not available: no udev on this system.";
+    if (!m_platform->openMonitor())
         return false;
-    }
-    m_udev = udev_new();
-    if (m_udev)
-        m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
-    if (!m_monitor
-        || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "usb", "usb_device") < 0
-        || udev_monitor_filter_add_match_subsystem_devtype(m_monitor, "block", "disk") < 0
-        || udev_monitor_enable_receiving(m_monitor) < 0) {
-        qWarning() << "Device hot-plug is not available: the udev monitor could not be opened.";
-        stop();
-        return false;
-    }
-    m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
+    m_active = true;
+    m_notifier = new QSocketNotifier(m_platform->monitorFd(), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &UdevHotplugSource::readMonitor);
 
-    // The kernel flags /proc/self/mounts as changed (POLLPRI) when a file
+    // The kernel flags the mount table as changed (POLLPRI) when a file
     // system is mounted or unmounted; a slow timer covers systems that don't.
-    for (const QString &root : mountedVolumeRoots())
+    for (const QString &root : m_platform->volumeRoots())
         m_volumes.insert(root);
-    m_mountFd = ::open("/proc/self/mounts", O_RDONLY | O_CLOEXEC);
+    const QString mountTable = m_platform->mountTable();
+    if (!mountTable.isEmpty())
+        m_mountFd = ::open(QFile::encodeName(mountTable).constData(), O_RDONLY | O_CLOEXEC);
     if (m_mountFd >= 0) {
         m_mountNotifier = new QSocketNotifier(m_mountFd, QSocketNotifier::Exception, this);
         connect(m_mountNotifier, &QSocketNotifier::activated, this, &UdevHotplugSource::rescanVolumes);
     }
     m_volumeTimer = new QTimer(this);
-    m_volumeTimer->setInterval(2000);
+    m_volumeTimer->setInterval(KitClock::scaled(VolumeCheckMs));
     connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
     m_volumeTimer->start();
     return true;
@@ -127,31 +190,22 @@ void UdevHotplugSource::stop()
         ::close(m_mountFd);
         m_mountFd = -1;
     }
-    if (m_monitor) {
-        udev_monitor_unref(m_monitor);
-        m_monitor = nullptr;
-    }
-    if (m_udev) {
-        udev_unref(m_udev);
-        m_udev = nullptr;
-    }
+    if (m_active)
+        m_platform->closeMonitor();
+    m_active = false;
     m_volumes.clear();
 }
 
 void UdevHotplugSource::readMonitor()
 {
-    udev_device *device = udev_monitor_receive_device(m_monitor);
-    if (!device)
+    HotplugPlatform::DeviceReport report;
+    if (!m_active || !m_platform->receive(&report))
         return;
-    const QString action = QString::fromUtf8(udev_device_get_action(device));
-    const QString path = normalisedDevicePath(QString::fromUtf8(udev_device_get_subsystem(device)),
-                                              QString::fromUtf8(udev_device_get_devtype(device)),
-                                              propertiesOf(device));
-    udev_device_unref(device);
-    if (path.isEmpty() || (action != QLatin1String("add") && action != QLatin1String("remove")))
+    const QString path = normalisedDevicePath(report.subsystem, report.devtype, report.properties);
+    if (path.isEmpty() || (report.action != QLatin1String("add") && report.action != QLatin1String("remove")))
         return;
     HotplugEvent event;
-    event.kind = action == QLatin1String("add") ? HotplugEvent::DeviceArrival : HotplugEvent::DeviceRemoval;
+    event.kind = report.action == QLatin1String("add") ? HotplugEvent::DeviceArrival : HotplugEvent::DeviceRemoval;
     event.devicePath = path;
     emit hotplugEvent(event);
 }
@@ -168,7 +222,7 @@ QStringList UdevHotplugSource::mountedVolumeRoots()
 
 void UdevHotplugSource::rescanVolumes()
 {
-    const QStringList roots = mountedVolumeRoots();
+    const QStringList roots = m_platform->volumeRoots();
     const QSet<QString> now(roots.cbegin(), roots.cend());
     for (const QString &root : roots) {
         if (!m_volumes.contains(root)) {

@@ -2,15 +2,45 @@
 
 #include "hotplugmatcher.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class QSocketNotifier;
 class QTimer;
-struct udev;
-struct udev_device;
-struct udev_monitor;
+
+// What the hot-plug source reads from the system: the device monitor (a
+// libudev netlink monitor in the program) and the mounted volumes. Tests
+// hand the source a fake.
+class HotplugPlatform
+{
+public:
+    struct DeviceReport
+    {
+        QString action;       // "add", "remove", "bind", ...
+        QString subsystem;
+        QString devtype;
+        QHash<QString, QString> properties;
+    };
+
+    virtual ~HotplugPlatform();
+    // Opens the monitor; false, after saying once why, where there is none.
+    virtual bool openMonitor() = 0;
+    virtual void closeMonitor() = 0;
+    // A descriptor that is readable while a report waits; -1 when closed.
+    virtual int monitorFd() const = 0;
+    // Takes the next waiting report; false when there is none.
+    virtual bool receive(DeviceReport *report) = 0;
+    // Roots of the mounted, valid and ready block-device volumes.
+    virtual QStringList volumeRoots() const = 0;
+    // The mount table the kernel flags on every mount and unmount; empty
+    // for none (the periodic check alone then sees changes).
+    virtual QString mountTable() const { return QString(); }
+};
 
 // The platform side of camera hot-plug on Linux: USB devices and USB disks
 // from a libudev monitor, volumes from the mount table. Every notification is
@@ -19,15 +49,20 @@ class UdevHotplugSource : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int VolumeCheckMs = 2000;   // the periodic mount-table check (kit clock)
+
     explicit UdevHotplugSource(QObject *parent = nullptr);
     ~UdevHotplugSource() override;
+
+    // Replaces the system (tests); only while stopped.
+    void setPlatform(std::unique_ptr<HotplugPlatform> platform);
 
     // Opens the udev monitor and starts watching the mount table. Returns
     // false, after saying once why, where udev is not available (such as in a
     // container); the program then runs without hot-plug.
     bool start();
     void stop();
-    bool isActive() const { return m_monitor != nullptr; }
+    bool isActive() const { return m_active; }
 
     // Roots of the mounted, valid and ready block-device volumes.
     static QStringList mountedVolumeRoots();
@@ -45,8 +80,8 @@ private:
     void readMonitor();
     void rescanVolumes();
 
-    struct udev *m_udev = nullptr;
-    struct udev_monitor *m_monitor = nullptr;
+    std::unique_ptr<HotplugPlatform> m_platform;
+    bool m_active = false;
     QSocketNotifier *m_notifier = nullptr;
     QSocketNotifier *m_mountNotifier = nullptr;
     int m_mountFd = -1;

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int AlignLeftText = Qt::AlignLeft | Qt::AlignVCenter;
+// A cell text too long for one line: broken at spaces, or anywhere in a
+// text without them.
+constexpr int WrappedText = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 constexpr int WordLeft = 1;
 constexpr int WordRight = 2;
 constexpr int WordCentre = 4;
@@ -81,7 +84,7 @@ private:
             p.drawLines(lines);
         };
         for (int r = 0; r < rows.size(); ++r) {
-            if (r > 0 && y + g.rowHeight > bottomLimit()) {
+            if (r > 0 && y + rowHeight(rows.at(r), g) > bottomLimit()) {
                 closeSegment(y);
                 writer.newPage();
                 y = segmentTop = ReportWriter::TopMargin;
@@ -107,12 +110,33 @@ private:
         return top;
     }
 
+    // The grid's row height, or more where a cell's text (a long QR text,
+    // a file name) needs more lines to be shown whole; never more than a
+    // page's body.
+    int rowHeight(const QStringList &cells, const PdfGrid &g) const
+    {
+        int height = g.rowHeight;
+        const int spare = g.rowHeight - p.fontMetrics().height();
+        for (int k = 0; k < cells.size() && k < g.cellWidth.size(); ++k) {
+            const QRect need = p.fontMetrics().boundingRect(QRect(0, 0, g.cellWidth.at(k), bottomLimit()),
+                                                            WrappedText, cells.at(k));
+            height = qMax(height, need.height() + spare);
+        }
+        return qMin(height, bottomLimit() - ReportWriter::TopMargin);
+    }
+
     int row(int y, const QStringList &cells, const PdfGrid &g)
     {
+        const int height = rowHeight(cells, g);
         p.drawLine(M, y, W - M, y);
-        for (int k = 0; k < cells.size() && k < g.cellX.size(); ++k)
-            left(QRect(g.cellX.at(k), y, g.cellWidth.at(k), g.rowHeight), cells.at(k));
-        y += g.rowHeight;
+        for (int k = 0; k < cells.size() && k < g.cellX.size(); ++k) {
+            const QRect cell(g.cellX.at(k), y, g.cellWidth.at(k), height);
+            if (height > g.rowHeight)
+                p.drawText(cell, WrappedText, cells.at(k));
+            else
+                left(cell, cells.at(k));
+        }
+        y += height;
         p.drawLine(M, y, W - M, y);
         return y;
     }

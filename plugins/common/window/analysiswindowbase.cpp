@@ -1,5 +1,6 @@
 #include "analysiswindowbase.h"
 
+#include "dialogprovider.h"
 #include "kitclock.h"
 
 #include <QEvent>
@@ -85,14 +86,32 @@ void AnalysisWindowBase::videoAreaGeometry(const QSize &area, const QSize &displ
 
 void AnalysisWindowBase::updateNotes(const QString &objName, const QString &noteString)
 {
-    if (isMyName(objName))
+    if (isMyName(objName) && fileInfo.notes != noteString) {
         fileInfo.notes = noteString;
+        m_unsaved = true;
+    }
 }
 
 void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrCodeValue)
 {
-    if (isMyName(objName))
+    if (isMyName(objName) && fileInfo.qrCode != qrCodeValue) {
         fileInfo.qrCode = qrCodeValue;
+        m_unsaved = true;
+    }
+}
+
+bool AnalysisWindowBase::confirmClose(QWidget *parent, const QString &fileName)
+{
+    if (!m_unsaved)
+        return true;
+    const QMessageBox::StandardButton answer =
+        DialogProvider::question(parent, tr("分析"), tr("%1 有未保存的修改，是否保存").arg(fileName) + QLatin1Char('?'),
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save)
+        return saveChanges();
+    return false;
 }
 
 void AnalysisWindowBase::switchRenderTimer(const QString &objName)

@@ -71,6 +71,17 @@ public:
     // measured from the top of the area.
     static void videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar);
 
+    // Whether the window shows edits (tools, palette, scale, notes, QR text,
+    // voice note, ...) that its file does not hold yet.
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // Before the window closes: with unsaved changes, asks (parent over the
+    // question) whether to save them into the file, discard them or cancel;
+    // fileName names the file in the question. True when the window may
+    // close: no unsaved changes, "discard", or "save" and the save
+    // succeeded. False for "cancel" and for a failed save (the save has
+    // shown why).
+    bool confirmClose(QWidget *parent, const QString &fileName);
+
 public slots:
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
@@ -104,6 +115,10 @@ protected:
     virtual bool acceptsRenderSwitch() const { return true; }
     // Called on every language change, after the base widget had the event.
     virtual void retranslate() = 0;
+    // Writes the window's state into its own file; true when it was
+    // written. A family without saving keeps the default.
+    virtual bool saveChanges() { return false; }
+    void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
 
@@ -119,4 +134,5 @@ private:
     Policy m_policy;
     QObject *m_worker = nullptr;   // owned until the thread runs
     bool m_workerStarted = false;
+    bool m_unsaved = false;
 };

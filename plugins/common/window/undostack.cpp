@@ -97,6 +97,7 @@ void UndoStack::record(int kind, const QStringList &values)
     while (m_entries.size() > qMax(1, m_policy.depth))
         m_entries.removeFirst();
     updateButton();
+    emit changed();
 }
 
 void UndoStack::recordToolMove(const QString &toolName, const QPolygonF &polygon)
@@ -125,9 +126,12 @@ void UndoStack::clear()
 
 void UndoStack::undo()
 {
-    if (!m_entries.isEmpty())
+    const bool undone = !m_entries.isEmpty();
+    if (undone)
         apply(m_entries.takeLast());
     updateButton();
+    if (undone)
+        emit changed();
 }
 
 void UndoStack::apply(const UndoOpt &entry)

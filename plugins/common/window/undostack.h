@@ -124,6 +124,8 @@ signals:
     void pipInsetRestored(const QRect &inset);
     // The family renders on demand and the picture changed.
     void renderRequested();
+    // An entry was recorded or undone: what the window shows changed.
+    void changed();
 
 private:
     void apply(const UndoOpt &entry);

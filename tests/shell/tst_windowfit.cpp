@@ -1,0 +1,278 @@
+// The program's window as a user first sees it: at its default size (and at
+// a common larger one), in the longer languages and both units, with a
+// Tavelo photo open on the analysis page. Every value is shown whole: no
+// label of the analysis window holds a text wider than itself (long names
+// are shortened with "…", never a number), and the picture grows with the
+// window.
+//
+// With THERMVIEW_SHOT_DIR set, each case also leaves a screenshot there.
+
+#include "analysis/analysiswidget.h"
+#include "shell/commonstyle.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
+
+#include <camerafilebuilder.h>
+#include <cf.h>
+#include <cu.h>
+#include <graphicsview.h>
+#include <imganalysistavelo.h>
+#include <menuscaletavelo.h>
+#include <scripteddialogprovider.h>
+#include <selectbutton.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString photo(const QString &folder)
+{
+    const int type = 4;
+    const QSize s = CU::getKivIRSize(type);
+    CameraFileBuilder::FileSpec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    const QString path = folder + QStringLiteral("/IMG_0001.jpg");
+    QFile file(path);
+    const QByteArray bytes = CameraFileBuilder::file(recipe);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Where a label's text lies across it, in its own coordinates.
+QPair<int, int> textSpan(const QLabel *label)
+{
+    const QRect box = label->contentsRect();
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    if (align & Qt::AlignRight)
+        return {box.right() - width + 1, box.right()};
+    if (align & Qt::AlignHCenter)
+        return {box.center().x() - width / 2, box.center().x() - width / 2 + width - 1};
+    return {box.left(), box.left() + width - 1};
+}
+
+// The part of a widget its ancestors leave on show, in its own coordinates.
+QRect unclipped(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        shown &= QRect(widget->mapFrom(p, QPoint(0, 0)), p->size());
+        if (p->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// Empty when the label's whole text is on show; otherwise what is wrong.
+QString cutText(const QLabel *label)
+{
+    const QRect shown = unclipped(label);
+    if (shown.height() <= 0)
+        return QString();   // scrolled out of sight, not cut
+    const QPair<int, int> span = textSpan(label);
+    if (span.first >= shown.left() && span.second <= shown.right())
+        return QString();
+    return QStringLiteral("%1 \"%2\": text at %3..%4, on show %5..%6")
+        .arg(label->objectName(), label->text())
+        .arg(span.first)
+        .arg(span.second)
+        .arg(shown.left())
+        .arg(shown.right());
+}
+
+} // namespace
+
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void valuesShowWhole_data();
+    void valuesShowWhole();
+    void menuIconsBesideTheirNames_data();
+    void menuIconsBesideTheirNames();
+
+private:
+    QTemporaryDir m_home;
+    QString m_photo;
+};
+
+void TestWindowFit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+    m_photo = photo(m_home.path());
+    QVERIFY(!m_photo.isEmpty());
+    // as the program starts: its fonts, style and base font
+    const QString fonts = QStringLiteral(THERMVIEW_APP_DIR "/fonts/");
+    for (const char *file : {"PingFang Regular.otf", "PingFang Medium.otf", "PingFang Bold.otf"})
+        QFontDatabase::addApplicationFont(fonts + QLatin1String(file));
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+}
+
+void TestWindowFit::valuesShowWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");   // the translation file's suffix; empty: the source texts
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("1366x768 German F") << QSize(1366, 768) << "de" << QStringLiteral("℉");
+    QTest::newRow("1366x768 Polish C") << QSize(1366, 768) << "pl" << QStringLiteral("℃");
+    QTest::newRow("1366x768 Swedish F") << QSize(1366, 768) << "sv" << QStringLiteral("℉");
+    QTest::newRow("1366x768 Russian F") << QSize(1366, 768) << "ru" << QStringLiteral("℉");
+    QTest::newRow("1366x768 Chinese F") << QSize(1366, 768) << "" << QStringLiteral("℉");
+    QTest::newRow("1920x1080 German F") << QSize(1920, 1080) << "de" << QStringLiteral("℉");
+}
+
+void TestWindowFit::valuesShowWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    QFETCH(QString, unit);
+    ScriptedDialogProvider dialogs;
+    CF::SRTE_UnitTemp(unit);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    KivDudavez window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(2);
+    QTRY_COMPARE(window.currentPageIndex(), 2);
+    auto *page = window.findChild<AnalysisWidget *>();
+    QVERIFY(page);
+    page->addImgItem(m_photo);
+    QCOMPARE(page->objectCount(), 1);
+    auto *tavelo = window.findChild<ImgAnalySisTavelo *>();
+    QVERIFY(tavelo);
+    auto *maxLabel = tavelo->findChild<QLabel *>(QStringLiteral("messMax"));
+    QTRY_VERIFY(!maxLabel->text().isEmpty());
+    QTRY_COMPARE(window.size(), size);
+    // the window's resize nudge, the layout after it and the first picture
+    QTRY_VERIFY_WITH_TIMEOUT(!tavelo->thermalView()->getShowImg().isNull(), 10000);
+    QTest::qWait(50);
+
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QLatin1Char('/') + name + ".png");
+    }
+
+    // the three readouts in full, with their unit, within their labels and
+    // not cut off by the panel around them
+    for (const char *name : {"messC", "messMax", "messMin"}) {
+        auto *label = tavelo->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label->isVisible());
+        QVERIFY(label->text().endsWith(unit));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\" in %3 px").arg(QLatin1String(name), label->text())
+                                .arg(label->contentsRect().width())));
+        QVERIFY2(unclipped(label).height() > 0, name);
+        const QString cut = cutText(label);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+    // every label of the window on show shows its text whole; a name too
+    // long for its room is shortened with "…", never cut
+    for (QLabel *label : tavelo->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QString cut = cutText(label);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+    // the picture fills its room: scaled up from 640 x 480 when there is space
+    GraphicsView *view = tavelo->thermalView();
+    const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+    QVERIFY2(shown.width() <= view->viewport()->width() + 1 && shown.height() <= view->viewport()->height() + 1,
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(shown.width()).arg(shown.height())
+                            .arg(view->viewport()->width()).arg(view->viewport()->height())));
+    const bool fillsWidth = shown.width() >= view->viewport()->width() - 2;
+    const bool fillsHeight = shown.height() >= view->viewport()->height() - 2;
+    QVERIFY2(fillsWidth || fillsHeight,
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(shown.width()).arg(shown.height())
+                            .arg(view->viewport()->width()).arg(view->viewport()->height())));
+
+    window.close();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindowFit::menuIconsBesideTheirNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QString();
+    QTest::newRow("German") << "de";
+}
+
+void TestWindowFit::menuIconsBesideTheirNames()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        MenuScaleTavelo menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
+            menu.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/scalemenu_" + language + ".png");
+        const QList<SelectButton *> entries = menu.findChildren<SelectButton *>();
+        QCOMPARE(entries.size(), 6);
+        for (SelectButton *entry : entries) {
+            // the columns the picture takes (the entry drawn without its
+            // text) and those its text takes (what the text adds)
+            const QString text = entry->text();
+            // the check mark at the right end is no part of this
+            const QSignalBlocker quiet(entry);
+            entry->setChecked(false);
+            const QImage whole = entry->grab().toImage();
+            entry->setText(QString());
+            const QImage picture = entry->grab().toImage();
+            entry->setText(text);
+            // the entry's ground in each row, right of the middle (where
+            // neither is)
+            auto ground = [&picture](int y) { return picture.pixel(picture.width() * 2 / 3, y); };
+            int pictureRight = -1;
+            int textLeft = whole.width();
+            // the middle rows: the entry's frame above and below is no picture
+            for (int x = 0; x < whole.width() * 2 / 3; ++x) {
+                for (int y = whole.height() / 4; y < whole.height() * 3 / 4; ++y) {
+                    if (picture.pixel(x, y) != ground(y))
+                        pictureRight = qMax(pictureRight, x);
+                    if (whole.pixel(x, y) != picture.pixel(x, y))
+                        textLeft = qMin(textLeft, x);
+                }
+            }
+            QVERIFY2(pictureRight >= 0, qPrintable(entry->objectName()));
+            QVERIFY2(pictureRight < textLeft, qPrintable(QStringLiteral("%1: picture to x %2, text from x %3")
+                                                             .arg(entry->objectName())
+                                                             .arg(pictureRight)
+                                                             .arg(textLeft)));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
