@@ -549,6 +549,15 @@ void TestImageSys::adbCameraTiles()
     page->fileList()->emitItemDoubleClicked(page->fileList()->model()->index(0, 0));
     QCOMPARE(handed.count(), 1);
 
+    // A download the link cannot start: the user is told, nothing is asked of it.
+    page->fileList()->selectionModel()->select(page->fileList()->model()->index(1, 0),
+                                               QItemSelectionModel::ClearAndSelect);
+    dialogs.answerText(album());
+    dialogs.answerButton(QMessageBox::Ok);
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
+    QVERIFY(!page->fileList()->itemAt(1)->local);
+
     // A failed forwarding: message, nothing connected.
     link->forwardOk = false;
     dialogs.answerButton(QMessageBox::Ok);
