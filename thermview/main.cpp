@@ -1,3 +1,4 @@
+#include "filebrowser/adbpellamlink.h"
 #include "live/liveresources.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication::setStyle(new CommonStyle);
+    // The file browser reaches the adb-linked camera through adb.
+    PellamLink::setFactory(&AdbPellamLink::make);
 
     static const char *const fontFiles[] = {
         "PingFang Bold.otf", "PingFang ExtraLight.otf", "PingFang Heavy.otf",

@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Bitte eingeben</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Bitte die herunterzuladenden Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Herunterladen nach</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

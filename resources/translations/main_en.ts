@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Please enter</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Please select the files to download</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Download to</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connection lost</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Introduzca</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Seleccione los archivos que desea descargar</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Descargar en</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Conexión perdida</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Zadejte</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Vyberte soubory ke stažení</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Stáhnout do</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Spojení bylo přerušeno</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

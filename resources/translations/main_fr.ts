@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Veuillez saisir</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Veuillez sélectionner les fichiers à télécharger</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Télécharger vers</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connexion perdue</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

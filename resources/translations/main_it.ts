@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Inserire</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Selezionare i file da scaricare</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Scarica in</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connessione interrotta</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

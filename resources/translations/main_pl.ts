@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Wprowadź</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Wybierz pliki do pobrania</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Pobierz do</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Połączenie zostało przerwane</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

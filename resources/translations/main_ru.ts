@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Введите</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Выберите файлы для скачивания</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Скачать в</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Соединение потеряно</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

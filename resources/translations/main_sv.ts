@@ -309,6 +309,18 @@
         <source>请输入</source>
         <translation>Ange</translation>
     </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Välj filerna som ska laddas ned</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Ladda ned till</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Anslutningen bröts</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

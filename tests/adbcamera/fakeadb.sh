@@ -1,7 +1,8 @@
 #!/bin/sh
 # A stand-in for adb in tests. Every call appends its arguments, one line,
 # to $FAKEADB_LOG. $FAKEADB_MODE chooses how "forward" behaves:
-#   port     prints the local port, as some adb builds do, and succeeds
+#   port     prints the local port asked for, as some adb builds do, and
+#            succeeds
 #   list     prints nothing and succeeds; "forward --list" shows the forwarding
 #   nolist   prints nothing and succeeds; "forward --list" shows nothing
 #   fail     prints an error and fails
@@ -28,7 +29,7 @@ if [ "$1" = "forward" ] && [ "$2" = "--list" ]; then
 fi
 if [ "$1" = "-s" ] && [ "$3" = "forward" ]; then
     case "$mode" in
-        port) echo "8088"; exit 0 ;;
+        port) echo "${4#tcp:}"; exit 0 ;;
         list|nolist) exit 0 ;;
         *) echo "adb: error: device '$2' not found" >&2; exit 1 ;;
     esac

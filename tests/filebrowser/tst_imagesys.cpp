@@ -2,10 +2,15 @@
 // enumerator: the scan and its groups, connecting (the QR-folder files),
 // listing and paging, QR groups, PC folders, the relisting of changed
 // folders, the busy guard, the double click and the adb-linked camera's
-// tiles behind a scripted link.
+// tiles behind a scripted link; the file operations through the page's
+// buttons and menus, and the real adb link against a fake adb and the
+// loopback camera, down to a download.
 
+#include "filebrowser/adbpellamfilerequest.h"
+#include "filebrowser/adbpellamlink.h"
 #include "filebrowser/filebrowselistwidget.h"
 #include "filebrowser/fileobjitem.h"
+#include "filebrowser/fileopscontroller.h"
 #include "filebrowser/folderbutton.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/kivfolderbtnitem.h"
@@ -13,6 +18,7 @@
 #include "filebrowser/pellamlink.h"
 #include "shell/driveenumerator.h"
 
+#include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 
 #include <cf.h>
@@ -104,6 +110,26 @@ QStringList buttonTexts(KivFolderBtnItem *item)
     return texts;
 }
 
+QAbstractButton *pcButton(ImageSys &page, const QString &folder)
+{
+    for (QAbstractButton *button : page.pcButtons()->buttons()) {
+        if (button->objectName() == QStringLiteral("DataBaSe") + folder)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList tileNames(ImageSys &page)
 {
     QStringList names;
@@ -135,6 +161,8 @@ private slots:
     void adbCameraTiles();
     void pageSizeFollowsTheScreen();
     void contextMenus();
+    void fileOperationsThroughThePage();
+    void adbCameraThroughTheRealLink();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -521,6 +549,15 @@ void TestImageSys::adbCameraTiles()
     page->fileList()->emitItemDoubleClicked(page->fileList()->model()->index(0, 0));
     QCOMPARE(handed.count(), 1);
 
+    // A download the link cannot start: the user is told, nothing is asked of it.
+    page->fileList()->selectionModel()->select(page->fileList()->model()->index(1, 0),
+                                               QItemSelectionModel::ClearAndSelect);
+    dialogs.answerText(album());
+    dialogs.answerButton(QMessageBox::Ok);
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
+    QVERIFY(!page->fileList()->itemAt(1)->local);
+
     // A failed forwarding: message, nothing connected.
     link->forwardOk = false;
     dialogs.answerButton(QMessageBox::Ok);
@@ -582,6 +619,164 @@ void TestImageSys::contextMenus()
     QVERIFY2(texts.contains(QStringLiteral("Kopieren")), qPrintable(texts.join(',')));
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(page->findChild<QLabel *>("devLabel")->text(), QString::fromUtf8("设备连接"));
+}
+
+void TestImageSys::fileOperationsThroughThePage()
+{
+    const QString a = album() + "/opsA";
+    const QString b = album() + "/opsB";
+    CameraDriveBuilder source(a, QString());
+    source.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    source.addVoiceNote("IMG_1.jpg");
+    source.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    source.addVoiceNote("IMG_2.jpg");
+    QVERIFY(QDir().mkpath(b));
+    auto page = makePage({});
+    page->reflushLocalDirs();
+    auto *copy = page->findChild<QToolButton *>("toolButton_copy");
+    auto *paste = page->findChild<QToolButton *>("toolButton_paste");
+    ScriptedDialogProvider dialogs;
+
+    // Copy both pictures of A with the buttons, paste them into B: their
+    // voice notes come along, and the clipboard is used up.
+    QVERIFY(pcButton(*page, "opsA"));
+    pcButton(*page, "opsA")->click();
+    QCOMPARE(page->currentFolder(), a + "/");
+    QCOMPARE(page->fileList()->fileCount(), 2);
+    page->allToolButtonClicked();
+    QVERIFY(copy->isEnabled());
+    QVERIFY(!paste->isEnabled());
+    copy->click();
+    QVERIFY(paste->isEnabled());
+    QCOMPARE(page->listMenuKeys(),
+             (QStringList{"all", "copy", "cut", "del", "rename", "paste", "allcancel", "explorerShowFile"}));
+    pcButton(*page, "opsB")->click();
+    QCOMPARE(page->currentFolder(), b + "/");
+    QVERIFY(paste->isEnabled());
+    paste->click();
+    const QStringList pasted{"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_2mic.wav"};
+    QCOMPARE(filesIn(b), pasted);
+    QCOMPARE(filesIn(a), pasted);
+    QCOMPARE(page->fileList()->fileCount(), 2);
+    QVERIFY(!paste->isEnabled());
+    QVERIFY(!page->fileOperations()->hasClipboard());
+    QVERIFY(dialogs.questions().isEmpty());
+
+    // Rename from the list menu: the picture and its voice note, relisted.
+    FileBrowseListWidget *list = page->fileList();
+    const QString first = list->itemAt(0)->name;
+    list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    dialogs.answerText("renamed");
+    emit page->listMenuWidget()->actionClicked("rename");
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().value.toString(), first);
+    const QString other = first == "IMG_1.jpg" ? "IMG_2" : "IMG_1";
+    QCOMPARE(filesIn(b), (QStringList{other + ".jpg", other + "mic.wav", "renamed.jpg", "renamedmic.wav"}));
+    QVERIFY(tileNames(*page).contains("renamed.jpg"));
+    QCOMPARE(page->fileList()->fileCount(), 2);
+
+    // Deleting the folder listed from its button's menu empties the list.
+    QAbstractButton *buttonB = pcButton(*page, "opsB");
+    emit qobject_cast<FolderButton *>(buttonB)->on_trig(buttonB->objectName(), 2);
+    QVERIFY(!QFileInfo::exists(b));
+    QCOMPARE(page->fileList()->fileCount(), 0);
+    QVERIFY(!pcButton(*page, "opsB"));
+
+    // Renaming the folder listed keeps it listed, under its new name.
+    pcButton(*page, "opsA")->click();
+    dialogs.answerText("opsC");
+    QAbstractButton *buttonA = pcButton(*page, "opsA");
+    emit qobject_cast<FolderButton *>(buttonA)->on_trig(buttonA->objectName(), 3);
+    const QString c = album() + "/opsC";
+    QCOMPARE(filesIn(c), pasted);
+    QCOMPARE(QDir::cleanPath(page->currentFolder()), c);
+    QVERIFY(pcButton(*page, "opsC") && pcButton(*page, "opsC")->isChecked());
+    QCOMPARE(page->fileList()->fileCount(), 2);
+    QCOMPARE(dialogs.questions().size(), 2);
+    QVERIFY(QDir(c).removeRecursively());
+}
+
+void TestImageSys::adbCameraThroughTheRealLink()
+{
+    QTemporaryDir tools;
+    const QString adb = tools.filePath("adb");
+    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
+    QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("FAKEADB_MODE", "port");
+    qputenv("FAKEADB_LOG", tools.filePath("calls.log").toLocal8Bit());
+
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    const QByteArray photo = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(160, 120), 3);
+    const QByteArray video(300000, 'v');
+    camera.addThumbnail("V_mp4.jpg", thumbnail);
+    camera.addThumbnail("P.jpg", thumbnail);
+    camera.addFile("V.mp4", video);
+    camera.addFile("P.jpg", photo);
+
+    auto *link = new AdbPellamLink;
+    link->request()->setAdbProgram(adb);
+    AdbLinkConfig config;
+    config.localPort = camera.port();
+    config.adbTimeoutMs = 10000;
+    config.connectWaitMs = 10000; // ends as soon as the socket connects
+    config.watchdogIntervalMs = 20;
+    config.silenceLimitMs = 20000;
+    link->request()->setConfig(config);
+    auto page = makePage({});
+    page->setPellamLink(link);
+    page->on_usbUpData_clicked();
+
+    // Every device adb lists as ready is a group; the first is connected,
+    // with the camera's QR folders, and lists its thumbnails.
+    QCOMPARE(page->groupRoots(), (QStringList{"CAM0001", "emulator-5554"}));
+    QCOMPARE(page->folderTree()->item(0)->title(), CU::getKivdevName(5));
+    QCOMPARE(page->connectedGroup(), 0);
+    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(buttonTexts(page->folderTree()->item(0)),
+             (QStringList{"ALL Photo", "Boiler", "qrcode2", "qrcode3", "qrcode4", "qrcode5"}));
+    QVERIFY(!camera.requests().isEmpty());
+    QCOMPARE(camera.requests().first(), QByteArray("\x03\x00\x00\x00\x00\r\n", 7));
+    QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
+    QVERIFY(!page->fileList()->itemAt(0)->local);
+    QVERIFY(page->fileList()->itemAt(0)->path.contains("/adb/"));
+    auto *down = page->findChild<QToolButton *>("toolButton_down");
+    QVERIFY(down->isEnabled());
+    // The camera's files cannot be copied or deleted.
+    page->allToolButtonClicked();
+    QCOMPARE(page->listMenuKeys(), (QStringList{"all", "allcancel", "explorerShowFile"}));
+
+    // A download lands in the chosen folder; the tiles become local files.
+    const QString target = album() + "/fromcamera";
+    QVERIFY(QDir().mkpath(target));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerText(target);
+    down->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().kind, ScriptedDialogProvider::Kind::SelectDir);
+    QCOMPARE(filesIn(target), (QStringList{"P.jpg", "V.mp4"}));
+    QCOMPARE(readAll(target + "/V.mp4"), video);
+    QCOMPARE(readAll(target + "/P.jpg"), photo);
+    QVERIFY(page->fileList()->itemAt(0)->local);
+    QCOMPARE(QDir::cleanPath(page->fileList()->itemAt(1)->path), target + "/P.jpg");
+
+    // Nothing left to download: the user is told so and asked nothing else.
+    dialogs.answerButton(QMessageBox::Ok);
+    down->click();
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().last().text, QStringLiteral("请选择下载文件!"));
+
+    // The camera going away makes the page scan again.
+    const int scans = m_drives->calls();
+    camera.closeClient();
+    QTRY_COMPARE(m_drives->calls(), scans + 1);
+
+    page.reset();
+    QVERIFY(QDir(target).removeRecursively());
+    qunsetenv("FAKEADB_MODE");
+    qunsetenv("FAKEADB_LOG");
 }
 
 QTEST_MAIN(TestImageSys)

@@ -3,6 +3,8 @@
 
 #include "filebrowselistwidget.h"
 #include "fileobjitem.h"
+#include "fileoperations.h"
+#include "fileopscontroller.h"
 #include "folderbutton.h"
 #include "kivfolderbtnitem.h"
 #include "kivfolderbtntree.h"
@@ -17,6 +19,7 @@
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
+#include <downprogressdialog.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <settinginfo.h>
@@ -160,12 +163,12 @@ ImageSys::ImageSys(QWidget *parent)
     ui->setupUi(this);
     initListWidget();
     initContextMenus();
+    initFileOperations();
 
     pellamRequest = PellamLink::create(this);
     cacheDir.setPath(ThumbnailCache::ensureFolder());
 
-    connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &ImageSys::delItemInfoChange);
-    connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+    connectPellamLink();
     connect(ui->toolButton_open, &QToolButton::clicked, this, &ImageSys::readLocalDirButtonClicked);
     connect(ui->toolButton_copy, &QToolButton::clicked, this, &ImageSys::copyButtonClicked);
     connect(ui->toolButton_paste, &QToolButton::clicked, this, &ImageSys::pasteButtonClicked);
@@ -207,6 +210,11 @@ void ImageSys::setPellamLink(PellamLink *link)
     delete pellamRequest;
     pellamRequest = link;
     pellamRequest->setParent(this);
+    connectPellamLink();
+}
+
+void ImageSys::connectPellamLink()
+{
     connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &ImageSys::delItemInfoChange);
     connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
 }
@@ -380,6 +388,15 @@ void ImageSys::scanDevices()
         deviceNames.append(name);
         deviceRoots.append(root);
     }
+    // The adb-linked camera has no volume on this system: the serial numbers
+    // that no drive entry took make groups of their own, after the drives.
+    for (; serialIndex < serials.size(); ++serialIndex) {
+        const QString name = CU::getKivdevName(5);
+        ui->folderBtnTree->addGroup(name, QStringList{kAllPhoto} + numbered(QStringLiteral("qrcode%1"), 1, 5));
+        qrValueLists.append(numbered(QStringLiteral("qrcodev%1"), 1, 5));
+        deviceNames.append(name);
+        deviceRoots.append(serials.at(serialIndex));
+    }
 
     if (!ui->folderBtnTree->isEmpty()) {
         emptyFileList();
@@ -550,6 +567,7 @@ void ImageSys::pcBtnTabClickResponse(int id)
     qrIndex = 0;
     pcMode = true;
     ui->toolButton_down->setEnabled(false);
+    ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
     listFolder(currentDir, 0, 11);
 }
 
@@ -568,6 +586,8 @@ void ImageSys::readLocalDirButtonClicked()
     currentDir = dir;
     pcMode = true;
     qrIndex = 0;
+    ui->toolButton_down->setEnabled(false);
+    ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
     listFolder(currentDir, 0, 11);
 }
 
@@ -623,10 +643,49 @@ void ImageSys::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void ImageSys::delLocalDirBtnSignal(QString, qint8 code)
+void ImageSys::delLocalDirBtnSignal(QString name, qint8 code)
 {
-    if (code == 1)
-        reflushLocalDirs();
+    const auto *button = ui->locDirWidget->findChild<FolderButton *>(name);
+    m_fileOps->folderAction(name, button ? button->btnText() : name.mid(8), code);
+}
+
+void ImageSys::initFileOperations()
+{
+    FileOpsController::Page page;
+    page.widget = this;
+    page.currentDir = [this] { return currentDir; };
+    page.selectedPaths = [this] { return selectedLocalPaths(); };
+    page.categoryFolderListed = [this] { return qrIndex >= 1; };
+    page.relist = [this] { listFolder(currentDir, qrIndex, pcMode ? 11 : devType); };
+    page.reloadFolders = [this] { reflushLocalDirs(); };
+    page.clearList = [this] { emptyFileList(); };
+    page.showRenamedFolder = [this](const QString &dir, const QString &name) { showRenamedFolder(dir, name); };
+    m_fileOps = new FileOpsController(page, this);
+    connect(m_fileOps, &FileOpsController::pasteEnabledChanged, ui->toolButton_paste, &QWidget::setEnabled);
+}
+
+QStringList ImageSys::selectedLocalPaths() const
+{
+    QStringList paths;
+    for (const FileObjItem *item : ui->listWidget->selectedItems()) {
+        if (item && item->local && !item->path.isEmpty())
+            paths << item->path;
+    }
+    return paths;
+}
+
+void ImageSys::showRenamedFolder(const QString &dir, const QString &name)
+{
+    const QString objectName = QStringLiteral("DataBaSe") + name;
+    for (QAbstractButton *button : pcGroup->buttons()) {
+        if (button->objectName() == objectName)
+            button->setChecked(true);
+    }
+    ui->folderBtnTree->clearChecked();
+    currentDir = dir;
+    pcMode = true;
+    qrIndex = 0;
+    listFolder(dir, 0, 11);
 }
 
 void ImageSys::initContextMenus()
@@ -652,17 +711,8 @@ void ImageSys::relabelMenus()
 
 QStringList ImageSys::listMenuKeys() const
 {
-    const bool selected = ui->listWidget->selectedCount() > 0;
-    const bool filesOnDisk = pcMode || devType != 5;
-    QStringList keys{QStringLiteral("all")};
-    if (selected && filesOnDisk)
-        keys << QStringLiteral("copy") << QStringLiteral("cut") << QStringLiteral("del") << QStringLiteral("rename");
-    if (clipboardMode != -1 && filesOnDisk)
-        keys << QStringLiteral("paste");
-    keys << QStringLiteral("allcancel");
-    if (selected)
-        keys << QStringLiteral("explorerShowFile");
-    return keys;
+    return FileOps::offeredListMenuKeys(ui->listWidget->selectedCount() > 0, pcMode || devType != 5,
+                                        m_fileOps->hasClipboard());
 }
 
 void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
@@ -693,33 +743,81 @@ void ImageSys::onListMenuAction(QString key)
     listMenu->hide();
     if (key == QLatin1String("all"))
         allToolButtonClicked();
-    else if (key == QLatin1String("copy"))
-        copyButtonClicked();
-    else if (key == QLatin1String("paste"))
-        pasteButtonClicked();
-    else if (key == QLatin1String("cut"))
-        cutButtonClicked();
-    else if (key == QLatin1String("del"))
-        delButtonClicked();
-    else if (key == QLatin1String("rename"))
-        renameButtonClicked();
     else if (key == QLatin1String("allcancel"))
         allCancelButtonClicked();
-    else if (key == QLatin1String("explorerShow"))
-        explorerDir();
-    else if (key == QLatin1String("explorerShowFile"))
-        explorerFile();
+    else
+        m_fileOps->listMenuAction(key);
 }
 
-void ImageSys::mkLocalDir() {}
-void ImageSys::explorerDir() {}
-void ImageSys::explorerFile() {}
-void ImageSys::copyButtonClicked() {}
-void ImageSys::pasteButtonClicked() {}
-void ImageSys::cutButtonClicked() {}
-void ImageSys::delButtonClicked() {}
-void ImageSys::renameButtonClicked() {}
-void ImageSys::downButtonClicked() {}
+void ImageSys::mkLocalDir() { m_fileOps->mkLocalDir(); }
+void ImageSys::explorerDir() { m_fileOps->explorerDir(); }
+void ImageSys::explorerFile() { m_fileOps->explorerFile(); }
+void ImageSys::copyButtonClicked() { m_fileOps->copySelection(); }
+void ImageSys::pasteButtonClicked() { m_fileOps->paste(); }
+void ImageSys::cutButtonClicked() { m_fileOps->cutSelection(); }
+void ImageSys::delButtonClicked() { m_fileOps->deleteSelection(); }
+void ImageSys::renameButtonClicked() { m_fileOps->renameSelection(); }
+
+// --- Download from the adb-linked camera ----------------------------------------
+
+void ImageSys::downButtonClicked()
+{
+    if (!pellamRequest || m_waiting)
+        return;
+    QMap<int, QString> files;
+    for (const FileObjItem *item : ui->listWidget->selectedItems()) {
+        if (item && !item->local)
+            files.insert(item->row, item->name);
+    }
+    if (files.isEmpty()) {
+        DialogProvider::critical(this, tr("下载"), tr("请选择下载文件") + QStringLiteral("!"));
+        return;
+    }
+    const QString dir = DialogProvider::current()->selectDir(tr("下载到"), *CF::GRTE_folderPath(), waitingParent());
+    if (dir.isEmpty())
+        return;
+
+    OperationScope scope(this);
+    // The dialog's own loop keeps events flowing: a rescan asked for
+    // meanwhile (the camera closing the link) runs after it.
+    MarkWaiting waiting(m_waiting);
+    QStringList failures;
+    DownProgressDialog dialog(waitingParent());
+    dialog.setDownTotalNum(files.size());
+    // Counted from the link itself (after the tile was updated): the dialog
+    // blocks its parent's signals, and that may be this page. A file that
+    // failed is handled too: the count reaches the total either way.
+    const QList<QMetaObject::Connection> links{
+        connect(pellamRequest, &PellamLink::sendChangItemInfo, &dialog, &DownProgressDialog::updateDownNum),
+        connect(pellamRequest, &PellamLink::downloadFailed, &dialog,
+                [&dialog, &failures, &files](int row, const QString &message) {
+                    failures << QStringLiteral("%1: %2").arg(files.value(row), message);
+                    dialog.updateDownNum();
+                }),
+        connect(pellamRequest, &PellamLink::disconnected, &dialog, &DownProgressDialog::delDisConnected),
+        connect(pellamRequest, &PellamLink::revTimeOut, &dialog, &DownProgressDialog::delDisConnected),
+        connect(pellamRequest, &PellamLink::linkError, &dialog,
+                [&dialog, &failures](const QString &message) {
+                    failures << message;
+                    dialog.delDisConnected();
+                }),
+    };
+    if (pellamRequest->downloadFiles(files, dir)) {
+        const int result = dialog.exec();
+        for (const QMetaObject::Connection &link : links)
+            disconnect(link);
+        if (result == 0 && pellamRequest)
+            pellamRequest->cancelDownload();
+        else if (result == -1 && failures.isEmpty())
+            failures << tr("连接已断开") + QStringLiteral("!");
+        if (!failures.isEmpty())
+            DialogProvider::critical(this, tr("下载"), failures.join(QLatin1Char('\n')));
+    } else {
+        for (const QMetaObject::Connection &link : links)
+            disconnect(link);
+        DialogProvider::critical(this, tr("下载"), tr("连接已断开") + QStringLiteral("!"));
+    }
+}
 
 // --- File list ---------------------------------------------------------------
 

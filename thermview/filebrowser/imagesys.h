@@ -12,6 +12,7 @@
 #include <memory>
 
 class DriveEnumerator;
+class FileOpsController;
 class FileBrowseListWidget;
 class MenuWidget;
 class QMenu;
@@ -76,6 +77,8 @@ public:
     KivFolderBtnTree *folderTree() const;
     FileBrowseListWidget *fileList() const;
     QButtonGroup *pcButtons() const { return pcGroup; }
+    FileOpsController *fileOperations() const { return m_fileOps; }
+    PellamLink *pellamLink() const { return pellamRequest; }
     MenuWidget *listMenuWidget() const { return listMenuPanel; }
     MenuWidget *folderMenuWidget() const { return folderMenuPanel; }
     // The keys the file list's menu offers now, in order.
@@ -104,7 +107,7 @@ public slots:
     // The folder panel's refresh: the PC folder buttons made anew.
     void reflushLocalDirs();
     void delLocalDirBtnSignal(QString name, qint8 code);
-    // File operations and the download; their controllers plug in here.
+    // File operations go to FileOpsController; the download to the adb link.
     void copyButtonClicked();
     void pasteButtonClicked();
     void cutButtonClicked();
@@ -130,6 +133,12 @@ private:
 
     void initListWidget();
     void initContextMenus();
+    void initFileOperations();
+    // Paths of the selected tiles that are files on this computer, in
+    // selection order (the adb camera's tiles are not).
+    QStringList selectedLocalPaths() const;
+    void showRenamedFolder(const QString &dir, const QString &name);
+    void connectPellamLink();
     void relabelMenus();
     void connectGroup(int groupId);
     bool connectPellam(int groupId);
@@ -167,9 +176,8 @@ private:
     MenuWidget *listMenuPanel = nullptr;
     QMenu *folderMenu = nullptr;
     MenuWidget *folderMenuPanel = nullptr;
-    // What the clipboard of the file operations holds: -1 nothing, 0 copied,
-    // 1 cut (the operations set it).
-    int clipboardMode = -1;
+    // The clipboard and every file and folder operation.
+    FileOpsController *m_fileOps = nullptr;
 
     std::shared_ptr<const DriveEnumerator> m_enumerator;
     // Reentrancy guard: m_waiting while a wait of this page processes events,

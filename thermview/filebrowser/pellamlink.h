@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 // What the file browser asks of the adb-linked camera (model 5, reached
 // through adb port forwarding): its serial numbers for the drive scan, the
-// connection, its QR folders and pages of thumbnails. The blocking calls
-// return false when the request could not be sent or failed; the answers are
-// read afterwards. Lives on the GUI thread as a child of the page.
+// connection, its QR folders, pages of thumbnails and downloads. The blocking
+// calls return false when the request could not be sent or failed; the
+// answers are read afterwards. Lives on the GUI thread as a child of the page.
 //
 // connectToDevice gets the folder for thumbnail files (the page's private
 // ThumbnailCache::adbThumbnailFolder); each listing empties it first. A
@@ -33,13 +34,38 @@ public:
     virtual bool isThumbnailReady() const = 0;
     virtual QStringList thumbnailPaths() const = 0;
 
-    // The link the page makes for itself; none is offered yet (no serial
-    // numbers), so no group of model 5 is made.
+    // Starts downloading files (row in the file list -> name as listed) into
+    // dir; false when nothing could be asked for (no connection). Each file
+    // then ends in sendChangItemInfo or downloadFailed; the end of the link
+    // in disconnected, revTimeOut or linkError.
+    virtual bool downloadFiles(const QMap<int, QString> &files, const QString &dir)
+    {
+        Q_UNUSED(files)
+        Q_UNUSED(dir)
+        return false;
+    }
+    // Drops what is still queued; a file half written is removed.
+    virtual void cancelDownload() {}
+
+    // The link a page makes for itself: what the installed factory makes, or
+    // a NullPellamLink when none is installed. The program installs the real
+    // adb link at start-up; tests and tools that install nothing never run
+    // adb.
+    using Factory = PellamLink *(*)(QObject *parent);
+    static void setFactory(Factory factory);
     static PellamLink *create(QObject *parent);
 
 signals:
     // One file of a download has arrived: the tile of row now lies at path.
     void sendChangItemInfo(int row, QString path);
+    // One file of a download could not be had; message says why.
+    void downloadFailed(int row, QString message);
+    // Every file of a download has been handled.
+    void allFileDownOk();
+    // The camera fell silent while a request waited.
+    void revTimeOut();
+    // The camera broke the protocol; the link is being dropped.
+    void linkError(QString message);
     // The camera's socket closed without the page asking.
     void disconnected();
 };
