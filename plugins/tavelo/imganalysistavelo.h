@@ -221,6 +221,7 @@ private:
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
     QImage visibleImage;
+    QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
     QImage videoThumbnail;
     float fusionTransparency = 0.5f;
