@@ -165,8 +165,14 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
             return;
     }
     if (m[0] == 1.0 && m[1] == 0.0 && m[2] == 0.0 && m[3] == 1.0) {
+        const size_t bytes = sizeof(float) * size_t(w) * size_t(h);
+        // right after setFrames the view already holds the frame as it is
+        if (m_view.size() == w * h && std::memcmp(m_view.constData(), temps, bytes) == 0) {
+            m_viewSize = QSize(w, h);
+            return;
+        }
         m_view.resize(w * h);
-        std::memcpy(m_view.data(), temps, sizeof(float) * size_t(w) * size_t(h));
+        std::memcpy(m_view.data(), temps, bytes);
         m_viewSize = QSize(w, h);
         return;
     }
