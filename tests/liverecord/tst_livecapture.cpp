@@ -119,6 +119,7 @@ private slots:
 
     void cleanup()
     {
+        VRecorderWidget::setLimitSeconds(VRecorderWidget::DefaultLimitSeconds);
         UsbTransport::setFactory(nullptr);
         m_sim.reset();
     }
@@ -229,7 +230,6 @@ private slots:
         QVERIFY(video->isChecked());
         // the page's own timed end, after 25 frames
         QTRY_VERIFY_WITH_TIMEOUT(!video->isChecked(), kWaitMs);
-        VRecorderWidget::setLimitSeconds(VRecorderWidget::DefaultLimitSeconds);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         QCOMPARE(dcimFiles().size(), 1);
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
