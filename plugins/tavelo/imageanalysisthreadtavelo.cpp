@@ -22,7 +22,7 @@ ImageAnalysisThreadTavelo::ImageAnalysisThreadTavelo(QObject *parent)
 
 bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
                                                     QImage *visibleImage, const QTransform &transform,
-                                                    QString *errorMessage)
+                                                    QString *errorMessage, QByteArray *visibleJpeg)
 {
     auto fail = [errorMessage](const QString &message) {
         if (errorMessage)
@@ -49,8 +49,12 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     // a file cut short or foreign names another model (or none) at E-72
     if (CU::getKivdevType(trailer.header.deviceName) != devType)
         return fail(CameraFileError::damaged());
+    // a frame size stated in the header must be the model's
+    const QSize stated = trailer.header.irSize();
+    if (stated.isValid() && stated != irSize)
+        return fail(CameraFileError::damaged());
     if (!body.visibleConsistent)
-        qWarning() << "visible picture length does not fit the file, picture ignored:" << path;
+        qWarning() << "visible picture larger than any camera writes, ignored:" << path;
 
     // everything is read: fill the record from here on
     ImageInfoRecord next = *record;
@@ -91,6 +95,8 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     updateRotateMode(transform);
     *record = next;
     *visibleImage = RadiometricJpeg::decodeVisible(body.visibleJpeg);
+    if (visibleJpeg)
+        *visibleJpeg = visibleImage->isNull() ? QByteArray() : body.visibleJpeg;
     return true;
 }
 

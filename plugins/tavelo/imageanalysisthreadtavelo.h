@@ -30,10 +30,13 @@ public:
     // view's rotation read by the side-panel reader. All or nothing: false,
     // with a message for the user, leaves the worker, record and
     // visibleImage as they were. A visible picture that cannot be decoded
-    // gives a null picture and is no failure.
+    // gives a null picture and is no failure. A file that disagrees with
+    // itself or with its model is refused as damaged. visibleJpeg, when
+    // given, receives the visible picture's stored bytes (empty when the
+    // picture is null), so that a save can keep them unchanged.
     bool readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
                              QImage *visibleImage, const QTransform &transform,
-                             QString *errorMessage = nullptr);
+                             QString *errorMessage = nullptr, QByteArray *visibleJpeg = nullptr);
 
     // The picture of one tick and its statistics, without emitting (the
     // tick itself also turns type 8's automatic mode into mode 1). Worker

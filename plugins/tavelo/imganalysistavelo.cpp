@@ -324,7 +324,7 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
 
     // a damaged file is refused whole: nothing of it reaches the view
     if (!worker->readRadiometricData(filePath, devType, &currentInfo, &visibleImage, viewTransform,
-                                     errorMessage))
+                                     errorMessage, &visibleJpeg))
         return false;
 
     view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
@@ -1096,6 +1096,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.devType = devType;
     input.displayImage = addColorBar(true);
     input.visibleImage = visibleImage;
+    input.visibleJpeg = visibleJpeg;
     // an emissivity just set may still be on its way to the worker's frames
     if (isWorkerRunning())
         QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);

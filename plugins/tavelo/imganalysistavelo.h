@@ -224,6 +224,7 @@ private:
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
     QImage visibleImage;
+    QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
     // What the shown picture was composed from besides the worker's picture
     // (mode, inset, transparency, T20 layout, fusion offsets, visible

@@ -966,7 +966,7 @@ QVector<ShapeToolRecord> *GraphicsView::shapeList(int toolType)
     }
 }
 
-void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int index)
+void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int index, Placement placement)
 {
     if (type < 0 || type > 3)
         return;
@@ -976,15 +976,16 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
     const double W = m_sceneRect.width();
     const double H = m_sceneRect.height();
     QPolygonF points = polygon;
+    const bool stored = placement == StoredPlace;
     for (QPointF &p : points) {
-        if (p.x() < 0)
-            p.setX(4);
+        if (!(p.x() >= 0)) // NaN too
+            p.setX(stored ? 0 : 4);
         else if (p.x() > W)
-            p.setX(W - 4);
-        if (p.y() < 0)
-            p.setY(4);
+            p.setX(stored ? W : W - 4);
+        if (!(p.y() >= 0))
+            p.setY(stored ? 0 : 4);
         else if (p.y() > H)
-            p.setY(H - 4);
+            p.setY(stored ? H : H - 4);
     }
 
     if (index >= 11)
@@ -1001,10 +1002,12 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
     const qreal R = m_isSmallView ? 20 : 25;
 
     if (type == 0) {
-        const double x = std::max(m_innerRect.left() + 13, std::min(m_innerRect.left() + m_innerRect.width() - 13,
-                                                                    points.first().x()));
-        const double y = std::max(m_innerRect.top() + 13, std::min(m_innerRect.top() + m_innerRect.height() - 13,
-                                                                   points.first().y()));
+        double x = points.first().x();
+        double y = points.first().y();
+        if (!stored) {
+            x = std::max(m_innerRect.left() + 13, std::min(m_innerRect.left() + m_innerRect.width() - 13, x));
+            y = std::max(m_innerRect.top() + 13, std::min(m_innerRect.top() + m_innerRect.height() - 13, y));
+        }
         PointToolRecord rec;
         rec.number = number;
         rec.name = name;

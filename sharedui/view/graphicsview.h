@@ -106,9 +106,14 @@ public:
     void clearSelectionState();
 
     // --- Tools -----------------------------------------------------------
+    // How a new tool's points are placed: by hand they are pulled into the
+    // scene and a point keeps a margin of 13 from its edges; a tool restored
+    // from a file keeps its stored place (only pulled into the scene).
+    enum Placement { PlacedByHand, StoredPlace };
     // Creates a tool from scene points: 0 point, 1 line, 2 circle,
     // 3 rectangle; index > 0 asks for that number, else the lowest free one.
-    void registerToolView(int type, const QPolygonF &polygon, int index);
+    void registerToolView(int type, const QPolygonF &polygon, int index,
+                          Placement placement = PlacedByHand);
     // The kind of tool the drawing overlay draws next.
     void setToolType(AddTempToolType type);
     // NormalModel hides the drawing overlay; DrawModel shows it over the view.

@@ -133,6 +133,16 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("empty file") << "n.jpg" << QByteArray("") << int(Outcome::NotRecognised) << -1 << mtime;
     QTest::newRow("unknown model text")
         << "o.jpg" << jpegBody() + trailer("QX-1", kShotMs, false) << int(Outcome::NotRecognised) << -1 << mtime;
+    // a camera file whose end was cut off: a JPEG with data after it and
+    // no model text where the model goes
+    QTest::newRow("camera file cut by 1 byte is damaged")
+        << "cut1.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(1)
+        << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("camera file cut into its QR block is damaged")
+        << "cut2.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(2500)
+        << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("plain JPEG is not recognised")
+        << "plain.jpg" << jpegBody() << int(Outcome::NotRecognised) << -1 << mtime;
     QTest::newRow("upper-case suffix .JPG is no known ending")
         << "q.JPG" << jpegBody() + trailer("KivVestro", kShotMs, false) << int(Outcome::UnsupportedName) << -1
         << mtime;

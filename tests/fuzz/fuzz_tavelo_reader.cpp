@@ -1,8 +1,9 @@
-// libFuzzer target for the camera-file readers of the Tavelo family and the
-// shared trailer code: the side-panel reader, the worker's reader and the
-// picture it renders from what it read, the end-of-file probe, the trailer
-// codec in its three layouts, the parameter-block mapping and the video
-// trailer rewrite. Built only with clang; see CMakeLists.txt for running it.
+// Fuzz target for the camera-file readers of the Tavelo family and the
+// shared trailer code: the side-panel reader, the worker's reader with the
+// view transform the file stores, the tools measured on the frames read, the
+// end-of-file probe, the trailer codec in its three layouts, the
+// parameter-block mapping and the video trailer rewrite. It parses only:
+// rendering is fuzzed apart, on small frames (fuzz_tavelo_frames).
 //
 // A real photo holds N x 8 bytes of pixel records (393,216 for 256 x 192),
 // far more than a fuzzer mutates well, so an input is a small header and a
@@ -11,12 +12,17 @@
 //           bit 2    expand: body = tile, front, trailer; the file is the
 //                    front, the tile repeated over the N pixel records,
 //                    then the trailer (the last 4,062 bytes of the body)
-//           bit 3    render the frames read, measure and rescale them
+//           bit 3    measure the file's tools, rescale the emissivity
 //           bit 4    rewrite the file's video trailer, then read it again
 //   byte 1  scale mode (low 3 bits) and palette (high bits)
-//   byte 2  view transform (low 2 bits), emissivity step (the rest)
+//   byte 2  view transform (low 2 bits: 0 the one the file stores, 1 a
+//           quarter turn, 2 a mirror, 3 a shear), emissivity step (the rest)
 //   byte 3  tile length in pixel records, less one
 //   body    the file (not expanded) or tile + front + trailer (expanded)
+//
+// Built twice by tv_add_fuzz_target: the libFuzzer program (clang) and a
+// replay of the committed corpus tests/fuzz/corpus/fuzz_tavelo_reader/ that
+// CTest runs with any compiler.
 
 #include "analysistrailer.h"
 #include "cu.h"
@@ -33,12 +39,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTransform>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -83,12 +91,16 @@ QByteArray expand(const QByteArray &body, int tileRecords, int devType)
         return body;
     const QSize ir = CU::getKivIRSize(devType);
     const int pixelBytes = ir.width() * ir.height() * 8;
-    const QByteArray tile = body.left(tileBytes);
-    QByteArray file = body.mid(tileBytes, body.size() - tileBytes - trailer);
-    file.reserve(file.size() + pixelBytes + trailer);
-    for (int done = 0; done < pixelBytes; done += tileBytes)
-        file += tile.left(qMin(tileBytes, pixelBytes - done));
-    file += body.right(trailer);
+    const int front = body.size() - tileBytes - trailer;
+    QByteArray file(front + pixelBytes + trailer, Qt::Uninitialized);
+    char *out = file.data();
+    std::memcpy(out, body.constData() + tileBytes, size_t(front));
+    out += front;
+    for (int done = 0; done < pixelBytes; done += tileBytes) {
+        const int n = qMin(tileBytes, pixelBytes - done);
+        std::memcpy(out + done, body.constData(), size_t(n));
+    }
+    std::memcpy(out + pixelBytes, body.constData() + body.size() - trailer, size_t(trailer));
     return file;
 }
 
@@ -133,9 +145,14 @@ void readAsAnalysisWindow(const QString &path, int devType, const quint8 *header
     ImageInfoRecord record;
     record.setEmissivity(side.emissivity);
     QImage visible;
-    const QTransform transform = transformFor(header[2]);
-    if (!worker.readRadiometricData(path, devType, &record, &visible, transform))
+    // the transform the file stores, as the window hands it over, or one
+    // the harness picks
+    const QTransform transform = (header[2] & 3) == 0 ? side.viewTransform : transformFor(header[2]);
+    QByteArray visibleJpeg;
+    if (!worker.readRadiometricData(path, devType, &record, &visible, transform, nullptr, &visibleJpeg))
         return;
+    if (!visibleJpeg.isEmpty() && visible.isNull())
+        __builtin_trap(); // kept bytes always decode
     if (!(header[0] & 0x08))
         return;
 
@@ -160,10 +177,7 @@ void readAsAnalysisWindow(const QString &path, int devType, const quint8 *header
         worker.temperatureCalculate(tool.toolType, i, tool.polygon);
     }
     worker.allTemperatureCalculate(tools);
-    // rendered after the rescale, so the picture is drawn from rescaled
-    // temperatures (the raw frame is what decides the colours)
     worker.updateEmissivity(0.1f + float(header[2] >> 2) / 64.0f);
-    (void)worker.renderImage();
     (void)worker.snapshot();
 }
 
@@ -176,7 +190,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // image plug-ins (the JPEG reader) are found through the application
     static QCoreApplication app(*argc, *argv);
-    g_path = QDir::temp().filePath(QStringLiteral("fuzz_tavelo_%1.jpg").arg(::getpid()));
+    // the scratch file lives in memory where the system offers it: every
+    // input writes and reads a whole photo
+    const QDir scratch(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                           : QDir::tempPath());
+    g_path = scratch.filePath(QStringLiteral("fuzz_tavelo_%1.jpg").arg(::getpid()));
     return 0;
 }
 

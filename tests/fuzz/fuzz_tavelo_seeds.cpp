@@ -1,7 +1,7 @@
 // Writes the seed corpus of fuzz_tavelo_reader into the folder given: for
 // each device type, expanded photos with and without a visible picture
 // (tile + front + trailer, in the harness's input format; every other one
-// rendered) and bare trailers, plus a trailer of the flag-byte layout. The files are built
+// with its tools measured) and bare trailers, plus a trailer of the flag-byte layout. The files are built
 // byte by byte from the format tables by the test-side builder.
 
 #include "camerafilebuilder.h"
@@ -77,8 +77,8 @@ int main(int argc, char *argv[])
                                          .arg(type)
                                          .arg(missing ? "novisible" : "visible")
                                          .arg(mode);
-                const bool render = (mode + int(missing)) % 2 == 1;
-                const quint8 flags = quint8(i | 0x04 | (render ? 0x08 : 0));
+                const bool measure = (mode + int(missing)) % 2 == 1;
+                const quint8 flags = quint8(i | 0x04 | (measure ? 0x08 : 0));
                 const QByteArray header = harnessHeader(flags, quint8(mode | (2 << 3)), quint8(mode % 4), 16);
                 ok &= writeSeed(dir, name, header, tile + compact);
             }

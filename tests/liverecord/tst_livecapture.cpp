@@ -1,4 +1,5 @@
 #include "live/liveresources.h"
+#include "live/recording/vrecorderwidget.h"
 #include "live/rtanalysis.h"
 #include "live/usb/rtstate.h"
 #include "live/usb/usbtransport.h"
@@ -118,6 +119,7 @@ private slots:
 
     void cleanup()
     {
+        VRecorderWidget::setLimitSeconds(VRecorderWidget::DefaultLimitSeconds);
         UsbTransport::setFactory(nullptr);
         m_sim.reset();
     }
@@ -216,6 +218,49 @@ private slots:
         QCOMPARE(b.mid(b.size() - 4062 + 3970 + 20, 10),
                  CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
         QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 0);
+    }
+
+    void recordingAtItsTimeLimitGetsItsTrailer()
+    {
+        VRecorderWidget::setLimitSeconds(1);
+        RtAnalysis page;
+        connectCamera(page);
+        auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        // the page's own timed end, after 25 frames
+        QTRY_VERIFY_WITH_TIMEOUT(!video->isChecked(), kWaitMs);
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
+        QCOMPARE(dcimFiles().size(), 1);
+        const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
+        const QByteArray b = readAll(file);
+        QVERIFY(b.startsWith("RIFF"));
+        QCOMPARE(b.mid(b.size() - 4062 + 3970 + 20, 10),
+                 CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
+        QCOMPARE(TrailerProbe::probeDevType(file), 3);
+        QVERIFY(page.findChildren<VRecorderWidget *>().isEmpty());
+    }
+
+    void videoKeepsClearOfPhotoVoiceNotes()
+    {
+        // a photo with a voice note in this second and the next: the video
+        // takes neither name, so neither note becomes the video's
+        QVERIFY(QDir().mkpath(dcim()));
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 3; ++s) {
+            const QString stem = now.addSecs(s).toString(QStringLiteral("yyyyMMddhhmmss"));
+            QFile photo(QDir(dcim()).filePath(stem + QStringLiteral(".jpg")));
+            QVERIFY(photo.open(QIODevice::WriteOnly));
+            QFile note(QDir(dcim()).filePath(stem + QStringLiteral("mic.wav")));
+            QVERIFY(note.open(QIODevice::WriteOnly));
+            taken << stem;
+        }
+        VRecorderWidget recorder;
+        QVERIFY(recorder.startRecord(64, 48, QStringLiteral("avi")));
+        const QString stem = QFileInfo(recorder.recordPath()).completeBaseName();
+        QVERIFY2(!taken.contains(stem), qPrintable(stem));
+        QVERIFY2(!QFile::exists(QDir(dcim()).filePath(stem + QStringLiteral("mic.wav"))), qPrintable(stem));
     }
 };
 

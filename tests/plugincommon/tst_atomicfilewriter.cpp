@@ -1,6 +1,7 @@
 #include "atomicfilewriter.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,8 @@ private slots:
     void missingFolderFails();
     void uncommittedWriteDiscarded();
     void copyFromShortSourceFails();
+    void nextSaveRemovesStaleCopies();
+    void folderSweepRemovesOnlyStaleCopies();
 };
 
 void TstAtomicFileWriter::writesNewFile()
@@ -139,6 +142,51 @@ void TstAtomicFileWriter::copyFromShortSourceFails()
     QVERIFY(!writer.copyFrom(buffer, 200));
     QVERIFY(!writer.commit());
     QCOMPARE(contents(path), QByteArray("old"));
+}
+
+// A copy as a save killed between creating and renaming it leaves behind,
+// last written `age` seconds ago.
+void leaveCopy(const QString &path, int ageSeconds)
+{
+    writePlain(path, "half a photo");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+void TstAtomicFileWriter::nextSaveRemovesStaleCopies()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("IMG_0001.jpg");
+    writePlain(target, "old");
+    // what a save killed while its new copy had a name beside the target
+    // (throughout, or between linking an unnamed file and renaming it)
+    // leaves on disk
+    leaveCopy(dir.filePath("IMG_0001.jpg.a1B2c3"), 3600);
+    leaveCopy(dir.filePath("IMG_0002.jpg.a1B2c3"), 3600); // another target's: not this save's business
+    leaveCopy(dir.filePath("IMG_0001.jpg.backup"), 3600);  // a user's word, not a copy name
+    leaveCopy(dir.filePath("IMG_0001.jpg.Zz9Yy8"), 0);     // may be a save in progress
+
+    QVERIFY(AtomicFileWriter::writeWhole(target, "new"));
+    QCOMPARE(contents(target), QByteArray("new"));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(left, (QStringList{"IMG_0001.jpg", "IMG_0001.jpg.Zz9Yy8", "IMG_0001.jpg.backup",
+                                "IMG_0002.jpg.a1B2c3"}));
+}
+
+void TstAtomicFileWriter::folderSweepRemovesOnlyStaleCopies()
+{
+    QTemporaryDir dir;
+    leaveCopy(dir.filePath("20240101120000.jpg.Ab12Cd"), 3600);
+    leaveCopy(dir.filePath("20240101120000mic.wav.x9y8z7"), 3600);
+    leaveCopy(dir.filePath("report.pdf.QWERTY"), 3600);
+    leaveCopy(dir.filePath("archive.tar.Ab12Cd"), 3600); // not a kind of file the suite writes
+    leaveCopy(dir.filePath("video.avi.Ab12Cd"), 0);      // fresh: a save may still be running
+    leaveCopy(dir.filePath("photo.jpg"), 3600);
+    QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.path()), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"archive.tar.Ab12Cd", "photo.jpg", "video.avi.Ab12Cd"}));
+    QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.filePath("missing")), 0);
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFileWriter)

@@ -267,8 +267,12 @@ void TstTrailerCodec::viewTransformValidation_data()
     QTest::newRow("quarter turn accepted") << QVector<float>{0, 1, -1, 0, 0, 0} << QTransform(0, 1, -1, 0, 0, 0);
     QTest::newRow("mirror accepted") << QVector<float>{-1, 0, 0, 1, 0, 0} << QTransform(-1, 0, 0, 1, 0, 0);
     QTest::newRow("NaN entry is identity") << QVector<float>{1, nan, 0, 1, 0, 0} << QTransform();
+    // writers store no offset: a stored one is ignored, however large
     QTest::newRow("infinite shift dropped") << QVector<float>{1, 0, 0, -1, INFINITY, 3}
-                                            << QTransform(1, 0, 0, -1, 0, 3);
+                                            << QTransform(1, 0, 0, -1, 0, 0);
+    QTest::newRow("entry beyond one is identity") << QVector<float>{1, 1e30f, 0, 1, 0, 0} << QTransform();
+    QTest::newRow("huge shift dropped") << QVector<float>{0, 1, -1, 0, 1e30f, -1e30f}
+                                        << QTransform(0, 1, -1, 0, 0, 0);
 }
 
 void TstTrailerCodec::viewTransformValidation()

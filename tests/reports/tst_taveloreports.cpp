@@ -159,6 +159,7 @@ private slots:
     void saveOfVanishedFileReported();
     void saveAsVideoTouchesOnlyTheCopy();
     void uniformFrameSaves();
+    void saveKeepsVisibleBytesAndStoredPlaces();
 
 private:
     std::unique_ptr<ImgAnalySisTavelo> open(const QString &path);
@@ -637,6 +638,30 @@ void TstTaveloReports::uniformFrameSaves()
     QCOMPARE(saved.size(), QSize(640, 480));
     auto reopened = open(path);
     QVERIFY(reopened);
+}
+
+void TstTaveloReports::saveKeepsVisibleBytesAndStoredPlaces()
+{
+    // a point tool centred 8 scene units from the left edge, closer than the
+    // margin a point placed by hand keeps
+    Recipe recipe = photoSpec(4);
+    recipe.trailer.tools[0].name = "P1";
+    recipe.trailer.tools[0].rect = {-5, 100, 26, 26};
+    const QString path = writePhoto("keep/IMG_0001.jpg", recipe);
+    const QByteArray slotBefore = parts(readAll(path)).toolRects.at(0);
+    for (int save = 0; save < 3; ++save) {
+        auto window = open(path);
+        QVERIFY(window);
+        QVERIFY(window->saveImgFile(path));
+    }
+    const QByteArray written = readAll(path);
+    QCOMPARE(parts(written).toolNames.at(0).left(3), QByteArray("P1\0", 3));
+    QCOMPARE(parts(written).toolRects.at(0).toHex(), slotBefore.toHex());
+    // the visible picture is stored as it came, never encoded again
+    const int n = 256 * 192;
+    const int copyAt = written.size() - TrailerSize - n * 8 - 4;
+    QCOMPARE(be32At(written, copyAt), quint32(recipe.visibleJpeg.size()));
+    QVERIFY(written.mid(copyAt - recipe.visibleJpeg.size(), recipe.visibleJpeg.size()) == recipe.visibleJpeg);
 }
 
 QTEST_MAIN(TstTaveloReports)

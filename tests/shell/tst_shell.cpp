@@ -33,6 +33,7 @@ private slots:
     void hitTest();
     void sweepsRemoveOnlyLeftovers();
     void sweepsCreateMissingFolders();
+    void sweepRemovesStaleCopiesOfSaves();
     void tabBarSwitchesPages();
     void changedFoldersGoToTheBrowserOnlyByTheUser();
     void deviceEventsSwitchPagesAndDebounce();
@@ -143,6 +144,36 @@ void TestShell::sweepsRemoveOnlyLeftovers()
     QVERIFY(QFile::exists(config + "/keep/inner.yaml"));
     QVERIFY(!QFile::exists(voice + "/20240101120000.wav"));
     QVERIFY(QFile::exists(voice + "/thumb.png"));
+}
+
+void TestShell::sweepRemovesStaleCopiesOfSaves()
+{
+    // what a save killed between writing its new copy and renaming it over
+    // the target leaves in the album's DCIM folder
+    QTemporaryDir album;
+    CF::SaveInfoINIT();
+    const QString savedAlbum = *CF::GRTE_folderPath();
+    CF::SRTE_folderPath(album.path());
+    const QString dcim = album.path() + "/DCIM";
+    QVERIFY(QDir().mkpath(dcim));
+    auto leave = [](const QString &path, int ageSeconds) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+    };
+    leave(dcim + "/IMG_0001.jpg.Ab12Cd", 3600);
+    leave(album.path() + "/20240101120000.avi.x9Y8z7", 3600);
+    leave(dcim + "/IMG_0001.jpg", 3600);
+    leave(dcim + "/IMG_0002.jpg.zz99AA", 0); // a save may still be running
+    KivDudavez::sweepLeftovers();
+    QVERIFY(!QFile::exists(dcim + "/IMG_0001.jpg.Ab12Cd"));
+    QVERIFY(!QFile::exists(album.path() + "/20240101120000.avi.x9Y8z7"));
+    QVERIFY(QFile::exists(dcim + "/IMG_0001.jpg"));
+    QVERIFY(QFile::exists(dcim + "/IMG_0002.jpg.zz99AA"));
+    CF::SRTE_folderPath(savedAlbum);
 }
 
 void TestShell::sweepsCreateMissingFolders()

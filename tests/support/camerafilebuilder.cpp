@@ -1,5 +1,7 @@
 #include "camerafilebuilder.h"
 
+#include <QFile>
+
 #include <QBuffer>
 #include <QPainter>
 
@@ -120,6 +122,37 @@ QByteArray CameraFileBuilder::file(const FileSpec &recipe)
     }
     out += trailer(recipe.trailer);
     return out;
+}
+
+QByteArray CameraFileBuilder::withByteBeforeTrailer(const FileSpec &recipe, char byte)
+{
+    QByteArray out = file(recipe);
+    out.insert(out.size() - trailerSize(recipe.trailer), byte);
+    return out;
+}
+
+QByteArray CameraFileBuilder::withLengthCopy(const FileSpec &recipe, quint32 copy)
+{
+    QByteArray out = file(recipe);
+    const int at = out.size() - trailerSize(recipe.trailer) - recipe.temperatures.size() * 8 - 4;
+    put(out, at, be32(copy));
+    return out;
+}
+
+bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileSpec &recipe, quint32 claimed)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray tail = be32(claimed);
+    for (int i = 0; i < recipe.temperatures.size(); ++i) {
+        tail += beFloat(recipe.temperatures.at(i));
+        tail += be32(recipe.raw.value(i));
+    }
+    tail += trailer(recipe.trailer);
+    const qint64 holeEnd = recipe.displayJpeg.size() + 4 + qint64(claimed);
+    return f.write(recipe.displayJpeg + be32(claimed)) == recipe.displayJpeg.size() + 4 && f.seek(holeEnd)
+           && f.write(tail) == tail.size();
 }
 
 CameraFileBuilder::TrailerSpec CameraFileBuilder::sampleTrailer(const QByteArray &model, bool flagByteLayout,

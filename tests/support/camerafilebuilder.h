@@ -68,6 +68,20 @@ public:
     static QByteArray trailer(const TrailerSpec &recipe);
     static QByteArray file(const FileSpec &recipe);
 
+    // Damaged variants of file(recipe), as a faulty copy or a hostile sender
+    // makes them.
+    // One byte inserted just before the trailer: every part in front of it
+    // sits one byte further from the end.
+    static QByteArray withByteBeforeTrailer(const FileSpec &recipe, char byte = '\x5A');
+    // The length copy after the visible picture replaced by copy (the
+    // length field in front of the picture keeps the true length).
+    static QByteArray withLengthCopy(const FileSpec &recipe, quint32 copy);
+    // Writes at path a file whose visible picture claims `claimed` bytes in
+    // both length fields, with a hole of that size in place of the picture
+    // (sparse on disk, so it passes any size check). False when it could
+    // not be written.
+    static bool writeWithHugePicture(const QString &path, const FileSpec &recipe, quint32 claimed);
+
     // A trailer with a distinct value in every field, for a model name and
     // layout; tool slots hold "P1" (12, 20, 4, 4), "L2" (10, 20, 30, 5),
     // "R3" (40, 50, 60, 70), "C4" (100, 80, 20, 20), two pairs. Tool

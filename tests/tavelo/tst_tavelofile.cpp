@@ -3,6 +3,8 @@
 #include "imageanalysisthreadtavelo.h"
 #include "tavelofilewriter.h"
 #include "tavelosidepanelreader.h"
+#include "atomicfilewriter.h"
+#include "radiometricjpeg.h"
 #include "voicenote.h"
 
 #include <QCryptographicHash>
@@ -222,6 +224,13 @@ private slots:
     void videoTrailerRewrite();
     void videoTrailerRewriteRefusesForeignFiles_data();
     void videoTrailerRewriteRefusesForeignFiles();
+    void hugePictureTreatedAsMissing();
+    void decodedPictureSizeCapped();
+    void visiblePictureDecodedAsQtDoes();
+    void differencePairsFiltered();
+    void photoSaveKilledAtAnyStep();
+    void videoSaveAsReplacesTargetNote();
+    void keptVisibleBytesWrittenUnchanged();
 };
 
 void TstTaveloFile::initTestCase()
@@ -457,32 +466,62 @@ void TstTaveloFile::damagedFilesRefused_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("sideOk");
-    QTest::newRow("empty file") << "empty" << false;
-    QTest::newRow("last byte cut") << "cut1" << false;
-    QTest::newRow("voice flag cut") << "cut4" << false;
-    QTest::newRow("cut into the header") << "cut92" << false;
-    QTest::newRow("cut into the tool slots") << "cut2400" << false;
-    QTest::newRow("whole trailer cut") << "cutTrailer" << false;
-    QTest::newRow("only the display picture") << "displayOnly" << false;
-    QTest::newRow("unknown model") << "model" << false;
-    QTest::newRow("model of another family") << "fiskel" << false;
-    QTest::newRow("trailer alone") << "trailerOnly" << true;
-    QTest::newRow("pixel records cut from the front") << "frontCut" << true;
+    QTest::addColumn<QString>("sideMessage"); // empty: any message
+    const QString damaged = QStringLiteral("文件不完整或已损坏");
+    const QString unknown = QStringLiteral("无法识别的设备型号");
+    QTest::newRow("empty file") << "empty" << false << damaged;
+    QTest::newRow("last byte cut") << "cut1" << false << damaged;
+    QTest::newRow("voice flag cut") << "cut4" << false << damaged;
+    QTest::newRow("cut into the header") << "cut92" << false << damaged;
+    QTest::newRow("cut into the tool slots") << "cut2400" << false << damaged;
+    QTest::newRow("whole trailer cut") << "cutTrailer" << false << damaged;
+    QTest::newRow("only the display picture") << "displayOnly" << false << unknown;
+    QTest::newRow("unknown model") << "model" << false << unknown;
+    QTest::newRow("model of another family") << "fiskel" << false << unknown;
+    QTest::newRow("trailer alone") << "trailerOnly" << true << QString();
+    QTest::newRow("pixel records cut from the front") << "frontCut" << true << QString();
+    QTest::newRow("one byte before the trailer") << "byteInserted" << true << QString();
+    QTest::newRow("picture length copies disagree") << "lengthMismatch" << true << QString();
+    QTest::newRow("picture length beyond the file") << "lengthHuge" << true << QString();
+    QTest::newRow("picture length negative") << "lengthNegative" << true << QString();
+    QTest::newRow("missing picture with a length copy") << "missingWithCopy" << true << QString();
+    QTest::newRow("smaller frame under the model's header") << "smallFrame" << true << QString();
+    QTest::newRow("header states another frame size") << "statedSize" << true << QString();
 }
 
 void TstTaveloFile::damagedFilesRefused()
 {
     QFETCH(QString, damage);
     QFETCH(bool, sideOk);
+    QFETCH(QString, sideMessage);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.jpg"));
-    Recipe recipe = sampleSpec(4);
+    int type = 4;
+    Recipe recipe = sampleSpec(4, damage == QLatin1String("missingWithCopy"));
     if (damage == QLatin1String("model"))
         recipe.trailer.model = "XYZ-1";
     if (damage == QLatin1String("fiskel"))
         recipe.trailer.model = modelName(9);
+    if (damage == QLatin1String("smallFrame") || damage == QLatin1String("statedSize")) {
+        // a 256 x 192 file whose header names the 320 x 240 model; the
+        // second one also states 320*240 as its frame size
+        type = 3;
+        recipe.trailer.model = modelName(3);
+        if (damage == QLatin1String("statedSize"))
+            recipe.trailer.irSize = "320*240";
+    }
     QByteArray bytes = CameraFileBuilder::file(recipe);
     const int n = 256 * 192;
+    if (damage == QLatin1String("byteInserted"))
+        bytes = CameraFileBuilder::withByteBeforeTrailer(recipe);
+    else if (damage == QLatin1String("lengthMismatch"))
+        bytes = CameraFileBuilder::withLengthCopy(recipe, quint32(recipe.visibleJpeg.size() - 1));
+    else if (damage == QLatin1String("lengthHuge"))
+        bytes = CameraFileBuilder::withLengthCopy(recipe, 0x7FFFFFF0u);
+    else if (damage == QLatin1String("lengthNegative"))
+        bytes = CameraFileBuilder::withLengthCopy(recipe, quint32(-20));
+    else if (damage == QLatin1String("missingWithCopy"))
+        bytes = CameraFileBuilder::withLengthCopy(recipe, 20);
     if (damage == QLatin1String("empty"))
         bytes.clear();
     else if (damage == QLatin1String("cut1"))
@@ -513,13 +552,17 @@ void TstTaveloFile::damagedFilesRefused()
     QCOMPARE(l.sideOk, sideOk);
     if (!sideOk) {
         QVERIFY(!l.sideMessage.isEmpty());
+        if (!sideMessage.isEmpty())
+            QCOMPARE(l.sideMessage, sideMessage);
         QCOMPARE(l.side.devType, -1);
     }
     ImageInfoRecord record = untouched;
     QImage visible(3, 3, QImage::Format_RGB888);
     QString message;
-    QVERIFY(!worker.readRadiometricData(path, 4, &record, &visible, QTransform(), &message));
+    QVERIFY(!worker.readRadiometricData(path, type, &record, &visible, QTransform(), &message));
     QVERIFY(!message.isEmpty());
+    if (sideOk)
+        QCOMPARE(message, QStringLiteral("文件不完整或已损坏"));
     QCOMPARE(record.getColorIndex(), 5);
     QCOMPARE(record.getMaxMinCenterInfo().irWidth, 0);
     QCOMPARE(visible.size(), QSize(3, 3));
@@ -530,9 +573,7 @@ void TstTaveloFile::damagedFilesRefused()
 void TstTaveloFile::damagedValuesReadSafely_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::newRow("picture length huge") << "lengthHuge";
-    QTest::newRow("picture length negative") << "lengthNegative";
-    QTest::newRow("picture length copies disagree") << "lengthMismatch";
+    QTest::newRow("picture not a JPEG") << "pictureGarbage";
     QTest::newRow("emissivity not a number") << "emissivity:abc";
     QTest::newRow("emissivity zero") << "emissivity:0";
     QTest::newRow("emissivity above one") << "emissivity:1.5";
@@ -557,21 +598,15 @@ void TstTaveloFile::damagedValuesReadSafely()
     }
     if (damage == QLatin1String("duplicateTool"))
         recipe.trailer.tools[2].name = "P1";
-    QByteArray bytes = CameraFileBuilder::file(recipe);
-    const int lengthCopyAt = bytes.size() - 4062 - 256 * 192 * 8 - 4;
-    if (damage == QLatin1String("lengthHuge"))
-        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(0x7FFFFFF0u));
-    if (damage == QLatin1String("lengthNegative"))
-        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(-20)));
-    if (damage == QLatin1String("lengthMismatch"))
-        CameraFileBuilder::put(bytes, lengthCopyAt, CameraFileBuilder::be32(quint32(recipe.visibleJpeg.size() - 1)));
-    writeFile(path, bytes);
+    if (damage == QLatin1String("pictureGarbage"))
+        recipe.visibleJpeg = QByteArray(300, '\xA5');
+    writeFile(path, CameraFileBuilder::file(recipe));
 
     ImageAnalysisThreadTavelo worker;
     const Loaded l = load(path, worker, 4);
     QVERIFY(l.sideOk);
     QVERIFY2(l.workerOk, qPrintable(l.workerMessage));
-    if (damage.startsWith(QLatin1String("length")))
+    if (damage == QLatin1String("pictureGarbage"))
         QVERIFY(l.visible.isNull());
     else
         QVERIFY(!l.visible.isNull());
@@ -725,6 +760,199 @@ void TstTaveloFile::videoTrailerRewriteRefusesForeignFiles()
     QVERIFY(!TaveloFileWriter::rewriteVideoTrailer(video, QStringLiteral("n"), QString(), QString(), &message));
     QVERIFY(!message.isEmpty());
     QCOMPARE(readFile(video), bytes);
+}
+
+// Address space the process may still take, so that a reader that tries
+// to hold a picture of gigabytes fails instead of swapping.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 extraBytes)
+    {
+        getrlimit(RLIMIT_AS, &m_saved);
+        qint64 vmKb = 0;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    vmKb = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+        rlimit l = m_saved;
+        l.rlim_cur = rlim_t(vmKb * 1024 + extraBytes);
+        m_active = vmKb > 0 && setrlimit(RLIMIT_AS, &l) == 0;
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_saved); }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
+void TstTaveloFile::hugePictureTreatedAsMissing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sparse.jpg"));
+    Recipe recipe = sampleSpec(4);
+    // both length fields claim 2,000,000,000 bytes; the file really is that long
+    if (!CameraFileBuilder::writeWithHugePicture(path, recipe, 2000000000u))
+        QSKIP("no room for a sparse file here");
+    ImageAnalysisThreadTavelo worker;
+    Loaded l;
+    {
+        AddressSpaceLimit limit(qint64(1) << 30);
+        if (!limit.active())
+            QSKIP("address space cannot be limited");
+        l = load(path, worker, 4);
+    }
+    QVERIFY2(l.sideOk && l.workerOk, qPrintable(l.workerMessage));
+    QVERIFY(l.visible.isNull());
+    QCOMPARE(l.record.getMaxMinCenterInfo().irWidth, 256);
+}
+
+void TstTaveloFile::decodedPictureSizeCapped()
+{
+    // a few kilobytes of JPEG whose header claims 20000 x 20000 pixels
+    QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1));
+    const int sof = jpeg.indexOf("\xFF\xC0");
+    QVERIFY(sof > 0);
+    CameraFileBuilder::put(jpeg, sof + 5, QByteArray("\x4E\x20\x4E\x20", 4));
+    QVERIFY(RadiometricJpeg::decodeVisible(jpeg).isNull());
+    QCOMPARE(RadiometricJpeg::decodeVisible(CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 1))).size(),
+             QSize(640, 480));
+}
+
+void TstTaveloFile::visiblePictureDecodedAsQtDoes()
+{
+    const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(321, 239, 7), 90);
+    const QImage decoded = RadiometricJpeg::decodeVisible(jpeg);
+    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    QCOMPARE(decoded, QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888));
+    QImage gray(40, 30, QImage::Format_Grayscale8);
+    gray.fill(77);
+    const QByteArray grayJpeg = CameraFileBuilder::jpeg(gray);
+    QCOMPARE(RadiometricJpeg::decodeVisible(grayJpeg),
+             QImage::fromData(grayJpeg, "JPEG").convertToFormat(QImage::Format_RGB888));
+}
+
+void TstTaveloFile::differencePairsFiltered()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pairs.jpg"));
+    Recipe recipe = sampleSpec(4);
+    // tools P1, L2, R3, C4
+    const QByteArray pairs[6] = {"P1&R3", "P1&P1", "P1&R3", "L2&R9", "C4&L2", "R3&P1"};
+    for (int i = 0; i < 6; ++i)
+        recipe.trailer.tools[size_t(i)].pair = pairs[i];
+    writeFile(path, CameraFileBuilder::file(recipe));
+    ImageAnalysisThreadTavelo worker;
+    const Loaded l = load(path, worker, 4);
+    QVERIFY(l.sideOk && l.workerOk);
+    const ToolListRecord tools = l.record.getToolList();
+    QStringList kept;
+    for (const QString &pair : tools.pairTexts)
+        if (!pair.isEmpty())
+            kept << pair;
+    QCOMPARE(kept, (QStringList{"P1&R3", "C4&L2", "R3&P1"}));
+}
+
+void TstTaveloFile::photoSaveKilledAtAnyStep()
+{
+    // A save-as over a photo with its own note, with a new note, killed
+    // before each commit in turn: the old photo never goes with a note that
+    // is not its own.
+    for (int killAt = 0; killAt < 3; ++killAt) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("IMG_0002.jpg"));
+        const QString targetNote = dir.filePath(QStringLiteral("IMG_0002mic.wav"));
+        Recipe old = sampleSpec(4);
+        old.trailer.voiceFlag = 1;
+        const QByteArray oldPhoto = CameraFileBuilder::file(old);
+        writeFile(target, oldPhoto);
+        writeFile(targetNote, "RIFF-target's own");
+        const QString newNote = dir.filePath(QStringLiteral("rec.wav"));
+        writeFile(newNote, "RIFF-new");
+        TaveloSaveInput in = sampleInput(4, false);
+        in.fileInfo.voicePath = newNote;
+        in.fileInfo.notes = QStringLiteral("the new photo");
+
+        int commits = 0;
+        AtomicFileWriter::setCommitFilter([&](const QString &) { return commits++ < killAt; });
+        const bool ok = TaveloFileWriter::write(target, in);
+        AtomicFileWriter::setCommitFilter(nullptr);
+
+        const bool photoIsOld = readFile(target) == oldPhoto;
+        if (photoIsOld)
+            QCOMPARE(readFile(targetNote), QByteArray("RIFF-target's own"));
+        if (killAt < 2)
+            QVERIFY2(!ok || !photoIsOld, qPrintable(QString::number(killAt)));
+    }
+    // and uninterrupted: the new photo and its new note
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("IMG_0002.jpg"));
+    writeFile(dir.filePath(QStringLiteral("IMG_0002mic.wav")), "RIFF-target's own");
+    writeFile(dir.filePath(QStringLiteral("rec.wav")), "RIFF-new");
+    TaveloSaveInput in = sampleInput(4, false);
+    in.fileInfo.voicePath = dir.filePath(QStringLiteral("rec.wav"));
+    bool voice = false;
+    QVERIFY(TaveloFileWriter::write(target, in, nullptr, &voice));
+    QVERIFY(voice);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("IMG_0002mic.wav"))), QByteArray("RIFF-new"));
+    QCOMPARE(readFile(target).right(4), CameraFileBuilder::be32(1));
+}
+
+void TstTaveloFile::videoSaveAsReplacesTargetNote()
+{
+    QTemporaryDir dir;
+    CameraFileBuilder::TrailerSpec t;
+    t.model = modelName(3);
+    const QByteArray payload(20000, 'v');
+    // the opened video with its note, and the target video (copied over
+    // already, as save-as does) whose old note is still beside it
+    const QString opened = dir.filePath(QStringLiteral("REC_1.avi"));
+    writeFile(opened, payload + CameraFileBuilder::trailer(t));
+    writeFile(dir.filePath(QStringLiteral("REC_1mic.wav")), "RIFF-opened");
+    const QString target = dir.filePath(QStringLiteral("REC_2.avi"));
+    writeFile(target, payload + CameraFileBuilder::trailer(t));
+    writeFile(dir.filePath(QStringLiteral("REC_2mic.wav")), "RIFF-old target");
+
+    QVERIFY(TaveloFileWriter::rewriteVideoTrailer(target, QStringLiteral("n"), QString(),
+                                                  dir.filePath(QStringLiteral("REC_1mic.wav"))));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("REC_2mic.wav"))), QByteArray("RIFF-opened"));
+    QCOMPARE(readFile(target).right(4), CameraFileBuilder::be32(1));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("REC_1mic.wav"))), QByteArray("RIFF-opened"));
+    // no copy left behind
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+
+    // the video's own note, saved in place, stays as it is
+    QVERIFY(TaveloFileWriter::rewriteVideoTrailer(opened, QStringLiteral("n"), QString(),
+                                                  dir.filePath(QStringLiteral("REC_1mic.wav"))));
+    QCOMPARE(readFile(opened).right(4), CameraFileBuilder::be32(1));
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("REC_1mic.wav"))), QByteArray("RIFF-opened"));
+}
+
+void TstTaveloFile::keptVisibleBytesWrittenUnchanged()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.jpg"));
+    Recipe recipe = sampleSpec(4);
+    writeFile(path, CameraFileBuilder::file(recipe));
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord record;
+    QImage visible;
+    QByteArray visibleJpeg;
+    QVERIFY(worker.readRadiometricData(path, 4, &record, &visible, QTransform(), nullptr, &visibleJpeg));
+    QCOMPARE(visibleJpeg, recipe.visibleJpeg);
+
+    TaveloSaveInput in = sampleInput(4, false);
+    in.visibleImage = visible;
+    in.visibleJpeg = visibleJpeg;
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    QVERIFY(TaveloFileWriter::write(out, in));
+    const QByteArray written = readFile(out);
+    const int n = 256 * 192;
+    const int copyAt = written.size() - 4062 - n * 8 - 4;
+    QCOMPARE(written.mid(copyAt - recipe.visibleJpeg.size(), recipe.visibleJpeg.size()), recipe.visibleJpeg);
 }
 
 QTEST_GUILESS_MAIN(TstTaveloFile)

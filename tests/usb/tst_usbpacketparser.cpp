@@ -270,6 +270,22 @@ void TestUsbPacketParser::parsesStream_data()
     bigRaw.raw = QVector<quint16>(76801, 1);
     QTest::newRow("photo raw block over capacity")
         << UsbPacketBuilder::photoPacket(bigRaw) + img1 << QStringList{"photo failed", ev1};
+    UsbPacketBuilder::Photo zeroOffsetLength = photo;
+    zeroOffsetLength.offsetBlockLength = 0;
+    QTest::newRow("photo whose offset block says 0 bytes")
+        << UsbPacketBuilder::photoPacket(zeroOffsetLength) + img1 << QStringList{evPhoto, ev1};
+    UsbPacketBuilder::Photo longOffsetLength = withAlarm;
+    longOffsetLength.offsetBlockLength = 1000;
+    QTest::newRow("photo whose offset block says 1000 bytes, with alarm list")
+        << UsbPacketBuilder::photoPacket(longOffsetLength)
+        << QStringList{QStringLiteral("photo display-jpeg-bytes t48 v%1 r12 a123456 b-7 alarm:H:41.5")
+                           .arg(QString::fromLatin1(photo.visibleJpeg))};
+    const QByteArray init = UsbPacketBuilder::initPacket(UsbPacketBuilder::InitRecord());
+    QTest::newRow("long acknowledgement does not hold the init reply behind it")
+        << UsbPacketBuilder::packetWithLength("ack", "ok", 2000u) + init << QStringList{"init 148"};
+    QTest::newRow("photo longer than the device sends fails at once")
+        << UsbPacketBuilder::packetWithLength("Kiv_Photo", QByteArray(20, 'p'), 3000000u) + init
+        << QStringList{"photo failed", "init 148"};
     UsbPacketBuilder::Photo alarmPastEnd = withAlarm;
     alarmPastEnd.alarmCount = 1000;
     QTest::newRow("photo alarm list runs past the packet")

@@ -1,5 +1,6 @@
 #include "analysisfileprobe.h"
 
+#include "radiometricjpeg.h"
 #include "trailerprobe.h"
 
 #include <QFile>
@@ -67,7 +68,9 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 
     const int devType = TrailerProbe::probeDevType(file, steps);
     if (devType < 0) {
-        result.outcome = NotRecognised;
+        result.outcome = path.endsWith(QLatin1String(".jpg")) && RadiometricJpeg::looksLikeCutCameraFile(file)
+                             ? Damaged
+                             : NotRecognised;
         return result;
     }
     result.outcome = Recognised;

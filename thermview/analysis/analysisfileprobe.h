@@ -25,6 +25,7 @@ public:
         CannotOpen,       // the file cannot be opened for reading
         UnsupportedName,  // none of the four endings
         NotRecognised,    // too short, or no known model text where the ending says
+        Damaged,          // a ".jpg" camera file whose end was cut off
     };
 
     struct Result

@@ -185,6 +185,10 @@ void AnalysisWidget::addImgItem(QString filePath)
         DialogProvider::warning(this, tr("分析"), CameraFileError::cannotOpen());
         return;
     }
+    if (probe.outcome == AnalysisFileProbe::Damaged) {
+        DialogProvider::warning(this, tr("分析"), CameraFileError::damaged());
+        return;
+    }
     if (probe.outcome != AnalysisFileProbe::Recognised || !windowFactory->supports(probe.devType)) {
         DialogProvider::warning(this, tr("分析"), CameraFileError::unknownModel());
         return;

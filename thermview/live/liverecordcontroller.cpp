@@ -370,13 +370,11 @@ void LiveRecordController::stopVideo()
 
 void LiveRecordController::endVideoRec()
 {
-    m_p.recordTick->stop();
-    if (m_recorder) {
-        if (m_p.page)
-            disconnect(m_p.page, nullptr, m_recorder.data(), nullptr);
-        m_recorder->close();
-        m_recorder = nullptr;
+    // The time limit ends a recording exactly as the user's stop does: the
+    // file gets its trailer, so that the analysis page can open it.
+    {
+        QSignalBlocker block(m_p.videoBtn);
+        m_p.videoBtn->setChecked(false);
     }
-    QSignalBlocker block(m_p.videoBtn);
-    m_p.videoBtn->setChecked(false);
+    stopVideo();
 }

@@ -8,6 +8,8 @@
 #include "ttabwidget.h"
 #include "udevhotplugsource.h"
 
+#include "atomicfilewriter.h"
+
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
@@ -180,6 +182,12 @@ void KivDudavez::sweepLeftovers()
 {
     removeMatching(alignConfigFolder(), QStringLiteral("*.yaml"));
     removeMatching(voiceRecordFolder(), QStringLiteral("*.wav"));
+    // new copies of files the suite writes that a killed save left beside
+    // their targets
+    const QString album = *CF::GRTE_folderPath();
+    for (const QString &folder : {album, album + QStringLiteral("/DCIM"), *CF::GRTE_PDFPath(),
+                                  *CF::GRTE_MimgFilePath()})
+        AtomicFileWriter::removeStaleCopies(folder);
 }
 
 void KivDudavez::toSaveFileDir(QString dir)

@@ -44,7 +44,9 @@ public:
     // language text: "de", "pl", ...; the Czech file's language is "cs".
     static QString qtLanguageCode(const QString &language);
     // The start-up sweeps: alignment files left in the documents folder's
-    // configuration folder and voice recordings left in the temporary folder.
+    // configuration folder, voice recordings left in the temporary folder,
+    // and the new copies a killed save left beside its target in the album,
+    // its DCIM folder and the report and multi-image folders.
     static QString alignConfigFolder();
     static QString voiceRecordFolder();
     static void sweepLeftovers();

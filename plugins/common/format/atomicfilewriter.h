@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // Writes a file the user owns: everything goes to a temporary file beside
@@ -39,6 +41,20 @@ public:
     // Writes data as the whole new content of target.
     static bool writeWhole(const QString &target, const QByteArray &data,
                            QString *errorString = nullptr);
+
+    // The new copy of a target lives beside it as "<name>.XXXXXX" (six
+    // random letters or digits) until commit, or at least while it is
+    // renamed over the target. A process killed in between leaves
+    // that copy behind; open() removes such copies of its own target, and
+    // this removes them for every file in folder whose name ends in one of
+    // the suffixes the suite writes (".jpg", ".avi", ".wav", ...). Copies
+    // touched in the last minute may belong to a save in progress and are
+    // kept. Returns how many were removed.
+    static int removeStaleCopies(const QString &folder);
+
+    // Test seam: called with the target before every commit; returning
+    // false makes that commit fail as if the process had died there.
+    static void setCommitFilter(std::function<bool(const QString &target)> filter);
 
 private:
     QString m_target;

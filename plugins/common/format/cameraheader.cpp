@@ -65,3 +65,16 @@ void CameraHeader::setShotTimeMs(qint64 ms)
     shotTimeRaw = QByteArray(8, '\0');
     qToBigEndian(ms, shotTimeRaw.data());
 }
+
+QSize CameraHeader::irSize() const
+{
+    const int star = irSizeText.indexOf(QLatin1Char('*'));
+    if (star <= 0)
+        return QSize();
+    bool okW = false, okH = false;
+    const int w = irSizeText.leftRef(star).trimmed().toInt(&okW);
+    const int h = irSizeText.midRef(star + 1).trimmed().toInt(&okH);
+    if (!okW || !okH || w <= 0 || h <= 0)
+        return QSize();
+    return QSize(w, h);
+}

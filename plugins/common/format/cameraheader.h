@@ -3,6 +3,7 @@
 #include "cameraformat_global.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 // The camera header of the trailer: nine fields, eight of them UTF-8 texts
@@ -33,6 +34,10 @@ struct CAMERAFORMAT_EXPORT CameraHeader
     QString humidityWithUnit() const;
     // Field 8 converted to Celsius by its unit suffix; 0 when it is no number.
     float ambientTempCelsius() const;
+
+    // Field 9 as a size; invalid when it is not two positive numbers
+    // joined by "*".
+    QSize irSize() const;
 
     qint64 shotTimeMs() const;
     void setShotTimeMs(qint64 ms);

@@ -46,16 +46,17 @@ QTransform NotesBlock::viewTransform() const
 {
     bool unit = false;
     for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(transform[i]))
+        // no turn or mirror has an entry beyond 1: such a matrix is damage
+        if (!std::isfinite(transform[i]) || std::fabs(transform[i]) > 1.0f)
             return QTransform();
         if (std::fabs(transform[i]) == 1.0f)
             unit = true;
     }
     if (!unit)
         return QTransform();
-    const qreal dx = std::isfinite(transform[4]) ? transform[4] : 0.0;
-    const qreal dy = std::isfinite(transform[5]) ? transform[5] : 0.0;
-    return QTransform(transform[0], transform[1], transform[2], transform[3], dx, dy);
+    // Writers store no offset (dx = dy = 0); whatever a file holds there is
+    // not a turn or mirror and is ignored.
+    return QTransform(transform[0], transform[1], transform[2], transform[3], 0.0, 0.0);
 }
 
 void NotesBlock::setViewTransform(const QTransform &t)

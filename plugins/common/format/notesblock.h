@@ -33,8 +33,10 @@ struct CAMERAFORMAT_EXPORT NotesBlock
     void setReservedValues(quint16 word1, quint16 word2, float value, bool flag);
 
     // The stored rotation or mirror of the view. Accepted only when all four
-    // matrix entries are finite and at least one of them has magnitude 1
-    // exactly; anything else (an all-zero block among them) is the identity.
+    // matrix entries are finite and at most 1 in magnitude, and at least one
+    // of them has magnitude 1 exactly; anything else (an all-zero block among
+    // them) is the identity.
+    // The stored offsets dx and dy are ignored: the result never translates.
     QTransform viewTransform() const;
     // Stores m11, m12, m21, m22 of t; dx and dy are written as 0.
     void setViewTransform(const QTransform &t);

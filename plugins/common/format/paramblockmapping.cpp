@@ -170,8 +170,20 @@ ToolListRecord ParamBlockMapping::toolsFromSlots(const ParamBlock &params)
             const auto &l = slot.labelRect;
             list.labelRects[i] = QRectF(l[0], l[1], l[2], l[3]);
         }
-        if (ToolListRecord::isValidPairText(slot.pairText))
-            list.pairTexts[i] = slot.pairText;
+    }
+    // A difference needs two different tools that the file holds, and each
+    // pair is shown once.
+    QSet<QString> pairs;
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        const QString &text = params.tools[i].pairText;
+        if (!ToolListRecord::isValidPairText(text) || pairs.contains(text))
+            continue;
+        const int amp = text.indexOf(QLatin1Char('&'));
+        const QString first = text.left(amp), second = text.mid(amp + 1);
+        if (first == second || !seen.contains(first) || !seen.contains(second))
+            continue;
+        pairs.insert(text);
+        list.pairTexts[i] = text;
     }
     return list;
 }

@@ -3,11 +3,15 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "jpegrgbdecoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QIODevice>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 
@@ -41,49 +45,45 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     if (!readAt(file, pixelStart - 4, 4 + qint64(n) * 8, &bytes))
         return fail(CameraFileError::cannotRead());
 
+    // The length copy and every pixel record in one pass over the bytes.
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint32 length = qFromBigEndian<qint32>(p);
+    p += 4;
     Body body;
-    ByteReader reader(bytes);
-    qint32 length = 0;
-    reader.readBeI32(&length);
     body.temperatures.resize(n);
     body.raw.resize(n);
-    for (int i = 0; i < n; ++i) {
-        float t = 0.0f;
-        quint32 raw = 0;
-        reader.readBeF32(&t);
-        reader.readBeU32(&raw);
-        body.temperatures[i] = t;
-        body.raw[i] = static_cast<quint16>(raw & 0xFFFF);
+    float *temps = body.temperatures.data();
+    quint16 *raw = body.raw.data();
+    for (int i = 0; i < n; ++i, p += 8) {
+        const quint32 bits = qFromBigEndian<quint32>(p);
+        std::memcpy(temps + i, &bits, sizeof bits);
+        raw[i] = qFromBigEndian<quint16>(p + 6); // the low 16 bits of the BE int32
     }
-    if (!reader.ok())
-        return fail(CameraFileError::cannotRead());
 
-    // The picture's own length field must repeat the copy, and the picture
-    // must lie inside the file; otherwise it is treated as missing.
+    // The picture's own length field must repeat the copy and the picture
+    // must lie inside the file: a file that disagrees with itself (a byte
+    // inserted or lost, a frame size other than the model's) is damaged.
     const qint64 room = pixelStart - 8; // bytes in front of the length field
     QByteArray field;
     if (length == 0) {
-        if (readAt(file, pixelStart - 8, 4, &field)) {
-            quint32 stored = 0;
-            ByteReader(field).readBeU32(&stored);
-            body.visibleConsistent = stored == NoPicture || stored == 0;
-        } else {
-            body.visibleConsistent = false;
-        }
-    } else if (length < 0 || qint64(length) > room) {
-        body.visibleConsistent = false;
+        if (!readAt(file, pixelStart - 8, 4, &field))
+            return fail(CameraFileError::damaged());
+        const quint32 stored = qFromBigEndian<quint32>(field.constData());
+        if (stored != NoPicture && stored != 0)
+            return fail(CameraFileError::damaged());
     } else {
-        QByteArray picture;
-        if (readAt(file, pixelStart - 8 - length, 4 + qint64(length), &picture)) {
-            ByteReader r(picture);
-            quint32 stored = 0;
-            r.readBeU32(&stored);
-            if (stored == quint32(length))
-                r.readBytes(length, &body.visibleJpeg);
-            else
-                body.visibleConsistent = false;
-        } else {
+        if (length < 0 || qint64(length) > room)
+            return fail(CameraFileError::damaged());
+        if (!readAt(file, pixelStart - 8 - length, 4, &field))
+            return fail(CameraFileError::damaged());
+        if (qFromBigEndian<quint32>(field.constData()) != quint32(length))
+            return fail(CameraFileError::damaged());
+        if (length > MaxVisibleBytes) {
+            // far larger than any camera writes: treated as missing, never
+            // read into memory
             body.visibleConsistent = false;
+        } else if (!readAt(file, pixelStart - 4 - length, length, &body.visibleJpeg)) {
+            return fail(CameraFileError::cannotRead());
         }
     }
     *out = body;
@@ -92,20 +92,79 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
 
 QImage RadiometricJpeg::decodeVisible(const QByteArray &jpeg)
 {
-    if (jpeg.isEmpty())
+    if (jpeg.isEmpty() || jpeg.size() > MaxVisibleBytes)
         return QImage();
+    QImage image;
+    if (JpegRgbDecoder::decode(jpeg, MaxVisibleSide, &image))
+        return image;
+    // what libjpeg cannot turn into RGB itself (a CMYK picture) goes the
+    // long way, under the same size limit
     QBuffer buffer;
     buffer.setData(jpeg);
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
     QImageReader reader(&buffer, "JPEG");
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxVisiblePixels)
+    if (!size.isValid() || size.width() > MaxVisibleSide || size.height() > MaxVisibleSide)
         return QImage();
-    QImage image;
     if (!reader.read(&image))
         return QImage();
     return image.convertToFormat(QImage::Format_RGB888);
+}
+
+bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
+{
+    constexpr qint64 MaxScan = 64 * 1024 * 1024;
+    const qint64 size = file.size();
+    if (size < 4 || size > MaxScan || !file.seek(0))
+        return false;
+    const QByteArray bytes = file.read(size);
+    const int n = bytes.size();
+    if (n >= 72) {
+        // a model slot holding a proper text names a model, only not one
+        // of ours: that file is foreign, not cut
+        const QByteArray slot = bytes.mid(n - 72, 10);
+        const int nul = slot.indexOf('\0');
+        const QByteArray text = nul < 0 ? slot : slot.left(nul);
+        bool printable = !text.isEmpty();
+        for (char c : text)
+            printable = printable && uchar(c) >= 0x20 && uchar(c) < 0x7F;
+        const bool padded = nul < 0 || slot.mid(nul).count('\0') == slot.size() - nul;
+        if (printable && padded)
+            return false;
+    }
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    // Walk the JPEG's segments to its end-of-image marker.
+    int pos = 2;
+    while (pos + 1 < n) {
+        if (p[pos] != 0xFF)
+            return false;
+        while (pos < n && p[pos] == 0xFF)
+            ++pos;
+        if (pos >= n)
+            return false;
+        const uchar marker = p[pos++];
+        if (marker == 0xD9) // end of image
+            return n - pos >= 8; // a camera file goes on with at least the two lengths
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (pos + 2 > n)
+            return false;
+        const int length = (p[pos] << 8) | p[pos + 1];
+        if (length < 2)
+            return false;
+        pos += length;
+        if (marker == 0xDA) {
+            // entropy-coded data runs to the next marker other than a
+            // stuffed zero or a restart
+            while (pos + 1 < n
+                   && !(p[pos] == 0xFF && p[pos + 1] != 0x00 && !(p[pos + 1] >= 0xD0 && p[pos + 1] <= 0xD7)))
+                ++pos;
+        }
+    }
+    return false;
 }
 
 QByteArray RadiometricJpeg::encodeJpeg(const QImage &image)

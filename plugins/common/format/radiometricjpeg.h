@@ -20,17 +20,20 @@ class CAMERAFORMAT_EXPORT RadiometricJpeg
 {
 public:
     static constexpr quint32 NoPicture = 0xFFFFFFFFu;
-    // Largest visible picture a reader decodes (pixels), so that a damaged
-    // JPEG header cannot make it allocate without bound.
-    static constexpr qint64 MaxVisiblePixels = 8192LL * 8192LL;
+    // Largest visible picture a reader takes: its stored bytes and the
+    // width and height its JPEG header claims. A larger one (only a damaged
+    // or hostile file holds it) is treated as missing, so that no length
+    // field or JPEG header can make a reader allocate without bound.
+    static constexpr qint32 MaxVisibleBytes = 16 * 1024 * 1024;
+    static constexpr int MaxVisibleSide = 4096;
 
     struct Body
     {
         QVector<float> temperatures;  // N, row-major, Celsius
         QVector<quint16> raw;         // N, the low 16 bits of each stored raw value
         QByteArray visibleJpeg;       // empty when missing
-        // false when the stored picture length did not fit the file or the
-        // two copies disagreed; the picture is then treated as missing
+        // false when the picture was larger than MaxVisibleBytes and was
+        // therefore treated as missing
         bool visibleConsistent = true;
     };
 
@@ -42,16 +45,23 @@ public:
 
     // Reads the pixel records and the visible picture of an open file with
     // a width x height frame. False, with a message for the user and out
-    // untouched, when the file is too short for them.
+    // untouched, when the file is too short for them or disagrees with
+    // itself: the two copies of the picture length differ, or the picture
+    // does not fit in front of the pixel records.
     static bool readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
                          Body *out, QString *errorMessage = nullptr);
 
-    // The visible JPEG decoded and converted to RGB888; null when missing,
-    // undecodable or larger than MaxVisiblePixels.
+    // The visible JPEG decoded straight into RGB888; null when missing,
+    // undecodable or larger than MaxVisibleBytes or MaxVisibleSide.
     static QImage decodeVisible(const QByteArray &jpeg);
     // A picture as JPEG of quality 100; empty when the picture is null or
     // cannot be encoded.
     static QByteArray encodeJpeg(const QImage &image);
+
+    // True when the file is a JPEG followed by more data than a plain JPEG
+    // holds, yet (as the caller found) names no known model: a camera file
+    // whose end was cut off, rather than a picture of another program.
+    static bool looksLikeCutCameraFile(QIODevice &file);
 
     // Everything between the display picture and the trailer. A null
     // visibleJpeg writes the missing-picture mark. raw values are written

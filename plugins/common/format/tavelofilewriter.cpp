@@ -78,8 +78,8 @@ QByteArray TaveloFileWriter::encode(const TaveloSaveInput &input, qint32 voiceFl
             *errorMessage = CameraFileError::cannotWrite();
         return QByteArray();
     }
-    QByteArray visible;
-    if (!input.visibleImage.isNull()) {
+    QByteArray visible = input.visibleJpeg;
+    if (visible.isEmpty() && !input.visibleImage.isNull()) {
         visible = RadiometricJpeg::encodeJpeg(input.visibleImage);
         if (visible.isEmpty())
             visible = QByteArray(); // an unencodable picture is recorded as missing
@@ -99,8 +99,10 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
         return false;
     };
 
-    // The new voice note is written whole beside its target first; it
-    // replaces a note there only after the photo itself is written whole.
+    // The new voice note is written whole beside its target first, but it
+    // replaces the target's own note only after the new photo is in place:
+    // whatever moment the process dies at, the old photo never goes with a
+    // note that is not its own.
     const QString voiceSource = input.fileInfo.voicePath;
     const QString voiceTarget = VoiceNote::pathFor(target);
     bool haveVoice = !voiceSource.isEmpty() && QFileInfo(voiceSource).isFile();
@@ -122,7 +124,7 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
         return fail(message);
 
     AtomicFileWriter photo(target);
-    if (!photo.open() || !photo.write(bytes)) {
+    if (!photo.open() || !photo.write(bytes) || !photo.commit()) {
         qWarning() << "photo not written:" << target << photo.errorString();
         return fail(CameraFileError::cannotWrite());
     }
@@ -130,14 +132,9 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
         // the note could not be put in place: the photo must not claim one
         qWarning() << "voice note not replaced:" << voiceTarget << voiceCopy->errorString();
         haveVoice = false;
-        photo.cancel();
-        AtomicFileWriter retry(target);
         bytes = encode(input, 0, &message);
-        if (bytes.isEmpty() || !retry.open() || !retry.write(bytes) || !retry.commit())
+        if (bytes.isEmpty() || !AtomicFileWriter::writeWhole(target, bytes))
             return fail(CameraFileError::cannotWrite());
-    } else if (!photo.commit()) {
-        qWarning() << "photo not replaced:" << target << photo.errorString();
-        return fail(CameraFileError::cannotWrite());
     }
     if (voiceWritten)
         *voiceWritten = haveVoice;

@@ -17,6 +17,10 @@ struct TaveloSaveInput
     int devType = -1;
     QImage displayImage;            // the rendered thermal picture with its colour bar
     QImage visibleImage;            // null: the file records a missing picture
+    // The visible picture's bytes as read from the file: when not empty they
+    // are written unchanged in place of visibleImage, so that saving never
+    // re-encodes (and degrades) a picture the window does not change.
+    QByteArray visibleJpeg;
     QVector<float> temperatures;    // W x H, Celsius
     QVector<quint16> raw;           // W x H
     ImageInfoRecord record;         // the current state, tool list included

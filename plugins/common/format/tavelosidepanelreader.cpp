@@ -3,8 +3,10 @@
 #include "camerafileerror.h"
 #include "cu.h"
 #include "meterlisttext.h"
+#include "radiometricjpeg.h"
 #include "textslot.h"
 #include "trailercodec.h"
+#include "trailerprobe.h"
 #include "voicenote.h"
 
 #include <QFile>
@@ -35,8 +37,13 @@ bool TaveloSidePanelReader::read(const QString &path, TaveloSideInfo *out, QStri
     const CameraHeader header = TrailerCodec::decodeHeader(bytes.constData() + standard.size()
                                                            - standard.headerFromEnd());
     const int type = CU::getKivdevType(header.deviceName);
-    if (!isTaveloType(type))
+    if (!isTaveloType(type)) {
+        // no model at the end of a JPEG that goes on past its picture: the
+        // end of a camera file was cut off
+        if (TrailerProbe::probeDevType(file) < 0 && RadiometricJpeg::looksLikeCutCameraFile(file))
+            return fail(CameraFileError::damaged());
         return fail(CameraFileError::unknownModel());
+    }
     const QSize irSize = CU::getKivIRSize(type);
     if (irSize.width() <= 0 || irSize.height() <= 0)
         return fail(CameraFileError::unknownModel());

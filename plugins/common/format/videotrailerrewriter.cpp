@@ -11,6 +11,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+} // namespace
+
 bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
                                    const QString &qrText, const QString &voicePath,
                                    QString *errorMessage)
@@ -35,28 +50,44 @@ bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &lay
     if (CU::getKivdevType(model) < 0)
         return fail(CameraFileError::damaged());
 
+    // The note to keep goes whole to a temporary name beside the video's own
+    // note name; it replaces whatever note is there (the note of an older
+    // video of that name) only once the video itself is written whole.
     qint32 voiceFlag = 0;
+    std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voicePath.isEmpty() && QFileInfo(voicePath).isFile()) {
         const QString target = VoiceNote::pathFor(path);
-        if (QFileInfo(target).isFile()) {
+        if (sameFile(voicePath, target)) {
             voiceFlag = 1;
         } else {
             QFile note(voicePath);
-            AtomicFileWriter copy(target);
-            if (note.open(QIODevice::ReadOnly) && copy.open() && copy.copyFrom(note, note.size())
-                && copy.commit())
+            noteCopy.reset(new AtomicFileWriter(target));
+            if (note.open(QIODevice::ReadOnly) && noteCopy->open() && noteCopy->copyFrom(note, note.size())) {
                 voiceFlag = 1;
-            else
-                qWarning() << "voice note not copied to" << target << copy.errorString();
+            } else {
+                qWarning() << "voice note not copied to" << target << noteCopy->errorString();
+                noteCopy.reset();
+            }
         }
     }
 
-    AtomicFileWriter writer(path);
-    if (!source.seek(0) || !writer.open() || !writer.copyFrom(source, size - layout.size())
-        || !writer.write(TrailerCodec::encodeVideoTrailer(notes, qrText, header, layout, voiceFlag))
-        || !writer.commit()) {
-        qWarning() << "video trailer not written:" << path << writer.errorString();
+    auto writeVideo = [&](qint32 flag) {
+        AtomicFileWriter writer(path);
+        if (!source.seek(0) || !writer.open() || !writer.copyFrom(source, size - layout.size())
+            || !writer.write(TrailerCodec::encodeVideoTrailer(notes, qrText, header, layout, flag))
+            || !writer.commit()) {
+            qWarning() << "video trailer not written:" << path << writer.errorString();
+            return false;
+        }
+        return true;
+    };
+    if (!writeVideo(voiceFlag))
         return fail(CameraFileError::cannotWrite());
+    if (noteCopy && !noteCopy->commit()) {
+        // the note could not be put in place: the video must not claim one
+        qWarning() << "voice note not replaced:" << noteCopy->target() << noteCopy->errorString();
+        if (!writeVideo(0))
+            return fail(CameraFileError::cannotWrite());
     }
     return true;
 }

@@ -14,9 +14,9 @@ class CAMERAFORMAT_EXPORT VideoTrailerRewriter
 public:
     // Refuses (false, message for the user, nothing written) a file shorter
     // than the trailer or whose header names no known model. voicePath: the
-    // voice note to keep with the video, or empty for none; it is copied to
-    // the video's own voice-note name unless a file is already there, and
-    // the flag says whether a note is there afterwards.
+    // voice note to keep with the video, or empty for none; it replaces
+    // whatever is at the video's own voice-note name (after the video is
+    // written whole), and the flag says whether that note is there.
     static bool rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
                         const QString &qrText, const QString &voicePath,
                         QString *errorMessage = nullptr);

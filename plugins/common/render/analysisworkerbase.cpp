@@ -209,9 +209,32 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
     if (!m_temps)
         return;
     const int w = m_width, h = m_height;
-    const QTransform affine(transform.m11(), transform.m12(), transform.m21(), transform.m22(),
-                            transform.dx(), transform.dy());
+    const float *temps = m_temps.get();
+    // Only the turn or mirror counts: an offset moves nothing on the frame.
+    const double m[4] = {transform.m11(), transform.m12(), transform.m21(), transform.m22()};
+    for (double v : m) {
+        if (!std::isfinite(v) || std::fabs(v) > 1e6)
+            return;
+    }
+    if (m[0] == 1.0 && m[1] == 0.0 && m[2] == 0.0 && m[3] == 1.0) {
+        const size_t bytes = sizeof(float) * size_t(w) * size_t(h);
+        // right after setFrames the view already holds the frame as it is
+        if (m_view.size() == w * h && std::memcmp(m_view.constData(), temps, bytes) == 0) {
+            m_viewSize = QSize(w, h);
+            return;
+        }
+        m_view.resize(w * h);
+        std::memcpy(m_view.data(), temps, bytes);
+        m_viewSize = QSize(w, h);
+        return;
+    }
+    const QTransform affine(m[0], m[1], m[2], m[3], 0.0, 0.0);
     const QRectF mapped = affine.mapRect(QRectF(0, 0, w - 1, h - 1));
+    // the frame's size bounds every value that is rounded below
+    const double limit = 4.0 * (w + h);
+    if (!(std::fabs(mapped.x()) < limit && std::fabs(mapped.y()) < limit && mapped.width() < limit
+          && mapped.height() < limit))
+        return;
     const int rw = qRound(mapped.width());
     const int rh = qRound(mapped.height());
     if (qint64(rw + 1) * qint64(rh + 1) != qint64(w) * h)
@@ -222,15 +245,21 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
         return;
     const int x0 = qRound(mapped.x());
     const int y0 = qRound(mapped.y());
-    QVector<float> view;
-    view.reserve(w * h);
-    const float *temps = m_temps.get();
+    // A source position is clamped while still a double, so a nearly
+    // singular matrix cannot push a huge value into an int.
+    auto index = [](double v, int last) {
+        if (!(v > 0.0))
+            return 0;
+        if (v >= last)
+            return last;
+        return int(std::lround(v));
+    };
+    QVector<float> view(w * h);
+    float *out = view.data();
     for (int j = 0; j <= rh; ++j) {
         for (int k = 0; k <= rw; ++k) {
             const QPointF source = inverse.map(QPointF(x0 + k, y0 + j));
-            const int x = qBound(0, qRound(source.x()), w - 1);
-            const int y = qBound(0, qRound(source.y()), h - 1);
-            view.append(temps[y * w + x]);
+            *out++ = temps[index(source.y(), h - 1) * w + index(source.x(), w - 1)];
         }
     }
     m_view = view;

@@ -135,8 +135,9 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     auto binOf = [&](T v) -> int {
         if (empty)
             return -1;
-        int b = static_cast<int>(double(v - lo) / step);
-        b = std::clamp(b, 0, 9);
+        // clamped while still a double: an infinite sample makes no int
+        const double x = double(v - lo) / step;
+        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
         while (b > 0 && v < edges[b])
             --b;
         while (b < 9 && v >= edges[b + 1])

@@ -502,14 +502,15 @@ void ToolPanelController::diffNumErrTip()
     critical(tr("对比"), tr("超出对比数目!"));
 }
 
-void ToolPanelController::mainAddTempTool(const QPolygonF &polygon, const QString &name)
+void ToolPanelController::mainAddTempTool(const QPolygonF &polygon, const QString &name, bool keepPlace)
 {
     const int kind = listKind(name);
     if (kind < 0)
         return;
     // a bare letter (a deleted tool coming back) takes the lowest free number
     const int number = TempToolName::numberOf(name);
-    m_parts.view->registerToolView(kind, polygon, number);
+    m_parts.view->registerToolView(kind, polygon, number,
+                                   keepPlace ? GraphicsView::StoredPlace : GraphicsView::PlacedByHand);
 }
 
 void ToolPanelController::mainDeleteTempTool(const QString &name)
@@ -546,7 +547,7 @@ void ToolPanelController::restoreToolList(const ToolListRecord &tools)
         if (name.isEmpty())
             continue;
         const QRectF &r = tools.toolRects[size_t(i)];
-        mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name);
+        mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name, true);
     }
 }
 

@@ -179,7 +179,9 @@ public slots:
     void diffNumErrTip();
     // Creates a tool in the view from its name's kind letter and number (a
     // bare letter takes the lowest free number); other letters do nothing.
-    void mainAddTempTool(const QPolygonF &polygon, const QString &name);
+    // keepPlace: the tool comes from a file and keeps its stored place (the
+    // view's edge margin is for tools placed by hand).
+    void mainAddTempTool(const QPolygonF &polygon, const QString &name, bool keepPlace = false);
     void mainDeleteTempTool(const QString &name);
 
 signals:

@@ -36,12 +36,12 @@ void fail(QString *errorMessage, const QString &why)
 
 } // namespace
 
-QString LivePhotoWriter::freePath(const QString &folder, const QDateTime &when)
+QString LivePhotoWriter::freePath(const QString &folder, const QDateTime &when, const QString &suffix)
 {
     const QString stem = when.toString(QStringLiteral("yyyyMMddhhmmss"));
     for (int n = 0;; ++n) {
         const QString name = n == 0 ? stem : QStringLiteral("%1_%2").arg(stem).arg(n);
-        const QString path = QDir::toNativeSeparators(QStringLiteral("%1/%2.jpg").arg(folder, name));
+        const QString path = QDir::toNativeSeparators(QStringLiteral("%1/%2.%3").arg(folder, name, suffix));
         if (!QFileInfo::exists(path) && !QFileInfo::exists(VoiceNote::pathFor(path)))
             return path;
     }

@@ -37,10 +37,12 @@ struct LivePhotoInput
 class LivePhotoWriter
 {
 public:
-    // "<folder>/yyyyMMddhhmmss.jpg" of when; when that file (or its voice
-    // note) exists, "_1", "_2", ... is appended to the name so that a
-    // second photo within a second never replaces the first.
-    static QString freePath(const QString &folder, const QDateTime &when);
+    // "<folder>/yyyyMMddhhmmss.<suffix>" of when; when that file (or its
+    // voice note) exists, "_1", "_2", ... is appended to the name so that a
+    // second photo or video within a second never replaces the first nor
+    // takes its voice note. Photos and videos both take their names here.
+    static QString freePath(const QString &folder, const QDateTime &when,
+                            const QString &suffix = QStringLiteral("jpg"));
 
     // The whole file: display JPEG, visible picture, pixel records, trailer
     // with the given shot time and voice flag. Empty, with a message, when

@@ -53,6 +53,7 @@ bool VideoRecord::open(const QString &path, int width, int height, int fps, int 
     m_fps = fps;
     m_maxSeconds = maxSeconds;
     m_nextPts = 0;
+    m_closedOk = false; // until this recording is finished cleanly
 
     const QByteArray file = QFile::encodeName(path);
     avformat_alloc_output_context2(&m_format, nullptr, nullptr, file.constData());
@@ -249,8 +250,9 @@ void VideoRecord::saveRecordImg(uint8_t *y8, uint8_t *u, uint8_t *v)
 
 bool VideoRecord::close()
 {
+    // closed already (at the time limit): the outcome of that close
     if (!m_format)
-        return true;
+        return m_closedOk;
     bool ok = m_opened;
     if (m_opened && m_haveVideo) {
         if (avcodec_send_frame(m_codec, nullptr) < 0) {
@@ -269,5 +271,6 @@ bool VideoRecord::close()
     }
     freeAll();
     m_nextPts = 0;
+    m_closedOk = ok;
     return ok;
 }

@@ -26,8 +26,9 @@ public:
     // when the container, the encoder or the file cannot be set up.
     bool open(const QString &path, int width, int height, int fps, int maxSeconds);
     bool isOpen() const { return m_opened; }
-    // Drains the encoder and finishes the container. Harmless when closed.
-    // False when the container could not be finished cleanly.
+    // Drains the encoder and finishes the container. False when the
+    // container could not be finished cleanly; once closed, it repeats the
+    // outcome of that close.
     bool close();
 
     qint64 framesWritten() const { return m_nextPts; }
@@ -62,4 +63,5 @@ private:
     qint64 m_nextPts = 0;
     bool m_haveVideo = false;
     bool m_opened = false;
+    bool m_closedOk = true;
 };

@@ -1,6 +1,7 @@
 #include "vrecorderwidget.h"
 
 #include "cf.h"
+#include "livephotowriter.h"
 #include "rgb24toi420.h"
 #include "videorecord.h"
 
@@ -10,6 +11,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+int VRecorderWidget::s_limitSeconds = VRecorderWidget::DefaultLimitSeconds;
+
+void VRecorderWidget::setLimitSeconds(int seconds)
+{
+    s_limitSeconds = seconds > 0 ? seconds : DefaultLimitSeconds;
+}
 
 VRecorderWidget::VRecorderWidget(QWidget *parent) : QWidget(parent)
 {
@@ -67,20 +75,15 @@ bool VRecorderWidget::startRecord(int width, int height, const QString &suffix)
     const QString folder = *CF::GRTE_folderPath() + QStringLiteral("/DCIM");
     if (!QDir().mkpath(folder))
         return false;
-    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    // A recording never replaces an earlier file of the same second.
-    for (int n = 0;; ++n) {
-        const QString name = n == 0 ? stem : QStringLiteral("%1_%2").arg(stem).arg(n);
-        m_path = QDir::toNativeSeparators(QStringLiteral("%1/%2.%3").arg(folder, name, suffix));
-        if (!QFileInfo::exists(m_path))
-            break;
-    }
+    // A recording never replaces an earlier file of the same second nor
+    // takes the voice note of a photo taken in it.
+    m_path = LivePhotoWriter::freePath(folder, QDateTime::currentDateTime(), suffix);
     m_y = QVector<uint8_t>(width * height);
     m_u = QVector<uint8_t>(width * height / 4);
     m_v = QVector<uint8_t>(width * height / 4);
     m_lastSecond = -1;
     m_createdAt = QDateTime::currentDateTime();
-    return m_record->open(m_path, width, height, frameRate(), 86400);
+    return m_record->open(m_path, width, height, frameRate(), s_limitSeconds);
 }
 
 void VRecorderWidget::saveVideoSlot(QImage img)

@@ -23,10 +23,15 @@ public:
     explicit VRecorderWidget(QWidget *parent = nullptr);
     ~VRecorderWidget() override;
 
-    // Opens "<album>/DCIM/yyyyMMddhhmmss.<suffix>" for width x height.
+    // Opens "<album>/DCIM/yyyyMMddhhmmss.<suffix>" (named as photos are, see
+    // LivePhotoWriter::freePath) for width x height.
     // False when the recording cannot be started (nothing is left on disk).
     bool startRecord(int width, int height, const QString &suffix);
     static int frameRate() { return 25; }
+    // A recording ends by itself after this many seconds (one day unless
+    // changed; tests shorten it). Applies to recordings started afterwards.
+    static constexpr int DefaultLimitSeconds = 86400;
+    static void setLimitSeconds(int seconds);
     QString recordPath() const { return m_path; }
 
     // Finishes the container and appends the trailer made from input.
@@ -41,6 +46,8 @@ signals:
 
 private:
     void showDuration(qlonglong duration, qlonglong pts);
+
+    static int s_limitSeconds;
 
     QFrame *m_dot = nullptr;
     QLabel *m_timeLabel = nullptr;

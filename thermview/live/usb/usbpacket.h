@@ -62,7 +62,9 @@ public:
     static constexpr int MaxRawBytes = 153600;
     static constexpr int MaxInitPayload = 100000;
     static constexpr int InitRecordSize = 148;
-    static constexpr int MaxAckPayload = 1 << 20;
+    // The camera's replies are a few words ("ok" among them); a longer one
+    // is garbage and is not waited for.
+    static constexpr int MaxAckPayload = 1024;
     // Any packet longer than this is taken for garbage; it stays well below
     // the ring's capacity so a complete packet always fits.
     static constexpr quint32 MaxPacketLength = 8000000;

@@ -126,6 +126,20 @@ qint64 UsbPacketParser::FrameGeometry::pictureBytes() const
     return bytes <= qint64(UsbPacket::MaxPacketLength) ? bytes : 0;
 }
 
+qint64 UsbPacketParser::FrameGeometry::maxPhotoLength() const
+{
+    // Each of the two JPEGs is at most the display picture's RGB bytes plus
+    // room for its headers; the temperatures and raw values are 6 bytes per
+    // infrared pixel; then the alarm list, the counts, name and frame.
+    const qint64 w = qMax(0, pictureSize.width()), h = qMax(0, pictureSize.height());
+    const qint64 pixels = pixelCount > 0 ? pixelCount : UsbPacket::MaxTemperatures;
+    constexpr qint64 JpegHeaders = 64 * 1024;
+    constexpr qint64 AlarmAndCounts = 8 * 1024;
+    const qint64 bound = 2 * (3 * w * h + JpegHeaders) + 6 * pixels + AlarmAndCounts
+                         + UsbPacket::MaxNameLength + UsbPacket::FrameOverhead + UsbPacket::TrailerBytes;
+    return qMin<qint64>(bound, UsbPacket::MaxPacketLength);
+}
+
 bool UsbPacketParser::plausibleLength(UsbPacket::Kind kind, quint32 nameLength,
                                       quint32 length) const
 {
@@ -152,7 +166,7 @@ bool UsbPacketParser::plausibleLength(UsbPacket::Kind kind, quint32 nameLength,
     case UsbPacket::Init:
         return payload >= UsbPacket::InitRecordSize && payload <= UsbPacket::MaxInitPayload;
     case UsbPacket::Photo:
-        return true;
+        return length <= m_geometry.maxPhotoLength();
     case UsbPacket::Acknowledgement:
         return payload <= UsbPacket::MaxAckPayload;
     }
@@ -227,6 +241,17 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
         const QByteArray name(reinterpret_cast<const char *>(head) + 1, int(nameLength));
         const UsbPacket::Kind kind = UsbPacket::kindOf(name);
         if (!plausibleLength(kind, nameLength, length)) {
+            // A photo longer than the device can send is refused now rather
+            // than waited for (the wait would hold every later packet); one
+            // that is not even a packet length is only garbage.
+            if (kind == UsbPacket::Photo && length <= UsbPacket::MaxPacketLength) {
+                ++m_counters.packets;
+                handler.photoFailed();
+                if (ring.generation() != generation) {
+                    return handled + 1;
+                }
+                ++handled;
+            }
             dropBrace();
             continue;
         }
@@ -405,10 +430,9 @@ bool UsbPacketParser::readPhoto(const UsbRingBuffer &ring, quint32 nameLength, q
         return false;
     }
 
-    // Block 6, the alarm list, is there when the announced blocks leave room.
-    const qint64 announced = qint64(positive(displayLength)) + positive(tempBytes)
-                             + positive(visibleLength) + positive(rawLength) + offsetBlockLength;
-    if (announced + 37 < qint64(length)) {
+    // Block 6, the alarm list, is there when bytes remain after block 5
+    // (the announced length of block 5 is not trusted for that either).
+    if (cursor.left() > 0) {
         qint32 alarmLength = 0;
         if (!cursor.readBigEndian32(alarmLength)
             || !cursor.readBytes(positive(alarmLength), photo.alarmList)) {

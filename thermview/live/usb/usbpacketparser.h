@@ -40,6 +40,10 @@ public:
         qint64 plainFrameLength() const;
         // Bytes of the picture part of an image packet; 0 when unusable.
         qint64 pictureBytes() const;
+        // The longest photo packet the device can send: two JPEGs of at
+        // most the display picture's RGB size (plus headers), the
+        // temperatures and raw values of its frame, the alarm list.
+        qint64 maxPhotoLength() const;
     };
 
     // Receives each packet as it is parsed. A handler may empty the ring
