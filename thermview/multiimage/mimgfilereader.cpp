@@ -158,16 +158,26 @@ void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
     radiusY2 = float(double(bh) * bh * 0.25);
 }
 
+namespace {
+
+// d^2 / r2 for the offset d truncated toward zero, as the camera's own tools
+// measure; a zero radius admits only the centre line.
+float ellipseTerm(int p, float centre, float r2)
+{
+    const int d = int(p - centre);
+    if (r2 > 0.0f)
+        return float(d) * float(d) / r2;
+    return d == 0 ? 0.0f : 2.0f;
+}
+
+} // namespace
+
+float SCircleToolInfo::termX(int px) const { return ellipseTerm(px, centerX, radiusX2); }
+float SCircleToolInfo::termY(int py) const { return ellipseTerm(py, centerY, radiusY2); }
+
 bool SCircleToolInfo::contains(int px, int py) const
 {
-    // dx and dy truncated toward zero, as the camera's own tools measure
-    const int dx = int(px - centerX), dy = int(py - centerY);
-    const auto term = [](int d, float r2) {
-        if (r2 > 0.0f)
-            return float(d) * float(d) / r2;
-        return d == 0 ? 0.0f : 2.0f;
-    };
-    return term(dx, radiusX2) + term(dy, radiusY2) <= 1.0f;
+    return termX(px) + termY(py) <= 1.0f;
 }
 
 void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
@@ -257,11 +267,31 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
         return;
     results->hasFrame = true;
     const int n = w * h;
-    float maxT = -1000.0f, minT = 1000.0f;
-    for (int i = 0; i < n; ++i) {
+    // eight independent lanes so that the compiler can keep them in vector
+    // registers; a NaN never replaces a lane's value, as in a plain scan
+    constexpr int Lanes = 8;
+    float maxLane[Lanes], minLane[Lanes];
+    for (int k = 0; k < Lanes; ++k) {
+        maxLane[k] = -1000.0f;
+        minLane[k] = 1000.0f;
+    }
+    int i = 0;
+    for (; i + Lanes <= n; i += Lanes) {
+        for (int k = 0; k < Lanes; ++k) {
+            const float t = temps[i + k];
+            maxLane[k] = t > maxLane[k] ? t : maxLane[k];
+            minLane[k] = t < minLane[k] ? t : minLane[k];
+        }
+    }
+    for (int k = 0; i < n; ++i, ++k) {
         const float t = temps[i];
-        maxT = t > maxT ? t : maxT;
-        minT = t < minT ? t : minT;
+        maxLane[k] = t > maxLane[k] ? t : maxLane[k];
+        minLane[k] = t < minLane[k] ? t : minLane[k];
+    }
+    float maxT = -1000.0f, minT = 1000.0f;
+    for (int k = 0; k < Lanes; ++k) {
+        maxT = maxLane[k] > maxT ? maxLane[k] : maxT;
+        minT = minLane[k] < minT ? minLane[k] : minT;
     }
     results->maxTemp = maxT;
     results->minTemp = minT;
@@ -292,13 +322,22 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
             for (int x = x0; x <= x1; ++x)
                 take(r, temps[y * w + x]);
     }
+    QVector<float> columnTerms;
     for (SCircleToolInfo &c : results->circles) {
         if (!clipBox(c, w, h, &x0, &x1, &y0, &y1))
             continue;
-        for (int y = y0; y <= y1; ++y)
+        // the ellipse test split into its column and row terms, each
+        // computed once (the same sums SCircleToolInfo::contains forms)
+        columnTerms.resize(x1 - x0 + 1);
+        for (int x = x0; x <= x1; ++x)
+            columnTerms[x - x0] = c.termX(x);
+        for (int y = y0; y <= y1; ++y) {
+            const float rowTerm = c.termY(y);
+            const float *row = temps + y * w;
             for (int x = x0; x <= x1; ++x)
-                if (c.contains(x, y))
-                    take(c, temps[y * w + x]);
+                if (columnTerms[x - x0] + rowTerm <= 1.0f)
+                    take(c, row[x]);
+        }
     }
 }
 

@@ -52,6 +52,9 @@ struct SCircleToolInfo : SRectToolInfo
     void setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh);
     // Whether pixel (px, py), already known to lie in the box, is inside the ellipse.
     bool contains(int px, int py) const;
+    // The two terms of that test: dx^2 / radiusX2 and dy^2 / radiusY2.
+    float termX(int px) const;
+    float termY(int py) const;
 };
 
 // Everything one file contributes before it becomes a record.

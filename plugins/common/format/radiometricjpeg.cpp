@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QIODevice>
+#include <QtEndian>
 
 namespace {
 
@@ -41,22 +42,21 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     if (!readAt(file, pixelStart - 4, 4 + qint64(n) * 8, &bytes))
         return fail(CameraFileError::cannotRead());
 
+    // the whole region is checked once; the per-pixel loop then decodes in place
+    if (bytes.size() < 4 + qint64(n) * 8)
+        return fail(CameraFileError::cannotRead());
     Body body;
-    ByteReader reader(bytes);
-    qint32 length = 0;
-    reader.readBeI32(&length);
+    const char *p = bytes.constData();
+    const qint32 length = qFromBigEndian<qint32>(p);
+    p += 4;
     body.temperatures.resize(n);
     body.raw.resize(n);
-    for (int i = 0; i < n; ++i) {
-        float t = 0.0f;
-        quint32 raw = 0;
-        reader.readBeF32(&t);
-        reader.readBeU32(&raw);
-        body.temperatures[i] = t;
-        body.raw[i] = static_cast<quint16>(raw & 0xFFFF);
+    float *temps = body.temperatures.data();
+    quint16 *raw = body.raw.data();
+    for (int i = 0; i < n; ++i, p += 8) {
+        temps[i] = qFromBigEndian<float>(p);
+        raw[i] = static_cast<quint16>(qFromBigEndian<quint32>(p + 4) & 0xFFFF);
     }
-    if (!reader.ok())
-        return fail(CameraFileError::cannotRead());
 
     // The picture's own length field must repeat the copy, and the picture
     // must lie inside the file; otherwise it is treated as missing.
