@@ -386,6 +386,10 @@ void TestMImgFileReader::adbToolState_data()
         << QVector<int>{27, 28, 29} << QVector<int>{27, 28} << QVector<float>{t(65, 52), t(0, 0)};
     QTest::newRow("line L2 is dropped, L1 kept and clipped") << QByteArray("L,0,0,0,600,0,2,L,0,0,0,600,0,1")
         << QVector<int>{9, 10, 11} << QVector<int>{9, 10} << QVector<float>{t(639, 0), t(0, 0)};
+    QTest::newRow("point far outside the frame is absent") << QByteArray("P,0,2147483647,-2147483648,2147483647,2147483647,1")
+        << QVector<int>{} << QVector<int>{} << QVector<float>{};
+    QTest::newRow("rectangle of extreme corners covers the frame") << QByteArray("R,0,-2147483648,-2147483648,2147483647,2147483647,1")
+        << QVector<int>{12, 13, 14} << QVector<int>{12, 13} << QVector<float>{t(639, 511), t(0, 0)};
     QTest::newRow("unknown kind dropped") << QByteArray("X,0,1,1,5,5,1")
         << QVector<int>{} << QVector<int>{} << QVector<float>{};
 }

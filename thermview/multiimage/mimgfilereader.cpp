@@ -43,8 +43,13 @@ void addAdbTools(MImgToolResults *results, const QVector<AdbCameraJpeg::Tool> &t
 {
     const int w = AdbCameraJpeg::Width, h = AdbCameraJpeg::Height;
     for (const AdbCameraJpeg::Tool &tool : tools) {
-        const auto sx = [](int x) { return int(double(x) / AdbCameraJpeg::ToolSpaceWidth * AdbCameraJpeg::Width); };
-        const auto sy = [](int y) { return int(double(y) / AdbCameraJpeg::ToolSpaceHeight * AdbCameraJpeg::Height); };
+        // truncated toward zero; kept far inside int so that sums and
+        // widths of coordinates from a damaged file cannot overflow
+        const auto scale = [](int v, int from, int to) {
+            return int(qBound(-1000000.0, double(v) / from * to, 1000000.0));
+        };
+        const auto sx = [&scale](int x) { return scale(x, AdbCameraJpeg::ToolSpaceWidth, AdbCameraJpeg::Width); };
+        const auto sy = [&scale](int y) { return scale(y, AdbCameraJpeg::ToolSpaceHeight, AdbCameraJpeg::Height); };
         const int x1 = sx(tool.x1), y1 = sy(tool.y1), x2 = sx(tool.x2), y2 = sy(tool.y2);
         const QString name = tool.kind + QString::number(tool.number);
         if (tool.kind == QLatin1String("P")) {
