@@ -522,6 +522,13 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisData</name>
+    <message>
+        <source>不是有效的多图分析文件</source>
+        <translation>Not a valid multi-image analysis file</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>

@@ -1,0 +1,25 @@
+// The multi-image analysis file: any text is either refused or read into a
+// record that writes back and reads again to the same content.
+#include "../formatfuzz/fuzzpadding.h"
+#include "mimganalysisdata.h"
+
+#include <QJsonObject>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input = fuzzInput(data, size);
+    QJsonObject object;
+    if (!MImgAnalysisData::parseText(input, &object))
+        return 0;
+    MImgAnalysisData analysis;
+    analysis.read(object);
+    MImgAnalysisData again;
+    QJsonObject back;
+    FUZZ_CHECK(MImgAnalysisData::parseText(analysis.toJsonText(), &back));
+    again.read(back);
+    FUZZ_CHECK(again.fileName() == analysis.fileName());
+    FUZZ_CHECK(again.sortType() == analysis.sortType());
+    FUZZ_CHECK(again.note() == analysis.note());
+    FUZZ_CHECK(again.filePaths() == analysis.filePaths());
+    return 0;
+}

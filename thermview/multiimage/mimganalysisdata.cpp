@@ -1,0 +1,126 @@
+#include "mimganalysisdata.h"
+
+#include "atomicfilewriter.h"
+#include "camerafileerror.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+// Analysis files hold a few paths; anything far larger is not one.
+constexpr qint64 MaxAnalysisFileSize = 16 * 1024 * 1024;
+
+} // namespace
+
+MImgAnalysisData::MImgAnalysisData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MImgAnalysisData::~MImgAnalysisData()
+{
+    qDebug() << "~MImgAnalysisData";
+}
+
+QString MImgAnalysisData::notAnalysisFileMessage()
+{
+    return tr("不是有效的多图分析文件");
+}
+
+void MImgAnalysisData::write(QJsonObject &object) const
+{
+    object[QStringLiteral("fileName")] = m_fileName;
+    object[QStringLiteral("fileNum")] = m_fileNum;
+    object[QStringLiteral("sortType")] = m_sortType;
+    object[QStringLiteral("firstImgPTime")] = m_firstImgPTime;
+    object[QStringLiteral("lastImgPTime")] = m_lastImgPTime;
+    object[QStringLiteral("note")] = m_note;
+    QJsonArray paths;
+    for (const QString &path : m_filePaths)
+        paths.append(path);
+    object[QStringLiteral("filePaths")] = paths;
+}
+
+void MImgAnalysisData::read(const QJsonObject &object)
+{
+    m_fileName.clear();
+    m_fileNum = 0;
+    m_sortType = 1;
+    const auto text = [&object](const char *key, QString *field) {
+        const QJsonValue v = object.value(QLatin1String(key));
+        if (v.isString())
+            *field = v.toString();
+    };
+    const auto number = [&object](const char *key, int *field) {
+        const QJsonValue v = object.value(QLatin1String(key));
+        if (v.isDouble())
+            *field = v.toInt();
+    };
+    text("fileName", &m_fileName);
+    text("firstImgPTime", &m_firstImgPTime);
+    text("lastImgPTime", &m_lastImgPTime);
+    text("note", &m_note);
+    number("fileNum", &m_fileNum);
+    number("sortType", &m_sortType);
+    const QJsonValue paths = object.value(QLatin1String("filePaths"));
+    if (paths.isArray()) {
+        m_filePaths.clear();
+        for (const QJsonValue &path : paths.toArray())
+            m_filePaths.append(path.toString());
+    }
+}
+
+bool MImgAnalysisData::parseText(const QByteArray &text, QJsonObject *object)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    *object = doc.object();
+    return true;
+}
+
+bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotOpen();
+        return false;
+    }
+    QJsonObject object;
+    if (file.size() > MaxAnalysisFileSize || !parseText(file.readAll(), &object)) {
+        if (errorMessage)
+            *errorMessage = notAnalysisFileMessage();
+        return false;
+    }
+    read(object);
+    m_filePath = path;
+    return true;
+}
+
+QByteArray MImgAnalysisData::toJsonText() const
+{
+    QJsonObject object;
+    write(object);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
+{
+    const QString previous = m_fileName;
+    m_fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QString why;
+    if (!AtomicFileWriter::writeWhole(path, toJsonText(), &why)) {
+        qDebug() << "analysis file not written:" << path << why;
+        m_fileName = previous;
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotWrite();
+        return false;
+    }
+    m_filePath = path;
+    return true;
+}

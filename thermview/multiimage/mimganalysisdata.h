@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// A multi-image analysis file in memory: which images belong to it, in
+// which order, with its note. The file is UTF-8 JSON, one object with the
+// keys "fileName" (the file's bare name), "fileNum", "sortType" (0 by
+// name, 1 by date), "firstImgPTime", "lastImgPTime" ("yyyy-MM-dd hh:mm"),
+// "note" and "filePaths" (full paths, in the current order).
+//
+// openFile() and saveFile() remember the path actually opened or saved;
+// a later save goes there, never to a path taken from a file's content.
+class MImgAnalysisData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MImgAnalysisData(QObject *parent = nullptr);
+    ~MImgAnalysisData() override;
+
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    void setFileNum(int fileNum) { m_fileNum = fileNum; }
+    void setSortType(int sortType) { m_sortType = sortType; }
+    void setFirstImgPTime(const QString &time) { m_firstImgPTime = time; }
+    void setLastImgPTime(const QString &time) { m_lastImgPTime = time; }
+    void setNote(const QString &note) { m_note = note; }
+    void addFilePath(const QString &path) { m_filePaths.append(path); }
+    void clearFilePaths() { m_filePaths.clear(); }
+
+    QString fileName() const { return m_fileName; }
+    int fileNum() const { return m_fileNum; }
+    int sortType() const { return m_sortType; }
+    QString firstImgPTime() const { return m_firstImgPTime; }
+    QString lastImgPTime() const { return m_lastImgPTime; }
+    QString note() const { return m_note; }
+    QStringList filePaths() const { return m_filePaths; }
+    // The path last opened or saved; empty for an analysis never saved.
+    QString filePath() const { return m_filePath; }
+
+    void write(QJsonObject &object) const;
+    // fileName, fileNum and sortType go back to their defaults; then each
+    // key is taken only when present with the expected JSON type, so a
+    // missing key keeps the field as it was.
+    void read(const QJsonObject &object);
+
+    // Reads the analysis file at path. A file that cannot be read or is not
+    // a JSON object is refused with a message for the user and changes
+    // nothing.
+    bool openFile(const QString &path, QString *errorMessage = nullptr);
+    // Sets fileName to the bare name of path and writes the whole file
+    // through the atomic writer; on failure the old file stays as it was
+    // and the message says why.
+    bool saveFile(const QString &path, QString *errorMessage = nullptr);
+    // The JSON text of the analysis (indented form).
+    QByteArray toJsonText() const;
+    // The object of a JSON text, or false when it is none.
+    static bool parseText(const QByteArray &text, QJsonObject *object);
+
+    static QString notAnalysisFileMessage();
+
+private:
+    QString m_fileName;
+    int m_fileNum = 0;
+    int m_sortType = 1;
+    QString m_firstImgPTime;
+    QString m_lastImgPTime;
+    QString m_note;
+    QStringList m_filePaths;
+    QString m_filePath;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QVector>
+
+// The tools of one image file while it is read for statistics, in infrared
+// pixels of its frame. A tool that no frame pixel falls on keeps count 0 and
+// gives absent values.
+
+struct SPointToolInfo
+{
+    QString name;
+    int number = 0;      // 1..6
+    float temp = 0.0f;
+    bool matched = false;
+    qint32 x = 0, y = 0;
+};
+
+struct SLineToolInfo
+{
+    QString name = QStringLiteral("L1");
+    float maxTemp = -1000.0f;
+    float minTemp = 1000.0f;
+    double sum = 0.0;
+    qint32 matchCount = 0;
+    QVector<QPoint> pixels;  // row order (y, then x), inside the frame only
+    qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    // The pixels from (x1, y1) to (x2, y2), clipped to a width x height
+    // frame and sorted in the frame's scan order, each once.
+    void rasterize(int width, int height);
+};
+
+struct SRectToolInfo
+{
+    QString name;
+    int number = 0;      // 1..6
+    float maxTemp = -1000.0f;
+    float minTemp = 1000.0f;
+    double sum = 0.0;
+    qint32 count = 0;
+    qint32 x = 0, y = 0, width = 0, height = 0;
+};
+
+struct SCircleToolInfo : SRectToolInfo
+{
+    float centerX = 0.0f, centerY = 0.0f;
+    float radiusX2 = 0.0f, radiusY2 = 0.0f;
+
+    // Sets the box and derives centre and squared radii from it.
+    void setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh);
+    // Whether pixel (px, py), already known to lie in the box, is inside the ellipse.
+    bool contains(int px, int py) const;
+    // The two terms of that test: dx^2 / radiusX2 and dy^2 / radiusY2.
+    float termX(int px) const;
+    float termY(int py) const;
+};
+
+// Everything one file contributes before it becomes a record.
+struct MImgToolResults
+{
+    QVector<SPointToolInfo> points;
+    QVector<SLineToolInfo> lines;
+    QVector<SRectToolInfo> rects;
+    QVector<SCircleToolInfo> circles;
+    float maxTemp = -1000.0f;
+    float minTemp = 1000.0f;
+    float centreTemp = -1000.0f;
+    bool hasFrame = false;
+};
