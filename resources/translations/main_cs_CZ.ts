@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Ruční</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Bod</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kruh</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

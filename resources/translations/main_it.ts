@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuale</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>

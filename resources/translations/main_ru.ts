@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Ручной</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -619,6 +678,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
