@@ -12,6 +12,7 @@
 #include "imagecomposer.h"
 #include "menutoolressik.h"
 #include "paramblockmapping.h"
+#include "ressikcomposer.h"
 #include "savefilechooser.h"
 #include "tempboxdelegate.h"
 #include "toolpanelcontroller.h"
@@ -25,11 +26,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,6 +103,20 @@ void ImgAnalySis::buildForm()
     toolMenu = new MenuToolRessik(this);
     toolMenu->setObjectName(QStringLiteral("toolressikMenu"));
     bar->addWidget(toolMenu);
+    imageMenu = new QWidget(this);
+    imageMenu->setObjectName(QStringLiteral("imgModelressikMenu"));
+    auto *modes = new QHBoxLayout(imageMenu);
+    modes->setContentsMargins(0, 0, 0, 0);
+    int mode = 0;
+    for (const char *name : {"imageHot", "imageWhite", "imageFuse", "imagePip"}) {
+        auto *b = toolButton(imageMenu, name);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        modes->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, mode] { imgMenuClicked(mode); });
+        ++mode;
+    }
+    bar->addWidget(imageMenu);
     bar->addStretch();
     returnM = toolButton(this, "returnM");
     recoverM = toolButton(this, "recoverM");
@@ -147,6 +164,15 @@ void ImgAnalySis::buildForm()
     emissivityV->setValue(0.95);
     readouts->addWidget(emissivityN, 3, 0);
     readouts->addWidget(emissivityV, 3, 1);
+    messFusionV = new QSpinBox(this);
+    messFusionV->setObjectName(QStringLiteral("messFusionV"));
+    messFusionV->setRange(0, 100);
+    messFusionV->setSuffix(QStringLiteral(" %"));
+    messFusionV->setValue(50);
+    messFusionV->setKeyboardTracking(false);
+    emissivityV->setKeyboardTracking(false);
+    readouts->addWidget(label(this, "fusionN"), 4, 0);
+    readouts->addWidget(messFusionV, 4, 1);
     side->addLayout(readouts);
 
     toolList = new QListWidget(this);
@@ -168,8 +194,8 @@ void ImgAnalySis::buildForm()
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     outer->addLayout(side);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, returnM, recoverM, turnM, levelM, saveM, toSaveM,
-                                                        emissivityV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, returnM, recoverM, turnM, levelM, saveM,
+                                                        toSaveM, emissivityV, messFusionV})
         w->setEnabled(false);
 }
 
@@ -198,6 +224,19 @@ void ImgAnalySis::connectAll()
     connect(this, &ImgAnalySis::mainUpdateColorIndex, worker, &ImageAnalysisThread::updateColorIndex);
     connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalySis::messEmissivityValueUpdate);
+    connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int value) { messFusionValueUpdate(value); });
+    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
+    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
+    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
+        imageMenuSetFocous(mode);
+        changePipState(mode);
+    });
+    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
+    connect(this, &ImgAnalySis::mainMenuImageSetFocus, this, [this](const QString &name) {
+        if (auto *b = imageMenu->findChild<QToolButton *>(name))
+            b->setChecked(true);
+    });
     connect(turnM, &QToolButton::clicked, panel, &ToolPanelController::turnClicked);
     connect(levelM, &QToolButton::clicked, panel, &ToolPanelController::levelClicked);
     connect(returnM, &QToolButton::clicked, this, &ImgAnalySis::returnMClicked);
@@ -224,6 +263,11 @@ void ImgAnalySis::retranslate()
     findChild<QLabel *>(QStringLiteral("messMaxN"))->setText(tr("高温点"));
     findChild<QLabel *>(QStringLiteral("messMinN"))->setText(tr("低温点"));
     emissivityN->setText(tr("发射率"));
+    findChild<QLabel *>(QStringLiteral("fusionN"))->setText(tr("融合度"));
+    const QString modeTexts[] = {tr("热成像"), tr("可见光"), tr("融合图"), tr("画中画")};
+    int i = 0;
+    for (const char *name : {"imageHot", "imageWhite", "imageFuse", "imagePip"})
+        imageMenu->findChild<QToolButton *>(QLatin1String(name))->setText(modeTexts[i++]);
 }
 
 float ImgAnalySis::validEmissivity(double value)
@@ -284,6 +328,9 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     if (!read.visibleJpeg.isEmpty() && decoded.loadFromData(read.visibleJpeg, "JPG"))
         visibleImage = ImageComposer::fitToView(decoded).convertToFormat(QImage::Format_RGB888)
                            .copy(0, 0, 640, 480);
+    visibleCropImage = RessikComposer::visibleCrop(decoded, read.fusion.visibleScale, read.fusion.offsetX,
+                                                   read.fusion.offsetY,
+                                                   RessikComposer::usableDistance(read.fusion.distanceCm));
 
     const QString unitText = *CF::GRTE_UnitTemp();
     tempUnit = CU::TempuintStrToEnum(unitText);
@@ -304,9 +351,10 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, recoverM, turnM, levelM, saveM, toSaveM,
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, recoverM, turnM, levelM, saveM, toSaveM,
                                                         emissivityV})
         w->setEnabled(true);
+    changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
     loading = false;
     view->initTransform(read.viewTransform());
@@ -336,16 +384,78 @@ void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
     view->setShowMarkFlag(1, record.isShowMax());
     view->setShowMarkFlag(0, record.isShowCenter());
     panel->restoreToolList(record.getToolList());
+
+    const ImageModelInfo &model = record.getImageModelInfo();
+    {
+        const QSignalBlocker blocker(messFusionV);
+        messFusionV->setValue(int(model.fusionTransparency * 100));
+    }
+    fuseRatio = std::clamp(model.fusionTransparency, 0.0f, 1.0f);
+    imageMenuSetFocous(record.getImageMode());
+    initPipState(record.getImageMode(), QRectF(model.pipRect));
 }
 
 void ImgAnalySis::setImageDisplay(QImage irImg)
 {
     thermalImage = irImg;
-    ImageComposer::Input input;
-    input.mode = ImageComposer::ThermalMode;
-    input.thermal = irImg;
-    input.visible = visibleImage;
-    emit sendDisplayImg(ImageComposer::compose(input));
+    if (visibleCropImage.isNull()) {
+        visibleCropImage = QImage(640, 480, QImage::Format_RGB888);
+        visibleCropImage.fill(Qt::black);
+    }
+    const QImage shown = RessikComposer::compose(currentInfo.getImageMode(), RessikComposer::thermalView(irImg),
+                                                 visibleCropImage, fuseRatio, pipInnerRect);
+    if (!shown.isNull())
+        emit sendDisplayImg(shown);
+}
+
+void ImgAnalySis::imgMenuClicked(int mode)
+{
+    panel->leaveDrawing(false);
+    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
+    changePipState(mode);
+    currentInfo.setImageMode(mode);
+    worker->requestRender();
+}
+
+void ImgAnalySis::imageMenuSetFocous(int mode)
+{
+    static const char *const names[] = {"imageHot", "imageWhite", "imageFuse", "imagePip"};
+    if (mode >= 0 && mode <= 3)
+        emit mainMenuImageSetFocus(QLatin1String(names[mode]));
+    currentInfo.setImageMode(mode);
+}
+
+void ImgAnalySis::changePipState(int mode)
+{
+    if (mode < 0 || mode > 3)
+        return;
+    if (mode == 3)
+        view->showPip();
+    else
+        view->hidePip();
+    messFusionV->setEnabled(mode >= 2);
+}
+
+void ImgAnalySis::initPipState(int mode, const QRectF &frame)
+{
+    if (mode < 0 || mode > 3)
+        return;
+    const QRectF used = mode == 3 ? frame : ImageComposer::defaultPipFrame();
+    view->setPipRectF(used);
+    pipGeoUpdate(used);
+    changePipState(mode);
+}
+
+void ImgAnalySis::pipGeoUpdate(QRectF frame)
+{
+    pipInnerRect = QRect(int(frame.x() + 4), int(frame.y() + 4), int(frame.width() - 8), int(frame.height() - 8));
+}
+
+void ImgAnalySis::messFusionValueUpdate(double value)
+{
+    panel->leaveDrawing(false);
+    fuseRatio = std::clamp(float(value / 100.0), 0.0f, 1.0f);
+    worker->requestRender();
 }
 
 void ImgAnalySis::messEmissivityValueUpdate(double value)
@@ -434,7 +544,8 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.temperatures = frames.temperatures;
     // the raw frame as the camera wrote it: rendering never changes it
     out.raw = file.raw;
-    out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, QRect(160, 120, 320, 240), 0.5f);
+    out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio);
+    out.fusion.ratio = fuseRatio;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
     out.record.setEmissivity(out.emissivity);
     ParamBlock toolBlock;

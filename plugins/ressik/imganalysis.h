@@ -16,6 +16,7 @@ class GraphicsView;
 class ImageAnalysisThread;
 class MenuToolRessik;
 class QDoubleSpinBox;
+class QSpinBox;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -70,6 +71,13 @@ public slots:
     void updateSettingToAanalysis();
     void setImageDisplay(QImage irImg);
     void messEmissivityValueUpdate(double value);
+    // Image modes and fusion: mode 0 thermal, 1 visible, 2 fusion, 3
+    // picture-in-picture; the fusion box in percent; the inner rectangle
+    // follows the view's picture-in-picture frame.
+    void imgMenuClicked(int mode);
+    void imageMenuSetFocous(int mode);
+    void messFusionValueUpdate(double value);
+    void pipGeoUpdate(QRectF frame);
     void saveMClicked();
     void toSaveMClicked();
     void returnMClicked();
@@ -80,6 +88,7 @@ signals:
     void mainUpdateEmissivity(float emissivity);
     void mainUpdateRotateMode(QTransform transform);
     void mainUpdateColorIndex(int colorIndex);
+    void mainMenuImageSetFocus(QString name);
 
 protected:
     void retranslate() override;
@@ -89,6 +98,8 @@ private:
     void connectAll();
     void applyRecord(const ImageInfoRecord &record);
     void reportLoadFailure(const QString &message);
+    void changePipState(int mode);
+    void initPipState(int mode, const QRectF &frame);
 
     ImageAnalysisThread *worker;
     GraphicsView *view = nullptr;
@@ -108,6 +119,8 @@ private:
     QToolButton *toSaveM = nullptr;
     QToolButton *turnM = nullptr;
     QToolButton *levelM = nullptr;
+    QSpinBox *messFusionV = nullptr;
+    QWidget *imageMenu = nullptr;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
 
@@ -115,7 +128,10 @@ private:
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
     QImage visibleImage = QImage(640, 480, QImage::Format_RGB888);
-    QImage thermalImage;
+    QImage thermalImage;        // the last picture the worker rendered
+    QImage visibleCropImage;    // V: the visible picture in the display's geometry
+    float fuseRatio = 0.5f;     // weight of the thermal picture
+    QRect pipInnerRect = QRect(160, 120, 320, 240);
     QString filePath;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     bool loading = true;

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Míra fúze</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsgrad</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Save failed</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusion level</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal image</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusion image</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Picture-in-picture</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Error al guardar</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Nivel de fusión</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

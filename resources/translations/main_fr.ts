@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Échec de l'enregistrement</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

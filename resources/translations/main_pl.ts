@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Poziom fuzji</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Obraz termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Obraz fuzji</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

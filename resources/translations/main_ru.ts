@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Не удалось сохранить</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Степень совмещения</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -375,6 +375,26 @@
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
     </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsnivå</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -15,6 +15,7 @@
 
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -65,6 +66,7 @@ private slots:
     void failedSaveLeavesTheFileAndSaysSo();
     void refusedFiles_data();
     void refusedFiles();
+    void imageModesAndUndo();
 
 private:
     std::unique_ptr<ImgAnalySis> open(const QString &path);
@@ -233,6 +235,38 @@ void TstRessikWindow::refusedFiles()
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("分析"));
     QCOMPARE(readFile(path), bytes);
+}
+
+void TstRessikWindow::imageModesAndUndo()
+{
+    const QString path = m_files.filePath(QStringLiteral("modes.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(1)));
+    auto window = open(path);
+    QVERIFY(window);
+    auto *fusion = window->findChild<QSpinBox *>(QStringLiteral("messFusionV"));
+    auto *returnM = window->findChild<QToolButton *>(QStringLiteral("returnM"));
+    QVERIFY(fusion && returnM);
+    QVERIFY(!returnM->isEnabled());
+    const int loadedMode = window->currentRecord().getImageMode();
+
+    window->imgMenuClicked(3);
+    QCOMPARE(window->currentRecord().getImageMode(), 3);
+    QVERIFY(fusion->isEnabled());
+    QVERIFY(returnM->isEnabled());
+    // the next picture is the blend, at the view's size
+    QSignalSpy shown(window.get(), &ImgAnalySis::sendDisplayImg);
+    window->show();
+    QTRY_VERIFY(shown.count() > 0);
+    QCOMPARE(shown.last().at(0).value<QImage>().size(), QSize(640, 480));
+
+    window->imgMenuClicked(1);
+    QVERIFY(!fusion->isEnabled());
+    // undo puts back picture-in-picture, then the mode of the file
+    returnM->click();
+    QCOMPARE(window->currentRecord().getImageMode(), 3);
+    returnM->click();
+    QCOMPARE(window->currentRecord().getImageMode(), loadedMode);
+    QVERIFY(!returnM->isEnabled());
 }
 
 QTEST_MAIN(TstRessikWindow)
