@@ -13,6 +13,7 @@
 #include "menutoolressik.h"
 #include "paramblockmapping.h"
 #include "ressikcomposer.h"
+#include "ressikmenustrip.h"
 #include "savefilechooser.h"
 #include "tempboxdelegate.h"
 #include "toolpanelcontroller.h"
@@ -117,6 +118,17 @@ void ImgAnalySis::buildForm()
         ++mode;
     }
     bar->addWidget(imageMenu);
+    paletteMenu = new RessikMenuStrip(QStringLiteral("colorressikMenu"),
+                                      {"whitehot", "redhot", "iron", "blackhot", "rain_bowhc", "lava", "rain_bow"},
+                                      true, this);
+    scaleMenu = new RessikMenuStrip(QStringLiteral("scaleressikMenu"),
+                                    {"scaleAGC", "scaleAuto", "scaleDown", "scaleUp", "scaleUpDown", "scaleLock"},
+                                    true, this);
+    markMenu = new RessikMenuStrip(QStringLiteral("markressikMenu"), {"centreTem", "maxTem", "minTem", "textTem"},
+                                   false, this);
+    centre->addWidget(paletteMenu);
+    centre->addWidget(scaleMenu);
+    bar->addWidget(markMenu);
     bar->addStretch();
     returnM = toolButton(this, "returnM");
     recoverM = toolButton(this, "recoverM");
@@ -194,8 +206,9 @@ void ImgAnalySis::buildForm()
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     outer->addLayout(side);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, returnM, recoverM, turnM, levelM, saveM,
-                                                        toSaveM, emissivityV, messFusionV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, paletteMenu, scaleMenu, markMenu, returnM,
+                                                        recoverM, turnM, levelM, saveM, toSaveM, emissivityV,
+                                                        messFusionV})
         w->setEnabled(false);
 }
 
@@ -237,6 +250,15 @@ void ImgAnalySis::connectAll()
         if (auto *b = imageMenu->findChild<QToolButton *>(name))
             b->setChecked(true);
     });
+    connect(paletteMenu, &RessikMenuStrip::chosen, panel, [this](int index) { panel->colorMenuClicked(index); });
+    connect(paletteMenu, &RessikMenuStrip::chosen, worker, [this](int index) { worker->updateColorIndex(index); });
+    connect(scaleMenu, &RessikMenuStrip::chosen, panel, [this](int index) { panel->scaleMenuClicked(index); });
+    connect(markMenu, &RessikMenuStrip::chosen, panel,
+            [this](int index, bool on) { panel->markMenuClicked(index, on); });
+    connect(panel, &ToolPanelController::colorFocusRequested, paletteMenu, &RessikMenuStrip::mainMenuSetFocus);
+    connect(panel, &ToolPanelController::scaleFocusRequested, scaleMenu, &RessikMenuStrip::mainMenuSetFocus);
+    connect(panel, &ToolPanelController::markFocusRequested, markMenu,
+            [this](int type, bool on) { markMenu->setChecked(type, on); });
     connect(turnM, &QToolButton::clicked, panel, &ToolPanelController::turnClicked);
     connect(levelM, &QToolButton::clicked, panel, &ToolPanelController::levelClicked);
     connect(returnM, &QToolButton::clicked, this, &ImgAnalySis::returnMClicked);
@@ -268,6 +290,9 @@ void ImgAnalySis::retranslate()
     int i = 0;
     for (const char *name : {"imageHot", "imageWhite", "imageFuse", "imagePip"})
         imageMenu->findChild<QToolButton *>(QLatin1String(name))->setText(modeTexts[i++]);
+    paletteMenu->setTexts({tr("白热"), tr("红热"), tr("铁红"), tr("黑热"), tr("高彩虹"), tr("熔岩"), tr("彩虹")});
+    scaleMenu->setTexts({tr("自动等温"), tr("比例等温"), tr("向下等温"), tr("向上等温"), tr("区间等温"), tr("手动等温")});
+    markMenu->setTexts({tr("中心点"), tr("高温点"), tr("低温点"), tr("温度值")});
 }
 
 float ImgAnalySis::validEmissivity(double value)
@@ -351,8 +376,8 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, recoverM, turnM, levelM, saveM, toSaveM,
-                                                        emissivityV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, paletteMenu, scaleMenu, markMenu, recoverM,
+                                                        turnM, levelM, saveM, toSaveM, emissivityV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -383,6 +408,11 @@ void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
     view->setShowMarkFlag(2, record.isShowMin());
     view->setShowMarkFlag(1, record.isShowMax());
     view->setShowMarkFlag(0, record.isShowCenter());
+    const bool marks[] = {record.isShowCenter(), record.isShowMax(), record.isShowMin(), record.isShowValue()};
+    for (int i = 0; i < 4; ++i)
+        markMenu->setChecked(i, marks[i]);
+    panel->colorMenuSetFocous(record.getColorIndex());
+    panel->scaleMenuSetFocous(record.getScaleMode());
     panel->restoreToolList(record.getToolList());
 
     const ImageModelInfo &model = record.getImageModelInfo();

@@ -17,6 +17,7 @@ class ImageAnalysisThread;
 class MenuToolRessik;
 class QDoubleSpinBox;
 class QSpinBox;
+class RessikMenuStrip;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -121,6 +122,9 @@ private:
     QToolButton *levelM = nullptr;
     QSpinBox *messFusionV = nullptr;
     QWidget *imageMenu = nullptr;
+    RessikMenuStrip *paletteMenu = nullptr;
+    RessikMenuStrip *scaleMenu = nullptr;
+    RessikMenuStrip *markMenu = nullptr;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
 

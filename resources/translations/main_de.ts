@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Bild-in-Bild</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Weiß heiß</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rot heiß</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Schwarz heiß</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regenbogen HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturwerte</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Picture-in-picture</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>White hot</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Red hot</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Black hot</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Rainbow HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Imagen en imagen</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcoíris HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

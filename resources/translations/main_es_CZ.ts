@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Obraz v obraze</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Bílá horká</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Červená horká</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Železo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Černá horká</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Duha HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Láva</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Duha</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcionální</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Hodnoty teploty</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Image dans l'image</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Immagine nell'immagine</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcobaleno HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Obraz w obrazie</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Biały gorący</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Czerwony gorący</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Czarny gorący</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Tęcza HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lawa</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Tęcza</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcjonalna</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Wartości temperatury</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

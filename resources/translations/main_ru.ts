@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Картинка в картинке</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Белый горячий</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Красный горячий</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Чёрный горячий</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Радуга HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Лава</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Радуга</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

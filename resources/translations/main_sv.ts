@@ -395,6 +395,62 @@
         <source>画中画</source>
         <translation>Bild-i-bild</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>

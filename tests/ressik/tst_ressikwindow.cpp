@@ -67,6 +67,7 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void imageModesAndUndo();
+    void paletteAndMarkMenus();
 
 private:
     std::unique_ptr<ImgAnalySis> open(const QString &path);
@@ -267,6 +268,35 @@ void TstRessikWindow::imageModesAndUndo()
     returnM->click();
     QCOMPARE(window->currentRecord().getImageMode(), loadedMode);
     QVERIFY(!returnM->isEnabled());
+}
+
+void TstRessikWindow::paletteAndMarkMenus()
+{
+    const QString path = m_files.filePath(QStringLiteral("menus.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    const int loadedPalette = window->currentRecord().getColorIndex();
+    auto *palette = window->findChild<QWidget *>(QStringLiteral("colorressikMenu"));
+    QVERIFY(palette);
+    const QString other = loadedPalette == 5 ? QStringLiteral("rain_bow") : QStringLiteral("lava");
+    const int otherIndex = loadedPalette == 5 ? 6 : 5;
+    palette->findChild<QToolButton *>(other)->click();
+    QCOMPARE(window->currentRecord().getColorIndex(), otherIndex);
+    auto *marks = window->findChild<QWidget *>(QStringLiteral("markressikMenu"));
+    auto *centre = marks->findChild<QToolButton *>(QStringLiteral("centreTem"));
+    const bool centreShown = window->currentRecord().isShowCenter();
+    QCOMPARE(centre->isChecked(), centreShown);
+    centre->click();
+    QCOMPARE(window->currentRecord().isShowCenter(), !centreShown);
+    // undo: the mark, then the palette, whose button is checked again
+    auto *returnM = window->findChild<QToolButton *>(QStringLiteral("returnM"));
+    returnM->click();
+    QCOMPARE(window->currentRecord().isShowCenter(), centreShown);
+    QCOMPARE(centre->isChecked(), centreShown);
+    returnM->click();
+    QCOMPARE(window->currentRecord().getColorIndex(), loadedPalette);
+    QVERIFY(!palette->findChild<QToolButton *>(other)->isChecked());
 }
 
 QTEST_MAIN(TstRessikWindow)
