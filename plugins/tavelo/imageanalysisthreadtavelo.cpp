@@ -5,7 +5,7 @@
 #include "cu.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
-#include "rawframerenderer.h"
+#include "cachedframerenderer.h"
 #include "trailercodec.h"
 
 #include <QDebug>
@@ -102,45 +102,20 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
 
 QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
 {
-    const int w = frameWidth(), h = frameHeight();
-    const float *temps = temperatures();
-    if (!temps || w <= 0 || h <= 0)
-        return QImage();
-    // a buffer only this worker still holds (written in place, without a
-    // copy), else a fresh one
-    QImage *target = nullptr;
-    for (QImage &candidate : m_pictures) {
-        if (candidate.isDetached() && candidate.width() == w && candidate.height() == h) {
-            target = &candidate;
-            break;
-        }
-    }
-    if (!target) {
-        m_pictures[1] = std::move(m_pictures[0]);
-        m_pictures[0] = QImage(w, h, QImage::Format_RGB888);
-        target = &m_pictures[0];
-    }
-    QImage &image = *target;
-    if (m_statsSerial != temperatureSerial()) {
-        m_stats = RawFrameRenderer::scanFrameStatistics(temps, rawFrame(), w, h);
-        m_statsSerial = temperatureSerial();
-    }
-    if (m_renderedRawSerial != rawSerial()) {
-        m_renderer.frameChanged();
-        m_renderedRawSerial = rawSerial();
-    }
-    const FrameStats &s = m_stats;
+    CachedFrameRenderer::Frames frames;
+    frames.temperatures = temperatures();
+    frames.raw = rawFrame();
+    frames.width = frameWidth();
+    frames.height = frameHeight();
+    frames.temperatureSerial = temperatureSerial();
+    frames.rawSerial = rawSerial();
     RenderParams p = renderParams();
     const int type = devType();
     if (type == 8 && p.scaleMode == 0)
         p.scaleMode = 1;
-    if ((type == 3 && w == 320 && h == 240) || ((type == 4 || type == 8) && w == 256 && h == 192))
-        m_renderer.render(rawFrame(), s, p, &image);
-    else
-        image.fill(Qt::black);
-    if (stats)
-        *stats = s;
-    return image;
+    const int w = frames.width, h = frames.height;
+    const bool known = (type == 3 && w == 320 && h == 240) || ((type == 4 || type == 8) && w == 256 && h == 192);
+    return m_render.render(frames, p, known, stats);
 }
 
 void ImageAnalysisThreadTavelo::renderTick()

@@ -4,7 +4,7 @@
 #include "framestats.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
-#include "rawframerenderer.h"
+#include "cachedframerenderer.h"
 
 #include <QImage>
 #include <QString>
@@ -54,9 +54,5 @@ protected:
     void renderTick() override;
 
 private:
-    RawFrameRenderer m_renderer;
-    quint64 m_renderedRawSerial = 0;   // 0: nothing rendered yet
-    quint64 m_statsSerial = 0;
-    FrameStats m_stats;
-    QImage m_pictures[2];              // handed out in turn, reused once released
+    CachedFrameRenderer m_render;
 };

@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Míra fúze</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Bílá horká</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Červená horká</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Železo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Černá horká</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Duha HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Láva</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Duha</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcionální</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Hodnoty teploty</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Ruční</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Bod</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kruh</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Smazat</translation>
     </message>
 </context>
 <context>

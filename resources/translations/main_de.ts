@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsgrad</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Weiß heiß</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rot heiß</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Schwarz heiß</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regenbogen HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturwerte</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

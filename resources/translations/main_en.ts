@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusion level</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal image</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusion image</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>White hot</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Red hot</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Black hot</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Rainbow HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Nivel de fusión</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcoíris HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

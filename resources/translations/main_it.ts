@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcobaleno HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuale</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>

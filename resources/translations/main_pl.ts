@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Odwróć poziomo</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Poziom fuzji</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Obraz termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Obraz fuzji</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Biały gorący</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Czerwony gorący</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Czarny gorący</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Tęcza HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lawa</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Tęcza</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcjonalna</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Wartości temperatury</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Ręczna</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Okrąg</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Porównanie</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>

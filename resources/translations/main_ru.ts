@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Степень совмещения</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Белый горячий</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Красный горячий</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Чёрный горячий</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Радуга HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Лава</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Радуга</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Ручной</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>

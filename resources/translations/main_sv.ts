@@ -345,6 +345,141 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsnivå</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
@@ -653,6 +788,33 @@
     <message>
         <source>手动等温</source>
         <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolRessik</name>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>

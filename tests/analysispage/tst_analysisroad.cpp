@@ -1,6 +1,6 @@
 // The main road through the real program, offscreen: the main window, page 2,
-// a Tavelo camera file added with the page's own button, its analysis window
-// opening and rendering, a rectangle drawn on the thermal view whose reading
+// a camera file of each plug-in family added with the page's own button, its
+// analysis window opening and rendering, a rectangle drawn on the thermal view whose reading
 // is the fixture's known maximum, saved into the file and found again when
 // the file is loaded anew.
 
@@ -13,12 +13,14 @@
 #include "shell/ttabwidget.h"
 
 #include "camerafilebuilder.h"
+#include "ressikfilebuilder.h"
 
 #include <alignsettingfile.h>
 #include <cf.h>
 #include <cu.h>
 #include <drawwidget.h>
 #include <graphicsview.h>
+#include <imganalysis.h>
 #include <imganalysistavelo.h>
 #include <kitclock.h>
 #include <plaintextedit.h>
@@ -45,13 +47,10 @@ const QRect kHotBlock(100, 80, 4, 4);   // infrared pixels
 constexpr int MaxTextRole = Qt::UserRole + 2;   // the window's tool rows
 constexpr int NameRole = Qt::UserRole;
 
-// A Tavelo photo (type 4, thermal image mode, no tools) whose frame is a
-// gentle gradient with a hot block and a hotter pixel far from it.
-QByteArray fixture()
+// A frame of kWidth x kHeight: a gentle gradient with a hot block and a
+// hotter pixel far from it.
+void fillFrame(CameraFileBuilder::FileSpec &recipe)
 {
-    CameraFileBuilder::FileSpec recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(kWidth, kHeight, 4));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     recipe.temperatures.resize(kWidth * kHeight);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -63,17 +62,42 @@ QByteArray fixture()
     recipe.raw.resize(recipe.temperatures.size());
     for (int i = 0; i < recipe.raw.size(); ++i)
         recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
+}
 
+// Thermal image mode, automatic scale, no tools.
+void plainAnalysis(CameraFileBuilder::TrailerSpec &trailer)
+{
+    trailer.tools = {};
+    trailer.params[1] = 0;     // image mode: thermal
+    trailer.params[37] = 0;
+    trailer.params[3] = 0;     // automatic scale
+    trailer.params[4] = 0;
+    trailer.transform = {};
+    trailer.version = "V1.3";
+    trailer.irSize = "256*192";
+    trailer.shotMs = Q_INT64_C(1600000000000);
+}
+
+// A Ressik photo (type 1) with that frame.
+QByteArray ressikFixture()
+{
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    fillFrame(recipe.file);
+    plainAnalysis(recipe.file.trailer);
+    recipe.file.trailer.notes = QString::fromUtf8("炉膛 inspection, north wall").toUtf8();
+    recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    return RessikFileBuilder::file(recipe);
+}
+
+// A Tavelo photo (type 4, thermal image mode, no tools) with that frame.
+QByteArray fixture()
+{
+    CameraFileBuilder::FileSpec recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(kWidth, kHeight, 4));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    fillFrame(recipe);
     recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    recipe.trailer.tools = {};
-    recipe.trailer.params[1] = 0;     // image mode: thermal
-    recipe.trailer.params[37] = 0;
-    recipe.trailer.params[3] = 0;     // automatic scale
-    recipe.trailer.params[4] = 0;
-    recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
-    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
+    plainAnalysis(recipe.trailer);
     return CameraFileBuilder::file(recipe);
 }
 
@@ -91,6 +115,7 @@ class TestAnalysisRoad : public QObject
 
 private slots:
     void initTestCase();
+    void cameraFileIsAnalysedOnPageTwo_data();
     void cameraFileIsAnalysedOnPageTwo();
 
 private:
@@ -114,15 +139,28 @@ void TestAnalysisRoad::initTestCase()
     KitClock::setTimeScale(0.0);
 }
 
+void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("toolMenu");
+    QTest::newRow("Tavelo") << fixture() << 4 << "Tavelo" << "tooltaveloMenu";
+    QTest::newRow("Ressik") << ressikFixture() << 1 << "Ressik" << "toolressikMenu";
+}
+
 void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, devType);
+    QFETCH(QString, prefix);
+    QFETCH(QString, toolMenu);
     const QString album = m_home.filePath(QStringLiteral("album/DCIM"));
     QVERIFY(QDir().mkpath(album));
-    const QString path = album + QStringLiteral("/IMG_20200913_122640.jpg");
+    const QString path = album + QStringLiteral("/IMG_20200913_122640_%1.jpg").arg(prefix);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray bytes = fixture();
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
 
@@ -142,28 +180,31 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().at(0).kind, ScriptedDialogProvider::Kind::OpenFileName);
 
-    // the Tavelo window opens in the page's stack as the current object
+    // the family's window opens in the page's stack as the current object
     QCOMPARE(page->objectCount(), 1);
     auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    auto *analysis = qobject_cast<ImgAnalySisTavelo *>(stack->currentWidget());
+    auto *analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
     QVERIFY(analysis);
-    QVERIFY(analysis->objectName().startsWith(QStringLiteral("Tavelo")));
+    QVERIFY(devType != 4 || qobject_cast<ImgAnalySisTavelo *>(analysis));
+    QVERIFY(devType != 1 || qobject_cast<ImgAnalySis *>(analysis));
+    QVERIFY(analysis->objectName().startsWith(prefix));
     QCOMPARE(page->currentObjectName(), analysis->objectName());
-    QCOMPARE(page->objectRecord(0)->devType, 4);
+    QCOMPARE(page->objectRecord(0)->devType, devType);
     QCOMPARE(list->item(0)->infoText.split(QLatin1Char('\n')).at(3), QStringLiteral("拍摄时间:2020/09/13 12:26:40"));
     QCOMPARE(page->findChild<PlainTextEdit *>(QStringLiteral("messMedackV"))->toPlainText(),
              QString::fromUtf8("炉膛 inspection, north wall"));
     QCOMPARE(dialogs.questions().size(), 1);
 
     // it renders: the render tick puts the picture into the view
-    GraphicsView *view = analysis->thermalView();
+    auto *view = analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
     QTRY_VERIFY(analysis->isRenderTimerActive());
     QTRY_COMPARE(view->getBgImg().size(), QSize(640, 480));
     QTRY_COMPARE(analysis->findChild<QLabel *>(QStringLiteral("messMax"))->text(),
                  CU::TempconverC2FkToStrUint(kFrameMax, TEMP_UNIT_C));
 
     // the rectangle tool of the window's tool menu, then a drag around the hot block
-    auto *rectButton = analysis->findChild<QWidget *>(QStringLiteral("tooltaveloMenu"))
+    auto *rectButton = analysis->findChild<QWidget *>(toolMenu)
                            ->findChild<QToolButton *>(QStringLiteral("rect"));
     QVERIFY(rectButton);
     rectButton->click();
@@ -186,7 +227,7 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
 
     // page 2 as the user sees it
     QCoreApplication::processEvents();
-    const QString shot = QDir::tempPath() + QStringLiteral("/thermview-analysispage.png");
+    const QString shot = QDir::tempPath() + QStringLiteral("/thermview-analysispage-%1.png").arg(prefix);
     QVERIFY(window.grab().save(shot));
     qInfo("screenshot: %s", qPrintable(shot));
 
@@ -208,7 +249,7 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()
     QCOMPARE(dialogs.questions().size(), 2);
     QCOMPARE(dialogs.questions().at(1).text, QStringLiteral("分析对象已存在，是否重新加载?"));
     QCOMPARE(page->objectCount(), 1);
-    auto *reloaded = qobject_cast<ImgAnalySisTavelo *>(stack->currentWidget());
+    auto *reloaded = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
     QVERIFY(reloaded);
     QVERIFY(reloaded->objectName() != firstWindow);
     auto *reloadedTools = reloaded->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));

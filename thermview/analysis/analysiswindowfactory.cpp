@@ -1,5 +1,6 @@
 #include "analysiswindowfactory.h"
 
+#include "ressikanalysisadapter.h"
 #include "taveloanalysisadapter.h"
 
 AnalysisWindowFactory::~AnalysisWindowFactory() = default;
@@ -7,6 +8,8 @@ AnalysisWindowFactory::~AnalysisWindowFactory() = default;
 bool AnalysisWindowFactory::supports(int devType) const
 {
     switch (devType) {
+    case 0:
+    case 1:
     case 3:
     case 4:
     case 8:
@@ -23,6 +26,9 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
     case 4:
     case 8:
         return TaveloAnalysisAdapter::create(parent);
+    case 0:
+    case 1:
+        return RessikAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(IMAGEANALYSISRESSIK_LIBRARY)
+#define IMAGEANALYSISRESSIK_EXPORT Q_DECL_EXPORT
+#else
+#define IMAGEANALYSISRESSIK_EXPORT Q_DECL_IMPORT
+#endif

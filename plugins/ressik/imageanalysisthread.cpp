@@ -1,0 +1,46 @@
+#include "imageanalysisthread.h"
+
+#include "ressikfile.h"
+
+ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
+    : AnalysisWorkerBase(parent)
+{
+}
+
+bool ImageAnalysisThread::loadFile(const RessikFile &file)
+{
+    if (!RessikFile::isRessikType(file.devType))
+        return false;
+    if (!setFrames(file.irSize.width(), file.irSize.height(), file.temperatures, file.raw))
+        return false;
+    setDevType(file.devType);
+    // a value outside (0, 1] becomes 0.95 in the base
+    setEmissivity(file.emissivity);
+    setColorIndexDirect(file.record.getColorIndex());
+    return true;
+}
+
+QImage ImageAnalysisThread::renderImage(FrameStats *stats)
+{
+    CachedFrameRenderer::Frames frames;
+    frames.temperatures = temperatures();
+    frames.raw = rawFrame();
+    frames.width = frameWidth();
+    frames.height = frameHeight();
+    frames.temperatureSerial = temperatureSerial();
+    frames.rawSerial = rawSerial();
+    const int type = devType();
+    const bool known = (type == 0 && frames.width == 320 && frames.height == 240)
+                       || (type == 1 && frames.width == 256 && frames.height == 192);
+    return m_render.render(frames, renderParams(), known, stats);
+}
+
+void ImageAnalysisThread::renderTick()
+{
+    FrameStats stats;
+    const QImage image = renderImage(&stats);
+    if (image.isNull())
+        return;
+    emit updateIrImage(image);
+    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+}

@@ -1,0 +1,303 @@
+// The Ressik analysis window: loading both device types, the visible
+// picture, the tools of the file, saving and loading again, a save that
+// fails, and the files it refuses.
+
+#include "camerafilebuilder.h"
+#include "ressikfilebuilder.h"
+
+#include <cf.h>
+#include <graphicsview.h>
+#include <imganalysis.h>
+#include <kitclock.h>
+#include <ressikfile.h>
+#include <scripteddialogprovider.h>
+#include <toolpanelcontroller.h>
+
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int NameRole = Qt::UserRole;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList toolNames(QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->data(NameRole).toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TstRessikWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadsAndShows_data();
+    void loadsAndShows();
+    void missingVisiblePictureIsBlack();
+    void saveAndLoadAgain();
+    void failedSaveLeavesTheFileAndSaysSo();
+    void refusedFiles_data();
+    void refusedFiles();
+    void imageModesAndUndo();
+    void paletteAndMarkMenus();
+
+private:
+    std::unique_ptr<ImgAnalySis> open(const QString &path);
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+    std::unique_ptr<ScriptedDialogProvider> m_dialogs;
+};
+
+void TstRessikWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_files.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
+    CF::setStoreFilePath(m_home.filePath("settings.ini"));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    KitClock::setTimeScale(0.0);
+}
+
+void TstRessikWindow::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogProvider>();
+}
+
+void TstRessikWindow::cleanup()
+{
+    m_dialogs.reset();
+}
+
+std::unique_ptr<ImgAnalySis> TstRessikWindow::open(const QString &path)
+{
+    auto window = std::make_unique<ImgAnalySis>(nullptr);
+    window->setObjectName(QStringLiteral("Ressik1700000000001"));
+    if (!window->loadImageAnalysis(path))
+        return nullptr;
+    return window;
+}
+
+void TstRessikWindow::loadsAndShows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("type 0, 320 x 240") << 0 << "a.jpg";
+    QTest::newRow("type 1, 256 x 192, upper-case suffix") << 1 << "b.JPG";
+}
+
+void TstRessikWindow::loadsAndShows()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    const QString path = m_files.filePath(name);
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(type)));
+    auto window = open(path);
+    QVERIFY(window);
+    QSignalSpy shown(window.get(), &ImgAnalySis::sendDisplayImg);
+    window->resize(1062, 767);
+    window->show();
+    QCOMPARE(m_dialogs->questions().size(), 0);
+    QVERIFY(window->isRenderTimerActive());
+    QTRY_VERIFY(shown.count() > 0);
+    QCOMPARE(shown.last().at(0).value<QImage>().size(), QSize(640, 480));
+
+    const QImage visible = window->visiblePicture();
+    QCOMPARE(visible.size(), QSize(640, 480));
+    QCOMPARE(visible.format(), QImage::Format_RGB888);
+    QCOMPARE(window->getAnalysisFileInfo()->notes, QString::fromUtf8("Ressik 配电柜 notes"));
+    QCOMPARE(window->currentRecord().getDevType(), type);
+
+    auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 4);
+    QCOMPARE(toolNames(tools), QStringList({"C4", "L2", "P1", "R3"}));
+}
+
+void TstRessikWindow::missingVisiblePictureIsBlack()
+{
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    recipe.file.visibleJpeg.clear();
+    const QString path = m_files.filePath(QStringLiteral("novisible.jpg"));
+    writeFile(path, RessikFileBuilder::file(recipe));
+    auto window = open(path);
+    QVERIFY(window);
+    const QImage visible = window->visiblePicture();
+    QCOMPARE(visible.size(), QSize(640, 480));
+    QCOMPARE(visible.format(), QImage::Format_RGB888);
+    QCOMPARE(visible.pixel(320, 240), qRgb(0, 0, 0));
+}
+
+void TstRessikWindow::saveAndLoadAgain()
+{
+    const QString path = m_files.filePath(QStringLiteral("save.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    RessikFile before;
+    QVERIFY(RessikFile::read(path, &before));
+    {
+        auto window = open(path);
+        QVERIFY(window);
+        window->show();
+        auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+        QTRY_COMPARE(tools->count(), 4);
+        // one tool less, another emissivity
+        window->thermalView()->delSelectTempTool(QStringLiteral("C4"));
+        window->toolPanel()->tempToolClose(QStringLiteral("C4"));
+        QTRY_COMPARE(tools->count(), 3);
+        window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.9);
+        QSignalSpy saved(window.get(), &ImgAnalySis::updateFileImg);
+        window->findChild<QToolButton *>(QStringLiteral("saveM"))->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(m_dialogs->questions().size(), 0);
+    }
+    RessikFile after;
+    QVERIFY(RessikFile::read(path, &after));
+    QCOMPARE(after.raw, before.raw);
+    QCOMPARE(after.emissivity, 0.9f);
+    QCOMPARE(after.notes, before.notes);
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 3);
+    QCOMPARE(toolNames(tools), QStringList({"L2", "P1", "R3"}));
+    QCOMPARE(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 0.9);
+}
+
+void TstRessikWindow::failedSaveLeavesTheFileAndSaysSo()
+{
+    const QString path = m_files.filePath(QStringLiteral("keep.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(1)));
+    const QByteArray original = readFile(path);
+    auto window = open(path);
+    QVERIFY(window);
+    QSignalSpy saved(window.get(), &ImgAnalySis::updateFileImg);
+    QSignalSpy folder(window.get(), &ImgAnalySis::updateToSaveFileDir);
+    QVERIFY(!window->saveImgFile(m_files.filePath(QStringLiteral("no/such/folder/x.jpg"))));
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().text, QStringLiteral("保存失败!"));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(folder.count(), 0);
+    QCOMPARE(readFile(path), original);
+}
+
+void TstRessikWindow::refusedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = RessikFileBuilder::file(RessikFileBuilder::sample(0));
+    QTest::newRow("cut short") << "short.jpg" << whole.left(whole.size() - 5000);
+    QTest::newRow("other suffix") << "photo.bmp" << whole;
+    CameraFileBuilder::FileSpec tavelo;
+    tavelo.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1));
+    tavelo.visibleJpeg = tavelo.displayJpeg;
+    tavelo.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
+    tavelo.raw = CameraFileBuilder::sampleRaw(256, 192);
+    tavelo.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    QTest::newRow("another family") << "tavelo.jpg" << CameraFileBuilder::file(tavelo);
+}
+
+void TstRessikWindow::refusedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_files.filePath(name);
+    writeFile(path, bytes);
+    QVERIFY(!open(path));
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("分析"));
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TstRessikWindow::imageModesAndUndo()
+{
+    const QString path = m_files.filePath(QStringLiteral("modes.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(1)));
+    auto window = open(path);
+    QVERIFY(window);
+    auto *fusion = window->findChild<QSpinBox *>(QStringLiteral("messFusionV"));
+    auto *returnM = window->findChild<QToolButton *>(QStringLiteral("returnM"));
+    QVERIFY(fusion && returnM);
+    QVERIFY(!returnM->isEnabled());
+    const int loadedMode = window->currentRecord().getImageMode();
+
+    window->imgMenuClicked(3);
+    QCOMPARE(window->currentRecord().getImageMode(), 3);
+    QVERIFY(fusion->isEnabled());
+    QVERIFY(returnM->isEnabled());
+    // the next picture is the blend, at the view's size
+    QSignalSpy shown(window.get(), &ImgAnalySis::sendDisplayImg);
+    window->show();
+    QTRY_VERIFY(shown.count() > 0);
+    QCOMPARE(shown.last().at(0).value<QImage>().size(), QSize(640, 480));
+
+    window->imgMenuClicked(1);
+    QVERIFY(!fusion->isEnabled());
+    // undo puts back picture-in-picture, then the mode of the file
+    returnM->click();
+    QCOMPARE(window->currentRecord().getImageMode(), 3);
+    returnM->click();
+    QCOMPARE(window->currentRecord().getImageMode(), loadedMode);
+    QVERIFY(!returnM->isEnabled());
+}
+
+void TstRessikWindow::paletteAndMarkMenus()
+{
+    const QString path = m_files.filePath(QStringLiteral("menus.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    const int loadedPalette = window->currentRecord().getColorIndex();
+    auto *palette = window->findChild<QWidget *>(QStringLiteral("colorressikMenu"));
+    QVERIFY(palette);
+    const QString other = loadedPalette == 5 ? QStringLiteral("rain_bow") : QStringLiteral("lava");
+    const int otherIndex = loadedPalette == 5 ? 6 : 5;
+    palette->findChild<QToolButton *>(other)->click();
+    QCOMPARE(window->currentRecord().getColorIndex(), otherIndex);
+    auto *marks = window->findChild<QWidget *>(QStringLiteral("markressikMenu"));
+    auto *centre = marks->findChild<QToolButton *>(QStringLiteral("centreTem"));
+    const bool centreShown = window->currentRecord().isShowCenter();
+    QCOMPARE(centre->isChecked(), centreShown);
+    centre->click();
+    QCOMPARE(window->currentRecord().isShowCenter(), !centreShown);
+    // undo: the mark, then the palette, whose button is checked again
+    auto *returnM = window->findChild<QToolButton *>(QStringLiteral("returnM"));
+    returnM->click();
+    QCOMPARE(window->currentRecord().isShowCenter(), centreShown);
+    QCOMPARE(centre->isChecked(), centreShown);
+    returnM->click();
+    QCOMPARE(window->currentRecord().getColorIndex(), loadedPalette);
+    QVERIFY(!palette->findChild<QToolButton *>(other)->isChecked());
+}
+
+QTEST_MAIN(TstRessikWindow)
+#include "tst_ressikwindow.moc"

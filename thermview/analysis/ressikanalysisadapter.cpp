@@ -1,0 +1,34 @@
+#include "ressikanalysisadapter.h"
+
+#include "imganalysis.h"
+
+RessikAnalysisAdapter *RessikAnalysisAdapter::create(QWidget *parent)
+{
+    return new RessikAnalysisAdapter(new ImgAnalySis(parent));
+}
+
+RessikAnalysisAdapter::RessikAnalysisAdapter(ImgAnalySis *window)
+    : AnalysisWindowAdapter(window)
+    , m_ressik(window)
+{
+}
+
+QString RessikAnalysisAdapter::namePrefix() const
+{
+    return QStringLiteral("Ressik");
+}
+
+bool RessikAnalysisAdapter::loadImageAnalysis(const QString &path, int)
+{
+    return m_ressik->loadImageAnalysis(path);
+}
+
+void RessikAnalysisAdapter::updateVoicePath(const QString &objName, const QString &voicePath)
+{
+    m_ressik->updateVoicePath(objName, voicePath);
+}
+
+void RessikAnalysisAdapter::updateSettingToAanalysis()
+{
+    m_ressik->updateSettingToAanalysis();
+}
