@@ -1,5 +1,6 @@
 #include "analysiswindowfactory.h"
 
+#include "fiskelanalysisadapter.h"
 #include "taveloanalysisadapter.h"
 
 AnalysisWindowFactory::~AnalysisWindowFactory() = default;
@@ -10,6 +11,8 @@ bool AnalysisWindowFactory::supports(int devType) const
     case 3:
     case 4:
     case 8:
+    case 9:
+    case 10:
         return true;
     default:
         return false;
@@ -23,6 +26,9 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
     case 4:
     case 8:
         return TaveloAnalysisAdapter::create(parent);
+    case 9:
+    case 10:
+        return FiskelAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }
