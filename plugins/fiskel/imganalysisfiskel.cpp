@@ -1,6 +1,8 @@
 #include "imganalysisfiskel.h"
 
+#include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"
+#include "reportexporter.h"
 #include "imagecomposer.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
@@ -191,6 +193,8 @@ void ImgAnalysisFiskel::connectAll()
     connect(button("recoverM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::recoverMClicked);
     connect(button("turnM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::turnMClicked);
     connect(button("levelM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::levelMClicked);
+    connect(button("exportM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::exportMClicked);
+    connect(button("excelM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::excelMClicked);
     connect(button("img3DBtn"), &QToolButton::clicked, this, &ImgAnalysisFiskel::img3dClicked);
     connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisFiskel::on_superBtn_clicked);
     connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
@@ -773,4 +777,49 @@ void ImgAnalysisFiskel::toSaveMClicked()
     const bool ok = videoMode ? saveVideoFile(chosen) : saveImgFile(chosen, false);
     if (ok)
         emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void ImgAnalysisFiskel::exportMClicked()
+{
+    if (!fileOpen)
+        return;
+    leaveDrawing();
+    const ReportFamily &family = FiskelReportFamily::table();
+    ReportExporter::exportReport(this, family, int(devType), &reportDir, [this, &family] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, family, int(devType), file.irSize);
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = messC->text();
+        data.maxText = messMax->text();
+        data.minText = messMin->text();
+        data.emissivity = currentInfo.getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.humidity = fileInfo.humidity;
+        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC(), tempUnit);
+        data.thermalImage = irDisplayImage;
+        data.visibleImage = visibleImage;
+        data.reportPicture = createExportIrImg();
+        data.tools = ReportExporter::listRows(toolList);
+        data.differences = ReportExporter::listRows(diffList);
+        return data;
+    });
+}
+
+void ImgAnalysisFiskel::excelMClicked()
+{
+    if (!fileOpen)
+        return;
+    leaveDrawing();
+    ReportExporter::exportCsv(this, FiskelReportFamily::table(), int(devType), &csvDir,
+                              [this](QVector<float> *frame, QSize *size) {
+                                  // a turn just made may still be on its way to the worker
+                                  if (isWorkerRunning())
+                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+                                  *frame = frames.viewFrame;
+                                  *size = frames.viewSize;
+                                  return !frame->isEmpty();
+                              });
 }

@@ -112,6 +112,8 @@ public slots:
     void saveMClicked();
     void toSaveMClicked();
     void img3dClicked();
+    void exportMClicked();
+    void excelMClicked();
     void on_superBtn_clicked();
     void delEndPlaySignal();
 
@@ -171,6 +173,8 @@ private:
     QImage videoThumbnail;
     QString filePath;
     QString openedFileName;
+    QString reportDir;   // where the report and CSV dialogs start; empty until used
+    QString csvDir;
     KivDevType devType = KivDevType(-1);
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(60, 80, 120, 160);

@@ -33,6 +33,7 @@ private slots:
     void saveWritesWholeFileAndReloads();
     void saveIntoMissingFolderKeepsNothingHalfWritten();
     void damagedFileIsRefused();
+    void csvOfTypeTenIsTheWholeFrame();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -127,6 +128,20 @@ void TestImgAnalysisFiskel::videoOpensInVideoModeWithoutAlignmentFile()
     }
     // the window deletes the worker it never started
     QVERIFY(!worker);
+
+    // the notes go into a new trailer behind the same video data
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    ImgAnalysisFiskel window;
+    window.setObjectName(QStringLiteral("fiskelv"));
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    window.updateNotes(QStringLiteral("fiskelv"), QStringLiteral("pump room"));
+    window.findChild<QToolButton *>(QStringLiteral("saveM"))->click();
+    FiskelVideoTrailer trailer;
+    QVERIFY(FiskelVideoTrailer::read(path, &trailer));
+    QCOMPARE(trailer.notes, QStringLiteral("pump room"));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.read(5000), before.left(5000));
 }
 
 void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
@@ -191,6 +206,24 @@ void TestImgAnalysisFiskel::damagedFileIsRefused()
     QVERIFY(!window.loadImageAnalysis(path, KivDevType(9)));
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("分析"));
+}
+
+void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("csv.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    const QString csv = m_dir.filePath(QStringLiteral("frame.csv"));
+    dialogs.answerText(csv);
+    window.findChild<QToolButton *>(QStringLiteral("excelM"))->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 256 + 1);   // the last line ends with a line break
+    QCOMPARE(lines.at(0).split(',').size(), 192 + 1);   // every value ends with a comma
+    QVERIFY(lines.last().isEmpty());
 }
 
 QTEST_MAIN(TestImgAnalysisFiskel)
