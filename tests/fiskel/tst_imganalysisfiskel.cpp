@@ -92,7 +92,7 @@ void TestImgAnalysisFiskel::pictureOpensAndRenders()
 
     // the file's tools in the list (the foreign letter skipped), its mode and fusion
     auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
-    QCOMPARE(tools->count(), 3);
+    QTRY_COMPARE(tools->count(), 3);   // rows come with the first readings
     QCOMPARE(window.currentRecord().getImageMode(), 3);
     QCOMPARE(window.fuseValue(), 37);
     QCOMPARE(window.currentRecord().getScaleMode(), 0);
