@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superrozlišení</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analýza se nezdařila</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Logo nelze zkopírovat; zůstává původní logo</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Superrozlišení</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Superrozlišení na GPU se nezdařilo. Pokračovat na CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Superrozlišení se nezdařilo</translation>
     </message>
 </context>
 <context>

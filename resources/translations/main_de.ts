@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superauflösung</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Datei existiert nicht, Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Logo konnte nicht kopiert werden; das bisherige Logo bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Superauflösung</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Superauflösung auf der GPU fehlgeschlagen. Auf der CPU fortfahren</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Superauflösung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

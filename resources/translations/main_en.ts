@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-resolution</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Could not copy the logo; the previous logo is kept</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Super-resolution</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Super-resolution on the GPU failed. Continue on the CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Super-resolution failed</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superresolución</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>No se pudo copiar el logotipo; se mantiene el anterior</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Superresolución</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>La superresolución en la GPU falló. ¿Continuar en la CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Error en la superresolución</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-résolution</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Impossible de copier le logo ; l'ancien logo est conservé</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Super-résolution</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>La super-résolution sur le GPU a échoué. Continuer sur le CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Échec de la super-résolution</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-risoluzione</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Impossibile copiare il logo; resta il logo precedente</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Super-risoluzione</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Super-risoluzione su GPU non riuscita. Continuare su CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Super-risoluzione non riuscita</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superrozdzielczość</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Nie można skopiować logo; pozostaje poprzednie logo</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Superrozdzielczość</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Superrozdzielczość na GPU nie powiodła się. Kontynuować na CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Superrozdzielczość nie powiodła się</translation>
     </message>
 </context>
 <context>

@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Сверхразрешение</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Не удалось скопировать логотип; остаётся прежний</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Сверхразрешение</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Сверхразрешение на GPU не выполнено. Продолжить на CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Ошибка сверхразрешения</translation>
     </message>
 </context>
 <context>

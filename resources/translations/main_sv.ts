@@ -603,6 +603,65 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superupplösning</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -1697,6 +1756,21 @@
     <message>
         <source>logo复制失败，仍使用原logo</source>
         <translation>Det gick inte att kopiera logotypen; den tidigare behålls</translation>
+    </message>
+</context>
+<context>
+    <name>SuperResolutionFlow</name>
+    <message>
+        <source>超分</source>
+        <translation>Superupplösning</translation>
+    </message>
+    <message>
+        <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
+        <translation>Superupplösning på GPU misslyckades. Fortsätta på CPU</translation>
+    </message>
+    <message>
+        <source>运行超分失败</source>
+        <translation>Superupplösningen misslyckades</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "analysiswindowfactory.h"
 
+#include "fiskelanalysisadapter.h"
 #include "ressikanalysisadapter.h"
 #include "taveloanalysisadapter.h"
 
@@ -13,6 +14,8 @@ bool AnalysisWindowFactory::supports(int devType) const
     case 3:
     case 4:
     case 8:
+    case 9:
+    case 10:
         return true;
     default:
         return false;
@@ -29,6 +32,9 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
     case 0:
     case 1:
         return RessikAnalysisAdapter::create(parent);
+    case 9:
+    case 10:
+        return FiskelAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }

@@ -1,0 +1,118 @@
+#include "superresolutionflow.h"
+
+#include "dialogprovider.h"
+#include "ewaitingbox.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "superresolutioncpuutil.h"
+#include "superresolutiongpuutil.h"
+
+#include <cu.h>
+
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QPainter>
+#include <QtConcurrent>
+
+SuperResolutionFlow::SuperResolutionFlow(GraphicsView *view, QWidget *button, QWidget *dialogParent,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_button(button)
+    , m_dialogParent(dialogParent)
+    , m_gpu([](QImage picture) { return SuperResolutionGPUUtil::getInstance().getImageSuper(picture); })
+    , m_cpu([](QImage picture) { return SuperResolutionCPUUtil::getInstance().getImageSuper(picture); })
+{
+}
+
+void SuperResolutionFlow::setServices(Service gpu, Service cpu)
+{
+    m_gpu = std::move(gpu);
+    m_cpu = std::move(cpu);
+}
+
+void SuperResolutionFlow::run(const QString &filePath)
+{
+    if (m_button)
+        m_button->setEnabled(false);
+    bool ok = false;
+    if (m_useGpu) {
+        ok = enlarge(m_gpu);
+        if (!ok) {
+            m_useGpu = false;
+            const auto answer = DialogProvider::question(
+                m_dialogParent, tr("超分"), tr("调用GPU运行超分失败，是否改用CPU继续运行") + QLatin1Char('?'),
+                QMessageBox::Yes | QMessageBox::No);
+            if (answer != QMessageBox::Yes) {
+                if (m_button)
+                    m_button->setEnabled(true);
+                return;
+            }
+            ok = enlarge(m_cpu);
+            if (!ok)
+                DialogProvider::critical(m_dialogParent, tr("超分"), tr("运行超分失败") + QLatin1Char('!'));
+        }
+    } else {
+        ok = enlarge(m_cpu);
+        if (!ok)
+            DialogProvider::critical(m_dialogParent, tr("超分"), tr("运行超分失败") + QLatin1Char('!'));
+    }
+    if (m_button)
+        m_button->setEnabled(true);
+    if (ok)
+        announceLater(filePath);
+}
+
+void SuperResolutionFlow::announceNow(const QString &filePath)
+{
+    if (m_button)
+        m_button->setEnabled(true);
+    emit superImageReady(m_superImage, filePath);
+}
+
+void SuperResolutionFlow::announceLater(const QString &filePath)
+{
+    KitClock::singleShot(100, this, [this, filePath] { emit superImageReady(m_superImage, filePath); });
+}
+
+bool SuperResolutionFlow::enlarge(const Service &service)
+{
+    m_superImage = QImage();
+    if (!m_view || !service)
+        return false;
+    const QImage picture = m_view->getBgImg().convertToFormat(QImage::Format_RGB888);
+
+    QWidget *cover = CU::getMainWindow();
+    if (!cover)
+        cover = m_dialogParent;
+    QFutureWatcher<QImage> watcher;
+    QScopedPointer<EWaitingBox> box(cover ? new EWaitingBox(cover) : nullptr);
+    if (box)
+        connect(&watcher, &QFutureWatcher<QImage>::finished, box.data(), &EWaitingBox::cancelExec);
+    watcher.setFuture(QtConcurrent::run([service, picture] { return service(picture); }));
+    if (box)
+        box->exec();
+    watcher.waitForFinished();
+    QImage result = watcher.result();
+    if (result.isNull() || !m_view)
+        return false;
+
+    // the overlays of the view (tools, marks, labels) drawn over the enlarged
+    // picture, in the view's orientation
+    result = result.transformed(m_view->getTransform());
+    if (result.format() != QImage::Format_RGB888 && result.format() != QImage::Format_RGB32
+        && result.format() != QImage::Format_ARGB32_Premultiplied)
+        result = result.convertToFormat(QImage::Format_RGB32);
+    const QImage background = m_view->getBgImg();
+    m_view->setBgImg(QImage());
+    m_view->hideHoverItem();
+    {
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect source = m_view->mapFromScene(m_view->sceneRect()).boundingRect();
+        m_view->render(&painter, QRectF(result.rect()), source, Qt::KeepAspectRatio);
+    }
+    m_view->setBgImg(background);
+    m_superImage = result;
+    return true;
+}

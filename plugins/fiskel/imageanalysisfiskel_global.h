@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(IMAGEANALYSISFISKEL_LIBRARY)
+#define IMAGEANALYSISFISKEL_EXPORT Q_DECL_EXPORT
+#else
+#define IMAGEANALYSISFISKEL_EXPORT Q_DECL_IMPORT
+#endif

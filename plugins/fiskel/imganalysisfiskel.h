@@ -1,0 +1,187 @@
+#pragma once
+
+#include "alignsettingfile.h"
+#include "analysiswindowbase.h"
+#include "fiskelfile.h"
+#include "imageanalysisfiskel_global.h"
+#include "imagealgohandle.h"
+#include "imageinforecord.h"
+#include "kivdevtype.h"
+#include "tempunits.h"
+#include "temptoolrecords.h"
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+class FunScale;
+class GraphicsView;
+class ImageAnalysisThreadFiskel;
+class PlayerControl;
+class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+class ShowWidget;
+class SuperResolutionFlow;
+class ToolPanelController;
+class UndoStack;
+
+// The analysis window of the Fiskel family (device types 9, 120 x 160, and
+// 10, 192 x 256): photos (".jpg", any letter case) and videos. A photo's
+// gray frame is coloured by the window's worker only when asked
+// (mainImageAnalysisUpdate), shown at 240 x 320 in one of four image modes
+// and measured with the tools; the shown picture can be enlarged four
+// times for the page's preview (sendShowSuperImg / saveSuImgFile). A video
+// is played with the widget kit's player and renders nothing.
+//
+// The window owns its view, panel, undo stack, worker (also when a video
+// never starts it), image-algorithm handle and alignment file; the
+// destructor takes them down in that order. GUI thread only.
+class IMAGEANALYSISFISKEL_EXPORT ImgAnalysisFiskel : public AnalysisWindowBase
+{
+    Q_OBJECT
+
+public:
+    static QSize displaySize() { return QSize(240, 320); }
+
+    explicit ImgAnalysisFiskel(QWidget *parent = nullptr);
+    ~ImgAnalysisFiskel() override;
+
+    // True when the picture or the player is shown; false, with a message
+    // box titled "分析", when the file is no Fiskel camera file of a known
+    // model. The page deletes the window after a failure.
+    bool loadImageAnalysis(const QString &path, KivDevType type);
+    // The alignment file of a photo; empty for a video.
+    QString getAlginSettingPath() const { return alignFile.path(); }
+    void setBreviaryImg(const QImage &image);
+
+    // Whether the open file is a picture (by its suffix, letter case ignored).
+    static bool isPictureName(const QString &path);
+
+    bool isVideo() const { return videoMode; }
+    const ImageInfoRecord &currentRecord() const { return currentInfo; }
+    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
+    GraphicsView *thermalView() const { return view; }
+    ToolPanelController *toolPanel() const { return panel; }
+    UndoStack *undoHistory() const { return undo; }
+    SuperResolutionFlow *superResolution() const { return superFlow; }
+    ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
+    QRect pipInset() const { return pipInnerRect; }
+    int fuseValue() const { return fusePercent; }
+
+    // Writes the photo with its current analysis to path (the display
+    // picture: the view with its tools, or the super-resolution picture),
+    // whole beside path and then renamed over it. False, with a message
+    // box, when nothing could be written; path is then as it was.
+    bool saveImgFile(const QString &path, bool useSuperImage);
+    // The video with the notes and QR text in a new trailer, in place or at
+    // path; the original stays as it was on failure (message box).
+    bool saveVideoFile(const QString &path);
+
+    // The picture for the writer: the view's picture in its orientation
+    // with the tools, marks and labels painted over it.
+    QImage addColorBar(bool withBar);
+    // The 295 x 320 report picture: the overlay picture with the palette
+    // strip and the extremes.
+    QImage createExportIrImg();
+
+public slots:
+    // The page's super-resolution save (found by name).
+    void saveSuImgFile(QString path);
+    void generateSuperImgOver();
+
+    void setImageDisplay(QImage irImg);
+    void imgMenuClicked(int mode);
+    void imageMenuSetFocous(int mode);
+    void changePipState(int mode);
+    void initPipState(int mode, const QRectF &frame);
+    void pipGeoUpdate(QRectF frame);
+    void messFusionValueUpdate(double value);
+    void messEmissivityValueUpdate(double value);
+    void colorMenuClicked(int colorIndex);
+    void toolMenuClicked(int type);
+    void markMenuClicked(int markType, bool isShow);
+    void turnMClicked();
+    void levelMClicked();
+    void returnMClicked();
+    void recoverMClicked();
+    void saveMClicked();
+    void toSaveMClicked();
+    void img3dClicked();
+    void exportMClicked();
+    void excelMClicked();
+    void on_superBtn_clicked();
+    void delEndPlaySignal();
+
+signals:
+    void sendDisplayImg(QImage displayImg);
+    void sendShowSuperImg(QImage img, QString filePath);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuMarkSetFocus(int markType, bool isShow);
+    void mainImageAnalysisUpdate();
+    void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateEmissivity(float emissivity);
+    void mainUpdateRotateMode(QTransform transform);
+
+protected:
+    void retranslate() override;
+    bool acceptsRenderSwitch() const override { return !videoMode; }
+
+private:
+    void buildForm();
+    void connectAll();
+    bool loadPicture(QString *error);
+    void loadVideo();
+    void setAnalySisState(const ImageInfoRecord &record);
+    void leaveDrawing();
+    ToolListRecord toolsOfFile() const;
+    FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
+    void critical(const QString &title, const QString &text);
+    static QString imageModeName(int mode);
+
+    ImageAnalysisThreadFiskel *worker;
+    GraphicsView *view;
+    FunScale *funscale;
+    QStackedWidget *stack;
+    ShowWidget *displayWidget;
+    PlayerControl *videoControl;
+    QListWidget *toolList;
+    QListWidget *diffList;
+    QLabel *statusLabel;
+    QLabel *messMax;
+    QLabel *messMin;
+    QLabel *messC;
+    QDoubleSpinBox *emissivityV;
+    QSpinBox *messFusionV;
+    QToolButton *superBtn;
+    ToolPanelController *panel = nullptr;
+    UndoStack *undo = nullptr;
+    SuperResolutionFlow *superFlow = nullptr;
+
+    FiskelFile file;              // the photo as read (frames, texts, header)
+    ImageInfoRecord currentInfo;
+    ImageInfoRecord loadedInfo;
+    QTransform loadedTransform;
+    QImage visibleImage;
+    QImage irDisplayImage;
+    QImage videoThumbnail;
+    QString filePath;
+    QString openedFileName;
+    QString reportDir;   // where the report and CSV dialogs start; empty until used
+    QString csvDir;
+    KivDevType devType = KivDevType(-1);
+    sw_temp_units tempUnit = TEMP_UNIT_C;
+    QRect pipInnerRect = QRect(60, 80, 120, 160);
+    int fusePercent = 50;
+    bool videoMode = false;
+    bool loading = true;
+    bool fileOpen = false;
+    AlignSettingFile alignFile;
+    ImageAlgoHandle iaHandle;
+};

@@ -1,0 +1,230 @@
+#include "alignconfigfile.h"
+#include "alignsettingfile.h"
+#include "camerafilebuilder.h"
+#include "fiskelfile.h"
+#include "fiskelfilebuilder.h"
+#include "imageanalysisthreadfiskel.h"
+#include "imganalysisfiskel.h"
+#include "toolpanelcontroller.h"
+
+#include <cf.h>
+#include <graphicsview.h>
+#include <kitclock.h>
+#include <scripteddialogprovider.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+class TestImgAnalysisFiskel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pictureOpensAndRenders_data();
+    void pictureOpensAndRenders();
+    void pipFrameGivesTheInset();
+    void videoOpensInVideoModeWithoutAlignmentFile();
+    void saveWritesWholeFileAndReloads();
+    void saveIntoMissingFolderKeepsNothingHalfWritten();
+    void damagedFileIsRefused();
+    void csvOfTypeTenIsTheWholeFrame();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestImgAnalysisFiskel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+    CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    KitClock::setTimeScale(0.0);
+}
+
+QString TestImgAnalysisFiskel::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestImgAnalysisFiskel::pictureOpensAndRenders_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("alignRect");
+    QTest::newRow("type 9") << 9 << "a9.jpg" << "ImgAlignRect:[ 74, 82, 325, 429 ]";
+    QTest::newRow("type 10") << 10 << "a10.jpg" << "ImgAlignRect:[ 57, 84, 354, 468 ]";
+    QTest::newRow("capital suffix is a picture") << 10 << "B10.JPG" << "ImgAlignRect:[ 57, 84, 354, 468 ]";
+}
+
+void TestImgAnalysisFiskel::pictureOpensAndRenders()
+{
+    QFETCH(int, devType);
+    QFETCH(QString, name);
+    QFETCH(QString, alignRect);
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(name, CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(devType)));
+    QVERIFY(!path.isEmpty());
+    ImgAnalysisFiskel window;
+    window.resize(800, 600);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(devType)));
+    QVERIFY(!window.isVideo());
+    QVERIFY(window.isWorkerStarted());
+    QVERIFY(!window.isRenderTimerActive());
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    QVERIFY(dialogs.questions().isEmpty());
+
+    QFile align(window.getAlginSettingPath());
+    QVERIFY(align.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(align.readAll()).contains(alignRect));
+
+    // the file's tools in the list (the foreign letter skipped), its mode and fusion
+    auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 3);   // rows come with the first readings
+    QCOMPARE(window.currentRecord().getImageMode(), 3);
+    QCOMPARE(window.fuseValue(), 37);
+    QCOMPARE(window.currentRecord().getScaleMode(), 0);
+}
+
+void TestImgAnalysisFiskel::pipFrameGivesTheInset()
+{
+    const QString path = writeFile(QStringLiteral("pip.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    window.pipGeoUpdate(QRectF(10, 20, 100, 130));
+    QCOMPARE(window.pipInset(), QRect(14, 24, 92, 122));
+    window.imgMenuClicked(2);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
+    window.imgMenuClicked(3);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
+}
+
+void TestImgAnalysisFiskel::videoOpensInVideoModeWithoutAlignmentFile()
+{
+    const QString path = writeFile(QStringLiteral("v.mp4"), FiskelFileBuilder::sampleVideo(10, 5000));
+    QPointer<QObject> worker;
+    {
+        ImgAnalysisFiskel window;
+        worker = window.workerObject();
+        QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+        QVERIFY(window.isVideo());
+        QVERIFY(window.getAlginSettingPath().isEmpty());
+        QCOMPARE(window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+        QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("superBtn"))->isEnabled());
+        QVERIFY(!window.isWorkerStarted());
+        QVERIFY(worker);
+    }
+    // the window deletes the worker it never started
+    QVERIFY(!worker);
+
+    // the notes go into a new trailer behind the same video data
+    const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    ImgAnalysisFiskel window;
+    window.setObjectName(QStringLiteral("fiskelv"));
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    window.updateNotes(QStringLiteral("fiskelv"), QStringLiteral("pump room"));
+    window.findChild<QToolButton *>(QStringLiteral("saveM"))->click();
+    FiskelVideoTrailer trailer;
+    QVERIFY(FiskelVideoTrailer::read(path, &trailer));
+    QCOMPARE(trailer.notes, QStringLiteral("pump room"));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.read(5000), before.left(5000));
+}
+
+void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("save.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
+    {
+        ImgAnalysisFiskel window;
+        window.setObjectName(QStringLiteral("fiskel1"));
+        QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        window.colorMenuClicked(5);
+        window.imgMenuClicked(0);
+        window.updateNotes(QStringLiteral("fiskel1"), QStringLiteral("north wall"));
+        QSignalSpy saved(&window, &ImgAnalysisFiskel::updateFileImg);
+        window.findChild<QToolButton *>(QStringLiteral("saveM"))->click();
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(dialogs.questions().isEmpty());
+    }
+    FiskelFile back;
+    QString error;
+    QVERIFY2(FiskelFile::read(path, &back, &error), qPrintable(error));
+    QCOMPARE(back.colorIndex, 5);
+    QCOMPARE(back.imageMode, 0);
+    QCOMPARE(back.notes, QStringLiteral("north wall"));
+    QCOMPARE(back.tools().size(), 3);
+
+    ImgAnalysisFiskel again;
+    QVERIFY(again.loadImageAnalysis(path, KivDevType(10)));
+    QCOMPARE(again.currentRecord().getColorIndex(), 5);
+
+    QTRY_COMPARE(again.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count(), 3);
+}
+
+void TestImgAnalysisFiskel::saveIntoMissingFolderKeepsNothingHalfWritten()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("keep.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    dialogs.answerButton(QMessageBox::Ok);
+    QVERIFY(!window.saveImgFile(m_dir.filePath(QStringLiteral("no/such/folder/x.jpg")), false));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("保存"));
+
+    // the open file deleted meanwhile: the save says so and writes nothing
+    QVERIFY(QFile::remove(path));
+    dialogs.answerButton(QMessageBox::Ok);
+    window.saveMClicked();
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().at(1).text, QStringLiteral("文件不存在，保存失败!"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestImgAnalysisFiskel::damagedFileIsRefused()
+{
+    ScriptedDialogProvider dialogs;
+    QByteArray bytes = CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9));
+    const QString path = writeFile(QStringLiteral("short.jpg"), bytes.right(5000));
+    dialogs.answerButton(QMessageBox::Ok);
+    ImgAnalysisFiskel window;
+    QVERIFY(!window.loadImageAnalysis(path, KivDevType(9)));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("分析"));
+}
+
+void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("csv.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    const QString csv = m_dir.filePath(QStringLiteral("frame.csv"));
+    dialogs.answerText(csv);
+    window.findChild<QToolButton *>(QStringLiteral("excelM"))->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 256 + 1);   // the last line ends with a line break
+    QCOMPARE(lines.at(0).split(',').size(), 192 + 1);   // every value ends with a comma
+    QVERIFY(lines.last().isEmpty());
+}
+
+QTEST_MAIN(TestImgAnalysisFiskel)
+#include "tst_imganalysisfiskel.moc"
