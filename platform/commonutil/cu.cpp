@@ -11,39 +11,11 @@
 
 namespace {
 
-// One row of the device catalogue.
-struct DeviceInfo
-{
-    int type;
-    const char *fileName;    // written into camera files, at most 10 bytes
-    const char *displayName; // shown to users
-    int irW, irH;            // infrared frame
-    int vimgW, vimgH;        // visible picture
-    int screenW, screenH;    // live display / analysis scene
-};
-
-// Type 5 reaches the PC as files only; its pictures are shown at 640 x 480.
-// Type 7 stores a 240 x 320 visible picture, the size of its analysis scene.
-constexpr DeviceInfo kDevices[] = {
-    {0, "KivEmskar", "KivEmskar", 320, 240, 640, 480, 640, 480},
-    {1, "KivEldrin", "KivEldrin", 256, 192, 640, 480, 640, 480},
-    {2, "KivHarnok", "KivHarnok", 384, 288, 640, 480, 640, 480},
-    {3, "KivVorlen", "KivVorlen", 320, 240, 640, 480, 640, 480},
-    {4, "KivVestro", "KivVestro", 256, 192, 640, 480, 640, 480},
-    {5, "KivPellam", "KivPellam", 640, 512, 640, 480, 640, 480},
-    {7, "KivLorvan", "KivLorvan", 120, 160, 240, 320, 240, 320},
-    {8, "KivTolvik", "KivTolvik", 256, 192, 640, 480, 640, 480},
-    {9, "KivBelvo", "KivBelvo", 120, 160, 240, 320, 240, 320},
-    {10, "KivBrenmo", "KivBrenmo", 192, 256, 240, 320, 240, 320},
-};
+using KivCatalogue::DeviceInfo;
 
 const DeviceInfo *deviceInfo(int type)
 {
-    for (const DeviceInfo &info : kDevices) {
-        if (info.type == type)
-            return &info;
-    }
-    return nullptr;
+    return KivCatalogue::deviceInfo(type);
 }
 
 sw_temp_units validUnit(sw_temp_units unit)
@@ -76,7 +48,6 @@ constexpr double kMetresPerFoot = 0.3048;
 // 2 Iron, 3 BlackHot, 4 RainBowHC, 5 Lava, 6 RainBow.
 constexpr int kPaletteCount = 7;
 constexpr int kPcIron = 2;
-constexpr int kMardoToPc[kPaletteCount] = {2, 6, 0, 1, 3, 5, 4};
 constexpr int kPeltraToPc[kPaletteCount] = {0, 3, 2, 6, 4, 1, 5};
 constexpr int kIdentity[kPaletteCount] = {0, 1, 2, 3, 4, 5, 6};
 // The Obrano worker asks for the isotherm palette number with this type;
@@ -113,18 +84,6 @@ namespace CU {
 
 // --- Device catalogue ---------------------------------------------------
 
-QSize getKivIRSize(int devType)
-{
-    const DeviceInfo *info = deviceInfo(devType);
-    return info ? QSize(info->irW, info->irH) : QSize(0, 0);
-}
-
-QSize getKivVimgSize(int devType)
-{
-    const DeviceInfo *info = deviceInfo(devType);
-    return info ? QSize(info->vimgW, info->vimgH) : QSize(0, 0);
-}
-
 QSize getKivScreenProjectionDisplaySize(int devType)
 {
     const DeviceInfo *info = deviceInfo(devType);
@@ -137,28 +96,6 @@ QString getKivIRSizeStr(int devType)
     if (!info)
         return QString();
     return QStringLiteral("%1x%2").arg(info->irW).arg(info->irH);
-}
-
-QString getKivdevName(int devType)
-{
-    const DeviceInfo *info = deviceInfo(devType);
-    return info ? QString::fromLatin1(info->fileName) : QString();
-}
-
-int getKivdevType(const QString &devName)
-{
-    QString name = devName;
-    const int nul = name.indexOf(QChar(0));
-    if (nul >= 0)
-        name.truncate(nul);
-    name = name.trimmed();
-    if (name.isEmpty())
-        return -1;
-    for (const DeviceInfo &info : kDevices) {
-        if (name.compare(QLatin1String(info.fileName), Qt::CaseInsensitive) == 0)
-            return info.type;
-    }
-    return -1;
 }
 
 QString getDisplayKivdevName(int devType)
@@ -204,19 +141,6 @@ float TempconverC2Fk(float celsius, sw_temp_units unit)
 float TempconverC2Fk(float celsius, const QString &unitText)
 {
     return TempconverC2Fk(celsius, TempuintStrToEnum(unitText));
-}
-
-float TempconverFk2C(float value, sw_temp_units unit)
-{
-    switch (validUnit(unit)) {
-    case TEMP_UNIT_F:
-        return float((double(value) - 32.0) / 1.8);
-    case TEMP_UNIT_K:
-        return float(double(value) - 273.15);
-    case TEMP_UNIT_C:
-        break;
-    }
-    return value;
 }
 
 float diffTempConversionValue(float a, float b, sw_temp_units unit)
@@ -339,11 +263,6 @@ qint64 localToUTCTimeStamp(const QDateTime &local)
 }
 
 // --- Palette numbering --------------------------------------------------
-
-int MardoSeriesColorIndexToPC(int cameraIndex)
-{
-    return toPc(kMardoToPc, cameraIndex);
-}
 
 int PeltraSeriesColorIndexToPC(int cameraIndex, int devType)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonutil_global.h"
+#include "kivcatalogue.h"
 #include "kivdevtype.h"
 #include "tempunits.h"
 
@@ -19,17 +20,18 @@ namespace CU {
 // --- Device catalogue ---------------------------------------------------
 // Sizes are width x height. A type the catalogue does not know (6, 11, -1 or
 // any other number) gives QSize(0, 0), so a pixel count made from it is 0.
-COMMONUTIL_EXPORT QSize getKivIRSize(int devType);                     // infrared frame size
-COMMONUTIL_EXPORT QSize getKivVimgSize(int devType);                   // visible picture size
+// The camera-file codecs use these without linking commonutil: inline.
+inline QSize getKivIRSize(int devType) { return KivCatalogue::irSize(devType); } // infrared frame size
+inline QSize getKivVimgSize(int devType) { return KivCatalogue::visibleSize(devType); } // visible picture size
 COMMONUTIL_EXPORT QSize getKivScreenProjectionDisplaySize(int devType); // live scene size
 COMMONUTIL_EXPORT QString getKivIRSizeStr(int devType);                // "256x192"; empty if unknown
 // The model name written into camera files (at most 10 bytes, ASCII); empty
 // for a type the catalogue does not name.
-COMMONUTIL_EXPORT QString getKivdevName(int devType);
+inline QString getKivdevName(int devType) { return KivCatalogue::fileName(devType); }
 // The type of a model name read from a file; -1 if not recognised. The text
 // may be a fixed-size field: it ends at the first NUL and surrounding blanks
 // are ignored; letter case is not significant.
-COMMONUTIL_EXPORT int getKivdevType(const QString &devName);
+inline int getKivdevType(const QString &devName) { return KivCatalogue::typeForName(devName); }
 COMMONUTIL_EXPORT QString getDisplayKivdevName(int devType);           // shown name; empty if unknown
 // The type of a camera drive from the product text of its USB disk, through
 // the disk product strings of the identification table (KivDeviceTable); -1
@@ -42,7 +44,7 @@ COMMONUTIL_EXPORT bool isRtAnalysisDevType(int devType);               // bulk-U
 // An out-of-range unit value is taken as Celsius. NaN stays NaN.
 COMMONUTIL_EXPORT float TempconverC2Fk(float celsius, sw_temp_units unit);
 COMMONUTIL_EXPORT float TempconverC2Fk(float celsius, const QString &unitText);
-COMMONUTIL_EXPORT float TempconverFk2C(float value, sw_temp_units unit);
+inline float TempconverFk2C(float value, sw_temp_units unit) { return KivCatalogue::toCelsius(value, unit); }
 // a - b of two Celsius temperatures as a temperature difference in the unit
 // (scaled for Fahrenheit, never offset).
 COMMONUTIL_EXPORT float diffTempConversionValue(float a, float b, sw_temp_units unit);
@@ -82,7 +84,7 @@ COMMONUTIL_EXPORT qint64 localToUTCTimeStamp(const QDateTime &local);
 // Mardo series (Tavelo, Ressik and Fiskel files): camera 0 Iron, 1 RainBow,
 // 2 WhiteHot, 3 RedHot, 4 BlackHot, 5 Lava, 6 RainBowHC. The camera writes
 // an unknown palette as 0, which is Iron too.
-COMMONUTIL_EXPORT int MardoSeriesColorIndexToPC(int cameraIndex);
+inline int MardoSeriesColorIndexToPC(int cameraIndex) { return KivCatalogue::mardoToPc(cameraIndex); }
 // Peltra series (the Obrano file, device type 2, and any other type but 6):
 // camera 0 WhiteHot, 1 BlackHot, 2 Iron, 3 RainBow, 4 RainBowHC, 5 RedHot,
 // 6 Lava. Device type 6 names the palette number of imagealgo's isotherm

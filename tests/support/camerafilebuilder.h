@@ -70,7 +70,10 @@ public:
 
     // A trailer with a distinct value in every field, for a model name and
     // layout; tool slots hold "P1" (12, 20, 4, 4), "L2" (10, 20, 30, 5),
-    // "R3" (40, 50, 60, 70), "C4" (100, 80, 20, 20), two pairs.
+    // "R3" (40, 50, 60, 70), "C4" (100, 80, 20, 20), two pairs. Tool
+    // geometry is in scene units of the analysis view (640 x 480, or
+    // 240 x 320 for the portrait models), as the writers store it, never in
+    // infrared pixels.
     static TrailerSpec sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
     // A frame of w x h with a smooth gradient and a hot spot, and its raw values.
     static QVector<float> sampleTemperatures(int w, int h);

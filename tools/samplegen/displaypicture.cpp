@@ -26,8 +26,9 @@ QImage DisplayPicture::compose(const QImage &thermal, const ToolListRecord &tool
         return QImage();
     QImage image = thermal.convertToFormat(QImage::Format_RGB888)
                        .scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const qreal sx = qreal(viewSize.width()) / thermal.width();
-    const qreal sy = qreal(viewSize.height()) / thermal.height();
+    // tool geometry is in the view's scene units already
+    const qreal sx = 1.0;
+    const qreal sy = 1.0;
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -35,7 +36,7 @@ QImage DisplayPicture::compose(const QImage &thermal, const ToolListRecord &tool
     font.setPixelSize(14);
     p.setFont(font);
 
-    // tools, in infrared pixels scaled to the view
+    // tools, in scene units of the view
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const QString &name = tools.toolNames[i];
         if (name.isEmpty())

@@ -1,6 +1,7 @@
 #include "samplecatalog.h"
 
 #include "cu.h"
+#include "familysamples.h"
 #include "imageinforecord.h"
 #include "tavelosamplewriter.h"
 
@@ -10,10 +11,12 @@ namespace {
 
 const QSize VisibleSize(640, 480);
 
-// A position given relative to the frame, in whole infrared pixels.
-QPointF at(const QSize &ir, qreal u, qreal v)
+// A position given relative to the frame, in whole scene units of the
+// analysis view (640 x 480, 240 x 320 for the portrait models): camera
+// files store tool geometry in the view's units, not in infrared pixels.
+QPointF at(const QSize &scene, qreal u, qreal v)
 {
-    return QPointF(int(u * ir.width()), int(v * ir.height()));
+    return QPointF(int(u * scene.width()), int(v * scene.height()));
 }
 
 // Tools as the thermal view saves them: a point as the 4 x 4 square around
@@ -22,7 +25,7 @@ QPointF at(const QSize &ir, qreal u, qreal v)
 class ToolBuilder
 {
 public:
-    explicit ToolBuilder(const QSize &ir) : m_ir(ir) {}
+    explicit ToolBuilder(const QSize &scene) : m_ir(scene) {}
 
     ToolBuilder &point(const QString &name, qreal u, qreal v)
     {
@@ -92,7 +95,7 @@ QVector<TaveloSample> SampleCatalog::taveloSamples()
         s.scaleMode = 0;
         s.markFlags = AllMarks;
         s.emissivity = 0.96f;
-        s.tools = ToolBuilder(ir)
+        s.tools = ToolBuilder(CU::getKivScreenProjectionDisplaySize(s.devType))
                       .point(QStringLiteral("P1"), s.scene.hotSpot.x(), s.scene.hotSpot.y())
                       .box(QStringLiteral("R1"), 0.36, 0.42, 0.54, 0.78)
                       .line(QStringLiteral("L1"), 0.24, 0.60, 0.68, 0.60)
@@ -116,7 +119,7 @@ QVector<TaveloSample> SampleCatalog::taveloSamples()
         s.scaleMode = 1;
         s.markFlags = AllMarks | ImageInfoRecord::ValueMark;
         s.emissivity = 0.94f;
-        s.tools = ToolBuilder(ir)
+        s.tools = ToolBuilder(CU::getKivScreenProjectionDisplaySize(s.devType))
                       .point(QStringLiteral("P1"), 0.31, 0.40)
                       .point(QStringLiteral("P2"), 0.77, 0.77)
                       .line(QStringLiteral("L1"), 0.51, 0.38, 0.51, 0.78)
@@ -143,7 +146,7 @@ QVector<TaveloSample> SampleCatalog::taveloSamples()
         s.markFlags = ImageInfoRecord::MaxMark | ImageInfoRecord::ValueMark;
         s.emissivity = 0.95f;
         const QPointF hot = s.scene.hotSpot;
-        s.tools = ToolBuilder(ir)
+        s.tools = ToolBuilder(CU::getKivScreenProjectionDisplaySize(s.devType))
                       .point(QStringLiteral("P1"), hot.x(), hot.y())
                       .box(QStringLiteral("R1"), 0.14, 0.425, 0.86, 0.575)
                       .box(QStringLiteral("R2"), hot.x() - 0.05, hot.y() - 0.09, hot.x() + 0.05,
@@ -175,7 +178,7 @@ QVector<TaveloSample> SampleCatalog::taveloSamples()
         s.enUp = true;
         s.markFlags = ImageInfoRecord::MinMark | ImageInfoRecord::ValueMark;
         s.emissivity = 0.93f;
-        s.tools = ToolBuilder(ir)
+        s.tools = ToolBuilder(CU::getKivScreenProjectionDisplaySize(s.devType))
                       .box(QStringLiteral("R1"), 0.14, 0.21, 0.44, 0.63)
                       .point(QStringLiteral("P1"), 0.93, 0.12)
                       .line(QStringLiteral("L1"), 0.70, 0.97, 0.70, 0.12)
@@ -203,5 +206,5 @@ bool SampleCatalog::writeAll(const QString &folder, QStringList *written, QStrin
         if (!TaveloSampleWriter::write(folder, sample, written, errorMessage))
             return false;
     }
-    return true;
+    return FamilySamples::writeAll(folder, written, errorMessage);
 }

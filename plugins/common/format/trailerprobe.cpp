@@ -1,6 +1,7 @@
 #include "trailerprobe.h"
 
-#include "cu.h"
+#include "formatrules.h"
+#include "kivcatalogue.h"
 #include "textslot.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ int modelAt(QIODevice &file, qint64 distance, int size)
     const QString name = TextSlot::decode(bytes.constData(), bytes.size());
     if (name.isEmpty())
         return -1;
-    return CU::getKivdevType(name);
+    return KivCatalogue::typeForName(name);
 }
 
 } // namespace
@@ -132,4 +133,61 @@ QDateTime TrailerProbe::probeShotTime(const QString &path, int devType)
     if (!file.open(QIODevice::ReadOnly))
         return QDateTime();
     return probeShotTime(file, devType);
+}
+
+qint64 TrailerProbe::minimumFileSize(int devType, bool isVideo)
+{
+    const QSize ir = KivCatalogue::irSize(devType);
+    if (ir.isEmpty())
+        return 0;
+    const qint64 n = qint64(ir.width()) * ir.height();
+    switch (devType) {
+    case 2:
+        return 2793346;
+    case 7: {
+        const QSize v = KivCatalogue::visibleSize(devType);
+        return 616 + 8 * n + 3 * qint64(v.width()) * v.height();
+    }
+    case 9:
+    case 10:
+        return isVideo ? 4063 : 4063 + 8 * n + 8;
+    default:
+        return isVideo ? 4062 : 4062 + 8 * n + 8;
+    }
+}
+
+TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVideo)
+{
+    Result result;
+    const qint64 size = file.size();
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    if (steps.testFlag(ModelAtE72))
+        shortest = qMin<qint64>(shortest, 72);
+    if (steps.testFlag(ModelAtE73))
+        shortest = qMin<qint64>(shortest, 73);
+    if (steps.testFlag(ModelAtE28))
+        shortest = qMin<qint64>(shortest, 28);
+    if (!steps)
+        return result;
+    if (size < shortest) {
+        result.status = Status::Damaged;
+        return result;
+    }
+    const int type = probeDevType(file, steps);
+    if (type < 0)
+        return result;
+    result.devType = type;
+    result.status = size < minimumFileSize(type, isVideo) ? Status::Damaged : Status::Recognised;
+    return result;
+}
+
+TrailerProbe::Result TrailerProbe::probe(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Result result;
+        result.status = Status::CannotOpen;
+        return result;
+    }
+    return probe(file, listerSteps(path), FormatRules::isVideoPath(path));
 }

@@ -41,6 +41,31 @@ public:
     static QDateTime probeShotTime(const QString &path, int devType);
     static QDateTime probeShotTime(QIODevice &file, int devType);
 
+    // What the end of a file says about it.
+    enum class Status {
+        Recognised,  // a model of the catalogue, and the file is long enough for its layout
+        Damaged,     // too short for any model text, or for the layout of the model it names
+        Unknown,     // long enough, but no step finds a known model text
+        CannotOpen,
+    };
+    struct Result
+    {
+        Status status = Status::Unknown;
+        int devType = -1;   // the model found (also when Damaged by its layout), else -1
+    };
+
+    // The model of a file with the steps given, and whether the file can hold
+    // that model's layout: a photo its whole radiometric layout, a video
+    // (isVideo) the trailer. Device names lie at E-72 (4,062-byte trailer,
+    // the Obrano BMP), E-73 (4,063-byte trailer of types 9 and 10) and E-28
+    // (the JSON tail of type 7).
+    static Result probe(QIODevice &file, Steps steps, bool isVideo);
+    // Steps from the file lister's rule, video by suffix (case-insensitive).
+    static Result probe(const QString &path);
+    // The smallest file of a device type that holds its layout; 0 for a
+    // type the catalogue does not know.
+    static qint64 minimumFileSize(int devType, bool isVideo);
+
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.
     static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);

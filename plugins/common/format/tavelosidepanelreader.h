@@ -1,13 +1,13 @@
 #pragma once
 
-#include "imageanalysistavelo_global.h"
+#include "cameraformat_global.h"
 #include "tavelosideinfo.h"
 
 #include <QString>
 
 // Reads the camera header, voice flag, QR text and notes block of a photo
 // or video of device types 3, 4 or 8.
-class IMAGEANALYSISTAVELO_EXPORT TaveloSidePanelReader
+class CAMERAFORMAT_EXPORT TaveloSidePanelReader
 {
 public:
     // True and out filled when the file holds a whole trailer naming one of

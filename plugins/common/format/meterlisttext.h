@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphicsmitdatatype.h"
-#include "imageanalysistavelo_global.h"
+#include "cameraformat_global.h"
 
 #include <QList>
 #include <QString>
@@ -10,7 +10,7 @@
 // by ";", each of five comma-separated fields: kind ("1" hygrometer, "2"
 // clamp meter, "3" multimeter), extreme ("Max", "Min" or empty), "Auto" or
 // empty, "Hold" or empty, the value text.
-class IMAGEANALYSISTAVELO_EXPORT MeterListText
+class CAMERAFORMAT_EXPORT MeterListText
 {
 public:
     // Empty records and records of fewer than five fields are skipped;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysistrailer.h"
-#include "imageanalysistavelo_global.h"
+#include "cameraformat_global.h"
 #include "tavelosaveinput.h"
 
 #include <QByteArray>
@@ -10,7 +10,7 @@
 // Writes Tavelo photos and rewrites the trailer of Tavelo videos. Both
 // write a complete new file beside the target and replace the target only
 // when it is whole; any failure leaves it byte for byte as it was.
-class IMAGEANALYSISTAVELO_EXPORT TaveloFileWriter
+class CAMERAFORMAT_EXPORT TaveloFileWriter
 {
 public:
     // The trailer of a photo written from input with the given voice flag.

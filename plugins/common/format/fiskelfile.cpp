@@ -1,0 +1,300 @@
+#include "fiskelfile.h"
+
+#include "analysistrailer.h"
+#include "atomicfilewriter.h"
+#include "bytereader.h"
+#include "bytewriter.h"
+#include "camerafileerror.h"
+#include "formatrules.h"
+#include "kivcatalogue.h"
+#include "textslot.h"
+#include "trailercodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+const TrailerLayout kLayout(TrailerLayout::FlagByte);
+
+bool fail(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
+}
+
+int fiskelTypeOf(const QByteArray &trailer)
+{
+    const CameraHeader h = TrailerCodec::decodeHeader(trailer.constData() + trailer.size() - 93);
+    const int type = KivCatalogue::typeForName(h.deviceName);
+    return FiskelFile::isFiskelType(type) ? type : -1;
+}
+
+} // namespace
+
+QTransform FiskelFile::viewTransform() const
+{
+    const auto &m = transformValues;
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(m[i]))
+            return QTransform();
+    }
+    if (std::fabs(m[0]) == 1.0f || std::fabs(m[1]) == 1.0f || std::fabs(m[2]) == 1.0f
+        || std::fabs(m[3]) == 1.0f)
+        return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    return QTransform();
+}
+
+void FiskelFile::setViewTransform(const QTransform &t)
+{
+    transformValues = {float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), 0.0f, 0.0f};
+}
+
+QString FiskelFile::humidityText() const
+{
+    return header.humidityWithUnit();
+}
+
+float FiskelFile::ambientTempC() const
+{
+    QString text = header.ambientTempText;
+    int unit = 0;
+    if (text.endsWith(QLatin1String("_1_0")))
+        unit = 1;
+    else if (text.endsWith(QLatin1String("_2_0")))
+        unit = 2;
+    if (text.endsWith(QLatin1String("_0_0")) || unit != 0)
+        text.chop(4);
+    bool ok = false;
+    const float value = text.trimmed().toFloat(&ok);
+    if (!ok || !std::isfinite(value))
+        return 0.0f;
+    return KivCatalogue::toCelsius(value, static_cast<sw_temp_units>(unit));
+}
+
+QVector<FiskelFile::Tool> FiskelFile::tools() const
+{
+    QVector<Tool> list;
+    for (const ToolSlot &slot : toolSlots) {
+        const int type = FormatRules::toolTypeForName(slot.name);
+        if (type < 0)
+            continue;
+        Tool t;
+        t.name = slot.name;
+        t.type = type;
+        t.index = FormatRules::toolIndexForName(slot.name);
+        const auto &r = slot.rect;
+        t.polygon << QPointF(r[0], r[1]) << QPointF(double(r[0]) + r[2], double(r[1]) + r[3]);
+        list.append(t);
+    }
+    return list;
+}
+
+bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage)
+{
+    const qint64 size = bytes.size();
+    if (size < TrailerSize)
+        return fail(errorMessage, CameraFileError::damaged());
+    const QByteArray trailerBytes = bytes.right(TrailerSize);
+    const int type = fiskelTypeOf(trailerBytes);
+    if (type < 0)
+        return fail(errorMessage, CameraFileError::unknownModel());
+    const QSize ir = KivCatalogue::irSize(type);
+    const qint64 n = qint64(ir.width()) * ir.height();
+    if (size < TrailerSize + 8 * n + 8)
+        return fail(errorMessage, CameraFileError::damaged());
+    const qint64 pixelStart = size - TrailerSize - 8 * n;
+    const char *data = bytes.constData();
+    const qint32 length = qFromBigEndian<qint32>(data + pixelStart - 4);
+    // the picture and its own length field lie in front of the copy
+    if (length < 0 || qint64(length) > pixelStart - 8)
+        return fail(errorMessage, CameraFileError::damaged());
+    const qint64 pictureStart = pixelStart - 4 - length;
+    if (qFromBigEndian<quint32>(data + pictureStart - 4) != quint32(length))
+        return fail(errorMessage, CameraFileError::damaged());
+
+    AnalysisTrailer t;
+    if (!TrailerCodec::decode(trailerBytes, kLayout, &t))
+        return fail(errorMessage, CameraFileError::damaged());
+
+    FiskelFile f;
+    f.devType = type;
+    f.irSize = ir;
+    f.visibleJpeg = QByteArray(data + pictureStart, length);
+    f.temperatures.resize(int(n));
+    f.raw.resize(int(n));
+    const char *p = data + pixelStart;
+    for (int i = 0; i < n; ++i, p += 8) {
+        f.temperatures[i] = qFromBigEndian<float>(p);
+        f.raw[i] = qFromBigEndian<qint32>(p + 4);
+    }
+    f.notes = t.notes.notes;
+    f.imgLeftOffset = t.notes.fuseLeftOffset;
+    f.imgTopOffset = t.notes.fuseTopOffset;
+    f.transformValues = t.notes.transform;
+    f.isOpenSuper = t.notes.openSuperFlag != 0;
+
+    const ParamBlock &pb = t.params;
+    const quint32 marks = quint32(pb.field(1));
+    f.showValue = marks & 0x1;
+    f.showMin = marks & 0x2;
+    f.showMax = marks & 0x4;
+    f.showCenter = marks & 0x8;
+    f.imageMode = pb.field(38);
+    if (f.imageMode < 0 || f.imageMode > 3)
+        f.imageMode = 0;
+    f.colorIndex = KivCatalogue::mardoToPc(pb.field(3));
+    f.scaleMode = pb.field(4);
+    if (f.scaleMode < 0 || f.scaleMode > 5)
+        f.scaleMode = 0;
+    if (f.imageMode == 3)
+        // a damaged frame must not overflow QRect's edges
+        f.pipRect = QRect(qBound(-100000, pb.field(39), 100000), qBound(-100000, pb.field(40), 100000),
+                          qBound(-100000, pb.field(41), 100000), qBound(-100000, pb.field(42), 100000));
+    else
+        f.pipRect = defaultPipFrame();
+    const float fuse = pb.floatField(44);
+    f.fuseValue = std::isfinite(fuse) ? qBound(0, qRound(qBound(-1.0f, fuse, 2.0f) * 100), 100) : 50;
+    for (int i = 0; i < 6; ++i)
+        f.toolSlots[i] = pb.tools[i];
+    f.qrText = t.qrText;
+    f.header = t.header;
+    f.trailerFlag = t.flagByte == '1';
+    f.emissivity = FormatRules::parseEmissivity(t.header.emissivityText);
+    *out = f;
+    return true;
+}
+
+bool FiskelFile::read(const QString &path, FiskelFile *out, QString *errorMessage)
+{
+    QByteArray bytes;
+    if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
+        return false;
+    return decode(bytes, out, errorMessage);
+}
+
+QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJpeg)
+{
+    const QSize ir = KivCatalogue::irSize(file.devType);
+    const int n = ir.width() * ir.height();
+    if (!isFiskelType(file.devType) || file.temperatures.size() != n || file.raw.size() != n)
+        return QByteArray();
+    ByteWriter w(displayJpeg.size() + file.visibleJpeg.size() + 8 + n * 8 + TrailerSize);
+    w.writeBytes(displayJpeg);
+    w.writeBeU32(quint32(file.visibleJpeg.size()));
+    w.writeBytes(file.visibleJpeg);
+    w.writeBeI32(file.visibleJpeg.size());
+    for (int i = 0; i < n; ++i) {
+        w.writeBeF32(file.temperatures[i]);
+        w.writeBeI32(file.raw[i]);
+    }
+    AnalysisTrailer t;
+    t.notes.notes = file.notes;
+    t.notes.fuseLeftOffset = file.imgLeftOffset;
+    t.notes.fuseTopOffset = file.imgTopOffset;
+    t.notes.transform = file.transformValues;
+    t.notes.transform[4] = 0.0f;
+    t.notes.transform[5] = 0.0f;
+    t.notes.openSuperFlag = file.isOpenSuper ? 1 : 0;
+    ParamBlock &pb = t.params;
+    pb.setField(1, (file.showValue ? 1 : 0) | (file.showMin ? 2 : 0) | (file.showMax ? 4 : 0)
+                       | (file.showCenter ? 8 : 0));
+    pb.setField(2, file.imageMode);
+    pb.setField(3, KivCatalogue::mardoToDev(file.colorIndex));
+    pb.setField(4, file.scaleMode);
+    pb.setField(38, file.imageMode);
+    pb.setField(39, file.pipRect.x());
+    pb.setField(40, file.pipRect.y());
+    pb.setField(41, file.pipRect.width());
+    pb.setField(42, file.pipRect.height());
+    pb.setFloatField(44, file.fuseValue / 100.0f);
+    for (int i = 0; i < 6; ++i) {
+        pb.tools[i] = file.toolSlots[i];
+        pb.tools[i].pairText.clear();
+    }
+    t.qrText = file.qrText;
+    t.header = file.header;
+    if (t.header.deviceName.isEmpty())
+        t.header.deviceName = KivCatalogue::fileName(file.devType);
+    t.header.emissivityText = CameraHeader::emissivityToText(file.emissivity);
+    t.flagByte = file.trailerFlag ? '1' : '0';
+    t.voiceFlag = 0;
+    w.writeBytes(TrailerCodec::encode(t, kLayout));
+    return w.data();
+}
+
+bool FiskelFile::write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
+                       QString *errorMessage)
+{
+    const QByteArray bytes = encode(file, displayJpeg);
+    if (bytes.isEmpty())
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    if (!AtomicFileWriter::writeWhole(path, bytes))
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    return true;
+}
+
+bool FiskelVideoTrailer::decode(const QByteArray &bytes, FiskelVideoTrailer *out, QString *errorMessage)
+{
+    if (bytes.size() < FiskelFile::TrailerSize)
+        return fail(errorMessage, CameraFileError::damaged());
+    const QByteArray trailerBytes = bytes.right(FiskelFile::TrailerSize);
+    const int type = fiskelTypeOf(trailerBytes);
+    if (type < 0)
+        return fail(errorMessage, CameraFileError::unknownModel());
+    AnalysisTrailer t;
+    if (!TrailerCodec::decode(trailerBytes, kLayout, &t))
+        return fail(errorMessage, CameraFileError::damaged());
+    FiskelVideoTrailer v;
+    v.notes = t.notes.notes;
+    v.qrText = t.qrText;
+    v.header = t.header;
+    v.headerBytes = trailerBytes.mid(FiskelFile::TrailerSize - 93, 88);
+    v.devType = type;
+    v.trailerFlag = t.flagByte == '1';
+    *out = v;
+    return true;
+}
+
+bool FiskelVideoTrailer::read(const QString &path, FiskelVideoTrailer *out, QString *errorMessage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(errorMessage, CameraFileError::cannotOpen());
+    const qint64 size = file.size();
+    if (size < FiskelFile::TrailerSize)
+        return fail(errorMessage, CameraFileError::damaged());
+    if (!file.seek(size - FiskelFile::TrailerSize))
+        return fail(errorMessage, CameraFileError::cannotRead());
+    const QByteArray bytes = file.read(FiskelFile::TrailerSize);
+    if (bytes.size() != FiskelFile::TrailerSize)
+        return fail(errorMessage, CameraFileError::cannotRead());
+    return decode(bytes, out, errorMessage);
+}
+
+QByteArray FiskelVideoTrailer::encode(const QString &notes, const QString &qrText,
+                                      const QByteArray &headerBytes)
+{
+    return TrailerCodec::encodeVideoTrailer(notes, qrText, headerBytes, kLayout, 0);
+}
+
+bool FiskelVideoTrailer::rewrite(const QString &source, const QString &target, const QString &notes,
+                                 const QString &qrText, QString *errorMessage)
+{
+    FiskelVideoTrailer old;
+    if (!read(source, &old, errorMessage))
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(errorMessage, CameraFileError::cannotOpen());
+    const qint64 body = in.size() - FiskelFile::TrailerSize;
+    AtomicFileWriter out(target);
+    if (!out.open() || !out.copyFrom(in, body)
+        || !out.write(encode(notes, qrText, old.headerBytes)) || !out.commit())
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    return true;
+}

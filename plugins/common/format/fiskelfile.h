@@ -1,0 +1,124 @@
+#pragma once
+
+#include "cameraformat_global.h"
+#include "cameraheader.h"
+#include "toolslot.h"
+
+#include <QByteArray>
+#include <QPolygonF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <array>
+
+// Fiskel photos and videos (device types 9, 120 x 160, and 10, 192 x 256).
+// Both end with the 4,063-byte trailer: the standard one with a flag byte
+// ('1' or '0') between the camera header and the voice flag, so every block
+// lies one byte further from the end. A photo is
+//   [display JPEG][BE uint32 L][L bytes visible JPEG][BE int32 L]
+//   [N x (BE float32 Celsius, BE int32 raw)][trailer 4,063]
+// and a video is the MP4 data followed by the trailer alone.
+// Trailer use: notes block (notes, 12 zero bytes, LE offsets at 488 and
+// 492, six LE floats of the view transform at 496, the super-resolution
+// flag at 520); field area (BE) 0 mark flags (bit 0 value texts, 1 low,
+// 2 high, 3 centre), 4 image mode, 8 palette in camera numbering, 12 scale
+// mode, 148 image mode, 152..164 picture-in-picture frame, 172 fusion value
+// / 100 as float; tool slots with rectangle 1 in the scene units of the
+// 240 x 320 display; camera header from E-93.
+struct CAMERAFORMAT_EXPORT FiskelFile
+{
+    static constexpr int TrailerSize = 4063;
+
+    // A stored tool as the view recreates it.
+    struct Tool
+    {
+        QString name;
+        int type = -1;       // 0 point, 1 line, 2 circle, 3 rectangle
+        int index = -1;      // the number after the letter
+        QPolygonF polygon;   // (x, y) and (x + width, y + height), scene units
+    };
+
+    int devType = -1;
+    QSize irSize;
+    QVector<float> temperatures;   // N, Celsius
+    QVector<qint32> raw;           // N, as stored: the renderer uses the low byte,
+                                   // the writer writes them back unchanged
+    QByteArray visibleJpeg;
+
+    QString notes;
+    qint32 imgLeftOffset = 0;
+    qint32 imgTopOffset = 0;
+    std::array<float, 6> transformValues{};
+    bool isOpenSuper = false;
+
+    bool showCenter = true;
+    bool showMax = true;
+    bool showMin = true;
+    bool showValue = true;
+    int imageMode = 0;             // 0..3
+    int colorIndex = 2;            // PC numbering
+    int scaleMode = 0;             // 0..5
+    QRect pipRect = QRect(56, 76, 128, 168); // the frame the view shows
+    int fuseValue = 50;            // 0..100
+    std::array<ToolSlot, 6> toolSlots; // rect in scene units, labelRect as stored
+
+    QString qrText;
+    CameraHeader header;           // nine fields as read; humidity as stored
+    bool trailerFlag = false;      // the byte at E-5 is '1'
+    float emissivity = 0.95f;      // 0.95 unless finite in (0.01, 1]
+
+    // The default picture-in-picture frame of a file whose image mode is not 3.
+    static QRect defaultPipFrame() { return QRect(56, 76, 128, 168); }
+
+    QTransform viewTransform() const;   // identity unless one of m11..m22 has magnitude 1
+    void setViewTransform(const QTransform &t);
+    // Field 7 with "%RH" appended when it does not end with it.
+    QString humidityText() const;
+    // Field 8 in Celsius: a "_1_0" or "_2_0" suffix converts, "_0_0" or no
+    // suffix is taken as Celsius; 0 when it is no number.
+    float ambientTempC() const;
+    // The slots with a name starting with P, L, C or R; others are skipped.
+    QVector<Tool> tools() const;
+
+    // A photo held in memory. False with a message when it is shorter than
+    // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of
+    // the frame, or its header names neither type 9 nor 10.
+    static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage = nullptr);
+    static bool read(const QString &path, FiskelFile *out, QString *errorMessage = nullptr);
+    static QByteArray encode(const FiskelFile &file, const QByteArray &displayJpeg);
+    static bool write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
+                      QString *errorMessage = nullptr);
+
+    static bool isFiskelType(int devType) { return devType == 9 || devType == 10; }
+};
+
+// The trailer of a Fiskel video.
+struct CAMERAFORMAT_EXPORT FiskelVideoTrailer
+{
+    QString notes;
+    QString qrText;
+    CameraHeader header;
+    QByteArray headerBytes;        // the 88 bytes as stored
+    int devType = -1;
+    bool trailerFlag = false;
+
+    // The trailer at the end of bytes (a whole video, or only its end).
+    // False with a message when fewer than 4,063 bytes or no Fiskel model.
+    static bool decode(const QByteArray &bytes, FiskelVideoTrailer *out,
+                       QString *errorMessage = nullptr);
+    static bool read(const QString &path, FiskelVideoTrailer *out, QString *errorMessage = nullptr);
+
+    // The new trailer of a video: the notes, an all-zero parameter block,
+    // the QR text, the header bytes unchanged, flag '0', voice flag 0.
+    static QByteArray encode(const QString &notes, const QString &qrText, const QByteArray &headerBytes);
+
+    // Writes source with a new trailer to target (the same path saves in
+    // place). The new file is built beside the target and renamed over it
+    // only when whole; the source is never modified when target differs.
+    // Refuses a source shorter than 4,063 bytes or naming no Fiskel model.
+    static bool rewrite(const QString &source, const QString &target, const QString &notes,
+                        const QString &qrText, QString *errorMessage = nullptr);
+};

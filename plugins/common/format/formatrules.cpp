@@ -1,0 +1,101 @@
+#include "formatrules.h"
+
+#include "camerafileerror.h"
+#include "kivcatalogue.h"
+
+#include <QFile>
+
+#include <cmath>
+
+float FormatRules::sanitizeEmissivity(float value)
+{
+    if (!std::isfinite(value) || value <= 0.01f || value > 1.0f)
+        return DefaultEmissivity;
+    return value;
+}
+
+float FormatRules::parseEmissivity(const QString &text)
+{
+    bool ok = false;
+    const float value = text.trimmed().toFloat(&ok);
+    return ok ? sanitizeEmissivity(value) : DefaultEmissivity;
+}
+
+bool FormatRules::readWholeFile(const QString &path, QByteArray *out, QString *errorMessage,
+                                qint64 maxSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotOpen();
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size < 0 || size > maxSize) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::damaged();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != size) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::cannotRead();
+        return false;
+    }
+    *out = bytes;
+    return true;
+}
+
+QString FormatRules::lowerSuffix(const QString &path)
+{
+    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        return QString();
+    return path.mid(dot).toLower();
+}
+
+bool FormatRules::isPicturePath(const QString &path)
+{
+    const QString s = lowerSuffix(path);
+    return s == QLatin1String(".jpg") || s == QLatin1String(".jpeg") || s == QLatin1String(".bmp");
+}
+
+bool FormatRules::isVideoPath(const QString &path)
+{
+    const QString s = lowerSuffix(path);
+    return s == QLatin1String(".mp4") || s == QLatin1String(".avi");
+}
+
+int FormatRules::toolTypeForName(const QString &name)
+{
+    if (name.isEmpty())
+        return -1;
+    switch (name.at(0).unicode()) {
+    case 'P': return 0;
+    case 'L': return 1;
+    case 'C': return 2;
+    case 'R': return 3;
+    default: return -1;
+    }
+}
+
+int FormatRules::toolIndexForName(const QString &name)
+{
+    if (name.size() < 2 || name.size() > 4)
+        return -1;
+    int value = 0;
+    for (int i = 1; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+QSize FormatRules::sceneSize(int devType)
+{
+    const QSize size = KivCatalogue::sceneSize(devType);
+    return size.isEmpty() ? QSize(640, 480) : size;
+}

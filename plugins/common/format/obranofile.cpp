@@ -1,0 +1,298 @@
+#include "obranofile.h"
+
+#include "atomicfilewriter.h"
+#include "bytereader.h"
+#include "bytewriter.h"
+#include "camerafileerror.h"
+#include "formatrules.h"
+#include "kivcatalogue.h"
+#include "textslot.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int VisibleFromEnd = ObranoFile::TailSize;
+constexpr int LengthFromEnd = 1564546;
+constexpr int RadiometricFromEnd = 1564542;
+constexpr int RadiometricSize = 897024;
+constexpr int EntryCount = 110602;
+constexpr int ColourEntries = 82944;
+constexpr int NotesFromEnd = 667518;
+constexpr int RawFromEnd = 666042;
+constexpr int ReservedFromEnd = 444858;
+constexpr int ReservedSize = 442368;
+constexpr int FieldsFromEnd = 2490;
+constexpr int ToolsFromEnd = 2302;
+constexpr int ToolSlotSize = 40;
+constexpr int QrFromEnd = 2062;
+constexpr int HeaderFromEnd = 92;
+
+bool fail(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
+}
+
+float finiteOr(float v, float fallback)
+{
+    return std::isfinite(v) ? v : fallback;
+}
+
+// A 24-bit BMP of a black width x height picture (rows padded to 4 bytes).
+QByteArray blackBmp(int width, int height)
+{
+    const int row = (width * 3 + 3) & ~3;
+    const int pixels = row * height;
+    ByteWriter w(54 + pixels);
+    w.writeU8('B');
+    w.writeU8('M');
+    w.writeLeI32(54 + pixels);
+    w.writeLeI32(0);
+    w.writeLeI32(54);
+    w.writeLeI32(40);
+    w.writeLeI32(width);
+    w.writeLeI32(height);
+    w.writeLeU16(1);
+    w.writeLeU16(24);
+    w.writeLeI32(0);
+    w.writeLeI32(pixels);
+    w.writeLeI32(0); // no resolution
+    w.writeLeI32(0);
+    w.writeLeI32(0);
+    w.writeLeI32(0);
+    w.writeZeros(pixels);
+    return w.data();
+}
+
+} // namespace
+
+QTransform ObranoFile::viewTransform() const
+{
+    const auto &m = transformValues;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(m[i]))
+            return QTransform();
+    }
+    if (std::fabs(m[0]) == 1.0f || std::fabs(m[1]) == 1.0f || std::fabs(m[2]) == 1.0f
+        || std::fabs(m[3]) == 1.0f)
+        return QTransform(m[0], m[1], m[2], m[3], 0, 0);
+    return QTransform();
+}
+
+void ObranoFile::setViewTransform(const QTransform &t)
+{
+    transformValues = {float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()),
+                       float(t.dx()), float(t.dy())};
+}
+
+bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage)
+{
+    const int size = bytes.size();
+    if (size < TailSize)
+        return fail(errorMessage, CameraFileError::damaged());
+    const char *end = bytes.constData() + size;
+    const QString name = TextSlot::decode(end - 72, 10);
+    if (KivCatalogue::typeForName(name) != 2)
+        return fail(errorMessage, CameraFileError::unknownModel());
+
+    ObranoFile f;
+    f.deviceName = name;
+    // visible picture: the BMP's own size field says how much of the area it is
+    const char *visible = end - VisibleFromEnd;
+    f.visibleLength = qFromLittleEndian<qint32>(end - LengthFromEnd);
+    int bmpSize = 0;
+    if (visible[0] == 'B' && visible[1] == 'M')
+        bmpSize = qFromLittleEndian<qint32>(visible + 2);
+    if (bmpSize > 0 && bmpSize <= VisibleAreaSize)
+        f.visibleBmp = QByteArray(visible, bmpSize);
+
+    // The size check above covers every fixed offset below.
+    const char *block = end - RadiometricFromEnd;
+    for (int k = 0; k < FrameParamCount; ++k)
+        f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
+    f.temperatures.resize(PixelCount);
+    float *temps = f.temperatures.data();
+    const char *entry = block + 8 * FrameParamCount;
+    for (int i = 0; i < PixelCount; ++i)
+        temps[i] = qFromLittleEndian<float>(entry + 8 * i);
+    // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
+    QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
+    char *sp = stream.data();
+    for (int k = 0; k < ColourEntries; ++k)
+        std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
+    f.colors.resize(PixelCount);
+    quint32 *colors = f.colors.data();
+    const auto *c = reinterpret_cast<const uchar *>(sp);
+    for (int i = 0; i < PixelCount; ++i)
+        colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
+
+    const char *notes = end - NotesFromEnd;
+    f.notes = TextSlot::decode(notes, 476);
+    f.imgLeftOffset = qFromLittleEndian<qint32>(notes + 476);
+    f.imgTopOffset = qFromLittleEndian<qint32>(notes + 480);
+    for (int i = 0; i < 6; ++i)
+        f.transformValues[i] = qFromLittleEndian<float>(notes + 496 + 4 * i);
+
+    f.raw.resize(PixelCount);
+    qFromLittleEndian<quint16>(end - RawFromEnd, PixelCount, f.raw.data());
+
+    const char *fb = end - FieldsFromEnd;
+    auto i32 = [fb](int offset) { return qFromLittleEndian<qint32>(fb + offset); };
+    auto f32 = [fb](int offset) { return qFromLittleEndian<float>(fb + offset); };
+    f.showCenter = fb[0] != 0;
+    f.showMin = fb[1] != 0;
+    f.showMax = fb[2] != 0;
+    f.showValue = true;
+    f.colorIndex = KivCatalogue::peltraToPc(i32(4), 2);
+    f.scaleMode = i32(8);
+    if (f.scaleMode < 0 || f.scaleMode > 5)
+        f.scaleMode = 0;
+    f.scaleStateIndex = i32(16);
+    if (f.scaleStateIndex < 0 || f.scaleStateIndex > 5)
+        f.scaleStateIndex = 0;
+    for (int i = 0; i < 28; ++i)
+        f.scaleRects[i] = i32(20 + 4 * i);
+    f.barSeekMax = finiteOr(f32(132), 0.0f);
+    f.barSeekMin = finiteOr(f32(136), 0.0f);
+    f.seekMax = finiteOr(f32(140), 0.0f);
+    f.seekMin = finiteOr(f32(144), 0.0f);
+    const int mode = i32(148);
+    f.imageMode = mode == 5 ? 2 : (mode >= 0 && mode <= 3 ? mode : 0);
+    // a damaged frame must not overflow QRect's edges
+    f.pipRect = QRect(qBound(-100000, i32(152), 100000), qBound(-100000, i32(156), 100000),
+                      qBound(-100000, i32(160), 100000), qBound(-100000, i32(164), 100000));
+    f.fuseDistance = finiteOr(f32(168), 0.0f);
+    f.fusionValue = finiteOr(f32(172), 0.0f);
+    f.fileParams = {i32(176), i32(180)};
+    f.fileScale = finiteOr(f32(184), 0.8f);
+
+    const char *tools = end - ToolsFromEnd;
+    for (int i = 0; i < 6; ++i) {
+        const char *slot = tools + i * ToolSlotSize;
+        ToolSlot &t = f.toolSlots[i];
+        t.name = TextSlot::decode(slot, 12);
+        for (int v = 0; v < 4; ++v)
+            t.rect[v] = qFromLittleEndian<qint32>(slot + 12 + 4 * v);
+        t.pairText = TextSlot::decode(slot + 28, 12);
+    }
+    f.qrText = TextSlot::decode(end - QrFromEnd, 1970);
+    f.headerBytes = QByteArray(end - HeaderFromEnd, 88);
+    f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(end - 62));
+    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - 52);
+    *out = f;
+    return true;
+}
+
+bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage)
+{
+    QByteArray bytes;
+    if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
+        return false;
+    return decode(bytes, out, errorMessage);
+}
+
+QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayBmp)
+{
+    if (file.temperatures.size() != PixelCount || file.colors.size() != PixelCount
+        || file.raw.size() != PixelCount || file.visibleBmp.size() > VisibleAreaSize)
+        return QByteArray();
+    ByteWriter w(displayBmp.size() + TailSize);
+    w.writeBytes(displayBmp);
+    const int start = w.size();
+    w.writeBytes(file.visibleBmp);
+    w.writeZeros(VisibleAreaSize - file.visibleBmp.size());
+    w.writeLeI32(file.visibleLength);
+
+    QByteArray stream(ColourEntries * 4, '\0');
+    auto *s = reinterpret_cast<uchar *>(stream.data());
+    for (int i = 0; i < PixelCount; ++i) {
+        const quint32 c = file.colors[i];
+        s[3 * i] = uchar(c);
+        s[3 * i + 1] = uchar(c >> 8);
+        s[3 * i + 2] = uchar(c >> 16);
+    }
+    for (int k = 0; k < EntryCount; ++k) {
+        w.writeLeF32(k < FrameParamCount ? file.frameParams[k] : file.temperatures[k - FrameParamCount]);
+        if (k < ColourEntries)
+            w.writeBytes(QByteArray::fromRawData(stream.constData() + 4 * k, 4));
+        else
+            w.writeLeI32(0);
+    }
+    w.writeZeros(RadiometricSize - EntryCount * 8);
+
+    ByteWriter notes(1476);
+    notes.writeText(file.notes, 476, 475);
+    notes.writeLeI32(file.imgLeftOffset);
+    notes.writeLeI32(file.imgTopOffset);
+    notes.writeZeros(12);
+    for (float v : file.transformValues)
+        notes.writeLeF32(v);
+    notes.writeZeros(1476 - notes.size());
+    w.writeBytes(notes.data());
+
+    for (quint16 v : file.raw)
+        w.writeLeU16(v);
+    const QByteArray black = blackBmp(Width, Height);
+    w.writeBytes(black);
+    w.writeZeros(ReservedSize - black.size());
+
+    w.writeU8(file.showCenter ? 1 : 0);
+    w.writeU8(file.showMin ? 1 : 0);
+    w.writeU8(file.showMax ? 1 : 0);
+    w.writeU8(file.showValue ? 1 : 0);
+    w.writeLeI32(KivCatalogue::peltraToDev(file.colorIndex, 2));
+    w.writeLeI32(file.scaleMode);
+    w.writeLeI32(file.imageMode);
+    w.writeLeI32(file.scaleStateIndex);
+    for (qint32 v : file.scaleRects)
+        w.writeLeI32(v);
+    w.writeLeF32(file.barSeekMax);
+    w.writeLeF32(file.barSeekMin);
+    w.writeLeF32(file.seekMax);
+    w.writeLeF32(file.seekMin);
+    w.writeLeI32(file.imageMode);
+    w.writeLeI32(file.pipRect.x());
+    w.writeLeI32(file.pipRect.y());
+    w.writeLeI32(file.pipRect.width());
+    w.writeLeI32(file.pipRect.height());
+    w.writeLeF32(file.fuseDistance);
+    w.writeLeF32(file.fusionValue);
+    w.writeLeI32(file.fileParams[0]);
+    w.writeLeI32(file.fileParams[1]);
+    w.writeLeF32(file.fileScale);
+
+    for (const ToolSlot &t : file.toolSlots) {
+        w.writeText(t.name, 12, 11);
+        for (qint32 v : t.rect)
+            w.writeLeI32(t.name.isEmpty() ? 0 : v);
+        w.writeText(t.pairText, 12, 11);
+    }
+    w.writeText(file.qrText, 1970, 1969);
+    QByteArray header = file.headerBytes.left(88);
+    header.append(QByteArray(88 - header.size(), '\0'));
+    if (TextSlot::decode(header.constData() + 20, 10).isEmpty()) {
+        const QByteArray name = TextSlot::encode(KivCatalogue::fileName(2), 10, 10);
+        header.replace(20, 10, name);
+    }
+    qToLittleEndian<float>(file.emissivity, header.data() + 30);
+    w.writeBytes(header);
+    w.writeLeI32(0);
+    Q_ASSERT(w.size() - start == TailSize);
+    return w.data();
+}
+
+bool ObranoFile::write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,
+                       QString *errorMessage)
+{
+    const QByteArray bytes = encode(file, displayBmp);
+    if (bytes.isEmpty())
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    if (!AtomicFileWriter::writeWhole(path, bytes))
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    return true;
+}

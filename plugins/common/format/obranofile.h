@@ -1,0 +1,96 @@
+#pragma once
+
+#include "cameraformat_global.h"
+#include "toolslot.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <array>
+
+// An Obrano photo (device type 2, 384 x 288): a BMP of the display picture
+// followed by exactly 2,793,346 bytes, every number little-endian. From the
+// end E of the file:
+//   E-2,793,346  visible-light BMP, zero-padded to 1,228,800 bytes
+//   E-1,564,546  int32 length of that BMP
+//   E-1,564,542  radiometric block: 110,602 entries of 8 bytes (float32 in
+//                the first four: 10 frame parameters, then the N
+//                temperatures; the second four of entries 0..82,943 carry
+//                the packed colour stream, 3 bytes a pixel), 12,208 zeros
+//   E-667,518    notes block: notes 476, offsets at 476 and 480, 12 zero,
+//                six float32 view transform at 496, zeros to 1,476
+//   E-666,042    raw frame, N uint16
+//   E-444,858    reserved picture area (a black 384 x 288 BMP, zeros)
+//   E-2,490      field block, 47 int32 slots
+//   E-2,302      six tool slots of 40 bytes: name 12, x y w h, partner 12
+//   E-2,062      QR text 1,970
+//   E-92         camera header 88 (device name at E-72, emissivity float32
+//                in the first 4 bytes of field 4, shot time int64 seconds
+//                at E-52), then the end mark int32 0
+// Tool geometry is stored in the scene units of the 640 x 480 display.
+struct CAMERAFORMAT_EXPORT ObranoFile
+{
+    static constexpr int Width = 384;
+    static constexpr int Height = 288;
+    static constexpr int PixelCount = Width * Height;
+    static constexpr int TailSize = 2793346;
+    static constexpr int VisibleAreaSize = 1228800;
+    static constexpr int FrameParamCount = 10;
+
+    QByteArray visibleBmp;          // the visible picture's BMP, trailing padding removed
+    qint32 visibleLength = 921654;  // the length field as stored
+    std::array<float, FrameParamCount> frameParams{};
+    QVector<float> temperatures;    // N, row-major, Celsius
+    QVector<quint32> colors;        // N packed 24-bit colour values
+    QVector<quint16> raw;           // N raw sensor values
+
+    QString notes;
+    qint32 imgLeftOffset = 0;
+    qint32 imgTopOffset = 0;
+    std::array<float, 6> transformValues{}; // m11, m12, m21, m22, dx, dy
+
+    // Field block, decoded; values a damaged file could carry are made safe.
+    bool showCenter = true;
+    bool showMin = true;
+    bool showMax = true;
+    bool showValue = true;          // always true after a read
+    int colorIndex = 2;             // PC numbering
+    int scaleMode = 0;              // offset 8
+    int scaleStateIndex = 0;        // offset 16
+    std::array<qint32, 28> scaleRects{};
+    float barSeekMax = 0.0f;        // 132
+    float barSeekMin = 0.0f;        // 136
+    float seekMax = 0.0f;           // 140
+    float seekMin = 0.0f;           // 144
+    int imageMode = 0;              // 148: 0 visible, 1 thermal, 2 fusion, 3 picture-in-picture
+    QRect pipRect;                  // the frame the view shows (inset grown by 4)
+    float fuseDistance = 0.0f;      // 168, the distance value / 100
+    float fusionValue = 0.0f;       // 172
+    std::array<qint32, 2> fileParams{}; // 176, 180
+    float fileScale = 0.8f;         // 184
+
+    std::array<ToolSlot, 6> toolSlots; // name, rect (scene units), pairText = partner name
+
+    QString qrText;
+    QByteArray headerBytes = QByteArray(88, '\0'); // kept byte for byte but for the emissivity
+    QString deviceName;
+    float emissivity = 0.95f;       // 0.95 unless finite in (0.01, 1]
+    qint64 shotTimeSeconds = 0;
+
+    QTransform viewTransform() const;   // identity unless one of m11..m22 has magnitude 1
+    void setViewTransform(const QTransform &t);
+
+    // Reads a whole Obrano file held in memory. False with a message when it
+    // is shorter than 2,793,346 bytes or names another model; out untouched.
+    static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage = nullptr);
+    static bool read(const QString &path, ObranoFile *out, QString *errorMessage = nullptr);
+    // The display BMP followed by the 2,793,346 bytes of the file's values.
+    // Empty when the frames have the wrong size or the visible BMP does not
+    // fit its area.
+    static QByteArray encode(const ObranoFile &file, const QByteArray &displayBmp);
+    static bool write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,
+                      QString *errorMessage = nullptr);
+};

@@ -1,0 +1,208 @@
+#include "ressikfile.h"
+
+#include "atomicfilewriter.h"
+#include "bytereader.h"
+#include "bytewriter.h"
+#include "camerafileerror.h"
+#include "formatrules.h"
+#include "kivcatalogue.h"
+#include "paramblockmapping.h"
+#include "radiometricjpeg.h"
+#include "textslot.h"
+#include "trailercodec.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int NotesTextSlot = 476;
+constexpr int TransformOffset = 476;
+
+bool fail(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
+}
+
+float ambientCelsius(const QString &text)
+{
+    static const char *const suffixes[] = {"_0_0", "_1_0", "_2_0"};
+    for (int unit = 0; unit < 3; ++unit) {
+        if (text.endsWith(QLatin1String(suffixes[unit]))) {
+            bool ok = false;
+            const float value = text.left(text.size() - 4).trimmed().toFloat(&ok);
+            if (!ok || !std::isfinite(value))
+                return 25.0f;
+            return KivCatalogue::toCelsius(value, static_cast<sw_temp_units>(unit));
+        }
+    }
+    return 25.0f;
+}
+
+} // namespace
+
+QTransform RessikFile::viewTransform() const
+{
+    const auto &m = transformValues;
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(m[i]))
+            return QTransform();
+    }
+    if (std::fabs(m[0]) == 1.0f || std::fabs(m[1]) == 1.0f || std::fabs(m[2]) == 1.0f
+        || std::fabs(m[3]) == 1.0f)
+        return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    return QTransform();
+}
+
+void RessikFile::setViewTransform(const QTransform &t)
+{
+    transformValues = {float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), 0.0f, 0.0f};
+}
+
+void RessikFile::computeExtremes()
+{
+    const int w = irSize.width(), h = irSize.height();
+    MaxMinCenterInfo info;
+    info.irWidth = w;
+    info.irHeight = h;
+    info.minTemp = 10000.0f;
+    info.maxTemp = -100.0f;
+    const int n = qMin(temperatures.size(), w * h);
+    for (int i = 0; i < n; ++i) {
+        const float t = temperatures[i];
+        if (t < info.minTemp) {
+            info.minTemp = t;
+            info.minPos = QPointF(i % w, i / w);
+        }
+        if (t > info.maxTemp) {
+            info.maxTemp = t;
+            info.maxPos = QPointF(i % w, i / w);
+        }
+    }
+    const int centre = (h / 2) * w + w / 2;
+    info.centreTemp = centre < n ? temperatures[centre] : 0.0f;
+    info.centrePos = QPointF(w / 2, h / 2);
+    record.setMaxMinCenterInfo(info);
+}
+
+bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage)
+{
+    constexpr int T = TrailerLayout::StandardSize;
+    if (bytes.size() < T)
+        return fail(errorMessage, CameraFileError::damaged());
+    const char *trailer = bytes.constData() + bytes.size() - T;
+    const CameraHeader header = TrailerCodec::decodeHeader(trailer + T - 92);
+    const int type = KivCatalogue::typeForName(header.deviceName);
+    if (!isRessikType(type))
+        return fail(errorMessage, CameraFileError::unknownModel());
+    const QSize ir = KivCatalogue::irSize(type);
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    RadiometricJpeg::Body body;
+    if (!RadiometricJpeg::readBody(buffer, ir.width(), ir.height(), TrailerLayout(), &body,
+                                   errorMessage))
+        return false;
+    AnalysisTrailer t;
+    if (!TrailerCodec::decode(bytes.right(T), TrailerLayout(), &t))
+        return fail(errorMessage, CameraFileError::damaged());
+
+    RessikFile f;
+    f.devType = type;
+    f.irSize = ir;
+    f.temperatures = body.temperatures;
+    f.raw = body.raw;
+    f.visibleJpeg = body.visibleJpeg;
+    f.notes = TextSlot::decode(trailer, NotesTextSlot);
+    ByteReader r(QByteArray::fromRawData(trailer + TransformOffset, 24));
+    for (float &v : f.transformValues)
+        r.readLeF32(&v);
+    f.qrText = t.qrText;
+    f.header = t.header;
+    f.voiceFlag = t.voiceFlag;
+    f.emissivity = FormatRules::parseEmissivity(t.header.emissivityText);
+    f.ambientTempC = ambientCelsius(t.header.ambientTempText);
+
+    f.record.setDevType(type);
+    f.record.setEmissivity(f.emissivity);
+    ParamBlockMapping::readInto(t.params, QSize(640, 480), &f.record);
+    for (int i = 0; i < 6; ++i)
+        f.toolSlots[i] = t.params.tools[i];
+    const ParamBlock &p = t.params;
+    f.fusion.distanceCm = p.floatField(43);
+    if (!std::isfinite(f.fusion.distanceCm))
+        f.fusion.distanceCm = 0.0f;
+    f.fusion.ratio = f.record.getImageModelInfo().fusionTransparency;
+    f.fusion.offsetY = p.field(45);
+    f.fusion.offsetX = p.field(46);
+    const float scale = p.floatField(47);
+    f.fusion.visibleScale = (std::isfinite(scale) && scale >= 0.1f && scale <= 4.0f)
+                                ? scale : DefaultVisibleScale;
+    f.computeExtremes();
+    *out = f;
+    return true;
+}
+
+bool RessikFile::read(const QString &path, RessikFile *out, QString *errorMessage)
+{
+    QByteArray bytes;
+    if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
+        return false;
+    return decode(bytes, out, errorMessage);
+}
+
+QByteArray RessikFile::encode(const RessikFile &file, const QByteArray &displayJpeg)
+{
+    const QSize ir = KivCatalogue::irSize(file.devType);
+    const int n = ir.width() * ir.height();
+    if (!isRessikType(file.devType) || file.temperatures.size() != n || file.raw.size() != n)
+        return QByteArray();
+
+    ByteWriter w(displayJpeg.size() + file.visibleJpeg.size() + n * 8 + TrailerLayout::StandardSize + 8);
+    w.writeBytes(displayJpeg);
+    w.writeBytes(RadiometricJpeg::encodeBody(file.visibleJpeg.isEmpty() ? QByteArray() : file.visibleJpeg,
+                                             file.temperatures.constData(), file.raw.constData(), n));
+    // notes block
+    ByteWriter notes(TrailerLayout::NotesBlockSize);
+    notes.writeText(file.notes, NotesTextSlot, TrailerLayout::NotesMaxBytes);
+    for (int i = 0; i < 4; ++i)
+        notes.writeLeF32(file.transformValues[i]);
+    notes.writeZeros(TrailerLayout::NotesBlockSize - notes.size());
+    w.writeBytes(notes.data());
+    // parameter block
+    ParamBlock params;
+    ImageInfoRecord record = file.record;
+    ParamBlockMapping::writeFrom(record, &params);
+    params.setFloatField(43, file.fusion.distanceCm);
+    params.setFloatField(44, file.fusion.ratio);
+    params.setField(45, file.fusion.offsetY);
+    params.setField(46, file.fusion.offsetX);
+    params.setFloatField(47, file.fusion.visibleScale);
+    for (int i = 0; i < 6; ++i)
+        params.tools[i] = file.toolSlots[i];
+    w.writeBytes(TrailerCodec::encodeParamBlock(params));
+    w.writeText(file.qrText, TrailerLayout::QrBlockSize, TrailerLayout::QrMaxBytes);
+    CameraHeader header = file.header;
+    if (header.deviceName.isEmpty())
+        header.deviceName = KivCatalogue::fileName(file.devType);
+    header.emissivityText = CameraHeader::emissivityToText(file.emissivity);
+    w.writeBytes(TrailerCodec::encodeHeader(header));
+    w.writeBeI32(file.voiceFlag);
+    return w.data();
+}
+
+bool RessikFile::write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
+                       QString *errorMessage)
+{
+    const QByteArray bytes = encode(file, displayJpeg);
+    if (bytes.isEmpty())
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    QString why;
+    if (!AtomicFileWriter::writeWhole(path, bytes, &why))
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    return true;
+}

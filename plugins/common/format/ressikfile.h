@@ -1,0 +1,101 @@
+#pragma once
+
+#include "analysistrailer.h"
+#include "cameraformat_global.h"
+#include "imageinforecord.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+
+#include <array>
+
+// A Ressik photo (device types 0 and 1): a radiometric JPEG with the
+// 4,062-byte trailer, read from and written to the end of the file.
+//
+//   [display JPEG][BE uint32 L][L bytes visible JPEG][BE int32 L]
+//   [N x (BE float32 Celsius, BE int32 raw)][trailer 4,062]
+//
+// Where the Ressik family uses the trailer differently from the others:
+// - notes block: the notes at 0..475, then the view transform as six LE
+//   float32 m11, m12, m21, m22, dx, dy at 476..499 (dx and dy are written
+//   0); 500..1475 zero.
+// - parameter fields 1-42 as ParamBlockMapping maps them; 43 fusion
+//   distance in centimetres (float bits), 44 fusion ratio 0..1 (float bits),
+//   45 vertical and 46 horizontal offset of the visible crop (int), 47 scale
+//   of the visible picture (float bits).
+// - tool slots: rectangle 1 in the scene units of the 640 x 480 display
+//   (x, y, width, height; a line's two end points), rectangle 2 the label.
+// - camera header: all nine fields kept as read and written back; field 4
+//   is rewritten from the emissivity.
+//
+// One value per file: the plug-in, the multi-image readers and the file
+// browser all read through RessikFile::decode/read and write through
+// RessikFile::encode/write.
+struct CAMERAFORMAT_EXPORT RessikFile
+{
+    // The fusion geometry of parameter fields 43 to 47.
+    struct Fusion
+    {
+        float distanceCm = 0.0f;   // 43
+        float ratio = 0.5f;        // 44, 0..1
+        qint32 offsetY = 0;        // 45
+        qint32 offsetX = 0;        // 46
+        float visibleScale = 0.8f; // 47, sane values 0.1..4
+    };
+
+    static constexpr float DefaultVisibleScale = 0.8f;
+
+    int devType = -1;               // 0 or 1
+    QSize irSize;                   // W x H of the device type
+    QVector<float> temperatures;    // N, row-major, Celsius
+    QVector<quint16> raw;           // N, the low 16 bits of each stored raw value
+    QByteArray visibleJpeg;         // empty when the file has no usable visible picture
+
+    QString notes;
+    // m11, m12, m21, m22, dx, dy as stored (NotesBlock 476..499)
+    std::array<float, 6> transformValues{};
+    QString qrText;
+    CameraHeader header;            // all nine fields as read
+    qint32 voiceFlag = 0;
+
+    // Made safe at read: emissivity (0.95 unless finite in (0.01, 1]),
+    // image mode (0..3), visible scale (0.8 unless finite in [0.1, 4]).
+    float emissivity = 0.95f;
+    float ambientTempC = 25.0f;     // field 8 in Celsius; 25 when it has no known unit suffix
+    // Mark flags, image mode, palette (PC numbering), scale mode and state,
+    // picture-in-picture frame and the tool list (scene units, a point's
+    // rectangle with its top-left moved to its centre as the view wants it).
+    ImageInfoRecord record;
+    Fusion fusion;
+    // The six tool slots exactly as stored (scene units); the writer writes
+    // these, so a plug-in fills them from its view before saving.
+    std::array<ToolSlot, 6> toolSlots;
+
+    // The view transform: the stored matrix when one of m11, m12, m21, m22
+    // has magnitude exactly 1, else the identity.
+    QTransform viewTransform() const;
+    void setViewTransform(const QTransform &t);
+
+    // Minimum, maximum and centre of the frame (first pixel wins a tie).
+    void computeExtremes();
+
+    // Reads a whole Ressik file held in memory. False with a message for
+    // the user when it is shorter than its layout or names no Ressik model;
+    // out is untouched then.
+    static bool decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage = nullptr);
+    static bool read(const QString &path, RessikFile *out, QString *errorMessage = nullptr);
+
+    // The whole file: displayJpeg, then the visible picture, the frame and
+    // the trailer built from the file's values. Empty when the frame does
+    // not match the device type.
+    static QByteArray encode(const RessikFile &file, const QByteArray &displayJpeg);
+    // Writes the whole file at path through the atomic writer; on failure
+    // the old file stays as it was.
+    static bool write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
+                      QString *errorMessage = nullptr);
+
+    static bool isRessikType(int devType) { return devType == 0 || devType == 1; }
+};
