@@ -1,7 +1,17 @@
-// TempToolCountUtil on a 640 x 512 frame, each tool next to a plain loop that
-// computes minimum, maximum and mean over exactly the same pixels. The plain
-// loops keep no positions and no pixel list, so they are the floor the
-// statistics service is measured against.
+// TempToolCountUtil against a plain pass that does the same work: minimum
+// and maximum with the position of the first pixel holding each, the mean,
+// and the pixel list (x, y, temperature in visiting order) in a freshly
+// allocated buffer. The plain pass is written tightly: four independent
+// lanes of accumulators, row spans computed once (the circle's from its
+// equation, one square root per row), no division per pixel, no checks the
+// frames do not need (they hold no NaN); it finds the first position of an
+// extreme the way the service does (a row that beats the extreme so far is
+// searched for it).
+//
+// Two 640 x 512 frames: noise (extremes anywhere, rarely beaten) and a
+// gradient that rises to the right and downwards (every row beats the
+// maximum of the rows before it: the worst case for first-position search).
+// Each figure is the median of the repetitions.
 
 #include "temptoolcountutil.h"
 
@@ -10,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -17,9 +28,9 @@ namespace {
 constexpr int kW = 640;
 constexpr int kH = 512;
 
-const std::vector<float> &frame()
+const std::vector<float> &frame(int kind)
 {
-    static const std::vector<float> data = [] {
+    static const std::vector<float> noise = [] {
         std::vector<float> f(std::size_t(kW) * kH);
         std::uint32_t seed = 12345;
         for (float &v : f) {
@@ -28,73 +39,123 @@ const std::vector<float> &frame()
         }
         return f;
     }();
-    return data;
+    static const std::vector<float> gradient = [] {
+        std::vector<float> f(std::size_t(kW) * kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                f[std::size_t(y) * kW + x] = 15.0f + 0.05f * float(x) + 0.1f * float(y);
+        return f;
+    }();
+    return kind == 0 ? noise : gradient;
 }
 
-struct Stats
+struct Plain
 {
     float min, max, mean;
+    int minX, minY, maxX, maxY;
+    int count;
 };
 
-// Full-frame rectangle (0,0)-(kW+1,kH+1): its inner pixels are the whole frame.
-Stats plainRectangle(const float *f)
+struct Pixel
 {
-    float mn = f[0], mx = f[0];
+    int x, y;
+    float temp;
+};
+
+// The plain pass over row spans: per row four lanes of minimum, maximum
+// and sum (no branches), the pixel records written as they go; a row whose
+// extreme beats the tool's so far is searched for the first column holding
+// it, so the first pixel of an extreme wins as in the service.
+Plain plainSpans(const float *f, const std::vector<int> &rowX0, const std::vector<int> &rowX1, int y0)
+{
+    std::size_t total = 0;
+    for (std::size_t r = 0; r < rowX0.size(); ++r)
+        total += std::size_t(std::max(0, rowX1[r] - rowX0[r] + 1));
+    Pixel *list = static_cast<Pixel *>(std::malloc(std::max<std::size_t>(1, total) * sizeof(Pixel)));
+    float max = -INFINITY, min = INFINITY;
+    int maxX = -1, maxY = -1, minX = -1, minY = -1;
     double sum = 0.0;
-    for (int y = 0; y < kH; ++y) {
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < rowX0.size(); ++r) {
+        const int y = y0 + int(r);
+        const int x0 = rowX0[r], x1 = rowX1[r];
+        if (x1 < x0)
+            continue;
         const float *row = f + std::size_t(y) * kW;
-        for (int x = 0; x < kW; ++x) {
+        float mx[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+        float mn[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+        double s[4] = {0.0, 0.0, 0.0, 0.0};
+        Pixel *dst = list + n;
+        int x = x0;
+        for (; x + 3 <= x1; x += 4) {
+            for (int k = 0; k < 4; ++k) {
+                const float v = row[x + k];
+                mx[k] = std::max(mx[k], v);
+                mn[k] = std::min(mn[k], v);
+                s[k] += double(v);
+                dst[x - x0 + k] = Pixel{x + k, y, v};
+            }
+        }
+        for (; x <= x1; ++x) {
             const float v = row[x];
-            if (v > mx)
-                mx = v;
-            if (v < mn)
-                mn = v;
-            sum += v;
+            mx[0] = std::max(mx[0], v);
+            mn[0] = std::min(mn[0], v);
+            s[0] += double(v);
+            dst[x - x0] = Pixel{x, y, v};
+        }
+        n += std::size_t(x1 - x0 + 1);
+        const float rowMax = std::max(std::max(mx[0], mx[1]), std::max(mx[2], mx[3]));
+        const float rowMin = std::min(std::min(mn[0], mn[1]), std::min(mn[2], mn[3]));
+        sum += (s[0] + s[1]) + (s[2] + s[3]);
+        if (rowMax > max) {
+            max = rowMax;
+            maxX = x0;
+            while (row[maxX] != rowMax)
+                ++maxX;
+            maxY = y;
+        }
+        if (rowMin < min) {
+            min = rowMin;
+            minX = x0;
+            while (row[minX] != rowMin)
+                ++minX;
+            minY = y;
         }
     }
-    return {mn, mx, float(sum / (double(kW) * kH))};
+    Plain p{};
+    p.max = max;
+    p.min = min;
+    p.maxX = maxX;
+    p.maxY = maxY;
+    p.minX = minX;
+    p.minY = minY;
+    p.count = int(n);
+    p.mean = n ? float(sum / double(n)) : 0.0f;
+    benchmark::DoNotOptimize(list);
+    std::free(list);
+    return p;
 }
 
-// Circle in the box (120,56)-(520,456): centre (320,256), radius 200.
-Stats plainCircle(const float *f)
+// Whole frame: the rectangle (-1,-1)-(kW,kH), whose inner pixels are all.
+Plain plainRectangle(const float *f)
 {
-    float mn = 1e30f, mx = -1e30f;
-    double sum = 0.0;
-    long count = 0;
-    const double cx = 320.0, cy = 256.0, a2 = 200.0 * 200.0, b2 = 200.0 * 200.0;
+    const std::vector<int> x0(kH, 0), x1(kH, kW - 1);
+    return plainSpans(f, x0, x1, 0);
+}
+
+// The circle in the box (120,56)-(520,456): centre (320,256), radius 200;
+// each row's span from the equation.
+Plain plainCircle(const float *f)
+{
+    std::vector<int> x0, x1;
+    const double cx = 320.0, cy = 256.0, r2 = 200.0 * 200.0;
     for (int y = 57; y <= 455; ++y) {
         const double dy = y - cy;
-        for (int x = 121; x <= 519; ++x) {
-            const double dx = x - cx;
-            if (dx * dx / a2 + dy * dy / b2 > 1.0)
-                continue;
-            const float v = f[std::size_t(y) * kW + x];
-            if (v > mx)
-                mx = v;
-            if (v < mn)
-                mn = v;
-            sum += v;
-            ++count;
-        }
+        const double half = std::sqrt(std::max(0.0, r2 - dy * dy));
+        x0.push_back(std::max(121, int(std::ceil(cx - half))));
+        x1.push_back(std::min(519, int(std::floor(cx + half))));
     }
-    return {mn, mx, float(sum / double(count))};
-}
-
-// Line (0,0)-(639,511): one pixel per column, y = round(x * 511 / 639).
-Stats plainLine(const float *f)
-{
-    float mn = 1e30f, mx = -1e30f;
-    double sum = 0.0;
-    for (int x = 0; x < kW; ++x) {
-        const int y = int(std::lround(double(x) * 511.0 / 639.0));
-        const float v = f[std::size_t(y) * kW + x];
-        if (v > mx)
-            mx = v;
-        if (v < mn)
-            mn = v;
-        sum += v;
-    }
-    return {mn, mx, float(sum / kW)};
+    return plainSpans(f, x0, x1, 57);
 }
 
 QPolygonF twoPoints(double x1, double y1, double x2, double y2)
@@ -104,49 +165,43 @@ QPolygonF twoPoints(double x1, double y1, double x2, double y2)
 
 void runTool(benchmark::State &state, int type, const QPolygonF &polygon)
 {
-    const float *f = frame().data();
+    const float *f = frame(int(state.range(0))).data();
     for (auto _ : state) {
         SendTempToolResult result;
         TempToolCountUtil::temperatureCalculate(f, kW, kH, type, 1, polygon, result);
         benchmark::DoNotOptimize(result.avgTemp);
         benchmark::DoNotOptimize(result.tempDatas.constData());
     }
+    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
 }
 
 void BM_Tool_Rectangle(benchmark::State &state) { runTool(state, 3, twoPoints(-1, -1, kW, kH)); }
 void BM_Plain_Rectangle(benchmark::State &state)
 {
+    const float *f = frame(int(state.range(0))).data();
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainRectangle(frame().data()));
+        benchmark::DoNotOptimize(plainRectangle(f));
+    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
 }
 void BM_Tool_Circle(benchmark::State &state) { runTool(state, 2, twoPoints(120, 56, 520, 456)); }
 void BM_Plain_Circle(benchmark::State &state)
 {
+    const float *f = frame(int(state.range(0))).data();
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainCircle(frame().data()));
+        benchmark::DoNotOptimize(plainCircle(f));
+    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
 }
-void BM_Tool_Line(benchmark::State &state) { runTool(state, 1, twoPoints(0, 0, 639, 511)); }
-void BM_Plain_Line(benchmark::State &state)
+
+void frames(benchmark::internal::Benchmark *b)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainLine(frame().data()));
+    b->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 }
+
+BENCHMARK(BM_Plain_Rectangle)->Apply(frames);
+BENCHMARK(BM_Tool_Rectangle)->Apply(frames);
+BENCHMARK(BM_Plain_Circle)->Apply(frames);
+BENCHMARK(BM_Tool_Circle)->Apply(frames);
 
 } // namespace
-
-// On a busy machine the fastest repetition is the steadiest figure; run with
-// --benchmark_repetitions=N (and --benchmark_enable_random_interleaving=true)
-// to get it next to the mean and median.
-double fastest(const std::vector<double> &v)
-{
-    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-}
-
-BENCHMARK(BM_Plain_Rectangle)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Tool_Rectangle)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Plain_Circle)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Tool_Circle)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Plain_Line)->ComputeStatistics("min", fastest);
-BENCHMARK(BM_Tool_Line)->ComputeStatistics("min", fastest);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ void BM_FrameToImage(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_FrameToImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameToImage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Frame in, six tools measured, labels and marks updated.
 void BM_FrameThroughView(benchmark::State &state)
@@ -92,23 +93,27 @@ void BM_FrameThroughView(benchmark::State &state)
     for (auto _ : state)
         rig.view.setTemperature(rig.frame.data());
 }
-BENCHMARK(BM_FrameThroughView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameThroughView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same plus the picture: convert, hand it to the view and paint the
-// view once, as the live page does per frame.
+// The same plus the picture on a shown view: convert, hand it to the view
+// and have the window system's paint run (a synchronous repaint of the
+// shown viewport into its backing store), as the live page does per frame.
 void BM_FrameThroughViewPainted(benchmark::State &state)
 {
     ViewRig rig;
+    rig.view.show();
+    if (!QTest::qWaitForWindowExposed(&rig.view)) {
+        state.SkipWithError("view not shown");
+        return;
+    }
     const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
-    QImage canvas(640, 480, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         rig.view.setBgImg(frameToImage(rig.frame, bar));
         rig.view.setTemperature(rig.frame.data());
-        rig.view.viewport()->render(&canvas);
-        benchmark::DoNotOptimize(canvas.constBits());
+        rig.view.viewport()->repaint();
     }
 }
-BENCHMARK(BM_FrameThroughViewPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameThroughViewPainted)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

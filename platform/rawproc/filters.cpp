@@ -6,6 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define RAWPROC_HAVE_SSE2 1
+#else
+#define RAWPROC_HAVE_SSE2 0
+#endif
+
 namespace {
 
 // Guided-filter window: (2 x 2 + 1) squared pixels, clipped at the border.
@@ -17,33 +24,92 @@ constexpr double kEpsFraction = 0.05;
 constexpr double kMinEps = 1e-12;
 
 // Sums of src over the clipped (2r+1) x (2r+1) window of every pixel, done
-// as a horizontal and then a vertical running window. Only local sums are
-// formed, so no precision is lost to large prefix sums.
-void windowSums(const std::vector<double> &src, int width, int height, int r, std::vector<double> &dst)
+// as a horizontal and then a vertical pass of plain adds in a fixed order
+// (so the sums are reproducible to the bit). Only local sums are formed, so
+// no precision is lost to large prefix sums. rows is scratch of the same
+// size.
+void windowSums(const double *src, int width, int height, int r, double *rows, double *dst)
 {
-    std::vector<double> rows(src.size());
     for (int y = 0; y < height; ++y) {
-        const double *in = src.data() + size_t(y) * width;
-        double *out = rows.data() + size_t(y) * width;
-        for (int x = 0; x < width; ++x) {
+        const double *in = src + size_t(y) * width;
+        double *out = rows + size_t(y) * width;
+        // where the window is whole (the usual radius 2): the five terms in
+        // the same order as the general loop, two pixels at a time
+        int x0 = std::min(r, width), x1 = std::max(x0, width - r); // [x0, x1): whole windows
+        if (r != 2)
+            x0 = x1 = width;
+        auto clipped = [&](int x) {
             double s = 0;
-            for (int k = std::max(0, x - r); k <= std::min(width - 1, x + r); ++k)
+            const int k1 = std::min(width - 1, x + r);
+            for (int k = std::max(0, x - r); k <= k1; ++k)
                 s += in[k];
             out[x] = s;
+        };
+        for (int x = 0; x < x0; ++x)
+            clipped(x);
+        int x = x0;
+#if RAWPROC_HAVE_SSE2
+        for (; x + 1 < x1; x += 2) {
+            __m128d s = _mm_setzero_pd();
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
+            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
+            _mm_storeu_pd(out + x, s);
         }
+#endif
+        for (; x < x1; ++x) {
+            double s = 0;
+            s += in[x - 2];
+            s += in[x - 1];
+            s += in[x];
+            s += in[x + 1];
+            s += in[x + 2];
+            out[x] = s;
+        }
+        for (x = x1; x < width; ++x)
+            clipped(x);
     }
-    dst.assign(src.size(), 0.0);
     for (int y = 0; y < height; ++y) {
         const int y0 = std::max(0, y - r);
         const int y1 = std::min(height - 1, y + r);
-        double *out = dst.data() + size_t(y) * width;
+        double *out = dst + size_t(y) * width;
+        std::fill(out, out + width, 0.0);
         for (int k = y0; k <= y1; ++k) {
-            const double *in = rows.data() + size_t(k) * width;
-            for (int x = 0; x < width; ++x)
+            const double *in = rows + size_t(k) * width;
+            int x = 0;
+#if RAWPROC_HAVE_SSE2
+            for (; x + 1 < width; x += 2)
+                _mm_storeu_pd(out + x, _mm_add_pd(_mm_loadu_pd(out + x), _mm_loadu_pd(in + x)));
+#endif
+            for (; x < width; ++x)
                 out[x] += in[x];
         }
     }
 }
+
+// The buffers of one enhancement, kept per thread between calls so that a
+// filter at a steady size allocates nothing.
+struct EnhanceWork
+{
+    size_t size = 0;
+    std::vector<char> valid;
+    std::vector<double> g, p, gg, gp, w, a, b, wab;
+    std::vector<double> sw, sg, sp, sgg, sgp, swab, sa, sb;
+    std::vector<double> rows, result;
+
+    void reserve(size_t n)
+    {
+        if (size == n)
+            return;
+        size = n;
+        valid.assign(n, 0);
+        for (std::vector<double> *v : {&g, &p, &gg, &gp, &w, &a, &b, &wab, &sw, &sg, &sp, &sgg, &sgp, &swab, &sa,
+                                       &sb, &rows, &result})
+            v->assign(n, 0.0);
+    }
+};
 
 // Detail enhancement of a width x height row-major frame (see TF256_192).
 // Reads both inputs completely before writing out, so any aliasing is safe.
@@ -55,10 +121,12 @@ void enhanceDetail(const double *guide, const double *input, double strength, do
     const size_t n = size_t(width) * height;
     if (!std::isfinite(strength))
         strength = 0.0;
+    thread_local EnhanceWork work;
+    work.reserve(n);
+    char *valid = work.valid.data();
 
     // Pixels that take part: finite in both guide and input. Values are
     // centred on the first such pixel so the squares stay small.
-    std::vector<char> valid(n);
     double guideOrigin = 0, inputOrigin = 0, guideLo = 0, guideHi = 0;
     bool any = false;
     for (size_t i = 0; i < n; ++i) {
@@ -74,33 +142,41 @@ void enhanceDetail(const double *guide, const double *input, double strength, do
         guideHi = std::max(guideHi, guide[i]);
     }
 
-    std::vector<double> result(input, input + n);
+    double *result = work.result.data();
+    std::copy(input, input + n, result);
     if (any && strength != 0.0) {
         const double range = guideHi - guideLo;
         const double eps = std::max(kMinEps, (kEpsFraction * range) * (kEpsFraction * range));
 
-        std::vector<double> g(n, 0.0), p(n, 0.0), gg(n, 0.0), gp(n, 0.0), w(n, 0.0);
+        double *g = work.g.data(), *p = work.p.data(), *gg = work.gg.data(), *gp = work.gp.data(),
+               *w = work.w.data();
         for (size_t i = 0; i < n; ++i) {
-            if (!valid[i])
+            if (!valid[i]) {
+                g[i] = p[i] = gg[i] = gp[i] = w[i] = 0.0;
                 continue;
+            }
             g[i] = guide[i] - guideOrigin;
             p[i] = input[i] - inputOrigin;
             gg[i] = g[i] * g[i];
             gp[i] = g[i] * p[i];
             w[i] = 1.0;
         }
-        std::vector<double> sw, sg, sp, sgg, sgp;
-        windowSums(w, width, height, kGuideRadius, sw);
-        windowSums(g, width, height, kGuideRadius, sg);
-        windowSums(p, width, height, kGuideRadius, sp);
-        windowSums(gg, width, height, kGuideRadius, sgg);
-        windowSums(gp, width, height, kGuideRadius, sgp);
+        double *rows = work.rows.data();
+        double *sw = work.sw.data(), *sg = work.sg.data(), *sp = work.sp.data(), *sgg = work.sgg.data(),
+               *sgp = work.sgp.data();
+        windowSums(w, width, height, kGuideRadius, rows, sw);
+        windowSums(g, width, height, kGuideRadius, rows, sg);
+        windowSums(p, width, height, kGuideRadius, rows, sp);
+        windowSums(gg, width, height, kGuideRadius, rows, sgg);
+        windowSums(gp, width, height, kGuideRadius, rows, sgp);
 
         // Local linear model input ~ a x guide + b per window.
-        std::vector<double> a(n, 0.0), b(n, 0.0), wab(n, 0.0);
+        double *a = work.a.data(), *b = work.b.data(), *wab = work.wab.data();
         for (size_t i = 0; i < n; ++i) {
-            if (sw[i] <= 0)
+            if (sw[i] <= 0) {
+                a[i] = b[i] = wab[i] = 0.0;
                 continue;
+            }
             const double mg = sg[i] / sw[i];
             const double mp = sp[i] / sw[i];
             const double var = std::max(0.0, sgg[i] / sw[i] - mg * mg);
@@ -109,10 +185,10 @@ void enhanceDetail(const double *guide, const double *input, double strength, do
             b[i] = mp - a[i] * mg;
             wab[i] = 1.0;
         }
-        std::vector<double> swab, sa, sb;
-        windowSums(wab, width, height, kGuideRadius, swab);
-        windowSums(a, width, height, kGuideRadius, sa);
-        windowSums(b, width, height, kGuideRadius, sb);
+        double *swab = work.swab.data(), *sa = work.sa.data(), *sb = work.sb.data();
+        windowSums(wab, width, height, kGuideRadius, rows, swab);
+        windowSums(a, width, height, kGuideRadius, rows, sa);
+        windowSums(b, width, height, kGuideRadius, rows, sb);
 
         for (size_t i = 0; i < n; ++i) {
             if (!valid[i] || swab[i] <= 0)
@@ -122,7 +198,7 @@ void enhanceDetail(const double *guide, const double *input, double strength, do
             result[i] = input[i] + strength * detail;
         }
     }
-    std::memcpy(out, result.data(), n * sizeof(double));
+    std::memcpy(out, result, n * sizeof(double));
 }
 
 constexpr int kExtendRows = 240;

@@ -94,22 +94,42 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     return true;
 }
 
-QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats) const
+QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
 {
     const int w = frameWidth(), h = frameHeight();
     const float *temps = temperatures();
     if (!temps || w <= 0 || h <= 0)
         return QImage();
-    QImage image(w, h, QImage::Format_RGB888);
-    const FrameStats s = RawFrameRenderer::scanFrameStatistics(temps, rawFrame(), w, h);
+    // a buffer only this worker still holds (written in place, without a
+    // copy), else a fresh one
+    QImage *target = nullptr;
+    for (QImage &candidate : m_pictures) {
+        if (candidate.isDetached() && candidate.width() == w && candidate.height() == h) {
+            target = &candidate;
+            break;
+        }
+    }
+    if (!target) {
+        m_pictures[1] = std::move(m_pictures[0]);
+        m_pictures[0] = QImage(w, h, QImage::Format_RGB888);
+        target = &m_pictures[0];
+    }
+    QImage &image = *target;
+    if (m_statsSerial != temperatureSerial()) {
+        m_stats = RawFrameRenderer::scanFrameStatistics(temps, rawFrame(), w, h);
+        m_statsSerial = temperatureSerial();
+    }
+    if (m_renderedRawSerial != rawSerial()) {
+        m_renderer.frameChanged();
+        m_renderedRawSerial = rawSerial();
+    }
+    const FrameStats &s = m_stats;
     RenderParams p = renderParams();
     const int type = devType();
     if (type == 8 && p.scaleMode == 0)
         p.scaleMode = 1;
-    if (type == 3 && w == 320 && h == 240)
-        RawFrameRenderer::colorizeFrame320x240(rawFrame(), s, p, &image);
-    else if ((type == 4 || type == 8) && w == 256 && h == 192)
-        RawFrameRenderer::colorizeFrame256x192(rawFrame(), s, p, &image);
+    if ((type == 3 && w == 320 && h == 240) || ((type == 4 || type == 8) && w == 256 && h == 192))
+        m_renderer.render(rawFrame(), s, p, &image);
     else
         image.fill(Qt::black);
     if (stats)

@@ -4,6 +4,7 @@
 #include "framestats.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
+#include "rawframerenderer.h"
 
 #include <QImage>
 #include <QString>
@@ -36,8 +37,10 @@ public:
 
     // The picture of one tick and its statistics, without emitting (the
     // tick itself also turns type 8's automatic mode into mode 1). Worker
-    // thread, or before the worker moves there.
-    QImage renderImage(FrameStats *stats = nullptr) const;
+    // thread, or before the worker moves there. Keeps what depends on the
+    // frames alone (statistics, the renderer's frame caches) for the next
+    // call, and reuses a picture buffer that no one else holds any more.
+    QImage renderImage(FrameStats *stats = nullptr);
 
 public slots:
     // Rewrites the two offset lines of an alignment file; an unreadable or
@@ -46,4 +49,11 @@ public slots:
 
 protected:
     void renderTick() override;
+
+private:
+    RawFrameRenderer m_renderer;
+    quint64 m_renderedRawSerial = 0;   // 0: nothing rendered yet
+    quint64 m_statsSerial = 0;
+    FrameStats m_stats;
+    QImage m_pictures[2];              // handed out in turn, reused once released
 };

@@ -168,9 +168,12 @@ void ImgAnalySisTavelo::connectAll()
     connect(worker, &ImageAnalysisThreadTavelo::resultReady, view, &GraphicsView::delComputedResult);
     connect(worker, &ImageAnalysisThreadTavelo::allTempsReady, view, &GraphicsView::delAllTempsReady);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadTavelo::ImageAnalysisUpdate);
+    connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(worker, &ImageAnalysisThreadTavelo::updateTempData, view, &GraphicsView::setTemperature);
+    // shared: the view holds each frame while it reads it, so superseded
+    // frames are freed
+    connect(worker, &ImageAnalysisThreadTavelo::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalySisTavelo::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
@@ -315,7 +318,7 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
 
     view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
                            currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
-    view->setTemperature(worker->temperatureData());
+    view->setTemperatureFrame(worker->temperatureFrame());
     view->setOptModel(GraphicsView::NormalModel);
 
     startWorker();
@@ -453,11 +456,13 @@ bool ImgAnalySisTavelo::acceptsRenderSwitch() const
 
 void ImgAnalySisTavelo::img3dClicked()
 {
-    float *frame = worker ? worker->temperatureData() : nullptr;
+    // held while the (modal) 3-D view reads it
+    const TemperatureFrame frame = worker ? worker->temperatureFrame() : TemperatureFrame();
     if (!frame)
         return;
     const MaxMinCenterInfo &info = currentInfo.getMaxMinCenterInfo();
-    emit sendShow3DImg(objectName(), frame, info.irWidth, info.irHeight, currentInfo.getColorIndex());
+    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), info.irWidth, info.irHeight,
+                       currentInfo.getColorIndex());
 }
 
 void ImgAnalySisTavelo::retranslate()
@@ -546,7 +551,20 @@ void ImgAnalySisTavelo::setImageDisplay(QImage irImg)
     input.t20Camera = t20Camera;
     input.inset = pipInnerRect;
     input.transparency = fusionTransparency;
+    composedKey = compositionKey();
     emit sendDisplayImg(ImageComposer::compose(input, displaySize));
+}
+
+ImgAnalySisTavelo::CompositionKey ImgAnalySisTavelo::compositionKey() const
+{
+    return CompositionKey(currentInfo.getImageMode(), pipInnerRect, fusionTransparency, t20Camera, fuseLeftOffset,
+                          fuseTopOffset, visibleImage.cacheKey(), displaySize);
+}
+
+void ImgAnalySisTavelo::recomposeIfChanged()
+{
+    if (!dudavezImage.isNull() && compositionKey() != composedKey)
+        setImageDisplay(dudavezImage);
 }
 
 void ImgAnalySisTavelo::imgMenuClicked(int mode)

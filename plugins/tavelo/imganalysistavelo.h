@@ -25,6 +25,7 @@
 #include <QVector>
 
 #include <functional>
+#include <tuple>
 
 namespace Ui {
 class ImgAnalySisTavelo;
@@ -222,6 +223,14 @@ private:
     ImageInfoRecord currentInfo;
     QImage visibleImage;
     QImage dudavezImage;
+    // What the shown picture was composed from besides the worker's picture
+    // (mode, inset, transparency, T20 layout, fusion offsets, visible
+    // picture, view size). The worker sends a picture only when its own
+    // inputs change; a tick recomposes when one of these changed instead.
+    using CompositionKey = std::tuple<int, QRect, float, bool, int, int, qint64, QSize>;
+    CompositionKey compositionKey() const;
+    void recomposeIfChanged();
+    CompositionKey composedKey;
     QImage videoThumbnail;
     float fusionTransparency = 0.5f;
     QTransform viewTransform;

@@ -89,6 +89,7 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     , m_showScaleY(std::nan(""))
 {
     qRegisterMetaType<STempDataStruct>("STempDataStruct");
+    qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
     qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
     qRegisterMetaType<SendTempToolResult>("SendTempToolResult");
     qRegisterMetaType<QVector<STempDataStruct>>("QVector<STempDataStruct>");
@@ -164,8 +165,10 @@ void GraphicsView::setIRSize(KivDevType type)
 {
     const QSize size = CU::getKivIRSize(type);
     // A frame laid out for another size must not be read with this one.
-    if (size != m_irSize)
+    if (size != m_irSize) {
         m_tempData = nullptr;
+        m_heldFrame.reset();
+    }
     m_irSize = size;
     if (m_irSize.width() > 0 && m_irSize.height() > 0) {
         m_ratioX = float(m_sceneRect.width() / m_irSize.width());
@@ -674,10 +677,20 @@ void GraphicsView::readMarker(MarkerRecord &marker)
 
 // --- Frames and results --------------------------------------------------------
 
+void GraphicsView::setTemperatureFrame(TemperatureFrame frame)
+{
+    if (!frame)
+        return;
+    m_heldFrame = std::move(frame);
+    setTemperature(const_cast<float *>(m_heldFrame.get()));
+}
+
 void GraphicsView::setTemperature(float *data)
 {
     if (!data)
         return;
+    if (data != m_heldFrame.get())
+        m_heldFrame.reset();
     m_tempData = data;
 
     for (MarkerRecord &marker : m_markers) {

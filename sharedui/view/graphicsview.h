@@ -8,6 +8,7 @@
 #include "markerrecord.h"
 #include "pointtoolrecord.h"
 #include "shapetoolrecord.h"
+#include "temperatureframe.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
 
@@ -35,7 +36,9 @@ class GraphicsToolNameItem;
 // The view holds no temperatures of its own. It borrows the current frame
 // (row-major Celsius floats, infrared width x height) by pointer; the owner
 // keeps that buffer valid and unchanged until the next setTemperature on
-// this view, since a worker may read it at the same time. Per frame the view
+// this view, since a worker may read it at the same time. A frame handed
+// over as a TemperatureFrame (setTemperatureFrame) is held by the view
+// until the next frame arrives, so its owner may drop it at any time. Per frame the view
 // describes every tool in infrared pixels (allTemperatureCalculate); a tool
 // that was just created or moved goes alone (sendTemperature). A worker on
 // another thread answers through queued connections (delAllTempsReady,
@@ -153,6 +156,9 @@ public slots:
     void setBgImg(QImage img);
     // The per-frame entry; a null pointer is ignored.
     void setTemperature(float *data);
+    // The same for a shared frame, which the view holds until the next
+    // frame is set (or the infrared size changes); a null frame is ignored.
+    void setTemperatureFrame(TemperatureFrame frame);
     void delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults);
     // Note the order: minPos before maxPos.
     void delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
@@ -278,6 +284,7 @@ private:
     double m_showScaleY;
 
     float *m_tempData = nullptr; // borrowed, never freed here
+    TemperatureFrame m_heldFrame;  // what m_tempData points into, when shared
     sw_temp_units m_unit = TEMP_UNIT_C;
 
     // Orientation: the linear entries of the transform after the last

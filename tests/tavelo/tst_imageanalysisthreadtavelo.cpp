@@ -277,7 +277,8 @@ void TstImageAnalysisThreadTavelo::measurementExchangeOnItsThread()
     const QPolygonF rect(QVector<QPointF>{QPointF(100, 80), QPointF(180, 150)});
     QMetaObject::invokeMethod(worker, "temperatureCalculate", Qt::QueuedConnection, Q_ARG(int, 3),
                               Q_ARG(int, 2), Q_ARG(QPolygonF, rect));
-    QVERIFY(single.wait(5000));
+    // the spy records in the worker thread: the answer may come before a wait starts
+    QTRY_COMPARE_WITH_TIMEOUT(single.count(), 1, 5000);
 
     SendTempToolResult expected;
     TempToolCountUtil::temperatureCalculate(snap.temperatures.constData(), 320, 240, 3, 2, rect, expected);
@@ -301,7 +302,7 @@ void TstImageAnalysisThreadTavelo::measurementExchangeOnItsThread()
     tools[1].polygon = rect;
     QMetaObject::invokeMethod(worker, "allTemperatureCalculate", Qt::QueuedConnection,
                               Q_ARG(QVector<SendTempToolInfo>, tools));
-    QVERIFY(all.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(all.count(), 1, 5000);
     const auto results = all.at(0).at(0).value<QVector<SendTempToolResult>>();
     QCOMPARE(results.size(), 2);
     QCOMPARE(results[1].maxTemp, expected.maxTemp);

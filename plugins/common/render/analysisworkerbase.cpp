@@ -2,18 +2,34 @@
 
 #include "temptoolcountutil.h"
 
+#include <QMetaMethod>
 #include <QMetaType>
 #include <QMutexLocker>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
+std::atomic<int> g_liveFrames{0};
+
+// A frame of n floats that counts itself among the live frames.
+std::shared_ptr<float[]> newFrame(int n)
+{
+    std::shared_ptr<float[]> frame(new float[size_t(n)], [](float *p) {
+        delete[] p;
+        g_liveFrames.fetch_sub(1, std::memory_order_relaxed);
+    });
+    g_liveFrames.fetch_add(1, std::memory_order_relaxed);
+    return frame;
+}
+
 void registerMetaTypes()
 {
     static const bool done = [] {
         qRegisterMetaType<float *>("float*");
+        qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
         qRegisterMetaType<qint8>("qint8");
         qRegisterMetaType<STempDataStruct>("STempDataStruct");
         qRegisterMetaType<SendTempToolInfo>("SendTempToolInfo");
@@ -49,13 +65,13 @@ bool AnalysisWorkerBase::setFrames(int width, int height, const QVector<float> &
     const int n = width * height;
     if (temperatures.size() != n || raw.size() != n)
         return false;
-    std::unique_ptr<float[]> temps(new float[size_t(n)]);
+    std::shared_ptr<float[]> temps = newFrame(n);
     std::memcpy(temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
     QMutexLocker lock(&m_mutex);
-    if (m_temps)
-        m_retired.push_back(std::move(m_temps));
-    m_temps = std::move(temps);
+    replaceFrame(std::move(temps));
     m_raw = raw;
+    ++m_rawSerial;
+    markChanged();
     m_view = temperatures;
     m_viewSize = QSize(width, height);
     m_width = width;
@@ -80,6 +96,25 @@ float *AnalysisWorkerBase::temperatureData() const
     return m_temps.get();
 }
 
+TemperatureFrame AnalysisWorkerBase::temperatureFrame() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_temps;
+}
+
+int AnalysisWorkerBase::liveTemperatureFrames()
+{
+    return g_liveFrames.load(std::memory_order_relaxed);
+}
+
+void AnalysisWorkerBase::replaceFrame(std::shared_ptr<float[]> fresh)
+{
+    if (m_temps && isSignalConnected(QMetaMethod::fromSignal(&AnalysisWorkerBase::updateTempData)))
+        m_retired.push_back(std::move(m_temps));
+    m_temps = std::move(fresh);
+    ++m_temperatureSerial;
+}
+
 AnalysisWorkerBase::FrameSnapshot AnalysisWorkerBase::snapshot() const
 {
     QMutexLocker lock(&m_mutex);
@@ -99,13 +134,23 @@ AnalysisWorkerBase::FrameSnapshot AnalysisWorkerBase::snapshot() const
 
 void AnalysisWorkerBase::ImageAnalysisUpdate()
 {
-    if (!hasFrame())
+    if (!m_renderPending || !hasFrame())
         return;
+    m_renderPending = false;
     renderTick();
+}
+
+void AnalysisWorkerBase::requestRender()
+{
+    markChanged();
 }
 
 void AnalysisWorkerBase::changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown)
 {
+    // NaN limits compare unequal: they count as a change, which is harmless
+    if (m_params.scaleMode != mode || m_params.seekMax != max || m_params.seekMin != min
+        || m_params.enUp != enUp || m_params.enDown != enDown)
+        markChanged();
     m_params.scaleMode = mode;
     m_params.seekMax = max;
     m_params.seekMin = min;
@@ -115,19 +160,25 @@ void AnalysisWorkerBase::changeSeekMaxMin(qint8 mode, float max, float min, bool
 
 void AnalysisWorkerBase::updateColorIndex(int colorIndex)
 {
-    m_params.colorIndex = static_cast<quint8>(colorIndex & 0xFF);
+    const quint8 index = static_cast<quint8>(colorIndex & 0xFF);
+    if (index != m_params.colorIndex)
+        markChanged();
+    m_params.colorIndex = index;
 }
 
 void AnalysisWorkerBase::updateTempUint(int unit)
 {
-    m_unit = static_cast<qint8>(unit & 0xFF);
+    const qint8 code = static_cast<qint8>(unit & 0xFF);
+    if (code != m_unit)
+        markChanged(); // the colour bar's figures are sent in the unit
+    m_unit = code;
 }
 
 void AnalysisWorkerBase::updateEmissivity(float emissivity)
 {
     if (emissivity == m_emissivity || !validEmissivity(emissivity))
         return;
-    float *published = nullptr;
+    TemperatureFrame published;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_temps) {
@@ -139,16 +190,17 @@ void AnalysisWorkerBase::updateEmissivity(float emissivity)
         for (float &t : m_view)
             t = t * factorOld / factorNew;
         const int n = m_width * m_height;
-        std::unique_ptr<float[]> fresh(new float[size_t(n)]);
+        std::shared_ptr<float[]> fresh = newFrame(n);
         const float *old = m_temps.get();
         for (int i = 0; i < n; ++i)
             fresh[i] = old[i] * factorOld / factorNew;
-        m_retired.push_back(std::move(m_temps));
-        m_temps = std::move(fresh);
-        published = m_temps.get();
+        replaceFrame(std::move(fresh));
+        published = m_temps;
         m_emissivity = emissivity;
     }
-    emit updateTempData(published);
+    markChanged();
+    emit updateTempData(const_cast<float *>(published.get()));
+    emit updateTempFrame(published);
 }
 
 void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
@@ -183,6 +235,7 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
     }
     m_view = view;
     m_viewSize = QSize(rw + 1, rh + 1);
+    markChanged();
 }
 
 void AnalysisWorkerBase::temperatureCalculate(int toolType, int toolIndex, const QPolygonF &polygon)

@@ -2,6 +2,7 @@
 
 #include "plugincommon_global.h"
 #include "renderparams.h"
+#include "temperatureframe.h"
 #include "temptoolrecords.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -21,13 +23,22 @@
 // frame in the view's orientation and the per-tool statistics. Each family
 // supplies its render step (renderTick).
 //
+// Rendering happens on change only: a tick renders (and emits the picture)
+// when the frames, the scale mode or limits, the palette, the unit, the
+// emissivity or the transform changed since the last render, or when
+// requestRender asked for it; any other tick does nothing.
+//
 // Threading: built and filled on the GUI thread (setFrames and the direct
 // setters) before it moves to its own thread; from then on its slots run
-// there, one at a time. The temperature frame is lent to the view by
-// pointer: a published frame is never written again nor freed before the
-// worker is destroyed; an emissivity change publishes a new frame through
-// updateTempData (so each change keeps one more frame alive until then).
-// snapshot() may be called from any thread.
+// there, one at a time. snapshot() may be called from any thread.
+//
+// Temperature frames are shared (TemperatureFrame): a published frame is
+// never written again; an emissivity change publishes a new one through
+// updateTempFrame, and the worker drops the old one at once, so a
+// superseded frame lives only while a view or reader still holds it. For
+// receivers of the raw-pointer signal updateTempData, which cannot hold a
+// frame, the worker keeps every frame it published until it is destroyed
+// (as long as such a receiver is connected when a frame is superseded).
 class PLUGINCOMMON_EXPORT AnalysisWorkerBase : public QObject
 {
     Q_OBJECT
@@ -55,6 +66,11 @@ public:
 
     // The frame currently lent to the view (null before a file is read).
     float *temperatureData() const;
+    // The same frame as a shared reference (null before a file is read).
+    TemperatureFrame temperatureFrame() const;
+
+    // Temperature frames made by workers and not yet freed, in this process.
+    static int liveTemperatureFrames();
 
     // Copies of the frames, consistent with each other, for the save, the
     // 3-D view and the CSV export.
@@ -70,8 +86,12 @@ public:
     FrameSnapshot snapshot() const;
 
 public slots:
-    // One render tick; does nothing before a file is read.
+    // One render tick; does nothing before a file is read or when nothing
+    // changed since the last render.
     void ImageAnalysisUpdate();
+    // The next tick renders and emits even though nothing the worker holds
+    // changed: for windows whose picture also depends on what they compose.
+    void requestRender();
     void changeSeekMaxMin(qint8 mode, float max, float min, bool enUp, bool enDown);
     void updateColorIndex(int colorIndex);   // low 8 bits
     void updateTempUint(int unit);           // low 8 bits
@@ -88,6 +108,8 @@ signals:
     void updateIrImage(QImage irImg);
     void updateColorMaxMin(float maxTemp, float minTemp, qint8 unit);
     void updateTempData(float *temperatureData);
+    // The same frame, shared: connect a view's setTemperatureFrame here.
+    void updateTempFrame(TemperatureFrame temperatureFrame);
     void resultReady(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
                      float avg, QVector<STempDataStruct> tempDatas);
     void allTempsReady(QVector<SendTempToolResult> allToolInfoResults);
@@ -99,13 +121,25 @@ protected:
     // For the render step (worker thread).
     const float *temperatures() const { return m_temps.get(); }
     const quint16 *rawFrame() const { return m_raw.constData(); }
+    // Change counters: the raw frame's contents, and the temperature frame's
+    // (a new file or an emissivity change). Equal counts, equal contents.
+    quint64 rawSerial() const { return m_rawSerial; }
+    quint64 temperatureSerial() const { return m_temperatureSerial; }
     RenderParams &params() { return m_params; }
     void setColorIndexDirect(int colorIndex) { m_params.colorIndex = static_cast<quint8>(colorIndex); }
 
 private:
-    mutable QMutex m_mutex;            // guards the published pointers and the view frame
-    std::unique_ptr<float[]> m_temps;  // published frame
-    std::vector<std::unique_ptr<float[]>> m_retired; // frames the view may still read
+    void markChanged() { m_renderPending = true; }
+    // The current frame becomes fresh; the old one is kept only for
+    // raw-pointer receivers. Called with m_mutex held.
+    void replaceFrame(std::shared_ptr<float[]> fresh);
+
+    mutable QMutex m_mutex;            // guards the published frame and the view frame
+    std::shared_ptr<float[]> m_temps;  // published frame
+    std::vector<std::shared_ptr<float[]>> m_retired; // kept for raw-pointer receivers
+    quint64 m_rawSerial = 0;
+    quint64 m_temperatureSerial = 0;
+    std::atomic<bool> m_renderPending{true};
     QVector<quint16> m_raw;
     QVector<float> m_view;
     QSize m_viewSize;

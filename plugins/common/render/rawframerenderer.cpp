@@ -5,7 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define RFR_HAVE_SSE2 1
+#else
+#define RFR_HAVE_SSE2 0
+#endif
 
 namespace {
 
@@ -93,38 +101,6 @@ Band makeBand(const FrameStats &stats, const RenderParams &params)
     return b;
 }
 
-// The colour of one pixel in scale modes 1 to 5. t is the pixel's level,
-// r its raw value clamped into the band's range; index() maps a level to
-// the table index (the identity on the 256 x 192 path, the compression
-// with the detail layer on the 320 x 240 path).
-template <typename IndexFn>
-inline quint16 isothermColour(int mode, int t, qint64 r, const Band &band, bool sameLimits,
-                              const quint16 *palette, const quint16 *white, IndexFn index)
-{
-    switch (mode) {
-    case 2:
-        return t > band.im ? white[index(t)] : palette[index(t)];
-    case 3:
-        return t < band.io ? white[index(t)] : palette[index(t)];
-    case 4:
-        if (sameLimits)
-            return white[index(t)];
-        return (band.io <= t && t <= band.im) ? palette[index(t)] : white[index(t)];
-    case 5: {
-        if (sameLimits || band.m == band.o)
-            return palette[index(t)];
-        const qint64 v = (r - band.o) * 255 / (band.m - band.o);
-        if (v > 255)
-            return NearWhite565;
-        if (v < 0)
-            return 0;
-        return palette[index(static_cast<int>(v))];
-    }
-    default: // 1, and any mode a caller should not send
-        return palette[index(t)];
-    }
-}
-
 template <typename T>
 inline bool isNan(T v) { return v != v; }
 
@@ -210,7 +186,314 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     }
 }
 
+
+// What the render of one picture maps pixels through: a colour per raw
+// value of the tick's range (or, on the 320 x 240 path, a table code that
+// the pixel's detail value completes).
+struct Rgb
+{
+    uchar r, g, b;
+};
+
+inline Rgb rgbOf(quint16 c)
+{
+    uchar out[3];
+    RawFrameRenderer::rgb565ToRgb888(c, out);
+    return Rgb{out[0], out[1], out[2]};
+}
+
+// A colour as the four bytes r, g, b, 0 in memory order.
+inline quint32 packed(Rgb c)
+{
+    quint32 v;
+    const uchar bytes[4] = {c.r, c.g, c.b, 0};
+    std::memcpy(&v, bytes, 4);
+    return v;
+}
+
+// Writes one picture row of width pixels, colourAt(x) giving each pixel's
+// packed colour: four-byte stores (each overwriting the next pixel's first
+// byte, which is written right after), three bytes for the last pixel.
+template <typename ColourAt>
+inline void writeRow(uchar *line, int width, ColourAt colourAt)
+{
+    int x = 0;
+    for (; x + 1 < width; ++x) {
+        const quint32 c = colourAt(x);
+        std::memcpy(line + 3 * x, &c, 4);
+    }
+    const quint32 c = colourAt(x);
+    std::memcpy(line + 3 * x, &c, 3);
+}
+
+// Codes of isothermCode, in banks of 256: a palette level, a grey
+// (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
+// part is free: their banks hold one colour throughout).
+constexpr int GreyCode = 256;
+constexpr int NearWhiteCode = 512;
+constexpr int BlackCode = 768;
+
+// The colour rule of scale modes 1 to 5 for a pixel of level t and raw
+// value r (clamped into the band's range), with the tables left open: which
+// table (palette or grey) and which level before the table's index
+// function, or one of mode 5's fixed colours.
+inline int isothermCode(int mode, int t, qint64 r, const Band &band, bool sameLimits)
+{
+    switch (mode) {
+    case 2:
+        return t > band.im ? GreyCode + t : t;
+    case 3:
+        return t < band.io ? GreyCode + t : t;
+    case 4:
+        if (sameLimits)
+            return GreyCode + t;
+        return (band.io <= t && t <= band.im) ? t : GreyCode + t;
+    case 5: {
+        if (sameLimits || band.m == band.o)
+            return t;
+        const qint64 v = (r - band.o) * 255 / (band.m - band.o);
+        if (v > 255)
+            return NearWhiteCode;
+        if (v < 0)
+            return BlackCode;
+        return static_cast<int>(v);
+    }
+    default:
+        return t;
+    }
+}
+
+// The raw values a tick distinguishes: every value is first clamped into
+// [low, high] (a flat range is one value).
+inline int rawSlot(quint16 raw, const Band &band)
+{
+    if (band.flat)
+        return 0;
+    return static_cast<int>(std::clamp<qint64>(raw, band.low, band.high) - band.low);
+}
+
+inline int rawSlotCount(const Band &band)
+{
+    return band.flat ? 1 : static_cast<int>(band.high - band.low + 1);
+}
+
+inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
+{
+    const qint64 r = band.low + slot;
+    return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
+}
+
+// Median of the 30 values in rows y - 2..y + 2 and columns x - 3..x + 2 of
+// a (0..255), for x = 4..315 of row y: a histogram slides along the row and
+// a cursor keeps the 15th smallest value (the 16th is the next one up).
+void medianRow320(const quint8 *a, int y, double *out)
+{
+    constexpr int w = Width320;
+    int hist[256] = {};
+    for (int yy = y - 2; yy <= y + 2; ++yy)
+        for (int xx = 1; xx <= 6; ++xx)
+            ++hist[a[yy * w + xx]];
+    int level = 0;  // the 15th smallest value
+    int below = 0;  // values under level
+    for (int x = 4; x <= 315; ++x) {
+        if (x > 4) {
+            for (int yy = y - 2; yy <= y + 2; ++yy) {
+                const int gone = a[yy * w + x - 4];
+                const int added = a[yy * w + x + 2];
+                --hist[gone];
+                ++hist[added];
+                below += (added < level) - (gone < level);
+            }
+        }
+        while (below > 14)
+            below -= hist[--level];
+        while (below + hist[level] <= 14)
+            below += hist[level++];
+        int upper = level;
+        if (below + hist[level] <= 15) {
+            ++upper;
+            while (hist[upper] == 0)
+                ++upper;
+        }
+        out[x] = (level + upper) / 2.0;
+    }
+}
+
+// The detail layer with caller-owned work buffers: a (n bytes) and median
+// (n doubles).
+void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, quint8 *a, double *median)
+{
+    constexpr int w = Width320, h = Height240, n = w * h;
+    std::fill(detail, detail + n, 0);
+    if (!raw)
+        return;
+
+    // level image
+    const bool flat = high <= low;
+    if (flat) {
+        for (int i = 0; i < n; ++i)
+            a[i] = raw[i] > low ? 255 : 0;
+    } else {
+        const double range = double(high - low);
+        for (int i = 0; i < n; ++i) {
+            const double v = std::max(0, int(raw[i]) - low) * 255.0 / range;
+            a[i] = static_cast<quint8>(std::min(255, static_cast<int>(std::floor(v + 0.5))));
+        }
+    }
+
+    // 5 x 6 median, row-major; 1.0 where the window does not fit
+    std::fill(median, median + n, 1.0);
+    for (int y = 4; y <= 235; ++y)
+        medianRow320(a, y, median + y * w);
+
+    static constexpr double ka = 0.06550353376542978, kb = 0.06659919769606894,
+                            kc = 0.07300247386252601, kd = 0.3158266646416672,
+                            ke = 0.8336399056187824, kf = -5.684683893122173;
+    static constexpr double kernel[5][5] = {
+        {ka, kb, kc, kb, ka},
+        {kb, kd, ke, kd, kb},
+        {kc, ke, kf, ke, kc},
+        {kb, kd, ke, kd, kb},
+        {ka, kb, kc, kb, ka},
+    };
+    // Only the median's inside is read (x - 2..x + 2 of x = 5..313, the same
+    // for rows), so the border extension is never needed. Each pixel's sum
+    // is taken in the kernel's row-major order, so the figures are those of
+    // a plain per-pixel loop, while a row of sums is formed two pixels at a
+    // time. Sums are formed for x = 4..315 (an even count; the extra columns
+    // read inside the median and are not used).
+    double sums[Width320];
+    for (int y = 5; y <= 233; ++y) {
+        std::fill(sums, sums + w, 0.0);
+        for (int i = 0; i < 5; ++i) {
+            const double *row = median + (y + i - 2) * w;
+            for (int j = 0; j < 5; ++j) {
+                const double k = kernel[i][j];
+                const double *src = row + (j - 2);
+                int x = 4;
+#if RFR_HAVE_SSE2
+                const __m128d kk = _mm_set1_pd(k);
+                for (; x + 1 <= 315; x += 2)
+                    _mm_storeu_pd(sums + x, _mm_add_pd(_mm_loadu_pd(sums + x), _mm_mul_pd(kk, _mm_loadu_pd(src + x))));
+#endif
+                for (; x <= 315; ++x)
+                    sums[x] += k * src[x];
+            }
+        }
+        quint8 *out = detail + y * w;
+        for (int x = 5; x <= 313; ++x) {
+            const double s = sums[x];
+            if (s >= 4.0)
+                out[x] = static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
+        }
+    }
+}
+
 } // namespace
+
+struct RawFrameRenderer::Work
+{
+    // 256 x 192, automatic mode
+    std::vector<double> enhanced;   // the detail-enhanced frame
+    bool enhancedValid = false;
+    std::vector<double> levels;     // equalisation output
+    std::vector<qint16> autoLevels; // final level 0..255 per pixel, -1 for NaN
+    double autoClip = 0.0;
+    bool autoLevelsValid = false;
+
+    // 320 x 240
+    std::vector<float> rawFloat;
+    std::vector<float> levelsFloat;
+    std::vector<quint8> autoLevels320; // palette level per pixel
+    double autoClip320 = 0.0;
+    bool autoLevels320Valid = false;
+    std::vector<quint8> detail;
+    int detailLow = 0, detailHigh = 0;
+    bool detailValid = false;
+    std::vector<quint8> levelImage;
+    std::vector<double> median;
+
+    // the code of each raw slot, for the band and mode it was made for
+    std::vector<quint16> slotCode;
+    struct CodeKey
+    {
+        qint64 low = 0, high = -1, o = 0, m = 0, io = 0, im = 0;
+        bool flat = false, sameLimits = false;
+        int mode = -1;
+        bool operator==(const CodeKey &k) const
+        {
+            return low == k.low && high == k.high && o == k.o && m == k.m && io == k.io && im == k.im
+                && flat == k.flat && sameLimits == k.sameLimits && mode == k.mode;
+        }
+    } codeKey;
+    bool codesValid = false;
+    quint64 codesGeneration = 0;   // counts the code tables made
+    // 320 x 240: each pixel's bank index (its code's bank and level less
+    // its detail) for the codes of codesGeneration; a palette change only
+    // looks the colours up again
+    std::vector<quint16> pixelIndex;
+    quint64 pixelIndexGeneration = 0;
+    bool pixelIndexValid = false;
+    // per render: 256 x 192 colour per raw slot
+    std::vector<quint32> slotColour;
+
+    // The codes of every raw slot of band (made again only when the band
+    // or the mode changed); null when the range is wider than the frame of
+    // n pixels, where a table would cost more than it saves.
+    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    {
+        const int count = rawSlotCount(band);
+        if (count > n)
+            return nullptr;
+        CodeKey key;
+        key.low = band.low;
+        key.high = band.high;
+        key.o = band.o;
+        key.m = band.m;
+        key.io = band.io;
+        key.im = band.im;
+        key.flat = band.flat;
+        key.sameLimits = sameLimits;
+        key.mode = mode;
+        if (!codesValid || !(key == codeKey)) {
+            slotCode.resize(size_t(count));
+            for (int s = 0; s < count; ++s)
+                slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
+            codeKey = key;
+            codesValid = true;
+            ++codesGeneration;
+        }
+        return slotCode.data();
+    }
+};
+
+RawFrameRenderer::RawFrameRenderer()
+    : m_work(new Work)
+{
+}
+
+RawFrameRenderer::~RawFrameRenderer() = default;
+
+void RawFrameRenderer::frameChanged()
+{
+    m_work->enhancedValid = false;
+    m_work->autoLevelsValid = false;
+    m_work->autoLevels320Valid = false;
+    m_work->detailValid = false;
+    m_work->pixelIndexValid = false;
+}
+
+
+void RawFrameRenderer::render(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                              QImage *image)
+{
+    if (!raw || !image || image->format() != QImage::Format_RGB888)
+        return;
+    if (image->width() == Width256 && image->height() == Height192)
+        render256x192(raw, stats, params, image);
+    else if (image->width() == Width320 && image->height() == Height240)
+        render320x240(raw, stats, params, image);
+}
 
 FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height)
 {
@@ -250,6 +533,7 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     return s;
 }
 
+
 void RawFrameRenderer::equalize(const double *in, double *out, int n, double clipPercent)
 {
     equalizeImpl(in, out, n, clipPercent);
@@ -263,10 +547,34 @@ void RawFrameRenderer::equalize(const float *in, float *out, int n, double clipP
 void RawFrameRenderer::colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
                                             const RenderParams &params, QImage *image)
 {
-    constexpr int n = Width256 * Height192;
-    if (!raw || !image || image->width() != Width256 || image->height() != Height192
-        || image->format() != QImage::Format_RGB888)
+    if (!image || image->width() != Width256 || image->height() != Height192)
         return;
+    RawFrameRenderer renderer;
+    renderer.render(raw, stats, params, image);
+}
+
+void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats &stats,
+                                            const RenderParams &params, QImage *image)
+{
+    if (!image || image->width() != Width320 || image->height() != Height240)
+        return;
+    RawFrameRenderer renderer;
+    renderer.render(raw, stats, params, image);
+}
+
+void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
+{
+    constexpr int n = Width320 * Height240;
+    std::vector<quint8> a(n);
+    std::vector<double> median(n);
+    detailLayerInto(raw, low, high, detail, a.data(), median.data());
+}
+
+void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                                     QImage *image)
+{
+    constexpr int n = Width256 * Height192;
+    Work &work = *m_work;
     const quint16 *palette = getColormapByPcIndex(params.colorIndex);
     const quint16 *white = getColormap_WhiteHot();
     if (!palette || !white) {
@@ -274,55 +582,84 @@ void RawFrameRenderer::colorizeFrame256x192(const quint16 *raw, const FrameStats
         return;
     }
     const double span = frameSpan(stats);
-    std::vector<int> index; // mode 0 only
 
     if (params.scaleMode == 0) {
-        const double b = std::clamp(span < 7.0 ? (7.0 - span) / 7.0 : 0.0, 0.0, 1.0);
-        std::vector<double> frame(raw, raw + n);
-        const std::vector<double> copy = frame;
-        TF256_192(copy.data(), frame.data(), 0.8, frame.data());
-        std::vector<double> levels(n);
-        const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
-        equalize(frame.data(), levels.data(), n, clip);
-        index.resize(n);
-        for (int i = 0; i < n; ++i) {
-            double e = levels[i];
-            const double v = frame[i];
-            if (!isNan(e) && !isNan(v)) {
-                const double fraction = v - std::round(v);
-                e = std::round(std::clamp(fraction + e, 0.0, 255.0));
-            }
-            index[i] = clampIndex(e / 255.0 * (255.0 - 255.0 * b) + 127.5 * b);
+        // the enhanced frame depends on the raw frame alone, its levels
+        // also on the clip limit
+        if (!work.enhancedValid) {
+            work.enhanced.assign(raw, raw + n);
+            TF256_192(work.enhanced.data(), work.enhanced.data(), 0.8, work.enhanced.data());
+            work.enhancedValid = true;
+            work.autoLevelsValid = false;
         }
+        const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
+        if (!work.autoLevelsValid || work.autoClip != clip) {
+            work.levels.resize(n);
+            work.autoLevels.resize(n);
+            equalize(work.enhanced.data(), work.levels.data(), n, clip);
+            for (int i = 0; i < n; ++i) {
+                const double e = work.levels[i];
+                const double v = work.enhanced[i];
+                if (isNan(e) || isNan(v)) {
+                    work.autoLevels[i] = -1;
+                } else {
+                    const double fraction = v - std::round(v);
+                    work.autoLevels[i] = static_cast<qint16>(std::round(std::clamp(fraction + e, 0.0, 255.0)));
+                }
+            }
+            work.autoClip = clip;
+            work.autoLevelsValid = true;
+        }
+        // a level e becomes the index e / 255 x (255 - 255 B) + 127.5 B
+        const double b = std::clamp(span < 7.0 ? (7.0 - span) / 7.0 : 0.0, 0.0, 1.0);
+        quint32 colours[257];
+        colours[0] = packed(rgbOf(palette[clampIndex(std::nan(""))])); // a NaN level
+        for (int e = 0; e < 256; ++e)
+            colours[e + 1] = packed(rgbOf(palette[clampIndex(double(e) / 255.0 * (255.0 - 255.0 * b) + 127.5 * b)]));
+        for (int y = 0; y < Height192; ++y) {
+            const qint16 *row = work.autoLevels.data() + y * Width256;
+            writeRow(image->scanLine(y), Width256, [&](int x) { return colours[row[x] + 1]; });
+        }
+        return;
     }
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
-    auto identity = [](int t) { return std::clamp(t, 0, 255); };
-    for (int y = 0; y < Height192; ++y) {
-        uchar *line = image->scanLine(y);
-        for (int x = 0; x < Width256; ++x) {
-            const int i = y * Width256 + x;
-            quint16 colour;
-            if (params.scaleMode == 0) {
-                colour = palette[index[i]];
-            } else {
-                const int t = band.level(raw[i]);
-                colour = isothermColour(params.scaleMode, t, band.clamped(raw[i]), band, sameLimits,
-                                        palette, white, identity);
-            }
-            rgb565ToRgb888(colour, line + 3 * x);
+    const int mode = params.scaleMode;
+    // the colour of every code: palette, grey, near white, black
+    quint32 bank[1024];
+    for (int v = 0; v < 256; ++v) {
+        bank[v] = packed(rgbOf(palette[v]));
+        bank[GreyCode + v] = packed(rgbOf(white[v]));
+        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
+        bank[BlackCode + v] = packed(rgbOf(0));
+    }
+    const quint16 *codes = work.codes(band, mode, sameLimits, n);
+    if (!codes) {
+        for (int y = 0; y < Height192; ++y) {
+            const quint16 *row = raw + y * Width256;
+            writeRow(image->scanLine(y), Width256, [&](int x) {
+                return bank[codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits)];
+            });
         }
+        return;
+    }
+    const int slotCount = rawSlotCount(band);
+    work.slotColour.resize(size_t(slotCount));
+    quint32 *table = work.slotColour.data();
+    for (int s = 0; s < slotCount; ++s)
+        table[s] = bank[codes[s]];
+    for (int y = 0; y < Height192; ++y) {
+        const quint16 *row = raw + y * Width256;
+        writeRow(image->scanLine(y), Width256, [&](int x) { return table[rawSlot(row[x], band)]; });
     }
 }
 
-void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats &stats,
-                                            const RenderParams &params, QImage *image)
+void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                                     QImage *image)
 {
     constexpr int n = Width320 * Height240;
-    if (!raw || !image || image->width() != Width320 || image->height() != Height240
-        || image->format() != QImage::Format_RGB888)
-        return;
+    Work &work = *m_work;
     const quint16 *palette = getColormapByPcIndex(params.colorIndex);
     const quint16 *white = getColormap_WhiteHot();
     if (!palette || !white) {
@@ -334,96 +671,79 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
     const double p = 127.5 * k;
     const double q = 1.0 - k;
 
-    std::vector<quint8> detail(n);
-    detailLayer320x240(raw, stats.rawLow, stats.rawHigh, detail.data());
+    // the detail layer depends on the raw frame and its range
+    if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
+        work.detail.resize(n);
+        work.levelImage.resize(n);
+        work.median.resize(n);
+        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.levelImage.data(),
+                        work.median.data());
+        work.detailLow = stats.rawLow;
+        work.detailHigh = stats.rawHigh;
+        work.detailValid = true;
+        work.pixelIndexValid = false;
+    }
+    const quint8 *detail = work.detail.data();
 
-    std::vector<float> levels; // mode 0 only
+    // Every table index is int(q x max(0, level - detail) + p): the colour
+    // of each difference, for the palette and for grey, then the two fixed
+    // colours of mode 5 (the same whatever the difference).
+    quint32 bank[1024];
+    for (int v = 0; v < 256; ++v) {
+        const int index = clampIndex(q * v + p);
+        bank[v] = packed(rgbOf(palette[index]));
+        bank[GreyCode + v] = packed(rgbOf(white[index]));
+        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
+        bank[BlackCode + v] = packed(rgbOf(0));
+    }
+
     if (params.scaleMode == 0) {
-        std::vector<float> frame(raw, raw + n);
-        levels.resize(n);
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
-        equalize(frame.data(), levels.data(), n, clip);
+        if (!work.autoLevels320Valid || work.autoClip320 != clip) {
+            work.rawFloat.assign(raw, raw + n);
+            work.levelsFloat.resize(n);
+            work.autoLevels320.resize(n);
+            equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
+            for (int i = 0; i < n; ++i)
+                work.autoLevels320[i] = static_cast<quint8>(clampIndex(work.levelsFloat[i]));
+            work.autoClip320 = clip;
+            work.autoLevels320Valid = true;
+        }
+        for (int y = 0; y < Height240; ++y) {
+            const quint8 *levels = work.autoLevels320.data() + y * Width320;
+            const quint8 *d = detail + y * Width320;
+            writeRow(image->scanLine(y), Width320,
+                     [&](int x) { return bank[std::max(0, int(levels[x]) - int(d[x]))]; });
+        }
+        return;
     }
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
-    for (int y = 0; y < Height240; ++y) {
-        uchar *line = image->scanLine(y);
-        for (int x = 0; x < Width320; ++x) {
-            const int i = y * Width320 + x;
-            const int d = detail[i];
-            auto compress = [d, p, q](int value) { return clampIndex(q * std::max(0, value - d) + p); };
-            quint16 colour;
-            if (params.scaleMode == 0) {
-                colour = palette[compress(clampIndex(levels[i]))];
-            } else {
-                const int t = band.level(raw[i]);
-                colour = isothermColour(params.scaleMode, t, band.clamped(raw[i]), band, sameLimits,
-                                        palette, white, compress);
-            }
-            rgb565ToRgb888(colour, line + 3 * x);
+    const int mode = params.scaleMode;
+    // a code's bank, then its level less the detail
+    auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
+    const quint16 *codes = work.codes(band, mode, sameLimits, n);
+    if (!codes) {
+        for (int y = 0; y < Height240; ++y) {
+            const quint16 *row = raw + y * Width320;
+            const quint8 *d = detail + y * Width320;
+            writeRow(image->scanLine(y), Width320, [&](int x) {
+                return bank[bankIndex(codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits), d[x])];
+            });
         }
-    }
-}
-
-void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
-{
-    constexpr int w = Width320, h = Height240, n = w * h;
-    std::fill(detail, detail + n, 0);
-    if (!raw)
         return;
-
-    // level image, row-major
-    std::vector<int> a(n);
-    const bool flat = high <= low;
-    for (int i = 0; i < n; ++i) {
-        if (flat) {
-            a[i] = raw[i] > low ? 255 : 0;
-        } else {
-            const double v = std::max(0, int(raw[i]) - low) * 255.0 / double(high - low);
-            a[i] = std::min(255, static_cast<int>(std::floor(v + 0.5)));
-        }
     }
-
-    // 5 x 6 median, column-major as the extension expects
-    std::vector<double> median(n, 1.0);
-    int window[30];
-    for (int y = 4; y <= 235; ++y) {
-        for (int x = 4; x <= 315; ++x) {
-            int c = 0;
-            for (int yy = y - 2; yy <= y + 2; ++yy)
-                for (int xx = x - 3; xx <= x + 2; ++xx)
-                    window[c++] = a[yy * w + xx];
-            std::nth_element(window, window + 14, window + 30);
-            const int lower = window[14];
-            const int upper = *std::min_element(window + 15, window + 30);
-            median[x * h + y] = (lower + upper) / 2.0;
-        }
+    if (!work.pixelIndexValid || work.pixelIndexGeneration != work.codesGeneration) {
+        work.pixelIndex.resize(n);
+        quint16 *index = work.pixelIndex.data();
+        for (int i = 0; i < n; ++i)
+            index[i] = static_cast<quint16>(bankIndex(codes[rawSlot(raw[i], band)], detail[i]));
+        work.pixelIndexGeneration = work.codesGeneration;
+        work.pixelIndexValid = true;
     }
-
-    constexpr int extRows = h + 4;
-    std::vector<double> ext(size_t(extRows) * (w + 4));
-    wextend320_240(median.data(), ext.data());
-
-    static constexpr double ka = 0.06550353376542978, kb = 0.06659919769606894,
-                            kc = 0.07300247386252601, kd = 0.3158266646416672,
-                            ke = 0.8336399056187824, kf = -5.684683893122173;
-    static constexpr double kernel[5][5] = {
-        {ka, kb, kc, kb, ka},
-        {kb, kd, ke, kd, kb},
-        {kc, ke, kf, ke, kc},
-        {kb, kd, ke, kd, kb},
-        {ka, kb, kc, kb, ka},
-    };
-    for (int y = 5; y <= 233; ++y) {
-        for (int x = 5; x <= 313; ++x) {
-            double s = 0.0;
-            for (int i = 0; i < 5; ++i)
-                for (int j = 0; j < 5; ++j)
-                    // M(x + j - 2, y + i - 2) sits 2 further in on both axes of the extension
-                    s += kernel[i][j] * ext[size_t(x + j) * extRows + size_t(y + i)];
-            if (s >= 4.0)
-                detail[y * w + x] = static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
-        }
+    for (int y = 0; y < Height240; ++y) {
+        const quint16 *index = work.pixelIndex.data() + y * Width320;
+        writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
     }
 }

@@ -6,24 +6,53 @@
 
 #include <QImage>
 
+#include <memory>
+
+// The renderer keeps its work between renders (see RawFrameRenderer).
+#define RAWFRAMERENDERER_HAS_CACHE 1
+
 // The raw-to-image pipeline of the Tavelo design, shared by the families
 // that use it: a 256 x 192 path and a 320 x 240 path, each with the six
 // colour-scale modes (0 automatic with equalisation, 1 proportional, 2 and 3
-// one-sided isotherms, 4 interval isotherm, 5 manual). Pure functions of the
-// frames and parameters; the frames given are never written.
+// one-sided isotherms, 4 interval isotherm, 5 manual). The frames given are
+// never written.
 //
 // Whatever a frame holds (uniform, NaN temperatures, equal or inverted
 // isotherm limits), every palette index stays within 0..255, no division by
 // zero occurs and every pixel of the picture is written.
+//
+// An instance keeps its work buffers for its whole life (a render at a
+// steady size allocates nothing) and what depends only on the raw frame:
+// the detail-enhanced frame and its equalised levels (keyed by the clip
+// limit) on the 256 x 192 path, the equalised levels (keyed by the clip
+// limit) and the detail layer (keyed by the raw range) on the 320 x 240
+// path. The caller says when the raw frame's contents change
+// (frameChanged); until then every render must be given the same frame.
+// Colours are mapped through per-render tables over the raw range, so no
+// pixel needs a division. One thread at a time.
 class PLUGINCOMMON_EXPORT RawFrameRenderer
 {
 public:
+    RawFrameRenderer();
+    ~RawFrameRenderer();
+    RawFrameRenderer(const RawFrameRenderer &) = delete;
+    RawFrameRenderer &operator=(const RawFrameRenderer &) = delete;
+
+    // The next render gets a frame with other contents: forget what was
+    // kept from the last one.
+    void frameChanged();
+
+    // Renders raw into image, choosing the path by the picture's size
+    // (256 x 192 or 320 x 240 RGB888; any other picture is left alone).
+    void render(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
+
     // Walks the frame in row-major order; the first pixel of an extreme
     // wins and NaN never becomes one. A span below 2 degrees widens the raw
     // range by g = (1 - span x 0.5) x 250 on each side, computed in int and
     // kept within 0..65535. An all-NaN frame keeps the start values.
     static FrameStats scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height);
 
+    // One-off renders with nothing kept (a fresh renderer each call).
     // raw: 256 x 192 values; image: 256 x 192 RGB888.
     static void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
                                      const RenderParams &params, QImage *image);
@@ -46,4 +75,11 @@ public:
         out[1] = static_cast<uchar>((c >> 3) & 0xFC);
         out[2] = static_cast<uchar>((c << 3) & 0xFF);
     }
+
+private:
+    struct Work;
+    void render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
+    void render320x240(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
+
+    std::unique_ptr<Work> m_work;
 };

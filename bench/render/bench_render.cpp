@@ -1,0 +1,144 @@
+// The raw-to-picture pipeline of the analysis worker against OpenCV's
+// min-max normalize to 8 bits plus applyColorMap on the same raw frame, in
+// the same run. The baseline is the least a false-colour picture costs.
+//
+// Two figures per mode and size:
+// - Change: what the worker does when the user changes something that does
+//   not touch the frame (here the palette, alternating each iteration): the
+//   frame statistics and the picture, with whatever the worker keeps from
+//   the last render of this frame.
+// - NewFrame: the first render of a frame, nothing kept from before (the
+//   worker's buffers exist, its frame caches are empty): what opening a file
+//   or a new live frame costs.
+// Every figure is the median of the repetitions.
+
+#include "imageanalysisthreadtavelo.h"
+#include "rawframerenderer.h"
+#include "samplescene.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <map>
+
+namespace {
+
+const QSize VisibleSize(640, 480);
+
+// A realistic scene per size: the mug (about 20-80 degrees) at 320 x 240
+// (device type 3), the radiator at 256 x 192 (type 4).
+const SampleScene &scene(int devType)
+{
+    static std::map<int, SampleScene> scenes;
+    auto it = scenes.find(devType);
+    if (it == scenes.end()) {
+        const QSize ir = devType == 3 ? QSize(320, 240) : QSize(256, 192);
+        it = scenes.emplace(devType, devType == 3 ? SampleScene::warmMug(ir, VisibleSize)
+                                                  : SampleScene::radiator(ir, VisibleSize)).first;
+    }
+    return it->second;
+}
+
+void label(benchmark::State &state, const SampleScene &s, int mode)
+{
+    state.SetItemsProcessed(state.iterations() * s.irSize.width() * s.irSize.height());
+    state.SetLabel(QStringLiteral("%1x%2 %3").arg(s.irSize.width()).arg(s.irSize.height())
+                       .arg(mode == 0 ? QStringLiteral("automatic") : QStringLiteral("proportional"))
+                       .toStdString());
+}
+
+void BM_Render_Change(benchmark::State &state)
+{
+    const int devType = int(state.range(0));
+    const int mode = int(state.range(1));
+    const SampleScene &s = scene(devType);
+    ImageAnalysisThreadTavelo worker;
+    worker.setFrames(s.irSize.width(), s.irSize.height(), s.temperatures, s.raw);
+    worker.setDevType(devType);
+    worker.changeSeekMaxMin(qint8(mode), s.maxTemperature(), s.minTemperature(), false, false);
+    benchmark::DoNotOptimize(worker.renderImage().constBits());
+    int palette = 2;
+    for (auto _ : state) {
+        palette = palette == 2 ? 4 : 2;
+        worker.updateColorIndex(palette);
+        const QImage image = worker.renderImage();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    label(state, s, mode);
+}
+
+void BM_Render_NewFrame(benchmark::State &state)
+{
+    const int devType = int(state.range(0));
+    const int mode = int(state.range(1));
+    const SampleScene &s = scene(devType);
+    const int w = s.irSize.width(), h = s.irSize.height();
+    RenderParams params;
+    params.scaleMode = qint8(mode);
+    params.colorIndex = 2;
+    params.seekMax = s.maxTemperature();
+    params.seekMin = s.minTemperature();
+    QImage image(w, h, QImage::Format_RGB888);
+#ifdef RAWFRAMERENDERER_HAS_CACHE
+    RawFrameRenderer renderer;
+#endif
+    for (auto _ : state) {
+        const FrameStats stats = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(),
+                                                                       s.raw.constData(), w, h);
+#ifdef RAWFRAMERENDERER_HAS_CACHE
+        renderer.frameChanged();
+        renderer.render(s.raw.constData(), stats, params, &image);
+#else
+        if (w == 320)
+            RawFrameRenderer::colorizeFrame320x240(s.raw.constData(), stats, params, &image);
+        else
+            RawFrameRenderer::colorizeFrame256x192(s.raw.constData(), stats, params, &image);
+#endif
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    label(state, s, mode);
+}
+
+void BM_OpenCv_NormalizeColorMap(benchmark::State &state)
+{
+    const SampleScene &s = scene(int(state.range(0)));
+    const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
+    for (auto _ : state) {
+        cv::Mat levels, colour;
+        cv::normalize(raw, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
+        cv::applyColorMap(levels, colour, cv::COLORMAP_JET);
+        benchmark::DoNotOptimize(colour.data);
+    }
+    state.SetItemsProcessed(state.iterations() * s.irSize.width() * s.irSize.height());
+    state.SetLabel(QStringLiteral("%1x%2").arg(s.irSize.width()).arg(s.irSize.height()).toStdString());
+}
+
+void renderArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"type", "mode"})->Args({4, 0})->Args({4, 1})->Args({3, 0})->Args({3, 1});
+}
+
+BENCHMARK(BM_OpenCv_NormalizeColorMap)->ArgName("type")->Arg(4)->Arg(3)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render_Change)->Apply(renderArgs)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render_NewFrame)->Apply(renderArgs)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

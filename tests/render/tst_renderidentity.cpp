@@ -1,0 +1,255 @@
+#include "imageanalysisthreadtavelo.h"
+#include "rawframerenderer.h"
+#include "referencerenderer.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Frame
+{
+    int w = 0;
+    int h = 0;
+    QVector<float> temps;
+    QVector<quint16> raw;
+};
+
+quint32 nextRandom(quint32 &seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+// Frames of the kinds a camera gives and a few it should not:
+// "scene" a smooth 15..80 degree scene with sharp objects and sensor noise,
+// "noise" pure noise over 20 degrees, "narrow" a 1.2 degree span (raw range
+// widened), "uniform", "nanholes" NaN temperatures scattered over a scene,
+// "extremes" raw values at both ends of the 16-bit scale, "steps" a few
+// plateaus (many equal levels, equalisation edges hit exactly).
+Frame makeFrame(int w, int h, const QString &kind, quint32 seed)
+{
+    Frame f;
+    f.w = w;
+    f.h = h;
+    f.temps.resize(w * h);
+    f.raw.resize(w * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            const float noise = float(nextRandom(seed) % 1000) / 1000.0f - 0.5f;
+            float t = 15.0f + 40.0f * float(x) / w + 10.0f * std::sin(y * 0.07f) + 0.3f * noise;
+            if ((x - w / 3) * (x - w / 3) + (y - h / 2) * (y - h / 2) < 400)
+                t = 78.0f + noise;
+            if (x > w * 2 / 3 && y > h / 4 && y < h / 2)
+                t = 20.0f + noise;
+            if (kind == QLatin1String("noise"))
+                t = 20.0f + 20.0f * float(nextRandom(seed) % 10000) / 10000.0f;
+            else if (kind == QLatin1String("narrow"))
+                t = 30.0f + 1.2f * float(x + y) / float(w + h) + 0.05f * noise;
+            else if (kind == QLatin1String("uniform"))
+                t = 31.5f;
+            else if (kind == QLatin1String("steps"))
+                t = 20.0f + 5.0f * float((x / 40 + y / 50) % 4);
+            else if (kind == QLatin1String("nanholes") && nextRandom(seed) % 50 == 0)
+                t = std::nanf("");
+            f.temps[i] = t;
+            f.raw[i] = std::isnan(t) ? quint16(9000) : quint16(7000.0f + 60.0f * t + 40.0f * noise);
+            if (kind == QLatin1String("extremes"))
+                f.raw[i] = (x + y) % 2 ? quint16(65535 - (x % 9)) : quint16(y % 5);
+        }
+    }
+    return f;
+}
+
+struct Case
+{
+    RenderParams params;
+};
+
+// The parameter sets of the six modes a user reaches, including equal and
+// inverted limits and limits outside the frame's range.
+QVector<RenderParams> paramSets(const Frame &f)
+{
+    float lo = 1e9f, hi = -1e9f;
+    for (float t : f.temps) {
+        if (t == t) {
+            lo = std::min(lo, t);
+            hi = std::max(hi, t);
+        }
+    }
+    if (lo > hi)
+        lo = hi = 0.0f;
+    const float a = lo + (hi - lo) * 0.3f, b = lo + (hi - lo) * 0.7f;
+    QVector<RenderParams> sets;
+    auto add = [&](int mode, float seekMax, float seekMin, bool enUp, bool enDown, int palette) {
+        RenderParams p;
+        p.scaleMode = qint8(mode);
+        p.seekMax = seekMax;
+        p.seekMin = seekMin;
+        p.enUp = enUp;
+        p.enDown = enDown;
+        p.colorIndex = quint8(palette);
+        sets.append(p);
+    };
+    for (int palette : {0, 2, 4, 6, 9})
+        add(0, hi, lo, false, false, palette);
+    for (int palette : {1, 3, 5})
+        add(1, hi, lo, false, false, palette);
+    add(2, b, a, false, true, 2);
+    add(2, b, a, false, false, 6);
+    add(3, b, a, true, false, 2);
+    add(3, b, lo - 5.0f, true, false, 4);
+    add(4, b, a, false, false, 2);
+    add(4, a, a, false, false, 2);
+    add(4, a, b, false, false, 5);      // inverted limits
+    add(5, b, a, true, true, 2);
+    add(5, a, a, true, true, 2);
+    add(5, hi + 10.0f, lo - 10.0f, true, true, 6);
+    add(5, b, a, false, false, 1);
+    add(7, b, a, false, false, 2);      // a mode no menu sends
+    return sets;
+}
+
+QImage referenceImage(const Frame &f, const RenderParams &p)
+{
+    QImage image(f.w, f.h, QImage::Format_RGB888);
+    image.fill(QColor(1, 2, 3));
+    const FrameStats s = referencerender::scanFrameStatistics(f.temps.constData(), f.raw.constData(), f.w, f.h);
+    if (f.w == 256)
+        referencerender::colorizeFrame256x192(f.raw.constData(), s, p, &image);
+    else
+        referencerender::colorizeFrame320x240(f.raw.constData(), s, p, &image);
+    return image;
+}
+
+// The first differing pixel as text, or empty when the pictures are equal.
+QString firstDifference(const QImage &got, const QImage &want)
+{
+    if (got.size() != want.size() || got.format() != want.format())
+        return QStringLiteral("size or format differs");
+    for (int y = 0; y < want.height(); ++y) {
+        const uchar *a = got.constScanLine(y);
+        const uchar *b = want.constScanLine(y);
+        if (std::memcmp(a, b, size_t(want.width()) * 3) == 0)
+            continue;
+        for (int x = 0; x < want.width(); ++x) {
+            if (std::memcmp(a + 3 * x, b + 3 * x, 3) != 0)
+                return QStringLiteral("pixel (%1, %2): %3 %4 %5, want %6 %7 %8")
+                    .arg(x).arg(y).arg(a[3 * x]).arg(a[3 * x + 1]).arg(a[3 * x + 2])
+                    .arg(b[3 * x]).arg(b[3 * x + 1]).arg(b[3 * x + 2]);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstRenderIdentity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsReference_data();
+    void sameAsReference();
+    void workerSameAsReferenceThroughChanges_data();
+    void workerSameAsReferenceThroughChanges();
+};
+
+void TstRenderIdentity::sameAsReference_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("kind");
+    for (int w : {256, 320}) {
+        for (const char *kind : {"scene", "noise", "narrow", "uniform", "steps", "nanholes", "extremes"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(w).arg(QLatin1String(kind))))
+                << w << QString::fromLatin1(kind);
+    }
+}
+
+// One renderer renders every parameter set of several frames in turn, so a
+// cache that outlives what it depends on shows as a wrong picture.
+void TstRenderIdentity::sameAsReference()
+{
+    QFETCH(int, width);
+    QFETCH(QString, kind);
+    const int height = width == 256 ? 192 : 240;
+    RawFrameRenderer renderer;
+    for (quint32 seed : {7u, 99u}) {
+        const Frame f = makeFrame(width, height, kind, seed);
+        renderer.frameChanged();
+        const FrameStats stats = RawFrameRenderer::scanFrameStatistics(f.temps.constData(), f.raw.constData(),
+                                                                       width, height);
+        const FrameStats want = referencerender::scanFrameStatistics(f.temps.constData(), f.raw.constData(),
+                                                                     width, height);
+        QCOMPARE(std::memcmp(&stats, &want, sizeof stats), 0);
+        for (const RenderParams &p : paramSets(f)) {
+            QImage image(width, height, QImage::Format_RGB888);
+            image.fill(QColor(1, 2, 3));
+            renderer.render(f.raw.constData(), stats, p, &image);
+            const QString diff = firstDifference(image, referenceImage(f, p));
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1 mode %2 palette %3: %4")
+                                                    .arg(seed).arg(p.scaleMode).arg(p.colorIndex).arg(diff)));
+        }
+    }
+}
+
+void TstRenderIdentity::workerSameAsReferenceThroughChanges_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::newRow("type 3, 320 x 240") << 3;
+    QTest::newRow("type 4, 256 x 192") << 4;
+    QTest::newRow("type 8, 256 x 192") << 8;
+}
+
+// The worker renders only on change and keeps what depends on the raw frame:
+// after each change its picture must still be today's picture of the frames
+// it holds then.
+void TstRenderIdentity::workerSameAsReferenceThroughChanges()
+{
+    QFETCH(int, devType);
+    const int w = devType == 3 ? 320 : 256, h = devType == 3 ? 240 : 192;
+    ImageAnalysisThreadTavelo worker;
+    worker.setDevType(devType);
+    Frame f = makeFrame(w, h, QStringLiteral("scene"), 3);
+    QVERIFY(worker.setFrames(w, h, f.temps, f.raw));
+
+    auto check = [&](const char *step) {
+        RenderParams p = worker.renderParams();
+        if (devType == 8 && p.scaleMode == 0)
+            p.scaleMode = 1;
+        const AnalysisWorkerBase::FrameSnapshot frames = worker.snapshot();
+        Frame now;
+        now.w = w;
+        now.h = h;
+        now.temps = frames.temperatures;
+        now.raw = frames.raw;
+        const QString diff = firstDifference(worker.renderImage(), referenceImage(now, p));
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step), diff)));
+    };
+
+    check("opened");
+    worker.updateColorIndex(4);
+    check("palette");
+    worker.updateEmissivity(0.8f);
+    check("emissivity");
+    worker.changeSeekMaxMin(1, 60.0f, 30.0f, false, false);
+    check("proportional");
+    worker.changeSeekMaxMin(4, 60.0f, 30.0f, false, false);
+    check("interval");
+    worker.updateEmissivity(0.5f);
+    check("emissivity again");
+    worker.changeSeekMaxMin(0, 60.0f, 30.0f, false, false);
+    check("automatic");
+    f = makeFrame(w, h, QStringLiteral("narrow"), 5);
+    QVERIFY(worker.setFrames(w, h, f.temps, f.raw));
+    check("another frame of the same size");
+    worker.updateEmissivity(0.95f);
+    check("emissivity on the new frame");
+}
+
+QTEST_GUILESS_MAIN(TstRenderIdentity)
+#include "tst_renderidentity.moc"

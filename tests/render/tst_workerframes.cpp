@@ -1,0 +1,168 @@
+#include "graphicsview.h"
+#include "imageanalysisthreadtavelo.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int W = 256, H = 192;
+
+void loadScene(ImageAnalysisThreadTavelo &worker)
+{
+    QVector<float> temps(W * H);
+    QVector<quint16> raw(W * H);
+    for (int i = 0; i < W * H; ++i) {
+        temps[i] = 20.0f + 40.0f * float(i % W) / W + 5.0f * std::sin(float(i / W) * 0.1f);
+        raw[i] = quint16(7000.0f + 60.0f * temps[i]);
+    }
+    worker.setDevType(4);
+    QVERIFY(worker.setFrames(W, H, temps, raw));
+}
+
+} // namespace
+
+class TstWorkerFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void idleTicksRenderNothing();
+    void eachChangeRendersOnce_data();
+    void eachChangeRendersOnce();
+    void supersededFramesAreFreed();
+    void rawPointerReceiversKeepTheirFrames();
+};
+
+void TstWorkerFrames::idleTicksRenderNothing()
+{
+    ImageAnalysisThreadTavelo worker;
+    loadScene(worker);
+    QSignalSpy images(&worker, &ImageAnalysisThreadTavelo::updateIrImage);
+    QSignalSpy bars(&worker, &ImageAnalysisThreadTavelo::updateColorMaxMin);
+    worker.ImageAnalysisUpdate();
+    QCOMPARE(images.count(), 1);
+    for (int i = 0; i < 20; ++i)
+        worker.ImageAnalysisUpdate();
+    QCOMPARE(images.count(), 1);
+    QCOMPARE(bars.count(), 1);
+    // setting what is already set is no change
+    worker.updateColorIndex(worker.renderParams().colorIndex);
+    const RenderParams p = worker.renderParams();
+    worker.changeSeekMaxMin(p.scaleMode, p.seekMax, p.seekMin, p.enUp, p.enDown);
+    worker.updateEmissivity(worker.emissivity());
+    worker.updateTempUint(worker.unitCode());
+    worker.ImageAnalysisUpdate();
+    QCOMPARE(images.count(), 1);
+    worker.requestRender();
+    worker.ImageAnalysisUpdate();
+    worker.ImageAnalysisUpdate();
+    QCOMPARE(images.count(), 2);
+}
+
+void TstWorkerFrames::eachChangeRendersOnce_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("palette") << 0;
+    QTest::newRow("scale mode") << 1;
+    QTest::newRow("limits") << 2;
+    QTest::newRow("emissivity") << 3;
+    QTest::newRow("transform") << 4;
+    QTest::newRow("unit") << 5;
+    QTest::newRow("new frames") << 6;
+}
+
+void TstWorkerFrames::eachChangeRendersOnce()
+{
+    QFETCH(int, change);
+    ImageAnalysisThreadTavelo worker;
+    loadScene(worker);
+    worker.ImageAnalysisUpdate();
+    QSignalSpy images(&worker, &ImageAnalysisThreadTavelo::updateIrImage);
+    const QImage before = worker.renderImage();
+    switch (change) {
+    case 0: worker.updateColorIndex(4); break;
+    case 1: worker.changeSeekMaxMin(1, 50.0f, 30.0f, false, false); break;
+    case 2: worker.changeSeekMaxMin(0, 51.0f, 30.0f, true, false); break;
+    case 3: worker.updateEmissivity(0.7f); break;
+    case 4: worker.updateRotateMode(QTransform().rotate(90)); break;
+    case 5: worker.updateTempUint(1); break;
+    case 6: loadScene(worker); break;
+    }
+    worker.ImageAnalysisUpdate();
+    worker.ImageAnalysisUpdate();
+    QCOMPARE(images.count(), 1);
+    if (change == 0 || change == 1) {
+        const QImage after = qvariant_cast<QImage>(images.at(0).at(0));
+        QVERIFY(after != before);
+    }
+}
+
+// The view holds the frame it reads; the worker drops superseded frames at
+// once. Whatever the number of emissivity changes, at most the worker's
+// frame and the view's (one behind while a change is in flight) stay alive,
+// and everything is freed with the worker and the view.
+void TstWorkerFrames::supersededFramesAreFreed()
+{
+    const int liveBefore = AnalysisWorkerBase::liveTemperatureFrames();
+    {
+        GraphicsView view(QSize(640, 480));
+        view.setIRSize(KivVestro);
+        QThread thread;
+        auto *worker = new ImageAnalysisThreadTavelo;
+        loadScene(*worker);
+        view.setTemperatureFrame(worker->temperatureFrame());
+        worker->moveToThread(&thread);
+        connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(worker, &ImageAnalysisThreadTavelo::updateTempFrame, &view, &GraphicsView::setTemperatureFrame);
+        thread.start();
+
+        int peak = 0;
+        for (int i = 0; i < 500; ++i) {
+            const float e = (i % 2) ? 0.9f : 0.8f;
+            QMetaObject::invokeMethod(worker, [worker, e] { worker->updateEmissivity(e); }, Qt::BlockingQueuedConnection);
+            peak = std::max(peak, AnalysisWorkerBase::liveTemperatureFrames() - liveBefore);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(peak <= 2, qPrintable(QStringLiteral("%1 frames alive at the peak").arg(peak)));
+        QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 1);
+        // the view reads the current frame
+        const float *current = worker->temperatureData();
+        QVERIFY(current);
+        thread.quit();
+        thread.wait();
+    }
+    QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
+}
+
+// A receiver of the raw pointer cannot hold a frame: what it was given stays
+// valid and unchanged until the worker goes.
+void TstWorkerFrames::rawPointerReceiversKeepTheirFrames()
+{
+    const int liveBefore = AnalysisWorkerBase::liveTemperatureFrames();
+    {
+        ImageAnalysisThreadTavelo worker;
+        loadScene(worker);
+        float *first = nullptr;
+        QVector<float *> given;
+        connect(&worker, &ImageAnalysisThreadTavelo::updateTempData, &worker,
+                [&given](float *data) { given.append(data); }, Qt::DirectConnection);
+        first = worker.temperatureData();
+        const float firstValue = first[1000];
+        worker.updateEmissivity(0.5f);
+        worker.updateEmissivity(0.6f);
+        QCOMPARE(given.size(), 2);
+        QCOMPARE(first[1000], firstValue);
+        QVERIFY(std::fabs(given[0][1000] - firstValue * std::sqrt(0.95f) / std::sqrt(0.5f)) < 1e-3f);
+        QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 3);
+    }
+    QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
+}
+
+QTEST_MAIN(TstWorkerFrames)
+#include "tst_workerframes.moc"
