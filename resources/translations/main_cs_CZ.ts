@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analýza se nezdařila</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Uložení se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>¡Error al guardar!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

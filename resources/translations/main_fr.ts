@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Échec de l'enregistrement !</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Salvataggio non riuscito!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

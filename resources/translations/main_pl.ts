@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Zapis nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Сохранение не удалось!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

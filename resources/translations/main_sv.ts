@@ -441,6 +441,33 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Det gick inte att spara!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>

@@ -1,5 +1,6 @@
 #include "analysiswindowfactory.h"
 
+#include "obranoanalysisadapter.h"
 #include "taveloanalysisadapter.h"
 
 AnalysisWindowFactory::~AnalysisWindowFactory() = default;
@@ -7,6 +8,7 @@ AnalysisWindowFactory::~AnalysisWindowFactory() = default;
 bool AnalysisWindowFactory::supports(int devType) const
 {
     switch (devType) {
+    case 2:
     case 3:
     case 4:
     case 8:
@@ -23,6 +25,8 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
     case 4:
     case 8:
         return TaveloAnalysisAdapter::create(parent);
+    case 2:
+        return ObranoAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }
