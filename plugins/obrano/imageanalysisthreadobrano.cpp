@@ -64,6 +64,14 @@ bool ImageAnalysisThreadObrano::installFile(const ObranoFile &file, ImageInfoRec
     setDevType(2);
     setEmissivity(file.emissivity);
     setColorIndexDirect(file.colorIndex);
+    // the colour bar's state as saved: the one-sided modes use their own
+    // limit, the manual mode both
+    RenderParams &p = params();
+    p.scaleMode = static_cast<qint8>(file.scaleMode);
+    p.seekMax = file.seekMax;
+    p.seekMin = file.seekMin;
+    p.enUp = file.scaleMode == 3 || file.scaleMode == 5;
+    p.enDown = file.scaleMode == 2 || file.scaleMode == 5;
 
     if (record) {
         ImageInfoRecord next = *record;

@@ -7,6 +7,7 @@
 #include "imageanalysisthreadobrano.h"
 #include "analysissaverecord.h"
 #include "imagecomposer.h"
+#include "tempboxdelegate.h"
 #include "temptoolname.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
@@ -55,7 +56,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
-    auto *outer = new QVBoxLayout(this);
+    auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *host = new QWidget(this);
     host->setObjectName(QStringLiteral("widget"));
@@ -67,10 +68,11 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     hintLabel = new QLabel(host);
     hintLabel->setFixedHeight(30);
     mainVLayout->addWidget(hintLabel);
-    outer->addWidget(host);
+    outer->addWidget(host, 1);
 
     // the side: readouts, the tool and difference lists, save and undo
     auto *side = new QWidget(this);
+    side->setFixedWidth(280);
     auto *sideLayout = new QVBoxLayout(side);
     maxLabel = new QLabel(side);
     maxLabel->setObjectName(QStringLiteral("messMax"));
@@ -95,6 +97,15 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
         sideLayout->addWidget(w);
     sideLayout->addLayout(buttons);
     outer->addWidget(side);
+    for (QListWidget *list : {toolList, diffList}) {
+        list->setViewMode(QListView::IconMode);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setItemDelegate(new TempBoxDelegate(this, QSize(250, 40)));
+    }
+    toolList->setSelectionMode(QAbstractItemView::SingleSelection);
+    diffList->setSelectionMode(QAbstractItemView::NoSelection);
     retranslate();
 
     undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Obrano), this);
