@@ -112,18 +112,7 @@ QImage ImageAnalysisThreadObrano::renderImage(FrameStats *stats)
     const float *temps = temperatures();
     if (!temps || frameWidth() != Width || frameHeight() != Height || m_grey.size() != Width * Height)
         return QImage();
-    QImage *target = nullptr;
-    for (QImage &candidate : m_pictures) {
-        if (candidate.isDetached() && candidate.width() == Width && candidate.height() == Height) {
-            target = &candidate;
-            break;
-        }
-    }
-    if (!target) {
-        m_pictures[1] = std::move(m_pictures[0]);
-        m_pictures[0] = QImage(Width, Height, QImage::Format_RGB888);
-        target = &m_pictures[0];
-    }
+    QImage *target = m_pictures.acquire(Width, Height);
     const RenderParams &p = renderParams();
     const bool grey = rendersGrey(p.scaleMode);
     const quint16 *source = grey ? m_grey.constData() : rawFrame();

@@ -4,6 +4,7 @@
 #include "framestats.h"
 #include "imageanalysisobrano_global.h"
 #include "imageinforecord.h"
+#include "picturepool.h"
 #include "obranofile.h"
 #include "rawframerenderer.h"
 
@@ -64,5 +65,5 @@ private:
     quint64 m_statsSerial = 0;
     bool m_statsGrey = false;
     FrameStats m_stats;
-    QImage m_pictures[2];              // handed out in turn, reused once released
+    PicturePool m_pictures;
 };

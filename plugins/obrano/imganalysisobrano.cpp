@@ -327,6 +327,23 @@ void ImgAnalysisObrano::returnMClicked()
     undo->undo();
 }
 
+void ImgAnalysisObrano::recoverMClicked()
+{
+    panel->leaveDrawing(false);
+    loading = true;
+    view->clearAllTempTool();
+    currentInfo = loadedInfo;
+    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+    panel->restoreToolList(loadedInfo.getToolList());
+    imageMenuSetFocous(loadedInfo.getImageMode());
+    emit mainUpdateRotateMode(fileValues.viewTransform());
+    view->initTransform(fileValues.viewTransform());
+    undo->clear();
+    returnButton->setEnabled(false);
+    loading = false;
+}
+
 ToolListRecord ImgAnalysisObrano::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
 {
     ToolListRecord list;

@@ -83,6 +83,9 @@ public slots:
     void colorMenuClicked(int colorIndex);
     void scaleMenuClicked(int scaleIndex);
     void returnMClicked();
+    // Back to the state as loaded (the file is not touched); the undo
+    // history is emptied.
+    void recoverMClicked();
 
 signals:
     void sendDisplayImg(QImage displayImg);

@@ -102,19 +102,7 @@ QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
         return QImage();
     // a buffer only this worker still holds (written in place, without a
     // copy), else a fresh one
-    QImage *target = nullptr;
-    for (QImage &candidate : m_pictures) {
-        if (candidate.isDetached() && candidate.width() == w && candidate.height() == h) {
-            target = &candidate;
-            break;
-        }
-    }
-    if (!target) {
-        m_pictures[1] = std::move(m_pictures[0]);
-        m_pictures[0] = QImage(w, h, QImage::Format_RGB888);
-        target = &m_pictures[0];
-    }
-    QImage &image = *target;
+    QImage &image = *m_pictures.acquire(w, h);
     if (m_statsSerial != temperatureSerial()) {
         m_stats = RawFrameRenderer::scanFrameStatistics(temps, rawFrame(), w, h);
         m_statsSerial = temperatureSerial();

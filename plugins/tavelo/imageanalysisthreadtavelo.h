@@ -4,6 +4,7 @@
 #include "framestats.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
+#include "picturepool.h"
 #include "rawframerenderer.h"
 
 #include <QImage>
@@ -55,5 +56,5 @@ private:
     quint64 m_renderedRawSerial = 0;   // 0: nothing rendered yet
     quint64 m_statsSerial = 0;
     FrameStats m_stats;
-    QImage m_pictures[2];              // handed out in turn, reused once released
+    PicturePool m_pictures;
 };

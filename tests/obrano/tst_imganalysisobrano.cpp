@@ -1,6 +1,7 @@
 #include "imageanalysisthreadobrano.h"
 #include "imganalysisobrano.h"
 #include "obranofilebuilder.h"
+#include "undostack.h"
 
 #include <alignsettingfile.h>
 #include <cf.h>
@@ -100,6 +101,21 @@ private slots:
         QCOMPARE(after.colors, before.colors);
         QCOMPARE(after.toolSlots[0].name, QStringLiteral("P1"));
         QCOMPARE(after.toolSlots[0].pairText, QStringLiteral("R2"));
+    }
+
+    // A palette change is undone by the restore, which leaves no history.
+    void restoreReturnsToTheLoadedState()
+    {
+        const QString path = write(QStringLiteral("r.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        const int loaded = window.currentRecord().getColorIndex();
+        window.colorMenuClicked(loaded == 4 ? 5 : 4);
+        QVERIFY(window.currentRecord().getColorIndex() != loaded);
+        QCOMPARE(window.undoHistory()->size(), 1);
+        window.recoverMClicked();
+        QCOMPARE(window.currentRecord().getColorIndex(), loaded);
+        QCOMPARE(window.undoHistory()->size(), 0);
     }
 
     // Pairs come from the slots' partners, each once.
