@@ -222,6 +222,11 @@ void TF256_192(const double *frameCopy, const double *frame, double strength, do
     enhanceDetail(frameCopy, frame, strength, out, 256, 192);
 }
 
+void TF384_288(const double *frameCopy, const double *frame, double strength, double *out)
+{
+    enhanceDetail(frameCopy, frame, strength, out, 384, 288);
+}
+
 void wextend320_240(const double *in, double *out)
 {
     if (!in || !out)

@@ -64,6 +64,11 @@ constexpr Rgb888 rgb565ToRgb888(uint16_t c)
 // strength counts as 0. Null pointers do nothing.
 RAWPROC_EXPORT void TF256_192(const double *frameCopy, const double *frame, double strength, double *out);
 
+// The same detail enhancement for a 384 x 288 frame (110,592 doubles,
+// row-major, 384 per row), for the automatic scale mode of the 384 x 288
+// renderer.
+RAWPROC_EXPORT void TF384_288(const double *frameCopy, const double *frame, double strength, double *out);
+
 // Extends a 320 x 240 frame by 2 pixels on every side.
 //
 // in: 240 rows x 320 columns, column-major (pixel at column x, row y is

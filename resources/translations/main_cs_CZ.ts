@@ -387,22 +387,6 @@
         <translation>Emisivita</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Míra fúze</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Hodnoty teploty</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Uložit soubor</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analýza se nezdařila</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Uložení se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
     </message>
 </context>
 <context>

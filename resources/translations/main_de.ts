@@ -387,22 +387,6 @@
         <translation>Emissionsgrad</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Datei speichern</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Fusionsgrad</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Temperaturwerte</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Datei existiert nicht, Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>

@@ -387,22 +387,6 @@
         <translation>Emissivity</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Fusion level</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Temperature values</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
     </message>
 </context>
 <context>

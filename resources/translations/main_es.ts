@@ -387,22 +387,6 @@
         <translation>Emisividad</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Nivel de fusión</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Valores de temperatura</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Error en el análisis</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>¡Error al guardar!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>

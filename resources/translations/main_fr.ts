@@ -387,22 +387,6 @@
         <translation>Émissivité</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Niveau de fusion</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Valeurs de température</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Échec de l'enregistrement !</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
     </message>
 </context>
 <context>

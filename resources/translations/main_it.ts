@@ -387,22 +387,6 @@
         <translation>Emissività</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Livello di fusione</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Valori di temperatura</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Salvataggio non riuscito!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
     </message>
 </context>
 <context>

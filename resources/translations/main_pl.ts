@@ -387,22 +387,6 @@
         <translation>Emisyjność</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Poziom fuzji</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Wartości temperatury</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Zapisz plik</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Zapis nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
     </message>
 </context>
 <context>

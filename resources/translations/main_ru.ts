@@ -387,22 +387,6 @@
         <translation>Коэфф. излучения</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Степень совмещения</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Значения температуры</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Сохранить файл</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Сохранение не удалось!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>

@@ -387,22 +387,6 @@
         <translation>Emissivitet</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
         <source>融合度</source>
         <translation>Fusionsnivå</translation>
     </message>
@@ -477,6 +461,22 @@
     <message>
         <source>温度值</source>
         <translation>Temperaturvärden</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
     </message>
 </context>
 <context>
@@ -659,6 +659,33 @@
     <message>
         <source>保存文件</source>
         <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
+    <name>ImgAnalysisObrano</name>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败!</source>
+        <translation>Det gick inte att spara!</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
     </message>
 </context>
 <context>

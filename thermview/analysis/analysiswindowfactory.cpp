@@ -2,6 +2,7 @@
 
 #include "fiskelanalysisadapter.h"
 #include "ressikanalysisadapter.h"
+#include "obranoanalysisadapter.h"
 #include "taveloanalysisadapter.h"
 
 AnalysisWindowFactory::~AnalysisWindowFactory() = default;
@@ -11,6 +12,7 @@ bool AnalysisWindowFactory::supports(int devType) const
     switch (devType) {
     case 0:
     case 1:
+    case 2:
     case 3:
     case 4:
     case 8:
@@ -35,6 +37,8 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
     case 9:
     case 10:
         return FiskelAnalysisAdapter::create(parent);
+    case 2:
+        return ObranoAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }

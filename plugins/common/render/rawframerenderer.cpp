@@ -19,6 +19,7 @@ namespace {
 
 constexpr int Width256 = 256, Height192 = 192;
 constexpr int Width320 = 320, Height240 = 240;
+constexpr int Width384 = 384, Height288 = 288;
 constexpr quint16 NearWhite565 = 0xF7DE;
 
 // A palette index from a level of any origin: NaN and negatives give 0,
@@ -60,7 +61,8 @@ struct Band
     qint64 m = 0;   // upper raw bound
     qint64 io = 0;  // lower band level
     qint64 im = 255; // upper band level
-    bool flat = true; // empty raw range: every level is 0
+    bool flat = true; // empty raw range: every level is 0 (lifted: the midpoint)
+    bool lifted = false; // the 384 x 288 rules (see render384x288)
 
     // The 0..255 level of a raw value clamped into [low, high].
     inline int level(qint64 r) const
@@ -73,9 +75,10 @@ struct Band
     inline qint64 clamped(qint64 r) const { return flat ? low : std::clamp(r, low, high); }
 };
 
-Band makeBand(const FrameStats &stats, const RenderParams &params)
+Band makeBand(const FrameStats &stats, const RenderParams &params, bool lifted = false)
 {
     Band b;
+    b.lifted = lifted;
     b.low = stats.rawLow;
     b.high = stats.rawHigh;
     b.flat = b.high <= b.low;
@@ -89,6 +92,13 @@ Band makeBand(const FrameStats &stats, const RenderParams &params)
             b.o = truncToInt(b.high - (double(stats.maxTemp) - params.seekMin) * range / span, qint32(b.low));
         if (params.enDown || mode == 4)
             b.m = truncToInt(b.high - (double(stats.maxTemp) - params.seekMax) * range / span, qint32(b.high));
+    } else if (lifted && !b.flat && mode != 0) {
+        // one temperature throughout: a limit at or above it is the top of
+        // the range, any other the bottom
+        if (params.enUp || mode == 4)
+            b.o = params.seekMin >= stats.maxTemp ? b.high : b.low;
+        if (params.enDown || mode == 4)
+            b.m = params.seekMax >= stats.maxTemp ? b.high : b.low;
     }
     if (b.flat) {
         b.io = 0;
@@ -233,6 +243,9 @@ inline void writeRow(uchar *line, int width, ColourAt colourAt)
 constexpr int GreyCode = 256;
 constexpr int NearWhiteCode = 512;
 constexpr int BlackCode = 768;
+// grey without the lift (the lower side of mode 4 on the lifted path)
+constexpr int PlainGreyCode = 1024;
+constexpr int CodeBankSize = 1280;
 
 // The colour rule of scale modes 1 to 5 for a pixel of level t and raw
 // value r (clamped into the band's range), with the tables left open: which
@@ -248,10 +261,18 @@ inline int isothermCode(int mode, int t, qint64 r, const Band &band, bool sameLi
     case 4:
         if (sameLimits)
             return GreyCode + t;
-        return (band.io <= t && t <= band.im) ? t : GreyCode + t;
+        if (t < band.io)
+            return PlainGreyCode + t;
+        return t <= band.im ? t : GreyCode + t;
     case 5: {
-        if (sameLimits || band.m == band.o)
+        if (sameLimits)
             return t;
+        if (band.m == band.o) {
+            if (!band.lifted)
+                return t;
+            // both limits on one level: at or above it near white, else black
+            return r >= band.m ? NearWhiteCode : BlackCode;
+        }
         const qint64 v = (r - band.o) * 255 / (band.m - band.o);
         if (v > 255)
             return NearWhiteCode;
@@ -280,6 +301,8 @@ inline int rawSlotCount(const Band &band)
 
 inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 {
+    if (band.flat && band.lifted)
+        return 127;   // no range to spread: the palette's midpoint
     const qint64 r = band.low + slot;
     return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
 }
@@ -496,6 +519,20 @@ void RawFrameRenderer::render(const quint16 *raw, const FrameStats &stats, const
         render320x240(raw, stats, params, image);
 }
 
+void RawFrameRenderer::render384x288(const quint16 *source, const FrameStats &stats, const RenderParams &params,
+                                     QImage *image)
+{
+    if (!source || !image || image->format() != QImage::Format_RGB888 || image->width() != Width384
+        || image->height() != Height288)
+        return;
+    RenderParams p = params;
+    // mode 1 is this path's detail-enhanced automatic mode; 0 and unknown
+    // modes render as it
+    if (p.scaleMode < 2 || p.scaleMode > 5)
+        p.scaleMode = 0;
+    renderDetailPath(source, stats, p, image, Width384, Height288, &TF384_288, true);
+}
+
 FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height)
 {
     FrameStats s;
@@ -574,7 +611,13 @@ void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high,
 void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
                                      QImage *image)
 {
-    constexpr int n = Width256 * Height192;
+    renderDetailPath(raw, stats, params, image, Width256, Height192, &TF256_192, false);
+}
+
+void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                                        QImage *image, int width, int height, DetailFilter filter, bool lifted)
+{
+    const int n = width * height;
     Work &work = *m_work;
     const quint16 *palette = getColormapByPcIndex(params.colorIndex);
     const quint16 *white = getColormap_WhiteHot();
@@ -589,7 +632,7 @@ void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats
         // also on the clip limit
         if (!work.enhancedValid) {
             work.enhanced.assign(raw, raw + n);
-            TF256_192(work.enhanced.data(), work.enhanced.data(), 0.8, work.enhanced.data());
+            filter(work.enhanced.data(), work.enhanced.data(), 0.8, work.enhanced.data());
             work.enhancedValid = true;
             work.autoLevelsValid = false;
         }
@@ -617,29 +660,35 @@ void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats
         colours[0] = packed(rgbOf(palette[clampIndex(std::nan(""))])); // a NaN level
         for (int e = 0; e < 256; ++e)
             colours[e + 1] = packed(rgbOf(palette[clampIndex(double(e) / 255.0 * (255.0 - 255.0 * b) + 127.5 * b)]));
-        for (int y = 0; y < Height192; ++y) {
-            const qint16 *row = work.autoLevels.data() + y * Width256;
-            writeRow(image->scanLine(y), Width256, [&](int x) { return colours[row[x] + 1]; });
+        for (int y = 0; y < height; ++y) {
+            const qint16 *row = work.autoLevels.data() + y * width;
+            writeRow(image->scanLine(y), width, [&](int x) { return colours[row[x] + 1]; });
         }
         return;
     }
 
-    const Band band = makeBand(stats, params);
+    const Band band = makeBand(stats, params, lifted);
     const bool sameLimits = params.seekMax == params.seekMin;
     const int mode = params.scaleMode;
-    // the colour of every code: palette, grey, near white, black
-    quint32 bank[1024];
+    // the colour of every code: palette, grey, near white, black, plain
+    // grey; on the lifted path a level v reads the tables at
+    // lift(v) = trunc((1 - B) v + 127.5 B), B = (7 - span) / 7 below 7 degrees
+    const float lift = lifted ? static_cast<float>(std::clamp(span < 7.0 ? (7.0 - span) / 7.0 : 0.0, 0.0, 1.0))
+                              : 0.0f;
+    quint32 bank[CodeBankSize];
     for (int v = 0; v < 256; ++v) {
-        bank[v] = packed(rgbOf(palette[v]));
-        bank[GreyCode + v] = packed(rgbOf(white[v]));
+        const int index = clampIndex((1.0f - lift) * float(v) + 127.5f * lift);
+        bank[v] = packed(rgbOf(palette[index]));
+        bank[GreyCode + v] = packed(rgbOf(white[index]));
         bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
         bank[BlackCode + v] = packed(rgbOf(0));
+        bank[PlainGreyCode + v] = packed(rgbOf(white[v]));
     }
     const quint16 *codes = work.codes(band, mode, sameLimits, n);
     if (!codes) {
-        for (int y = 0; y < Height192; ++y) {
-            const quint16 *row = raw + y * Width256;
-            writeRow(image->scanLine(y), Width256, [&](int x) {
+        for (int y = 0; y < height; ++y) {
+            const quint16 *row = raw + y * width;
+            writeRow(image->scanLine(y), width, [&](int x) {
                 return bank[codeOfSlot(rawSlot(row[x], band), mode, band, sameLimits)];
             });
         }
@@ -650,9 +699,9 @@ void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats
     quint32 *table = work.slotColour.data();
     for (int s = 0; s < slotCount; ++s)
         table[s] = bank[codes[s]];
-    for (int y = 0; y < Height192; ++y) {
-        const quint16 *row = raw + y * Width256;
-        writeRow(image->scanLine(y), Width256, [&](int x) { return table[rawSlot(row[x], band)]; });
+    for (int y = 0; y < height; ++y) {
+        const quint16 *row = raw + y * width;
+        writeRow(image->scanLine(y), width, [&](int x) { return table[rawSlot(row[x], band)]; });
     }
 }
 
@@ -689,11 +738,12 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // Every table index is int(q x max(0, level - detail) + p): the colour
     // of each difference, for the palette and for grey, then the two fixed
     // colours of mode 5 (the same whatever the difference).
-    quint32 bank[1024];
+    quint32 bank[CodeBankSize];
     for (int v = 0; v < 256; ++v) {
         const int index = clampIndex(q * v + p);
         bank[v] = packed(rgbOf(palette[index]));
         bank[GreyCode + v] = packed(rgbOf(white[index]));
+        bank[PlainGreyCode + v] = bank[GreyCode + v];   // this path greys both sides alike
         bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
         bank[BlackCode + v] = packed(rgbOf(0));
     }

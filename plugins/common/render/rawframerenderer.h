@@ -46,6 +46,17 @@ public:
     // (256 x 192 or 320 x 240 RGB888; any other picture is left alone).
     void render(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
 
+    // The 384 x 288 path: source is the frame the statistics were scanned
+    // against (the grey frame in mode 1, the raw frame otherwise). Mode 1
+    // is the detail-enhanced automatic mode (0 and any mode outside 1..5
+    // render as it); modes 2..5 are the isotherms with their levels lifted
+    // towards the palette's middle below a 7-degree span. An empty level
+    // range gives the palette's midpoint, one temperature throughout puts a
+    // limit at the top of the range when at or above it, else at the
+    // bottom, and manual limits on one level give near white at or above it
+    // and black below. Keeps its work like render.
+    void render384x288(const quint16 *source, const FrameStats &stats, const RenderParams &params, QImage *image);
+
     // Walks the frame in row-major order; the first pixel of an extreme
     // wins and NaN never becomes one. A span below 2 degrees widens the raw
     // range by g = (1 - span x 0.5) x 250 on each side, computed in int and
@@ -78,6 +89,9 @@ public:
 
 private:
     struct Work;
+    using DetailFilter = void (*)(const double *, const double *, double, double *);
+    void renderDetailPath(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image,
+                          int width, int height, DetailFilter filter, bool lifted);
     void render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
     void render320x240(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(IMAGEANALYSISOBRANO_LIBRARY)
+#define IMAGEANALYSISOBRANO_EXPORT Q_DECL_EXPORT
+#else
+#define IMAGEANALYSISOBRANO_EXPORT Q_DECL_IMPORT
+#endif
