@@ -56,7 +56,7 @@ struct Fixture
     Fixture()
     {
         const QSize ir = CU::getKivIRSize(Type);
-        CameraFileBuilder::FileSpec recipe;
+        CameraFileBuilder::FileRecipe recipe;
         recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, Type), 100);
         recipe.visibleJpeg = CameraFileBuilder::jpeg(visiblePicture(), 100);
         recipe.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());

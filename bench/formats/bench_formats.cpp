@@ -56,7 +56,7 @@ void makeFiles()
     obrano.visibleBmp = picture("BMP", 640, 480);
     g_obrano = writeFile("obrano.bmp", ObranoFileBuilder::file(obrano));
 
-    CameraFileBuilder::FileSpec fiskel = FiskelFileBuilder::samplePhoto(10);
+    CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(10);
     fiskel.displayJpeg = picture("JPEG", 240, 320);
     fiskel.visibleJpeg = picture("JPEG", 240, 320);
     g_fiskel = writeFile("fiskel.jpg", CameraFileBuilder::file(fiskel));

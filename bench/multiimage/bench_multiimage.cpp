@@ -36,10 +36,10 @@ void add(const QString &name, int type, const QByteArray &bytes)
     g_types << type;
 }
 
-std::array<CameraFileBuilder::ToolSlotSpec, 6> sixTools(bool portrait)
+std::array<CameraFileBuilder::ToolSlotRecipe, 6> sixTools(bool portrait)
 {
     const int s = portrait ? 1 : 2;   // scene 240 x 320 or 640 x 480
-    std::array<CameraFileBuilder::ToolSlotSpec, 6> t;
+    std::array<CameraFileBuilder::ToolSlotRecipe, 6> t;
     t[0] = {"P1", {100 * s, 100 * s, 10, 10}, {}, ""};
     t[1] = {"L1", {10 * s, 20 * s, 200 * s, 150 * s}, {}, ""};
     t[2] = {"R2", {20 * s, 30 * s, 60 * s, 50 * s}, {}, ""};
@@ -61,7 +61,7 @@ void makeFiles()
     }
     for (int type : {3, 4, 8, 3}) {
         const QSize ir = type == 3 ? QSize(320, 240) : QSize(256, 192);
-        CameraFileBuilder::FileSpec f;
+        CameraFileBuilder::FileRecipe f;
         f.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(ir.width(), ir.height(), k), 80);
         f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, k), 90);
         f.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());
@@ -78,7 +78,7 @@ void makeFiles()
         add(name("obrano"), 2, ObranoFileBuilder::file(o));
     }
     for (int type : {9, 10, 10}) {
-        CameraFileBuilder::FileSpec f = FiskelFileBuilder::samplePhoto(type);
+        CameraFileBuilder::FileRecipe f = FiskelFileBuilder::samplePhoto(type);
         f.trailer.tools = sixTools(true);
         add(name("fiskel"), type, CameraFileBuilder::file(f));
     }

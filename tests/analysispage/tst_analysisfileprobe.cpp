@@ -28,7 +28,7 @@ QByteArray jpegBody()
 // A camera trailer of either size with model and shot time in its camera header.
 QByteArray trailer(const QByteArray &model, qint64 shotMs, bool flagByteLayout)
 {
-    CameraFileBuilder::TrailerSpec recipe;
+    CameraFileBuilder::TrailerRecipe recipe;
     recipe.flagByteLayout = flagByteLayout;
     recipe.model = model;
     recipe.shotMs = shotMs;

@@ -49,7 +49,7 @@ constexpr int NameRole = Qt::UserRole;
 
 // A frame of kWidth x kHeight: a gentle gradient with a hot block and a
 // hotter pixel far from it.
-void fillFrame(CameraFileBuilder::FileSpec &recipe)
+void fillFrame(CameraFileBuilder::FileRecipe &recipe)
 {
     recipe.temperatures.resize(kWidth * kHeight);
     for (int y = 0; y < kHeight; ++y)
@@ -65,7 +65,7 @@ void fillFrame(CameraFileBuilder::FileSpec &recipe)
 }
 
 // Thermal image mode, automatic scale, no tools.
-void plainAnalysis(CameraFileBuilder::TrailerSpec &trailer)
+void plainAnalysis(CameraFileBuilder::TrailerRecipe &trailer)
 {
     trailer.tools = {};
     trailer.params[1] = 0;     // image mode: thermal
@@ -92,7 +92,7 @@ QByteArray ressikFixture()
 // A Tavelo photo (type 4, thermal image mode, no tools) with that frame.
 QByteArray fixture()
 {
-    CameraFileBuilder::FileSpec recipe;
+    CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(kWidth, kHeight, 4));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     fillFrame(recipe);

@@ -298,7 +298,7 @@ std::unique_ptr<AnalysisWidget> TestAnalysisWidget::makePage()
 QString TestAnalysisWidget::writeCamera(const QString &name, const QByteArray &model, bool flagByteLayout,
                                         const QByteArray &body)
 {
-    CameraFileBuilder::TrailerSpec recipe;
+    CameraFileBuilder::TrailerRecipe recipe;
     recipe.flagByteLayout = flagByteLayout;
     recipe.model = model;
     recipe.shotMs = kShotMs;

@@ -46,7 +46,7 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton b
 // A type-10 picture without tools.
 QByteArray picture()
 {
-    CameraFileBuilder::FileSpec recipe = FiskelFileBuilder::samplePhoto(10);
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
     recipe.trailer.tools = {};
     return CameraFileBuilder::file(recipe);
 }

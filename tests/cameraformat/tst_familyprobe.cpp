@@ -17,7 +17,7 @@ QByteArray tavelo(int devType)
 {
     static const char *names[] = {"", "", "", "KivVorlen", "KivVestro", "", "", "", "KivTolvik"};
     const int w = devType == 3 ? 320 : 256, h = devType == 3 ? 240 : 192;
-    CameraFileBuilder::FileSpec f;
+    CameraFileBuilder::FileRecipe f;
     f.displayJpeg = "display";
     f.visibleMissing = true;
     f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);

@@ -47,16 +47,16 @@ void TstFiskelFile::readsEveryField_data()
 void TstFiskelFile::readsEveryField()
 {
     QFETCH(int, devType);
-    const CameraFileBuilder::FileSpec spec = FiskelFileBuilder::samplePhoto(devType);
+    const CameraFileBuilder::FileRecipe fixture = FiskelFileBuilder::samplePhoto(devType);
     FiskelFile f;
     QString error;
-    QVERIFY2(FiskelFile::decode(CameraFileBuilder::file(spec), &f, &error), qPrintable(error));
+    QVERIFY2(FiskelFile::decode(CameraFileBuilder::file(fixture), &f, &error), qPrintable(error));
     QCOMPARE(f.devType, devType);
-    QCOMPARE(f.temperatures, spec.temperatures);
+    QCOMPARE(f.temperatures, fixture.temperatures);
     // the camera's whole raw value is kept, upper bits included
-    QCOMPARE(quint32(f.raw[3]), spec.raw[3]);
-    QCOMPARE(quint32(f.raw[7]), spec.raw[7]);
-    QCOMPARE(f.visibleJpeg, spec.visibleJpeg);
+    QCOMPARE(quint32(f.raw[3]), fixture.raw[3]);
+    QCOMPARE(quint32(f.raw[7]), fixture.raw[7]);
+    QCOMPARE(f.visibleJpeg, fixture.visibleJpeg);
     QCOMPARE(f.imgLeftOffset, -3);
     QCOMPARE(f.imgTopOffset, 9);
     QCOMPARE(f.viewTransform(), QTransform(-1, 0, 0, 1, 0, 0));
@@ -84,13 +84,13 @@ void TstFiskelFile::readsEveryField()
 
 void TstFiskelFile::writerRewritesTheFileByteForByte()
 {
-    const CameraFileBuilder::FileSpec spec = FiskelFileBuilder::samplePhoto(10);
-    const QByteArray original = CameraFileBuilder::file(spec);
+    const CameraFileBuilder::FileRecipe fixture = FiskelFileBuilder::samplePhoto(10);
+    const QByteArray original = CameraFileBuilder::file(fixture);
     FiskelFile f;
     QVERIFY(FiskelFile::decode(original, &f));
     QTemporaryDir dir;
     const QString path = dir.filePath("IMG_0001.JPG");
-    QVERIFY(FiskelFile::write(path, f, spec.displayJpeg));
+    QVERIFY(FiskelFile::write(path, f, fixture.displayJpeg));
     const QByteArray written = readAll(path);
     QCOMPARE(written.size(), original.size());
     QVERIFY(written == original);

@@ -34,7 +34,7 @@ QByteArray analysableFile()
 {
     constexpr int w = 256;
     constexpr int h = 192;
-    CameraFileBuilder::FileSpec recipe;
+    CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);

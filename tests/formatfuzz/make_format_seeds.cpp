@@ -47,7 +47,7 @@ int main(int argc, char **argv)
     badModel.replace(badModel.size() - 72, 3, "Xiv");
     ok &= save(root, "fuzz_obrano_reader", "unknown-model", badModel);
 
-    const CameraFileBuilder::FileSpec fiskel = FiskelFileBuilder::samplePhoto(9);
+    const CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
     const QByteArray fiskelBytes = CameraFileBuilder::file(fiskel);
     ok &= save(root, "fuzz_fiskel_reader", "trailer", fiskelBytes.right(4063));
     ok &= save(root, "fuzz_fiskel_reader", "frame-end", fiskelBytes.right(4063 + 32));

@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 3; ++i) {
         const int type = types[i];
         const QSize ir = CU::getKivIRSize(type);
-        CameraFileBuilder::TrailerSpec trailer =
+        CameraFileBuilder::TrailerRecipe trailer =
             CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
         trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
         const QByteArray trailerBytes = CameraFileBuilder::trailer(trailer);
@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
             tile += CameraFileBuilder::beFloat(temps[k]) + CameraFileBuilder::be32(raw[k]);
 
         for (const bool missing : {false, true}) {
-            CameraFileBuilder::FileSpec recipe;
+            CameraFileBuilder::FileRecipe recipe;
             recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, type), 80);
             recipe.visibleMissing = missing;
             if (!missing)
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
         ok &= writeSeed(dir, QStringLiteral("trailer_%1").arg(type), harnessHeader(quint8(3 | 0x10), 0, 0, 1),
                         trailerBytes);
     }
-    const CameraFileBuilder::TrailerSpec flag =
+    const CameraFileBuilder::TrailerRecipe flag =
         CameraFileBuilder::sampleTrailer(CU::getKivdevName(9).toUtf8(), true, false);
     ok &= writeSeed(dir, QStringLiteral("trailer_flagbyte"), harnessHeader(3, 0, 0, 1),
                     CameraFileBuilder::trailer(flag));

@@ -75,9 +75,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-CameraFileBuilder::ToolSlotSpec slot(const QByteArray &name, qint32 a, qint32 b, qint32 c, qint32 d)
+CameraFileBuilder::ToolSlotRecipe slot(const QByteArray &name, qint32 a, qint32 b, qint32 c, qint32 d)
 {
-    CameraFileBuilder::ToolSlotSpec s;
+    CameraFileBuilder::ToolSlotRecipe s;
     s.name = name;
     s.rect = {a, b, c, d};
     return s;
@@ -248,7 +248,7 @@ void TestMImgFileReader::ressikFileValues()
 void TestMImgFileReader::tavelo3AndFiskel10ReadAtTheirOffsets()
 {
     // Tavelo 3: the 4,062-byte trailer
-    CameraFileBuilder::FileSpec tavelo;
+    CameraFileBuilder::FileRecipe tavelo;
     tavelo.displayJpeg = "display";
     tavelo.visibleMissing = true;
     tavelo.temperatures = frameOf(320, 240);
@@ -264,7 +264,7 @@ void TestMImgFileReader::tavelo3AndFiskel10ReadAtTheirOffsets()
     QCOMPARE(t3.shotTime.toMSecsSinceEpoch(), 1600000000000LL);
 
     // Fiskel 10: everything one byte further from the end, 240 x 320 scene
-    CameraFileBuilder::FileSpec fiskel = FiskelFileBuilder::samplePhoto(10);
+    CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(10);
     fiskel.temperatures = frameOf(192, 256);
     fiskel.trailer.tools = {};
     fiskel.trailer.tools[0] = slot("P5", 100, 150, 10, 12);   // (105 / 240 * 192, 156 / 320 * 256)

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-Q_DECLARE_METATYPE(CameraFileBuilder::TrailerSpec)
+Q_DECLARE_METATYPE(CameraFileBuilder::TrailerRecipe)
 
 namespace {
 
@@ -15,14 +15,14 @@ QString text(const QByteArray &bytes)
     return QString::fromUtf8(bytes);
 }
 
-TrailerLayout layoutOf(const CameraFileBuilder::TrailerSpec &recipe)
+TrailerLayout layoutOf(const CameraFileBuilder::TrailerRecipe &recipe)
 {
     return TrailerLayout(recipe.flagByteLayout ? TrailerLayout::FlagByte : TrailerLayout::Standard,
                          recipe.meterLayout);
 }
 
 // The trailer the builder's values describe, field by field as the tables define them.
-AnalysisTrailer expectedTrailer(const CameraFileBuilder::TrailerSpec &s)
+AnalysisTrailer expectedTrailer(const CameraFileBuilder::TrailerRecipe &s)
 {
     AnalysisTrailer t;
     t.notes.notes = text(s.notes);
@@ -79,14 +79,14 @@ private slots:
 
 void TstTrailerCodec::decodeEveryField_data()
 {
-    QTest::addColumn<CameraFileBuilder::TrailerSpec>("recipe");
+    QTest::addColumn<CameraFileBuilder::TrailerRecipe>("recipe");
     QTest::newRow("4,062 bytes, type 4") << CameraFileBuilder::sampleTrailer("MODEL4", false, false);
     QTest::newRow("4,062 bytes, type 8 meter list") << CameraFileBuilder::sampleTrailer("MODEL8", false, true);
-    CameraFileBuilder::TrailerSpec fiskel = CameraFileBuilder::sampleTrailer("MODEL9", true, false);
+    CameraFileBuilder::TrailerRecipe fiskel = CameraFileBuilder::sampleTrailer("MODEL9", true, false);
     fiskel.flagByte = '1';
     fiskel.voiceFlag = 1;
     QTest::newRow("4,063 bytes with flag byte") << fiskel;
-    CameraFileBuilder::TrailerSpec full = CameraFileBuilder::sampleTrailer("ABCDEFGHIJ", false, false);
+    CameraFileBuilder::TrailerRecipe full = CameraFileBuilder::sampleTrailer("ABCDEFGHIJ", false, false);
     full.notes = QByteArray(475, 'n');
     full.qr = QByteArray(1969, 'q');
     full.tools[5] = {"C10", {-5, -6, 7, 8}, {1, 2, 3, 4}, "C10&P1"};
@@ -96,7 +96,7 @@ void TstTrailerCodec::decodeEveryField_data()
 
 void TstTrailerCodec::decodeEveryField()
 {
-    QFETCH(CameraFileBuilder::TrailerSpec, recipe);
+    QFETCH(CameraFileBuilder::TrailerRecipe, recipe);
     const QByteArray bytes = CameraFileBuilder::trailer(recipe);
     const TrailerLayout layout = layoutOf(recipe);
     QCOMPARE(bytes.size(), layout.size());
@@ -138,7 +138,7 @@ void TstTrailerCodec::decodeEveryField()
 
 void TstTrailerCodec::encodeMatchesTables()
 {
-    QFETCH(CameraFileBuilder::TrailerSpec, recipe);
+    QFETCH(CameraFileBuilder::TrailerRecipe, recipe);
     const QByteArray expected = CameraFileBuilder::trailer(recipe);
     const QByteArray actual = TrailerCodec::encode(expectedTrailer(recipe), layoutOf(recipe));
     QCOMPARE(actual.size(), expected.size());
@@ -173,7 +173,7 @@ void TstTrailerCodec::layoutDistances()
 
 void TstTrailerCodec::decodeRefusesWrongSize()
 {
-    const CameraFileBuilder::TrailerSpec recipe = CameraFileBuilder::sampleTrailer("MODEL4", false, false);
+    const CameraFileBuilder::TrailerRecipe recipe = CameraFileBuilder::sampleTrailer("MODEL4", false, false);
     const QByteArray bytes = CameraFileBuilder::trailer(recipe);
     AnalysisTrailer t;
     t.qrText = QStringLiteral("untouched");
@@ -280,7 +280,7 @@ void TstTrailerCodec::viewTransformValidation()
     QFETCH(QVector<float>, stored);
     QFETCH(QTransform, expected);
     for (const bool meter : {false, true}) {
-        CameraFileBuilder::TrailerSpec recipe = CameraFileBuilder::sampleTrailer("M", false, meter);
+        CameraFileBuilder::TrailerRecipe recipe = CameraFileBuilder::sampleTrailer("M", false, meter);
         for (int i = 0; i < 6; ++i)
             recipe.transform[i] = stored[i];
         AnalysisTrailer t;

@@ -39,7 +39,7 @@ QByteArray fileOfType(int type, qint64 shotMs)
         CameraFileBuilder::put(tail, 200 - 52, s);
         return file + tail;
     }
-    CameraFileBuilder::TrailerSpec recipe =
+    CameraFileBuilder::TrailerRecipe recipe =
         CameraFileBuilder::sampleTrailer(modelName(type), type == 9 || type == 10, type == 8);
     recipe.shotMs = shotMs;
     return file + CameraFileBuilder::trailer(recipe);

@@ -26,7 +26,7 @@
 #include <cstring>
 #include <memory>
 
-using Recipe = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileRecipe;
 using Kind = ScriptedDialogProvider::Kind;
 
 namespace {
@@ -36,7 +36,7 @@ constexpr int TrailerSize = 4062;
 // A Tavelo photo of the model from the format tables: the sample trailer
 // (tools P1, L2, R3, C4 paired as P1&R3 and L2&C4, picture-in-picture,
 // RainBowHC, scale mode 4) without a rotation unless asked.
-Recipe photoSpec(int type, bool quarterTurn = false)
+Recipe photoRecipe(int type, bool quarterTurn = false)
 {
     const QSize s = CU::getKivIRSize(type);
     Recipe recipe;
@@ -56,7 +56,7 @@ Recipe photoSpec(int type, bool quarterTurn = false)
 
 QByteArray videoBytes(int type)
 {
-    CameraFileBuilder::TrailerSpec t;
+    CameraFileBuilder::TrailerRecipe t;
     t.notes = "video notes";
     t.qr = "qr";
     t.model = CU::getKivdevName(type).toUtf8();
@@ -232,7 +232,7 @@ std::unique_ptr<ImgAnalySisTavelo> TstTaveloReports::open(const QString &path)
 
 void TstTaveloReports::pdfReport()
 {
-    auto window = open(writePhoto("pdf/IMG_0001.jpg", photoSpec(4)));
+    auto window = open(writePhoto("pdf/IMG_0001.jpg", photoRecipe(4)));
     QVERIFY(window);
     m_dialogs->answerText(m_reports + "/window");
     window->exportMClicked();
@@ -273,7 +273,7 @@ void TstTaveloReports::wordReport()
 {
     QFETCH(int, type);
     QFETCH(int, imageRows);
-    auto window = open(writePhoto(QStringLiteral("word%1/IMG_0001.jpg").arg(type), photoSpec(type)));
+    auto window = open(writePhoto(QStringLiteral("word%1/IMG_0001.jpg").arg(type), photoRecipe(type)));
     QVERIFY(window);
     const QString path = m_reports + QStringLiteral("/word-%1.DOCX").arg(type);
     m_dialogs->answerText(m_reports + QStringLiteral("/word-%1.DOC").arg(type));
@@ -319,7 +319,7 @@ void TstTaveloReports::csvFollowsTheView()
     QFETCH(int, turns);
     // the display unit does not change the file: Celsius
     CF::SRTE_UnitTemp(QStringLiteral("℉"));
-    const Recipe recipe = photoSpec(4);
+    const Recipe recipe = photoRecipe(4);
     auto window = open(writePhoto(QStringLiteral("csv%1/IMG_0001.jpg").arg(turns), recipe));
     QVERIFY(window);
     for (int i = 0; i < turns; ++i)
@@ -361,7 +361,7 @@ void TstTaveloReports::csvFollowsTheView()
 
 void TstTaveloReports::settingsFolderChangeResetsDialogs()
 {
-    auto window = open(writePhoto("folders/IMG_0001.jpg", photoSpec(4)));
+    auto window = open(writePhoto("folders/IMG_0001.jpg", photoRecipe(4)));
     QVERIFY(window);
     const QString other = m_files.filePath("elsewhere");
     QVERIFY(QDir().mkpath(other));
@@ -395,7 +395,7 @@ void TstTaveloReports::saveInPlaceKeepsEveryTrailerField()
     QFETCH(int, type);
     QFETCH(bool, quarterTurn);
     QFETCH(bool, voice);
-    Recipe recipe = photoSpec(type, quarterTurn);
+    Recipe recipe = photoRecipe(type, quarterTurn);
     recipe.trailer.voiceFlag = voice ? 1 : 0;
     // the point away from the view's edges, where nothing clamps it
     recipe.trailer.tools[0].rect = {300, 200, 4, 4};
@@ -490,7 +490,7 @@ void TstTaveloReports::savedFramesFollowEmissivity()
 {
     // a save right after a new emissivity writes the frames rescaled for it,
     // together with its text: the file never pairs one with the other's frames
-    const Recipe recipe = photoSpec(4);
+    const Recipe recipe = photoRecipe(4);
     const QString path = writePhoto("emissivity/IMG_0001.jpg", recipe);
     auto window = open(path);
     QVERIFY(window);
@@ -508,7 +508,7 @@ void TstTaveloReports::savedFramesFollowEmissivity()
 
 void TstTaveloReports::saveAsPhoto()
 {
-    const QString path = writePhoto("saveas/IMG_0001.jpg", photoSpec(4));
+    const QString path = writePhoto("saveas/IMG_0001.jpg", photoRecipe(4));
     const QByteArray before = sha(path);
     auto window = open(path);
     QVERIFY(window);
@@ -538,7 +538,7 @@ void TstTaveloReports::saveAsPhoto()
 
 void TstTaveloReports::saveToUnwritableFolderReported()
 {
-    const QString path = writePhoto("readonly/IMG_0001.jpg", photoSpec(4));
+    const QString path = writePhoto("readonly/IMG_0001.jpg", photoRecipe(4));
     const QByteArray before = sha(path);
     auto window = open(path);
     QVERIFY(window);
@@ -562,7 +562,7 @@ void TstTaveloReports::saveToUnwritableFolderReported()
 
 void TstTaveloReports::saveOfVanishedFileReported()
 {
-    const QString path = writePhoto("vanished/IMG_0001.jpg", photoSpec(4));
+    const QString path = writePhoto("vanished/IMG_0001.jpg", photoRecipe(4));
     auto window = open(path);
     QVERIFY(window);
     QSignalSpy changed(window.get(), &ImgAnalySisTavelo::updateFileImg);
@@ -624,7 +624,7 @@ void TstTaveloReports::uniformFrameSaves()
 {
     // one temperature everywhere, interval scale mode: the colour bar has
     // an empty range and the picture is still written
-    Recipe recipe = photoSpec(4);
+    Recipe recipe = photoRecipe(4);
     recipe.temperatures.fill(25.0f);
     recipe.raw.fill(8000);
     const QString path = writePhoto("uniform/IMG_0001.jpg", recipe);
@@ -644,7 +644,7 @@ void TstTaveloReports::saveKeepsVisibleBytesAndStoredPlaces()
 {
     // a point tool centred 8 scene units from the left edge, closer than the
     // margin a point placed by hand keeps
-    Recipe recipe = photoSpec(4);
+    Recipe recipe = photoRecipe(4);
     recipe.trailer.tools[0].name = "P1";
     recipe.trailer.tools[0].rect = {-5, 100, 26, 26};
     const QString path = writePhoto("keep/IMG_0001.jpg", recipe);

@@ -217,7 +217,7 @@ void TstRessikWindow::refusedFiles_data()
     const QByteArray whole = RessikFileBuilder::file(RessikFileBuilder::sample(0));
     QTest::newRow("cut short") << "short.jpg" << whole.left(whole.size() - 5000);
     QTest::newRow("other suffix") << "photo.bmp" << whole;
-    CameraFileBuilder::FileSpec tavelo;
+    CameraFileBuilder::FileRecipe tavelo;
     tavelo.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1));
     tavelo.visibleJpeg = tavelo.displayJpeg;
     tavelo.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);

@@ -37,7 +37,7 @@ QString photo(const QString &folder)
 {
     const int type = 4;
     const QSize s = CU::getKivIRSize(type);
-    CameraFileBuilder::FileSpec recipe;
+    CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());

@@ -319,7 +319,7 @@ void TestSuperScoreDialog::closeAndCancelReject()
 
 QString TestSuperScoreDialog::writeCamera(const QString &name, const QByteArray &model, bool flagByteLayout)
 {
-    CameraFileBuilder::TrailerSpec recipe;
+    CameraFileBuilder::TrailerRecipe recipe;
     recipe.flagByteLayout = flagByteLayout;
     recipe.model = model;
     recipe.shotMs = Q_INT64_C(1600000000000);

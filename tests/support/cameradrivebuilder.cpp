@@ -27,9 +27,9 @@ QByteArray readFile(const QString &path)
 }
 
 // A trailer of the shared layout with only the fields the browser reads.
-CameraFileBuilder::TrailerSpec browserTrailer(const QByteArray &model, const QByteArray &qr, bool flagByteLayout)
+CameraFileBuilder::TrailerRecipe browserTrailer(const QByteArray &model, const QByteArray &qr, bool flagByteLayout)
 {
-    CameraFileBuilder::TrailerSpec trailer;
+    CameraFileBuilder::TrailerRecipe trailer;
     trailer.flagByteLayout = flagByteLayout;
     trailer.model = model;
     trailer.qr = qr;
@@ -82,7 +82,7 @@ QString CameraDriveBuilder::writeIni(const QString &fileName, const QString &gro
 QByteArray CameraDriveBuilder::trailerJpegBytes(const QByteArray &model, const QByteArray &qr,
                                                 const QSize &pictureSize, int seed)
 {
-    CameraFileBuilder::FileSpec recipe;
+    CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(
         CameraFileBuilder::sampleImage(pictureSize.width(), pictureSize.height(), seed), 90);
     recipe.visibleMissing = true;

@@ -54,7 +54,7 @@ void CameraFileBuilder::put(QByteArray &out, int offset, const QByteArray &bytes
     std::memcpy(out.data() + offset, bytes.constData(), size_t(bytes.size()));
 }
 
-QByteArray CameraFileBuilder::trailer(const TrailerSpec &s)
+QByteArray CameraFileBuilder::trailer(const TrailerRecipe &s)
 {
     QByteArray t(trailerSize(s), '\0');
     // notes block
@@ -74,7 +74,7 @@ QByteArray CameraFileBuilder::trailer(const TrailerSpec &s)
         put(t, 1476 + 4 * i, be32(s.params[i]));
     for (int i = 0; i < 6; ++i) {
         const int slot = 1476 + 188 + 56 * i;
-        const ToolSlotSpec &tool = s.tools[i];
+        const ToolSlotRecipe &tool = s.tools[i];
         put(t, slot, tool.name.left(12));
         for (int k = 0; k < 4; ++k)
             put(t, slot + 12 + 4 * k, be32(quint32(tool.rect[k])));
@@ -103,7 +103,7 @@ QByteArray CameraFileBuilder::trailer(const TrailerSpec &s)
     return t;
 }
 
-QByteArray CameraFileBuilder::file(const FileSpec &recipe)
+QByteArray CameraFileBuilder::file(const FileRecipe &recipe)
 {
     QByteArray out = recipe.displayJpeg;
     const quint32 length = recipe.visibleMissing ? 0u : quint32(recipe.visibleJpeg.size());
@@ -124,14 +124,14 @@ QByteArray CameraFileBuilder::file(const FileSpec &recipe)
     return out;
 }
 
-QByteArray CameraFileBuilder::withByteBeforeTrailer(const FileSpec &recipe, char byte)
+QByteArray CameraFileBuilder::withByteBeforeTrailer(const FileRecipe &recipe, char byte)
 {
     QByteArray out = file(recipe);
     out.insert(out.size() - trailerSize(recipe.trailer), byte);
     return out;
 }
 
-QByteArray CameraFileBuilder::withLengthCopy(const FileSpec &recipe, quint32 copy)
+QByteArray CameraFileBuilder::withLengthCopy(const FileRecipe &recipe, quint32 copy)
 {
     QByteArray out = file(recipe);
     const int at = out.size() - trailerSize(recipe.trailer) - recipe.temperatures.size() * 8 - 4;
@@ -139,7 +139,7 @@ QByteArray CameraFileBuilder::withLengthCopy(const FileSpec &recipe, quint32 cop
     return out;
 }
 
-bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileSpec &recipe, quint32 claimed)
+bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileRecipe &recipe, quint32 claimed)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -155,10 +155,10 @@ bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileSpec
            && f.write(tail) == tail.size();
 }
 
-CameraFileBuilder::TrailerSpec CameraFileBuilder::sampleTrailer(const QByteArray &model, bool flagByteLayout,
+CameraFileBuilder::TrailerRecipe CameraFileBuilder::sampleTrailer(const QByteArray &model, bool flagByteLayout,
                                                                 bool meterLayout)
 {
-    TrailerSpec s;
+    TrailerRecipe s;
     s.flagByteLayout = flagByteLayout;
     s.meterLayout = meterLayout;
     s.notes = QString::fromUtf8("炉膛 inspection, north wall").toUtf8();

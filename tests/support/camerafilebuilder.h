@@ -24,7 +24,7 @@
 class CameraFileBuilder
 {
 public:
-    struct ToolSlotSpec
+    struct ToolSlotRecipe
     {
         QByteArray name;               // at most 12 bytes, zero-padded
         std::array<qint32, 4> rect{};
@@ -32,7 +32,7 @@ public:
         QByteArray pair;               // at most 12 bytes, zero-padded
     };
 
-    struct TrailerSpec
+    struct TrailerRecipe
     {
         bool flagByteLayout = false;   // 4,063 bytes (types 9 and 10)
         bool meterLayout = false;      // type 8: meter text at 500, transform at 1452
@@ -44,7 +44,7 @@ public:
         QByteArray meterText;          // at most 943 bytes
         quint8 openSuper = 0;          // byte 520, flag-byte layout
         std::array<quint32, 47> params{};
-        std::array<ToolSlotSpec, 6> tools;
+        std::array<ToolSlotRecipe, 6> tools;
         QByteArray qr;                 // at most 1,970 bytes
         QByteArray version, text2, model, emissivity; // header fields 1-4, at most 10 bytes
         qint64 shotMs = 0;             // field 5
@@ -53,7 +53,7 @@ public:
         qint32 voiceFlag = 0;
     };
 
-    struct FileSpec
+    struct FileRecipe
     {
         QByteArray displayJpeg;
         bool visibleMissing = false;
@@ -61,26 +61,26 @@ public:
         bool leadingLengthCopy = false; // the live photo's extra copy of L before the array
         QVector<float> temperatures;
         QVector<quint32> raw;           // written as given (BE int32)
-        TrailerSpec trailer;
+        TrailerRecipe trailer;
     };
 
-    static int trailerSize(const TrailerSpec &recipe) { return recipe.flagByteLayout ? 4063 : 4062; }
-    static QByteArray trailer(const TrailerSpec &recipe);
-    static QByteArray file(const FileSpec &recipe);
+    static int trailerSize(const TrailerRecipe &recipe) { return recipe.flagByteLayout ? 4063 : 4062; }
+    static QByteArray trailer(const TrailerRecipe &recipe);
+    static QByteArray file(const FileRecipe &recipe);
 
     // Damaged variants of file(recipe), as a faulty copy or a hostile sender
     // makes them.
     // One byte inserted just before the trailer: every part in front of it
     // sits one byte further from the end.
-    static QByteArray withByteBeforeTrailer(const FileSpec &recipe, char byte = '\x5A');
+    static QByteArray withByteBeforeTrailer(const FileRecipe &recipe, char byte = '\x5A');
     // The length copy after the visible picture replaced by copy (the
     // length field in front of the picture keeps the true length).
-    static QByteArray withLengthCopy(const FileSpec &recipe, quint32 copy);
+    static QByteArray withLengthCopy(const FileRecipe &recipe, quint32 copy);
     // Writes at path a file whose visible picture claims `claimed` bytes in
     // both length fields, with a hole of that size in place of the picture
     // (sparse on disk, so it passes any size check). False when it could
     // not be written.
-    static bool writeWithHugePicture(const QString &path, const FileSpec &recipe, quint32 claimed);
+    static bool writeWithHugePicture(const QString &path, const FileRecipe &recipe, quint32 claimed);
 
     // A trailer with a distinct value in every field, for a model name and
     // layout; tool slots hold "P1" (12, 20, 4, 4), "L2" (10, 20, 30, 5),
@@ -88,7 +88,7 @@ public:
     // geometry is in scene units of the analysis view (640 x 480, or
     // 240 x 320 for the portrait models), as the writers store it, never in
     // infrared pixels.
-    static TrailerSpec sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
+    static TrailerRecipe sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
     // A frame of w x h with a smooth gradient and a hot spot, and its raw values.
     static QVector<float> sampleTemperatures(int w, int h);
     static QVector<quint32> sampleRaw(int w, int h);

@@ -1,8 +1,8 @@
 #include "fiskelfilebuilder.h"
 
-CameraFileBuilder::TrailerSpec FiskelFileBuilder::sampleTrailer(int devType)
+CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(int devType)
 {
-    CameraFileBuilder::TrailerSpec t =
+    CameraFileBuilder::TrailerRecipe t =
         CameraFileBuilder::sampleTrailer(devType == 9 ? "KivBelvo" : "KivBrenmo", true, false);
     t.reserved = QByteArray(12, '\0');
     t.fuseLeft = -3;
@@ -34,11 +34,11 @@ CameraFileBuilder::TrailerSpec FiskelFileBuilder::sampleTrailer(int devType)
     return t;
 }
 
-CameraFileBuilder::FileSpec FiskelFileBuilder::samplePhoto(int devType)
+CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(int devType)
 {
     const int w = devType == 9 ? 120 : 192;
     const int h = devType == 9 ? 160 : 256;
-    CameraFileBuilder::FileSpec f;
+    CameraFileBuilder::FileRecipe f;
     f.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(48, 64, 3), 80);
     f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(48, 64, 4), 90);
     f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);

@@ -14,8 +14,8 @@ public:
     // mode 2, frame (40, 60, 120, 160), fusion 0.37, flag byte '1', tools
     // P1 (100, 150, 10, 12), R2 (20, 30, 100, 80), X9 (a foreign letter),
     // L3 (10, 20, 200, 300).
-    static CameraFileBuilder::FileSpec samplePhoto(int devType);
+    static CameraFileBuilder::FileRecipe samplePhoto(int devType);
     // A video: fake MP4 bytes of bodySize followed by the trailer.
     static QByteArray sampleVideo(int devType, int bodySize);
-    static CameraFileBuilder::TrailerSpec sampleTrailer(int devType);
+    static CameraFileBuilder::TrailerRecipe sampleTrailer(int devType);
 };

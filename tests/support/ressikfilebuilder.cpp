@@ -5,13 +5,13 @@ RessikFileBuilder::Recipe RessikFileBuilder::sample(int devType)
     const int w = devType == 0 ? 320 : 256;
     const int h = devType == 0 ? 240 : 192;
     Recipe r;
-    CameraFileBuilder::FileSpec &f = r.file;
+    CameraFileBuilder::FileRecipe &f = r.file;
     f.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1), 80);
     f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 2), 90);
     f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
     f.raw = CameraFileBuilder::sampleRaw(w, h);
     f.trailer = CameraFileBuilder::sampleTrailer(devType == 0 ? "KivEmskar" : "KivEldrin", false, false);
-    CameraFileBuilder::TrailerSpec &t = f.trailer;
+    CameraFileBuilder::TrailerRecipe &t = f.trailer;
     t.reserved = QByteArray(12, '\0');
     t.fuseLeft = 0;
     t.fuseTop = 0;

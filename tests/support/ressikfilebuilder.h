@@ -11,7 +11,7 @@ class RessikFileBuilder
 public:
     struct Recipe
     {
-        CameraFileBuilder::FileSpec file;   // trailer.reserved/fuse/transform unused
+        CameraFileBuilder::FileRecipe file;   // trailer.reserved/fuse/transform unused
         std::array<float, 6> transform{};   // written at notes 476..499
     };
 

@@ -347,7 +347,7 @@ void TstImageAnalysisThreadTavelo::loadedFileRenders()
     // a file from the builder, read and rendered; the picture is kept for a look
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG.jpg"));
-    CameraFileBuilder::FileSpec recipe;
+    CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(32, 24, 1));
     recipe.visibleMissing = true;
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);

@@ -17,7 +17,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using Recipe = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileRecipe;
 
 namespace {
 
@@ -38,7 +38,7 @@ QImage displayImage(int type)
     return CameraFileBuilder::sampleImage(irSize(type).width() / 2, irSize(type).height() / 2, type);
 }
 
-Recipe sampleSpec(int type, bool visibleMissing = false)
+Recipe sampleRecipe(int type, bool visibleMissing = false)
 {
     const QSize s = irSize(type);
     Recipe recipe;
@@ -262,7 +262,7 @@ void TstTaveloFile::readsEveryField()
     QFETCH(int, voice);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
-    Recipe recipe = sampleSpec(type, visibleMissing);
+    Recipe recipe = sampleRecipe(type, visibleMissing);
     recipe.leadingLengthCopy = leadingCopy;
     recipe.raw[1] = 0x0001ABCDu; // only the low 16 bits are a raw value
     recipe.trailer.voiceFlag = voice ? 1 : 0;
@@ -403,7 +403,7 @@ void TstTaveloFile::writerMatchesTables()
     QVERIFY2(TaveloFileWriter::write(path, sampleInput(type, visibleMissing), &message, &voice), qPrintable(message));
     QVERIFY(!voice);
 
-    Recipe recipe = sampleSpec(type, visibleMissing);
+    Recipe recipe = sampleRecipe(type, visibleMissing);
     recipe.trailer.irSize = QByteArray::number(irSize(type).width()) + '*' + QByteArray::number(irSize(type).height());
     const QByteArray expected = CameraFileBuilder::file(recipe);
     const QByteArray actual = readFile(path);
@@ -427,7 +427,7 @@ void TstTaveloFile::readThenWriteKeepsEveryByte()
     QFETCH(int, type);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.jpg"));
-    Recipe recipe = sampleSpec(type, true);
+    Recipe recipe = sampleRecipe(type, true);
     recipe.trailer.humidity = "45%RH";   // the reader completes the unit
     writeFile(path, CameraFileBuilder::file(recipe));
 
@@ -497,7 +497,7 @@ void TstTaveloFile::damagedFilesRefused()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.jpg"));
     int type = 4;
-    Recipe recipe = sampleSpec(4, damage == QLatin1String("missingWithCopy"));
+    Recipe recipe = sampleRecipe(4, damage == QLatin1String("missingWithCopy"));
     if (damage == QLatin1String("model"))
         recipe.trailer.model = "XYZ-1";
     if (damage == QLatin1String("fiskel"))
@@ -589,7 +589,7 @@ void TstTaveloFile::damagedValuesReadSafely()
     QFETCH(QString, damage);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odd.jpg"));
-    Recipe recipe = sampleSpec(4);
+    Recipe recipe = sampleRecipe(4);
     if (damage.startsWith(QLatin1String("emissivity:")))
         recipe.trailer.emissivity = damage.mid(11).toUtf8();
     if (damage == QLatin1String("nanTemps")) {
@@ -629,7 +629,7 @@ void TstTaveloFile::failedWriteKeepsOriginal()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("IMG_1.jpg"));
-    writeFile(path, CameraFileBuilder::file(sampleSpec(4)));
+    writeFile(path, CameraFileBuilder::file(sampleRecipe(4)));
     const QByteArray before = sha(path);
     bool ok = true;
     QString message;
@@ -667,7 +667,7 @@ void TstTaveloFile::voiceNoteFollowsTheFile()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("2024.05")));
     const QString photo = dir.filePath(QStringLiteral("2024.05/IMG_1.jpg"));
     const QString note = dir.filePath(QStringLiteral("2024.05/IMG_1mic.wav"));
-    Recipe recipe = sampleSpec(4);
+    Recipe recipe = sampleRecipe(4);
     recipe.trailer.voiceFlag = 1;
     writeFile(photo, CameraFileBuilder::file(recipe));
 
@@ -717,7 +717,7 @@ void TstTaveloFile::videoTrailerRewrite()
     QByteArray payload(20000, '\0');
     for (int i = 0; i < payload.size(); ++i)
         payload[i] = char(i * 7);
-    CameraFileBuilder::TrailerSpec t;
+    CameraFileBuilder::TrailerRecipe t;
     t.model = modelName(3);
     t.version = "V1";
     t.emissivity = "0.95";
@@ -731,7 +731,7 @@ void TstTaveloFile::videoTrailerRewrite()
     QString message;
     QVERIFY2(TaveloFileWriter::rewriteVideoTrailer(video, QStringLiteral("new notes"), QStringLiteral("QR!"),
                                                    voice, &message), qPrintable(message));
-    CameraFileBuilder::TrailerSpec e;
+    CameraFileBuilder::TrailerRecipe e;
     e.model = t.model;
     e.version = t.version;
     e.emissivity = t.emissivity;
@@ -793,7 +793,7 @@ void TstTaveloFile::hugePictureTreatedAsMissing()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sparse.jpg"));
-    Recipe recipe = sampleSpec(4);
+    Recipe recipe = sampleRecipe(4);
     // both length fields claim 2,000,000,000 bytes; the file really is that long
     if (!CameraFileBuilder::writeWithHugePicture(path, recipe, 2000000000u))
         QSKIP("no room for a sparse file here");
@@ -839,7 +839,7 @@ void TstTaveloFile::differencePairsFiltered()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pairs.jpg"));
-    Recipe recipe = sampleSpec(4);
+    Recipe recipe = sampleRecipe(4);
     // tools P1, L2, R3, C4
     const QByteArray pairs[6] = {"P1&R3", "P1&P1", "P1&R3", "L2&R9", "C4&L2", "R3&P1"};
     for (int i = 0; i < 6; ++i)
@@ -865,7 +865,7 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("IMG_0002.jpg"));
         const QString targetNote = dir.filePath(QStringLiteral("IMG_0002mic.wav"));
-        Recipe old = sampleSpec(4);
+        Recipe old = sampleRecipe(4);
         old.trailer.voiceFlag = 1;
         const QByteArray oldPhoto = CameraFileBuilder::file(old);
         writeFile(target, oldPhoto);
@@ -904,7 +904,7 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
 void TstTaveloFile::videoSaveAsReplacesTargetNote()
 {
     QTemporaryDir dir;
-    CameraFileBuilder::TrailerSpec t;
+    CameraFileBuilder::TrailerRecipe t;
     t.model = modelName(3);
     const QByteArray payload(20000, 'v');
     // the opened video with its note, and the target video (copied over
@@ -935,7 +935,7 @@ void TstTaveloFile::keptVisibleBytesWrittenUnchanged()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.jpg"));
-    Recipe recipe = sampleSpec(4);
+    Recipe recipe = sampleRecipe(4);
     writeFile(path, CameraFileBuilder::file(recipe));
     ImageAnalysisThreadTavelo worker;
     ImageInfoRecord record;

@@ -38,8 +38,8 @@
 // scale and rotation handlers, its undo and its restore, driven through the
 // window's own slots on a camera file built from the format tables.
 
-using Recipe = CameraFileBuilder::FileSpec;
-using Slot = CameraFileBuilder::ToolSlotSpec;
+using Recipe = CameraFileBuilder::FileRecipe;
+using Slot = CameraFileBuilder::ToolSlotRecipe;
 
 namespace {
 

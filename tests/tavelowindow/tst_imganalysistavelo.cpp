@@ -41,7 +41,7 @@
 
 #include <memory>
 
-using Recipe = CameraFileBuilder::FileSpec;
+using Recipe = CameraFileBuilder::FileRecipe;
 
 namespace {
 
@@ -55,7 +55,7 @@ constexpr int AvgRole = Qt::UserRole + 3;
 // 0.25, palette RainBowHC, scale mode 4, centre marker and value texts on,
 // tools P1, L2, R3, C4 paired as P1&R3 and L2&C4, fusion offsets -7 and 12)
 // with an ordinary camera version and no rotation.
-Recipe photoSpec(int type)
+Recipe photoRecipe(int type)
 {
     const QSize s = CU::getKivIRSize(type);
     Recipe recipe;
@@ -73,7 +73,7 @@ Recipe photoSpec(int type)
 
 QByteArray videoBytes(int type)
 {
-    CameraFileBuilder::TrailerSpec t;
+    CameraFileBuilder::TrailerRecipe t;
     t.notes = "video notes";
     t.qr = "qr";
     t.model = CU::getKivdevName(type).toUtf8();
@@ -213,7 +213,7 @@ void TstImgAnalysisTavelo::cleanup()
 QString TstImgAnalysisTavelo::writePhoto(int type, const QString &name)
 {
     const QString path = m_files.filePath(name);
-    writeFile(path, CameraFileBuilder::file(photoSpec(type)));
+    writeFile(path, CameraFileBuilder::file(photoRecipe(type)));
     return path;
 }
 
@@ -336,7 +336,7 @@ void TstImgAnalysisTavelo::menusFollowLoadedState()
 
 void TstImgAnalysisTavelo::fileEmissivityNotRounded()
 {
-    Recipe recipe = photoSpec(4);
+    Recipe recipe = photoRecipe(4);
     recipe.trailer.emissivity = "0.875";
     const QString path = m_files.filePath(QStringLiteral("emissivity/IMG_0875.jpg"));
     QVERIFY(writeFile(path, CameraFileBuilder::file(recipe)));
@@ -396,13 +396,13 @@ void TstImgAnalysisTavelo::damagedFileReportedAndUntouched_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    const QByteArray good = CameraFileBuilder::file(photoSpec(4));
+    const QByteArray good = CameraFileBuilder::file(photoRecipe(4));
     QTest::newRow("shorter than a trailer") << good.right(1000) << CameraFileError::damaged();
     QTest::newRow("pixel records cut off") << good.right(4062 + 5000) << CameraFileError::damaged();
-    Recipe foreign = photoSpec(4);
+    Recipe foreign = photoRecipe(4);
     foreign.trailer.model = "QX-1";
     QTest::newRow("unknown model") << CameraFileBuilder::file(foreign) << CameraFileError::unknownModel();
-    Recipe wrongSize = photoSpec(4);
+    Recipe wrongSize = photoRecipe(4);
     wrongSize.temperatures.resize(100);
     wrongSize.raw.resize(100);
     QTest::newRow("frame of another model") << CameraFileBuilder::file(wrongSize) << CameraFileError::damaged();

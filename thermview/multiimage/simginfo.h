@@ -19,7 +19,7 @@ struct SImgInfo
 
     QString filePath;     // as handed over; identity of the record
     QString fileName;     // the part after the last "/"
-    QDateTime shotTime;   // UTC time spec, showing the camera's wall-clock time
+    QDateTime shotTime;   // in UTC, holding the camera's wall-clock time as read
     qint32 devType = -1;
     std::array<float, ValueCount> values;
 
