@@ -71,9 +71,6 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     adoptWorker(worker);
     buildForm();
 
-    undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Fiskel), this);
-    undo->setReturnButton(findChild<QToolButton *>(QStringLiteral("returnM")));
-    undo->setSuspendedWhen([this] { return loading; });
     ToolPanelController::Parts parts;
     parts.view = view;
     parts.scaleBar = funscale;
@@ -84,10 +81,9 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     parts.maxLabel = messMax;
     parts.minLabel = messMin;
     parts.record = &currentInfo;
-    parts.undo = undo;
     parts.dialogParent = this;
-    panel = new ToolPanelController(ToolPanelController::Policy::forFamily(PluginFamily::Fiskel), parts, this);
-    undo->setTargets(panel, view, funscale);
+    panel = ToolPanelController::createWithUndo(PluginFamily::Fiskel, parts, findChild<QToolButton *>(QStringLiteral("returnM")),
+                                                [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
     connectAll();
 }

@@ -108,10 +108,6 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     retranslate();
 
-    undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Obrano), this);
-    undo->setReturnButton(returnButton);
-    // nothing is recorded while a file is loaded
-    undo->setSuspendedWhen([this] { return loading; });
     ToolPanelController::Parts parts;
     parts.view = view;
     parts.toolList = toolList;
@@ -121,10 +117,10 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     parts.maxLabel = maxLabel;
     parts.minLabel = minLabel;
     parts.record = &currentInfo;
-    parts.undo = undo;
     parts.dialogParent = this;
-    panel = new ToolPanelController(ToolPanelController::Policy::forFamily(PluginFamily::Obrano), parts, this);
-    undo->setTargets(panel, view, nullptr);
+    // nothing is recorded while a file is loaded
+    panel = ToolPanelController::createWithUndo(PluginFamily::Obrano, parts, returnButton,
+                                                [this] { return loading; }, this, &undo);
 
     connect(saveButton, &QToolButton::clicked, this, &ImgAnalysisObrano::saveMClicked);
     connect(returnButton, &QToolButton::clicked, this, &ImgAnalysisObrano::returnMClicked);

@@ -65,10 +65,6 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     adoptWorker(worker);
     buildForm();
 
-    undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Ressik), this);
-    undo->setReturnButton(returnM);
-    // nothing is recorded while a file is loaded or its state restored
-    undo->setSuspendedWhen([this] { return loading; });
     ToolPanelController::Parts parts;
     parts.view = view;
     parts.scaleBar = funscale;
@@ -79,10 +75,10 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     parts.maxLabel = messMax;
     parts.minLabel = messMin;
     parts.record = &currentInfo;
-    parts.undo = undo;
     parts.dialogParent = this;
-    panel = new ToolPanelController(ToolPanelController::Policy::forFamily(PluginFamily::Ressik), parts, this);
-    undo->setTargets(panel, view, funscale);
+    // nothing is recorded while a file is loaded or its state restored
+    panel = ToolPanelController::createWithUndo(PluginFamily::Ressik, parts, returnM,
+                                                [this] { return loading; }, this, &undo);
     connectAll();
     retranslate();
 }

@@ -95,10 +95,6 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     transparencySlider = new TransparencySlider(ui->imgWidget);
     transparencySlider->hide();
 
-    undo = new UndoStack(UndoStack::Policy::forFamily(PluginFamily::Tavelo), this);
-    undo->setReturnButton(ui->returnM);
-    // nothing is recorded while a file is loaded or its state restored
-    undo->setSuspendedWhen([this] { return loading; });
     ToolPanelController::Parts parts;
     parts.view = view;
     parts.scaleBar = ui->funscale;
@@ -110,14 +106,14 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     parts.maxLabel = ui->messMax;
     parts.minLabel = ui->messMin;
     parts.record = &currentInfo;
-    parts.undo = undo;
     parts.dialogParent = this;
     parts.leaveFusion = [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     };
-    panel = new ToolPanelController(ToolPanelController::Policy::forFamily(PluginFamily::Tavelo), parts, this);
-    undo->setTargets(panel, view, ui->funscale);
+    // nothing is recorded while a file is loaded or its state restored
+    panel = ToolPanelController::createWithUndo(PluginFamily::Tavelo, parts, ui->returnM,
+                                                [this] { return loading; }, this, &undo);
 
     connectAll();
 

@@ -97,6 +97,22 @@ ToolPanelController::Policy ToolPanelController::Policy::forFamily(PluginFamily 
     return p;
 }
 
+ToolPanelController *ToolPanelController::createWithUndo(PluginFamily family, Parts parts,
+                                                         QAbstractButton *returnButton,
+                                                         std::function<bool()> suspendedWhen, QObject *parent,
+                                                         UndoStack **undo)
+{
+    auto *stack = new UndoStack(UndoStack::Policy::forFamily(family), parent);
+    stack->setReturnButton(returnButton);
+    stack->setSuspendedWhen(std::move(suspendedWhen));
+    parts.undo = stack;
+    auto *panel = new ToolPanelController(Policy::forFamily(family), parts, parent);
+    stack->setTargets(panel, parts.view, parts.scaleBar);
+    if (undo)
+        *undo = stack;
+    return panel;
+}
+
 ToolPanelController::ToolPanelController(const Policy &policy, const Parts &parts, QObject *parent)
     : QObject(parent)
     , m_policy(policy)

@@ -17,6 +17,7 @@
 #include <functional>
 
 class FunScale;
+class QAbstractButton;
 class GraphicsView;
 class ImageInfoRecord;
 class QLabel;
@@ -104,6 +105,14 @@ public:
 
     ToolPanelController(const Policy &policy, const Parts &parts, QObject *parent = nullptr);
     ~ToolPanelController() override;
+
+    // A family's undo stack and tool-panel controller, made for each other
+    // (parts.undo is the new stack; its targets are parts.view and
+    // parts.scaleBar). Nothing is recorded while suspendedWhen() is true.
+    // Both are children of parent; the stack is returned through undo.
+    static ToolPanelController *createWithUndo(PluginFamily family, Parts parts, QAbstractButton *returnButton,
+                                               std::function<bool()> suspendedWhen, QObject *parent,
+                                               UndoStack **undo);
 
     const Policy &policy() const { return m_policy; }
     ImageInfoRecord *record() const { return m_parts.record; }
