@@ -159,6 +159,7 @@ private slots:
     void requestsDuringAWaitRunOnceAfterwards();
     void doubleClickHandsOverLocalFiles();
     void adbCameraTiles();
+    void pasteReturnsAfterAdbCamera();
     void pageSizeFollowsTheScreen();
     void contextMenus();
     void fileOperationsThroughThePage();
@@ -503,6 +504,42 @@ void TestImageSys::doubleClickHandsOverLocalFiles()
     QVERIFY(copy->isEnabled());
     page->allCancelButtonClicked();
     QVERIFY(!copy->isEnabled());
+}
+
+void TestImageSys::pasteReturnsAfterAdbCamera()
+{
+    QTemporaryDir drive;
+    CameraDriveBuilder camera(drive.path());
+    camera.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    const QString a = album() + "/pasteA";
+    QVERIFY(QDir().mkpath(a));
+    CameraDriveBuilder source(a, QString());
+    source.addTrailerJpeg("IMG_9.jpg", "KivVorlen");
+    auto page = makePage({{camera.root(), "kivvorlen"}});
+    auto *link = new ScriptedPellam;
+    link->serials = QStringList{"SER1"};
+    page->setPellamLink(link);
+    page->reflushLocalDirs();
+    auto *paste = page->findChild<QToolButton *>("toolButton_paste");
+
+    // Something copied from a PC folder ...
+    pcButton(*page, "pasteA")->click();
+    page->allToolButtonClicked();
+    page->findChild<QToolButton *>("toolButton_copy")->click();
+    QVERIFY(paste->isEnabled());
+
+    // ... cannot be pasted into the adb camera, but into the drive again.
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->folderTree()->groupCount(), 2);
+    page->delConnectDev(1);
+    page->kivGroupClickResponse(1, 0);
+    QCOMPARE(page->connectedType(), 5);
+    QVERIFY(!paste->isEnabled());
+    page->delConnectDev(0);
+    page->kivGroupClickResponse(0, 0);
+    QCOMPARE(page->connectedGroup(), 0);
+    QVERIFY(paste->isEnabled());
+    QDir(a).removeRecursively();
 }
 
 void TestImageSys::adbCameraTiles()

@@ -550,6 +550,10 @@ void ImageSys::kivGroupClickResponse(int groupId, int btnId)
         adbPage = 1;
         ui->toolButton_paste->setEnabled(false);
         ui->toolButton_down->setEnabled(true);
+    } else {
+        // Back from the adb camera, a clipboard filled before it can be
+        // pasted into this drive again.
+        ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
     }
     listFolder(currentDir, qrIndex, devType);
 }
