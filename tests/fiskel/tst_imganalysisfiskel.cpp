@@ -29,6 +29,8 @@ private slots:
     void pictureOpensAndRenders_data();
     void pictureOpensAndRenders();
     void pipFrameGivesTheInset();
+    void pipModeShowsTheVisiblePictureAroundTheInset_data();
+    void pipModeShowsTheVisiblePictureAroundTheInset();
     void videoOpensInVideoModeWithoutAlignmentFile();
     void saveWritesWholeFileAndReloads();
     void saveIntoMissingFolderKeepsNothingHalfWritten();
@@ -109,6 +111,41 @@ void TestImgAnalysisFiskel::pipFrameGivesTheInset()
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
     window.imgMenuClicked(3);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
+}
+
+void TestImgAnalysisFiskel::pipModeShowsTheVisiblePictureAroundTheInset_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QSize>("visibleSize");
+    QTest::newRow("type 9, camera-sized visible picture") << 9 << QSize(480, 640);
+    QTest::newRow("type 10, camera-sized visible picture") << 10 << QSize(480, 640);
+    // smaller than the model's alignment rectangle: laid over whole
+    QTest::newRow("type 9, small visible picture") << 9 << QSize(48, 64);
+    QTest::newRow("type 10, small visible picture") << 10 << QSize(96, 128);
+}
+
+void TestImgAnalysisFiskel::pipModeShowsTheVisiblePictureAroundTheInset()
+{
+    QFETCH(int, devType);
+    QFETCH(QSize, visibleSize);
+    // a white visible picture, so that any of it shows
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(devType);
+    QImage white(visibleSize, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(white, 95);
+    const QString path = writeFile(QStringLiteral("pipvis%1_%2.jpg").arg(devType).arg(visibleSize.width()),
+                                   CameraFileBuilder::file(recipe));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(devType)));
+    QCOMPARE(window.currentRecord().getImageMode(), 3);
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    const QImage shown = window.thermalView()->getBgImg();
+    // the file's frame (40, 60, 120, 160): the inset is (44, 64, 112, 152)
+    QCOMPARE(window.pipInset(), QRect(44, 64, 112, 152));
+    for (const QPoint &outside : {QPoint(5, 5), QPoint(234, 314), QPoint(20, 200), QPoint(200, 30)})
+        QVERIFY2(qGray(shown.pixel(outside)) > 200,
+                 qPrintable(QStringLiteral("(%1, %2) is not the visible picture").arg(outside.x()).arg(outside.y())));
 }
 
 void TestImgAnalysisFiskel::videoOpensInVideoModeWithoutAlignmentFile()
