@@ -288,7 +288,8 @@ void ImgAnalysisFiskel::placeOverlays()
         QRect surface, bar;
         videoAreaGeometry(ui->videoWidget->size(), displaySize(), &surface, &bar);
         ui->displayWidget->setGeometry(surface);
-        ui->videoControl->setGeometry(bar);
+        // the bar covers the lowest 48 pixels of the picture itself
+        ui->videoControl->setGeometry(surface.x(), surface.bottom() + 1 - 48, surface.width(), 48);
     }
     ui->transformfiskelWidget->move(ui->headFiskel->width() - ui->transformfiskelWidget->width(), 1);
     if (mixAdjustWidget)
@@ -350,8 +351,8 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     if (!mixAdjustWidget)
         return;
     mixAdjustWidget->saveThis();
-    imgTopOffset = mixAdjustWidget->fuseAlginY();
-    imgLeftOffset = mixAdjustWidget->fuseAlginX();
+    imgTopOffset = alignBase.y() + mixAdjustWidget->fuseAlginY();
+    imgLeftOffset = alignBase.x() + mixAdjustWidget->fuseAlginX();
     mixAdjustWidget->close();
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
@@ -441,10 +442,15 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     // smaller picture (scaled down by some other program) would leave the
     // aligned picture black wherever the rectangle misses it, so such a
     // picture is laid over the thermal one whole instead.
-    if (visibleImage.isNull() || QRect(QPoint(0, 0), visibleImage.size()).contains(alignRect))
+    // The alignment then starts from no offsets; the file's are kept as
+    // the base the user's moves are added to.
+    alignBase = QPoint();
+    if (visibleImage.isNull() || QRect(QPoint(0, 0), visibleImage.size()).contains(alignRect)) {
         iaHandle.create(align);
-    else
+    } else {
         iaHandle.createWholePicture();
+        alignBase = QPoint(imgLeftOffset, imgTopOffset);
+    }
 
     // the record of the file
     const int w = file.irSize.width();

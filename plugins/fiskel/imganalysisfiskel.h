@@ -11,6 +11,7 @@
 #include "temptoolrecords.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
@@ -197,6 +198,7 @@ private:
     int fusePercent = 50;
     qint32 imgLeftOffset = 0;
     qint32 imgTopOffset = 0;
+    QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
     bool videoMode = false;
     bool loading = true;
     bool fileOpen = false;

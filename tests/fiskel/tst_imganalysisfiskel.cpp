@@ -12,7 +12,10 @@
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -36,6 +39,12 @@ private slots:
     void saveIntoMissingFolderKeepsNothingHalfWritten();
     void damagedFileIsRefused();
     void csvOfTypeTenIsTheWholeFrame();
+    void restoreBringsBackTheFileState();
+    void settingsChangeClosesTheAlignmentAndShowsTheNewUnit();
+    void languageChangeLeavesDrawingAndKeepsTheValues();
+    void videoPageKeepsTheAspectRatio_data();
+    void videoPageKeepsTheAspectRatio();
+    void hintBarSitsUnderThePicture();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -261,6 +270,137 @@ void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
     QCOMPARE(lines.size(), 256 + 1);   // the last line ends with a line break
     QCOMPARE(lines.at(0).split(',').size(), 192 + 1);   // every value ends with a comma
     QVERIFY(lines.last().isEmpty());
+}
+
+void TestImgAnalysisFiskel::restoreBringsBackTheFileState()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("restore.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 3);
+    const ImageInfoRecord loaded = window.loadedRecord();
+    auto *centre = window.findChild<QAbstractButton *>(QStringLiteral("centreTem"));
+    QCOMPARE(centre->isChecked(), loaded.isShowCenter());
+
+    window.colorMenuClicked(5);
+    window.markMenuClicked(0, !loaded.isShowCenter());
+    window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
+    window.imgMenuClicked(0);
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
+
+    // the pauses between the steps run through the kit's clock (instant here)
+    window.findChild<QToolButton *>(QStringLiteral("recoverM"))->click();
+    QCOMPARE(window.currentRecord().getColorIndex(), loaded.getColorIndex());
+    QCOMPARE(window.currentRecord().isShowCenter(), loaded.isShowCenter());
+    QCOMPARE(centre->isChecked(), loaded.isShowCenter());
+    QCOMPARE(window.currentRecord().getEmissivity(), loaded.getEmissivity());
+    QCOMPARE(window.currentRecord().getImageMode(), 3);
+    QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
+    QTRY_COMPARE(tools->count(), 3);
+    QCOMPARE(dialogs.questions().size(), 0);
+}
+
+void TestImgAnalysisFiskel::settingsChangeClosesTheAlignmentAndShowsTheNewUnit()
+{
+    const QString path = writeFile(QStringLiteral("unit.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
+    adjust->click();
+    QVERIFY(adjust->isChecked());
+    QVERIFY(window.isFuseAdjustOpen());
+    const QPoint offsets = window.fuseOffsets();
+
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    window.updateSettingToAanalysis();
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    QVERIFY(!window.isFuseAdjustOpen());
+    QVERIFY(!adjust->isChecked());
+    QCOMPARE(window.fuseOffsets(), offsets);
+    QCOMPARE(window.temperatureUnit(), TEMP_UNIT_F);
+    for (const char *name : {"messC", "messMax", "messMin"})
+        QVERIFY2(window.findChild<QLabel *>(QLatin1String(name))->text().endsWith(QStringLiteral("℉")), name);
+}
+
+void TestImgAnalysisFiskel::languageChangeLeavesDrawingAndKeepsTheValues()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("lang.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    auto *maxLabel = window.findChild<QLabel *>(QStringLiteral("messMax"));
+    QTRY_VERIFY(!maxLabel->text().isEmpty());
+    const QString maxText = maxLabel->text();
+    window.toolMenuClicked(3);
+    auto *hint = window.findChild<QLabel *>(QStringLiteral("hintLabel"));
+    QVERIFY(!hint->text().isEmpty());
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QVERIFY(hint->text().isEmpty());
+    QCOMPARE(maxLabel->text(), maxText);
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"))->toolTip(), QStringLiteral("融合调节"));
+    QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("img3DBtn"))->toolTip(), QStringLiteral("3D"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("maxN"))->text(), QStringLiteral("高温点"));
+}
+
+void TestImgAnalysisFiskel::videoPageKeepsTheAspectRatio_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("display");
+    QTest::addColumn<QRect>("bar");
+    QTest::newRow("wide") << QSize(700, 600) << QRect(125, 0, 450, 600) << QRect(125, 552, 450, 48);
+    QTest::newRow("narrow") << QSize(300, 600) << QRect(0, 100, 300, 400) << QRect(0, 452, 300, 48);
+}
+
+void TestImgAnalysisFiskel::videoPageKeepsTheAspectRatio()
+{
+    QFETCH(QSize, area);
+    QFETCH(QRect, display);
+    QFETCH(QRect, bar);
+    const QString path = writeFile(QStringLiteral("aspect.mp4"), FiskelFileBuilder::sampleVideo(9, 4000));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    window.resize(1062, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *page = window.findChild<QWidget *>(QStringLiteral("videoWidget"));
+    page->resize(area);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("displayWidget"))->geometry(), display);
+    auto *control = window.findChild<QWidget *>(QStringLiteral("videoControl"));
+    QCOMPARE(control->geometry(), bar);
+
+    // a click on the picture hides the control bar, a second one shows it
+    QVERIFY(control->isVisible());
+    const QPoint inPage = page->mapTo(&window, QPoint(5, 5));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, inPage);
+    QVERIFY(!control->isVisible());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, inPage);
+    QVERIFY(control->isVisible());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("hintBar"))->isVisible());
+}
+
+void TestImgAnalysisFiskel::hintBarSitsUnderThePicture()
+{
+    const QString path = writeFile(QStringLiteral("hint.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<QWidget *>(QStringLiteral("hintBar"));
+    QCOMPARE(bar->height(), 30);
+    const QRect viewRect(window.thermalView()->mapTo(&window, QPoint(0, 0)), window.thermalView()->size());
+    const QRect barRect(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    QVERIFY(barRect.top() >= viewRect.bottom());
+    // the transform buttons stay at the right end of the header
+    auto *head = window.findChild<QWidget *>(QStringLiteral("headFiskel"));
+    auto *transform = window.findChild<QWidget *>(QStringLiteral("transformfiskelWidget"));
+    QCOMPARE(transform->geometry().right(), head->width() - 1);
 }
 
 QTEST_MAIN(TestImgAnalysisFiskel)
