@@ -11,6 +11,7 @@
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <tmixadjustwidget.h>
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -45,6 +46,8 @@ private slots:
     void videoPageKeepsTheAspectRatio_data();
     void videoPageKeepsTheAspectRatio();
     void hintBarSitsUnderThePicture();
+    void movedAlignmentIsSaved_data();
+    void movedAlignmentIsSaved();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -401,6 +404,45 @@ void TestImgAnalysisFiskel::hintBarSitsUnderThePicture()
     auto *head = window.findChild<QWidget *>(QStringLiteral("headFiskel"));
     auto *transform = window.findChild<QWidget *>(QStringLiteral("transformfiskelWidget"));
     QCOMPARE(transform->geometry().right(), head->width() - 1);
+}
+
+void TestImgAnalysisFiskel::movedAlignmentIsSaved_data()
+{
+    QTest::addColumn<QSize>("visibleSize");
+    QTest::newRow("camera-sized visible picture") << QSize(480, 640);
+    QTest::newRow("small visible picture, laid over whole") << QSize(48, 64);
+}
+
+void TestImgAnalysisFiskel::movedAlignmentIsSaved()
+{
+    QFETCH(QSize, visibleSize);
+    ScriptedDialogProvider dialogs;
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(visibleSize.width(),
+                                                                                visibleSize.height(), 4), 90);
+    const QString path = writeFile(QStringLiteral("align%1.jpg").arg(visibleSize.width()), CameraFileBuilder::file(recipe));
+    {
+        ImgAnalysisFiskel window;
+        window.resize(1062, 720);
+        QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+        QCOMPARE(window.fuseOffsets(), QPoint(-3, 9));   // the file's
+        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
+        adjust->click();
+        auto *mix = window.findChild<TMixAdjustWidget *>();
+        QVERIFY(mix);
+        mix->optFun(TMixAdjustWidget::TMixRight);
+        mix->optFun(TMixAdjustWidget::TMixDown);
+        // any handler of the window closes the alignment first
+        window.imgMenuClicked(0);
+        QVERIFY(!window.isFuseAdjustOpen());
+        QVERIFY(!adjust->isChecked());
+        QCOMPARE(window.fuseOffsets(), QPoint(-3 + 2, 9 + 2));
+        QVERIFY(window.saveImgFile(path, false));
+    }
+    FiskelFile back;
+    QVERIFY(FiskelFile::read(path, &back));
+    QCOMPARE(QPoint(back.imgLeftOffset, back.imgTopOffset), QPoint(-1, 11));
 }
 
 QTEST_MAIN(TestImgAnalysisFiskel)
