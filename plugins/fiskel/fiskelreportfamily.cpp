@@ -7,8 +7,10 @@ const ReportFamily &FiskelReportFamily::table()
         f.resourceFolder = QStringLiteral("fiskelres");
         f.modelName = ReportFamily::DisplayName;
         f.irSizeRow = ReportFamily::FrameSize;
-        f.pdfAmbientRows = [](int) { return true; };
+        // the PDF lists five rows; the Word document adds ambient temperature and humidity
+        f.pdfAmbientRows = [](int) { return false; };
         f.wordAmbientRows = [](int) { return true; };
+        f.pictureFolder = ReportFamily::MultiImageFolder;
         f.colorBarStripOnly = true;
         return f;
     }();

@@ -1,5 +1,7 @@
 #include "imganalysisfiskel.h"
 
+#include "fiskelform.h"
+#include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"
 #include "reportexporter.h"
@@ -8,29 +10,40 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
+#include <alignconfigfile.h>
 #include <cf.h>
+#include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
+#include <ewaitingbox.h>
 #include <funscale.h>
 #include <funscalestate.h>
 #include <graphicsview.h>
 #include <kivcolormapprovider.h>
 #include <playercontrol.h>
 #include <showwidget.h>
+#include <tempboxdelegate.h>
+#include <temperaturecurve.h>
+#include <tmixadjustwidget.h>
+#include <waitingbox.h>
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -44,13 +57,34 @@ AnalysisWindowBase::Policy fiskelPolicy()
     return policy;
 }
 
-QToolButton *addButton(QWidget *parent, QLayout *layout, const char *name, const QString &text)
+// Calls back whenever a watched widget is resized (the header and the video
+// page are laid out after the window's own resize).
+class ResizeWatcher : public QObject
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    layout->addWidget(button);
-    return button;
+public:
+    ResizeWatcher(QObject *parent, std::function<void()> onResize)
+        : QObject(parent)
+        , m_onResize(std::move(onResize))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_onResize();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+// Where the busy boxes go: over the main window, else over the window's own top level.
+QWidget *coverFor(QWidget *window)
+{
+    QWidget *main = CU::getMainWindow();
+    return main ? main : window->window();
 }
 
 QByteArray jpegBytes(const QImage &image)
@@ -66,136 +100,125 @@ QByteArray jpegBytes(const QImage &image)
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     : AnalysisWindowBase(fiskelPolicy(), parent)
+    , ui(new Ui::ImgAnalysisFiskel)
 {
+    ui->setupUi(this);
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
-    buildForm();
+
+    view = new GraphicsView(displaySize(), this);
+    ui->mainVLayout->addWidget(view, 1);
+    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+
+    // the hint bar under the picture: the drawing hint and the fusion alignment
+    hintBar = new QWidget(this);
+    hintBar->setObjectName(QStringLiteral("hintBar"));
+    hintBar->setFixedHeight(30);
+    auto *barLayout = new QHBoxLayout(hintBar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    statusLabel = new QLabel(hintBar);
+    statusLabel->setObjectName(QStringLiteral("hintLabel"));
+    QFont hintFont = statusLabel->font();
+    hintFont.setPixelSize(14);
+    statusLabel->setFont(hintFont);
+    fuseAdjustButton = new QPushButton(hintBar);
+    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
+    fuseAdjustButton->setFixedHeight(30);
+    fuseAdjustButton->setCheckable(true);
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust.png")));
+    fuseAdjustButton->setIconSize(QSize(30, 30));
+    fuseAdjustButton->setToolTip(tr("融合调节"));
+    barLayout->addWidget(statusLabel);
+    barLayout->addStretch();
+    barLayout->addWidget(fuseAdjustButton);
+    ui->mainVLayout->addWidget(hintBar);
 
     ToolPanelController::Parts parts;
     parts.view = view;
-    parts.scaleBar = funscale;
-    parts.toolList = toolList;
-    parts.diffList = diffList;
+    parts.scaleBar = ui->funscale;
+    parts.toolList = ui->tempToolListWidget;
+    parts.diffList = ui->diffToolListWidget;
+    parts.lineChart = ui->lineChartWidget;
     parts.statusLabel = statusLabel;
-    parts.centreLabel = messC;
-    parts.maxLabel = messMax;
-    parts.minLabel = messMin;
+    parts.centreLabel = ui->messC;
+    parts.maxLabel = ui->messMax;
+    parts.minLabel = ui->messMin;
     parts.record = &currentInfo;
     parts.dialogParent = this;
-    panel = ToolPanelController::createWithUndo(PluginFamily::Fiskel, parts, findChild<QToolButton *>(QStringLiteral("returnM")),
+    parts.leaveFusion = [this] {
+        fuseAdjustClicked(false);
+        fuseAdjustButton->setChecked(false);
+    };
+    panel = ToolPanelController::createWithUndo(PluginFamily::Fiskel, parts, ui->returnM,
                                                 [this] { return loading; }, this, &undo);
-    superFlow = new SuperResolutionFlow(view, superBtn, this, this);
+    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
+    initListWidget();
+    auto *watcher = new ResizeWatcher(this, [this] { placeOverlays(); });
+    for (QWidget *area : {ui->headFiskel, ui->videoWidget, ui->imgWidget})
+        area->installEventFilter(watcher);
 }
 
 ImgAnalysisFiskel::~ImgAnalysisFiskel()
 {
+    if (ui->stackedWidget->currentIndex() == 1)
+        ui->videoControl->setStopThis();
     // the view goes quiet first; the worker (started or not) is deleted here
     stopWorker(view);
     iaHandle.reset();
     alignFile.remove();
+    delete ui;
 }
 
-void ImgAnalysisFiskel::buildForm()
+void ImgAnalysisFiskel::initListWidget()
 {
-    auto *outer = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    outer->addLayout(left, 1);
-
-    auto *bar = new QHBoxLayout;
-    left->addLayout(bar);
-    addButton(this, bar, "saveM", tr("保存"));
-    addButton(this, bar, "toSaveM", tr("另存为"));
-    addButton(this, bar, "returnM", tr("撤销"))->setEnabled(false);
-    addButton(this, bar, "recoverM", tr("恢复"));
-    addButton(this, bar, "turnM", QStringLiteral("90°"));
-    addButton(this, bar, "levelM", tr("翻转"));
-    addButton(this, bar, "exportM", tr("报告"));
-    addButton(this, bar, "excelM", tr("导出"));
-    addButton(this, bar, "img3DBtn", QStringLiteral("3D"));
-    superBtn = addButton(this, bar, "superBtn", tr("超分"));
-    bar->addStretch();
-
-    stack = new QStackedWidget(this);
-    stack->setObjectName(QStringLiteral("stackedWidget"));
-    left->addWidget(stack, 1);
-
-    auto *imgWidget = new QWidget;
-    imgWidget->setObjectName(QStringLiteral("imgWidget"));
-    auto *imgLayout = new QHBoxLayout(imgWidget);
-    view = new GraphicsView(displaySize(), imgWidget);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    imgLayout->addWidget(view, 1);
-    funscale = new FunScale(imgWidget);
-    funscale->setObjectName(QStringLiteral("funscale"));
-    imgLayout->addWidget(funscale);
-    stack->addWidget(imgWidget);
-
-    auto *videoWidget = new QWidget;
-    videoWidget->setObjectName(QStringLiteral("videoWidget"));
-    auto *videoLayout = new QVBoxLayout(videoWidget);
-    displayWidget = new ShowWidget(videoWidget);
-    displayWidget->setObjectName(QStringLiteral("displayWidget"));
-    videoLayout->addWidget(displayWidget, 1);
-    videoControl = new PlayerControl(videoWidget);
-    videoControl->setObjectName(QStringLiteral("videoControl"));
-    videoLayout->addWidget(videoControl);
-    stack->addWidget(videoWidget);
-
-    statusLabel = new QLabel(this);
-    statusLabel->setFixedHeight(30);
-    left->addWidget(statusLabel);
-
-    auto *side = new QVBoxLayout;
-    outer->addLayout(side);
-    auto *readouts = new QHBoxLayout;
-    side->addLayout(readouts);
-    messMax = new QLabel(this);
-    messMax->setObjectName(QStringLiteral("messMax"));
-    messMin = new QLabel(this);
-    messMin->setObjectName(QStringLiteral("messMin"));
-    messC = new QLabel(this);
-    messC->setObjectName(QStringLiteral("messC"));
-    readouts->addWidget(messMax);
-    readouts->addWidget(messMin);
-    readouts->addWidget(messC);
-    auto *settings = new QHBoxLayout;
-    side->addLayout(settings);
-    settings->addWidget(new QLabel(tr("发射率"), this));
-    emissivityV = new QDoubleSpinBox(this);
-    emissivityV->setObjectName(QStringLiteral("emissivityV"));
-    emissivityV->setRange(0.01, 1.0);
-    emissivityV->setSingleStep(0.01);
-    emissivityV->setDecimals(2);
-    settings->addWidget(emissivityV);
-    messFusionV = new QSpinBox(this);
-    messFusionV->setObjectName(QStringLiteral("messFusionV"));
-    messFusionV->setRange(0, 100);
-    settings->addWidget(messFusionV);
-    toolList = new QListWidget(this);
-    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
-    side->addWidget(toolList, 1);
-    diffList = new QListWidget(this);
-    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
-    side->addWidget(diffList, 1);
+    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
+        list->setSpacing(0);
+        list->setViewMode(QListView::IconMode);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setWrapping(false);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setItemDelegate(new TempBoxDelegate(list, QSize(130, 120)));
+    }
+    ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
+    // a click on a tool row selects the tool in the view (ToolPanelController)
 }
 
 void ImgAnalysisFiskel::connectAll()
 {
-    auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
-    connect(button("saveM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::saveMClicked);
-    connect(button("toSaveM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::toSaveMClicked);
-    connect(button("returnM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::returnMClicked);
-    connect(button("recoverM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::recoverMClicked);
-    connect(button("turnM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::turnMClicked);
-    connect(button("levelM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::levelMClicked);
-    connect(button("exportM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::exportMClicked);
-    connect(button("excelM"), &QToolButton::clicked, this, &ImgAnalysisFiskel::excelMClicked);
-    connect(button("img3DBtn"), &QToolButton::clicked, this, &ImgAnalysisFiskel::img3dClicked);
-    connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisFiskel::on_superBtn_clicked);
-    connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
+    connect(ui->markfiskelMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
+    connect(ui->imgModelfiskelMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
+    connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::colorSignal, this, &ImgAnalysisFiskel::colorMenuClicked);
+    connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::scaleSignal, this, &ImgAnalysisFiskel::scaleMenuClicked);
+    connect(ui->toolfiskelMenu, &MenuToolFiskel::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
+    connect(this, &ImgAnalysisFiskel::mainMenuScaleSetFocus, ui->otherfiskelMenu,
+            &MenuAnalysisFiskel::mainMenuScaleSetFocus);
+    connect(this, &ImgAnalysisFiskel::mainMenuColorSetFocus, ui->otherfiskelMenu,
+            &MenuAnalysisFiskel::mainMenuColorSetFocus);
+    connect(this, &ImgAnalysisFiskel::mainMenuImageSetFocus, ui->imgModelfiskelMenu,
+            &MenuImageFiskel::mainMenuSetFocus);
+    connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, ui->markfiskelMenu,
+            [this](int markType, bool isShow) { ui->markfiskelMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
+    connect(ui->funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
+    connect(ui->funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
+
+    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::saveMClicked);
+    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::toSaveMClicked);
+    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::returnMClicked);
+    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisFiskel::recoverMClicked);
+    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::turnMClicked);
+    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::levelMClicked);
+    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisFiskel::exportMClicked);
+    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::excelMClicked);
+    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisFiskel::img3dClicked);
+    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisFiskel::messEmissivityValueUpdate);
-    connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int value) { messFusionValueUpdate(value); });
 
     // rendering happens on request only
@@ -204,7 +227,7 @@ void ImgAnalysisFiskel::connectAll()
     connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateEmissivity, worker, &ImageAnalysisThreadFiskel::updateEmissivity);
     connect(this, &ImgAnalysisFiskel::mainUpdateRotateMode, worker, &ImageAnalysisThreadFiskel::updateRotateMode);
-    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
+    connect(ui->funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
     connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
     // shared frames: the view holds each one while it reads it
     connect(worker, &ImageAnalysisThreadFiskel::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
@@ -242,12 +265,103 @@ void ImgAnalysisFiskel::connectAll()
     });
 
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisFiskel::sendShowSuperImg);
-    connect(videoControl, &PlayerControl::sendImgToShow, displayWidget, &ShowWidget::showImg);
-    connect(videoControl, &PlayerControl::endPlaySignal, this, &ImgAnalysisFiskel::delEndPlaySignal);
 }
 
 void ImgAnalysisFiskel::retranslate()
 {
+    view->setOptModel(GraphicsView::NormalModel);
+    statusLabel->clear();
+    // the form's pass sets the names; the values read from the file stay
+    QLabel *const keep[] = {ui->messC, ui->messMax, ui->messMin};
+    QStringList texts;
+    for (QLabel *label : keep)
+        texts << label->text();
+    ui->retranslateUi(this);
+    for (int i = 0; i < texts.size(); ++i)
+        keep[i]->setText(texts.at(i));
+    fuseAdjustButton->setToolTip(tr("融合调节"));
+}
+
+void ImgAnalysisFiskel::placeOverlays()
+{
+    if (ui->stackedWidget->currentIndex() == 1) {
+        QRect surface, bar;
+        videoAreaGeometry(ui->videoWidget->size(), displaySize(), &surface, &bar);
+        ui->displayWidget->setGeometry(surface);
+        // the bar covers the lowest 48 pixels of the picture itself
+        ui->videoControl->setGeometry(surface.x(), surface.bottom() + 1 - 48, surface.width(), 48);
+    }
+    ui->transformfiskelWidget->move(ui->headFiskel->width() - ui->transformfiskelWidget->width(), 1);
+    if (mixAdjustWidget)
+        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
+}
+
+void ImgAnalysisFiskel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeOverlays();
+}
+
+void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (ui->stackedWidget->currentIndex() != 1)
+        return;
+    const QPoint p = ui->videoWidget->mapFrom(this, event->pos());
+    if (ui->videoWidget->rect().contains(p))
+        ui->videoControl->setVisible(!ui->videoControl->isVisible());
+}
+
+void ImgAnalysisFiskel::updateSettingToAanalysis()
+{
+    view->setOptModel(GraphicsView::NormalModel);
+    statusLabel->clear();
+    fuseAdjustClicked(false);
+    fuseAdjustButton->setChecked(false);
+    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    // readouts, tool rows and differences in the new unit
+    panel->setTempUnit(tempUnit);
+    ui->messC->setText(CU::TempconverC2FkToStrUint(currentInfo.getCenterTemp(), tempUnit));
+    ui->messMax->setText(CU::TempconverC2FkToStrUint(currentInfo.getMaxTemp(), tempUnit));
+    ui->messMin->setText(CU::TempconverC2FkToStrUint(currentInfo.getMinTemp(), tempUnit));
+    ui->funscale->displayColorMaxMin(currentInfo.getMaxTemp(), currentInfo.getMinTemp(), qint8(tempUnit));
+    view->setTempUnitType(tempUnit);
+}
+
+void ImgAnalysisFiskel::toPdfDirChanged()
+{
+    csvDir = *CF::GRTE_PDFPath();
+    reportDir = *CF::GRTE_PDFPath();
+}
+
+void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
+{
+    if (isCheck) {
+        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust_check.png")));
+        if (mixAdjustWidget || videoMode)
+            return;
+        mixAdjustWidget = new TMixAdjustWidget(ui->imgWidget);
+        mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
+        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
+        mixAdjustWidget->show();
+        mixAdjustWidget->raise();
+        return;
+    }
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust.png")));
+    if (!mixAdjustWidget)
+        return;
+    mixAdjustWidget->saveThis();
+    imgTopOffset = alignBase.y() + mixAdjustWidget->fuseAlginY();
+    imgLeftOffset = alignBase.x() + mixAdjustWidget->fuseAlginX();
+    mixAdjustWidget->close();
+    mixAdjustWidget->deleteLater();
+    mixAdjustWidget = nullptr;
+    emit mainImageAnalysisUpdate();
+}
+
+void ImgAnalysisFiskel::scaleMenuClicked(int scaleIndex)
+{
+    panel->scaleMenuClicked(scaleIndex);
 }
 
 bool ImgAnalysisFiskel::isPictureName(const QString &path)
@@ -317,9 +431,26 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     visibleImage = QImage::fromData(file.visibleJpeg).convertToFormat(QImage::Format_RGB888);
 
     // the alignment of the visible picture for fusion and picture-in-picture
-    const QString align = alignFile.create(AlignConfigFile::Fiskel, int(devType), file.imgLeftOffset,
-                                           file.imgTopOffset);
-    iaHandle.create(align);
+    imgLeftOffset = file.imgLeftOffset;
+    imgTopOffset = file.imgTopOffset;
+    const QString align = alignFile.create(AlignConfigFile::Fiskel, int(devType), imgLeftOffset, imgTopOffset);
+    AlignConfig config;
+    const QRect alignRect = AlignConfigFile::read(align, &config)
+                                ? QRect(config.rectX, config.rectY, config.rectWidth, config.rectHeight)
+                                : QRect();
+    // The model's rectangle describes the camera's own visible picture. A
+    // smaller picture (scaled down by some other program) would leave the
+    // aligned picture black wherever the rectangle misses it, so such a
+    // picture is laid over the thermal one whole instead.
+    // The alignment then starts from no offsets; the file's are kept as
+    // the base the user's moves are added to.
+    alignBase = QPoint();
+    if (visibleImage.isNull() || QRect(QPoint(0, 0), visibleImage.size()).contains(alignRect)) {
+        iaHandle.create(align);
+    } else {
+        iaHandle.createWholePicture();
+        alignBase = QPoint(imgLeftOffset, imgTopOffset);
+    }
 
     // the record of the file
     const int w = file.irSize.width();
@@ -370,7 +501,7 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     loading = false;
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
-    stack->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentIndex(0);
     return true;
 }
 
@@ -400,41 +531,47 @@ void ImgAnalysisFiskel::loadVideo()
 {
     videoMode = true;
     loading = false;
-    for (const char *name : {"turnM", "levelM", "exportM", "excelM", "recoverM", "returnM", "img3DBtn", "superBtn"})
-        findChild<QToolButton *>(QLatin1String(name))->setEnabled(false);
-    emissivityV->setEnabled(false);
-    messFusionV->setEnabled(false);
-    funscale->hide();
-    videoControl->setVideoFile(filePath);
-    videoControl->show();
-    stack->setCurrentIndex(1);
+    ui->vimgLabel->hide();
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->turnM, ui->levelM, ui->exportM, ui->excelM, ui->recoverM, ui->returnM, ui->otherfiskelMenu,
+             ui->imgModelfiskelMenu, ui->toolfiskelMenu, ui->markfiskelMenu, ui->emissivityV, ui->messFusionV,
+             ui->img3DBtn, ui->superBtn})
+        widget->setEnabled(false);
+    ui->funscale->hide();
+    ui->videoControl->setVideoFile(filePath);
+    connect(ui->videoControl, &PlayerControl::sendImgToShow, ui->displayWidget, &ShowWidget::showImg);
+    connect(ui->videoControl, &PlayerControl::endPlaySignal, this, &ImgAnalysisFiskel::delEndPlaySignal);
+    ui->videoControl->show();
+    ui->stackedWidget->setCurrentIndex(1);
+    placeOverlays();
 }
 
 void ImgAnalysisFiskel::setBreviaryImg(const QImage &image)
 {
     videoThumbnail = image;
-    displayWidget->showImg(image);
+    ui->displayWidget->showImg(image);
 }
 
 void ImgAnalysisFiskel::delEndPlaySignal()
 {
-    if (stack->currentIndex() == 1)
-        displayWidget->showImg(videoThumbnail);
+    if (ui->stackedWidget->currentIndex() == 1)
+        ui->displayWidget->showImg(videoThumbnail);
 }
 
 void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 {
     const ImageModelInfo &model = record.getImageModelInfo();
+    ui->vimgLabel->setImg(visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), QRectF(model.pipRect));
     {
-        const QSignalBlocker blockE(emissivityV);
-        emissivityV->setValue(record.getEmissivity());
+        const QSignalBlocker blockE(ui->emissivityV);
+        ui->emissivityV->setValue(record.getEmissivity());
     }
     fusePercent = int(std::lround(model.fusionTransparency * 100.0f));
     {
-        const QSignalBlocker blockF(messFusionV);
-        messFusionV->setValue(fusePercent);
+        const QSignalBlocker blockF(ui->messFusionV);
+        ui->messFusionV->setValue(fusePercent);
     }
     panel->scaleMenuSetFocous(record.getScaleMode());
     FunScaleState state;
@@ -442,15 +579,13 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
     state.scaleIndex = record.getScaleMode();
     state.imgMinTemp = record.getMinTemp();
     state.imgMaxTemp = record.getMaxTemp();
-    funscale->setUn(tempUnit);
-    funscale->RecordColorScale(KivDevType(9), &state);
-    funscale->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(tempUnit));
+    ui->funscale->setUn(tempUnit);
+    ui->funscale->RecordColorScale(KivDevType(9), &state);
+    ui->funscale->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(tempUnit));
     panel->colorMenuSetFocous(record.getColorIndex());
-    funscale->displayColorScale(record.getColorIndex());
-    panel->markMenuSetFocus(3, record.isShowValue());
-    panel->markMenuSetFocus(2, record.isShowMin());
-    panel->markMenuSetFocus(1, record.isShowMax());
-    panel->markMenuSetFocus(0, record.isShowCenter());
+    ui->funscale->displayColorScale(record.getColorIndex());
+    ui->markfiskelMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(),
+                                      record.isShowValue());
     view->setShowMarkFlag(3, record.isShowValue());
     view->setShowMarkFlag(2, record.isShowMin());
     view->setShowMarkFlag(1, record.isShowMax());
@@ -484,7 +619,7 @@ void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
 
 void ImgAnalysisFiskel::leaveDrawing()
 {
-    panel->leaveDrawing(false);
+    panel->leaveDrawing(true);
 }
 
 void ImgAnalysisFiskel::imgMenuClicked(int mode)
@@ -507,10 +642,10 @@ void ImgAnalysisFiskel::changePipState(int mode)
 {
     if (mode >= 0 && mode <= 2) {
         view->hidePip();
-        messFusionV->setEnabled(false);
+        ui->messFusionV->setEnabled(false);
     } else if (mode == 3) {
         view->showPip();
-        messFusionV->setEnabled(true);
+        ui->messFusionV->setEnabled(true);
     }
 }
 
@@ -552,7 +687,7 @@ void ImgAnalysisFiskel::messEmissivityValueUpdate(double value)
 void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
 {
     panel->colorMenuClicked(colorIndex);
-    funscale->displayColorScale(colorIndex);
+    ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
 }
 
@@ -590,21 +725,68 @@ void ImgAnalysisFiskel::recoverMClicked()
         return;
     leaveDrawing();
     loading = true;
+    {
+        WaitingBox box(coverFor(this));
+        restoreJob(&box);
+        box.close();
+    }
+    loading = false;
+    emit mainImageAnalysisUpdate();
+}
+
+void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
+{
+    const int pause = undo->policy().restorePauseMs;
+    box->raise();
+    box->show();
+    panel->setDrawingTool(false);
     view->clearAllTempTool();
+    WaitingBox::sleep(unsigned(pause));
+
+    // the worker gets the file's own emissivity: the box shows two decimals only
+    {
+        const QSignalBlocker blocker(ui->emissivityV);
+        ui->emissivityV->setValue(loadedInfo.getEmissivity());
+    }
     currentInfo.setEmissivity(loadedInfo.getEmissivity());
     emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    const ImageModelInfo &model = loadedInfo.getImageModelInfo();
+    ui->messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
+    WaitingBox::sleep(unsigned(pause));
+
+    currentInfo.setImageModelInfo(model);
+    imageMenuSetFocous(loadedInfo.getImageMode());
+    initPipState(loadedInfo.getImageMode(), QRectF(model.pipRect));
+    panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
+    FunScaleState state;
+    state.colorIndex = 0;
+    state.scaleIndex = loadedInfo.getScaleMode();
+    state.imgMinTemp = loadedInfo.getMinTemp();
+    state.imgMaxTemp = loadedInfo.getMaxTemp();
+    ui->funscale->RecordColorScale(devType, &state);
+    ui->funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
     currentInfo.setScaleMode(loadedInfo.getScaleMode());
+
+    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
+    ui->funscale->displayColorScale(loadedInfo.getColorIndex());
     currentInfo.setColorIndex(loadedInfo.getColorIndex());
+
     currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
-    currentInfo.setImageModelInfo(loadedInfo.getImageModelInfo());
+    ui->markfiskelMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
+                                      loadedInfo.isShowValue());
+    view->setShowMarkFlag(3, loadedInfo.isShowValue());
+    view->setShowMarkFlag(2, loadedInfo.isShowMin());
+    view->setShowMarkFlag(1, loadedInfo.isShowMax());
+    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+
     currentInfo.setToolList(loadedInfo.getToolList());
-    setAnalySisState(loadedInfo);
+    panel->restoreToolList(loadedInfo.getToolList());
+    WaitingBox::sleep(unsigned(pause));
+
     undo->clear();
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
     view->initTransform(loadedTransform);
     emit mainUpdateRotateMode(loadedTransform);
-    loading = false;
-    emit mainImageAnalysisUpdate();
 }
 
 void ImgAnalysisFiskel::img3dClicked()
@@ -661,13 +843,13 @@ QImage ImgAnalysisFiskel::createExportIrImg()
     QFont font = painter.font();
     font.setPointSize(10);
     painter.setFont(font);
-    const int h = painter.fontMetrics().boundingRect(messMax->text()).height();
+    const int h = painter.fontMetrics().boundingRect(ui->messMax->text()).height();
     const int index = currentInfo.getColorIndex();
     const QString bar = QStringLiteral(":/fiskelres/%1.png")
                             .arg(QLatin1String(index >= 0 && index <= 6 ? bars[index] : bars[2]));
     painter.drawImage(QRect(255, h + 10, 28, 300 - 2 * h), QImage(bar));
-    painter.drawText(QRect(240, 0, 55, h + 10), Qt::AlignCenter, messMax->text());
-    painter.drawText(QRect(240, 310 - h, 55, h + 10), Qt::AlignCenter, messMin->text());
+    painter.drawText(QRect(240, 0, 55, h + 10), Qt::AlignCenter, ui->messMax->text());
+    painter.drawText(QRect(240, 310 - h, 55, h + 10), Qt::AlignCenter, ui->messMin->text());
     if (overlay.width() == 240) {
         painter.drawImage(0, 0, overlay);
     } else if (!overlay.isNull()) {
@@ -697,12 +879,14 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     out.scaleMode = currentInfo.getScaleMode();
     out.pipRect = currentInfo.getImageModelInfo().pipRect;
     out.fuseValue = fusePercent;
+    out.imgLeftOffset = imgLeftOffset;
+    out.imgTopOffset = imgTopOffset;
 
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
     QStringList pairs;
-    for (int i = 0; i < diffList->count(); ++i)
-        pairs << diffList->item(i)->data(Qt::UserRole).toString();
+    for (int i = 0; i < ui->diffToolListWidget->count(); ++i)
+        pairs << ui->diffToolListWidget->item(i)->data(Qt::UserRole).toString();
     const ToolListRecord record = ToolListRecord::fromTools(tools.toVector(), pairs);
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         ToolSlot slot;
@@ -723,24 +907,40 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
 {
     if (!fileOpen)
         return false;
+    // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    QString error;
-    if (!FiskelFile::write(path, out, displayJpeg, &error)) {
+    const bool ok = runUnderWaitingBox([path, out, displayJpeg] {
+        QString error;
+        return FiskelFile::write(path, out, displayJpeg, &error);
+    });
+    if (!ok)
         critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
-    QString error;
-    if (!FiskelVideoTrailer::rewrite(filePath, path, fileInfo.notes, fileInfo.qrCode, &error)) {
+    const QString source = filePath;
+    const AnalysisFileInfo texts = fileInfo;
+    const bool ok = runUnderWaitingBox([source, path, texts] {
+        QString error;
+        return FiskelVideoTrailer::rewrite(source, path, texts.notes, texts.qrCode, &error);
+    });
+    if (!ok)
         critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    return true;
+    return ok;
+}
+
+bool ImgAnalysisFiskel::runUnderWaitingBox(const std::function<bool()> &job)
+{
+    EWaitingBox box(coverFor(this));
+    QFutureWatcher<bool> watcher;
+    connect(&watcher, &QFutureWatcher<bool>::finished, &box, &EWaitingBox::cancelExec);
+    watcher.setFuture(QtConcurrent::run(job));
+    box.exec();
+    watcher.waitForFinished();
+    return watcher.result();
 }
 
 void ImgAnalysisFiskel::saveMClicked()
@@ -786,9 +986,9 @@ void ImgAnalysisFiskel::exportMClicked()
         ReportExporter::fillCommon(&data, family, int(devType), file.irSize);
         data.fileName = openedFileName;
         data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = messC->text();
-        data.maxText = messMax->text();
-        data.minText = messMin->text();
+        data.centreText = ui->messC->text();
+        data.maxText = ui->messMax->text();
+        data.minText = ui->messMin->text();
         data.emissivity = currentInfo.getEmissivity();
         data.qrCode = fileInfo.qrCode;
         data.notes = fileInfo.notes;
@@ -797,8 +997,8 @@ void ImgAnalysisFiskel::exportMClicked()
         data.thermalImage = irDisplayImage;
         data.visibleImage = visibleImage;
         data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(toolList);
-        data.differences = ReportExporter::listRows(diffList);
+        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
+        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
         return data;
     });
 }

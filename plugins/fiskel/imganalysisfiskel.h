@@ -11,24 +11,26 @@
 #include "temptoolrecords.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 
-class FunScale;
+#include <functional>
+
+namespace Ui {
+class ImgAnalysisFiskel;
+}
+
 class GraphicsView;
 class ImageAnalysisThreadFiskel;
-class PlayerControl;
-class QDoubleSpinBox;
 class QLabel;
-class QListWidget;
-class QSpinBox;
-class QStackedWidget;
-class QToolButton;
-class ShowWidget;
+class QPushButton;
 class SuperResolutionFlow;
+class TMixAdjustWidget;
 class ToolPanelController;
 class UndoStack;
+class WaitingBox;
 
 // The analysis window of the Fiskel family (device types 9, 120 x 160, and
 // 10, 192 x 256): photos (".jpg", any letter case) and videos. A photo's
@@ -72,14 +74,19 @@ public:
     ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
     QRect pipInset() const { return pipInnerRect; }
     int fuseValue() const { return fusePercent; }
+    QPoint fuseOffsets() const { return QPoint(imgLeftOffset, imgTopOffset); }
+    sw_temp_units temperatureUnit() const { return tempUnit; }
+    bool isFuseAdjustOpen() const { return mixAdjustWidget != nullptr; }
 
     // Writes the photo with its current analysis to path (the display
     // picture: the view with its tools, or the super-resolution picture),
-    // whole beside path and then renamed over it. False, with a message
-    // box, when nothing could be written; path is then as it was.
+    // whole beside path and then renamed over it, on a pool thread under a
+    // waiting box. False, with a message box, when nothing could be
+    // written; path is then as it was.
     bool saveImgFile(const QString &path, bool useSuperImage);
     // The video with the notes and QR text in a new trailer, in place or at
-    // path; the original stays as it was on failure (message box).
+    // path, under a waiting box; the original stays as it was on failure
+    // (message box).
     bool saveVideoFile(const QString &path);
 
     // The picture for the writer: the view's picture in its orientation
@@ -116,6 +123,15 @@ public slots:
     void excelMClicked();
     void on_superBtn_clicked();
     void delEndPlaySignal();
+    void scaleMenuClicked(int scaleIndex);
+    // Opens (true) or closes the fusion alignment over the picture; closing
+    // keeps the offsets it ends with.
+    void fuseAdjustClicked(bool isCheck);
+    // The settings changed: re-reads the temperature unit and shows the
+    // readouts, the colour bar's limits and the tools in it.
+    void updateSettingToAanalysis();
+    // The settings' export folder: both report dialogs start there.
+    void toPdfDirChanged();
 
 signals:
     void sendDisplayImg(QImage displayImg);
@@ -132,34 +148,35 @@ signals:
 protected:
     void retranslate() override;
     bool acceptsRenderSwitch() const override { return !videoMode; }
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void buildForm();
     void connectAll();
+    void initListWidget();
+    void placeOverlays();
+    // The restore's steps, paced with the box's pauses.
+    void restoreJob(WaitingBox *box);
+    // Runs job on the global thread pool while a busy box covers the main
+    // window; its result.
+    bool runUnderWaitingBox(const std::function<bool()> &job);
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
+    // Drawing left, hint emptied, fusion alignment closed.
     void leaveDrawing();
     ToolListRecord toolsOfFile() const;
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
     void critical(const QString &title, const QString &text);
     static QString imageModeName(int mode);
 
+    Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;
     GraphicsView *view;
-    FunScale *funscale;
-    QStackedWidget *stack;
-    ShowWidget *displayWidget;
-    PlayerControl *videoControl;
-    QListWidget *toolList;
-    QListWidget *diffList;
+    QWidget *hintBar;
     QLabel *statusLabel;
-    QLabel *messMax;
-    QLabel *messMin;
-    QLabel *messC;
-    QDoubleSpinBox *emissivityV;
-    QSpinBox *messFusionV;
-    QToolButton *superBtn;
+    QPushButton *fuseAdjustButton;
+    TMixAdjustWidget *mixAdjustWidget = nullptr;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;
@@ -179,6 +196,9 @@ private:
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(60, 80, 120, 160);
     int fusePercent = 50;
+    qint32 imgLeftOffset = 0;
+    qint32 imgTopOffset = 0;
+    QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
     bool videoMode = false;
     bool loading = true;
     bool fileOpen = false;

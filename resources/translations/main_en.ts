@@ -625,14 +625,6 @@
         <translation>Rotate</translation>
     </message>
     <message>
-        <source>报告</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>导出</source>
-        <translation>Export</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Super-resolution</translation>
     </message>
@@ -659,6 +651,74 @@
     <message>
         <source>保存文件</source>
         <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Measurement parameters</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusion level</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperature profile</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusion adjustment</translation>
     </message>
 </context>
 <context>
@@ -750,6 +810,67 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Change palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Color scale</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal image</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusion image</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -811,6 +932,41 @@
     </message>
 </context>
 <context>
+    <name>MenuPaletteFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>White hot</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Red hot</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Black hot</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Rainbow HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Rainbow</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteTavelo</name>
     <message>
         <source>Form</source>
@@ -846,6 +1002,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -874,6 +1057,29 @@
     <message>
         <source>手动等温</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

@@ -625,14 +625,6 @@
         <translation>Girar</translation>
     </message>
     <message>
-        <source>报告</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>导出</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Superresolución</translation>
     </message>
@@ -659,6 +651,74 @@
     <message>
         <source>保存文件</source>
         <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parámetros de medición</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Nivel de fusión</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Perfil de temperatura</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Ajuste de fusión</translation>
     </message>
 </context>
 <context>
@@ -750,6 +810,67 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambiar paleta</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Escala de colores</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -811,6 +932,41 @@
     </message>
 </context>
 <context>
+    <name>MenuPaletteFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcoíris HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteTavelo</name>
     <message>
         <source>Form</source>
@@ -846,6 +1002,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -874,6 +1057,29 @@
     <message>
         <source>手动等温</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

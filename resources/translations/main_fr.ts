@@ -625,14 +625,6 @@
         <translation>Pivoter</translation>
     </message>
     <message>
-        <source>报告</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
-        <source>导出</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Super-résolution</translation>
     </message>
@@ -659,6 +651,74 @@
     <message>
         <source>保存文件</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil de température</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Réglage de la fusion</translation>
     </message>
 </context>
 <context>
@@ -750,6 +810,67 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Changer de palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Échelle de couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -811,6 +932,41 @@
     </message>
 </context>
 <context>
+    <name>MenuPaletteFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteTavelo</name>
     <message>
         <source>Form</source>
@@ -846,6 +1002,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -874,6 +1057,29 @@
     <message>
         <source>手动等温</source>
         <translation>Manuel</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>

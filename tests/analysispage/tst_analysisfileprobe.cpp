@@ -146,6 +146,13 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("upper-case suffix .JPG is no known ending")
         << "q.JPG" << jpegBody() + trailer("KivVestro", kShotMs, false) << int(Outcome::UnsupportedName) << -1
         << mtime;
+    QTest::newRow("upper-case suffix .JPG of a type-9 photo: E-73, BE ms at E-53")
+        << "q9.JPG" << jpegBody() + trailer("KivBelvo", kShotMs, true) << int(Outcome::Recognised) << 9 << shot;
+    QTest::newRow("mixed-case suffix .Jpg of a type-10 photo")
+        << "q10.Jpg" << jpegBody() + trailer("KivBrenmo", kShotMs, true) << int(Outcome::Recognised) << 10
+        << shot;
+    QTest::newRow("upper-case suffix .JPG of a JSON-tailed type-7 photo is no known ending")
+        << "q7.JPG" << jpegBody() + jsonTail("KivLorvan", kShotMs) << int(Outcome::UnsupportedName) << -1 << mtime;
     QTest::newRow(".jpeg is no known ending")
         << "r.jpeg" << jpegBody() + trailer("KivVestro", kShotMs, false) << int(Outcome::UnsupportedName) << -1
         << mtime;

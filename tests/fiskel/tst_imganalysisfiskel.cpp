@@ -11,8 +11,12 @@
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <tmixadjustwidget.h>
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -29,11 +33,21 @@ private slots:
     void pictureOpensAndRenders_data();
     void pictureOpensAndRenders();
     void pipFrameGivesTheInset();
+    void pipModeShowsTheVisiblePictureAroundTheInset_data();
+    void pipModeShowsTheVisiblePictureAroundTheInset();
     void videoOpensInVideoModeWithoutAlignmentFile();
     void saveWritesWholeFileAndReloads();
     void saveIntoMissingFolderKeepsNothingHalfWritten();
     void damagedFileIsRefused();
     void csvOfTypeTenIsTheWholeFrame();
+    void restoreBringsBackTheFileState();
+    void settingsChangeClosesTheAlignmentAndShowsTheNewUnit();
+    void languageChangeLeavesDrawingAndKeepsTheValues();
+    void videoPageKeepsTheAspectRatio_data();
+    void videoPageKeepsTheAspectRatio();
+    void hintBarSitsUnderThePicture();
+    void movedAlignmentIsSaved_data();
+    void movedAlignmentIsSaved();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -109,6 +123,41 @@ void TestImgAnalysisFiskel::pipFrameGivesTheInset()
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
     window.imgMenuClicked(3);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("messFusionV"))->isEnabled());
+}
+
+void TestImgAnalysisFiskel::pipModeShowsTheVisiblePictureAroundTheInset_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QSize>("visibleSize");
+    QTest::newRow("type 9, camera-sized visible picture") << 9 << QSize(480, 640);
+    QTest::newRow("type 10, camera-sized visible picture") << 10 << QSize(480, 640);
+    // smaller than the model's alignment rectangle: laid over whole
+    QTest::newRow("type 9, small visible picture") << 9 << QSize(48, 64);
+    QTest::newRow("type 10, small visible picture") << 10 << QSize(96, 128);
+}
+
+void TestImgAnalysisFiskel::pipModeShowsTheVisiblePictureAroundTheInset()
+{
+    QFETCH(int, devType);
+    QFETCH(QSize, visibleSize);
+    // a white visible picture, so that any of it shows
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(devType);
+    QImage white(visibleSize, QImage::Format_RGB888);
+    white.fill(Qt::white);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(white, 95);
+    const QString path = writeFile(QStringLiteral("pipvis%1_%2.jpg").arg(devType).arg(visibleSize.width()),
+                                   CameraFileBuilder::file(recipe));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(devType)));
+    QCOMPARE(window.currentRecord().getImageMode(), 3);
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    const QImage shown = window.thermalView()->getBgImg();
+    // the file's frame (40, 60, 120, 160): the inset is (44, 64, 112, 152)
+    QCOMPARE(window.pipInset(), QRect(44, 64, 112, 152));
+    for (const QPoint &outside : {QPoint(5, 5), QPoint(234, 314), QPoint(20, 200), QPoint(200, 30)})
+        QVERIFY2(qGray(shown.pixel(outside)) > 200,
+                 qPrintable(QStringLiteral("(%1, %2) is not the visible picture").arg(outside.x()).arg(outside.y())));
 }
 
 void TestImgAnalysisFiskel::videoOpensInVideoModeWithoutAlignmentFile()
@@ -224,6 +273,176 @@ void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
     QCOMPARE(lines.size(), 256 + 1);   // the last line ends with a line break
     QCOMPARE(lines.at(0).split(',').size(), 192 + 1);   // every value ends with a comma
     QVERIFY(lines.last().isEmpty());
+}
+
+void TestImgAnalysisFiskel::restoreBringsBackTheFileState()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("restore.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 3);
+    const ImageInfoRecord loaded = window.loadedRecord();
+    auto *centre = window.findChild<QAbstractButton *>(QStringLiteral("centreTem"));
+    QCOMPARE(centre->isChecked(), loaded.isShowCenter());
+
+    window.colorMenuClicked(5);
+    window.markMenuClicked(0, !loaded.isShowCenter());
+    window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
+    window.imgMenuClicked(0);
+    QVERIFY(window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
+
+    // the pauses between the steps run through the kit's clock (instant here)
+    window.findChild<QToolButton *>(QStringLiteral("recoverM"))->click();
+    QCOMPARE(window.currentRecord().getColorIndex(), loaded.getColorIndex());
+    QCOMPARE(window.currentRecord().isShowCenter(), loaded.isShowCenter());
+    QCOMPARE(centre->isChecked(), loaded.isShowCenter());
+    QCOMPARE(window.currentRecord().getEmissivity(), loaded.getEmissivity());
+    QCOMPARE(window.currentRecord().getImageMode(), 3);
+    QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
+    QTRY_COMPARE(tools->count(), 3);
+    QCOMPARE(dialogs.questions().size(), 0);
+}
+
+void TestImgAnalysisFiskel::settingsChangeClosesTheAlignmentAndShowsTheNewUnit()
+{
+    const QString path = writeFile(QStringLiteral("unit.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
+    adjust->click();
+    QVERIFY(adjust->isChecked());
+    QVERIFY(window.isFuseAdjustOpen());
+    const QPoint offsets = window.fuseOffsets();
+
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    window.updateSettingToAanalysis();
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    QVERIFY(!window.isFuseAdjustOpen());
+    QVERIFY(!adjust->isChecked());
+    QCOMPARE(window.fuseOffsets(), offsets);
+    QCOMPARE(window.temperatureUnit(), TEMP_UNIT_F);
+    for (const char *name : {"messC", "messMax", "messMin"})
+        QVERIFY2(window.findChild<QLabel *>(QLatin1String(name))->text().endsWith(QStringLiteral("℉")), name);
+}
+
+void TestImgAnalysisFiskel::languageChangeLeavesDrawingAndKeepsTheValues()
+{
+    ScriptedDialogProvider dialogs;
+    const QString path = writeFile(QStringLiteral("lang.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    auto *maxLabel = window.findChild<QLabel *>(QStringLiteral("messMax"));
+    QTRY_VERIFY(!maxLabel->text().isEmpty());
+    const QString maxText = maxLabel->text();
+    window.toolMenuClicked(3);
+    auto *hint = window.findChild<QLabel *>(QStringLiteral("hintLabel"));
+    QVERIFY(!hint->text().isEmpty());
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QVERIFY(hint->text().isEmpty());
+    QCOMPARE(maxLabel->text(), maxText);
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"))->toolTip(), QStringLiteral("融合调节"));
+    QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("img3DBtn"))->toolTip(), QStringLiteral("3D"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("maxN"))->text(), QStringLiteral("高温点"));
+}
+
+void TestImgAnalysisFiskel::videoPageKeepsTheAspectRatio_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("display");
+    QTest::addColumn<QRect>("bar");
+    QTest::newRow("wide") << QSize(700, 600) << QRect(125, 0, 450, 600) << QRect(125, 552, 450, 48);
+    QTest::newRow("narrow") << QSize(300, 600) << QRect(0, 100, 300, 400) << QRect(0, 452, 300, 48);
+}
+
+void TestImgAnalysisFiskel::videoPageKeepsTheAspectRatio()
+{
+    QFETCH(QSize, area);
+    QFETCH(QRect, display);
+    QFETCH(QRect, bar);
+    const QString path = writeFile(QStringLiteral("aspect.mp4"), FiskelFileBuilder::sampleVideo(9, 4000));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    window.resize(1062, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *page = window.findChild<QWidget *>(QStringLiteral("videoWidget"));
+    page->resize(area);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("displayWidget"))->geometry(), display);
+    auto *control = window.findChild<QWidget *>(QStringLiteral("videoControl"));
+    QCOMPARE(control->geometry(), bar);
+
+    // a click on the picture hides the control bar, a second one shows it
+    QVERIFY(control->isVisible());
+    const QPoint inPage = page->mapTo(&window, QPoint(5, 5));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, inPage);
+    QVERIFY(!control->isVisible());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, inPage);
+    QVERIFY(control->isVisible());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("hintBar"))->isVisible());
+}
+
+void TestImgAnalysisFiskel::hintBarSitsUnderThePicture()
+{
+    const QString path = writeFile(QStringLiteral("hint.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9)));
+    ImgAnalysisFiskel window;
+    window.resize(1062, 720);
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<QWidget *>(QStringLiteral("hintBar"));
+    QCOMPARE(bar->height(), 30);
+    const QRect viewRect(window.thermalView()->mapTo(&window, QPoint(0, 0)), window.thermalView()->size());
+    const QRect barRect(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    QVERIFY(barRect.top() >= viewRect.bottom());
+    // the transform buttons stay at the right end of the header
+    auto *head = window.findChild<QWidget *>(QStringLiteral("headFiskel"));
+    auto *transform = window.findChild<QWidget *>(QStringLiteral("transformfiskelWidget"));
+    QCOMPARE(transform->geometry().right(), head->width() - 1);
+}
+
+void TestImgAnalysisFiskel::movedAlignmentIsSaved_data()
+{
+    QTest::addColumn<QSize>("visibleSize");
+    QTest::newRow("camera-sized visible picture") << QSize(480, 640);
+    QTest::newRow("small visible picture, laid over whole") << QSize(48, 64);
+}
+
+void TestImgAnalysisFiskel::movedAlignmentIsSaved()
+{
+    QFETCH(QSize, visibleSize);
+    ScriptedDialogProvider dialogs;
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(visibleSize.width(),
+                                                                                visibleSize.height(), 4), 90);
+    const QString path = writeFile(QStringLiteral("align%1.jpg").arg(visibleSize.width()), CameraFileBuilder::file(recipe));
+    {
+        ImgAnalysisFiskel window;
+        window.resize(1062, 720);
+        QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+        QCOMPARE(window.fuseOffsets(), QPoint(-3, 9));   // the file's
+        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
+        adjust->click();
+        auto *mix = window.findChild<TMixAdjustWidget *>();
+        QVERIFY(mix);
+        mix->optFun(TMixAdjustWidget::TMixRight);
+        mix->optFun(TMixAdjustWidget::TMixDown);
+        // any handler of the window closes the alignment first
+        window.imgMenuClicked(0);
+        QVERIFY(!window.isFuseAdjustOpen());
+        QVERIFY(!adjust->isChecked());
+        QCOMPARE(window.fuseOffsets(), QPoint(-3 + 2, 9 + 2));
+        QVERIFY(window.saveImgFile(path, false));
+    }
+    FiskelFile back;
+    QVERIFY(FiskelFile::read(path, &back));
+    QCOMPARE(QPoint(back.imgLeftOffset, back.imgTopOffset), QPoint(-1, 11));
 }
 
 QTEST_MAIN(TestImgAnalysisFiskel)

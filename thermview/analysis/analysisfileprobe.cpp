@@ -48,8 +48,12 @@ QDateTime readShotTime(QFile &file, qint64 distance, ShotTimeRule rule)
 AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 {
     Result result;
+    // The portrait models (9 and 10) name their pictures ".JPG" as well;
+    // every other model's pictures end in ".jpg" exactly.
+    const bool jpgName = path.endsWith(QLatin1String(".jpg"));
+    const bool anyCaseJpgName = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
     TrailerProbe::Steps steps;
-    if (path.endsWith(QLatin1String(".jpg")))
+    if (anyCaseJpgName)
         steps = TrailerProbe::AllSteps;
     else if (path.endsWith(QLatin1String(".bmp")) || path.endsWith(QLatin1String(".avi")))
         steps = TrailerProbe::ModelAtE72;
@@ -68,9 +72,11 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 
     const int devType = TrailerProbe::probeDevType(file, steps);
     if (devType < 0) {
-        result.outcome = path.endsWith(QLatin1String(".jpg")) && RadiometricJpeg::looksLikeCutCameraFile(file)
-                             ? Damaged
-                             : NotRecognised;
+        result.outcome = jpgName && RadiometricJpeg::looksLikeCutCameraFile(file) ? Damaged : NotRecognised;
+        return result;
+    }
+    if (!jpgName && anyCaseJpgName && devType != 9 && devType != 10) {
+        result = Result();
         return result;
     }
     result.outcome = Recognised;
@@ -78,7 +84,7 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 
     qint64 distance = 52;
     ShotTimeRule rule = ShotTimeRule::BigEndianMs;
-    if (path.endsWith(QLatin1String(".jpg"))) {
+    if (anyCaseJpgName) {
         if (devType == 9 || devType == 10) {
             distance = 53;
         } else if (devType == 7) {

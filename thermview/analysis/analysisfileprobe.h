@@ -6,7 +6,8 @@
 // What the image-analysis page learns of a file before a plug-in opens it:
 // the camera model and the shot time, read at fixed distances from the end
 // of the file, and the file's size and modification time. The name's ending
-// decides where to look (letter case counts):
+// decides where to look (letter case counts, except that a ".jpg" ending in
+// any other letter case is accepted for models 9 and 10 alone):
 //
 //   ".jpg"  model at E-72, else E-73, else E-28 (12 bytes); shot time by the
 //           model: 9 and 10 BE ms at E-53, 7 LE ms at E-48, others BE ms at E-52

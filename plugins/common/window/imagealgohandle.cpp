@@ -18,6 +18,12 @@ bool ImageAlgoHandle::create(const QString &alignFilePath)
     return ia_createInstance(&m_handle, path.constData()) && m_handle;
 }
 
+bool ImageAlgoHandle::createWholePicture()
+{
+    reset();
+    return ia_createInstance(&m_handle, nullptr) && m_handle;
+}
+
 void ImageAlgoHandle::reset()
 {
     if (m_handle)

@@ -22,6 +22,9 @@ public:
     // file or no path is given; fusion and picture-in-picture then
     // produce no picture.
     bool create(const QString &alignFilePath);
+    // Makes a new handle without an alignment file: the whole visible
+    // picture is mapped onto the thermal one, offsets 0.
+    bool createWholePicture();
     void reset();
 
     void *get() const { return m_handle; }
