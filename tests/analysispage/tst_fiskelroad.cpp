@@ -61,6 +61,7 @@ private slots:
     void initTestCase();
     void fiskelPictureIsDrawnSavedAndReloaded();
     void fiskelVideoOpensInVideoMode();
+    void upperCaseSuffixOpensAsPicture();
 
 private:
     QTemporaryDir m_home;
@@ -179,6 +180,34 @@ void TestFiskelRoad::fiskelVideoOpensInVideoMode()
     QVERIFY(analysis->isVideo());
     QVERIFY(analysis->getAlginSettingPath().isEmpty());
     QCOMPARE(analysis->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+}
+
+void TestFiskelRoad::upperCaseSuffixOpensAsPicture()
+{
+    const QString album = m_home.filePath(QStringLiteral("album/UPPER"));
+    QVERIFY(QDir().mkpath(album));
+    const QString path = album + QStringLiteral("/IMG_20210102_101011.JPG");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(picture()) > 0);
+    }
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(2);
+    auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
+    auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+    dialogs.answerText(path);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->objModel()->index(0, 0)).center());
+    QCOMPARE(page->objectCount(), 1);
+    auto *analysis = qobject_cast<ImgAnalysisFiskel *>(
+        page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget());
+    QVERIFY(analysis);
+    QVERIFY(!analysis->isVideo());
+    // The list tile is the picture itself, not a video's first frame.
+    QVERIFY(page->objectRecord(0)->videoFrame.isNull());
 }
 
 QTEST_MAIN(TestFiskelRoad)

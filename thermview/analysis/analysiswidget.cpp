@@ -234,7 +234,9 @@ void AnalysisWidget::addImgItem(QString filePath)
     item->filePath = record->filePath;
     item->fileName = record->fileName;
     item->devType = record->devType;
-    if (record->fileName.contains(QLatin1String(".jpg")) || record->fileName.contains(QLatin1String(".bmp"))) {
+    // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
+    const QString suffix = QFileInfo(record->fileName).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
         item->icon = QIcon(filePath);
     } else {
         record->videoFrame = firstVideoFrame(filePath);
