@@ -97,7 +97,11 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
 
     view = new GraphicsView(DisplaySize, this);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    ui->mainVLayout->addWidget(view);
+    // a window smaller than the form's 1184 x 720 still shows the whole
+    // picture, its aspect kept, instead of scroll bars
+    view->setFitToView(true);
+    view->setMinimumSize(320, 240);
+    ui->mainVLayout->addWidget(view, 1);
 
     hintBar = new QWidget;
     auto *barLayout = new QHBoxLayout(hintBar);

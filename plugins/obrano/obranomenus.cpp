@@ -256,7 +256,10 @@ MenuMarkObrano::MenuMarkObrano(QWidget *parent)
         button->setMinimumSize(40, 40);
         column->addWidget(button);
     }
-    QMetaObject::connectSlotsByName(this);
+    // by hand: the base's value-text slot has no entry here
+    connect(child<QToolButton>(this, "centreTem"), &QToolButton::clicked, this, &MenuMarkObrano::on_centreTem_clicked);
+    connect(child<QToolButton>(this, "maxTem"), &QToolButton::clicked, this, &MenuMarkObrano::on_maxTem_clicked);
+    connect(child<QToolButton>(this, "minTem"), &QToolButton::clicked, this, &MenuMarkObrano::on_minTem_clicked);
     retranslate();
 }
 

@@ -1,16 +1,57 @@
 #include "imageanalysisthreadobrano.h"
 #include "imganalysisobrano.h"
 #include "obranofilebuilder.h"
+#include "toolpanelcontroller.h"
 #include "undostack.h"
 
 #include <alignsettingfile.h>
 #include <cf.h>
+#include <funscale.h>
+#include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <transparencyslider.h>
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QtEndian>
+
+#include <cstring>
+#include <graphicsview.h>
 #include <QtTest>
+
+namespace {
+
+quint32 floatBits(float f)
+{
+    quint32 b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+// The field block and the tool slots of a written file, read at their
+// distances from its end.
+struct Tail
+{
+    explicit Tail(const QByteArray &file)
+        : fields(file.constData() + file.size() - 2490)
+        , tools(file.constData() + file.size() - 2302)
+    {
+    }
+    qint32 i32(int offset) const { return qFromLittleEndian<qint32>(fields + offset); }
+    float f32(int offset) const { return qFromLittleEndian<float>(fields + offset); }
+    QString toolName(int slot) const { return QString::fromLatin1(tools + 40 * slot); }
+    QString partner(int slot) const { return QString::fromLatin1(tools + 40 * slot + 28); }
+    const char *fields;
+    const char *tools;
+};
+
+} // namespace
 
 class TestImgAnalysisObrano : public QObject
 {
@@ -24,6 +65,8 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home.path()));
         CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
         CF::SRTE_UnitTemp(QStringLiteral("℃"));
+        // the restore's paced steps run without waiting
+        KitClock::setTimeScale(0);
     }
 
     void suffixAndContent_data()
@@ -134,6 +177,188 @@ private slots:
         const std::array<ToolSlot, 6> back = ImgAnalysisObrano::slotsFromToolList(list);
         QCOMPARE(back[0].pairText, QStringLiteral("R1"));
         QVERIFY(back[3].pairText.isEmpty());
+    }
+
+
+    // What the window holds besides the tools is written back field by
+    // field: the colour bar's mode (twice) and limits (twice) with no
+    // rectangles, the picture-in-picture frame, the distance, the opacity
+    // the user set and the fixed file parameters. Older point names "S"
+    // come back as "P" with their pair.
+    void saveWritesTheWholeFieldBlock()
+    {
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.fields[2] = 4;                     // interval mode
+        r.fields[4] = 4;
+        r.fields[35] = floatBits(30.5f);     // upper limit
+        r.fields[36] = floatBits(24.0f);     // lower limit
+        r.fields[37] = 3;                    // picture-in-picture
+        r.tools = {};
+        r.tools[0] = {"S1", {300, 220, 26, 26}, "S2"};
+        r.tools[1] = {"R1", {40, 50, 300, 200}, ""};
+        r.tools[2] = {"S2", {100, 100, 26, 26}, ""};
+        const QString path = write(QStringLiteral("field.bmp"), ObranoFileBuilder::file(r));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QCOMPARE(window.pipInset(), QRect(104, 84, 192, 142));
+        QVERIFY(!window.fusionSlider()->isHidden());
+        QCOMPARE(window.currentRecord().getToolList().toolNames[0], QStringLiteral("P1"));
+        QCOMPARE(window.currentRecord().getToolList().toolNames[1], QStringLiteral("R1"));
+        QCOMPARE(window.currentRecord().getToolList().toolNames[2], QStringLiteral("P2"));
+        QCOMPARE(window.currentRecord().getToolList().pairTexts[0], QStringLiteral("P1&P2"));
+        emit window.fusionSlider()->fuseValueChanged(40);
+        QVERIFY(window.saveImgFile(path));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const Tail t(bytes);
+        QCOMPARE(t.i32(8), 4);
+        QCOMPARE(t.i32(12), 3);
+        QCOMPARE(t.i32(16), 4);
+        for (int offset = 20; offset < 132; offset += 4)
+            QCOMPARE(t.i32(offset), 0);
+        QCOMPARE(t.f32(132), 30.5f);
+        QCOMPARE(t.f32(136), 24.0f);
+        QCOMPARE(t.f32(140), 30.5f);
+        QCOMPARE(t.f32(144), 24.0f);
+        QCOMPARE(t.i32(148), 3);
+        QCOMPARE(t.i32(152), 100);
+        QCOMPARE(t.i32(156), 80);
+        QCOMPARE(t.i32(160), 200);
+        QCOMPARE(t.i32(164), 150);
+        QCOMPARE(t.f32(168), 0.15f);
+        QCOMPARE(t.f32(172), 0.4f);
+        QCOMPARE(t.i32(176), 0);
+        QCOMPARE(t.i32(180), 0);
+        QCOMPARE(t.f32(184), 0.8f);
+        QCOMPARE(t.toolName(0), QStringLiteral("P1"));
+        QCOMPARE(t.partner(0), QStringLiteral("P2"));
+        QCOMPARE(t.toolName(1), QStringLiteral("R1"));
+        QCOMPARE(t.toolName(2), QStringLiteral("P2"));
+        QVERIFY(t.partner(1).isEmpty());
+
+        // a moved frame and another mode and limit: read back by a new window
+        window.thermalView()->setPipRectF(QRectF(20, 30, 300, 220));
+        emit window.scaleBar()->changeCScaleMaxMin(5, 33.0f, 22.0f, true, true);
+        window.scaleMenuClicked(5);
+        QVERIFY(window.saveImgFile(path));
+        ImgAnalysisObrano again;
+        QVERIFY(again.loadImageAnalysis(path));
+        QCOMPARE(again.pipInset(), QRect(24, 34, 292, 212));
+        QCOMPARE(again.currentRecord().getScaleMode(), 5);
+    }
+
+    void pointNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("partners");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("firstPair");
+        QTest::newRow("S1 R1 S2") << QStringList{"S1", "R1", "S2"} << QStringList{"S2", "", ""}
+                                  << QStringList{"P1", "R1", "P2"} << "P1&P2";
+        QTest::newRow("a kept P1 is skipped") << QStringList{"P1", "S1", "S7"} << QStringList{"S7", "", ""}
+                                              << QStringList{"P1", "P2", "P3"} << "P1&P3";
+        QTest::newRow("partner of no tool dropped") << QStringList{"R1", "C1"} << QStringList{"S4", ""}
+                                                    << QStringList{"R1", "C1"} << "";
+    }
+    void pointNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, partners);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, firstPair);
+        std::array<ToolSlot, 6> fileSlots;
+        for (int i = 0; i < names.size(); ++i) {
+            fileSlots[size_t(i)].name = names.at(i);
+            fileSlots[size_t(i)].pairText = partners.at(i);
+        }
+        const ToolListRecord list = ImgAnalysisObrano::toolListFromSlots(fileSlots);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(list.toolNames[size_t(i)], expected.at(i));
+        QCOMPARE(list.pairTexts[0], firstPair);
+    }
+
+    // The form as the user sees it: fixed strips, the emissivity range and
+    // the one Ctrl+S, which saves.
+    void formShape()
+    {
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("headObrano"))->height(), 59);
+        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("leftToolObrano"))->width(), 59);
+        QCOMPARE(window.scaleBar()->width(), 124);
+        const int side = window.findChild<QWidget *>(QStringLiteral("paramObrano"))->width();
+        QVERIFY2(side >= 220 && side <= 262, qPrintable(QString::number(side)));
+        auto *transform = window.findChild<QWidget *>(QStringLiteral("transformObranoWidget"));
+        QCOMPARE(transform->geometry().right() + 1, window.findChild<QWidget *>(QStringLiteral("headObrano"))->width());
+        auto *emissivity = window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+        QCOMPARE(emissivity->minimum(), 0.01);
+        QCOMPARE(emissivity->maximum(), 1.0);
+        QCOMPARE(emissivity->singleStep(), 0.01);
+        QCOMPARE(emissivity->value(), 0.95);
+        int withCtrlS = 0;
+        for (QAbstractButton *b : window.findChildren<QAbstractButton *>())
+            withCtrlS += b->shortcut() == QKeySequence(QStringLiteral("Ctrl+S")) ? 1 : 0;
+        QCOMPARE(withCtrlS, 1);
+        // no file open: the save says the file is missing
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        // the shortcut clicks the button after its press animation
+        QTRY_COMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    }
+
+    // A language change ends drawing and clears the hint but keeps the
+    // readouts.
+    void languageChangeKeepsReadouts()
+    {
+        const QString path = write(QStringLiteral("lang.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        auto *max = window.findChild<QLabel *>(QStringLiteral("messMax"));
+        QTRY_VERIFY(!max->text().isEmpty());
+        const QString shown = max->text();
+        window.toolMenuClicked(0);
+        QVERIFY(!window.hint()->text().isEmpty());
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &change);
+        QVERIFY(window.hint()->text().isEmpty());
+        QCOMPARE(max->text(), shown);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("centerN"))->text(), QStringLiteral("中心点"));
+        QCOMPARE(window.fusionAdjustButton()->toolTip(), QStringLiteral("融合调节"));
+    }
+
+    // The restore brings back emissivity, palette, marks, tools, pairs and
+    // image mode as loaded, with an empty history.
+    void restoreBringsBackEverything()
+    {
+        const QString path = write(QStringLiteral("rest.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+        auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        QTRY_COMPARE(tools->count(), 2);
+        QCOMPARE(pairs->count(), 1);
+        window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
+        window.markMenuClicked(0, false);
+        window.imgMenuClicked(3);
+        window.toolPanel()->mainDeleteTempTool(QStringLiteral("R2"));
+        QCOMPARE(tools->count(), 1);
+        QCOMPARE(pairs->count(), 0);
+        window.recoverMClicked();
+        QTRY_COMPARE(tools->count(), 2);
+        QCOMPARE(pairs->count(), 1);
+        QCOMPARE(window.currentRecord().getEmissivity(), 0.92f);
+        QCOMPARE(window.currentRecord().isShowCenter(), true);
+        QCOMPARE(window.currentRecord().getImageMode(), 2);
+        QVERIFY(window.fusionSlider()->isHidden());
+        QCOMPARE(window.undoHistory()->size(), 0);
+        QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
     }
 
 private:
