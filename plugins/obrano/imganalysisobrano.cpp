@@ -592,6 +592,23 @@ void ImgAnalysisObrano::markMenuSetFocus(int markType, bool isShow)
     panel->markMenuSetFocus(markType, isShow);
 }
 
+void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float avgt)
+{
+    QListWidgetItem *row = ui->diffToolListWidget->item(num);
+    if (!row)
+        return;
+    const int layout = row->data(Qt::UserRole + 4).toInt();
+    auto text = [](float v) { return QString::number(double(v), 'f', 1); };
+    if (layout == 0) {
+        row->setData(Qt::UserRole + 1, text(mint));
+        row->setData(Qt::UserRole + 2, text(maxt));
+        row->setData(Qt::UserRole + 3, text(avgt));
+    } else if (layout == 1) {
+        for (int role = Qt::UserRole + 1; role <= Qt::UserRole + 3; ++role)
+            row->setData(role, text(maxt));
+    }
+}
+
 void ImgAnalysisObrano::returnMClicked()
 {
     leaveDrawing();

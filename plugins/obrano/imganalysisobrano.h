@@ -134,6 +134,11 @@ public slots:
     void colorMenuSetFocous(int colorIndex);
     void scaleMenuSetFocous(int scaleIndex);
     void markMenuSetFocus(int markType, bool isShow);
+    // Row num of the difference list, by the integer in its role 260: 0
+    // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
+    // three to maxt, anything else changes nothing. One decimal, no unit
+    // conversion. A row that does not exist is left alone.
+    void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
 
     // Files and reports.
     void saveMClicked();

@@ -361,6 +361,55 @@ private slots:
         QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
     }
 
+    // A save under another name writes the copy; the window stays on its
+    // file, and the next save goes there.
+    void saveAsLeavesTheWindowOnItsFile()
+    {
+        const QByteArray bytes = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+        const QString path = write(QStringLiteral("own.bmp"), bytes);
+        const QString copy = m_home.filePath(QStringLiteral("copy.bmp"));
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        window.setObjectName(QStringLiteral("Obrano7"));
+        QVERIFY(window.loadImageAnalysis(path));
+        QSignalSpy dirs(&window, &ImgAnalysisObrano::updateToSaveFileDir);
+        QSignalSpy saved(&window, &ImgAnalysisObrano::updateFileImg);
+        dialogs.answerText(copy);
+        window.toSaveMClicked();
+        QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("保存文件"));
+        QVERIFY(dialogs.questions().at(0).filter.endsWith(QStringLiteral(" (*.bmp)")));
+        QCOMPARE(dirs.size(), 1);
+        QCOMPARE(dirs.at(0).at(0).toString(), m_home.path() + QLatin1Char('/'));
+        ObranoFile written;
+        QVERIFY(ObranoFile::read(copy, &written));
+        window.colorMenuClicked(5);
+        window.saveMClicked();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(1).toString(), path);
+        ObranoFile own, again;
+        QVERIFY(ObranoFile::read(path, &own));
+        QVERIFY(ObranoFile::read(copy, &again));
+        QCOMPARE(own.colorIndex, 5);
+        QCOMPARE(again.colorIndex, written.colorIndex);
+    }
+
+    void diffRowTexts()
+    {
+        ImgAnalysisObrano window;
+        auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        auto *a = new QListWidgetItem(pairs);
+        auto *b = new QListWidgetItem(pairs);
+        b->setData(Qt::UserRole + 4, 1);
+        window.setDiffItemText(0, 3.04f, -1.26f, 0.5f);
+        window.setDiffItemText(1, 7.0f, 1.0f, 2.0f);
+        window.setDiffItemText(2, 1.0f, 1.0f, 1.0f);   // no such row
+        QCOMPARE(a->data(Qt::UserRole + 1).toString(), QStringLiteral("-1.3"));
+        QCOMPARE(a->data(Qt::UserRole + 2).toString(), QStringLiteral("3.0"));
+        QCOMPARE(a->data(Qt::UserRole + 3).toString(), QStringLiteral("0.5"));
+        QCOMPARE(b->data(Qt::UserRole + 1).toString(), QStringLiteral("7.0"));
+        QCOMPARE(b->data(Qt::UserRole + 3).toString(), QStringLiteral("7.0"));
+    }
+
 private:
     QString write(const QString &name, const QByteArray &bytes)
     {
