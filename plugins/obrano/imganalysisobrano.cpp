@@ -497,8 +497,12 @@ void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
     if (!mixAdjustWidget)
         return;
     mixAdjustWidget->saveThis();
-    imgTopOffset = mixAdjustWidget->fuseAlginY();
-    imgLeftOffset = mixAdjustWidget->fuseAlginX();
+    // without a fusion library handle nothing was adjusted: the widget's
+    // zeros must not replace the file's offsets
+    if (iaHandle.get()) {
+        imgTopOffset = mixAdjustWidget->fuseAlginY();
+        imgLeftOffset = mixAdjustWidget->fuseAlginX();
+    }
     mixAdjustWidget->close();
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;

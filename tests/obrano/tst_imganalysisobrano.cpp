@@ -9,6 +9,7 @@
 #include <funscale.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <tmixadjustwidget.h>
 #include <transparencyslider.h>
 
 #include <QDoubleSpinBox>
@@ -408,6 +409,28 @@ private slots:
         QCOMPARE(a->data(Qt::UserRole + 3).toString(), QStringLiteral("0.5"));
         QCOMPARE(b->data(Qt::UserRole + 1).toString(), QStringLiteral("7.0"));
         QCOMPARE(b->data(Qt::UserRole + 3).toString(), QStringLiteral("7.0"));
+    }
+
+    // Moving a colour-bar marker closes an open fusion adjustment; the
+    // adjustment's offsets are what the next save writes.
+    void markerMoveClosesFusionAdjustment()
+    {
+        const QString path = write(QStringLiteral("adj.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        window.resize(1184, 720);
+        window.show();
+        window.fusionAdjustButton()->click();
+        QVERIFY(window.fusionAdjustButton()->isChecked());
+        QVERIFY(window.findChild<TMixAdjustWidget *>());
+        emit window.scaleBar()->changeCScaleMaxMin(5, 40.0f, 20.0f, true, true);
+        QVERIFY(!window.fusionAdjustButton()->isChecked());
+        QTRY_VERIFY(!window.findChild<TMixAdjustWidget *>());
+        QVERIFY(window.saveImgFile(path));
+        ObranoFile saved;
+        QVERIFY(ObranoFile::read(path, &saved));
+        QCOMPARE(saved.imgLeftOffset, -11);
+        QCOMPARE(saved.imgTopOffset, 6);
     }
 
 private:
