@@ -34,20 +34,28 @@ QToolButton *iconButton(QWidget *parent, const char *name, const char *icon, con
     return button;
 }
 
-// A pop-up's entry: its icon painted at the left, the text beside it.
-SelectButton *popupEntry(QWidget *parent, const char *name, const char *icon)
+// A pop-up's entry. A palette swatch is painted behind the text at the
+// left; the scale modes' pictures are full-size icons and are shown as the
+// entry's icon beside the text instead.
+SelectButton *popupEntry(QWidget *parent, const char *name, const char *icon, bool swatch)
 {
     auto *entry = new SelectButton(parent);
     entry->setObjectName(QLatin1String(name));
     entry->setCheckable(true);
     entry->setFixedHeight(40);
-    entry->setStyleSheet(QStringLiteral("QPushButton{\n\tfont-size: 12px;\n\tcolor: black;\n\ttext-align: left;\n"
-                                        "\tpadding-left: 20px;\n\tbackground-image: url(%1);\n"
-                                        "\tbackground-repeat: no-repeat;\n\tbackground-position: left;\n"
-                                        "\tbackground-origin: content;\n\tborder: none;\n}\n"
-                                        "QPushButton:hover{\n\tbackground-color: rgb(255, 107, 0);\n"
-                                        "\tborder-radius: 4px;\n}")
-                             .arg(iconPath(icon)));
+    const QString background = swatch ? QStringLiteral("\tpadding-left: 20px;\n\tbackground-image: url(%1);\n"
+                                                       "\tbackground-repeat: no-repeat;\n"
+                                                       "\tbackground-position: left;\n\tbackground-origin: content;\n")
+                                            .arg(iconPath(icon))
+                                      : QStringLiteral("\tpadding-left: 8px;\n");
+    entry->setStyleSheet(QStringLiteral("QPushButton{\n\tfont-size: 12px;\n\tcolor: black;\n\ttext-align: left;\n") +
+                         background +
+                         QStringLiteral("\tborder: none;\n}\nQPushButton:hover{\n\tbackground-color: rgb(255, 107, 0);\n"
+                                        "\tborder-radius: 4px;\n}"));
+    if (!swatch) {
+        entry->setIcon(QIcon(iconPath(icon)));
+        entry->setIconSize(QSize(22, 22));
+    }
     return entry;
 }
 
@@ -132,7 +140,7 @@ MenuPaletteObrano::MenuPaletteObrano(QWidget *parent)
                                       {"rain_bowhc", "ic_rainhc_menu.png"}, {"lava", "ic_lava_menu.png"},
                                       {"rain_bow", "ic_rain_menu.png"}};
     for (const auto &entry : entries)
-        column->addWidget(popupEntry(m_panel, entry[0], entry[1]));
+        column->addWidget(popupEntry(m_panel, entry[0], entry[1], true));
     child<SelectButton>(this, "iron")->setMaximumHeight(48);
     initButtonGroup({{"whitehot", 0}, {"redhot", 1}, {"iron", 2}, {"blackhot", 3},
                      {"rain_bowhc", 4}, {"lava", 5}, {"rain_bow", 6}});
@@ -185,7 +193,7 @@ MenuScaleObrano::MenuScaleObrano(QWidget *parent)
                              {"scaleUpDown", "ic_scaleinterval.png", QT_TR_NOOP("区间等温")},
                              {"scaleLock", "ic_scalemanual.png", QT_TR_NOOP("手动等温")}};
     for (const Entry &entry : entries) {
-        SelectButton *button = popupEntry(m_panel, entry.name, entry.icon);
+        SelectButton *button = popupEntry(m_panel, entry.name, entry.icon, false);
         button->setText(tr(entry.text));
         column->addWidget(button);
     }
