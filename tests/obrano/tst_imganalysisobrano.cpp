@@ -433,6 +433,50 @@ private slots:
         QCOMPARE(saved.imgTopOffset, 6);
     }
 
+    // This family allows five points, one line, five circles and five
+    // rectangles, six tools in all; the overall limit is told first.
+    void toolLimits_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sixth rectangle") << QStringList{"R1", "R2", "R3", "R4", "R5"} << 3
+                                         << QStringLiteral("超出矩形工具数目!");
+        QTest::newRow("second line") << QStringList{"L1"} << 1 << QStringLiteral("超出线工具数目!");
+        QTest::newRow("fourth circle is fine") << QStringList{"C1", "C2", "C3", "P1", "P2"} << 2 << QString();
+        QTest::newRow("six tools") << QStringList{"C1", "C2", "C3", "P1", "P2", "R1"} << 0
+                                   << QStringLiteral("超出工具数目!");
+    }
+    void toolLimits()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.tools = {};
+        const QString path = write(QStringLiteral("limits.bmp"), ObranoFileBuilder::file(r));
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        for (int i = 0; i < present.size(); ++i) {
+            const QPointF at(60 + 80 * i, 100);
+            QPolygonF shape;
+            shape << at;
+            if (!present.at(i).startsWith(QLatin1Char('P')))
+                shape << at + QPointF(40, 40);
+            window.toolPanel()->mainAddTempTool(shape, present.at(i));
+        }
+        QTRY_COMPARE(window.toolPanel()->toolRowCount(), present.size());
+        window.toolMenuClicked(kind);
+        if (message.isEmpty()) {
+            QCOMPARE(dialogs.questions().size(), 0);
+            QVERIFY(!window.hint()->text().isEmpty());
+        } else {
+            QCOMPARE(dialogs.questions().size(), 1);
+            QCOMPARE(dialogs.questions().at(0).text, message);
+        }
+    }
+
 private:
     QString write(const QString &name, const QByteArray &bytes)
     {
