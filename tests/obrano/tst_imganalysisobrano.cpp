@@ -477,6 +477,22 @@ private slots:
         }
     }
 
+    // The report picture: the view at 640 x 480 and the palette strip of
+    // the record's palette beside it; the file's display picture is the
+    // view alone in the view's orientation (the sample is turned a quarter).
+    void pictures()
+    {
+        const QString path = write(QStringLiteral("pic.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QTRY_VERIFY(!window.thermalView()->getBgImg().isNull());
+        const QImage report = window.createExportIrImg();
+        QCOMPARE(report.size(), QSize(705, 480));
+        const QColor strip = report.pixelColor(665, 240);
+        QVERIFY2(strip != QColor(Qt::white), qPrintable(strip.name()));
+        QCOMPARE(window.addColorBar(false).size(), QSize(480, 640));
+    }
+
 private:
     QString write(const QString &name, const QByteArray &bytes)
     {
