@@ -1,26 +1,43 @@
 #include "imganalysisobrano.h"
 
 #include "cf.h"
+#include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "funscale.h"
+#include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
-#include "analysissaverecord.h"
 #include "imagecomposer.h"
+#include "imganalysisobranoform.h"
+#include "obranomenus.h"
+#include "obranoreportfamily.h"
+#include "reportexporter.h"
+#include "savefilechooser.h"
 #include "tempboxdelegate.h"
 #include "temptoolname.h"
+#include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
+#include "transparencyslider.h"
 #include "undostack.h"
+#include "waitingbox.h"
 
 #include <QBuffer>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QToolButton>
+#include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+#include <QtEndian>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -41,6 +58,20 @@ int composerMode(int obranoMode)
     }
 }
 
+QString imageModeName(int mode)
+{
+    switch (mode) {
+    case 0:
+        return QStringLiteral("imageWhite");
+    case 2:
+        return QStringLiteral("imageFuse");
+    case 3:
+        return QStringLiteral("imagePip");
+    default:
+        return QStringLiteral("imageHot");
+    }
+}
+
 AnalysisWindowBase::Policy obranoPolicy()
 {
     AnalysisWindowBase::Policy p;
@@ -48,99 +79,75 @@ AnalysisWindowBase::Policy obranoPolicy()
     return p;
 }
 
+QWidget *coverParent(QWidget *fallback)
+{
+    QWidget *main = CU::getMainWindow();
+    return main ? main : fallback->window();
+}
+
 } // namespace
 
 ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : AnalysisWindowBase(obranoPolicy(), parent)
+    , ui(new Ui::ImgAnalysisObrano)
 {
+    ui->setupUi(this);
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *host = new QWidget(this);
-    host->setObjectName(QStringLiteral("widget"));
-    auto *mainVLayout = new QVBoxLayout(host);
-    mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
-    view = new GraphicsView(DisplaySize, host);
+    view = new GraphicsView(DisplaySize, this);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    mainVLayout->addWidget(view);
-    hintLabel = new QLabel(host);
-    hintLabel->setFixedHeight(30);
-    mainVLayout->addWidget(hintLabel);
-    outer->addWidget(host, 1);
+    // a window smaller than the form's 1184 x 720 still shows the whole
+    // picture, its aspect kept, instead of scroll bars
+    view->setFitToView(true);
+    view->setMinimumSize(320, 240);
+    ui->mainVLayout->addWidget(view, 1);
 
-    // the side: readouts, the tool and difference lists, save and undo
-    auto *side = new QWidget(this);
-    side->setFixedWidth(280);
-    auto *sideLayout = new QVBoxLayout(side);
-    maxLabel = new QLabel(side);
-    maxLabel->setObjectName(QStringLiteral("messMax"));
-    minLabel = new QLabel(side);
-    minLabel->setObjectName(QStringLiteral("messMin"));
-    centreLabel = new QLabel(side);
-    centreLabel->setObjectName(QStringLiteral("messC"));
-    toolList = new QListWidget(side);
-    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
-    diffList = new QListWidget(side);
-    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
-    auto *buttons = new QHBoxLayout;
-    saveButton = new QToolButton(side);
-    saveButton->setObjectName(QStringLiteral("saveM"));
-    saveButton->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_S));
-    returnButton = new QToolButton(side);
-    returnButton->setObjectName(QStringLiteral("returnM"));
-    returnButton->setEnabled(false);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(returnButton);
-    for (QWidget *w : std::initializer_list<QWidget *>{maxLabel, minLabel, centreLabel, toolList, diffList})
-        sideLayout->addWidget(w);
-    sideLayout->addLayout(buttons);
-    outer->addWidget(side);
-    for (QListWidget *list : {toolList, diffList}) {
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setItemDelegate(new TempBoxDelegate(this, QSize(250, 40)));
-    }
-    toolList->setSelectionMode(QAbstractItemView::SingleSelection);
-    diffList->setSelectionMode(QAbstractItemView::NoSelection);
-    retranslate();
+    hintBar = new QWidget;
+    auto *barLayout = new QHBoxLayout(hintBar);
+    hintLabel = new QLabel(hintBar);
+    hintLabel->setFixedHeight(30);
+    barLayout->addWidget(hintLabel);
+    fuseAdjustButton = new QPushButton;
+    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
+    fuseAdjustButton->setFixedHeight(30);
+    barLayout->addStretch();
+    barLayout->addWidget(fuseAdjustButton);
+    fuseAdjustButton->setCheckable(true);
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust.png")));
+    fuseAdjustButton->setIconSize(QSize(30, 30));
+    fuseAdjustButton->setToolTip(tr("融合调节"));
+    ui->mainVLayout->addWidget(hintBar);
+
+    transparencySlider = new TransparencySlider(ui->widget);
+    transparencySlider->setFuseValue(100);
+    transparencySlider->hide();
 
     ToolPanelController::Parts parts;
     parts.view = view;
-    parts.toolList = toolList;
-    parts.diffList = diffList;
+    parts.scaleBar = ui->funscale;
+    parts.toolList = ui->tempToolListWidget;
+    parts.diffList = ui->diffToolListWidget;
+    parts.lineChart = ui->lineChartWidget;
     parts.statusLabel = hintLabel;
-    parts.centreLabel = centreLabel;
-    parts.maxLabel = maxLabel;
-    parts.minLabel = minLabel;
+    parts.centreLabel = ui->messC;
+    parts.maxLabel = ui->messMax;
+    parts.minLabel = ui->messMin;
     parts.record = &currentInfo;
     parts.dialogParent = this;
-    // nothing is recorded while a file is loaded
-    panel = ToolPanelController::createWithUndo(PluginFamily::Obrano, parts, returnButton,
+    parts.leaveFusion = [this] {
+        fuseAdjustClicked(false);
+        fuseAdjustButton->setChecked(false);
+    };
+    // nothing is recorded while a file is loaded or its state restored
+    panel = ToolPanelController::createWithUndo(PluginFamily::Obrano, parts, ui->returnM,
                                                 [this] { return loading; }, this, &undo);
+    connectAll();
 
-    connect(saveButton, &QToolButton::clicked, this, &ImgAnalysisObrano::saveMClicked);
-    connect(returnButton, &QToolButton::clicked, this, &ImgAnalysisObrano::returnMClicked);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisObrano::mainUpdateRotateMode);
-
-    connect(view, &GraphicsView::sendTemperature, worker, &AnalysisWorkerBase::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker, &AnalysisWorkerBase::allTemperatureCalculate);
-    connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
-    connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
-    connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
-    connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
-    connect(this, &ImgAnalysisObrano::sendDisplayImg, view, &GraphicsView::setBgImg);
-    connect(this, &ImgAnalysisObrano::mainUpdateColorIndex, worker, &AnalysisWorkerBase::updateColorIndex);
-    connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
-    connect(this, &ImgAnalysisObrano::mainUpdateRotateMode, worker, &AnalysisWorkerBase::updateRotateMode);
+    ui->widget->setMouseTracking(true);
+    ui->widget->installEventFilter(this);
+    ui->headObrano->installEventFilter(this);
+    initListWidget();
 }
 
 ImgAnalysisObrano::~ImgAnalysisObrano()
@@ -148,12 +155,109 @@ ImgAnalysisObrano::~ImgAnalysisObrano()
     stopWorker(view);
     iaHandle.reset();
     alignFile.remove();
+    delete ui;
+}
+
+FunScale *ImgAnalysisObrano::scaleBar() const
+{
+    return ui->funscale;
+}
+
+void ImgAnalysisObrano::connectAll()
+{
+    MenuAnalysisObrano *host = ui->otherObranoMenu;
+    FunScale *funscale = ui->funscale;
+    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
+    connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
+            [this](int value) { messFusionValueUpdate(value); });
+    connect(ui->markobranoMenu, &MenuMarkObrano::markSignal, this,
+            [this](uchar type, bool show) { markMenuClicked(type, show); });
+    connect(ui->imgModelObranoMenu, &MenuImageObrano::imageSignal, this,
+            [this](uchar mode) { imgMenuClicked(mode); });
+    connect(host, &MenuAnalysisObrano::colorSignal, this, [this](uchar index) { colorMenuClicked(index); });
+    connect(host, &MenuAnalysisObrano::colorSignal, worker, &AnalysisWorkerBase::updateColorIndex);
+    connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
+    connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
+    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
+    connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalysisObrano::changeSeekMaxMin);
+    connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
+    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
+    connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
+    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
+    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
+    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
+    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
+    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
+    connect(view, &GraphicsView::sendTemperature, worker, &AnalysisWorkerBase::temperatureCalculate);
+    connect(view, &GraphicsView::allTemperatureCalculate, worker, &AnalysisWorkerBase::allTemperatureCalculate);
+    connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
+    connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
+    connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
+    connect(worker, &AnalysisWorkerBase::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
+    // shared frames: the view holds each one while it reads it
+    connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
+    connect(this, &ImgAnalysisObrano::sendDisplayImg, view, &GraphicsView::setBgImg);
+    connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
+    connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
+            &MenuImageObrano::mainMenuSetFocus);
+    connect(this, &ImgAnalysisObrano::mainMenuColorSetFocus, host, &MenuAnalysisObrano::mainMenuColorSetFocus);
+    connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
+    connect(this, &ImgAnalysisObrano::mainUpdateColorIndex, worker, &AnalysisWorkerBase::updateColorIndex);
+    connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
+    connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
+    connect(this, &ImgAnalysisObrano::mainUpdateRotateMode, worker, &AnalysisWorkerBase::updateRotateMode);
+    connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &ImgAnalysisObrano::messEmissivityValueUpdate);
+    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisObrano::turnMClicked);
+    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisObrano::levelMClicked);
+    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisObrano::returnMClicked);
+    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisObrano::recoverMClicked);
+    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisObrano::exportMClicked);
+    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisObrano::saveMClicked);
+    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisObrano::toSaveMClicked);
+    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisObrano::excelMClicked);
+    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisObrano::img3dClicked);
+    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    // the render-timer switch on updateToThreadSleepTime is wired by the base
+
+    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisObrano::mainMenuColorSetFocus);
+    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisObrano::mainMenuScaleSetFocus);
+    connect(panel, &ToolPanelController::markFocusRequested, this,
+            [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
+    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisObrano::mainUpdateRotateMode);
+    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
+    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisObrano::mainUpdateColorIndex);
+    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisObrano::mainUpdateRotateMode);
+    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
+        imageMenuSetFocous(mode);
+        changePipState(mode);
+    });
+    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
+}
+
+void ImgAnalysisObrano::initListWidget()
+{
+    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
+        list->setSpacing(0);
+        list->setViewMode(QListView::IconMode);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setItemDelegate(new TempBoxDelegate(this, QSize(130, 120)));
+    }
+    ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void ImgAnalysisObrano::reportFailure(const QString &title, const QString &text)
 {
     DialogProvider::critical(this, title, text);
 }
+
+// ---------------------------------------------------------------------------
+// Loading and state
 
 bool ImgAnalysisObrano::loadImageAnalysis(QString path)
 {
@@ -163,8 +267,9 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     }
     loading = true;
     const QString unitText = *CF::GRTE_UnitTemp();
-    view->setTempUnitType(CU::TempuintStrToEnum(unitText));
-    panel->setTempUnit(CU::TempuintStrToEnum(unitText));
+    tempUnit = CU::TempuintStrToEnum(unitText);
+    view->setTempUnitType(tempUnit);
+    panel->setTempUnit(tempUnit);
     view->restoreView();
     view->clearAllTempTool();
     view->setIRSize(KivDevType(2));
@@ -176,38 +281,115 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
         return false;
     }
     filePath = path;
+    openedFileName = path.split(QLatin1Char('/')).last();
     fileInfo.notes = fileValues.notes;
     fileInfo.qrCode = fileValues.qrText;
+    // the page and the reports read big-endian milliseconds; the file
+    // holds seconds
+    QByteArray shot(8, '\0');
+    qToBigEndian<qint64>(fileValues.shotTimeSeconds * 1000, shot.data());
+    fileInfo.shotTimeRaw = shot;
+    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(fileValues.shotTimeSeconds * 1000, Qt::UTC);
+    imgLeftOffset = fileValues.imgLeftOffset;
+    imgTopOffset = fileValues.imgTopOffset;
+    loadedTransform = fileValues.viewTransform();
 
-    const QString align = alignFile.create(AlignConfigFile::Obrano, 2, fileValues.imgLeftOffset,
-                                           fileValues.imgTopOffset);
+    const QString align = alignFile.create(AlignConfigFile::Obrano, 2, imgLeftOffset, imgTopOffset);
     if (!align.isEmpty())
         iaHandle.create(align);
+
+    // the bar's state as stored: the one-sided modes take their open end
+    // from the frame, the range is the frame's
+    const MaxMinCenterInfo &extremes = currentInfo.getMaxMinCenterInfo();
+    ScaleStateRecord scale;
+    scale.scaleIndex = fileValues.scaleStateIndex;
+    scale.seekMax = fileValues.seekMax;
+    scale.seekMin = fileValues.seekMin;
+    if (fileValues.scaleMode == 2)
+        scale.seekMin = extremes.minTemp;
+    if (fileValues.scaleMode == 3)
+        scale.seekMax = extremes.maxTemp;
+    scale.imgMinTemp = extremes.minTemp;
+    scale.imgMaxTemp = extremes.maxTemp;
+    currentInfo.setScaleState(scale);
+    ImageModelInfo model;
+    model.imageMode = fileValues.imageMode;
+    model.pipRect = fileValues.pipRect;
+    model.fusionTransparency = fileValues.fusionValue;
+    currentInfo.setImageModelInfo(model);
+    currentInfo.setToolList(toolListFromSlots(fileValues.toolSlots));
 
     view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
                            currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
     view->setTemperatureFrame(worker->temperatureFrame());
     view->setOptModel(GraphicsView::NormalModel);
     startWorker();
-    imageMenuSetFocous(fileValues.imageMode);
-    if (fileValues.imageMode == 3)
-        pipInset = ImageComposer::insetFromFrame(QRectF(fileValues.pipRect));
+    setAnalySisState();
     loadedInfo = currentInfo;
-    currentInfo.setToolList(toolListFromSlots(fileValues.toolSlots));
-    panel->restoreToolList(currentInfo.getToolList());
-    returnButton->setEnabled(false);
-    view->initTransform(fileValues.viewTransform());
+    ui->returnM->setEnabled(false);
     loading = false;
+    view->initTransform(loadedTransform);
     return true;
+}
+
+void ImgAnalysisObrano::applyScaleState(const ImageInfoRecord &record)
+{
+    const ScaleStateRecord &scale = record.getScaleState();
+    scaleMenuSetFocous(record.getScaleMode());
+    FunScaleState state;
+    state.colorIndex = 0;
+    state.scaleIndex = scale.scaleIndex;
+    state.seekMax = scale.seekMax;
+    state.seekMin = scale.seekMin;
+    state.imgMinTemp = scale.imgMinTemp;
+    state.imgMaxTemp = scale.imgMaxTemp;
+    ui->funscale->setUn(tempUnit);
+    ui->funscale->RecordColorScale(KivDevType(2), &state);
+}
+
+void ImgAnalysisObrano::applyMarks(const ImageInfoRecord &record)
+{
+    ui->markobranoMenu->setMarkFlags(record.isShowCenter(), record.isShowMax(), record.isShowMin());
+    view->setShowMarkFlag(3, record.isShowValue());
+    view->setShowMarkFlag(2, record.isShowMin());
+    view->setShowMarkFlag(1, record.isShowMax());
+    view->setShowMarkFlag(0, record.isShowCenter());
+}
+
+void ImgAnalysisObrano::setAnalySisState()
+{
+    ui->vimgLabel->setImg(visibleImage);
+    {
+        // the worker already holds the file's value; the box only shows it
+        const QSignalBlocker blocker(ui->emissivityV);
+        ui->emissivityV->setValue(currentInfo.getEmissivity());
+    }
+    colorMenuSetFocous(currentInfo.getColorIndex());
+    ui->funscale->displayColorScale(currentInfo.getColorIndex());
+    applyScaleState(currentInfo);
+    applyMarks(currentInfo);
+    panel->restoreToolList(currentInfo.getToolList());
+    imageMenuSetFocous(currentInfo.getImageMode());
+    initPipState(currentInfo.getImageMode(), QRectF(currentInfo.getImageModelInfo().pipRect));
 }
 
 void ImgAnalysisObrano::updateSettingToAanalysis()
 {
-    const QString unitText = *CF::GRTE_UnitTemp();
-    view->setTempUnitType(CU::TempuintStrToEnum(unitText));
-    panel->setTempUnit(CU::TempuintStrToEnum(unitText));
-    emit mainUpdateTempUint(CU::TempConversionStr2Int(unitText));
+    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    emit mainUpdateTempUint(int(tempUnit));
+    // readouts, rows and differences in the new unit
+    panel->setTempUnit(tempUnit);
+    view->setTempUnitType(tempUnit);
 }
+
+void ImgAnalysisObrano::toPdfDirChanged()
+{
+    csvDir = *CF::GRTE_PDFPath();
+    reportDir = csvDir;
+}
+
+// ---------------------------------------------------------------------------
+// Image modes, fusion and picture-in-picture
 
 QImage ImgAnalysisObrano::composeDisplay(const QImage &thermal) const
 {
@@ -216,7 +398,7 @@ QImage ImgAnalysisObrano::composeDisplay(const QImage &thermal) const
     in.thermal = thermal;
     in.visible = visibleImage;
     in.handle = iaHandle.get();
-    in.inset = pipInset;
+    in.inset = pipInnerRect;
     in.transparency = fusionValue;
     QImage picture = ImageComposer::compose(in, DisplaySize);
     if (picture.size() != DisplaySize && !picture.isNull()) {
@@ -240,70 +422,145 @@ void ImgAnalysisObrano::setImageDisplay(QImage irImg)
         emit sendDisplayImg(displayImage);
 }
 
+void ImgAnalysisObrano::leaveDrawing()
+{
+    panel->leaveDrawing(true);
+}
+
+void ImgAnalysisObrano::imgMenuClicked(int type)
+{
+    leaveDrawing();
+    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
+    changePipState(type);
+    currentInfo.setImageMode(type);
+    worker->requestRender();
+}
+
 void ImgAnalysisObrano::imageMenuSetFocous(int mode)
 {
+    emit mainMenuImageSetFocus(imageModeName(mode));
     currentInfo.setImageMode(mode);
     worker->requestRender();
 }
 
-bool ImgAnalysisObrano::saveImgFile(const QString &target)
+void ImgAnalysisObrano::changePipState(int type)
 {
-    if (filePath.isEmpty())
-        return false;
-    ObranoFile out;
-    QString error;
-    // the camera header and the fields this window does not edit come from
-    // the file as it is now
-    if (!ObranoFile::read(filePath, &out, &error)) {
-        reportFailure(tr("保存"), tr("保存失败!"));
-        return false;
+    if (type >= 0 && type <= 2) {
+        view->hidePip();
+        transparencySlider->hide();
+    } else if (type == 3) {
+        view->showPip();
+        transparencySlider->show();
+        transparencySlider->raise();
+        placeOverlays();
     }
-    const ImageInfoRecord record = AnalysisSaveRecord::build(currentInfo, view, nullptr, diffList, pipInset,
-                                                             fusionValue);
-    out.toolSlots = slotsFromToolList(record.getToolList());
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-    out.temperatures = frames.temperatures;
-    out.raw = frames.raw;
-    out.colors = worker->colourValues();
-    out.notes = fileInfo.notes;
-    out.qrText = fileInfo.qrCode;
-    out.emissivity = worker->emissivity();
-    out.colorIndex = currentInfo.getColorIndex();
-    out.scaleMode = currentInfo.getScaleMode();
-    out.imageMode = currentInfo.getImageMode();
-    out.showCenter = currentInfo.isShowCenter();
-    out.showMax = currentInfo.isShowMax();
-    out.showMin = currentInfo.isShowMin();
-
-    QByteArray display;
-    {
-        QBuffer buffer(&display);
-        buffer.open(QIODevice::WriteOnly);
-        const QImage picture = displayImage.isNull() ? thermalImage : displayImage;
-        picture.save(&buffer, "BMP");
-    }
-    if (!ObranoFile::write(target, out, display, &error)) {
-        reportFailure(tr("保存"), tr("保存失败!"));
-        return false;
-    }
-    return true;
 }
 
-void ImgAnalysisObrano::saveMClicked()
+void ImgAnalysisObrano::initPipState(int type, QRectF rect)
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    hintLabel->clear();
-    if (!QFileInfo::exists(filePath)) {
-        reportFailure(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+    if (type == 3) {
+        view->setPipRectF(rect);
+        view->showPip();
+        pipGeoUpdate(rect);
+        transparencySlider->show();
+        transparencySlider->raise();
+        placeOverlays();
         return;
     }
-    if (saveImgFile(filePath))
-        emit updateFileImg(objectName(), filePath);
+    const QRectF frame = ImageComposer::defaultPipFrame();
+    view->hidePip();
+    pipGeoUpdate(frame);
+    view->setPipRectF(frame);
+    transparencySlider->hide();
 }
+
+void ImgAnalysisObrano::pipGeoUpdate(QRectF rect)
+{
+    pipInnerRect = ImageComposer::insetFromFrame(rect);
+    worker->requestRender();
+}
+
+void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
+{
+    if (flag) {
+        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust_check.png")));
+        if (mixAdjustWidget)
+            return;
+        mixAdjustWidget = new TMixAdjustWidget(ui->widget);
+        mixAdjustWidget->setTMixParam(iaHandle.get(), thermalImage, visibleImage);
+        mixAdjustWidget->setGeometry(0, 0, ui->widget->width(), ui->widget->height() - hintBar->height());
+        mixAdjustWidget->show();
+        mixAdjustWidget->raise();
+        return;
+    }
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust.png")));
+    if (!mixAdjustWidget)
+        return;
+    mixAdjustWidget->saveThis();
+    // without a fusion library handle nothing was adjusted: the widget's
+    // zeros must not replace the file's offsets
+    if (iaHandle.get()) {
+        imgTopOffset = mixAdjustWidget->fuseAlginY();
+        imgLeftOffset = mixAdjustWidget->fuseAlginX();
+    }
+    mixAdjustWidget->close();
+    mixAdjustWidget->deleteLater();
+    mixAdjustWidget = nullptr;
+}
+
+void ImgAnalysisObrano::messFusionValueUpdate(double x)
+{
+    leaveDrawing();
+    fusionValue = float(x / 100.0);
+    worker->requestRender();
+}
+
+void ImgAnalysisObrano::messdistanceValueUpdate(double x)
+{
+    leaveDrawing();
+    distanceValue = int(std::trunc(x * 100.0));
+}
+
+void ImgAnalysisObrano::messEmissivityValueUpdate(double value)
+{
+    leaveDrawing();
+    emit mainUpdateEmissivity(float(value));
+    currentInfo.setEmissivity(float(value));
+}
+
+void ImgAnalysisObrano::turnMClicked()
+{
+    leaveDrawing();
+    panel->turnClicked();
+}
+
+void ImgAnalysisObrano::levelMClicked()
+{
+    leaveDrawing();
+    panel->levelClicked();
+}
+
+void ImgAnalysisObrano::img3dClicked()
+{
+    // held while the (modal) 3-D view reads it
+    const TemperatureFrame frame = worker->temperatureFrame();
+    if (!frame)
+        return;
+    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), ObranoFile::Width, ObranoFile::Height,
+                       currentInfo.getColorIndex());
+}
+
+// ---------------------------------------------------------------------------
+// Tools, marks, palette, scale
 
 void ImgAnalysisObrano::toolMenuClicked(int type)
 {
     panel->toolMenuClicked(type);
+}
+
+void ImgAnalysisObrano::markMenuClicked(int markType, bool isShow)
+{
+    panel->markMenuClicked(markType, isShow);
 }
 
 void ImgAnalysisObrano::colorMenuClicked(int colorIndex)
@@ -317,43 +574,330 @@ void ImgAnalysisObrano::scaleMenuClicked(int scaleIndex)
     panel->scaleMenuClicked(scaleIndex);
 }
 
+void ImgAnalysisObrano::changeSeekMaxMin(qint8, float, float, bool, bool)
+{
+    // the worker takes the bar's signal itself; the window only leaves
+    // drawing and the fusion adjustment
+    panel->changeSeekMaxMin();
+}
+
+void ImgAnalysisObrano::colorMenuSetFocous(int colorIndex)
+{
+    panel->colorMenuSetFocous(colorIndex);
+}
+
+void ImgAnalysisObrano::scaleMenuSetFocous(int scaleIndex)
+{
+    panel->scaleMenuSetFocous(scaleIndex);
+}
+
+void ImgAnalysisObrano::markMenuSetFocus(int markType, bool isShow)
+{
+    panel->markMenuSetFocus(markType, isShow);
+}
+
+void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float avgt)
+{
+    QListWidgetItem *row = ui->diffToolListWidget->item(num);
+    if (!row)
+        return;
+    const int layout = row->data(Qt::UserRole + 4).toInt();
+    auto text = [](float v) { return QString::number(double(v), 'f', 1); };
+    if (layout == 0) {
+        row->setData(Qt::UserRole + 1, text(mint));
+        row->setData(Qt::UserRole + 2, text(maxt));
+        row->setData(Qt::UserRole + 3, text(avgt));
+    } else if (layout == 1) {
+        for (int role = Qt::UserRole + 1; role <= Qt::UserRole + 3; ++role)
+            row->setData(role, text(maxt));
+    }
+}
+
 void ImgAnalysisObrano::returnMClicked()
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     undo->undo();
+}
+
+// ---------------------------------------------------------------------------
+// Restore
+
+void ImgAnalysisObrano::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
+{
+    if (!box)
+        return;
+    job(box);
+    box->close();
 }
 
 void ImgAnalysisObrano::recoverMClicked()
 {
-    panel->leaveDrawing(false);
-    loading = true;
-    view->clearAllTempTool();
-    currentInfo = loadedInfo;
-    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
-    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    panel->restoreToolList(loadedInfo.getToolList());
-    imageMenuSetFocous(loadedInfo.getImageMode());
-    emit mainUpdateRotateMode(fileValues.viewTransform());
-    view->initTransform(fileValues.viewTransform());
-    undo->clear();
-    returnButton->setEnabled(false);
+    if (filePath.isEmpty())
+        return;
+    leaveDrawing();
+    WaitingBox box(coverParent(this));
+    waitingBoxLet(&box, [this](WaitingBox *b) { restoreLoadedState(b); });
     loading = false;
 }
 
+void ImgAnalysisObrano::restoreLoadedState(WaitingBox *box)
+{
+    const UndoStack::Policy &pace = undo->policy();
+    box->raise();
+    box->show();
+    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+    emit mainUpdateRotateMode(loadedTransform);
+    loading = true;
+    panel->setDrawingTool(false);
+    view->clearAllTempTool();
+
+    currentInfo = loadedInfo;
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    // the box shows two decimals: the worker gets the file's own value
+    {
+        const QSignalBlocker blocker(ui->emissivityV);
+        ui->emissivityV->setValue(loadedInfo.getEmissivity());
+    }
+    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    colorMenuSetFocous(loadedInfo.getColorIndex());
+    ui->funscale->displayColorScale(loadedInfo.getColorIndex());
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    applyScaleState(loadedInfo);
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    applyMarks(loadedInfo);
+    panel->restoreToolList(loadedInfo.getToolList());
+    imageMenuSetFocous(loadedInfo.getImageMode());
+    initPipState(loadedInfo.getImageMode(), QRectF(loadedInfo.getImageModelInfo().pipRect));
+    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+
+    undo->clear();
+    view->initTransform(loadedTransform);
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+QImage ImgAnalysisObrano::addColorBar(bool colorBar)
+{
+    Q_UNUSED(colorBar); // this family's picture never carries the bar
+    const QImage picture = ReportExporter::viewPicture(view);
+    return picture.isNull() ? displayImage : picture;
+}
+
+ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
+{
+    ObranoFile out = onDisk;
+    // an emissivity or turn just set may still be on its way to the worker
+    if (isWorkerRunning())
+        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+    out.temperatures = frames.temperatures;
+    out.raw = frames.raw;
+    out.colors = worker->colourValues();
+    out.notes = fileInfo.notes;
+    out.qrText = fileInfo.qrCode;
+    out.imgLeftOffset = imgLeftOffset;
+    out.imgTopOffset = imgTopOffset;
+    out.setViewTransform(view->getTransform());
+
+    out.showCenter = currentInfo.isShowCenter();
+    out.showMin = currentInfo.isShowMin();
+    out.showMax = currentInfo.isShowMax();
+    out.showValue = currentInfo.isShowValue();
+    out.colorIndex = currentInfo.getColorIndex();
+    // the colour bar as it stands: its mode twice, both limits twice, no
+    // rectangles
+    const FunScaleState *bar = ui->funscale->getmFunScaleState();
+    out.scaleMode = bar->scaleIndex;
+    out.scaleStateIndex = bar->scaleIndex;
+    out.scaleRects.fill(0);
+    out.barSeekMax = bar->seekMax;
+    out.barSeekMin = bar->seekMin;
+    out.seekMax = bar->seekMax;
+    out.seekMin = bar->seekMin;
+    out.imageMode = currentInfo.getImageMode();
+    out.pipRect = pipInnerRect.adjusted(-4, -4, 4, 4);
+    out.fuseDistance = float(distanceValue) / 100.0f;
+    out.fusionValue = fusionValue;
+    out.fileParams = {0, 0};
+    out.fileScale = 0.8f;
+    out.emissivity = worker->emissivity();
+
+    QList<SendTempToolInfo> tools;
+    view->saveAllTempToolInfo(tools);
+    QStringList pairs;
+    for (int i = 0; i < ui->diffToolListWidget->count(); ++i)
+        pairs << ui->diffToolListWidget->item(i)->data(Qt::UserRole).toString();
+    out.toolSlots = slotsFromToolList(ToolListRecord::fromTools(tools.toVector(), pairs));
+    return out;
+}
+
+bool ImgAnalysisObrano::saveImgFile(const QString &target)
+{
+    if (filePath.isEmpty())
+        return false;
+    ObranoFile onDisk;
+    QString error;
+    // the camera header and the fields this window does not edit come from
+    // the file as it is now
+    if (!ObranoFile::read(filePath, &onDisk, &error)) {
+        reportFailure(tr("保存"), tr("保存失败!"));
+        return false;
+    }
+    const ObranoFile out = fileToSave(onDisk);
+    QByteArray display;
+    {
+        QBuffer buffer(&display);
+        buffer.open(QIODevice::WriteOnly);
+        addColorBar(false).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    }
+    bool ok = false;
+    WaitingBox box(coverParent(this));
+    waitingBoxLet(&box, [&](WaitingBox *b) {
+        b->raise();
+        b->show();
+        ok = ObranoFile::write(target, out, display, &error);
+    });
+    if (!ok)
+        reportFailure(tr("保存"), tr("保存失败!"));
+    return ok;
+}
+
+bool ImgAnalysisObrano::saveChanges()
+{
+    leaveDrawing();
+    if (!QFileInfo::exists(filePath)) {
+        reportFailure(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return false;
+    }
+    if (!saveImgFile(filePath))
+        return false;
+    setUnsavedChanges(false);
+    emit updateFileImg(objectName(), filePath);
+    return true;
+}
+
+void ImgAnalysisObrano::saveMClicked()
+{
+    saveChanges();
+}
+
+void ImgAnalysisObrano::toSaveMClicked()
+{
+    leaveDrawing();
+    const QString name = CU::getDisplayKivdevName(2);
+    if (name.isEmpty() || filePath.isEmpty())
+        return;
+    const QString title = tr("保存文件");
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        this, title, filePath, {name + QStringLiteral(" (*.bmp)")}, {QStringLiteral(".bmp")});
+    if (choice.isEmpty())
+        return;
+    // the dialog confirmed replacing only the name as typed
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
+        return;
+    // the window stays on the file it opened
+    if (saveImgFile(choice.path))
+        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+// ---------------------------------------------------------------------------
+// Reports
+
+QImage ImgAnalysisObrano::createExportIrImg()
+{
+    return ReportExporter::reportPicture(view, ObranoReportFamily::table(), currentInfo.getColorIndex(),
+                                         ui->messMax->text(), ui->messMin->text());
+}
+
+void ImgAnalysisObrano::exportMClicked()
+{
+    leaveDrawing();
+    if (filePath.isEmpty())
+        return;
+    const ReportFamily &family = ObranoReportFamily::table();
+    ReportExporter::exportReport(this, family, 2, &reportDir, [this, &family] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, family, 2, QSize(ObranoFile::Width, ObranoFile::Height));
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = ui->messC->text();
+        data.maxText = ui->messMax->text();
+        data.minText = ui->messMin->text();
+        data.emissivity = currentInfo.getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.thermalImage = thermalImage;
+        data.visibleImage = visibleImage;
+        data.reportPicture = createExportIrImg();
+        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
+        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
+        return data;
+    });
+}
+
+void ImgAnalysisObrano::excelMClicked()
+{
+    leaveDrawing();
+    if (filePath.isEmpty())
+        return;
+    ReportExporter::exportCsv(this, ObranoReportFamily::table(), 2, &csvDir,
+                              [this](QVector<float> *frame, QSize *size) {
+                                  // a turn just made may still be on its way to the worker
+                                  if (isWorkerRunning())
+                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+                                  *frame = frames.viewFrame;
+                                  *size = frames.viewSize;
+                                  return !frame->isEmpty();
+                              });
+}
+
+// ---------------------------------------------------------------------------
+// Tool slots of the file
+
 ToolListRecord ImgAnalysisObrano::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
 {
+    // names with "S" become the next free point numbers, in slot order
+    QStringList taken;
+    for (const ToolSlot &slot : fileSlots) {
+        if (!slot.name.isEmpty() && !slot.name.contains(QLatin1Char('S')))
+            taken << slot.name;
+    }
+    QMap<QString, QString> renamed;
+    int next = 1;
+    for (const ToolSlot &slot : fileSlots) {
+        if (slot.name.isEmpty() || renamed.contains(slot.name))
+            continue;
+        if (!slot.name.contains(QLatin1Char('S'))) {
+            renamed.insert(slot.name, slot.name);
+            continue;
+        }
+        while (taken.contains(QStringLiteral("P%1").arg(next)))
+            ++next;
+        renamed.insert(slot.name, QStringLiteral("P%1").arg(next++));
+    }
+
     ToolListRecord list;
     QStringList pairs;
     for (const ToolSlot &slot : fileSlots) {
-        if (!slot.name.isEmpty() && !slot.pairText.isEmpty()) {
-            const QString pair = slot.name + TempToolName::kFileSeparator + slot.pairText;
+        const QString name = renamed.value(slot.name);
+        const QString partner = renamed.value(slot.pairText);
+        if (!name.isEmpty() && !partner.isEmpty()) {
+            const QString pair = name + TempToolName::kFileSeparator + partner;
             if (!pairs.contains(pair))
                 pairs << pair;
         }
     }
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const ToolSlot &slot = fileSlots[size_t(i)];
-        list.toolNames[size_t(i)] = slot.name;
+        list.toolNames[size_t(i)] = renamed.value(slot.name);
         list.toolRects[size_t(i)] = QRectF(slot.rect[0], slot.rect[1], slot.rect[2], slot.rect[3]);
         if (i < pairs.size())
             list.pairTexts[size_t(i)] = pairs.at(i);
@@ -385,8 +929,43 @@ std::array<ToolSlot, 6> ImgAnalysisObrano::slotsFromToolList(const ToolListRecor
     return fileSlots;
 }
 
+// ---------------------------------------------------------------------------
+// Events
+
+void ImgAnalysisObrano::placeOverlays()
+{
+    ui->transformObranoWidget->move(ui->headObrano->width() - ui->transformObranoWidget->width(), 1);
+    const int imageHeight = ui->widget->height() - hintBar->height();
+    if (mixAdjustWidget)
+        mixAdjustWidget->setGeometry(0, 0, ui->widget->width(), imageHeight);
+    // the opacity panel sits in the lower left corner of the picture
+    transparencySlider->move(ui->mainVLayout->contentsMargins().left(),
+                             qMax(0, imageHeight - transparencySlider->height()));
+}
+
+void ImgAnalysisObrano::resizeEvent(QResizeEvent *event)
+{
+    Q_UNUSED(event);
+    placeOverlays();
+}
+
+bool ImgAnalysisObrano::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == ui->headObrano || watched == ui->widget))
+        placeOverlays();
+    if (watched == ui->widget && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QMargins margins = ui->mainVLayout->contentsMargins();
+        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
+            view->hideHoverItem();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ImgAnalysisObrano::retranslate()
 {
-    saveButton->setText(tr("保存"));
-    returnButton->setText(tr("撤销"));
+    view->setOptModel(GraphicsView::NormalModel);
+    hintLabel->clear();
+    ui->retranslateUi(this);
+    fuseAdjustButton->setToolTip(tr("融合调节"));
 }

@@ -6,22 +6,34 @@
 #include "imageanalysisobrano_global.h"
 #include "imageinforecord.h"
 #include "obranofile.h"
+#include "tempunits.h"
 #include "toollistrecord.h"
 
 #include <array>
+#include <functional>
 
 #include <QImage>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 
+namespace Ui {
+class ImgAnalysisObrano;
+}
+
+class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;
 class QLabel;
-class QListWidget;
-class QToolButton;
+class QPushButton;
+class QWidget;
+class TMixAdjustWidget;
 class ToolPanelController;
+class TransparencySlider;
 class UndoStack;
+class WaitingBox;
 
 // The analysis window of the Obrano family (device type 2, 384 x 288
 // frames in BMP-based photos). The image-analysis page creates one per
@@ -34,9 +46,9 @@ class UndoStack;
 // picture-in-picture; every picture sent to the view is 640 x 480 with the
 // aspect ratio kept, whatever the mode.
 //
-// The window owns its view, worker thread, image-algorithm handle and
-// alignment file; the destructor takes them down in that order (see
-// AnalysisWindowBase). GUI thread only.
+// The window owns its form, view, menus, worker thread, image-algorithm
+// handle and alignment file; the destructor takes them down in that order
+// (see AnalysisWindowBase). GUI thread only.
 class IMAGEANALYSISOBRANO_EXPORT ImgAnalysisObrano : public AnalysisWindowBase
 {
     Q_OBJECT
@@ -51,11 +63,16 @@ public:
     bool loadImageAnalysis(QString path);
     // The alignment file written at load; the page deletes it later.
     QString getAlginSettingPath() const { return alignFile.path(); }
+    // Nothing to align in this family.
+    void checkAlgin() {}
 
-    // Writes the photo with the current analysis to target: whole beside
-    // it, then renamed over it. False, with "保存失败!" shown, when it could
-    // not be written (target is then as it was) or no file is open.
+    // Writes the photo with the current analysis to target under a waiting
+    // box: whole beside it, then renamed over it. False, with "保存失败!"
+    // shown, when it could not be written (target is then as it was) or no
+    // file is open.
     bool saveImgFile(const QString &target);
+    // Runs job with box and closes the box; a null box runs nothing.
+    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
@@ -64,62 +81,132 @@ public:
     QImage lastDisplayImage() const { return displayImage; }
     ToolPanelController *toolPanel() const { return panel; }
     UndoStack *undoHistory() const { return undo; }
+    FunScale *scaleBar() const;
+    TransparencySlider *fusionSlider() const { return transparencySlider; }
+    QPushButton *fusionAdjustButton() const { return fuseAdjustButton; }
+    QLabel *hint() const { return hintLabel; }
+    QRect pipInset() const { return pipInnerRect; }
+    float fusion() const { return fusionValue; }
 
-    // The file's tool slots as the record's tool list and back: pairs
-    // "A&B" from each slot's name and partner, each distinct pair once.
+    // The file's tool slots as the record's tool list and back. Names with
+    // an "S" (older cameras' points) become "P1", "P2", ... in slot order,
+    // skipping numbers a point of the file already has; partners follow
+    // their tools' new names, a partner naming no tool is dropped. Pairs
+    // "A&B" come from each slot's name and partner, each distinct pair once.
     static ToolListRecord toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots);
     static std::array<ToolSlot, 6> slotsFromToolList(const ToolListRecord &tools);
 
     // The view picture for an image mode of this family (0 visible, 1
-    // thermal, 2 fusion, 3 picture-in-picture), always displaySize.
+    // thermal, 2 fusion, 3 picture-in-picture), always 640 x 480.
     QImage composeDisplay(const QImage &thermal) const;
+    // The view's picture with its tools and marks (no colour bar): the
+    // display picture the file stores.
+    QImage addColorBar(bool colorBar);
+    // The report picture: the view picture with the palette strip and the
+    // extremes beside it.
+    QImage createExportIrImg();
 
 public slots:
     void updateSettingToAanalysis();
+    void toPdfDirChanged();
+
+    // Image modes, fusion, picture-in-picture, transform, 3-D.
     void setImageDisplay(QImage irImg);
+    void imgMenuClicked(int type);
     void imageMenuSetFocous(int mode);
-    void saveMClicked();
+    void initPipState(int type, QRectF rect);
+    void changePipState(int type);
+    void pipGeoUpdate(QRectF rect);
+    void fuseAdjustClicked(bool flag);
+    void messFusionValueUpdate(double x);
+    void messdistanceValueUpdate(double x);
+    void messEmissivityValueUpdate(double value);
+    void turnMClicked();
+    void levelMClicked();
+    void img3dClicked();
+
+    // Tools, marks, palette, scale (handed to the tool panel).
     void toolMenuClicked(int type);
+    void markMenuClicked(int markType, bool isShow);
     void colorMenuClicked(int colorIndex);
     void scaleMenuClicked(int scaleIndex);
+    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
+    void colorMenuSetFocous(int colorIndex);
+    void scaleMenuSetFocous(int scaleIndex);
+    void markMenuSetFocus(int markType, bool isShow);
+    // Row num of the difference list, by the integer in its role 260: 0
+    // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
+    // three to maxt, anything else changes nothing. One decimal, no unit
+    // conversion. A row that does not exist is left alone.
+    void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
+
+    // Files and reports.
+    void saveMClicked();
+    void toSaveMClicked();
     void returnMClicked();
-    // Back to the state as loaded (the file is not touched); the undo
-    // history is emptied.
+    // Back to the state as loaded under a waiting box (the file is not
+    // touched); the undo history is emptied.
     void recoverMClicked();
+    void exportMClicked();
+    void excelMClicked();
 
 signals:
     void sendDisplayImg(QImage displayImg);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
     void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateEmissivity(float emissivity);
     void mainUpdateTempUint(int unit);
     void mainUpdateRotateMode(QTransform transform);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void retranslate() override;
+    bool saveChanges() override;
 
 private:
+    void connectAll();
+    void initListWidget();
+    void setAnalySisState();
+    void applyScaleState(const ImageInfoRecord &record);
+    void applyMarks(const ImageInfoRecord &record);
+    void restoreLoadedState(WaitingBox *box);
+    // Back to normal mode, hint emptied, fusion adjustment closed.
+    void leaveDrawing();
+    void placeOverlays();
     void reportFailure(const QString &title, const QString &text);
+    ObranoFile fileToSave(const ObranoFile &onDisk);
 
+    Ui::ImgAnalysisObrano *ui;
     ImageAnalysisThreadObrano *worker;
     GraphicsView *view;
+    QWidget *hintBar;
     QLabel *hintLabel;
-    QLabel *maxLabel;
-    QLabel *minLabel;
-    QLabel *centreLabel;
-    QListWidget *toolList;
-    QListWidget *diffList;
-    QToolButton *saveButton;
-    QToolButton *returnButton;
+    QPushButton *fuseAdjustButton;
+    TransparencySlider *transparencySlider;
+    TMixAdjustWidget *mixAdjustWidget = nullptr;
     ToolPanelController *panel;
     UndoStack *undo;
-    ObranoFile fileValues;       // the open photo's fields, for the save
+    ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
+    QTransform loadedTransform;
     QImage visibleImage;
     QImage thermalImage;         // the worker's last picture
     QImage displayImage;         // the last picture sent to the view
-    QRect pipInset = QRect(160, 120, 320, 240);
+    QRect pipInnerRect = QRect(160, 120, 320, 240);
     float fusionValue = 1.0f;
+    int distanceValue = 15;      // hundredths
+    qint32 imgLeftOffset = 0;
+    qint32 imgTopOffset = 0;
+    sw_temp_units tempUnit = TEMP_UNIT_C;
     QString filePath;
+    QString openedFileName;
+    QString reportDir;
+    QString csvDir;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;
     bool loading = true;

@@ -747,6 +747,90 @@
         <source>撤销</source>
         <translation>Zpět</translation>
     </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Nastavení fúze</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>imgAnalysisObrano</source>
+        <translation>imgAnalysisObrano</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportovat do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry měření</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Teplotní profil</translation>
+    </message>
 </context>
 <context>
     <name>KivDudavez</name>
@@ -825,6 +909,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisObrano</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Změnit paletu</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Barevná škála</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -871,6 +966,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageObrano</name>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -891,6 +1005,21 @@
     <message>
         <source>画中画</source>
         <translation>Obraz v obraze</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkObrano</name>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1066,37 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Bílá horká</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Červená horká</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Železo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Černá horká</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Duha HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Láva</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Duha</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
         <translation>Bílá horká</translation>
@@ -1029,6 +1189,29 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleObrano</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -1076,6 +1259,53 @@
     <message>
         <source>删除</source>
         <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolObrano</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Bod (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Čára (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Obdélník (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kruh (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porovnání oblastí</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Smazat (Delete)</translation>
     </message>
     <message>
         <source>Del</source>
@@ -1282,6 +1512,10 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
     </message>
 </context>
 <context>

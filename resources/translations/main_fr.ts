@@ -747,6 +747,90 @@
         <source>撤销</source>
         <translation>Annuler la dernière action</translation>
     </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Réglage de la fusion</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>imgAnalysisObrano</source>
+        <translation>imgAnalysisObrano</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil de température</translation>
+    </message>
 </context>
 <context>
     <name>KivDudavez</name>
@@ -825,6 +909,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisObrano</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Changer de palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Échelle de couleurs</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -871,6 +966,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageObrano</name>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -891,6 +1005,21 @@
     <message>
         <source>画中画</source>
         <translation>Image dans l'image</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkObrano</name>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1066,37 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
         <translation>Blanc chaud</translation>
@@ -1029,6 +1189,29 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleObrano</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -1076,6 +1259,53 @@
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolObrano</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Point (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Ligne (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rectangle (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cercle (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparaison de zones</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Supprimer (Suppr)</translation>
     </message>
     <message>
         <source>Del</source>
@@ -1282,6 +1512,10 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
     </message>
 </context>
 <context>

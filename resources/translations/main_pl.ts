@@ -747,6 +747,90 @@
         <source>撤销</source>
         <translation>Cofnij</translation>
     </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Regulacja fuzji</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>imgAnalysisObrano</source>
+        <translation>imgAnalysisObrano</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Eksportuj do Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Odwróć poziomo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry pomiaru</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil temperatury</translation>
+    </message>
 </context>
 <context>
     <name>KivDudavez</name>
@@ -825,6 +909,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisObrano</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Zmień paletę</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Skala barw</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -871,6 +966,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageObrano</name>
+    <message>
+        <source>热成像</source>
+        <translation>Obraz termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Obraz fuzji</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz w obrazie</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -891,6 +1005,21 @@
     <message>
         <source>画中画</source>
         <translation>Obraz w obrazie</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkObrano</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1066,37 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Biały gorący</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Czerwony gorący</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Czarny gorący</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Tęcza HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lawa</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Tęcza</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
         <translation>Biały gorący</translation>
@@ -1029,6 +1189,29 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleObrano</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -1076,6 +1259,53 @@
     <message>
         <source>删除</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolObrano</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linia (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Prostokąt (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Okrąg (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porównanie obszarów</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Usuń (Delete)</translation>
     </message>
     <message>
         <source>Del</source>
@@ -1282,6 +1512,10 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
     </message>
 </context>
 <context>

@@ -747,6 +747,90 @@
         <source>撤销</source>
         <translation>Отменить</translation>
     </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Настройка совмещения</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>imgAnalysisObrano</source>
+        <translation>imgAnalysisObrano</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Параметры измерения</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Температурный профиль</translation>
+    </message>
 </context>
 <context>
     <name>KivDudavez</name>
@@ -825,6 +909,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisObrano</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Сменить палитру</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Цветовая шкала</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -871,6 +966,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageObrano</name>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -891,6 +1005,21 @@
     <message>
         <source>画中画</source>
         <translation>Картинка в картинке</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkObrano</name>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1066,37 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Белый горячий</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Красный горячий</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Чёрный горячий</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Радуга HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Лава</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Радуга</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
         <translation>Белый горячий</translation>
@@ -1029,6 +1189,29 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleObrano</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -1076,6 +1259,53 @@
     <message>
         <source>删除</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolObrano</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Точка (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Линия (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Прямоугольник (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Круг (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Сравнение областей</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Удалить (Delete)</translation>
     </message>
     <message>
         <source>Del</source>
@@ -1282,6 +1512,10 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
     </message>
 </context>
 <context>

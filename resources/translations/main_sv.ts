@@ -747,6 +747,90 @@
         <source>撤销</source>
         <translation>Ångra</translation>
     </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsjustering</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>imgAnalysisObrano</source>
+        <translation>imgAnalysisObrano</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportera till PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportera till Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Mätparametrar</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametrar</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
 </context>
 <context>
     <name>KivDudavez</name>
@@ -825,6 +909,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisObrano</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Byt palett</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Färgskala</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -871,6 +966,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageObrano</name>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
+    </message>
+</context>
+<context>
     <name>MenuImageTavelo</name>
     <message>
         <source>Form</source>
@@ -891,6 +1005,21 @@
     <message>
         <source>画中画</source>
         <translation>Bild-i-bild</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkObrano</name>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
     </message>
 </context>
 <context>
@@ -937,6 +1066,37 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
         <translation>Vitvarm</translation>
@@ -1029,6 +1189,29 @@
     </message>
 </context>
 <context>
+    <name>MenuScaleObrano</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleTavelo</name>
     <message>
         <source>Form</source>
@@ -1076,6 +1259,53 @@
     <message>
         <source>删除</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolObrano</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linje (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rektangel (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cirkel (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Områdesjämförelse</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Ta bort (Delete)</translation>
     </message>
     <message>
         <source>Del</source>
@@ -1282,6 +1512,10 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
     </message>
 </context>
 <context>

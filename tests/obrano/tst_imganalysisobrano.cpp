@@ -1,16 +1,58 @@
 #include "imageanalysisthreadobrano.h"
 #include "imganalysisobrano.h"
 #include "obranofilebuilder.h"
+#include "toolpanelcontroller.h"
 #include "undostack.h"
 
 #include <alignsettingfile.h>
 #include <cf.h>
+#include <funscale.h>
+#include <kitclock.h>
 #include <scripteddialogprovider.h>
+#include <tmixadjustwidget.h>
+#include <transparencyslider.h>
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QtEndian>
+
+#include <cstring>
+#include <graphicsview.h>
 #include <QtTest>
+
+namespace {
+
+quint32 floatBits(float f)
+{
+    quint32 b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+// The field block and the tool slots of a written file, read at their
+// distances from its end.
+struct Tail
+{
+    explicit Tail(const QByteArray &file)
+        : fields(file.constData() + file.size() - 2490)
+        , tools(file.constData() + file.size() - 2302)
+    {
+    }
+    qint32 i32(int offset) const { return qFromLittleEndian<qint32>(fields + offset); }
+    float f32(int offset) const { return qFromLittleEndian<float>(fields + offset); }
+    QString toolName(int slot) const { return QString::fromLatin1(tools + 40 * slot); }
+    QString partner(int slot) const { return QString::fromLatin1(tools + 40 * slot + 28); }
+    const char *fields;
+    const char *tools;
+};
+
+} // namespace
 
 class TestImgAnalysisObrano : public QObject
 {
@@ -24,6 +66,8 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home.path()));
         CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
         CF::SRTE_UnitTemp(QStringLiteral("℃"));
+        // the restore's paced steps run without waiting
+        KitClock::setTimeScale(0);
     }
 
     void suffixAndContent_data()
@@ -134,6 +178,319 @@ private slots:
         const std::array<ToolSlot, 6> back = ImgAnalysisObrano::slotsFromToolList(list);
         QCOMPARE(back[0].pairText, QStringLiteral("R1"));
         QVERIFY(back[3].pairText.isEmpty());
+    }
+
+
+    // What the window holds besides the tools is written back field by
+    // field: the colour bar's mode (twice) and limits (twice) with no
+    // rectangles, the picture-in-picture frame, the distance, the opacity
+    // the user set and the fixed file parameters. Older point names "S"
+    // come back as "P" with their pair.
+    void saveWritesTheWholeFieldBlock()
+    {
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.fields[2] = 4;                     // interval mode
+        r.fields[4] = 4;
+        r.fields[35] = floatBits(30.5f);     // upper limit
+        r.fields[36] = floatBits(24.0f);     // lower limit
+        r.fields[37] = 3;                    // picture-in-picture
+        r.tools = {};
+        r.tools[0] = {"S1", {300, 220, 26, 26}, "S2"};
+        r.tools[1] = {"R1", {40, 50, 300, 200}, ""};
+        r.tools[2] = {"S2", {100, 100, 26, 26}, ""};
+        const QString path = write(QStringLiteral("field.bmp"), ObranoFileBuilder::file(r));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QCOMPARE(window.pipInset(), QRect(104, 84, 192, 142));
+        QVERIFY(!window.fusionSlider()->isHidden());
+        QCOMPARE(window.currentRecord().getToolList().toolNames[0], QStringLiteral("P1"));
+        QCOMPARE(window.currentRecord().getToolList().toolNames[1], QStringLiteral("R1"));
+        QCOMPARE(window.currentRecord().getToolList().toolNames[2], QStringLiteral("P2"));
+        QCOMPARE(window.currentRecord().getToolList().pairTexts[0], QStringLiteral("P1&P2"));
+        emit window.fusionSlider()->fuseValueChanged(40);
+        QVERIFY(window.saveImgFile(path));
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const Tail t(bytes);
+        QCOMPARE(t.i32(8), 4);
+        QCOMPARE(t.i32(12), 3);
+        QCOMPARE(t.i32(16), 4);
+        for (int offset = 20; offset < 132; offset += 4)
+            QCOMPARE(t.i32(offset), 0);
+        QCOMPARE(t.f32(132), 30.5f);
+        QCOMPARE(t.f32(136), 24.0f);
+        QCOMPARE(t.f32(140), 30.5f);
+        QCOMPARE(t.f32(144), 24.0f);
+        QCOMPARE(t.i32(148), 3);
+        QCOMPARE(t.i32(152), 100);
+        QCOMPARE(t.i32(156), 80);
+        QCOMPARE(t.i32(160), 200);
+        QCOMPARE(t.i32(164), 150);
+        QCOMPARE(t.f32(168), 0.15f);
+        QCOMPARE(t.f32(172), 0.4f);
+        QCOMPARE(t.i32(176), 0);
+        QCOMPARE(t.i32(180), 0);
+        QCOMPARE(t.f32(184), 0.8f);
+        QCOMPARE(t.toolName(0), QStringLiteral("P1"));
+        QCOMPARE(t.partner(0), QStringLiteral("P2"));
+        QCOMPARE(t.toolName(1), QStringLiteral("R1"));
+        QCOMPARE(t.toolName(2), QStringLiteral("P2"));
+        QVERIFY(t.partner(1).isEmpty());
+
+        // a moved frame and another mode and limit: read back by a new window
+        window.thermalView()->setPipRectF(QRectF(20, 30, 300, 220));
+        emit window.scaleBar()->changeCScaleMaxMin(5, 33.0f, 22.0f, true, true);
+        window.scaleMenuClicked(5);
+        QVERIFY(window.saveImgFile(path));
+        ImgAnalysisObrano again;
+        QVERIFY(again.loadImageAnalysis(path));
+        QCOMPARE(again.pipInset(), QRect(24, 34, 292, 212));
+        QCOMPARE(again.currentRecord().getScaleMode(), 5);
+    }
+
+    void pointNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("partners");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("firstPair");
+        QTest::newRow("S1 R1 S2") << QStringList{"S1", "R1", "S2"} << QStringList{"S2", "", ""}
+                                  << QStringList{"P1", "R1", "P2"} << "P1&P2";
+        QTest::newRow("a kept P1 is skipped") << QStringList{"P1", "S1", "S7"} << QStringList{"S7", "", ""}
+                                              << QStringList{"P1", "P2", "P3"} << "P1&P3";
+        QTest::newRow("partner of no tool dropped") << QStringList{"R1", "C1"} << QStringList{"S4", ""}
+                                                    << QStringList{"R1", "C1"} << "";
+    }
+    void pointNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, partners);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, firstPair);
+        std::array<ToolSlot, 6> fileSlots;
+        for (int i = 0; i < names.size(); ++i) {
+            fileSlots[size_t(i)].name = names.at(i);
+            fileSlots[size_t(i)].pairText = partners.at(i);
+        }
+        const ToolListRecord list = ImgAnalysisObrano::toolListFromSlots(fileSlots);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(list.toolNames[size_t(i)], expected.at(i));
+        QCOMPARE(list.pairTexts[0], firstPair);
+    }
+
+    // The form as the user sees it: fixed strips, the emissivity range and
+    // the one Ctrl+S, which saves.
+    void formShape()
+    {
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("headObrano"))->height(), 59);
+        QCOMPARE(window.findChild<QWidget *>(QStringLiteral("leftToolObrano"))->width(), 59);
+        QCOMPARE(window.scaleBar()->width(), 124);
+        const int side = window.findChild<QWidget *>(QStringLiteral("paramObrano"))->width();
+        QVERIFY2(side >= 220 && side <= 262, qPrintable(QString::number(side)));
+        auto *transform = window.findChild<QWidget *>(QStringLiteral("transformObranoWidget"));
+        QCOMPARE(transform->geometry().right() + 1, window.findChild<QWidget *>(QStringLiteral("headObrano"))->width());
+        auto *emissivity = window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+        QCOMPARE(emissivity->minimum(), 0.01);
+        QCOMPARE(emissivity->maximum(), 1.0);
+        QCOMPARE(emissivity->singleStep(), 0.01);
+        QCOMPARE(emissivity->value(), 0.95);
+        int withCtrlS = 0;
+        for (QAbstractButton *b : window.findChildren<QAbstractButton *>())
+            withCtrlS += b->shortcut() == QKeySequence(QStringLiteral("Ctrl+S")) ? 1 : 0;
+        QCOMPARE(withCtrlS, 1);
+        // no file open: the save says the file is missing
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        // the shortcut clicks the button after its press animation
+        QTRY_COMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    }
+
+    // A language change ends drawing and clears the hint but keeps the
+    // readouts.
+    void languageChangeKeepsReadouts()
+    {
+        const QString path = write(QStringLiteral("lang.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        auto *max = window.findChild<QLabel *>(QStringLiteral("messMax"));
+        QTRY_VERIFY(!max->text().isEmpty());
+        const QString shown = max->text();
+        window.toolMenuClicked(0);
+        QVERIFY(!window.hint()->text().isEmpty());
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &change);
+        QVERIFY(window.hint()->text().isEmpty());
+        QCOMPARE(max->text(), shown);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("centerN"))->text(), QStringLiteral("中心点"));
+        QCOMPARE(window.fusionAdjustButton()->toolTip(), QStringLiteral("融合调节"));
+    }
+
+    // The restore brings back emissivity, palette, marks, tools, pairs and
+    // image mode as loaded, with an empty history.
+    void restoreBringsBackEverything()
+    {
+        const QString path = write(QStringLiteral("rest.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+        auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        QTRY_COMPARE(tools->count(), 2);
+        QCOMPARE(pairs->count(), 1);
+        window.findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);
+        window.markMenuClicked(0, false);
+        window.imgMenuClicked(3);
+        window.toolPanel()->mainDeleteTempTool(QStringLiteral("R2"));
+        QCOMPARE(tools->count(), 1);
+        QCOMPARE(pairs->count(), 0);
+        window.recoverMClicked();
+        QTRY_COMPARE(tools->count(), 2);
+        QCOMPARE(pairs->count(), 1);
+        QCOMPARE(window.currentRecord().getEmissivity(), 0.92f);
+        QCOMPARE(window.currentRecord().isShowCenter(), true);
+        QCOMPARE(window.currentRecord().getImageMode(), 2);
+        QVERIFY(window.fusionSlider()->isHidden());
+        QCOMPARE(window.undoHistory()->size(), 0);
+        QVERIFY(!window.findChild<QToolButton *>(QStringLiteral("returnM"))->isEnabled());
+    }
+
+    // A save under another name writes the copy; the window stays on its
+    // file, and the next save goes there.
+    void saveAsLeavesTheWindowOnItsFile()
+    {
+        const QByteArray bytes = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+        const QString path = write(QStringLiteral("own.bmp"), bytes);
+        const QString copy = m_home.filePath(QStringLiteral("copy.bmp"));
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        window.setObjectName(QStringLiteral("Obrano7"));
+        QVERIFY(window.loadImageAnalysis(path));
+        QSignalSpy dirs(&window, &ImgAnalysisObrano::updateToSaveFileDir);
+        QSignalSpy saved(&window, &ImgAnalysisObrano::updateFileImg);
+        dialogs.answerText(copy);
+        window.toSaveMClicked();
+        QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("保存文件"));
+        QVERIFY(dialogs.questions().at(0).filter.endsWith(QStringLiteral(" (*.bmp)")));
+        QCOMPARE(dirs.size(), 1);
+        QCOMPARE(dirs.at(0).at(0).toString(), m_home.path() + QLatin1Char('/'));
+        ObranoFile written;
+        QVERIFY(ObranoFile::read(copy, &written));
+        window.colorMenuClicked(5);
+        window.saveMClicked();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(1).toString(), path);
+        ObranoFile own, again;
+        QVERIFY(ObranoFile::read(path, &own));
+        QVERIFY(ObranoFile::read(copy, &again));
+        QCOMPARE(own.colorIndex, 5);
+        QCOMPARE(again.colorIndex, written.colorIndex);
+    }
+
+    void diffRowTexts()
+    {
+        ImgAnalysisObrano window;
+        auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        auto *a = new QListWidgetItem(pairs);
+        auto *b = new QListWidgetItem(pairs);
+        b->setData(Qt::UserRole + 4, 1);
+        window.setDiffItemText(0, 3.04f, -1.26f, 0.5f);
+        window.setDiffItemText(1, 7.0f, 1.0f, 2.0f);
+        window.setDiffItemText(2, 1.0f, 1.0f, 1.0f);   // no such row
+        QCOMPARE(a->data(Qt::UserRole + 1).toString(), QStringLiteral("-1.3"));
+        QCOMPARE(a->data(Qt::UserRole + 2).toString(), QStringLiteral("3.0"));
+        QCOMPARE(a->data(Qt::UserRole + 3).toString(), QStringLiteral("0.5"));
+        QCOMPARE(b->data(Qt::UserRole + 1).toString(), QStringLiteral("7.0"));
+        QCOMPARE(b->data(Qt::UserRole + 3).toString(), QStringLiteral("7.0"));
+    }
+
+    // Moving a colour-bar marker closes an open fusion adjustment; the
+    // adjustment's offsets are what the next save writes.
+    void markerMoveClosesFusionAdjustment()
+    {
+        const QString path = write(QStringLiteral("adj.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        window.resize(1184, 720);
+        window.show();
+        window.fusionAdjustButton()->click();
+        QVERIFY(window.fusionAdjustButton()->isChecked());
+        QVERIFY(window.findChild<TMixAdjustWidget *>());
+        emit window.scaleBar()->changeCScaleMaxMin(5, 40.0f, 20.0f, true, true);
+        QVERIFY(!window.fusionAdjustButton()->isChecked());
+        QTRY_VERIFY(!window.findChild<TMixAdjustWidget *>());
+        QVERIFY(window.saveImgFile(path));
+        ObranoFile saved;
+        QVERIFY(ObranoFile::read(path, &saved));
+        QCOMPARE(saved.imgLeftOffset, -11);
+        QCOMPARE(saved.imgTopOffset, 6);
+    }
+
+    // This family allows five points, one line, five circles and five
+    // rectangles, six tools in all; the overall limit is told first.
+    void toolLimits_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sixth rectangle") << QStringList{"R1", "R2", "R3", "R4", "R5"} << 3
+                                         << QStringLiteral("超出矩形工具数目!");
+        QTest::newRow("second line") << QStringList{"L1"} << 1 << QStringLiteral("超出线工具数目!");
+        QTest::newRow("fourth circle is fine") << QStringList{"C1", "C2", "C3", "P1", "P2"} << 2 << QString();
+        QTest::newRow("six tools") << QStringList{"C1", "C2", "C3", "P1", "P2", "R1"} << 0
+                                   << QStringLiteral("超出工具数目!");
+    }
+    void toolLimits()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.tools = {};
+        const QString path = write(QStringLiteral("limits.bmp"), ObranoFileBuilder::file(r));
+        ScriptedDialogProvider dialogs;
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        for (int i = 0; i < present.size(); ++i) {
+            const QPointF at(60 + 80 * i, 100);
+            QPolygonF shape;
+            shape << at;
+            if (!present.at(i).startsWith(QLatin1Char('P')))
+                shape << at + QPointF(40, 40);
+            window.toolPanel()->mainAddTempTool(shape, present.at(i));
+        }
+        QTRY_COMPARE(window.toolPanel()->toolRowCount(), present.size());
+        window.toolMenuClicked(kind);
+        if (message.isEmpty()) {
+            QCOMPARE(dialogs.questions().size(), 0);
+            QVERIFY(!window.hint()->text().isEmpty());
+        } else {
+            QCOMPARE(dialogs.questions().size(), 1);
+            QCOMPARE(dialogs.questions().at(0).text, message);
+        }
+    }
+
+    // The report picture: the view at 640 x 480 and the palette strip of
+    // the record's palette beside it; the file's display picture is the
+    // view alone in the view's orientation (the sample is turned a quarter).
+    void pictures()
+    {
+        const QString path = write(QStringLiteral("pic.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QTRY_VERIFY(!window.thermalView()->getBgImg().isNull());
+        const QImage report = window.createExportIrImg();
+        QCOMPARE(report.size(), QSize(705, 480));
+        const QColor strip = report.pixelColor(665, 240);
+        QVERIFY2(strip != QColor(Qt::white), qPrintable(strip.name()));
+        QCOMPARE(window.addColorBar(false).size(), QSize(480, 640));
     }
 
 private:

@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -97,6 +98,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(fixture());
         }
+
+        // OBRANO_SHOT_QM=<compiled translation>: the screenshot in that language
+        QTranslator language;
+        if (!qEnvironmentVariableIsEmpty("OBRANO_SHOT_QM")
+            && language.load(QString::fromLocal8Bit(qgetenv("OBRANO_SHOT_QM"))))
+            QCoreApplication::installTranslator(&language);
 
         ScriptedDialogProvider dialogs;
         KivDudavez window;

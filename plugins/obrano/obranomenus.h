@@ -1,0 +1,148 @@
+#pragma once
+
+#include "imageanalysisobrano_global.h"
+#include "menumarkbase.h"
+#include "menupopupbase.h"
+#include "menupopuphostbase.h"
+#include "menuselectionbase.h"
+#include "menutoolbase.h"
+
+#include <cstdint>
+
+class QToolButton;
+
+// The six pop-up menus of the Obrano window. Their forms are built in code
+// (object names, sizes and styles as the window's header and tool strip
+// expect them); every text goes through the translator in the class's own
+// context and is set again on a language change, except in the scale
+// pop-up, which sets its texts once.
+
+// Image modes, left to right imageHot, imageWhite, imageFuse, imagePip; the
+// numbers put the visible picture first: imageWhite 0, imageHot 1,
+// imageFuse 2, imagePip 3.
+class IMAGEANALYSISOBRANO_EXPORT MenuImageObrano : public MenuSelectionBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuImageObrano(QWidget *parent = nullptr);
+
+signals:
+    void imageSignal(uchar mode);
+
+protected:
+    void emitChoice(int id) override;
+    void retranslate() override;
+};
+
+// Palette pop-up, by the PC palette index: whitehot 0, redhot 1, iron 2,
+// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6.
+class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPopupBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuPaletteObrano(QWidget *parent = nullptr);
+
+signals:
+    void colorSignal(uchar colorIndex);
+
+protected:
+    void emitChoice(int id) override;
+    void retranslate() override;
+    QWidget *innerPanel() const override { return m_panel; }
+
+private:
+    QWidget *m_panel;
+};
+
+// Colour-scale pop-up: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
+// scaleUpDown 4 (interval), scaleLock 5 (manual). There is no entry for the
+// mode 0, so a focus request for "scaleAuto" changes nothing.
+class IMAGEANALYSISOBRANO_EXPORT MenuScaleObrano : public MenuPopupBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuScaleObrano(QWidget *parent = nullptr);
+
+signals:
+    void scaleSignal(uchar scaleIndex);
+
+protected:
+    void emitChoice(int id) override;
+    // The texts are set once, when the form is built.
+    void retranslate() override {}
+    QWidget *innerPanel() const override { return m_panel; }
+
+private:
+    QWidget *m_panel;
+};
+
+// Host of the palette and scale pop-ups under the buttons menupalette and
+// menuscale; relays their choices and the window's focus requests.
+class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPopupHostBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAnalysisObrano(QWidget *parent = nullptr);
+
+    MenuPaletteObrano *paletteMenu() const { return m_palette; }
+    MenuScaleObrano *scaleMenu() const { return m_scale; }
+
+signals:
+    void colorSignal(uchar colorIndex);
+    void scaleSignal(uchar scaleIndex);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuColorSetFocus(QString name);
+
+protected:
+    void retranslate() override;
+
+private:
+    QToolButton *m_paletteButton;
+    QToolButton *m_scaleButton;
+    MenuPaletteObrano *m_palette;
+    MenuScaleObrano *m_scale;
+};
+
+// Marks: centreTem 0, maxTem 1, minTem 2 (no value-text entry).
+class IMAGEANALYSISOBRANO_EXPORT MenuMarkObrano : public MenuMarkBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuMarkObrano(QWidget *parent = nullptr);
+
+signals:
+    void markSignal(uchar markType, bool isShow);
+
+public slots:
+    // Flags and check states of the three entries; emits nothing.
+    void setMarkFlags(bool centerFlag, bool maxFlag, bool minFlag);
+    // Types 0 to 2; any other type changes nothing.
+    void mainMenuSetFocus(uint32_t markType, bool isChecked);
+
+protected:
+    void emitMark(int markType, bool isShow) override;
+    void retranslate() override;
+};
+
+// Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
+// 2 ("C"), diff 4 (no key), del 5 ("Del"). The keys work while the
+// top-level window showing the strip is active.
+class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public MenuToolBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuToolObrano(QWidget *parent = nullptr);
+
+signals:
+    void toolSignal(uchar tool);
+
+protected:
+    void emitTool(int tool) override;
+    void retranslate() override;
+};
