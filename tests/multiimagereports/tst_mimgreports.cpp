@@ -353,8 +353,8 @@ void TstMImgReports::noStatisticsMovesNoteAndImages()
     QVERIFY(PdfReadback::findWord(words, QStringLiteral("测温目标")).text.isEmpty());
     QCOMPARE(note.isEmpty(), PdfReadback::findWord(words, QStringLiteral("备注")).text.isEmpty());
     // no chart without a shown target
-    QCOMPARE(renderPage(pdf, 1).pixelColor(100, 300).red() > 200 && renderPage(pdf, 1).pixelColor(100, 300).green() < 50,
-             false);
+    const QColor where = renderPage(pdf, 1).pixelColor(100, 300);
+    QVERIFY(where.red() < 200 || where.green() > 50);
 }
 
 void TstMImgReports::longNoteCutAtItsBox()

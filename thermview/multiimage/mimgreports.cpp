@@ -27,7 +27,8 @@
 
 namespace {
 
-// The page's dialog and message texts.
+// The page's dialog and message texts (the sources marked where they are
+// used, so that the translation tools find them in the page's context).
 QString pageText(const char *source)
 {
     return QCoreApplication::translate("MImgAnalysisWidget", source);
@@ -35,7 +36,7 @@ QString pageText(const char *source)
 
 QString failedText()
 {
-    return pageText("导出失败") + QLatin1Char('!');
+    return pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出失败")) + QLatin1Char('!');
 }
 
 // Waiting boxes cover the main window; a page used alone covers its own.
@@ -111,16 +112,18 @@ void MImgReports::takeSettings(MImgReportSources *src)
 
 QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src, QString *reportDir)
 {
-    const QString title = pageText("导出");
+    const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(page, title, startFolder(reportDir), {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
+        SaveFileChooser::choose(page, title, startFolder(reportDir),
+                                {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
                                 {QStringLiteral(".pdf"), QStringLiteral(".csv")});
     if (choice.isEmpty())
         return QString();
     if (reportDir)
         *reportDir = QFileInfo(choice.path).absolutePath();
     if (src.filePaths.isEmpty()) {
-        DialogProvider::critical(page, title, pageText("无分析文件!"));
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
         return QString();
     }
     if (choice.suffixAdded && !SaveFileChooser::confirmReplace(page, title, choice.path))
@@ -154,16 +157,18 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
 
 QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QString *reportDir)
 {
-    const QString title = pageText("导出");
+    const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(page, title, startFolder(reportDir), {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
+        SaveFileChooser::choose(page, title, startFolder(reportDir),
+                                {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
                                 {QStringLiteral(".docx"), QStringLiteral(".doc")});
     if (choice.isEmpty())
         return QString();
     if (reportDir)
         *reportDir = QFileInfo(choice.path).absolutePath();
     if (src.imgInfos.isEmpty()) {
-        DialogProvider::critical(page, title, pageText("无分析文件!"));
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
         return QString();
     }
     // what is written is always a .docx document
@@ -200,10 +205,12 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
     case WordOk:
         return path;
     case WordNoBackend:
-        DialogProvider::critical(page, title, pageText("请安装Microsoft Office Word/WPS后重试"));
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "请安装Microsoft Office Word/WPS后重试")));
         break;
     case WordNoDocument:
-        DialogProvider::critical(page, title, pageText("无法打开Word文件"));
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无法打开Word文件")));
         break;
     default:
         DialogProvider::critical(page, title, failedText());
