@@ -5,6 +5,7 @@
 #include "camerafilebuilder.h"
 #include "cf.h"
 #include "desktoprecorder.h"
+#include "docxreadback.h"
 #include "kitclock.h"
 #include "pdfreadback.h"
 #include "scripteddialogprovider.h"
@@ -127,18 +128,6 @@ QJsonObject readDocx(const QString &path, QString *error)
         return {};
     }
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-QVector<QStringList> tableRows(const QJsonObject &table)
-{
-    QVector<QStringList> rows;
-    for (const QJsonValue &r : table.value(QStringLiteral("rows")).toArray()) {
-        QStringList cells;
-        for (const QJsonValue &c : r.toArray())
-            cells << c.toString();
-        rows << cells;
-    }
-    return rows;
 }
 
 } // namespace
@@ -558,7 +547,7 @@ void TstMImgReports::wordDocument()
 
     const QJsonArray tables = doc.value(QStringLiteral("tables")).toArray();
     QCOMPARE(tables.size(), 2);
-    const QVector<QStringList> stats = tableRows(tables.at(0).toObject());
+    const QVector<QStringList> stats = DocxReadback::rows(tables.at(0).toObject());
     QCOMPARE(stats.size(), 36);
     QCOMPARE(stats.at(0), (QStringList{QStringLiteral("测温目标"), QStringLiteral("最大值"), QStringLiteral("最小值"),
                                        QStringLiteral("平均值")}));
@@ -570,7 +559,7 @@ void TstMImgReports::wordDocument()
     for (const QJsonValue &fill : tables.at(0).toObject().value(QStringLiteral("headerFill")).toArray())
         QCOMPARE(fill.toString(), QStringLiteral("000080"));
 
-    const QVector<QStringList> images = tableRows(tables.at(1).toObject());
+    const QVector<QStringList> images = DocxReadback::rows(tables.at(1).toObject());
     QCOMPARE(images.size(), 3);
     QCOMPARE(images.at(0), (QStringList{QStringLiteral("图片"), QStringLiteral("图片路径"), QStringLiteral("拍摄时间"),
                                         QStringLiteral("中心点"), QStringLiteral("最大值"), QStringLiteral("最小值")}));

@@ -67,9 +67,24 @@ Result runBehindWaitingBox(QWidget *page, Job job)
     return future.result();
 }
 
-QString startFolder(const QString *reportDir)
+// Asks for the report's file, starting in reportDir (the settings' export
+// folder while it is empty) and remembering the chosen folder there. With
+// nothing to report (hasFiles false) the user is told so and the choice
+// comes back empty.
+SaveFileChooser::Choice chooseReport(QWidget *page, const QString &title, QString *reportDir,
+                                     const QStringList &filters, const QStringList &suffixes, bool hasFiles)
 {
-    return reportDir && !reportDir->isEmpty() ? *reportDir : *CF::GRTE_PDFPath();
+    const QString start = reportDir && !reportDir->isEmpty() ? *reportDir : *CF::GRTE_PDFPath();
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(page, title, start, filters, suffixes);
+    if (choice.isEmpty())
+        return choice;
+    if (reportDir)
+        *reportDir = QFileInfo(choice.path).absolutePath();
+    if (!hasFiles) {
+        DialogProvider::critical(page, title, pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
+        return SaveFileChooser::Choice();
+    }
+    return choice;
 }
 
 // The chart as the PDF task will draw it: renderChart may reach widgets, so
@@ -114,18 +129,10 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
 {
     const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(page, title, startFolder(reportDir),
-                                {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
-                                {QStringLiteral(".pdf"), QStringLiteral(".csv")});
+        chooseReport(page, title, reportDir, {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
+                     {QStringLiteral(".pdf"), QStringLiteral(".csv")}, !src.filePaths.isEmpty());
     if (choice.isEmpty())
         return QString();
-    if (reportDir)
-        *reportDir = QFileInfo(choice.path).absolutePath();
-    if (src.filePaths.isEmpty()) {
-        DialogProvider::critical(page, title,
-                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
-        return QString();
-    }
     if (choice.suffixAdded && !SaveFileChooser::confirmReplace(page, title, choice.path))
         return QString();
     const QString path = choice.path;
@@ -159,18 +166,10 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
 {
     const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(page, title, startFolder(reportDir),
-                                {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
-                                {QStringLiteral(".docx"), QStringLiteral(".doc")});
+        chooseReport(page, title, reportDir, {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
+                     {QStringLiteral(".docx"), QStringLiteral(".doc")}, !src.imgInfos.isEmpty());
     if (choice.isEmpty())
         return QString();
-    if (reportDir)
-        *reportDir = QFileInfo(choice.path).absolutePath();
-    if (src.imgInfos.isEmpty()) {
-        DialogProvider::critical(page, title,
-                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
-        return QString();
-    }
     // what is written is always a .docx document
     QString path = choice.path;
     if (path.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
