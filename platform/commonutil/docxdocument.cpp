@@ -88,6 +88,8 @@ struct DocxDocument::Block
     qreal pointSize = 0;
     bool bold = false;
     bool keepWithNext = false;
+    int headingLevel = 0;   // 0: body text
+    QString fontFamily;
     Picture picture;
     std::unique_ptr<Table> table;
 };
@@ -135,6 +137,19 @@ void DocxDocument::addParagraph(const QString &text, int alignment, qreal pointS
     block->pointSize = pointSize;
     block->bold = bold;
     block->keepWithNext = keepWithNext;
+    m_blocks.push_back(std::move(block));
+}
+
+void DocxDocument::addHeading(const QString &text, int level, qreal pointSize, const QString &fontFamily)
+{
+    auto block = std::make_unique<Block>();
+    block->kind = Block::Paragraph;
+    block->text = text;
+    block->pointSize = pointSize;
+    block->bold = true;
+    block->keepWithNext = true;
+    block->headingLevel = qBound(1, level, 3);
+    block->fontFamily = fontFamily;
     m_blocks.push_back(std::move(block));
 }
 
@@ -232,11 +247,12 @@ public:
     {
     }
 
-    void paragraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false)
+    void paragraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false,
+                   int headingLevel = 0, const QString &fontFamily = QString())
     {
         xml.writeStartElement(QStringLiteral("w:p"));
-        paragraphProperties(alignment, keepWithNext);
-        runs(text, pointSize, bold);
+        paragraphProperties(alignment, keepWithNext, headingLevel);
+        runs(text, pointSize, bold, fontFamily);
         xml.writeEndElement();
     }
 
@@ -316,21 +332,26 @@ private:
             xml.writeAttribute(QLatin1String(a.first), a.second);
     }
 
-    void paragraphProperties(int alignment, bool keepWithNext = false)
+    void paragraphProperties(int alignment, bool keepWithNext = false, int headingLevel = 0)
     {
         xml.writeStartElement(QStringLiteral("w:pPr"));
-        // the schema orders keepNext before jc
+        // the schema orders pStyle first, then keepNext, then jc
+        if (headingLevel > 0)
+            valueElement(QStringLiteral("w:pStyle"), {{"w:val", QStringLiteral("Heading%1").arg(headingLevel)}});
         if (keepWithNext)
             xml.writeEmptyElement(QStringLiteral("w:keepNext"));
         valueElement(QStringLiteral("w:jc"), {{"w:val", justification(alignment)}});
         xml.writeEndElement();
     }
 
-    void runProperties(qreal pointSize, bool bold)
+    void runProperties(qreal pointSize, bool bold, const QString &fontFamily)
     {
-        if (pointSize <= 0 && !bold)
+        if (pointSize <= 0 && !bold && fontFamily.isEmpty())
             return;
         xml.writeStartElement(QStringLiteral("w:rPr"));
+        if (!fontFamily.isEmpty())
+            valueElement(QStringLiteral("w:rFonts"), {{"w:ascii", fontFamily}, {"w:hAnsi", fontFamily},
+                                                      {"w:eastAsia", fontFamily}, {"w:cs", fontFamily}});
         if (bold) {
             xml.writeEmptyElement(QStringLiteral("w:b"));
             xml.writeEmptyElement(QStringLiteral("w:bCs"));
@@ -344,13 +365,13 @@ private:
     }
 
     // One run; line breaks become <w:br/>, tabs <w:tab/>.
-    void runs(const QString &rawText, qreal pointSize, bool bold)
+    void runs(const QString &rawText, qreal pointSize, bool bold, const QString &fontFamily = QString())
     {
         const QString text = xmlSafe(rawText);
         if (text.isEmpty())
             return;
         xml.writeStartElement(QStringLiteral("w:r"));
-        runProperties(pointSize, bold);
+        runProperties(pointSize, bold, fontFamily);
         QString piece;
         auto flush = [&] {
             if (piece.isEmpty())
@@ -384,6 +405,10 @@ private:
         xml.writeStartElement(QStringLiteral("w:tc"));
         xml.writeStartElement(QStringLiteral("w:tcPr"));
         valueElement(QStringLiteral("w:tcW"), {{"w:w", QString::number(width)}, {"w:type", "dxa"}});
+        // the schema orders shd before tcMar; text of the automatic colour
+        // turns light on a dark fill
+        if (!c.shading.isEmpty())
+            valueElement(QStringLiteral("w:shd"), {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", c.shading}});
         const auto &m = c.margins;
         if (m[0] >= 0 || m[1] >= 0 || m[2] >= 0 || m[3] >= 0) {
             xml.writeStartElement(QStringLiteral("w:tcMar"));
@@ -539,6 +564,18 @@ QByteArray styles()
         "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
         "<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
         "</w:tblPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:uiPriority w:val=\"9\"/><w:qFormat/>"
+        "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"120\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
+        "<w:rPr><w:b/><w:bCs/><w:sz w:val=\"32\"/><w:szCs w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:uiPriority w:val=\"9\"/><w:qFormat/>"
+        "<w:pPr><w:keepNext/><w:spacing w:before=\"200\" w:after=\"100\"/><w:outlineLvl w:val=\"1\"/></w:pPr>"
+        "<w:rPr><w:b/><w:bCs/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading3\"><w:name w:val=\"heading 3\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:uiPriority w:val=\"9\"/><w:qFormat/>"
+        "<w:pPr><w:keepNext/><w:spacing w:before=\"160\" w:after=\"80\"/><w:outlineLvl w:val=\"2\"/></w:pPr>"
+        "<w:rPr><w:b/><w:bCs/><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr></w:style>"
         "</w:styles>");
 }
 
@@ -566,7 +603,8 @@ QByteArray DocxDocument::serialize(std::vector<std::pair<QString, QByteArray>> *
         switch (block->kind) {
         case Block::Paragraph:
             // two tables in a row would be merged into one by a word processor
-            w.paragraph(block->text, block->alignment, block->pointSize, block->bold, block->keepWithNext);
+            w.paragraph(block->text, block->alignment, block->pointSize, block->bold, block->keepWithNext,
+                        block->headingLevel, block->fontFamily);
             endsWithTable = false;
             break;
         case Block::PictureLine:

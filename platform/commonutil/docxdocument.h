@@ -42,6 +42,7 @@ public:
         Picture picture;                             // shown above the text
         int pictureAlignment = 1;
         std::array<int, 4> margins{{-1, -1, -1, -1}}; // left, right, top, bottom in points; -1: the table's
+        QString shading;                             // background "RRGGBB"; empty: none
     };
 
     // A table of rows x columns cells of equal width over the text width.
@@ -83,6 +84,10 @@ public:
     // keepWithNext: the paragraph goes on the page of the block after it
     // (a heading never stays alone at the foot of a page).
     void addParagraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false);
+    // A heading paragraph of outline level 1 to 3 (the built-in "Heading n"
+    // styles, so that a word processor lists it in its navigation); it stays
+    // on the page of the block after it. fontFamily: empty for the style's.
+    void addHeading(const QString &text, int level, qreal pointSize, const QString &fontFamily = QString());
     // A table at the end of the document, owned by it; null when rows or
     // columns is not positive (or unreasonably large).
     Table *addTable(int rows, int columns, bool bordered);

@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Keine Dateien zur Analyse!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Bitte Microsoft Office Word/WPS installieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Word-Datei kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Messziel</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistikdiagramm</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Bildstatistik</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Bilddaten</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Bildpfad</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
     </message>
 </context>
 <context>

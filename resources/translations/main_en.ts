@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>No files to analyze!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Please install Microsoft Office Word/WPS and try again</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Cannot open the Word file</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Measurement target</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistics chart</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Image statistics</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Image data</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Image path</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Capture time</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
     </message>
 </context>
 <context>

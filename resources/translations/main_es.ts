@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Error al exportar</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>¡No hay archivos para analizar!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Instale Microsoft Office Word/WPS e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>No se puede abrir el archivo de Word</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Objetivo de medición</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Gráfico estadístico</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Estadísticas de imagen</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Datos de imagen</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Ruta de imagen</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
     </message>
 </context>
 <context>

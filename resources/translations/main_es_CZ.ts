@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Export se nezdařil</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Žádné soubory k analýze!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Nainstalujte Microsoft Office Word/WPS a zkuste to znovu</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Soubor Word nelze otevřít</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Zpráva</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Název firmy</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cíl měření</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Snímky</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistický graf</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Statistika snímků</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Data snímků</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Cesta ke snímku</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Datum pořízení</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
     </message>
 </context>
 <context>

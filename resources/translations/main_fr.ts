@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Échec de l'exportation</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Aucun fichier à analyser !</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Veuillez installer Microsoft Office Word/WPS et réessayer</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Impossible d'ouvrir le fichier Word</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nom de l'entreprise</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Nom d'utilisateur</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cible de mesure</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Graphique statistique</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Statistiques d'image</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Données d'image</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Chemin de l'image</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Nessun file da analizzare!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Installare Microsoft Office Word/WPS e riprovare</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Impossibile aprire il file Word</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nome azienda</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Obiettivo di misura</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Grafico statistico</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Statistiche immagini</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Dati immagine</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Percorso immagine</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Eksport nie powiódł się</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Brak plików do analizy!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Zainstaluj Microsoft Office Word/WPS i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Nie można otworzyć pliku Word</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nazwa firmy</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cel pomiaru</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Wykres statystyczny</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Statystyki obrazów</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Dane obrazów</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Ścieżka obrazu</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data wykonania</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Нет файлов для анализа!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Установите Microsoft Office Word/WPS и повторите попытку</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Не удаётся открыть файл Word</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Название компании</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Объект измерения</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Диаграмма статистики</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Статистика изображений</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Данные изображений</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Путь к изображению</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Время съёмки</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,29 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisWidget</name>
+    <message>
+        <source>导出失败</source>
+        <translation>Exporten misslyckades</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Inga filer att analysera!</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Installera Microsoft Office Word/WPS och försök igen</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Det går inte att öppna Word-filen</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -1439,6 +1462,81 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>报告</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>用户名称</source>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Mätmål</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Medelvärde</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistikdiagram</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Bildstatistik</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Bilddata</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Bildsökväg</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Tagningsdatum</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
     </message>
 </context>
 <context>

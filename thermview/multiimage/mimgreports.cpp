@@ -1,33 +1,236 @@
 #include "mimgreports.h"
 
-// Placeholder bodies: every export reports that nothing was written.
+#include "mimgpdflayout.h"
 
-QString MImgReports::exportPdfOrCsv(QWidget *, const MImgReportSources &, QString *)
+#include "atomicfilewriter.h"
+#include "cf.h"
+#include "cu.h"
+#include "desktopopener.h"
+#include "dialogprovider.h"
+#include "savefilechooser.h"
+#include "waitingbox.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFuture>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPicture>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <memory>
+
+namespace {
+
+// The page's dialog and message texts (the sources marked where they are
+// used, so that the translation tools find them in the page's context).
+QString pageText(const char *source)
 {
+    return QCoreApplication::translate("MImgAnalysisWidget", source);
+}
+
+QString failedText()
+{
+    return pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出失败")) + QLatin1Char('!');
+}
+
+// Waiting boxes cover the main window; a page used alone covers its own.
+QWidget *coverFor(QWidget *page)
+{
+    QWidget *main = CU::getMainWindow();
+    if (main)
+        return main;
+    return page ? page->window() : nullptr;
+}
+
+// Runs job on the global thread pool behind a waiting box, polling it every
+// 200 ms while events go on, and returns its result.
+template <typename Result, typename Job>
+Result runBehindWaitingBox(QWidget *page, Job job)
+{
+    std::unique_ptr<WaitingBox> box;
+    if (QWidget *cover = coverFor(page)) {
+        box.reset(new WaitingBox(cover));
+        box->raise();
+        box->show();
+    }
+    QFuture<Result> future = QtConcurrent::run(QThreadPool::globalInstance(), job);
+    while (!future.isFinished())
+        WaitingBox::sleep(200);
+    if (box)
+        box->close();
+    return future.result();
+}
+
+// Asks for the report's file, starting in reportDir (the settings' export
+// folder while it is empty) and remembering the chosen folder there. With
+// nothing to report (hasFiles false) the user is told so and the choice
+// comes back empty.
+SaveFileChooser::Choice chooseReport(QWidget *page, const QString &title, QString *reportDir,
+                                     const QStringList &filters, const QStringList &suffixes, bool hasFiles)
+{
+    const QString start = reportDir && !reportDir->isEmpty() ? *reportDir : *CF::GRTE_PDFPath();
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(page, title, start, filters, suffixes);
+    if (choice.isEmpty())
+        return choice;
+    if (reportDir)
+        *reportDir = QFileInfo(choice.path).absolutePath();
+    if (!hasFiles) {
+        DialogProvider::critical(page, title, pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无分析文件!")));
+        return SaveFileChooser::Choice();
+    }
+    return choice;
+}
+
+// The chart as the PDF task will draw it: renderChart may reach widgets, so
+// it runs here on the GUI thread into a recording that the task replays,
+// scaled to wherever it draws it.
+std::function<void(QPainter *, const QRectF &)> recordedChart(const MImgReportSources &src)
+{
+    if (!src.renderChart)
+        return {};
+    const QSize target = MImgPdfLayout::chartTarget(MImgPdfLayout::pageSize());
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        src.renderChart(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+    }
+    return [picture, target](QPainter *painter, const QRectF &rect) {
+        // a picture plays back scaled by the ratio of the two devices'
+        // resolutions; the recording is in the report's own pixels
+        const QPaintDevice *device = painter->device();
+        const qreal dpiX = device ? qreal(picture.logicalDpiX()) / device->logicalDpiX() : 1.0;
+        const qreal dpiY = device ? qreal(picture.logicalDpiY()) / device->logicalDpiY() : 1.0;
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / target.width() * dpiX, rect.height() / target.height() * dpiY);
+        painter->drawPicture(0, 0, picture);
+        painter->restore();
+    };
+}
+
+} // namespace
+
+void MImgReports::takeSettings(MImgReportSources *src)
+{
+    src->companyName = *CF::GRTE_CompanyName();
+    src->userName = *CF::GRTE_UserName();
+    src->logoPath = *CF::GRTE_IconFilePath();
+    src->unitText = *CF::GRTE_UnitTemp();
+    src->exportTime = QDateTime::currentDateTime();
+}
+
+QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src, QString *reportDir)
+{
+    const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
+    const SaveFileChooser::Choice choice =
+        chooseReport(page, title, reportDir, {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
+                     {QStringLiteral(".pdf"), QStringLiteral(".csv")}, !src.filePaths.isEmpty());
+    if (choice.isEmpty())
+        return QString();
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(page, title, choice.path))
+        return QString();
+    const QString path = choice.path;
+
+    // the kind goes by the name's own suffix, in any letter case
+    if (!QFileInfo(path).fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        if (!writeCsvReport(path, src)) {
+            qWarning() << "multi-image CSV not written:" << path;
+            DialogProvider::critical(page, title, failedText());
+            return QString();
+        }
+        return path;
+    }
+
+    MImgReportSources task = src;
+    takeSettings(&task);
+    task.renderChart = recordedChart(src);
+    if (task.chartViewSize.isEmpty() && src.renderChart && src.chartImage.isNull())
+        task.chartViewSize = MImgPdfLayout::chartTarget(MImgPdfLayout::pageSize());
+    const bool written = runBehindWaitingBox<bool>(page, [path, task]() { return writePdfReport(path, task); });
+    if (!written) {
+        qWarning() << "multi-image PDF not written:" << path;
+        DialogProvider::critical(page, title, failedText());
+        return QString();
+    }
+    DesktopOpener::instance()->openPath(path);
+    return path;
+}
+
+QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QString *reportDir)
+{
+    const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
+    const SaveFileChooser::Choice choice =
+        chooseReport(page, title, reportDir, {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
+                     {QStringLiteral(".docx"), QStringLiteral(".doc")}, !src.imgInfos.isEmpty());
+    if (choice.isEmpty())
+        return QString();
+    // what is written is always a .docx document
+    QString path = choice.path;
+    if (path.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
+        path += QLatin1Char(path.endsWith(QLatin1String(".DOC")) ? 'X' : 'x');
+    if ((choice.suffixAdded || path != choice.path) && !SaveFileChooser::confirmReplace(page, title, path))
+        return QString();
+
+    // a private folder per export: no chart of an earlier export can stand
+    // in for one that was not written this time
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    std::unique_ptr<QTemporaryDir> scratch;
+    if (!base.isEmpty() && QDir().mkpath(base))
+        scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
+    if (!scratch || !scratch->isValid()) {
+        DialogProvider::critical(page, title, failedText());
+        return QString();
+    }
+    QString chartPath;
+    if (!src.chartImage.isNull()) {
+        chartPath = QFileInfo(scratch->filePath(QStringLiteral("chart.jpg"))).absoluteFilePath();
+        if (!saveChartJpeg(src.chartImage, chartPath)) {
+            DialogProvider::critical(page, title, failedText());
+            return QString();
+        }
+    }
+
+    MImgReportSources task = src;
+    takeSettings(&task);
+    const int result = runBehindWaitingBox<int>(
+        page, [path, task, chartPath]() { return writeWordReport(path, task, chartPath); });
+    switch (result) {
+    case WordOk:
+        return path;
+    case WordNoBackend:
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "请安装Microsoft Office Word/WPS后重试")));
+        break;
+    case WordNoDocument:
+        DialogProvider::critical(page, title,
+                                 pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无法打开Word文件")));
+        break;
+    default:
+        DialogProvider::critical(page, title, failedText());
+        break;
+    }
     return QString();
 }
 
-QString MImgReports::exportWord(QWidget *, const MImgReportSources &, QString *)
+bool MImgReports::saveChartJpeg(const QImage &chart, const QString &path)
 {
-    return QString();
-}
-
-bool MImgReports::saveChartJpeg(const QImage &, const QString &)
-{
-    return false;
-}
-
-bool MImgReports::writePdfReport(const QString &, const MImgReportSources &)
-{
-    return false;
-}
-
-bool MImgReports::writeCsvReport(const QString &, const MImgReportSources &)
-{
-    return false;
-}
-
-int MImgReports::writeWordReport(const QString &, const MImgReportSources &)
-{
-    return WordNoBackend;
+    if (chart.isNull())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!chart.save(&buffer, "JPEG", 100))
+        return false;
+    QString error;
+    if (!AtomicFileWriter::writeWhole(path, bytes, &error)) {
+        qWarning() << "chart picture not written:" << path << error;
+        return false;
+    }
+    return true;
 }

@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,6 +38,17 @@ struct MImgReportSources
     // reports draw chartImage scaled into the rectangle.
     std::function<void(QPainter *, const QRectF &)> renderChart;
     int sortType = 0;                   // 0 by name, 1 by capture time
+    // The size of the chart view's viewport, which renderChart draws; the
+    // report's chart band follows its proportions. Empty: chartImage's size.
+    QSize chartViewSize;
+
+    // The settings and the moment the report states, filled by takeSettings
+    // on the GUI thread when an export starts (tests set them directly).
+    QString companyName;
+    QString userName;
+    QString logoPath;                   // empty or unreadable: the built-in logo
+    QString unitText;                   // "℃", "℉" or "K"; anything else reads as Celsius
+    QDateTime exportTime;
 };
 
 // The multi-image exports: PDF and CSV from the page's PDF button, the
@@ -60,7 +73,26 @@ public:
     // The chart picture as a JPEG of quality 100, written whole then renamed.
     static bool saveChartJpeg(const QImage &chart, const QString &path);
 
+    // Copies the report's settings (company, user, logo, unit) and the
+    // current time into src. GUI thread.
+    static void takeSettings(MImgReportSources *src);
+
+    // The write* functions write their file whole and then rename it over
+    // the target; on any failure the target is left as it was. They read
+    // only src and may run on any thread (the PDF needs a QGuiApplication
+    // for its fonts). renderChart, when set, must be callable from the
+    // writing thread: the export functions hand the PDF task a recording.
     static bool writePdfReport(const QString &path, const MImgReportSources &src);
     static bool writeCsvReport(const QString &path, const MImgReportSources &src);
+    // The CSV text: the header line and one line per table row, every field
+    // followed by a comma, lines ended by a line feed, UTF-8 without a
+    // byte-order mark; a field holding a comma, a quote or a line break is
+    // quoted, its quotes doubled.
+    static QByteArray csvBytes(const MImgReportSources &src);
+    // The Word document with the chart picture src.chartImage, saved for it
+    // in a private scratch folder.
     static int writeWordReport(const QString &path, const MImgReportSources &src);
+    // The Word document with the chart picture read from chartJpegPath
+    // (empty or unreadable: the chart section holds only its heading).
+    static int writeWordReport(const QString &path, const MImgReportSources &src, const QString &chartJpegPath);
 };

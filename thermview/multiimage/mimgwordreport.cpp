@@ -1,0 +1,134 @@
+// The multi-image Word document (".docx"): the chart picture, the table of
+// the 35 target statistics and the table of the images with their main
+// values, each under a first-level heading.
+
+#include "mimgreports.h"
+
+#include "cu.h"
+#include "wordapplication.h"
+#include "wordexportutil.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int Centre = 4;
+constexpr int HeadingPointSize = 10;
+constexpr int ChartSide = 400;       // points, stretched to a square
+constexpr int CellPictureWidth = 40;
+constexpr int CellPictureHeight = 30;
+const char HeadingFont[] = "微软雅黑";
+const char HeaderShading[] = "000080"; // dark blue
+
+void heading(DocxDocument *document, const QString &text)
+{
+    document->addHeading(text, 1, HeadingPointSize, QString::fromUtf8(HeadingFont));
+}
+
+void headerRow(DocxDocument::Table *table, const QStringList &titles)
+{
+    table->setHeaderRow(true);
+    for (int column = 0; column < titles.size(); ++column) {
+        WordExportUtil::setCellText(table, 0, column, titles.at(column), Centre);
+        if (DocxDocument::Cell *cell = table->cell(0, column))
+            cell->shading = QLatin1String(HeaderShading);
+    }
+}
+
+} // namespace
+
+int MImgReports::writeWordReport(const QString &path, const MImgReportSources &src)
+{
+    QString chartPath;
+    std::unique_ptr<QTemporaryDir> scratch;
+    if (!src.chartImage.isNull()) {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
+        if (!scratch->isValid())
+            return WordSaveFailed;
+        chartPath = scratch->filePath(QStringLiteral("chart.jpg"));
+        if (!saveChartJpeg(src.chartImage, chartPath))
+            return WordSaveFailed;
+    }
+    return writeWordReport(path, src, chartPath);
+}
+
+int MImgReports::writeWordReport(const QString &path, const MImgReportSources &src, const QString &chartJpegPath)
+{
+    std::unique_ptr<WordApplication> app(new WordApplication);
+    if (!WordExportUtil::OpenNewWordObject(app.get()))
+        return WordNoBackend;
+    DocxDocument *document = WordExportUtil::CreateDocObject(app.get());
+    if (!document)
+        return WordNoDocument;
+    const sw_temp_units unit = CU::TempConversionStr2f(src.unitText);
+    auto temperature = [unit](float celsius) { return CU::TempconverC2FkToStrUint(celsius, unit); };
+
+    heading(document, QObject::tr("统计图"));
+    if (!chartJpegPath.isEmpty()) {
+        const DocxDocument::Picture chart =
+            DocxDocument::loadPicture(QDir::toNativeSeparators(chartJpegPath), QSizeF(ChartSide, ChartSide));
+        if (chart.isNull())
+            qWarning() << "chart picture not readable:" << chartJpegPath;
+        document->addPicture(chart, Centre);
+    }
+
+    heading(document, QObject::tr("图像统计数据"));
+    DocxDocument::Table *table = WordExportUtil::createTable(app.get(), MImgManager::SeriesCount + 1, 4, true, {});
+    if (!table)
+        return WordNoDocument;
+    headerRow(table, {QObject::tr("测温目标"), QObject::tr("最大值"), QObject::tr("最小值"), QObject::tr("平均值")});
+    for (int k = 0; k < MImgManager::SeriesCount; ++k) {
+        const ChartKeyInfo info = src.keyInfos.value(k);
+        const QString cells[4] = {
+            src.chartKeyNames.value(k),
+            info.maxTemp != -10000.0f ? temperature(info.maxTemp) : QString(),
+            info.minTemp != 10000.0f ? temperature(info.minTemp) : QString(),
+            info.avgTemp != -10000.0f ? temperature(info.avgTemp) : QString(),
+        };
+        for (int column = 0; column < 4; ++column)
+            WordExportUtil::setCellText(table, k + 1, column, cells[column], Centre);
+    }
+    WordExportUtil::endTable(app.get());
+
+    heading(document, QObject::tr("图像数据"));
+    table = WordExportUtil::createTable(app.get(), src.imgInfos.size() + 1, 6, true, {});
+    if (!table)
+        return WordNoDocument;
+    headerRow(table, {QObject::tr("图片"), QObject::tr("图片路径"), QObject::tr("拍摄时间"), QObject::tr("中心点"),
+                      QObject::tr("最大值"), QObject::tr("最小值")});
+    for (int k = 0; k < src.imgInfos.size(); ++k) {
+        const SImgInfo &info = src.imgInfos.at(k);
+        const int row = k + 1;
+        // a file gone since it was read keeps its time and values
+        if (QFileInfo::exists(info.filePath)) {
+            WordExportUtil::setCellPicture(table, row, 0, QDir::toNativeSeparators(info.filePath), CellPictureWidth,
+                                           CellPictureHeight, Centre);
+            WordExportUtil::setCellText(table, row, 1, info.filePath, Centre);
+        }
+        WordExportUtil::setCellText(table, row, 2, info.shotTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                    Centre);
+        const int valueIndex[3] = {2, 0, 1};   // centre, maximum, minimum
+        for (int i = 0; i < 3; ++i) {
+            const float value = info.values[size_t(valueIndex[i])];
+            // an absent value is no temperature
+            WordExportUtil::setCellText(table, row, 3 + i, SImgInfo::isAbsent(value) ? QString() : temperature(value),
+                                        Centre);
+        }
+    }
+    WordExportUtil::endTable(app.get());
+
+    QString error;
+    if (!WordExportUtil::SaveWordObject(document, QDir::toNativeSeparators(path), &error)) {
+        qWarning() << "Word report not written:" << path << error;
+        return WordSaveFailed;
+    }
+    return WordOk;
+}
