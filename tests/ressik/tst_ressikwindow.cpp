@@ -277,13 +277,14 @@ void TstRessikWindow::paletteAndMarkMenus()
     auto window = open(path);
     QVERIFY(window);
     const int loadedPalette = window->currentRecord().getColorIndex();
-    auto *palette = window->findChild<QWidget *>(QStringLiteral("colorressikMenu"));
+    // the palette drop-down of the palette and scale host
+    auto *palette = window->findChild<QWidget *>(QStringLiteral("MenuPalette"));
     QVERIFY(palette);
     const QString other = loadedPalette == 5 ? QStringLiteral("rain_bow") : QStringLiteral("lava");
     const int otherIndex = loadedPalette == 5 ? 6 : 5;
-    palette->findChild<QToolButton *>(other)->click();
+    palette->findChild<QAbstractButton *>(other)->click();
     QCOMPARE(window->currentRecord().getColorIndex(), otherIndex);
-    auto *marks = window->findChild<QWidget *>(QStringLiteral("markressikMenu"));
+    auto *marks = window->findChild<QWidget *>(QStringLiteral("markRessikMenu"));
     auto *centre = marks->findChild<QToolButton *>(QStringLiteral("centreTem"));
     const bool centreShown = window->currentRecord().isShowCenter();
     QCOMPARE(centre->isChecked(), centreShown);
@@ -296,7 +297,7 @@ void TstRessikWindow::paletteAndMarkMenus()
     QCOMPARE(centre->isChecked(), centreShown);
     returnM->click();
     QCOMPARE(window->currentRecord().getColorIndex(), loadedPalette);
-    QVERIFY(!palette->findChild<QToolButton *>(other)->isChecked());
+    QVERIFY(!palette->findChild<QAbstractButton *>(other)->isChecked());
 }
 
 QTEST_MAIN(TstRessikWindow)
