@@ -185,6 +185,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     connectAll();
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
+    headRessik->installEventFilter(this);
     retranslate();
 }
 
@@ -356,6 +357,7 @@ QWidget *ImgAnalySis::buildCentre(QWidget *parent)
 QWidget *ImgAnalySis::buildSidePanel(QWidget *parent)
 {
     auto *side = named<QWidget>(parent, "paramRessik");
+    sidePanel = side;
     side->setMinimumWidth(220);
     side->setMaximumWidth(262);
     side->setStyleSheet(QStringLiteral(".QWidget{\nbackground: #FFFFFF;\nborder: 1px solid #E2E2E2;\n"
@@ -558,10 +560,11 @@ void ImgAnalySis::retranslate()
         {"maxN", tr("高温点")},       {"minN", tr("低温点")},     {"label_21", tr("参数")},
         {"label_24", tr("可见光")},   {"label_23", tr("温度曲线")}, {"fusionN", tr("融合度")},
         {"messDistanceN", tr("距离值")}, {"emissivityN", tr("发射率")}};
+    // looked up in the side panel only: the kit's widgets use names such as "label_2" too
     for (const auto &text : texts) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(text.first)))
+        if (auto *label = sidePanel->findChild<QLabel *>(QLatin1String(text.first)))
             label->setText(text.second);
-        else if (auto *button = findChild<QPushButton *>(QLatin1String(text.first)))
+        else if (auto *button = sidePanel->findChild<QPushButton *>(QLatin1String(text.first)))
             button->setText(text.second);
     }
 }
@@ -569,8 +572,14 @@ void ImgAnalySis::retranslate()
 void ImgAnalySis::resizeEvent(QResizeEvent *event)
 {
     AnalysisWindowBase::resizeEvent(event);
-    // the turn, mirror, undo and restore buttons keep to the right edge
-    transformWidget->move(headRessik->width() - transformWidget->width(), 1);
+    placeOverlays();
+}
+
+void ImgAnalySis::placeOverlays()
+{
+    // the turn, mirror, undo and restore buttons keep to the right edge of
+    // the head row, never over the file buttons and menus on its left
+    transformWidget->move(qMax(otherMenu->geometry().right() + 1, headRessik->width() - transformWidget->width()), 1);
     transparencySlider->move(0, qMax(0, imageArea->height() - transparencySlider->height()));
 }
 
@@ -583,8 +592,8 @@ bool ImgAnalySis::eventFilter(QObject *watched, QEvent *event)
         if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
             view->hideHoverItem();
     }
-    if (watched == imageArea && event->type() == QEvent::Resize)
-        transparencySlider->move(0, qMax(0, imageArea->height() - transparencySlider->height()));
+    if (event->type() == QEvent::Resize && (watched == imageArea || watched == headRessik))
+        placeOverlays();
     return AnalysisWindowBase::eventFilter(watched, event);
 }
 
@@ -673,6 +682,8 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
                            int(extremes.minPos.y()), int(extremes.centrePos.x()), int(extremes.centrePos.y()));
     view->setTemperatureFrame(worker->temperatureFrame());
     view->setOptModel(GraphicsView::NormalModel);
+    // the frame in the view's orientation before any tool is measured in it
+    worker->updateRotateMode(read.viewTransform());
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;

@@ -150,6 +150,7 @@ private:
     void updateFuseDistanceUnit(int centimetres);
     void refreshVisibleCrop();
     void leaveDrawing();
+    void placeOverlays();
 
     ImageAnalysisThread *worker;
     GraphicsView *view = nullptr;
@@ -167,6 +168,7 @@ private:
     TemperatureCurve *lineChart = nullptr;
     TransparencySlider *transparencySlider = nullptr;
     QWidget *headRessik = nullptr;
+    QWidget *sidePanel = nullptr;
     QWidget *transformWidget = nullptr;
     QWidget *imageArea = nullptr;      // the form's "widget": view and tip label
     MenuImage *imageMenu = nullptr;
