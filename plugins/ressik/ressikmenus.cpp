@@ -59,8 +59,10 @@ struct ListEntry
 
 // The drop-down lists of palettes and scale modes: checkable entries with
 // a background picture at their left.
+// Pictures as large as the entry (the scale modes' 64-pixel artwork) go in
+// as 22-pixel icons instead, so that they never run under the text.
 void buildSelectionList(QWidget *popup, QWidget *panel, std::initializer_list<ListEntry> entries,
-                        const char *smallIconEntry)
+                        const char *smallIconEntry, bool pictureAsIcon)
 {
     auto *outer = new QHBoxLayout(popup);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
@@ -77,13 +79,18 @@ void buildSelectionList(QWidget *popup, QWidget *panel, std::initializer_list<Li
         button->setCheckable(true);
         button->setFixedHeight(40);
         const bool small = qstrcmp(entry.name, smallIconEntry) == 0;
-        button->setIconSize(small ? QSize(22, 22) : QSize(80, 80));
+        button->setIconSize(small || pictureAsIcon ? QSize(22, 22) : QSize(80, 80));
+        const QString background =
+            pictureAsIcon ? QString()
+                          : QStringLiteral("background-image: url(%1);\nbackground-origin: content;\n"
+                                           "background-position: left;\nbackground-repeat: no-repeat;\n")
+                                .arg(resource(entry.background));
+        if (pictureAsIcon)
+            button->setIcon(QIcon(resource(entry.background)));
         button->setStyleSheet(QStringLiteral("QPushButton{\nfont-size: 12px;\ncolor:rgb(0,0,0);\npadding-left:20px;\n"
-                                             "background-image: url(%1);\nbackground-origin: content;\n"
-                                             "background-position: left;\nbackground-repeat: no-repeat;\n"
-                                             "text-align: left;\n}\nQPushButton:hover{\n"
+                                             "%1text-align: left;\n}\nQPushButton:hover{\n"
                                              "background-color:rgb(255, 107, 0);\nborder-radius:4px;\n}")
-                                  .arg(resource(entry.background)));
+                                  .arg(background));
         list->addWidget(button);
     }
 }
@@ -154,7 +161,7 @@ MenuPalette::MenuPalette(QWidget *parent)
                         {"iron", "ic_iron_menu.png"}, {"blackhot", "ic_blackhot_menu.png"},
                         {"rain_bowhc", "ic_rainhc_menu.png"}, {"lava", "ic_lava_menu.png"},
                         {"rain_bow", "ic_rain_menu.png"}},
-                       "rain_bowhc");
+                       "rain_bowhc", false);
     if (auto *iron = findChild<QWidget *>(QStringLiteral("iron"))) {
         iron->setMinimumHeight(40);
         iron->setMaximumHeight(48);
@@ -188,7 +195,7 @@ MenuScale::MenuScale(QWidget *parent)
                        {{"scaleAGC", "ic_scaleagc.png"}, {"scaleAuto", "ic_scaleauto.png"},
                         {"scaleDown", "ic_scaledown.png"}, {"scaleUp", "ic_scaleup.png"},
                         {"scaleUpDown", "ic_scaleinterval.png"}, {"scaleLock", "ic_scalemanual.png"}},
-                       "scaleLock");
+                       "scaleLock", true);
     initButtonGroup({{"scaleAGC", 0}, {"scaleAuto", 1}, {"scaleDown", 2}, {"scaleUp", 3},
                      {"scaleUpDown", 4}, {"scaleLock", 5}});
     retranslate();
