@@ -521,6 +521,16 @@ void ImgAnalySis::connectAll()
     connect(saveM, &QToolButton::clicked, this, &ImgAnalySis::saveMClicked);
     connect(toSaveM, &QToolButton::clicked, this, &ImgAnalySis::toSaveMClicked);
     connect(img3DBtn, &QToolButton::clicked, this, &ImgAnalySis::img3dClicked);
+    // A click on the row of the tool already selected selects it in the
+    // view again (the controller only passes on a change of selection).
+    connect(toolList, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+        pressedCurrentTool = item && item->data(Qt::UserRole).toString() == panel->currentToolName();
+    });
+    connect(toolList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (item && pressedCurrentTool)
+            view->setCurSelectTempTool(item->data(Qt::UserRole).toString());
+        pressedCurrentTool = false;
+    });
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
 
     // the controller's and the undo stack's requests

@@ -206,4 +206,5 @@ private:
     sw_temp_units tempUnit = TEMP_UNIT_C;
     int distanceUnit = 0;       // 0 metres, 1 feet
     bool loading = true;
+    bool pressedCurrentTool = false;   // the row pressed is the selected tool's
 };

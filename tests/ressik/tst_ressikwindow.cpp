@@ -75,6 +75,7 @@ private slots:
     void languageChangeEndsDrawingOnly();
     void unitChangeKeepsReadoutsAndDistance();
     void thumbnailAnd3dReachThePage();
+    void clickOnTheSelectedToolSelectsItAgain();
 
 private:
     std::unique_ptr<ImgAnalySis> open(const QString &path);
@@ -377,6 +378,32 @@ void TstRessikWindow::thumbnailAnd3dReachThePage()
     QCOMPARE(threeD.at(0).at(2).toInt(), 320);
     QCOMPARE(threeD.at(0).at(3).toInt(), 240);
     QCOMPARE(threeD.at(0).at(4).toInt(), window->currentRecord().getColorIndex());
+}
+
+void TstRessikWindow::clickOnTheSelectedToolSelectsItAgain()
+{
+    const QString path = m_files.filePath(QStringLiteral("select.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 4);
+    QListWidgetItem *row = tools->item(0);
+    const QString name = row->data(NameRole).toString();
+    const QPoint centre = tools->visualItemRect(row).center();
+    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(window->toolPanel()->currentToolName(), name);
+    // the view lost its selection without a word; the same row selects it again
+    {
+        const QSignalBlocker quiet(window->thermalView());
+        window->thermalView()->scene()->clearSelection();
+    }
+    QSignalSpy selected(window->thermalView(), &GraphicsView::currentSelectTempTool);
+    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(!selected.isEmpty());
+    QCOMPARE(selected.last().at(0).toString(), name);
 }
 
 QTEST_MAIN(TstRessikWindow)
