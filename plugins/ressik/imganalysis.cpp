@@ -342,6 +342,8 @@ QWidget *ImgAnalySis::buildCentre(QWidget *parent)
     mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
     view = new GraphicsView(QSize(640, 480), imageArea);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    // the picture, turned or not, is shown whole in whatever room the page gives
+    view->setFitToView(true);
     mainVLayout->addWidget(view, 1);
     tipLabel = named<QLabel>(imageArea, "tipLabel");
     tipLabel->setFixedHeight(14);
