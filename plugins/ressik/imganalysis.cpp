@@ -3,6 +3,7 @@
 #include "analysissaverecord.h"
 #include "camerafileerror.h"
 #include "cf.h"
+#include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
 #include "funscale.h"
@@ -10,49 +11,150 @@
 #include "graphicsview.h"
 #include "imageanalysisthread.h"
 #include "imagecomposer.h"
-#include "menutoolressik.h"
 #include "paramblockmapping.h"
+#include "reportexporter.h"
 #include "ressikcomposer.h"
-#include "ressikmenustrip.h"
+#include "ressikmenus.h"
+#include "ressikreportfamily.h"
 #include "savefilechooser.h"
 #include "tempboxdelegate.h"
+#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
+#include "transparencyslider.h"
 #include "undostack.h"
 #include "waitingbox.h"
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSpinBox>
 #include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 const QSize RowSize(130, 120);
+constexpr double FeetPerCentimetre = 0.032808;
 
-QToolButton *toolButton(QWidget *parent, const char *name)
+const char SeparatorStyle[] = "background-color: rgb(226, 226, 226);";
+const char HeadButtonStyle[] = "QToolButton{\n\tborder: none ;\n}\nQToolButton::checked{\n\tbackground: #F6F7FC;\n"
+                               "\tborder: 1px solid #E2E2E2;\n\tborder-radius: 8px;\n}";
+const char PlainButtonStyle[] = "QToolButton{\n\tborder: none;\t\n}\nQToolButton::checked{\n\tbackground: #F6F7FC;\n"
+                                "\tborder: 1px solid #E2E2E2;\n\tborder-radius: 8px;\n}";
+const char SectionTitleStyle[] = "font-size: 16px;\nfont-weight: 400;";
+// the side panel's number boxes: framed, with the kit's plus and minus arrows
+const char SpinStyle[] =
+    "QAbstractSpinBox{\n\tborder: 1px solid #E2E2E2;\n\tborder-radius: 4px;\n}\n"
+    "QAbstractSpinBox::up-arrow{\n\timage: url(:/img/analysis/ic_add.png);\n\twidth: 16px;\n\theight: 21px;\n}\n"
+    "QAbstractSpinBox::up-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}\n"
+    "QAbstractSpinBox::down-arrow{\n\timage: url(:/img/analysis/ic_sub.png);\n\twidth: 16px;\n\theight: 21px;\n}\n"
+    "QAbstractSpinBox::down-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}";
+
+QString resource(const char *name)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(40, 30);
+    return QStringLiteral(":/ressikres/") + QLatin1String(name);
+}
+
+template <typename W>
+W *named(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QLabel *separator(QWidget *parent, const char *name)
+{
+    auto *line = named<QLabel>(parent, name);
+    line->setStyleSheet(QLatin1String(SeparatorStyle));
+    return line;
+}
+
+QToolButton *headButton(QWidget *parent, QLayout *layout, const char *name, const char *icon, int iconSize,
+                        const char *style)
+{
+    auto *button = named<QToolButton>(parent, name);
+    button->setFixedSize(40, 40);
+    button->setCursor(Qt::ArrowCursor);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(QIcon(resource(icon)));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setStyleSheet(QLatin1String(style));
+    layout->addWidget(button);
     return button;
 }
 
-QLabel *label(QWidget *parent, const char *name)
+void placeLayout(QBoxLayout *layout, const char *name)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
+    layout->setObjectName(QLatin1String(name));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+// A section title row of the side panel: icon, title and a borderless
+// button at its end.
+QLabel *sectionRow(QWidget *parent, QVBoxLayout *column, const char *rowName, const char *iconButton,
+                   const char *icon, int iconSize, const char *titleName, const char *endButton)
+{
+    auto *row = new QHBoxLayout;
+    placeLayout(row, rowName);
+    auto *iconBtn = named<QPushButton>(parent, iconButton);
+    iconBtn->setMaximumWidth(36);
+    iconBtn->setFlat(true);
+    iconBtn->setIcon(QIcon(resource(icon)));
+    iconBtn->setIconSize(QSize(iconSize, iconSize));
+    iconBtn->setStyleSheet(QStringLiteral("QPushButton{\nborder:none;\n}"));
+    row->addWidget(iconBtn);
+    auto *title = named<QLabel>(parent, titleName);
+    title->setMaximumHeight(32);
+    title->setStyleSheet(QLatin1String(SectionTitleStyle));
+    row->addWidget(title, 1);
+    auto *end = named<QPushButton>(parent, endButton);
+    end->setFixedSize(32, 32);
+    end->setIconSize(QSize(16, 16));
+    end->setStyleSheet(QStringLiteral("QPushButton{\nborder:none;\n}"));
+    row->addWidget(end);
+    column->addLayout(row);
+    return title;
+}
+
+// A name and a value in the proportion 3 to 2.
+void pairRow(QBoxLayout *column, const char *rowName, QWidget *name, QWidget *value)
+{
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(rowName));
+    row->addWidget(name, 3);
+    row->addWidget(value, 2);
+    column->addLayout(row);
+}
+
+QPushButton *paramName(QWidget *parent, const char *name)
+{
+    auto *button = named<QPushButton>(parent, name);
+    button->setStyleSheet(QStringLiteral("QPushButton{\ntext-align:left;\n}"));
+    button->setFlat(true);
+    return button;
+}
+
+void styleSpin(QAbstractSpinBox *box)
+{
+    box->setMinimumHeight(40);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setKeyboardTracking(false);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->setStyleSheet(QLatin1String(SpinStyle));
 }
 
 } // namespace
@@ -70,7 +172,8 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     parts.scaleBar = funscale;
     parts.toolList = toolList;
     parts.diffList = diffList;
-    parts.statusLabel = statusLabel;
+    parts.lineChart = lineChart;
+    parts.statusLabel = tipLabel;
     parts.centreLabel = messC;
     parts.maxLabel = messMax;
     parts.minLabel = messMin;
@@ -80,6 +183,9 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     panel = ToolPanelController::createWithUndo(PluginFamily::Ressik, parts, returnM,
                                                 [this] { return loading; }, this, &undo);
     connectAll();
+    imageArea->setMouseTracking(true);
+    imageArea->installEventFilter(this);
+    headRessik->installEventFilter(this);
     retranslate();
 }
 
@@ -90,206 +196,426 @@ ImgAnalySis::~ImgAnalySis()
     stopWorker(view);
 }
 
+// ---------------------------------------------------------------------------
+// The form
+
 void ImgAnalySis::buildForm()
 {
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ImgAnalySis"));
+    resize(1062, 770);
+    auto *outer = new QVBoxLayout(this);
+    placeLayout(outer, "verticalLayout");
+    auto *root = named<QWidget>(this, "imgRessik");
+    root->setStyleSheet(QStringLiteral("QWidget#imgRessik{background-color: rgb(246, 247, 252);}"));
+    outer->addWidget(root);
+    auto *columns = new QHBoxLayout(root);
+    placeLayout(columns, "horizontalLayout_5");
 
-    auto *centre = new QVBoxLayout;
-    auto *bar = new QHBoxLayout;
-    toolMenu = new MenuToolRessik(this);
-    toolMenu->setObjectName(QStringLiteral("toolressikMenu"));
-    bar->addWidget(toolMenu);
-    imageMenu = new QWidget(this);
-    imageMenu->setObjectName(QStringLiteral("imgModelressikMenu"));
-    auto *modes = new QHBoxLayout(imageMenu);
-    modes->setContentsMargins(0, 0, 0, 0);
-    int mode = 0;
-    for (const char *name : {"imageHot", "imageWhite", "imageFuse", "imagePip"}) {
-        auto *b = toolButton(imageMenu, name);
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-        modes->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, mode] { imgMenuClicked(mode); });
-        ++mode;
-    }
-    bar->addWidget(imageMenu);
-    paletteMenu = new RessikMenuStrip(QStringLiteral("colorressikMenu"),
-                                      {"whitehot", "redhot", "iron", "blackhot", "rain_bowhc", "lava", "rain_bow"},
-                                      true, this);
-    scaleMenu = new RessikMenuStrip(QStringLiteral("scaleressikMenu"),
-                                    {"scaleAGC", "scaleAuto", "scaleDown", "scaleUp", "scaleUpDown", "scaleLock"},
-                                    true, this);
-    markMenu = new RessikMenuStrip(QStringLiteral("markressikMenu"), {"centreTem", "maxTem", "minTem", "textTem"},
-                                   false, this);
-    centre->addWidget(paletteMenu);
-    centre->addWidget(scaleMenu);
-    bar->addWidget(markMenu);
-    bar->addStretch();
-    returnM = toolButton(this, "returnM");
-    recoverM = toolButton(this, "recoverM");
-    turnM = toolButton(this, "turnM");
-    levelM = toolButton(this, "levelM");
-    saveM = toolButton(this, "saveM");
-    toSaveM = toolButton(this, "toSaveM");
-    for (QToolButton *b : {returnM, recoverM, turnM, levelM, saveM, toSaveM})
-        bar->addWidget(b);
-    centre->addLayout(bar);
+    auto *left = named<QWidget>(root, "leftRessik");
+    auto *leftColumn = new QVBoxLayout(left);
+    placeLayout(leftColumn, "verticalLayout_2");
+    leftColumn->addWidget(buildHead(left));
+    QLabel *line = separator(left, "label");
+    line->setFixedHeight(1);
+    leftColumn->addWidget(line);
+    leftColumn->addWidget(buildCentre(left), 1);
+    line = separator(left, "label_4");
+    line->setFixedHeight(1);
+    leftColumn->addWidget(line);
 
-    auto *imageRow = new QHBoxLayout;
-    view = new GraphicsView(QSize(640, 480), this);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    imageRow->addWidget(view, 1);
-    funscale = new FunScale(this);
-    funscale->setObjectName(QStringLiteral("funscale"));
-    imageRow->addWidget(funscale);
-    centre->addLayout(imageRow, 1);
-    statusLabel = label(this, "statusLabel");
-    statusLabel->setFixedHeight(30);
-    centre->addWidget(statusLabel);
-    outer->addLayout(centre, 1);
-
-    auto *side = new QVBoxLayout;
-    auto *readouts = new QGridLayout;
-    messC = label(this, "messC");
-    messMax = label(this, "messMax");
-    messMin = label(this, "messMin");
-    auto *centreN = label(this, "messCN");
-    auto *maxN = label(this, "messMaxN");
-    auto *minN = label(this, "messMinN");
-    readouts->addWidget(centreN, 0, 0);
-    readouts->addWidget(messC, 0, 1);
-    readouts->addWidget(maxN, 1, 0);
-    readouts->addWidget(messMax, 1, 1);
-    readouts->addWidget(minN, 2, 0);
-    readouts->addWidget(messMin, 2, 1);
-    emissivityN = label(this, "emissivityN");
-    emissivityV = new QDoubleSpinBox(this);
-    emissivityV->setObjectName(QStringLiteral("emissivityV"));
-    emissivityV->setRange(0.01, 1.0);
-    emissivityV->setSingleStep(0.01);
-    emissivityV->setDecimals(2);
-    emissivityV->setValue(0.95);
-    readouts->addWidget(emissivityN, 3, 0);
-    readouts->addWidget(emissivityV, 3, 1);
-    messFusionV = new QSpinBox(this);
-    messFusionV->setObjectName(QStringLiteral("messFusionV"));
-    messFusionV->setRange(0, 100);
-    messFusionV->setSuffix(QStringLiteral(" %"));
-    messFusionV->setValue(50);
-    messFusionV->setKeyboardTracking(false);
-    emissivityV->setKeyboardTracking(false);
-    readouts->addWidget(label(this, "fusionN"), 4, 0);
-    readouts->addWidget(messFusionV, 4, 1);
-    side->addLayout(readouts);
-
-    toolList = new QListWidget(this);
-    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
-    diffList = new QListWidget(this);
-    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
+    auto *toolBox = named<QWidget>(left, "toolBoxRessik");
+    toolBox->setFixedHeight(120);
+    auto *lists = new QHBoxLayout(toolBox);
+    placeLayout(lists, "horizontalLayout_34");
+    toolList = named<QListWidget>(toolBox, "tempToolListWidget");
+    diffList = named<QListWidget>(toolBox, "diffToolListWidget");
     for (QListWidget *list : {toolList, diffList}) {
+        list->setMaximumHeight(120);
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->setStyleSheet(QStringLiteral("QListWidget{\n\tborder:none;\n}"));
+        list->setAutoScrollMargin(10);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         list->setSpacing(0);
         list->setViewMode(QListView::IconMode);
         list->setResizeMode(QListView::Adjust);
         list->setMovement(QListView::Static);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setItemDelegate(new TempBoxDelegate(this, RowSize));
-        list->setFixedWidth(280);
-        side->addWidget(list, 1);
+        lists->addWidget(list);
     }
+    toolList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    diffList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
-    outer->addLayout(side);
+    leftColumn->addWidget(toolBox);
+    columns->addWidget(left, 4);
+    columns->addWidget(buildSidePanel(root), 1);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, paletteMenu, scaleMenu, markMenu, returnM,
-                                                        recoverM, turnM, levelM, saveM, toSaveM, emissivityV,
-                                                        messFusionV})
+    transparencySlider = new TransparencySlider(imageArea);
+    transparencySlider->hide();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, returnM, recoverM,
+                                                        turnM, levelM, saveM, toSaveM, exportM, excelM, img3DBtn,
+                                                        emissivityV, messFusionV, messDistanceV})
         w->setEnabled(false);
+}
+
+QWidget *ImgAnalySis::buildHead(QWidget *parent)
+{
+    headRessik = named<QWidget>(parent, "headRessik");
+    headRessik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    headRessik->setFixedHeight(59);
+    headRessik->setContextMenuPolicy(Qt::CustomContextMenu);
+    headRessik->setStyleSheet(QStringLiteral("QWidget{\t\n\tbackground-color: rgb(255, 255, 255);\n}"));
+
+    auto *files = named<QWidget>(headRessik, "fileRessikWidget");
+    files->setGeometry(0, 1, 211, 58);
+    auto *fileRow = new QHBoxLayout(files);
+    fileRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    saveM = headButton(files, fileRow, "saveM", "ic_save.png", 22, HeadButtonStyle);
+    toSaveM = headButton(files, fileRow, "toSaveM", "ic_tosave.png", 22, HeadButtonStyle);
+    exportM = headButton(files, fileRow, "exportM", "ic_pdf.png", 22, HeadButtonStyle);
+    exportM->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    exportM->setMinimumSize(40, 40);
+    excelM = headButton(files, fileRow, "excelM", "ic_excel.png", 22, PlainButtonStyle);
+    saveM->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+
+    separator(headRessik, "label_5")->setGeometry(217, 1, 1, 58);
+    imageMenu = new MenuImage(headRessik);
+    imageMenu->setObjectName(QStringLiteral("imgModelRessikMenu"));
+    imageMenu->setGeometry(224, 1, 190, 58);
+    separator(headRessik, "label_6")->setGeometry(420, 1, 1, 58);
+    otherMenu = new MenuAnalysis(headRessik);
+    otherMenu->setObjectName(QStringLiteral("otherRessikMenu"));
+    otherMenu->setGeometry(427, 1, 98, 58);
+
+    transformWidget = named<QWidget>(headRessik, "transformressikWidget");
+    transformWidget->setGeometry(637, 1, 201, 58);
+    auto *transformRow = new QHBoxLayout(transformWidget);
+    transformRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    turnM = headButton(transformWidget, transformRow, "turnM", "ic_turn_90.png", 30, PlainButtonStyle);
+    turnM->setEnabled(true);
+    levelM = headButton(transformWidget, transformRow, "levelM", "ic_turn_180.png", 30, PlainButtonStyle);
+    returnM = headButton(transformWidget, transformRow, "returnM", "ic_undo.png", 30, PlainButtonStyle);
+    recoverM = headButton(transformWidget, transformRow, "recoverM", "ic_restore.png", 30, PlainButtonStyle);
+    return headRessik;
+}
+
+QWidget *ImgAnalySis::buildCentre(QWidget *parent)
+{
+    auto *centre = named<QWidget>(parent, "centerRessik");
+    centre->setStyleSheet(QStringLiteral("background-color: rgb(246, 247, 252);\nborder-radius: 10px;"));
+    auto *row = new QHBoxLayout(centre);
+    placeLayout(row, "horizontalLayout_2");
+
+    auto *tools = named<QWidget>(centre, "leftToolRessik");
+    tools->setFixedWidth(59);
+    tools->setAttribute(Qt::WA_StyledBackground);
+    tools->setStyleSheet(QStringLiteral("QWidget#leftToolRessik{\n\tbackground-color: rgb(255, 255, 255);\n"
+                                        "\tborder-right: 1px solid rgb(226, 226, 226);\n\tborder-radius:8px;\n}"));
+    markMenu = new MenuCentre(tools);
+    markMenu->setObjectName(QStringLiteral("markRessikMenu"));
+    markMenu->setGeometry(4, 4, 52, 190);
+    separator(tools, "label_7")->setGeometry(0, 200, 59, 1);
+    toolMenu = new MenuTool(tools);
+    toolMenu->setObjectName(QStringLiteral("toolRessikMenu"));
+    toolMenu->setGeometry(4, 207, 52, 277);
+    separator(tools, "label_8")->setGeometry(0, 492, 59, 1);
+    img3DBtn = named<QToolButton>(tools, "img3DBtn");
+    img3DBtn->setGeometry(9, 500, 40, 40);
+    img3DBtn->setFixedSize(40, 40);
+    img3DBtn->setCursor(Qt::ArrowCursor);
+    img3DBtn->setIcon(QIcon(resource("ic_3d.png")));
+    img3DBtn->setIconSize(QSize(22, 22));
+    img3DBtn->setStyleSheet(
+        QStringLiteral("QToolButton{\n\tborder: none ;\n\tbackground-color: rgb(255, 255, 255);\n}\n"));
+    row->addWidget(tools, 1);
+
+    imageArea = named<QWidget>(centre, "widget");
+    imageArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    imageArea->setBaseSize(640, 480);
+    imageArea->setStyleSheet(QStringLiteral("border-radius: 0px;"));
+    auto *mainVLayout = new QVBoxLayout(imageArea);
+    mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
+    view = new GraphicsView(QSize(640, 480), imageArea);
+    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    // the picture, turned or not, is shown whole in whatever room the page gives
+    view->setFitToView(true);
+    mainVLayout->addWidget(view, 1);
+    tipLabel = named<QLabel>(imageArea, "tipLabel");
+    tipLabel->setFixedHeight(14);
+    mainVLayout->addWidget(tipLabel);
+    row->addWidget(imageArea, 1);
+
+    funscale = named<FunScale>(centre, "funscale");
+    funscale->setFixedWidth(124);
+    row->addWidget(funscale, 1);
+    return centre;
+}
+
+QWidget *ImgAnalySis::buildSidePanel(QWidget *parent)
+{
+    auto *side = named<QWidget>(parent, "paramRessik");
+    sidePanel = side;
+    side->setMinimumWidth(220);
+    side->setMaximumWidth(262);
+    side->setStyleSheet(QStringLiteral(".QWidget{\nbackground: #FFFFFF;\nborder: 1px solid #E2E2E2;\n"
+                                       "border-radius: 8px;\n}"));
+    auto *column = new QVBoxLayout(side);
+    placeLayout(column, "verticalLayout_4");
+    column->setContentsMargins(2, 0, 2, 0);
+    auto *title = named<QLabel>(side, "label_2");
+    title->setFixedHeight(59);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("QLabel{\nfont-family: PingFang SC;\nfont-style: normal;\nfont-weight: 500;\n"
+                                        "font-size: 16px;\nline-height: 22px;\n}"));
+    column->addWidget(title);
+    QLabel *line = named<QLabel>(side, "label_3");
+    line->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);\nborder:none;"));
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    auto *scroll = named<QScrollArea>(side, "settingScrollArea");
+    scroll->setStyleSheet(QStringLiteral("QScrollArea{\n\tborder:none;\n}\n\n"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignCenter);
+    auto *content = named<QWidget>(scroll, "scrollAreaWidgetContents");
+    content->setGeometry(0, 0, 202, 872);
+    content->setStyleSheet(QStringLiteral("QWidget{\nfont-size: 14px;\nFont-weight:400;\nfont-family: PingFang SC;\n"
+                                          "line-height: 43px;\nborder:none;\nborder-radius:0px;\n}\n\n"
+                                          ".QWidget{\n\tbackground-color: rgb(255,255,255);\n}"));
+    auto *sections = new QVBoxLayout(content);
+    placeLayout(sections, "verticalLayout_5");
+
+    sectionRow(content, sections, "horizontalLayout_21", "pushButton_5", "ic_anltemp.png", 18, "label_22",
+               "tempShowBtn");
+    auto *temps = named<QWidget>(content, "tempeWidget");
+    temps->setMinimumWidth(202);
+    auto *tempColumn = new QVBoxLayout(temps);
+    tempColumn->setObjectName(QStringLiteral("verticalLayout_8"));
+    const std::pair<const char *, QLabel **> readouts[] = {{"messC", &messC}, {"messMax", &messMax},
+                                                           {"messMin", &messMin}};
+    const char *const readoutNames[] = {"centerN", "maxN", "minN"};
+    const char *const readoutRows[] = {"horizontalLayout_35", "horizontalLayout_36", "horizontalLayout_37"};
+    for (int i = 0; i < 3; ++i) {
+        auto *name = named<QLabel>(temps, readoutNames[i]);
+        QLabel *value = named<QLabel>(temps, readouts[i].first);
+        *readouts[i].second = value;
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel *l : {name, value})
+            l->setMaximumHeight(32);
+        pairRow(tempColumn, readoutRows[i], name, value);
+    }
+    sections->addWidget(temps);
+    separator(content, "widget_7")->setFixedHeight(1);
+    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_7")));
+
+    sectionRow(content, sections, "horizontalLayout_19", "pushButton_4", "ic_anlsetting.png", 16, "label_21",
+               "paramShowBtn");
+    auto *params = named<QWidget>(content, "paramWidget");
+    params->setMinimumWidth(202);
+    auto *paramColumn = new QVBoxLayout(params);
+    paramColumn->setObjectName(QStringLiteral("verticalLayout_9"));
+    messFusionV = named<QSpinBox>(params, "messFusionV");
+    messFusionV->setRange(0, 100);
+    messFusionV->setValue(50);
+    messFusionV->setSuffix(QStringLiteral(" %"));
+    messDistanceV = named<QDoubleSpinBox>(params, "messDistanceV");
+    messDistanceV->setDecimals(2);
+    messDistanceV->setRange(0.15, 4.0);
+    messDistanceV->setSingleStep(0.05);
+    messDistanceV->setValue(0.15);
+    messDistanceV->setSuffix(QStringLiteral(" M"));
+    emissivityV = named<QDoubleSpinBox>(params, "emissivityV");
+    emissivityV->setDecimals(2);
+    emissivityV->setRange(0.01, 1.0);
+    emissivityV->setSingleStep(0.01);
+    emissivityV->setValue(0.95);
+    pairRow(paramColumn, "horizontalLayout_38", paramName(params, "fusionN"), messFusionV);
+    pairRow(paramColumn, "horizontalLayout_39", paramName(params, "messDistanceN"), messDistanceV);
+    pairRow(paramColumn, "horizontalLayout_40", paramName(params, "emissivityN"), emissivityV);
+    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{messFusionV, messDistanceV, emissivityV})
+        styleSpin(box);
+    sections->addWidget(params);
+    separator(content, "widget_8")->setFixedHeight(1);
+    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_8")));
+
+    sectionRow(content, sections, "horizontalLayout_22", "pushButton_7", "ic_vimg.png", 16, "label_24",
+               "paramShowBtn_3");
+    auto *thumbRow = new QHBoxLayout;
+    thumbRow->setObjectName(QStringLiteral("horizontalLayout"));
+    thumbRow->setContentsMargins(9, 9, 9, 9);
+    vimgLabel = named<ClickLabel>(content, "vimgLabel");
+    vimgLabel->setMinimumHeight(150);
+    thumbRow->addWidget(vimgLabel);
+    sections->addLayout(thumbRow);
+    separator(content, "widget_2")->setFixedHeight(1);
+    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_2")));
+
+    sectionRow(content, sections, "horizontalLayout_20", "pushButton_6", "ic_chart.png", 16, "label_23",
+               "paramShowBtn_2");
+    lineChart = named<TemperatureCurve>(content, "lineChartWidget");
+    lineChart->setFixedHeight(240);
+    sections->addWidget(lineChart);
+    separator(content, "widget_4")->setFixedHeight(1);
+    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_4")));
+    sections->addStretch(1);
+
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+    return side;
 }
 
 void ImgAnalySis::connectAll()
 {
-    connect(toolMenu, &MenuToolRessik::toolSignal, panel, &ToolPanelController::toolMenuClicked);
+    const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
+
+    connect(transparencySlider, &TransparencySlider::fuseValueChanged, messFusionV, &QSpinBox::setValue);
+    connect(markMenu, &MenuCentre::markSignal, panel, [this](uchar type, bool on) { panel->markMenuClicked(type, on); });
+    connect(imageMenu, &MenuImage::imageSignal, this, [this](uchar mode) { imgMenuClicked(mode); });
+    connect(otherMenu, &MenuAnalysis::colorSignal, panel, [this](uchar index) { panel->colorMenuClicked(index); });
+    connect(otherMenu, &MenuAnalysis::colorSignal, worker, [this](uchar index) { worker->updateColorIndex(index); });
+    connect(otherMenu, &MenuAnalysis::scaleSignal, panel, [this](uchar index) { panel->scaleMenuClicked(index); });
+    connect(toolMenu, &MenuTool::toolSignal, panel, [this](uchar tool) { panel->toolMenuClicked(tool); });
     connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThread::changeSeekMaxMin);
     connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
+    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
     connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
+    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
     connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
     connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThread::temperatureCalculate);
     connect(view, &GraphicsView::allTemperatureCalculate, worker, &ImageAnalysisThread::allTemperatureCalculate);
     connect(worker, &ImageAnalysisThread::resultReady, view, &GraphicsView::delComputedResult);
     connect(worker, &ImageAnalysisThread::allTempsReady, view, &GraphicsView::delAllTempsReady);
-    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThread::ImageAnalysisUpdate);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
     connect(worker, &ImageAnalysisThread::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
     connect(worker, &ImageAnalysisThread::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalySis::sendDisplayImg, view, &GraphicsView::setBgImg);
-    connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
-    connect(this, &ImgAnalySis::mainUpdateRotateMode, worker, &ImageAnalysisThread::updateRotateMode);
+    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
+    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
+    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
+    connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
+    connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
+    connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
+    connect(this, &ImgAnalySis::mainMenuMarkSetFocus, markMenu,
+            [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });
     connect(this, &ImgAnalySis::mainUpdateColorIndex, worker, &ImageAnalysisThread::updateColorIndex);
-    connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ImgAnalySis::messEmissivityValueUpdate);
-    connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            [this](int value) { messFusionValueUpdate(value); });
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
-    connect(this, &ImgAnalySis::mainMenuImageSetFocus, this, [this](const QString &name) {
-        if (auto *b = imageMenu->findChild<QToolButton *>(name))
-            b->setChecked(true);
-    });
-    connect(paletteMenu, &RessikMenuStrip::chosen, panel, [this](int index) { panel->colorMenuClicked(index); });
-    connect(paletteMenu, &RessikMenuStrip::chosen, worker, [this](int index) { worker->updateColorIndex(index); });
-    connect(scaleMenu, &RessikMenuStrip::chosen, panel, [this](int index) { panel->scaleMenuClicked(index); });
-    connect(markMenu, &RessikMenuStrip::chosen, panel,
-            [this](int index, bool on) { panel->markMenuClicked(index, on); });
-    connect(panel, &ToolPanelController::colorFocusRequested, paletteMenu, &RessikMenuStrip::mainMenuSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, scaleMenu, &RessikMenuStrip::mainMenuSetFocus);
-    connect(panel, &ToolPanelController::markFocusRequested, markMenu,
-            [this](int type, bool on) { markMenu->setChecked(type, on); });
-    connect(turnM, &QToolButton::clicked, panel, &ToolPanelController::turnClicked);
-    connect(levelM, &QToolButton::clicked, panel, &ToolPanelController::levelClicked);
+    connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
+    connect(this, &ImgAnalySis::mainUpdateTempUint, worker, [this](qint8 unit) { worker->updateTempUint(unit); });
+    connect(this, &ImgAnalySis::mainUpdateRotateMode, worker, &ImageAnalysisThread::updateRotateMode);
+    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThread::ImageAnalysisUpdate);
+    connect(emissivityV, spinDouble, this, &ImgAnalySis::messEmissivityValueUpdate);
+    connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
+    connect(messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
+    connect(messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
+    connect(turnM, &QToolButton::clicked, this, &ImgAnalySis::turnMClicked);
+    connect(levelM, &QToolButton::clicked, this, &ImgAnalySis::levelMClicked);
     connect(returnM, &QToolButton::clicked, this, &ImgAnalySis::returnMClicked);
     connect(recoverM, &QToolButton::clicked, this, &ImgAnalySis::recoverMClicked);
+    connect(exportM, &QToolButton::clicked, this, &ImgAnalySis::exportMClicked);
+    connect(excelM, &QToolButton::clicked, this, &ImgAnalySis::excelMClicked);
     connect(saveM, &QToolButton::clicked, this, &ImgAnalySis::saveMClicked);
     connect(toSaveM, &QToolButton::clicked, this, &ImgAnalySis::toSaveMClicked);
+    connect(img3DBtn, &QToolButton::clicked, this, &ImgAnalySis::img3dClicked);
+    // A click on the row of the tool already selected selects it in the
+    // view again (the controller only passes on a change of selection).
+    connect(toolList, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+        pressedCurrentTool = item && item->data(Qt::UserRole).toString() == panel->currentToolName();
+    });
+    connect(toolList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (item && pressedCurrentTool)
+            view->setCurSelectTempTool(item->data(Qt::UserRole).toString());
+        pressedCurrentTool = false;
+    });
+    connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
+
+    // the controller's and the undo stack's requests
+    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySis::mainMenuColorSetFocus);
+    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySis::mainMenuScaleSetFocus);
+    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySis::mainMenuMarkSetFocus);
     connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySis::mainUpdateRotateMode);
     connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySis::mainUpdateColorIndex);
     connect(undo, &UndoStack::transformRestored, this, &ImgAnalySis::mainUpdateRotateMode);
     connect(undo, &UndoStack::renderRequested, worker, &ImageAnalysisThread::requestRender);
+    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
+        imageMenuSetFocous(mode);
+        changePipState(mode);
+        setImageDisplay(thermalImage);
+    });
+    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
+        pipInnerRect = inset;
+        setImageDisplay(thermalImage);
+    });
 }
 
 void ImgAnalySis::retranslate()
 {
-    returnM->setToolTip(tr("撤销"));
-    recoverM->setToolTip(tr("恢复"));
-    turnM->setToolTip(tr("翻转"));
-    levelM->setToolTip(tr("水平对调"));
-    saveM->setToolTip(tr("储存"));
-    toSaveM->setToolTip(tr("另存"));
-    for (QToolButton *b : {returnM, recoverM, turnM, levelM, saveM, toSaveM})
-        b->setText(b->toolTip());
-    findChild<QLabel *>(QStringLiteral("messCN"))->setText(tr("中心点"));
-    findChild<QLabel *>(QStringLiteral("messMaxN"))->setText(tr("高温点"));
-    findChild<QLabel *>(QStringLiteral("messMinN"))->setText(tr("低温点"));
-    emissivityN->setText(tr("发射率"));
-    findChild<QLabel *>(QStringLiteral("fusionN"))->setText(tr("融合度"));
-    const QString modeTexts[] = {tr("热成像"), tr("可见光"), tr("融合图"), tr("画中画")};
-    int i = 0;
-    for (const char *name : {"imageHot", "imageWhite", "imageFuse", "imagePip"})
-        imageMenu->findChild<QToolButton *>(QLatin1String(name))->setText(modeTexts[i++]);
-    paletteMenu->setTexts({tr("白热"), tr("红热"), tr("铁红"), tr("黑热"), tr("高彩虹"), tr("熔岩"), tr("彩虹")});
-    scaleMenu->setTexts({tr("自动等温"), tr("比例等温"), tr("向下等温"), tr("向上等温"), tr("区间等温"), tr("手动等温")});
-    markMenu->setTexts({tr("中心点"), tr("高温点"), tr("低温点"), tr("温度值")});
+    // a language change ends drawing; the tool list and the view stay
+    if (view)
+        view->setOptModel(GraphicsView::NormalModel);
+    tipLabel->clear();
+    setWindowTitle(QStringLiteral("Form"));
+    const std::pair<QToolButton *, QString> tips[] = {
+        {saveM, tr("储存")},   {toSaveM, tr("另存")},      {exportM, tr("导出PDF")}, {excelM, tr("导出Excel")},
+        {turnM, tr("翻转")},   {levelM, tr("水平对调")},   {returnM, tr("撤销")},   {recoverM, tr("恢复")},
+        {img3DBtn, tr("3D")}};
+    for (const auto &tip : tips)
+        tip.first->setToolTip(tip.second);
+    const std::pair<const char *, QString> texts[] = {
+        {"label_2", tr("测温参数")}, {"label_22", tr("温度")},   {"centerN", tr("中心点")},
+        {"maxN", tr("高温点")},       {"minN", tr("低温点")},     {"label_21", tr("参数")},
+        {"label_24", tr("可见光")},   {"label_23", tr("温度曲线")}, {"fusionN", tr("融合度")},
+        {"messDistanceN", tr("距离值")}, {"emissivityN", tr("发射率")}};
+    // looked up in the side panel only: the kit's widgets use names such as "label_2" too
+    for (const auto &text : texts) {
+        if (auto *label = sidePanel->findChild<QLabel *>(QLatin1String(text.first)))
+            label->setText(text.second);
+        else if (auto *button = sidePanel->findChild<QPushButton *>(QLatin1String(text.first)))
+            button->setText(text.second);
+    }
 }
+
+void ImgAnalySis::resizeEvent(QResizeEvent *event)
+{
+    AnalysisWindowBase::resizeEvent(event);
+    placeOverlays();
+}
+
+void ImgAnalySis::placeOverlays()
+{
+    // the turn, mirror, undo and restore buttons keep to the right edge of
+    // the head row, never over the file buttons and menus on its left
+    transformWidget->move(qMax(otherMenu->geometry().right() + 1, headRessik->width() - transformWidget->width()), 1);
+    transparencySlider->move(0, qMax(0, imageArea->height() - transparencySlider->height()));
+}
+
+bool ImgAnalySis::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imageArea && event->type() == QEvent::MouseMove) {
+        // the pointer left the view through its margin: no hover readout
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QMargins margins = imageArea->layout()->contentsMargins();
+        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
+            view->hideHoverItem();
+    }
+    if (event->type() == QEvent::Resize && (watched == imageArea || watched == headRessik))
+        placeOverlays();
+    return AnalysisWindowBase::eventFilter(watched, event);
+}
+
+void ImgAnalySis::leaveDrawing()
+{
+    panel->leaveDrawing(false);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
 
 float ImgAnalySis::validEmissivity(double value)
 {
@@ -328,6 +654,7 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     loading = true;
     file = read;
     filePath = path;
+    openedFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 
     fileInfo = AnalysisFileInfo();
     fileInfo.notes = read.notes;
@@ -345,16 +672,14 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     // the visible picture is always a whole view-sized picture
     visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);
-    QImage decoded;
-    if (!read.visibleJpeg.isEmpty() && decoded.loadFromData(read.visibleJpeg, "JPG"))
-        visibleImage = ImageComposer::fitToView(decoded).convertToFormat(QImage::Format_RGB888)
+    visibleSource = QImage();
+    if (!read.visibleJpeg.isEmpty() && visibleSource.loadFromData(read.visibleJpeg, "JPG"))
+        visibleImage = ImageComposer::fitToView(visibleSource).convertToFormat(QImage::Format_RGB888)
                            .copy(0, 0, 640, 480);
-    visibleCropImage = RessikComposer::visibleCrop(decoded, read.fusion.visibleScale, read.fusion.offsetX,
-                                                   read.fusion.offsetY,
-                                                   RessikComposer::usableDistance(read.fusion.distanceCm));
 
     const QString unitText = *CF::GRTE_UnitTemp();
     tempUnit = CU::TempuintStrToEnum(unitText);
+    distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
     view->setTempUnitType(tempUnit);
     panel->setTempUnit(tempUnit);
     worker->updateTempUint(CU::TempConversionStr2Int(unitText));
@@ -369,11 +694,14 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
                            int(extremes.minPos.y()), int(extremes.centrePos.x()), int(extremes.centrePos.y()));
     view->setTemperatureFrame(worker->temperatureFrame());
     view->setOptModel(GraphicsView::NormalModel);
+    // the frame in the view's orientation before any tool is measured in it
+    worker->updateRotateMode(read.viewTransform());
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, paletteMenu, scaleMenu, markMenu, recoverM,
-                                                        turnM, levelM, saveM, toSaveM, emissivityV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, recoverM, turnM,
+                                                        levelM, saveM, toSaveM, exportM, excelM, img3DBtn,
+                                                        emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -384,12 +712,15 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
 
 void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 {
+    vimgLabel->setImg(visibleImage);
     {
         // shows the value only: the worker's frames already hold it
         const QSignalBlocker blocker(emissivityV);
         emissivityV->setValue(validEmissivity(record.getEmissivity()));
     }
+    panel->colorMenuSetFocous(record.getColorIndex());
     funscale->displayColorScale(record.getColorIndex());
+    panel->scaleMenuSetFocous(record.getScaleMode());
     const ScaleStateRecord &scale = record.getScaleState();
     FunScaleState state;
     state.colorIndex = 0;
@@ -400,29 +731,64 @@ void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
     state.imgMaxTemp = scale.imgMaxTemp;
     funscale->setUn(tempUnit);
     funscale->RecordColorScale(KivDevType(record.getDevType()), &state);
+    markMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(), record.isShowValue());
     view->setShowMarkFlag(3, record.isShowValue());
     view->setShowMarkFlag(2, record.isShowMin());
     view->setShowMarkFlag(1, record.isShowMax());
     view->setShowMarkFlag(0, record.isShowCenter());
-    const bool marks[] = {record.isShowCenter(), record.isShowMax(), record.isShowMin(), record.isShowValue()};
-    for (int i = 0; i < 4; ++i)
-        markMenu->setChecked(i, marks[i]);
-    panel->colorMenuSetFocous(record.getColorIndex());
-    panel->scaleMenuSetFocous(record.getScaleMode());
     panel->restoreToolList(record.getToolList());
-
-    const ImageModelInfo &model = record.getImageModelInfo();
-    {
-        const QSignalBlocker blocker(messFusionV);
-        messFusionV->setValue(int(model.fusionTransparency * 100));
-    }
-    fuseRatio = std::clamp(model.fusionTransparency, 0.0f, 1.0f);
+    applyFusionGeometry(file.fusion, record.getImageModelInfo().fusionTransparency);
     imageMenuSetFocous(record.getImageMode());
-    initPipState(record.getImageMode(), QRectF(model.pipRect));
+    initPipState(record.getImageMode(), QRectF(record.getImageModelInfo().pipRect));
+}
+
+void ImgAnalySis::applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio)
+{
+    fusionGeometry = fusion;
+    fuseRatio = std::clamp(std::isfinite(ratio) ? ratio : 0.5f, 0.0f, 1.0f);
+    {
+        // the box shows the stored ratio truncated, the blend keeps the ratio
+        const QSignalBlocker blocker(messFusionV);
+        messFusionV->setValue(int(fuseRatio * 100));
+    }
+    transparencySlider->setFuseValue(messFusionV->value());
+    fuseDistance = RessikComposer::usableDistance(fusion.distanceCm);
+    fuseDistanceCm = float(fuseDistance);
+    updateFuseDistanceUnit(fuseDistance);
+    refreshVisibleCrop();
+}
+
+void ImgAnalySis::updateSettingToAanalysis()
+{
+    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    emit mainUpdateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
+    view->setTempUnitType(tempUnit);
+    // rows, differences, profile and readouts in the new unit
+    panel->setTempUnit(tempUnit);
+    funscale->setUn(tempUnit);
+    distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
+    updateFuseDistanceUnit(int(fuseDistanceCm));
+}
+
+void ImgAnalySis::updateVoicePath(const QString &objName, const QString &voicePath)
+{
+    if (isMyName(objName))
+        fileInfo.voicePath = voicePath;
+}
+
+// ---------------------------------------------------------------------------
+// Image modes, fusion, distance
+
+void ImgAnalySis::refreshVisibleCrop()
+{
+    visibleCropImage = RessikComposer::visibleCrop(visibleSource, fusionGeometry.visibleScale, fusionGeometry.offsetX,
+                                                   fusionGeometry.offsetY, fuseDistance);
 }
 
 void ImgAnalySis::setImageDisplay(QImage irImg)
 {
+    if (irImg.isNull())
+        return;
     thermalImage = irImg;
     if (visibleCropImage.isNull()) {
         visibleCropImage = QImage(640, 480, QImage::Format_RGB888);
@@ -436,11 +802,11 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
 
 void ImgAnalySis::imgMenuClicked(int mode)
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
     changePipState(mode);
     currentInfo.setImageMode(mode);
-    worker->requestRender();
+    setImageDisplay(thermalImage);
 }
 
 void ImgAnalySis::imageMenuSetFocous(int mode)
@@ -460,6 +826,7 @@ void ImgAnalySis::changePipState(int mode)
     else
         view->hidePip();
     messFusionV->setEnabled(mode >= 2);
+    transparencySlider->setVisible(mode >= 2);
 }
 
 void ImgAnalySis::initPipState(int mode, const QRectF &frame)
@@ -479,37 +846,72 @@ void ImgAnalySis::pipGeoUpdate(QRectF frame)
 
 void ImgAnalySis::messFusionValueUpdate(double value)
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     fuseRatio = std::clamp(float(value / 100.0), 0.0f, 1.0f);
-    worker->requestRender();
+    setImageDisplay(thermalImage);
+}
+
+void ImgAnalySis::updateFuseDistanceUnit(int centimetres)
+{
+    const QSignalBlocker blocker(messDistanceV);
+    if (distanceUnit == DISTANCE_UNIT_FT) {
+        messDistanceV->setRange(0.0, 13.0);
+        messDistanceV->setSingleStep(1.0);
+        messDistanceV->setSuffix(QStringLiteral("ft"));
+        messDistanceV->setValue(centimetres * FeetPerCentimetre);
+    } else {
+        messDistanceV->setRange(0.15, 4.0);
+        messDistanceV->setSingleStep(0.05);
+        messDistanceV->setSuffix(QStringLiteral("m"));
+        messDistanceV->setValue(centimetres / 100.0);
+    }
+}
+
+void ImgAnalySis::messdistanceValueUpdate(double value)
+{
+    leaveDrawing();
+    const double centimetres = distanceUnit == DISTANCE_UNIT_FT ? value / FeetPerCentimetre : value * 100.0;
+    fuseDistanceCm = float(centimetres);
+    fuseDistance = int(fuseDistanceCm);
+    refreshVisibleCrop();
+    setImageDisplay(thermalImage);
 }
 
 void ImgAnalySis::messEmissivityValueUpdate(double value)
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     const float e = validEmissivity(value);
     emit mainUpdateEmissivity(e);
     currentInfo.setEmissivity(e);
 }
 
-void ImgAnalySis::updateVoicePath(const QString &objName, const QString &voicePath)
+void ImgAnalySis::turnMClicked()
 {
-    if (isMyName(objName))
-        fileInfo.voicePath = voicePath;
+    panel->turnClicked();
 }
 
-void ImgAnalySis::updateSettingToAanalysis()
+void ImgAnalySis::levelMClicked()
 {
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
-    funscale->setUn(tempUnit);
-    worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
+    panel->levelClicked();
 }
+
+void ImgAnalySis::img3dClicked()
+{
+    leaveDrawing();
+    // held while the (modal) 3-D view reads it
+    const TemperatureFrame frame = worker ? worker->temperatureFrame() : TemperatureFrame();
+    if (!frame)
+        return;
+    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), file.irSize.width(), file.irSize.height(),
+                       currentInfo.getColorIndex());
+}
+
+// ---------------------------------------------------------------------------
+// Undo and restore
 
 void ImgAnalySis::returnMClicked()
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     loading = true;
     undo->undo();
     loading = false;
@@ -517,33 +919,63 @@ void ImgAnalySis::returnMClicked()
 
 void ImgAnalySis::recoverMClicked()
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     if (filePath.isEmpty())
         return;
+    QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
+    WaitingBox box(cover);
     loading = true;
-    view->clearAllTempTool();
-    currentInfo = loadedInfo;
-    // the frames go back to the file's emissivity, the box only shows it
-    emit mainUpdateEmissivity(validEmissivity(loadedInfo.getEmissivity()));
-    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    worker->changeSeekMaxMin(0, 0.0f, 0.0f, false, false);
-    view->initTransform(file.viewTransform());
-    emit mainUpdateRotateMode(file.viewTransform());
-    applyRecord(loadedInfo);
-    undo->clear();
+    recoverSavedState(&box);
+    box.close();
     loading = false;
 }
 
+void ImgAnalySis::recoverSavedState(WaitingBox *box)
+{
+    const int pause = undo->policy().restorePauseMs;
+    box->raise();
+    box->show();
+    panel->setDrawingTool(false);
+    view->clearAllTempTool();
+    currentInfo = loadedInfo;
+    WaitingBox::sleep(unsigned(pause));
+
+    // The box shows two decimals: the worker gets the file's own value, so
+    // a file whose emissivity has more is not rescaled by the rounding.
+    {
+        const QSignalBlocker blocker(emissivityV);
+        emissivityV->setValue(validEmissivity(loadedInfo.getEmissivity()));
+    }
+    emit mainUpdateEmissivity(validEmissivity(loadedInfo.getEmissivity()));
+    WaitingBox::sleep(unsigned(pause));
+
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+    WaitingBox::sleep(unsigned(pause));
+
+    // palette and scale menus, colour bar, marks, tools, fusion, image mode
+    applyRecord(loadedInfo);
+    WaitingBox::sleep(unsigned(pause));
+
+    undo->clear();
+    returnM->setEnabled(false);
+    view->initTransform(file.viewTransform());
+    // the worker's frame in the view's orientation follows the view back
+    emit mainUpdateRotateMode(view->getTransform());
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
 void ImgAnalySis::saveMClicked()
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     if (saveImgFile(filePath))
         emit updateFileImg(objectName(), filePath);
 }
 
 void ImgAnalySis::toSaveMClicked()
 {
-    panel->leaveDrawing(false);
+    leaveDrawing();
     const QString name = CU::getKivdevName(currentInfo.getDevType());
     if (name.isEmpty() || filePath.isEmpty())
         return;
@@ -571,7 +1003,9 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     // the raw frame as the camera wrote it: rendering never changes it
     out.raw = file.raw;
     out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio);
+    out.fusion = fusionGeometry;
     out.fusion.ratio = fuseRatio;
+    out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
     out.record.setEmissivity(out.emissivity);
     ParamBlock toolBlock;
@@ -586,17 +1020,19 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     {
         QBuffer buffer(&display);
         buffer.open(QIODevice::WriteOnly);
-        QImage picture = view->getBgImg();
+        QImage picture = addColorBar(true);
         if (picture.isNull())
             picture = visibleImage;
-        picture.save(&buffer, "JPG", 95);
+        picture.save(&buffer, "JPG", 100);
     }
     QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
     QString error;
     bool ok = false;
     {
         WaitingBox box(cover);
+        box.raise();
         box.show();
+        WaitingBox::sleep(50);
         ok = RessikFile::write(path, out, display, &error);
         box.close();
     }
@@ -607,4 +1043,70 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     file.notes = out.notes;
     file.qrText = out.qrText;
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reports
+
+void ImgAnalySis::exportMClicked()
+{
+    leaveDrawing();
+    if (filePath.isEmpty())
+        return;
+    const ReportFamily &family = RessikReportFamily::table();
+    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), file.irSize);
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = messC->text();
+        data.maxText = messMax->text();
+        data.minText = messMin->text();
+        data.emissivity = currentInfo.getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.humidity = file.header.humidity;
+        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC, tempUnit);
+        data.thermalImage = thermalImage;
+        data.visibleImage = visibleSource.isNull() ? QImage() : visibleImage;
+        data.reportPicture = createExportIrImg();
+        data.tools = ReportExporter::listRows(toolList);
+        data.differences = ReportExporter::listRows(diffList);
+        return data;
+    });
+}
+
+void ImgAnalySis::excelMClicked()
+{
+    leaveDrawing();
+    if (filePath.isEmpty())
+        return;
+    ReportExporter::exportCsv(this, RessikReportFamily::table(), currentInfo.getDevType(), &csvDir,
+                              [this](QVector<float> *frame, QSize *size) {
+                                  // a turn just made may still be on its way to the worker
+                                  if (isWorkerRunning())
+                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+                                  *frame = frames.viewFrame;
+                                  *size = frames.viewSize;
+                                  return !frame->isEmpty();
+                              });
+}
+
+void ImgAnalySis::toPdfDirChanged()
+{
+    reportDir = *CF::GRTE_PDFPath();
+    csvDir = reportDir;
+}
+
+QImage ImgAnalySis::createExportIrImg()
+{
+    return ReportExporter::reportPicture(view, RessikReportFamily::table(), currentInfo.getColorIndex(),
+                                         messMax->text(), messMin->text());
+}
+
+QImage ImgAnalySis::addColorBar(bool withBar)
+{
+    return ReportExporter::pictureWithColorBar(view, funscale, RessikReportFamily::table(), currentInfo, tempUnit,
+                                               withBar);
 }

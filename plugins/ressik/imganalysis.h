@@ -11,30 +11,45 @@
 #include <QRect>
 #include <QString>
 
+class ClickLabel;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThread;
-class MenuToolRessik;
+class MenuAnalysis;
+class MenuCentre;
+class MenuImage;
+class MenuTool;
 class QDoubleSpinBox;
-class QSpinBox;
-class RessikMenuStrip;
 class QLabel;
 class QListWidget;
+class QSpinBox;
 class QToolButton;
+class TemperatureCurve;
 class ToolPanelController;
+class TransparencySlider;
 class UndoStack;
+class WaitingBox;
 
 // The analysis window of the Ressik family (device types 0, 320 x 240, and
 // 1, 256 x 192). The image-analysis page creates one per analysis object,
 // names it "Ressik<msecs>" and calls loadImageAnalysis with a photo. The
 // photo is read whole into the window's worker, rendered on the worker's
 // thread every 200 ms while the page names this window active, and shown
-// in the thermal view with its tools, marks and readouts. The window writes
-// no alignment file and has no video variant.
+// in the thermal view with its tools, marks and readouts. The window
+// composes the visible, fusion and picture-in-picture modes itself (the
+// visible picture is cropped by a fixed geometry whose vertical offset
+// follows the fusion distance); it writes no alignment file and has no
+// video variant.
+//
+// The form is built in code: a head row (file buttons, image-mode menu,
+// palette and scale host, turn/mirror/undo/restore), a tool column (marks,
+// tools, 3-D), the view with the colour-scale bar, the tool and difference
+// lists, and a side panel (readouts; fusion ratio, fusion distance and
+// emissivity boxes; visible-light thumbnail; line profile).
 //
 // Saving writes the whole file beside its target and replaces the target
-// only when it is complete; the raw frame written is the one read. GUI
-// thread only.
+// only when it is complete; the raw frame written is the one read. Reports
+// (PDF, Word, CSV) go through the shared report engine. GUI thread only.
 class IMAGEANALYSISRESSIK_EXPORT ImgAnalySis : public AnalysisWindowBase
 {
     Q_OBJECT
@@ -57,11 +72,21 @@ public:
     ToolPanelController *toolPanel() const { return panel; }
     UndoStack *undoHistory() const { return undo; }
     float emissivity() const;
+    // The fusion distance in use, whole centimetres (15 to 400 from a file).
+    int fusionDistance() const { return fuseDistance; }
+    float fusionRatio() const { return fuseRatio; }
 
     // Writes the photo with its current analysis to path. False, with
     // "保存失败!", when it could not be written whole (path is then as it
     // was); false at once while no file is open.
     bool saveImgFile(const QString &path);
+
+    // The 705 x 480 report picture: the view with its tools and marks, the
+    // palette strip and the maximum and minimum readouts.
+    QImage createExportIrImg();
+    // The view's picture with its tools and marks and, with withBar, the
+    // colour bar of the palette and scale mode; the saved display picture.
+    QImage addColorBar(bool withBar);
 
     // The emissivity a box or file value stands for: finite 0 < e <= 1,
     // else 0.95.
@@ -78,53 +103,87 @@ public slots:
     void imgMenuClicked(int mode);
     void imageMenuSetFocous(int mode);
     void messFusionValueUpdate(double value);
+    // The distance box in the unit of the settings (metres or feet).
+    void messdistanceValueUpdate(double value);
     void pipGeoUpdate(QRectF frame);
+    void turnMClicked();
+    void levelMClicked();
     void saveMClicked();
     void toSaveMClicked();
     void returnMClicked();
+    // Puts back the state the file was loaded with, step by step under a
+    // waiting box; the undo list is emptied.
     void recoverMClicked();
+    void exportMClicked();
+    void excelMClicked();
+    void toPdfDirChanged();
+    void img3dClicked();
 
 signals:
     void sendDisplayImg(QImage displayImg);
     void mainUpdateEmissivity(float emissivity);
     void mainUpdateRotateMode(QTransform transform);
     void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateTempUint(qint8 unit);
     void mainMenuImageSetFocus(QString name);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
     void retranslate() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildForm();
+    QWidget *buildHead(QWidget *parent);
+    QWidget *buildCentre(QWidget *parent);
+    QWidget *buildSidePanel(QWidget *parent);
     void connectAll();
     void applyRecord(const ImageInfoRecord &record);
+    void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
+    void recoverSavedState(WaitingBox *box);
     void reportLoadFailure(const QString &message);
     void changePipState(int mode);
     void initPipState(int mode, const QRectF &frame);
+    void updateFuseDistanceUnit(int centimetres);
+    void refreshVisibleCrop();
+    void leaveDrawing();
+    void placeOverlays();
 
     ImageAnalysisThread *worker;
     GraphicsView *view = nullptr;
     FunScale *funscale = nullptr;
     QListWidget *toolList = nullptr;
     QListWidget *diffList = nullptr;
-    QLabel *statusLabel = nullptr;
+    QLabel *tipLabel = nullptr;
     QLabel *messC = nullptr;
     QLabel *messMax = nullptr;
     QLabel *messMin = nullptr;
-    QLabel *emissivityN = nullptr;
+    QSpinBox *messFusionV = nullptr;
+    QDoubleSpinBox *messDistanceV = nullptr;
     QDoubleSpinBox *emissivityV = nullptr;
-    MenuToolRessik *toolMenu = nullptr;
-    QToolButton *returnM = nullptr;
-    QToolButton *recoverM = nullptr;
+    ClickLabel *vimgLabel = nullptr;
+    TemperatureCurve *lineChart = nullptr;
+    TransparencySlider *transparencySlider = nullptr;
+    QWidget *headRessik = nullptr;
+    QWidget *sidePanel = nullptr;
+    QWidget *transformWidget = nullptr;
+    QWidget *imageArea = nullptr;      // the form's "widget": view and tip label
+    MenuImage *imageMenu = nullptr;
+    MenuAnalysis *otherMenu = nullptr;
+    MenuCentre *markMenu = nullptr;
+    MenuTool *toolMenu = nullptr;
     QToolButton *saveM = nullptr;
     QToolButton *toSaveM = nullptr;
+    QToolButton *exportM = nullptr;
+    QToolButton *excelM = nullptr;
     QToolButton *turnM = nullptr;
     QToolButton *levelM = nullptr;
-    QSpinBox *messFusionV = nullptr;
-    QWidget *imageMenu = nullptr;
-    RessikMenuStrip *paletteMenu = nullptr;
-    RessikMenuStrip *scaleMenu = nullptr;
-    RessikMenuStrip *markMenu = nullptr;
+    QToolButton *returnM = nullptr;
+    QToolButton *recoverM = nullptr;
+    QToolButton *img3DBtn = nullptr;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
 
@@ -132,11 +191,20 @@ private:
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
     QImage visibleImage = QImage(640, 480, QImage::Format_RGB888);
+    QImage visibleSource;       // the file's visible picture as decoded (null: none)
     QImage thermalImage;        // the last picture the worker rendered
     QImage visibleCropImage;    // V: the visible picture in the display's geometry
+    RessikFile::Fusion fusionGeometry;   // scale and offsets of the visible crop
+    float fuseDistanceCm = 15.0f;  // as the distance box last set it (saved)
+    int fuseDistance = 15;      // whole centimetres in use
     float fuseRatio = 0.5f;     // weight of the thermal picture
     QRect pipInnerRect = QRect(160, 120, 320, 240);
     QString filePath;
+    QString openedFileName;
+    QString reportDir;
+    QString csvDir;
     sw_temp_units tempUnit = TEMP_UNIT_C;
+    int distanceUnit = 0;       // 0 metres, 1 feet
     bool loading = true;
+    bool pressedCurrentTool = false;   // the row pressed is the selected tool's
 };

@@ -391,76 +391,8 @@
         <translation>Míra fúze</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Termální obraz</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Viditelný obraz</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Fúzní obraz</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Obraz v obraze</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Bílá horká</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Červená horká</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Železo</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Černá horká</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Duha HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Láva</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Duha</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcionální</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Izoterma pod</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Izoterma nad</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Izoterma v intervalu</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ruční</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Hodnoty teploty</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportovat do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry měření</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Teplotní profil</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Vzdálenost</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Změnit paletu</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Barevná škála</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Hodnoty teploty</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Hodnoty teploty</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Bílá horká</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Červená horká</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Železo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Černá horká</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Duha HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Láva</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Duha</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcionální</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Bod (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Čára (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kruh (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porovnání oblastí</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Smazat (Delete)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Bod</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Čára</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Kruh</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Obdélník</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Porovnání</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Smazat</translation>
     </message>
 </context>
 <context>

@@ -391,76 +391,8 @@
         <translation>Nivel de fusión</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Imagen térmica</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Imagen visible</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Imagen fusionada</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Imagen en imagen</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Blanco caliente</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rojo caliente</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Hierro</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Negro caliente</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcoíris HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcoíris</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcional</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma por debajo</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma por encima</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma de intervalo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valores de temperatura</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parámetros de medición</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Perfil de temperatura</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distancia</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambiar paleta</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Escala de colores</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Valores de temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcoíris HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Línea (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Círculo (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparación de áreas</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Punto</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Círculo</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectángulo</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Comparación</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

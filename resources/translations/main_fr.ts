@@ -391,76 +391,8 @@
         <translation>Niveau de fusion</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Image thermique</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Image visible</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Image fusionnée</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Image dans l'image</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Blanc chaud</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rouge chaud</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Fer</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Noir chaud</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arc-en-ciel HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lave</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arc-en-ciel</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionnel</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherme en dessous</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherme au-dessus</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherme intervalle</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valeurs de température</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil de température</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distance</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Changer de palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Échelle de couleurs</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Valeurs de température</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Blanc chaud</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rouge chaud</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Noir chaud</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arc-en-ciel HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lave</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Point (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Ligne (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cercle (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparaison de zones</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Cercle</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Comparaison</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -391,76 +391,8 @@
         <translation>Livello di fusione</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Bianco caldo</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rosso caldo</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Ferro</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcobaleno HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametri di misura</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profilo di temperatura</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distanza</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambia tavolozza</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Scala colori</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Valori di temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Bianco caldo</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rosso caldo</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcobaleno HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linea (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cerchio (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Confronto aree</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Punto</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Linea</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Cerchio</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Confronto</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
     </message>
 </context>
 <context>

@@ -391,76 +391,8 @@
         <translation>Poziom fuzji</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Obraz termiczny</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Obraz widzialny</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Obraz fuzji</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Obraz w obrazie</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Biały gorący</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Czerwony gorący</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Żelazo</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Czarny gorący</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Tęcza HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lawa</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Tęcza</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcjonalna</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Izoterma poniżej</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Izoterma powyżej</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Izoterma przedziałowa</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ręczna</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Wartości temperatury</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Eksportuj do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Eksportuj do Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry pomiaru</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil temperatury</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Odległość</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Zmień paletę</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Skala barw</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Wartości temperatury</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Wartości temperatury</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Obraz termiczny</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Obraz widzialny</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Obraz fuzji</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz w obrazie</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Biały gorący</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Czerwony gorący</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Czarny gorący</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Tęcza HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lawa</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Tęcza</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcjonalna</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linia (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Okrąg (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porównanie obszarów</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Usuń (Delete)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Linia</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Okrąg</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Prostokąt</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Porównanie</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Usuń</translation>
     </message>
 </context>
 <context>

@@ -391,76 +391,8 @@
         <translation>Степень совмещения</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Тепловое изображение</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Видимое изображение</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Совмещённое изображение</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Картинка в картинке</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Белый горячий</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Красный горячий</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Железо</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Чёрный горячий</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Радуга HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Лава</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Радуга</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Авто</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Пропорциональный</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Изотерма ниже</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Изотерма выше</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Изотерма в интервале</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ручной</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Значения температуры</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Параметры измерения</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Температурный профиль</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Расстояние</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Сменить палитру</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Цветовая шкала</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Значения температуры</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Белый горячий</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Красный горячий</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Чёрный горячий</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Радуга HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Лава</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Радуга</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Точка (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Линия (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Круг (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Сравнение областей</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Удалить (Delete)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Точка</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Линия</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Круг</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Прямоугольник</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Сравнение</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Удалить</translation>
     </message>
 </context>
 <context>

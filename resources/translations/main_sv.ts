@@ -391,76 +391,8 @@
         <translation>Fusionsnivå</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Värmebild</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Visuell bild</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Fusionsbild</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Bild-i-bild</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Vitvarm</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rödvarm</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Järn</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Svartvarm</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Regnbåge HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Regnbåge</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionell</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterm under</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterm över</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterm intervall</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Temperaturvärden</translation>
     </message>
     <message>
         <source>分析</source>
@@ -477,6 +409,38 @@
     <message>
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportera till PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportera till Excel</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Mätparametrar</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametrar</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Avstånd</translation>
     </message>
 </context>
 <context>
@@ -917,6 +881,17 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色板切换</source>
+        <translation>Byt palett</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Färgskala</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisFiskel</name>
     <message>
         <source>Form</source>
@@ -943,6 +918,25 @@
     </message>
 </context>
 <context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
+</context>
+<context>
     <name>MenuCentreFiskel</name>
     <message>
         <source>Form</source>
@@ -963,6 +957,25 @@
     <message>
         <source>温度值</source>
         <translation>Temperaturvärden</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1097,37 @@
     </message>
 </context>
 <context>
+    <name>MenuPalette</name>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteFiskel</name>
     <message>
         <source>Form</source>
@@ -1185,6 +1229,33 @@
     </message>
 </context>
 <context>
+    <name>MenuScale</name>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
     <name>MenuScaleFiskel</name>
     <message>
         <source>Form</source>
@@ -1266,6 +1337,49 @@
     </message>
 </context>
 <context>
+    <name>MenuTool</name>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linje (L)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rektangel</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cirkel (C)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Områdesjämförelse</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Ta bort (Delete)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
     <name>MenuToolFiskel</name>
     <message>
         <source>Form</source>
@@ -1333,33 +1447,6 @@
     <message>
         <source>Del</source>
         <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolRessik</name>
-    <message>
-        <source>点</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>线</source>
-        <translation>Linje</translation>
-    </message>
-    <message>
-        <source>圆形</source>
-        <translation>Cirkel</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rektangel</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Jämförelse</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Ta bort</translation>
     </message>
 </context>
 <context>

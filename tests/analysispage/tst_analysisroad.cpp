@@ -146,7 +146,7 @@ void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("toolMenu");
     QTest::newRow("Tavelo") << fixture() << 4 << "Tavelo" << "tooltaveloMenu";
-    QTest::newRow("Ressik") << ressikFixture() << 1 << "Ressik" << "toolressikMenu";
+    QTest::newRow("Ressik") << ressikFixture() << 1 << "Ressik" << "toolRessikMenu";
 }
 
 void TestAnalysisRoad::cameraFileIsAnalysedOnPageTwo()

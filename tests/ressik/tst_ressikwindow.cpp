@@ -11,6 +11,8 @@
 #include <kitclock.h>
 #include <ressikfile.h>
 #include <scripteddialogprovider.h>
+#include <clicklabel.h>
+#include <cu.h>
 #include <toolpanelcontroller.h>
 
 #include <QDoubleSpinBox>
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -68,6 +72,10 @@ private slots:
     void refusedFiles();
     void imageModesAndUndo();
     void paletteAndMarkMenus();
+    void languageChangeEndsDrawingOnly();
+    void unitChangeKeepsReadoutsAndDistance();
+    void thumbnailAnd3dReachThePage();
+    void clickOnTheSelectedToolSelectsItAgain();
 
 private:
     std::unique_ptr<ImgAnalySis> open(const QString &path);
@@ -277,13 +285,14 @@ void TstRessikWindow::paletteAndMarkMenus()
     auto window = open(path);
     QVERIFY(window);
     const int loadedPalette = window->currentRecord().getColorIndex();
-    auto *palette = window->findChild<QWidget *>(QStringLiteral("colorressikMenu"));
+    // the palette drop-down of the palette and scale host
+    auto *palette = window->findChild<QWidget *>(QStringLiteral("MenuPalette"));
     QVERIFY(palette);
     const QString other = loadedPalette == 5 ? QStringLiteral("rain_bow") : QStringLiteral("lava");
     const int otherIndex = loadedPalette == 5 ? 6 : 5;
-    palette->findChild<QToolButton *>(other)->click();
+    palette->findChild<QAbstractButton *>(other)->click();
     QCOMPARE(window->currentRecord().getColorIndex(), otherIndex);
-    auto *marks = window->findChild<QWidget *>(QStringLiteral("markressikMenu"));
+    auto *marks = window->findChild<QWidget *>(QStringLiteral("markRessikMenu"));
     auto *centre = marks->findChild<QToolButton *>(QStringLiteral("centreTem"));
     const bool centreShown = window->currentRecord().isShowCenter();
     QCOMPARE(centre->isChecked(), centreShown);
@@ -296,7 +305,105 @@ void TstRessikWindow::paletteAndMarkMenus()
     QCOMPARE(centre->isChecked(), centreShown);
     returnM->click();
     QCOMPARE(window->currentRecord().getColorIndex(), loadedPalette);
-    QVERIFY(!palette->findChild<QToolButton *>(other)->isChecked());
+    QVERIFY(!palette->findChild<QAbstractButton *>(other)->isChecked());
+}
+
+void TstRessikWindow::languageChangeEndsDrawingOnly()
+{
+    const QString path = m_files.filePath(QStringLiteral("language.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(1)));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 4);
+    auto *tip = window->findChild<QLabel *>(QStringLiteral("tipLabel"));
+    QVERIFY(tip);
+    // a tool chosen from the tool column: drawing, with its hint
+    window->findChild<QWidget *>(QStringLiteral("toolRessikMenu"))
+        ->findChild<QToolButton *>(QStringLiteral("circle"))->click();
+    QVERIFY(!tip->text().isEmpty());
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(window.get(), &change);
+    QVERIFY(tip->text().isEmpty());
+    QCOMPARE(tools->count(), 4);
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("paramRessik"))
+                 ->findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+             QStringLiteral("测温参数"));
+}
+
+void TstRessikWindow::unitChangeKeepsReadoutsAndDistance()
+{
+    CF::SRTE_UnitDistence(QStringLiteral("m"));
+    const QString path = m_files.filePath(QStringLiteral("units.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    auto *maxLabel = window->findChild<QLabel *>(QStringLiteral("messMax"));
+    auto *distance = window->findChild<QDoubleSpinBox *>(QStringLiteral("messDistanceV"));
+    QTRY_VERIFY(maxLabel->text().endsWith(QStringLiteral("℃")));
+    const float hottest = window->currentRecord().getMaxMinCenterInfo().maxTemp;
+    QCOMPARE(distance->text(), QStringLiteral("1.50m"));
+
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    CF::SRTE_UnitDistence(QStringLiteral("ft"));
+    window->updateSettingToAanalysis();
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    CF::SRTE_UnitDistence(QStringLiteral("m"));
+    QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(hottest, TEMP_UNIT_F));
+    // 150 cm in feet, the distance itself unchanged
+    QCOMPARE(distance->text(), QStringLiteral("4.92ft"));
+    QCOMPARE(window->fusionDistance(), 150);
+}
+
+void TstRessikWindow::thumbnailAnd3dReachThePage()
+{
+    const QString path = m_files.filePath(QStringLiteral("page.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    QSignalSpy visible(window.get(), &ImgAnalySis::showVimg);
+    auto *thumb = window->findChild<ClickLabel *>(QStringLiteral("vimgLabel"));
+    QVERIFY(thumb);
+    QTest::mouseDClick(thumb, Qt::LeftButton);
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(visible.at(0).at(0).value<QImage>(), window->visiblePicture());
+
+    QSignalSpy threeD(window.get(), &ImgAnalySis::sendShow3DImg);
+    window->findChild<QToolButton *>(QStringLiteral("img3DBtn"))->click();
+    QCOMPARE(threeD.count(), 1);
+    QCOMPARE(threeD.at(0).at(0).toString(), window->objectName());
+    QCOMPARE(threeD.at(0).at(2).toInt(), 320);
+    QCOMPARE(threeD.at(0).at(3).toInt(), 240);
+    QCOMPARE(threeD.at(0).at(4).toInt(), window->currentRecord().getColorIndex());
+}
+
+void TstRessikWindow::clickOnTheSelectedToolSelectsItAgain()
+{
+    const QString path = m_files.filePath(QStringLiteral("select.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *tools = window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(tools->count(), 4);
+    QListWidgetItem *row = tools->item(0);
+    const QString name = row->data(NameRole).toString();
+    const QPoint centre = tools->visualItemRect(row).center();
+    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(window->toolPanel()->currentToolName(), name);
+    // the view lost its selection without a word; the same row selects it again
+    {
+        const QSignalBlocker quiet(window->thermalView());
+        window->thermalView()->scene()->clearSelection();
+    }
+    QSignalSpy selected(window->thermalView(), &GraphicsView::currentSelectTempTool);
+    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(!selected.isEmpty());
+    QCOMPARE(selected.last().at(0).toString(), name);
 }
 
 QTEST_MAIN(TstRessikWindow)

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "imageanalysisressik_global.h"
+#include "menumarkbase.h"
+#include "menupopupbase.h"
+#include "menupopuphostbase.h"
+#include "menuselectionbase.h"
+#include "menutoolbase.h"
+
+class QToolButton;
+class QWidget;
+
+// The six menus of the Ressik window. Their forms are built in code with
+// the object names, sizes and styles of the family's forms; icons and
+// backgrounds come from ":/ressikres/". A menu only reports clicks with a
+// small code and shows what the window tells it ("focus" slots, which
+// report nothing back). Texts are translated with the class name as
+// context. GUI thread only.
+
+// Image mode: 0 imageHot thermal, 1 imageWhite visible, 2 imageFuse fusion,
+// 3 imagePip picture-in-picture.
+class IMAGEANALYSISRESSIK_EXPORT MenuImage : public MenuSelectionBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuImage(QWidget *parent = nullptr);
+
+signals:
+    void imageSignal(uchar mode);
+
+protected:
+    void emitChoice(int id) override { emit imageSignal(uchar(id)); }
+    void retranslate() override;
+};
+
+// The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPopupBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuPalette(QWidget *parent = nullptr);
+
+signals:
+    void colorSignal(uchar colorIndex);
+
+protected:
+    void emitChoice(int id) override { emit colorSignal(uchar(id)); }
+    void retranslate() override;
+    QWidget *innerPanel() const override { return m_panel; }
+
+private:
+    QWidget *m_panel;
+};
+
+// The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
+// MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuScale : public MenuPopupBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuScale(QWidget *parent = nullptr);
+
+signals:
+    void scaleSignal(uchar scaleIndex);
+
+protected:
+    void emitChoice(int id) override { emit scaleSignal(uchar(id)); }
+    void retranslate() override;
+    QWidget *innerPanel() const override { return m_panel; }
+
+private:
+    QWidget *m_panel;
+};
+
+// The host bar with the two buttons that open the palette and the scale
+// drop-downs (menus "MenuPalettemenu" and "MenuScalemenu"); it relays their
+// choices and the window's focus requests.
+class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPopupHostBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAnalysis(QWidget *parent = nullptr);
+
+    MenuPalette *paletteMenu() const { return m_palette; }
+    MenuScale *scaleMenu() const { return m_scale; }
+
+signals:
+    void colorSignal(uchar colorIndex);
+    void scaleSignal(uchar scaleIndex);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+
+protected:
+    void retranslate() override;
+
+private:
+    QToolButton *m_paletteButton;
+    QToolButton *m_scaleButton;
+    MenuPalette *m_palette;
+    MenuScale *m_scale;
+};
+
+// The four marks: 0 centreTem, 1 maxTem, 2 minTem, 3 textTem. The flags
+// start true while the buttons start unchecked; the window aligns them
+// with setCentreFlag.
+class IMAGEANALYSISRESSIK_EXPORT MenuCentre : public MenuMarkBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuCentre(QWidget *parent = nullptr);
+
+    // Each flag is on only for the value 1; buttons follow; no signal.
+    void setCentreFlag(qint8 pos, qint8 max, qint8 min, qint8 text);
+    // Stores one flag (0 to 3) without touching its button.
+    void setCenterSingleFlag(uchar num, bool flag);
+    // The flag of mark 0 to 3 (0 or 1); for any other number all four in
+    // one byte: centre bit 3, maximum bit 2, minimum bit 1, value text bit 0.
+    qint8 GetCentreFlag(qint8 num) const;
+
+signals:
+    void markSignal(uchar markType, bool isShow);
+
+public slots:
+    void mainMenuSetFocus(uint32_t markType, bool isChecked);
+
+protected:
+    void emitMark(int markType, bool isShow) override { emit markSignal(uchar(markType), isShow); }
+    void retranslate() override;
+};
+
+// The measurement tools: point 0, line 1, circle 2, rect 3, diff 4, del 5
+// (and 6 clear, through on_clear_clicked only: the form has no button). Shortcuts P, L, C and Del.
+class IMAGEANALYSISRESSIK_EXPORT MenuTool : public MenuToolBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuTool(QWidget *parent = nullptr);
+
+signals:
+    void toolSignal(uchar tool);
+
+protected:
+    void emitTool(int tool) override { emit toolSignal(uchar(tool)); }
+    void retranslate() override;
+};
