@@ -18,6 +18,7 @@
 #include <cf.h>
 #include <clicklabel.h>
 #include <cu.h>
+#include <desktopopener.h>
 #include <dialogprovider.h>
 #include <funscale.h>
 #include <funscalestate.h>
@@ -1007,7 +1008,8 @@ void ImgAnalysisLorvan::excelMClicked()
     if (!fileOpen)
         return;
     leaveDrawing();
-    ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
+    const QString written =
+        ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
                               [this](QVector<float> *frame, QSize *size) {
                                   // a turn just made may still be on its way to the worker
                                   if (isWorkerRunning())
@@ -1017,4 +1019,7 @@ void ImgAnalysisLorvan::excelMClicked()
                                   *size = frames.viewSize;
                                   return !frame->isEmpty();
                               });
+    // the frame is shown to the user as soon as it is written
+    if (!written.isEmpty())
+        DesktopOpener::instance()->openPath(written);
 }
