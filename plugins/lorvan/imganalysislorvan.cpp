@@ -233,6 +233,7 @@ void ImgAnalysisLorvan::buildForm()
     picture->addWidget(view, 1);
     funscale = new FunScale(imageArea);
     funscale->setObjectName(QStringLiteral("funscale"));
+    funscale->setFixedWidth(124);
     picture->addWidget(funscale);
     mainVLayout->addLayout(picture, 1);
     hintBar = new QWidget(imageArea);
