@@ -316,14 +316,14 @@ void ImgAnalysisLorvan::retranslate()
         if (auto *button = findChild<QToolButton *>(QLatin1String(name)))
             button->setToolTip(tip);
     };
-    set("saveM", tr("保存"));
-    set("toSaveM", tr("另存为"));
+    set("saveM", tr("储存"));
+    set("toSaveM", tr("另存"));
     set("returnM", tr("撤销"));
     set("recoverM", tr("恢复"));
-    set("exportM", tr("报告"));
-    set("excelM", tr("导出"));
-    set("turnM", tr("旋转"));
-    set("levelM", tr("翻转"));
+    set("exportM", tr("导出PDF"));
+    set("excelM", tr("导出Excel"));
+    set("turnM", tr("翻转"));
+    set("levelM", tr("水平对调"));
     set("img3DBtn", tr("3D"));
     set("superBtn", tr("超分"));
     fuseAdjustButton->setToolTip(tr("融合调节"));
