@@ -1,31 +1,13 @@
 #include "colormapgrayimage.h"
 
+#include "rawframerenderer.h"
+
 #include <rawproc.h>
 
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-const uint16_t *paletteTable(int colorIndex)
-{
-    switch (colorIndex) {
-    case 0: return getColormap_WhiteHot();
-    case 1: return getColormap_RedHot();
-    case 3: return getColormap_BlackHot();
-    case 4: return getColormap_RainBowHC();
-    case 5: return getColormap_Lava();
-    case 6: return getColormap_RainBow();
-    default: return getColormap_Iron();
-    }
-}
-
-void putRgb565(quint16 c, uchar *out)
-{
-    out[0] = uchar((c >> 8) & 0xF8);
-    out[1] = uchar((c >> 3) & 0xFC);
-    out[2] = uchar((c << 3) & 0xFF);
-}
 
 // A float level truncated toward zero and kept within lo..hi; NaN gives lo.
 int saturate(float level, int lo, int hi)
@@ -51,7 +33,7 @@ quint16 grayThreshold(float t, const IsothermParams &p)
 
 std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &p)
 {
-    const uint16_t *palette = paletteTable(colorIndex);
+    const uint16_t *palette = getColormapByPcIndex(colorIndex);
     const uint16_t *mix = getColormap_WhiteHot();
     const int gMax = p.stretchGrayMax;
     const int gMin = p.stretchGrayMin;
@@ -112,7 +94,7 @@ std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &
                 index = 0;
             else
                 index = int(double(v - lo) / double(hi - lo) * 255.0) & 0xFF;
-            putRgb565(palette[index], lut.data() + 3 * v);
+            RawFrameRenderer::rgb565ToRgb888(palette[index], lut.data() + 3 * v);
         }
         return lut;
     }
@@ -120,7 +102,7 @@ std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &
         break;
     }
     for (int v = 0; v < 256; ++v)
-        putRgb565(inPalette[v] ? palette[v] : mix[v], lut.data() + 3 * v);
+        RawFrameRenderer::rgb565ToRgb888(inPalette[v] ? palette[v] : mix[v], lut.data() + 3 * v);
     return lut;
 }
 

@@ -3,6 +3,7 @@
 #include "exportpictures.h"
 #include "imageanalysisthreadlorvan.h"
 #include "imagecomposer.h"
+#include "imagemodeswitch.h"
 #include "lorvanpalettetable.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"
@@ -654,17 +655,6 @@ void ImgAnalysisLorvan::recoverMClicked()
 // ---------------------------------------------------------------------------
 // Image modes, fusion, picture-in-picture, turn
 
-QString ImgAnalysisLorvan::imageModeName(int mode)
-{
-    switch (mode) {
-    case 0: return QStringLiteral("imageHot");
-    case 1: return QStringLiteral("imageWhite");
-    case 2: return QStringLiteral("imageFuse");
-    case 3: return QStringLiteral("imagePip");
-    default: return QString();
-    }
-}
-
 void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
 {
     m_irDisplayImage = irImg;
@@ -696,29 +686,21 @@ void ImgAnalysisLorvan::imgMenuClicked(int mode)
 
 void ImgAnalysisLorvan::imageMenuSetFocous(int mode)
 {
-    if (mode >= 0 && mode <= 3)
-        emit mainMenuImageSetFocus(imageModeName(mode));
+    const QString entry = ImageModeSwitch::entryName(mode);
+    if (!entry.isEmpty())
+        emit mainMenuImageSetFocus(entry);
     currentInfo.setImageMode(mode);
 }
 
 void ImgAnalysisLorvan::changePipState(int mode)
 {
-    if (mode >= 0 && mode <= 2) {
-        view->hidePip();
-        messFusionV->setEnabled(false);
-    } else if (mode == 3) {
-        view->showPip();
-        messFusionV->setEnabled(true);
-    }
+    ImageModeSwitch::showPipFor(view, messFusionV, mode);
 }
 
 void ImgAnalysisLorvan::initPipState(int mode, const QRectF &frame)
 {
-    view->setPipRectF(frame);
+    ImageModeSwitch::placePip(view, messFusionV, mode, frame);
     pipGeoUpdate(frame);
-    changePipState(mode);
-    if (mode != 3)
-        view->hidePip();
 }
 
 void ImgAnalysisLorvan::pipGeoUpdate(QRectF frame)

@@ -159,7 +159,6 @@ private:
     LorvanInfoRecord stateToSave() const;
     void critical(const QString &title, const QString &text);
     QWidget *waitingParent();
-    static QString imageModeName(int mode);
 
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;

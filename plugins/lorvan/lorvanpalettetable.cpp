@@ -17,16 +17,7 @@ std::array<quint16, 256> lorvanPaletteTable(int colorIndex)
     };
     static const int positions[7] = {0, 1, 64, 128, 192, 254, 255};
     const int index = (colorIndex >= 0 && colorIndex <= 6) ? colorIndex : 2;
-    const uint16_t *source = nullptr;
-    switch (index) {
-    case 0: source = getColormap_WhiteHot(); break;
-    case 1: source = getColormap_RedHot(); break;
-    case 3: source = getColormap_BlackHot(); break;
-    case 4: source = getColormap_RainBowHC(); break;
-    case 5: source = getColormap_Lava(); break;
-    case 6: source = getColormap_RainBow(); break;
-    default: source = getColormap_Iron(); break;
-    }
+    const uint16_t *source = getColormapByPcIndex(index);
     std::array<quint16, 256> table;
     for (int i = 0; i < 256; ++i)
         table[size_t(i)] = source[i];
