@@ -72,6 +72,7 @@ private slots:
     void thermalOnlyReports_data();
     void thermalOnlyReports();
     void threeDViewGetsTheFrame();
+    void savedPictureCarriesTheLabelledBar();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -446,6 +447,32 @@ void TestImgAnalysisLorvan::threeDViewGetsTheFrame()
     QCOMPARE(spy.at(0).at(2).toInt(), 120);
     QCOMPARE(spy.at(0).at(3).toInt(), 160);
     QCOMPARE(spy.at(0).at(4).toInt(), 5);
+}
+
+void TestImgAnalysisLorvan::savedPictureCarriesTheLabelledBar()
+{
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.json = R"({"isShowPalette":true,"isoInfo":{"colorIndex":2,"scaleIndex":1}})";
+    recipe.modeByte = 0;
+    recipe.flags = 0x4;
+    const QString path = writeFile(QStringLiteral("o/IMG_14.jpg"), LorvanFileBuilder::file(recipe));
+    auto window = open(path);
+    QVERIFY(window);
+    QVERIFY(window->currentRecord().showPalette);
+    const QImage withBar = window->addColorBar(true);
+    const QImage plain = window->addColorBar(false);
+    QCOMPARE(withBar.size(), QSize(240, 320));
+    // the strip covers x 210..224 from y 50 over 220 rows; beside it the picture is untouched
+    QVERIFY(withBar.pixel(217, 160) != plain.pixel(217, 160) || withBar.pixel(217, 60) != plain.pixel(217, 60));
+    QCOMPARE(withBar.pixel(100, 160), plain.pixel(100, 160));
+    QVERIFY(window->saveImgFile(path, KivDevType(7), false));
+    const QImage saved = QImage::fromData(readAll(path), "JPEG");
+    QCOMPARE(saved.size(), QSize(240, 320));
+    if (!qEnvironmentVariableIsEmpty("KEEP_PICTURES"))
+        saved.save(QDir::tempPath() + QStringLiteral("/lorvan-saved.png"));
+    LorvanFile back;
+    QVERIFY(LorvanFile::read(path, &back));
+    QCOMPARE(back.flags & 0x4, quint32(0x4));
 }
 
 QTEST_MAIN(TestImgAnalysisLorvan)
