@@ -15,6 +15,7 @@
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
+#include "viewwiring.h"
 
 #include <cf.h>
 #include <clicklabel.h>
@@ -350,21 +351,9 @@ void ImgAnalysisLorvan::connectAll()
             });
 
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisLorvan::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo,
-            [this](QString name, QPolygonF &polygon) { undo->recordToolMove(name, polygon); });
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThreadLorvan::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker,
-            &ImageAnalysisThreadLorvan::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThreadLorvan::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThreadLorvan::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
-    // shared frames: the view holds each one while it reads it
-    connect(worker, &ImageAnalysisThreadLorvan::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalysisLorvan::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadLorvan::ImageAnalysisUpdate);
