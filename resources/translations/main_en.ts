@@ -686,6 +686,85 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>储存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-resolution</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusion adjustment</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusion level</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperature profile</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysis failed</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalysisObrano</name>
     <message>
         <source>分析</source>
@@ -907,6 +986,21 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Change palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Color scale</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisObrano</name>
     <message>
         <source>色板切换</source>
@@ -960,6 +1054,29 @@
     </message>
 </context>
 <context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
+</context>
+<context>
     <name>MenuImage</name>
     <message>
         <source>热成像</source>
@@ -980,6 +1097,29 @@
 </context>
 <context>
     <name>MenuImageFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal image</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusion image</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1163,6 +1303,41 @@
     </message>
 </context>
 <context>
+    <name>MenuPaletteLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>White hot</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Red hot</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Black hot</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Rainbow HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Rainbow</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
@@ -1257,6 +1432,33 @@
 </context>
 <context>
     <name>MenuScaleFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1396,6 +1598,57 @@
     <message>
         <source>删除</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Spot (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Line (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Box (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Circle (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Area comparison</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Delete (Del)</translation>
     </message>
     <message>
         <source>Del</source>

@@ -686,6 +686,85 @@
     </message>
 </context>
 <context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>储存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportera till PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportera till Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Vänd horisontellt</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superupplösning</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsjustering</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsnivå</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analys</translation>
+    </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
     <name>ImgAnalysisObrano</name>
     <message>
         <source>分析</source>
@@ -907,6 +986,21 @@
     </message>
 </context>
 <context>
+    <name>MenuAnalysisLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Byt palett</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Färgskala</translation>
+    </message>
+</context>
+<context>
     <name>MenuAnalysisObrano</name>
     <message>
         <source>色板切换</source>
@@ -960,6 +1054,29 @@
     </message>
 </context>
 <context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
+</context>
+<context>
     <name>MenuImage</name>
     <message>
         <source>热成像</source>
@@ -980,6 +1097,29 @@
 </context>
 <context>
     <name>MenuImageFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1163,6 +1303,41 @@
     </message>
 </context>
 <context>
+    <name>MenuPaletteLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+</context>
+<context>
     <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
@@ -1257,6 +1432,33 @@
 </context>
 <context>
     <name>MenuScaleFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1396,6 +1598,57 @@
     <message>
         <source>删除</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linje (L)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rektangel (R)</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cirkel (C)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Områdesjämförelse</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Ta bort (Delete)</translation>
     </message>
     <message>
         <source>Del</source>

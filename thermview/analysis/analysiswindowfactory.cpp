@@ -1,6 +1,7 @@
 #include "analysiswindowfactory.h"
 
 #include "fiskelanalysisadapter.h"
+#include "lorvananalysisadapter.h"
 #include "ressikanalysisadapter.h"
 #include "obranoanalysisadapter.h"
 #include "taveloanalysisadapter.h"
@@ -15,6 +16,7 @@ bool AnalysisWindowFactory::supports(int devType) const
     case 2:
     case 3:
     case 4:
+    case 7:
     case 8:
     case 9:
     case 10:
@@ -39,6 +41,8 @@ AnalysisWindowAdapter *AnalysisWindowFactory::create(int devType, QWidget *paren
         return FiskelAnalysisAdapter::create(parent);
     case 2:
         return ObranoAnalysisAdapter::create(parent);
+    case 7:
+        return LorvanAnalysisAdapter::create(parent);
     default:
         return nullptr;
     }

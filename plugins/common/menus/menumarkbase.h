@@ -41,6 +41,12 @@ protected:
     // Stores the flag of type 0 to 3 and sets that entry's check state;
     // other types do nothing. For the family's focus slot.
     void setMarkFocus(int markType, bool isChecked);
+    // Stores the flag of type 0 to 3 only; the entries stay as they are.
+    void storeMarkFlag(int markType, bool flag)
+    {
+        if (markType >= 0 && markType < 4)
+            m_flags[size_t(markType)] = flag;
+    }
     QAbstractButton *markButton(int markType) const;
 
     virtual void emitMark(int markType, bool isShow) = 0;

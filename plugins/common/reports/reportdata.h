@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -31,6 +32,10 @@ struct ReportData
     QImage thermalImage;          // the last rendered infrared picture
     QImage visibleImage;          // null: the file has none
     QImage reportPicture;         // 705 x 480 picture with the palette strip
+    // The file has no usable visible picture: the picture section holds
+    // the thermal picture alone, centred (PDF) or in a one-cell table (Word).
+    bool thermalOnly = false;
+    QSize wordPictureSize = QSize(184, 131);   // each picture cell of the Word report
     QVector<ToolItemInfo> tools;  // the tool list in list order
     QVector<ToolItemInfo> differences; // texts are plain numbers (difference in the unit)
     // settings

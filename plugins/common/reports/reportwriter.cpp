@@ -235,11 +235,22 @@ private:
             const QImage fitted = source.scaled(H, Box - i, Qt::KeepAspectRatio, Qt::FastTransformation);
             p.drawImage(QPoint(cellLeft + (H - fitted.width()) / 2, Y6 + (Box - fitted.height()) / 2), fitted);
         };
-        picture(data.thermalImage, M);
-        picture(data.visibleImage, M + H);
-        p.drawLines(QVector<QLine>{QLine(M, Y6, W - M, Y6), QLine(M, Y6 + Box, W - M, Y6 + Box),
-                                   QLine(M, Y6, M, Y6 + Box), QLine(M + H, Y6, M + H, Y6 + Box),
-                                   QLine(W - M, Y6, W - M, Y6 + Box)});
+        if (data.thermalOnly) {
+            // one picture over the whole content width, without the middle line
+            if (!data.thermalImage.isNull()) {
+                const QImage fitted =
+                    data.thermalImage.scaled(H, Box - i, Qt::KeepAspectRatio, Qt::FastTransformation);
+                p.drawImage(QPoint(M + (2 * H - fitted.width()) / 2, Y6 + (Box - fitted.height()) / 2), fitted);
+            }
+            p.drawLines(QVector<QLine>{QLine(M, Y6, W - M, Y6), QLine(M, Y6 + Box, W - M, Y6 + Box),
+                                       QLine(M, Y6, M, Y6 + Box), QLine(W - M, Y6, W - M, Y6 + Box)});
+        } else {
+            picture(data.thermalImage, M);
+            picture(data.visibleImage, M + H);
+            p.drawLines(QVector<QLine>{QLine(M, Y6, W - M, Y6), QLine(M, Y6 + Box, W - M, Y6 + Box),
+                                       QLine(M, Y6, M, Y6 + Box), QLine(M + H, Y6, M + H, Y6 + Box),
+                                       QLine(W - M, Y6, W - M, Y6 + Box)});
+        }
 
         const int notesHeading = Y6 + Box + L + 15;
         heading(notesHeading, ReportWriter::tr("备注"));
@@ -420,14 +431,20 @@ int ReportWriter::writeWord(const QString &path, const ReportData &data, const R
         return -1;
 
     WordExportUtil::insertTitle(app.get(), tr("图片"), WordLeft, 10);
-    table = WordExportUtil::createTable(app.get(), 1, 2, true, QStringList());
+    table = WordExportUtil::createTable(app.get(), 1, data.thermalOnly ? 1 : 2, true, QStringList());
     if (!table)
         return -1;
     // a picture not written for this export leaves its cell blank
-    if (!pictures.thermal.isEmpty())
-        WordExportUtil::setCellPicture(table, 0, 0, pictures.thermal, 184, 131, WordLeft);
-    if (!pictures.visible.isEmpty())
-        WordExportUtil::setCellPicture(table, 0, 1, pictures.visible, 184, 131, WordLeft);
+    const int pw = data.wordPictureSize.width(), ph = data.wordPictureSize.height();
+    if (data.thermalOnly) {
+        if (!pictures.thermal.isEmpty())
+            WordExportUtil::setCellPicture(table, 0, 0, pictures.thermal, pw, ph, WordCentre);
+    } else {
+        if (!pictures.thermal.isEmpty())
+            WordExportUtil::setCellPicture(table, 0, 0, pictures.thermal, pw, ph, WordLeft);
+        if (!pictures.visible.isEmpty())
+            WordExportUtil::setCellPicture(table, 0, 1, pictures.visible, pw, ph, WordLeft);
+    }
     WordExportUtil::endTable(app.get());
 
     WordExportUtil::insertTitle(app.get(), tr("备注"), WordLeft, 10);

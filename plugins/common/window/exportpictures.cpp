@@ -44,11 +44,14 @@ void ExportPictures::drawColorBar(QImage *picture, const ColorBar &bar)
 {
     if (!picture || picture->isNull())
         return;
+    if (bar.scaleMode == 0 && !bar.stripInAutoMode)
+        return;
     const int w = picture->width(), h = picture->height();
-    const int x = w - 40;
     const bool landscape = h < w;
-    const int y0 = landscape ? 60 : 70;
-    const int n = landscape ? h - 120 : h - 140;
+    const int x = bar.area.isNull() ? w - 40 : bar.area.x();
+    const int y0 = bar.area.isNull() ? (landscape ? 60 : 70) : bar.area.y();
+    const int n = bar.area.isNull() ? (landscape ? h - 120 : h - 140) : bar.area.height();
+    const int sw = bar.area.isNull() ? 16 : bar.area.width();
     const bool manual = bar.scaleMode == 5;
     const float top = manual ? bar.manualMax : bar.maxTemp;
     const float bottom = manual ? bar.manualMin : bar.minTemp;
@@ -63,6 +66,11 @@ void ExportPictures::drawColorBar(QImage *picture, const ColorBar &bar)
 
     QPainter painter(picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (bar.labelPointSize > 0) {
+        QFont font = painter.font();
+        font.setPointSize(bar.labelPointSize);
+        painter.setFont(font);
+    }
     auto label = [&](const QRect &r, float v) {
         painter.setPen(Qt::white);
         painter.drawText(r, Qt::AlignCenter, text(v));
@@ -86,9 +94,9 @@ void ExportPictures::drawColorBar(QImage *picture, const ColorBar &bar)
 
     if (!bar.strip.isNull()) {
         if (manual)
-            painter.drawImage(QRect(x, y0 + pa, 16, pb - pa), bar.strip);
+            painter.drawImage(QRect(x, y0 + pa, sw, pb - pa), bar.strip);
         else
-            painter.drawImage(QRect(x, y0, 16, n), bar.strip);
+            painter.drawImage(QRect(x, y0, sw, n), bar.strip);
     }
     switch (bar.scaleMode) {
     case 0:
@@ -97,19 +105,19 @@ void ExportPictures::drawColorBar(QImage *picture, const ColorBar &bar)
         endLabels();
         return;
     case 2:
-        cover(QRect(x, y0, 16, pa), green);
+        cover(QRect(x, y0, sw, pa), green);
         endLabels();
         label(QRect(x - 60, y0 + pa - 18, 36, 18), bar.seekUp);
         return;
     case 3:
-        cover(QRect(x, y0 + pb, 16, n - pb), grey);
+        cover(QRect(x, y0 + pb, sw, n - pb), grey);
         endLabels();
         label(QRect(x - 60, y0 + pb, 36, 18), bar.seekDown);
         return;
     case 4:
     case 5:
-        cover(QRect(x, y0, 16, pa), green);
-        cover(QRect(x, y0 + pb, 16, n - pb), grey);
+        cover(QRect(x, y0, sw, pa), green);
+        cover(QRect(x, y0 + pb, sw, n - pb), grey);
         endLabels();
         label(QRect(x - 60, y0 + pa - 18, 36, 18), bar.seekUp);
         label(QRect(x - 60, y0 + pb, 36, 18), bar.seekDown);

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // The pictures an analysis window hands out of itself, built from the
@@ -39,6 +40,12 @@ public:
         sw_temp_units unit = TEMP_UNIT_C;
         QImage downIcon;            // beside the upper beacon (modes 2, 4, 5)
         QImage upIcon;              // beside the lower beacon (modes 3, 4, 5)
+        // Where the strip goes; null: the default place described below.
+        QRect area;
+        // The labels' point size; 0 keeps the painter's font.
+        int labelPointSize = 0;
+        // Whether the automatic mode (0) shows the strip; false draws nothing then.
+        bool stripInAutoMode = true;
     };
     // Draws the colour bar 40 pixels from the right edge of picture: 16 wide,
     // from y 60 over the height less 120 (landscape) or from y 70 over the

@@ -1,0 +1,32 @@
+#include "viewwiring.h"
+
+#include "analysisworkerbase.h"
+#include "toolpanelcontroller.h"
+#include "undostack.h"
+
+#include <graphicsview.h>
+
+void ViewWiring::connectViewToPanel(GraphicsView *view, ToolPanelController *panel, UndoStack *undo)
+{
+    QObject::connect(view, &GraphicsView::toSaveTempToolOpt, undo,
+                     [undo](QString name, QPolygonF &polygon) { undo->recordToolMove(name, polygon); });
+    QObject::connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
+    QObject::connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
+    QObject::connect(view, &GraphicsView::updateComplexTempToolDatas, panel,
+                     &ToolPanelController::updateToolInfoWidget);
+    QObject::connect(view, &GraphicsView::currentSelectTempTool, panel,
+                     &ToolPanelController::delCurrentSelectTempTool);
+    QObject::connect(view, &GraphicsView::globalTempValueChanged, panel,
+                     &ToolPanelController::delGlobalTempValueChanged);
+}
+
+void ViewWiring::connectViewToWorker(GraphicsView *view, AnalysisWorkerBase *worker)
+{
+    QObject::connect(view, &GraphicsView::sendTemperature, worker, &AnalysisWorkerBase::temperatureCalculate);
+    QObject::connect(view, &GraphicsView::allTemperatureCalculate, worker,
+                     &AnalysisWorkerBase::allTemperatureCalculate);
+    QObject::connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
+    QObject::connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    // shared frames: the view holds each one while it reads it
+    QObject::connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
+}

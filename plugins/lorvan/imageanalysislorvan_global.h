@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(IMAGEANALYSISLORVAN_LIBRARY)
+#define IMAGEANALYSISLORVAN_EXPORT Q_DECL_EXPORT
+#else
+#define IMAGEANALYSISLORVAN_EXPORT Q_DECL_IMPORT
+#endif

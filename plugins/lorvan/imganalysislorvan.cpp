@@ -1,0 +1,997 @@
+#include "imganalysislorvan.h"
+
+#include "exportpictures.h"
+#include "imageanalysisthreadlorvan.h"
+#include "imagecomposer.h"
+#include "imagemodeswitch.h"
+#include "lorvanpalettetable.h"
+#include "lorvanreportfamily.h"
+#include "menuanalysislorvan.h"
+#include "menucentrelorvan.h"
+#include "menuimagelorvan.h"
+#include "menutoollorvan.h"
+#include "portraitreportpicture.h"
+#include "reportexporter.h"
+#include "superresolutionflow.h"
+#include "toolpanelcontroller.h"
+#include "undostack.h"
+#include "viewwiring.h"
+
+#include <cf.h>
+#include <clicklabel.h>
+#include <cu.h>
+#include <desktopopener.h>
+#include <dialogprovider.h>
+#include <funscale.h>
+#include <funscalestate.h>
+#include <graphicsview.h>
+#include <kivtemptooljson.h>
+#include <qpolygonfjson.h>
+#include <tempboxdelegate.h>
+#include <temperaturecurve.h>
+#include <tmixadjustwidget.h>
+#include <waitingbox.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QSize RowSize(130, 120);
+
+AnalysisWindowBase::Policy lorvanPolicy()
+{
+    AnalysisWindowBase::Policy policy;
+    policy.renderIntervalMs = 200;
+    policy.hasRenderTimer = true;
+    return policy;
+}
+
+QToolButton *toolButton(QWidget *parent, QLayout *layout, const char *name, const QString &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(QStringLiteral(":/lorvanres/") + icon));
+    button->setIconSize(QSize(22, 22));
+    button->setFixedSize(40, 40);
+    button->setAutoRaise(true);
+    if (layout)
+        layout->addWidget(button);
+    return button;
+}
+
+QLabel *readout(QWidget *parent, QLayout *layout, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return label;
+}
+
+QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", 100))
+        return QByteArray();
+    return bytes;
+}
+
+// Milliseconds since the epoch as the eight big-endian bytes the reports read.
+QByteArray shotTimeBytes(qint64 ms)
+{
+    QByteArray bytes(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char((quint64(ms) >> (8 * (7 - i))) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+QRect ImgAnalysisLorvan::colorBarArea(const QSize &picture)
+{
+    const int x0 = picture.width() - 30;
+    if (picture.width() < picture.height())
+        return QRect(x0, 50, 15, picture.height() - 100);
+    return QRect(x0, 24, 15, picture.height() - 48);
+}
+
+ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
+    : AnalysisWindowBase(lorvanPolicy(), parent)
+{
+    setObjectName(QStringLiteral("ImgAnalysisLorvan"));
+    worker = new ImageAnalysisThreadLorvan;
+    adoptWorker(worker);
+    buildForm();
+
+    ToolPanelController::Parts parts;
+    parts.view = view;
+    parts.scaleBar = funscale;
+    parts.toolList = toolList;
+    parts.diffList = diffList;
+    parts.lineChart = lineChart;
+    parts.statusLabel = statusLabel;
+    parts.centreLabel = messC;
+    parts.maxLabel = messMax;
+    parts.minLabel = messMin;
+    parts.record = &currentInfo;
+    parts.dialogParent = this;
+    parts.leaveFusion = [this] {
+        fuseAdjustClicked(false);
+        fuseAdjustButton->setChecked(false);
+    };
+    // nothing is recorded while a file is loaded or its state restored
+    panel = ToolPanelController::createWithUndo(PluginFamily::Lorvan, parts,
+                                                findChild<QToolButton *>(QStringLiteral("returnM")),
+                                                [this] { return loading; }, this, &undo);
+    superFlow = new SuperResolutionFlow(view, superBtn, this, this);
+    connectAll();
+
+    imageArea->setMouseTracking(true);
+    imageArea->installEventFilter(this);
+    initListWidget();
+}
+
+ImgAnalysisLorvan::~ImgAnalysisLorvan()
+{
+    // no late tool request may reach the worker: the view goes quiet first,
+    // the timer stops and the thread is quit and waited for
+    stopWorker(view);
+    iaHandle.reset();
+    alignFile.remove();
+}
+
+void ImgAnalysisLorvan::buildForm()
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    setStyleSheet(QStringLiteral("QWidget#widgetLorvan{background-color: rgb(246, 247, 252);}"));
+
+    // left tool column: marks, tools, 3-D
+    auto *leftToolLorvan = new QWidget(this);
+    leftToolLorvan->setObjectName(QStringLiteral("leftToolLorvan"));
+    leftToolLorvan->setStyleSheet(QStringLiteral("QWidget#leftToolLorvan{background-color: rgb(255, 255, 255);}"));
+    leftToolLorvan->setFixedWidth(60);
+    auto *leftLayout = new QVBoxLayout(leftToolLorvan);
+    leftLayout->setContentsMargins(4, 4, 4, 4);
+    marklorvanMenu = new MenuCentreLorvan(leftToolLorvan);
+    marklorvanMenu->setObjectName(QStringLiteral("marklorvanMenu"));
+    marklorvanMenu->setFixedSize(52, 190);
+    leftLayout->addWidget(marklorvanMenu);
+    toollorvanMenu = new MenuToolLorvan(leftToolLorvan);
+    toollorvanMenu->setObjectName(QStringLiteral("toollorvanMenu"));
+    toollorvanMenu->setFixedSize(52, 268);
+    leftLayout->addWidget(toollorvanMenu);
+    auto *img3DBtn = toolButton(leftToolLorvan, leftLayout, "img3DBtn", QStringLiteral("ic_3d.png"));
+    Q_UNUSED(img3DBtn)
+    leftLayout->addStretch();
+    outer->addWidget(leftToolLorvan);
+
+    // centre: the header with the menus and the picture area
+    auto *centerLorvan = new QWidget(this);
+    centerLorvan->setObjectName(QStringLiteral("centerLorvan"));
+    auto *centre = new QVBoxLayout(centerLorvan);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->setSpacing(0);
+    headLorvan = new QWidget(centerLorvan);
+    headLorvan->setObjectName(QStringLiteral("headLorvan"));
+    headLorvan->setFixedHeight(60);
+    headLorvan->setStyleSheet(QStringLiteral("QWidget#headLorvan{background-color: rgb(255, 255, 255);}"));
+    auto *head = new QHBoxLayout(headLorvan);
+    head->setContentsMargins(4, 1, 4, 1);
+    toolButton(headLorvan, head, "saveM", QStringLiteral("ic_save.png"));
+    toolButton(headLorvan, head, "toSaveM", QStringLiteral("ic_tosave.png"));
+    toolButton(headLorvan, head, "returnM", QStringLiteral("ic_undo.png"))->setEnabled(false);
+    toolButton(headLorvan, head, "recoverM", QStringLiteral("ic_restore.png"));
+    toolButton(headLorvan, head, "exportM", QStringLiteral("ic_pdf.png"));
+    toolButton(headLorvan, head, "excelM", QStringLiteral("ic_excel.png"));
+    imgModelLorvanMenu = new MenuImageLorvan(headLorvan);
+    imgModelLorvanMenu->setObjectName(QStringLiteral("imgModelLorvanMenu"));
+    imgModelLorvanMenu->setFixedSize(190, 58);
+    head->addWidget(imgModelLorvanMenu);
+    otherLorvanMenu = new MenuAnalysisLorvan(headLorvan);
+    otherLorvanMenu->setObjectName(QStringLiteral("otherLorvanMenu"));
+    otherLorvanMenu->setFixedSize(98, 58);
+    head->addWidget(otherLorvanMenu);
+    superBtn = toolButton(headLorvan, head, "superBtn", QStringLiteral("ic_scaleauto.png"));
+    superBtn->setText(QString());
+    head->addStretch();
+    transformlorvanWidget = new QWidget(headLorvan);
+    transformlorvanWidget->setObjectName(QStringLiteral("transformlorvanWidget"));
+    auto *transform = new QHBoxLayout(transformlorvanWidget);
+    transform->setContentsMargins(0, 0, 4, 0);
+    toolButton(transformlorvanWidget, transform, "turnM", QStringLiteral("ic_turn_90.png"));
+    toolButton(transformlorvanWidget, transform, "levelM", QStringLiteral("ic_turn_180.png"));
+    transformlorvanWidget->resize(96, 58);
+    centre->addWidget(headLorvan);
+
+    imageArea = new QWidget(centerLorvan);
+    imageArea->setObjectName(QStringLiteral("widget"));
+    imageArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    imageArea->setStyleSheet(QStringLiteral("border-radius: 0px;"));
+    auto *mainVLayout = new QVBoxLayout(imageArea);
+    mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
+    auto *picture = new QHBoxLayout;
+    view = new GraphicsView(displaySize(), this);
+    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    picture->addWidget(view, 1);
+    funscale = new FunScale(imageArea);
+    funscale->setObjectName(QStringLiteral("funscale"));
+    funscale->setFixedWidth(124);
+    picture->addWidget(funscale);
+    mainVLayout->addLayout(picture, 1);
+    hintBar = new QWidget(imageArea);
+    hintBar->setFixedHeight(28);
+    auto *hint = new QHBoxLayout(hintBar);
+    hint->setContentsMargins(0, 0, 0, 0);
+    statusLabel = new QLabel(hintBar);
+    hint->addWidget(statusLabel);
+    hint->addStretch();
+    fuseAdjustButton = new QPushButton(hintBar);
+    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
+    fuseAdjustButton->setFixedHeight(30);
+    fuseAdjustButton->setCheckable(true);
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust.png")));
+    fuseAdjustButton->setIconSize(QSize(30, 30));
+    hint->addWidget(fuseAdjustButton);
+    mainVLayout->addWidget(hintBar);
+    centre->addWidget(imageArea, 1);
+    outer->addWidget(centerLorvan, 1);
+
+    // right: readouts, settings, the visible thumbnail, the lists and the chart
+    auto *paramlorvan = new QWidget(this);
+    paramlorvan->setObjectName(QStringLiteral("paramlorvan"));
+    paramlorvan->setFixedWidth(290);
+    auto *side = new QVBoxLayout(paramlorvan);
+    auto *readouts = new QHBoxLayout;
+    side->addLayout(readouts);
+    messMax = readout(paramlorvan, readouts, "messMax");
+    messMin = readout(paramlorvan, readouts, "messMin");
+    messC = readout(paramlorvan, readouts, "messC");
+    auto *settings = new QHBoxLayout;
+    side->addLayout(settings);
+    auto *emissivityName = new QLabel(paramlorvan);
+    emissivityName->setObjectName(QStringLiteral("emissivityN"));
+    settings->addWidget(emissivityName);
+    emissivityV = new QDoubleSpinBox(paramlorvan);
+    emissivityV->setObjectName(QStringLiteral("emissivityV"));
+    emissivityV->setRange(0.01, 1.0);
+    emissivityV->setSingleStep(0.01);
+    emissivityV->setDecimals(2);
+    settings->addWidget(emissivityV);
+    auto *fusionName = new QLabel(paramlorvan);
+    fusionName->setObjectName(QStringLiteral("fusionN"));
+    settings->addWidget(fusionName);
+    messFusionV = new QSpinBox(paramlorvan);
+    messFusionV->setObjectName(QStringLiteral("messFusionV"));
+    messFusionV->setRange(0, 100);
+    settings->addWidget(messFusionV);
+    vimgLabel = new ClickLabel(paramlorvan);
+    vimgLabel->setObjectName(QStringLiteral("vimgLabel"));
+    vimgLabel->setFixedSize(120, 160);
+    side->addWidget(vimgLabel, 0, Qt::AlignHCenter);
+    auto *toolBox = new QWidget(paramlorvan);
+    toolBox->setObjectName(QStringLiteral("toolBoxRessik"));
+    toolBox->setFixedHeight(126);
+    toolBox->setStyleSheet(QStringLiteral("QWidget#toolBoxRessik{\t\n\tbackground-color: rgb(255, 255, 255);\n}"));
+    auto *boxLayout = new QVBoxLayout(toolBox);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    toolList = new QListWidget(toolBox);
+    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
+    boxLayout->addWidget(toolList);
+    side->addWidget(toolBox);
+    diffList = new QListWidget(paramlorvan);
+    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
+    diffList->setFixedHeight(126);
+    side->addWidget(diffList);
+    auto *curveName = new QLabel(paramlorvan);
+    curveName->setObjectName(QStringLiteral("label_25"));
+    side->addWidget(curveName);
+    lineChart = new TemperatureCurve(paramlorvan);
+    lineChart->setObjectName(QStringLiteral("lineChartWidget"));
+    side->addWidget(lineChart, 1);
+    outer->addWidget(paramlorvan);
+    retranslate();
+}
+
+void ImgAnalysisLorvan::retranslate()
+{
+    auto set = [this](const char *name, const QString &tip) {
+        if (auto *button = findChild<QToolButton *>(QLatin1String(name)))
+            button->setToolTip(tip);
+    };
+    set("saveM", tr("储存"));
+    set("toSaveM", tr("另存"));
+    set("returnM", tr("撤销"));
+    set("recoverM", tr("恢复"));
+    set("exportM", tr("导出PDF"));
+    set("excelM", tr("导出Excel"));
+    set("turnM", tr("翻转"));
+    set("levelM", tr("水平对调"));
+    set("img3DBtn", tr("3D"));
+    set("superBtn", tr("超分"));
+    fuseAdjustButton->setToolTip(tr("融合调节"));
+    findChild<QLabel *>(QStringLiteral("emissivityN"))->setText(tr("发射率"));
+    findChild<QLabel *>(QStringLiteral("fusionN"))->setText(tr("融合度"));
+    findChild<QLabel *>(QStringLiteral("label_25"))->setText(tr("温度曲线"));
+}
+
+void ImgAnalysisLorvan::connectAll()
+{
+    auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
+    connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
+    connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
+    connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, this, &ImgAnalysisLorvan::colorMenuClicked);
+    connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
+    connect(otherLorvanMenu, &MenuAnalysisLorvan::scaleSignal, this, &ImgAnalysisLorvan::scaleMenuClicked);
+    connect(toollorvanMenu, &MenuToolLorvan::toolSignal, this, [this](uchar tool) { toolMenuClicked(int(tool)); });
+    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadLorvan::changeSeekMaxMin);
+    connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
+    connect(funscale, &FunScale::toSaveScaleSeekOpt, this,
+            [this](qint8 flag, float up, float down, float max, float min) {
+                mainDelToSaveScaleOpt(int(flag), up, down, max, min);
+            });
+
+    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisLorvan::pipGeoUpdate);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
+    connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
+    connect(this, &ImgAnalysisLorvan::sendDisplayImg, view, &GraphicsView::setBgImg);
+
+    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadLorvan::ImageAnalysisUpdate);
+    connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
+    connect(this, &ImgAnalysisLorvan::mainUpdateColorIndex, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
+    connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
+    connect(this, &ImgAnalysisLorvan::mainUpdateRotateMode, worker, &ImageAnalysisThreadLorvan::updateRotateMode);
+    connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
+    connect(this, &ImgAnalysisLorvan::mainMenuColorSetFocus, otherLorvanMenu,
+            &MenuAnalysisLorvan::mainMenuColorSetFocus);
+    connect(this, &ImgAnalysisLorvan::mainMenuScaleSetFocus, otherLorvanMenu,
+            &MenuAnalysisLorvan::mainMenuScaleSetFocus);
+    connect(this, &ImgAnalysisLorvan::mainMenuMarkSetFocus, marklorvanMenu,
+            [this](int type, bool show) { marklorvanMenu->mainMenuSetFocus(uint32_t(type), show); });
+
+    connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImgAnalysisLorvan::messFusionValueUpdate);
+    connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &ImgAnalysisLorvan::messEmissivityValueUpdate);
+    connect(button("turnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::turnMClicked);
+    connect(button("levelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::levelMClicked);
+    connect(button("returnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::returnMClicked);
+    connect(button("recoverM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::recoverMClicked);
+    connect(button("exportM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::exportMClicked);
+    connect(button("excelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::excelMClicked);
+    connect(button("saveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::saveMClicked);
+    connect(button("toSaveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::toSaveMClicked);
+    connect(button("img3DBtn"), &QToolButton::clicked, this, &ImgAnalysisLorvan::img3dClicked);
+    connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
+    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
+    connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    // the render-timer switch on updateToThreadSleepTime is wired by the base
+
+    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisLorvan::mainMenuColorSetFocus);
+    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisLorvan::mainMenuScaleSetFocus);
+    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
+    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
+    // every recorded or undone edit is one the file does not hold yet
+    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
+    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisLorvan::mainUpdateColorIndex);
+    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
+    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
+        imageMenuSetFocous(mode);
+        changePipState(mode);
+        emit mainRequestRender();
+    });
+    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
+        pipInnerRect = inset;
+        emit mainRequestRender();
+    });
+    connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
+}
+
+void ImgAnalysisLorvan::initListWidget()
+{
+    for (QListWidget *list : {toolList, diffList}) {
+        list->setSpacing(0);
+        list->setViewMode(QListView::IconMode);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setWrapping(false);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setItemDelegate(new TempBoxDelegate(this, RowSize));
+    }
+    toolList->setSelectionMode(QAbstractItemView::SingleSelection);
+    diffList->setSelectionMode(QAbstractItemView::NoSelection);
+    // a click on a tool row selects the tool in the view (ToolPanelController)
+}
+
+bool ImgAnalysisLorvan::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imageArea && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QMargins margins = imageArea->layout()->contentsMargins();
+        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
+            view->hideHoverItem();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ImgAnalysisLorvan::resizeEvent(QResizeEvent *event)
+{
+    AnalysisWindowBase::resizeEvent(event);
+    transformlorvanWidget->move(headLorvan->width() - transformlorvanWidget->width(), 1);
+}
+
+void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
+{
+    DialogProvider::critical(waitingParent(), title, text);
+}
+
+QWidget *ImgAnalysisLorvan::waitingParent()
+{
+    QWidget *main = CU::getMainWindow();
+    return main ? main : this;
+}
+
+void ImgAnalysisLorvan::updateSettingToAanalysis()
+{
+    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    view->setTempUnitType(tempUnit);
+    panel->setTempUnit(tempUnit);
+    funscale->setUn(tempUnit);
+}
+
+// ---------------------------------------------------------------------------
+// Load, state, restore
+
+bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
+{
+    currentInfo.setDevType(int(type));
+    m_filePath = path;
+    openedFileName = path.split(QLatin1Char('/')).last();
+    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    view->setTempUnitType(tempUnit);
+    panel->setTempUnit(tempUnit);
+    funscale->setUn(tempUnit);
+    view->restoreView();
+    view->clearAllTempTool();
+    view->setIRSize(type);
+
+    LorvanFile read;
+    QString error;
+    if (!LorvanFile::read(path, &read, &error)) {
+        critical(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+        return false;
+    }
+    currentInfo = LorvanInfoRecord::fromFile(read, int(type));
+    if (!worker->setFile(read, currentInfo.getScaleMode(), currentInfo.isOpenSuper)) {
+        critical(tr("分析"), tr("分析失败") + QLatin1Char('!'));
+        return false;
+    }
+    file = read;
+    fileOpen = true;
+    visibleImage = read.visibleImage();
+
+    // the file's own texts for the page
+    fileInfo.notes = currentInfo.note;
+    fileInfo.qrCode = currentInfo.qrCode;
+    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(currentInfo.shotTime, Qt::UTC);
+    fileInfo.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+
+    view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
+                           currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
+    view->setTemperatureFrame(worker->temperatureFrame());
+    view->setOptModel(GraphicsView::NormalModel);
+    worker->updateRotateMode(currentInfo.viewTransform);
+    startWorker();
+
+    loading = true;
+    setAnalySisState(currentInfo);
+    saveInitState();
+    undo->clear();
+    loading = false;
+    setUnsavedChanges(false);
+    view->initTransform(currentInfo.viewTransform);
+    return true;
+}
+
+void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
+{
+    const QString align = alignFile.create(AlignConfigFile::Lorvan, record.getDevType(), record.alignLeftOffset,
+                                           record.alignTopOffset);
+    iaHandle.create(align);
+
+    vimgLabel->setImg(visibleImage);
+    imageMenuSetFocous(record.getImageMode());
+    initPipState(record.getImageMode(), record.pipRect);
+    // a file without a visible picture offers the thermal picture only
+    imgModelLorvanMenu->setEnabled(!record.onlyIrImg);
+    vimgLabel->setEnabled(!record.onlyIrImg);
+    {
+        const QSignalBlocker blockE(emissivityV);
+        emissivityV->setValue(double(record.getEmissivity()));
+    }
+    {
+        const QSignalBlocker blockF(messFusionV);
+        messFusionV->setValue(record.transparency);
+    }
+    currentInfo.transparency = record.transparency;
+    panel->scaleMenuSetFocous(record.getScaleMode());
+    FunScaleState state;
+    state.colorIndex = 0;
+    state.scaleIndex = record.getScaleMode();
+    state.seekMax = record.seekMax;
+    state.seekMin = record.seekMin;
+    state.imgMinTemp = record.getMinTemp();
+    state.imgMaxTemp = record.getMaxTemp();
+    funscale->RecordColorScale(KivDevType(record.getDevType()), &state);
+    funscale->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(tempUnit));
+    panel->colorMenuSetFocous(record.getColorIndex());
+    funscale->displayColorScale(record.getColorIndex());
+    marklorvanMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(),
+                                  record.isShowValue());
+    view->setShowMarkFlag(3, record.isShowValue());
+    view->setShowMarkFlag(2, record.isShowMin());
+    view->setShowMarkFlag(1, record.isShowMax());
+    view->setShowMarkFlag(0, record.isShowCenter());
+    applyTools(record);
+}
+
+void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
+{
+    for (const KivDiffJson &pair : record.diffInfos) {
+        if (!pair.getDiffNameA().isEmpty() && !pair.getDiffNameB().isEmpty())
+            panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
+    }
+    for (const KivTempToolJson &tool : record.tempInfos) {
+        QPolygonF polygon = tool.rectF().polygon();
+        if (polygon.isEmpty())
+            continue;
+        if (tool.toolType() == 0) {
+            const QPointF centre = polygon.boundingRect().center();
+            polygon = QPolygonF() << centre;
+        }
+        view->registerToolView(tool.toolType(), polygon, tool.toolIndex(), GraphicsView::StoredPlace);
+    }
+}
+
+void ImgAnalysisLorvan::saveInitState()
+{
+    loadedInfo = currentInfo;
+}
+
+void ImgAnalysisLorvan::recoverMClicked()
+{
+    if (!fileOpen)
+        return;
+    leaveDrawing();
+    loading = true;
+    renderTimer->stop();
+    {
+        WaitingBox box(waitingParent());
+        box.raise();
+        box.show();
+        view->clearAllTempTool();
+        WaitingBox::sleep(200);
+        {
+            const QSignalBlocker blockE(emissivityV);
+            emissivityV->setValue(double(loadedInfo.getEmissivity()));
+        }
+        currentInfo.setEmissivity(loadedInfo.getEmissivity());
+        emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+        {
+            const QSignalBlocker blockF(messFusionV);
+            messFusionV->setValue(loadedInfo.transparency);
+        }
+        currentInfo.transparency = loadedInfo.transparency;
+        WaitingBox::sleep(200);
+        imageMenuSetFocous(loadedInfo.getImageMode());
+        initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
+        panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
+        FunScaleState state;
+        state.scaleIndex = loadedInfo.getScaleMode();
+        state.seekMax = loadedInfo.seekMax;
+        state.seekMin = loadedInfo.seekMin;
+        state.imgMinTemp = loadedInfo.getMinTemp();
+        state.imgMaxTemp = loadedInfo.getMaxTemp();
+        funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
+        funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
+        currentInfo.setScaleMode(loadedInfo.getScaleMode());
+        currentInfo.seekMax = loadedInfo.seekMax;
+        currentInfo.seekMin = loadedInfo.seekMin;
+        panel->colorMenuSetFocous(loadedInfo.getColorIndex());
+        funscale->displayColorScale(loadedInfo.getColorIndex());
+        currentInfo.setColorIndex(loadedInfo.getColorIndex());
+        marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
+                                      loadedInfo.isShowValue());
+        view->setShowMarkFlag(3, loadedInfo.isShowValue());
+        view->setShowMarkFlag(2, loadedInfo.isShowMin());
+        view->setShowMarkFlag(1, loadedInfo.isShowMax());
+        view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+        currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
+        applyTools(loadedInfo);
+        WaitingBox::sleep(200);
+        undo->clear();
+        emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+        view->initTransform(loadedInfo.viewTransform);
+        emit mainUpdateRotateMode(loadedInfo.viewTransform);
+        box.close();
+    }
+    emit mainRequestRender();
+    renderTimer->start();
+    loading = false;
+    setUnsavedChanges(false);
+}
+
+// ---------------------------------------------------------------------------
+// Image modes, fusion, picture-in-picture, turn
+
+void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
+{
+    m_irDisplayImage = irImg;
+    m_irReportImage = irImg.scaled(irImg.width() * 2, irImg.height() * 2, Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+    ImageComposer::Input input;
+    input.mode = currentInfo.getImageMode();
+    input.thermal = irImg;
+    input.visible = visibleImage;
+    input.handle = iaHandle.get();
+    input.inset = pipInnerRect;
+    input.transparency = float(currentInfo.transparency / 100.0);
+    emit sendDisplayImg(ImageComposer::compose(input, irImg.size()));
+}
+
+void ImgAnalysisLorvan::leaveDrawing()
+{
+    panel->leaveDrawing(true);
+}
+
+void ImgAnalysisLorvan::imgMenuClicked(int mode)
+{
+    leaveDrawing();
+    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
+    currentInfo.setImageMode(mode);
+    changePipState(mode);
+    emit mainRequestRender();
+}
+
+void ImgAnalysisLorvan::imageMenuSetFocous(int mode)
+{
+    const QString entry = ImageModeSwitch::entryName(mode);
+    if (!entry.isEmpty())
+        emit mainMenuImageSetFocus(entry);
+    currentInfo.setImageMode(mode);
+}
+
+void ImgAnalysisLorvan::changePipState(int mode)
+{
+    ImageModeSwitch::showPipFor(view, messFusionV, mode);
+}
+
+void ImgAnalysisLorvan::initPipState(int mode, const QRectF &frame)
+{
+    ImageModeSwitch::placePip(view, messFusionV, mode, frame);
+    pipGeoUpdate(frame);
+}
+
+void ImgAnalysisLorvan::pipGeoUpdate(QRectF frame)
+{
+    pipInnerRect = ImageComposer::insetFromFrame(frame);
+    emit mainRequestRender();
+}
+
+void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
+{
+    if (isCheck) {
+        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust_check.png")));
+        if (mixAdjustWidget)
+            return;
+        mixAdjustWidget = new TMixAdjustWidget(imageArea);
+        mixAdjustWidget->setTMixParam(iaHandle.get(), m_irDisplayImage, visibleImage);
+        mixAdjustWidget->setGeometry(0, 0, imageArea->width(), imageArea->height() - hintBar->height());
+        mixAdjustWidget->show();
+        mixAdjustWidget->raise();
+        return;
+    }
+    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust.png")));
+    if (!mixAdjustWidget)
+        return;
+    mixAdjustWidget->saveThis();
+    currentInfo.alignTopOffset = mixAdjustWidget->fuseAlginY();
+    currentInfo.alignLeftOffset = mixAdjustWidget->fuseAlginX();
+    mixAdjustWidget->close();
+    mixAdjustWidget->deleteLater();
+    mixAdjustWidget = nullptr;
+    setUnsavedChanges(true);
+}
+
+void ImgAnalysisLorvan::messFusionValueUpdate(int value)
+{
+    leaveDrawing();
+    currentInfo.transparency = value;
+    if (!loading)
+        setUnsavedChanges(true);
+    emit mainRequestRender();
+}
+
+void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)
+{
+    leaveDrawing();
+    emit mainUpdateEmissivity(float(value));
+    currentInfo.setEmissivity(float(value));
+    if (!loading)
+        setUnsavedChanges(true);
+}
+
+void ImgAnalysisLorvan::colorMenuClicked(int colorIndex)
+{
+    // the worker has the index from the menu itself
+    panel->colorMenuClicked(colorIndex);
+}
+
+void ImgAnalysisLorvan::scaleMenuClicked(int scaleIndex)
+{
+    panel->scaleMenuClicked(scaleIndex);
+}
+
+void ImgAnalysisLorvan::toolMenuClicked(int type)
+{
+    panel->toolMenuClicked(type);
+}
+
+void ImgAnalysisLorvan::markMenuClicked(int markType, bool isShow)
+{
+    panel->markMenuClicked(markType, isShow);
+}
+
+void ImgAnalysisLorvan::mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min)
+{
+    undo->recordScaleSeek(flag, upValue, downValue, max, min);
+}
+
+void ImgAnalysisLorvan::turnMClicked()
+{
+    leaveDrawing();
+    panel->turnClicked();
+}
+
+void ImgAnalysisLorvan::levelMClicked()
+{
+    leaveDrawing();
+    panel->levelClicked();
+}
+
+void ImgAnalysisLorvan::returnMClicked()
+{
+    leaveDrawing();
+    undo->undo();
+}
+
+void ImgAnalysisLorvan::img3dClicked()
+{
+    if (!fileOpen)
+        return;
+    emit sendShow3DImg(objectName(), worker->temperatureData(), 120, 160, currentInfo.getColorIndex());
+}
+
+void ImgAnalysisLorvan::on_superBtn_clicked()
+{
+    if (!fileOpen)
+        return;
+    superFlow->run(m_filePath);
+}
+
+void ImgAnalysisLorvan::generateSuperImgOver()
+{
+    superFlow->announceNow(m_filePath);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures for the file and the reports
+
+QImage ImgAnalysisLorvan::addColorBar(bool withBar)
+{
+    QImage picture = ReportExporter::viewPicture(view);
+    if (!withBar || picture.isNull())
+        return picture;
+    ExportPictures::ColorBar bar;
+    bar.scaleMode = currentInfo.getScaleMode();
+    bar.strip = QImage(ExportPictures::paletteStripPath(QStringLiteral("lorvanres"), currentInfo.getColorIndex()));
+    bar.maxTemp = currentInfo.getMaxTemp();
+    bar.minTemp = currentInfo.getMinTemp();
+    float up = 0.0f, down = 0.0f, rangeMax = 0.0f, rangeMin = 0.0f;
+    funscale->manualGetOpt(up, down, rangeMax, rangeMin);
+    bar.seekUp = up;
+    bar.seekDown = down;
+    bar.unit = tempUnit;
+    bar.downIcon = QImage(QStringLiteral(":/lorvanres/scale_down.png"));
+    bar.upIcon = QImage(QStringLiteral(":/lorvanres/scale_up.png"));
+    bar.area = colorBarArea(picture.size());
+    bar.labelPointSize = 8;
+    bar.stripInAutoMode = false;
+    ExportPictures::drawColorBar(&picture, bar);
+    return picture;
+}
+
+QImage ImgAnalysisLorvan::createExportIrImg()
+{
+    return PortraitReportPicture::compose(
+        addColorBar(false),
+        QImage(ExportPictures::paletteStripPath(QStringLiteral("lorvanres"), currentInfo.getColorIndex())),
+        messMax->text(), messMin->text());
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
+{
+    LorvanInfoRecord r = currentInfo;
+    float up = 0.0f, down = 0.0f, rangeMax = 0.0f, rangeMin = 0.0f;
+    funscale->manualGetOpt(up, down, rangeMax, rangeMin);
+    r.seekMax = up;
+    r.seekMin = down;
+    r.scaleRangeMax = rangeMax;
+    r.scaleRangeMin = rangeMin;
+    r.pipRect = QRectF(pipInnerRect.adjusted(-4, -4, 4, 4));
+    QList<SendTempToolInfo> tools;
+    view->saveAllTempToolInfo(tools);
+    r.tempInfos.clear();
+    for (const SendTempToolInfo &tool : qAsConst(tools)) {
+        KivTempToolJson json;
+        json.setToolType(tool.toolType);
+        json.setToolIndex(tool.toolIndex);
+        json.setMaxTemp(tool.maxTemp);
+        json.setMinTemp(tool.minTemp);
+        json.setAvgTemp(tool.avgTemp);
+        json.setRectF(QPolygonFJson(tool.polygon));
+        r.tempInfos.append(json);
+    }
+    r.diffInfos.clear();
+    for (int i = 0; i < diffList->count(); ++i) {
+        const QStringList names = diffList->item(i)->data(Qt::UserRole).toString().split(QStringLiteral("△"));
+        if (names.size() == 2)
+            r.diffInfos.append(KivDiffJson(names.at(0), names.at(1)));
+    }
+    r.note = fileInfo.notes;
+    r.qrCode = fileInfo.qrCode;
+    r.viewTransform = view->getTransform();
+    return r;
+}
+
+bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool useSuperImage)
+{
+    if (path.isEmpty() || !fileOpen)
+        return false;
+    WaitingBox box(waitingParent());
+    box.raise();
+    box.show();
+    WaitingBox::sleep(50);
+
+    const LorvanInfoRecord state = stateToSave();
+    const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
+                                                                              : addColorBar(state.showPalette);
+    LorvanFile out = file;
+    state.writeInto(&out);
+    out.palette = lorvanPaletteTable(state.getColorIndex());
+    out.unit = qint16(tempUnit);
+    out.deviceName = CU::getKivdevName(int(type)).left(12);
+    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+    if (frames.temperatures.size() == out.temperatures.size())
+        out.temperatures = frames.temperatures;
+    out.gray = worker->grayData();
+    const QByteArray jpeg = jpegBytes(display);
+    QString error;
+    const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);
+    box.close();
+    if (!ok) {
+        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        return false;
+    }
+    if (path == m_filePath)
+        setUnsavedChanges(false);
+    return true;
+}
+
+bool ImgAnalysisLorvan::saveChanges()
+{
+    return saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false);
+}
+
+void ImgAnalysisLorvan::saveMClicked()
+{
+    leaveDrawing();
+    if (saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false))
+        emit updateFileImg(objectName(), m_filePath);
+}
+
+void ImgAnalysisLorvan::toSaveMClicked()
+{
+    leaveDrawing();
+    const QString name = CU::getDisplayKivdevName(currentInfo.getDevType());
+    if (name.isEmpty())
+        return;
+    const QString chosen = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), m_filePath,
+                                                                      name + QStringLiteral(" (*.jpg)"));
+    if (chosen.isEmpty())
+        return;
+    if (saveImgFile(chosen, KivDevType(currentInfo.getDevType()), false))
+        emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void ImgAnalysisLorvan::saveSuImgFile(QString path)
+{
+    saveImgFile(path, KivDevType(currentInfo.getDevType()), true);
+}
+
+// ---------------------------------------------------------------------------
+// Reports
+
+void ImgAnalysisLorvan::exportMClicked()
+{
+    if (!fileOpen)
+        return;
+    leaveDrawing();
+    const ReportFamily &family = LorvanReportFamily::table();
+    const int devType = currentInfo.getDevType();
+    ReportExporter::exportReport(this, family, devType, &reportDir, [this, &family, devType] {
+        ReportData data;
+        // the report names the frame "160x120"
+        ReportExporter::fillCommon(&data, family, devType, QSize(160, 120));
+        data.fileName = openedFileName;
+        data.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+        data.centreText = messC->text();
+        data.maxText = messMax->text();
+        data.minText = messMin->text();
+        data.emissivity = currentInfo.getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.thermalImage = m_irDisplayImage;
+        data.visibleImage = visibleImage;
+        data.thermalOnly = currentInfo.onlyIrImg;
+        data.wordPictureSize = QSize(180, 240);
+        data.reportPicture = createExportIrImg();
+        data.tools = ReportExporter::listRows(toolList);
+        data.differences = ReportExporter::listRows(diffList);
+        return data;
+    });
+}
+
+void ImgAnalysisLorvan::excelMClicked()
+{
+    if (!fileOpen)
+        return;
+    leaveDrawing();
+    const QString written =
+        ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
+                              [this](QVector<float> *frame, QSize *size) {
+                                  // a turn just made may still be on its way to the worker
+                                  if (isWorkerRunning())
+                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+                                  *frame = frames.viewFrame;
+                                  *size = frames.viewSize;
+                                  return !frame->isEmpty();
+                              });
+    // the frame is shown to the user as soon as it is written
+    if (!written.isEmpty())
+        DesktopOpener::instance()->openPath(written);
+}

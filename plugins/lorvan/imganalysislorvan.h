@@ -1,0 +1,207 @@
+#pragma once
+
+#include "alignsettingfile.h"
+#include "analysiswindowbase.h"
+#include "imageanalysislorvan_global.h"
+#include "imagealgohandle.h"
+#include "kivdevtype.h"
+#include "lorvanfile.h"
+#include "lorvaninforecord.h"
+#include "tempunits.h"
+#include "temptoolrecords.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+class ClickLabel;
+class FunScale;
+class GraphicsView;
+class ImageAnalysisThreadLorvan;
+class MenuAnalysisLorvan;
+class MenuCentreLorvan;
+class MenuImageLorvan;
+class MenuToolLorvan;
+class QDoubleSpinBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class SuperResolutionFlow;
+class TemperatureCurve;
+class TMixAdjustWidget;
+class ToolPanelController;
+class UndoStack;
+
+// The analysis window of device type 7: photos whose analysis record is a
+// JSON text in the file. The worker colours the camera's 240 x 320 gray
+// image on the 200 ms render timer (only while the page shows this window);
+// the window combines it with the visible picture in one of four image
+// modes (0 thermal, 1 visible, 2 fusion, 3 picture-in-picture), measures
+// with the tools of the shared panel, and writes the state back into the
+// file, with the labelled colour bar in the display picture when the file
+// asks for it. Files without a usable visible picture (onlyIrImg) keep the
+// image-mode menu and the visible thumbnail disabled and report the thermal
+// picture alone.
+//
+// The window owns its view, menus, panel, undo stack, worker, image-algorithm
+// handle and alignment file; the destructor takes them down in that order.
+// GUI thread only.
+class IMAGEANALYSISLORVAN_EXPORT ImgAnalysisLorvan : public AnalysisWindowBase
+{
+    Q_OBJECT
+
+public:
+    static QSize displaySize() { return QSize(240, 320); }
+    // Where the labelled colour bar goes in a picture of this size: 30
+    // pixels from the right edge, 15 wide; portrait from y 50 over the
+    // height less 100, landscape from y 24 over the height less 48.
+    static QRect colorBarArea(const QSize &picture);
+
+    explicit ImgAnalysisLorvan(QWidget *parent = nullptr);
+    ~ImgAnalysisLorvan() override;
+
+    // False, with a message box titled "分析", when the file cannot be read
+    // as a Lorvan photo; the page deletes the window then.
+    bool loadImageAnalysis(const QString &path, KivDevType type);
+    QString getAlginSettingPath() const { return alignFile.path(); }
+
+    // Writes the photo with the window's current analysis to path, whole
+    // beside it and then renamed over it; the display picture is the
+    // super-resolution picture when useSuperImage and one exists, else the
+    // view's picture (with the labelled colour bar when the file asks for
+    // it). An empty path does nothing. False, with "保存失败!", when nothing
+    // could be written; the file at path is then as it was.
+    bool saveImgFile(const QString &path, KivDevType type, bool useSuperImage);
+
+    // The picture for the writer: the view's picture in its orientation with
+    // tools and markers, and with withBar the labelled colour bar.
+    QImage addColorBar(bool withBar);
+    // The 295 x 320 report picture.
+    QImage createExportIrImg();
+
+    const LorvanInfoRecord &currentRecord() const { return currentInfo; }
+    const LorvanInfoRecord &loadedRecord() const { return loadedInfo; }
+    GraphicsView *thermalView() const { return view; }
+    FunScale *scaleBar() const { return funscale; }
+    ToolPanelController *toolPanel() const { return panel; }
+    UndoStack *undoHistory() const { return undo; }
+    ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
+    MenuImageLorvan *imageMenu() const { return imgModelLorvanMenu; }
+    MenuAnalysisLorvan *paletteScaleMenu() const { return otherLorvanMenu; }
+    MenuCentreLorvan *markMenu() const { return marklorvanMenu; }
+    MenuToolLorvan *toolMenu() const { return toollorvanMenu; }
+    QRect pipInset() const { return pipInnerRect; }
+    QImage irDisplayImage() const { return m_irDisplayImage; }
+    QImage irReportImage() const { return m_irReportImage; }
+    QString filePath() const { return m_filePath; }
+
+public slots:
+    void saveSuImgFile(QString path);
+    void generateSuperImgOver();
+
+    void setImageDisplay(QImage irImg);
+    void imgMenuClicked(int mode);
+    void imageMenuSetFocous(int mode);
+    void changePipState(int mode);
+    void initPipState(int mode, const QRectF &frame);
+    void pipGeoUpdate(QRectF frame);
+    void fuseAdjustClicked(bool isCheck);
+    void messFusionValueUpdate(int value);
+    void messEmissivityValueUpdate(double value);
+    void colorMenuClicked(int colorIndex);
+    void scaleMenuClicked(int scaleIndex);
+    void toolMenuClicked(int type);
+    void markMenuClicked(int markType, bool isShow);
+    void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
+    void turnMClicked();
+    void levelMClicked();
+    void returnMClicked();
+    void recoverMClicked();
+    void saveMClicked();
+    void toSaveMClicked();
+    void img3dClicked();
+    void exportMClicked();
+    void excelMClicked();
+    void on_superBtn_clicked();
+    void updateSettingToAanalysis();
+
+signals:
+    void sendDisplayImg(QImage displayImg);
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    void mainMenuMarkSetFocus(int markType, bool isShow);
+    void mainUpdateRotateMode(QTransform transform);
+    void mainUpdateEmissivity(float emissivity);
+    void mainUpdateColorIndex(int colorIndex);
+    void sendShowSuperImg(QImage img, QString filePath);
+    // The composition changed: the worker sends its picture again.
+    void mainRequestRender();
+
+protected:
+    void retranslate() override;
+    bool saveChanges() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildForm();
+    void connectAll();
+    void initListWidget();
+    void setAnalySisState(const LorvanInfoRecord &record);
+    void applyTools(const LorvanInfoRecord &record);
+    void saveInitState();
+    void leaveDrawing();
+    LorvanInfoRecord stateToSave() const;
+    void critical(const QString &title, const QString &text);
+    QWidget *waitingParent();
+
+    ImageAnalysisThreadLorvan *worker;
+    GraphicsView *view = nullptr;
+    FunScale *funscale = nullptr;
+    QWidget *headLorvan = nullptr;
+    QWidget *transformlorvanWidget = nullptr;
+    QWidget *imageArea = nullptr;       // "widget": the view and the hint bar
+    QWidget *hintBar = nullptr;
+    MenuImageLorvan *imgModelLorvanMenu = nullptr;
+    MenuAnalysisLorvan *otherLorvanMenu = nullptr;
+    MenuCentreLorvan *marklorvanMenu = nullptr;
+    MenuToolLorvan *toollorvanMenu = nullptr;
+    QListWidget *toolList = nullptr;
+    QListWidget *diffList = nullptr;
+    TemperatureCurve *lineChart = nullptr;
+    QLabel *statusLabel = nullptr;
+    QLabel *messMax = nullptr;
+    QLabel *messMin = nullptr;
+    QLabel *messC = nullptr;
+    QDoubleSpinBox *emissivityV = nullptr;
+    QSpinBox *messFusionV = nullptr;
+    QToolButton *superBtn = nullptr;
+    QPushButton *fuseAdjustButton = nullptr;
+    ClickLabel *vimgLabel = nullptr;
+    QPointer<TMixAdjustWidget> mixAdjustWidget;
+    ToolPanelController *panel = nullptr;
+    UndoStack *undo = nullptr;
+    SuperResolutionFlow *superFlow = nullptr;
+
+    LorvanFile file;                // the photo as read (frames, texts)
+    LorvanInfoRecord currentInfo;
+    LorvanInfoRecord loadedInfo;
+    QImage visibleImage;
+    QImage m_irDisplayImage;
+    QImage m_irReportImage;
+    QString m_filePath;
+    QString openedFileName;
+    QString reportDir;
+    QString csvDir;
+    sw_temp_units tempUnit = TEMP_UNIT_C;
+    QRect pipInnerRect = QRect(64, 84, 112, 152);
+    bool loading = true;
+    bool fileOpen = false;
+    AlignSettingFile alignFile;
+    ImageAlgoHandle iaHandle;
+};

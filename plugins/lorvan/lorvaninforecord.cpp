@@ -1,0 +1,148 @@
+#include "lorvaninforecord.h"
+
+#include "lorvanfile.h"
+
+#include <commimginfojson.h>
+#include <kivimagemodeljson.h>
+#include <kivisoinfojson.h>
+#include <qrectposfjson.h>
+#include <qtransformjson.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+LorvanInfoRecord::LorvanInfoRecord()
+{
+    setMarkFlags(CentreMark | MaxMark | MinMark | ValueMark);
+    setScaleMode(1);
+    setCenterPos(QPointF(120, 160));
+}
+
+void LorvanInfoRecord::applyJson(const CommImgInfoJson &json)
+{
+    setShowCenter(json.isShowCenterTemp());
+    setShowMax(json.isShowMaxTemp());
+    setShowMin(json.isShowMinTemp());
+    setShowValue(json.isShowTempValue());
+    showPalette = json.isShowPaletteFlag();
+    const KivImageModelJson model = json.imgModelInfo();
+    const KivIsoInfoJson iso = json.isoInfo();
+    transparency = model.pipTrans();
+    setColorIndex(iso.colorIndex());
+    setScaleMode(iso.scaleIndex());
+    setImageMode(model.imgModelIndex());
+    seekMax = iso.seekMax();
+    seekMin = iso.seekMin();
+    diffInfos = json.diffInfos();
+    tempInfos = json.tempInfos();
+    viewTransform = json.viewTransform().transform();
+    note = json.note();
+    qrCode = json.qrcode();
+    // a record without a frame keeps the default one, so the frame can be shown
+    const QRectF geo = model.pipGeo();
+    pipRect = geo.isEmpty() ? defaultPipRect() : geo;
+    onlyIrImg = json.isOnlyIrImg();
+    isOpenSuper = json.isOpenSuper();
+}
+
+LorvanInfoRecord LorvanInfoRecord::fromFile(const LorvanFile &file, int devType)
+{
+    LorvanInfoRecord r;
+    r.setDevType(devType);
+    const bool hasJson = !file.jsonText.isEmpty();
+    if (hasJson) {
+        CommImgInfoJson json;
+        if (file.jsonParsed)
+            json.read(file.json);
+        r.applyJson(json);
+    }
+    r.setImageMode(file.imageMode);
+    r.setColorIndex(file.colorIndex);
+    r.setEmissivity(file.emissivity);
+    r.setMaxTemp(file.maxTemp);
+    r.setMinTemp(file.minTemp);
+    r.setCenterTemp(file.centerTemp);
+    r.setMaxPos(file.maxPos);
+    r.setMinPos(file.minPos);
+    r.setCenterPos(file.centerPos);
+    r.shotTime = file.shotTimeMs;
+    r.alignLeftOffset = file.alignLeftOffset;
+    r.alignTopOffset = file.alignTopOffset;
+    r.showPalette = file.flags & PaletteFlag;
+    if (!hasJson) {
+        r.setShowCenter(file.flags & CentreFlag);
+        r.setShowMax(file.flags & ValueFlag);
+        r.setShowMin(file.flags & ValueFlag);
+        r.onlyIrImg = file.flags & OnlyIrFlag;
+        r.pipRect = defaultPipRect();
+        r.transparency = 50;
+    }
+    return r;
+}
+
+CommImgInfoJson LorvanInfoRecord::toJson() const
+{
+    CommImgInfoJson json;
+    json.setTransparency(transparency);
+    json.setIsShowCenterTemp(isShowCenter());
+    json.setIsShowMaxTemp(isShowMax());
+    json.setIsShowMinTemp(isShowMin());
+    json.setIsShowTempValue(isShowValue());
+    json.setIsOnlyIrImg(onlyIrImg);
+    json.setIsOpenSuper(isOpenSuper);
+    KivIsoInfoJson iso;
+    iso.setColorIndex(getColorIndex());
+    iso.setScaleIndex(getScaleMode());
+    iso.setSeekMax(seekMax);
+    iso.setSeekMin(seekMin);
+    iso.setImgMaxTemp(scaleRangeMax);
+    iso.setImgMinTemp(scaleRangeMin);
+    json.setIsoInfo(iso);
+    KivImageModelJson model;
+    model.setImgModelIndex(getImageMode());
+    model.setPipTrans(transparency);
+    model.setPipGeo(QRectPosFJson(pipRect));
+    json.setImgModelInfo(model);
+    json.setTempInfos(tempInfos);
+    json.setDiffInfos(diffInfos);
+    json.setNote(note);
+    json.setQrcode(qrCode);
+    json.setViewTransform(QTransformJson(viewTransform));
+    return json;
+}
+
+quint32 LorvanInfoRecord::tailFlags() const
+{
+    quint32 flags = 0;
+    if (onlyIrImg)
+        flags |= OnlyIrFlag;
+    if (isShowCenter())
+        flags |= CentreFlag;
+    if (isShowValue())
+        flags |= ValueFlag;
+    if (showPalette)
+        flags |= PaletteFlag;
+    return flags;
+}
+
+void LorvanInfoRecord::writeInto(LorvanFile *file) const
+{
+    QJsonObject object;
+    toJson().write(object);
+    file->jsonText = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    file->json = object;
+    file->jsonParsed = true;
+    file->imageMode = getImageMode();
+    file->colorIndex = getColorIndex();
+    file->emissivity = getEmissivity();
+    file->maxTemp = getMaxTemp();
+    file->minTemp = getMinTemp();
+    file->centerTemp = getCenterTemp();
+    file->maxPos = QPoint(getMaxPosX(), getMaxPosY());
+    file->minPos = QPoint(getMinPosX(), getMinPosY());
+    file->centerPos = QPoint(getCenterPosX(), getCenterPosY());
+    file->shotTimeMs = shotTime;
+    file->alignLeftOffset = alignLeftOffset;
+    file->alignTopOffset = alignTopOffset;
+    file->flags = tailFlags();
+}
