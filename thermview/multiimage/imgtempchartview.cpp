@@ -187,10 +187,26 @@ void ImgTempChartView::updateChart(int sortType)
         m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
     }
     m_yAxis->setRange(m_rangeMin, m_rangeMax);
+    setRoundTicks();
     m_yAxis->setTitleText(tempAxisTitle());
 
     m_callout->setSortType(sortType);
     m_chart->show();
+}
+
+void ImgTempChartView::setRoundTicks()
+{
+    // about six labels on whole steps of 1, 2 or 5 times a power of ten
+    const double rough = (m_rangeMax - m_rangeMin) / 6.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (rough > step)
+            step = power * factor;
+    m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    m_yAxis->setTickAnchor(std::ceil(m_rangeMin / step) * step);
+    m_yAxis->setTickInterval(step);
+    m_yAxis->setLabelFormat(step < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
 }
 
 void ImgTempChartView::updateTempAxis()

@@ -83,6 +83,7 @@ protected:
 
 private:
     void updatePlotEnds();
+    void setRoundTicks();
     void setSegmentCount(int count);
     QString tempAxisTitle() const;
 
