@@ -186,9 +186,14 @@ void ImgTempChartView::updateChart(int sortType)
         m_rangeMin = std::trunc((low * 0.5 - 1.0) * 2.0);
         m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
     }
-    m_yAxis->setRange(m_rangeMin, m_rangeMax);
-    setRoundTicks();
-    m_yAxis->setTitleText(tempAxisTitle());
+    // Every change of the axis lays its labels out again: change only what differs.
+    if (m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax) {
+        m_yAxis->setRange(m_rangeMin, m_rangeMax);
+        setRoundTicks();
+    }
+    const QString title = tempAxisTitle();
+    if (m_yAxis->titleText() != title)
+        m_yAxis->setTitleText(title);
 
     m_callout->setSortType(sortType);
     m_chart->show();
@@ -203,10 +208,16 @@ void ImgTempChartView::setRoundTicks()
     for (double factor : {2.0, 5.0, 10.0})
         if (rough > step)
             step = power * factor;
-    m_yAxis->setTickType(QValueAxis::TicksDynamic);
-    m_yAxis->setTickAnchor(std::ceil(m_rangeMin / step) * step);
-    m_yAxis->setTickInterval(step);
-    m_yAxis->setLabelFormat(step < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    const double anchor = std::ceil(m_rangeMin / step) * step;
+    const QString format = step < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
+    if (m_yAxis->tickType() != QValueAxis::TicksDynamic)
+        m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    if (m_yAxis->tickAnchor() != anchor)
+        m_yAxis->setTickAnchor(anchor);
+    if (m_yAxis->tickInterval() != step)
+        m_yAxis->setTickInterval(step);
+    if (m_yAxis->labelFormat() != format)
+        m_yAxis->setLabelFormat(format);
 }
 
 void ImgTempChartView::updateTempAxis()

@@ -249,6 +249,8 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
     }
 
     QStringList failures;
+    // files may have changed on disk since their pictures were made
+    m_recheckThumbnails = true;
     if (accepted.size() == 1) {
         QString message;
         if (!loadImgInfo(accepted.first(), types.first(), gMImgManager, &message))
@@ -265,12 +267,16 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
                                                             + failures.join(QLatin1Char('\n')));
 }
 
-QIcon MImgAnalysisWidget::thumbnail(const QString &path)
+QIcon MImgAnalysisWidget::thumbnail(const QString &path, bool *changed)
 {
+    auto cached = m_thumbnails.find(path);
+    if (cached != m_thumbnails.end() && !m_recheckThumbnails)
+        return cached->icon;
     const QFileInfo info(path);
     Thumbnail &entry = m_thumbnails[path];
     if (entry.size == info.size() && entry.modified == info.lastModified())
         return entry.icon;
+    *changed = true;
     entry.size = info.size();
     entry.modified = info.lastModified();
     QImageReader reader(path);
@@ -292,23 +298,39 @@ QString MImgAnalysisWidget::formatTemp(float celsius, const QString &unit) const
 
 void MImgAnalysisWidget::updateAllViews()
 {
-    ui->imgListWidget->clearItems();
     const QList<const SImgInfo *> *records = gMImgManager.imgInfoList(m_sortType);
     const int n = records ? records->size() : 0;
+    QStringList paths;
+    paths.reserve(n);
+    for (int i = 0; i < n; ++i)
+        paths.append(records->at(i)->filePath);
     m_data->clearFilePaths();
     m_data->setFileNum(n);
+    for (const QString &path : qAsConst(paths))
+        m_data->addFilePath(path);
     ui->imgNumlabelV->setText(QString::number(n));
-    for (int i = 0; i < n; ++i) {
-        const SImgInfo *info = records->at(i);
-        auto *item = new MimgListItem;
-        item->icon = thumbnail(info->filePath);
-        item->path = info->filePath;
-        ui->imgListWidget->insertItem(i, item);
-        m_data->addFilePath(info->filePath);
+
+    // The column is built again when its images, their order or their
+    // pictures changed; a rebuild for the chart's targets or the unit keeps it.
+    bool picturesChanged = false;
+    QVector<QIcon> icons;
+    icons.reserve(n);
+    for (const QString &path : qAsConst(paths))
+        icons.append(thumbnail(path, &picturesChanged));
+    m_recheckThumbnails = false;
+    if (picturesChanged || paths != ui->imgListWidget->paths()) {
+        QList<MimgListItem *> items;
+        for (int i = 0; i < n; ++i) {
+            auto *item = new MimgListItem;
+            item->icon = icons.at(i);
+            item->path = paths.at(i);
+            items.append(item);
+        }
+        ui->imgListWidget->setItems(items);
     }
     // drop thumbnails of images no longer in the analysis
     for (auto it = m_thumbnails.begin(); it != m_thumbnails.end();)
-        it = m_data->filePaths().contains(it.key()) ? std::next(it) : m_thumbnails.erase(it);
+        it = paths.contains(it.key()) ? std::next(it) : m_thumbnails.erase(it);
 
     ui->graphicsView->updateChart(m_sortType);
     if (n == 0) {

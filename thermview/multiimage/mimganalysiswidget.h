@@ -101,7 +101,9 @@ private:
     void saveAnalysisTo(const QString &path);
     void markChanged();
     void syncSortMenu();
-    QIcon thumbnail(const QString &path);
+    // The cached picture of an image file; made again (and *changed set)
+    // only when the file changed, which is looked at after a load.
+    QIcon thumbnail(const QString &path, bool *changed);
     QString formatTemp(float celsius, const QString &unit) const;
 
     MImgAnalysisForm *ui;
@@ -124,4 +126,5 @@ private:
         QIcon icon;
     };
     QHash<QString, Thumbnail> m_thumbnails;
+    bool m_recheckThumbnails = true;
 };

@@ -64,6 +64,23 @@ void MimgListModel::reset()
     endResetModel();
 }
 
+void MimgListModel::setItems(const QList<MimgListItem *> &items)
+{
+    beginResetModel();
+    qDeleteAll(m_items);
+    m_items.clear();
+    for (MimgListItem *item : items) {
+        if (!item)
+            continue;
+        item->addTile = false;
+        m_items.append(item);
+    }
+    auto *add = new MimgListItem;
+    add->addTile = true;
+    m_items.append(add);
+    endResetModel();
+}
+
 MimgListItem *MimgListModel::item(int row) const
 {
     return row >= 0 && row < m_items.size() ? m_items.at(row) : nullptr;
@@ -169,6 +186,23 @@ void MimgListWidget::clearItems()
 void MimgListWidget::insertItem(int row, MimgListItem *item)
 {
     m_model->insertItem(row, item);
+}
+
+void MimgListWidget::setItems(const QList<MimgListItem *> &items)
+{
+    clearSelection();
+    m_model->setItems(items);
+}
+
+QStringList MimgListWidget::paths() const
+{
+    QStringList paths;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const MimgListItem *item = m_model->item(row);
+        if (!item->addTile)
+            paths.append(item->path);
+    }
+    return paths;
 }
 
 QList<MimgListItem *> MimgListWidget::selectedItems() const

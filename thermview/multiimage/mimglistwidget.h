@@ -37,6 +37,9 @@ public:
     void insertItem(int row, MimgListItem *item);
     // Deletes every item and starts again from a fresh add tile alone.
     void reset();
+    // Deletes every item, then holds items (ownership taken, nulls
+    // dropped) followed by a fresh add tile: one reset for the whole list.
+    void setItems(const QList<MimgListItem *> &items);
     MimgListItem *item(int row) const;
 
 private:
@@ -70,6 +73,10 @@ public:
 
     void clearItems();
     void insertItem(int row, MimgListItem *item);
+    // The whole column at once: items, then the add tile.
+    void setItems(const QList<MimgListItem *> &items);
+    // The paths of the image tiles in row order.
+    QStringList paths() const;
     // The items of the selected rows in selection order (null for a row
     // beyond the list).
     QList<MimgListItem *> selectedItems() const;
