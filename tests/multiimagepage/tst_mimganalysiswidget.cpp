@@ -63,6 +63,7 @@ private slots:
     void failedSaveIsReported();
     void readAnalysisRestoresImagesAndOrder();
     void foreignAnalysisFileChangesNothing();
+    void unknownSortTypeReadsAsByDate();
     void reloadDropsFilesDeletedOnDisk();
     void reloadOfAFileNowDamagedLeavesNoStaleViews();
     void unitChangeShowsFahrenheit();
@@ -496,6 +497,21 @@ void TestMImgAnalysisWidget::foreignAnalysisFileChangesNothing()
         QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("mine"));
         QCOMPARE(page.analysisData()->filePaths(), photos);
     }
+}
+
+void TestMImgAnalysisWidget::unknownSortTypeReadsAsByDate()
+{
+    const QStringList photos = writePhotos(2, QStringLiteral("sort7_"));
+    QJsonObject object;
+    object["sortType"] = 7;
+    object["filePaths"] = QJsonArray{photos.at(1), photos.at(0)};
+    QVERIFY(writeBytes(path(QStringLiteral("sort7.json")), QJsonDocument(object).toJson()));
+    MImgAnalysisWidget page;
+    m_dialogs->answerText(path(QStringLiteral("sort7.json")));
+    page.form()->readButton->click();
+    QCOMPARE(page.sortType(), 1);
+    QCOMPARE(listPaths(page), photos);
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 2);
 }
 
 void TestMImgAnalysisWidget::reloadDropsFilesDeletedOnDisk()

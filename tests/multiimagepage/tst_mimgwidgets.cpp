@@ -13,6 +13,7 @@
 #include <cf.h>
 #include <selectbutton.h>
 
+#include <QGraphicsLineItem>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,6 +85,7 @@ private slots:
     void calloutPlacement_data();
     void calloutPlacement();
     void calloutLeavesHiddenTargetsOut();
+    void hoverFollowsTheNearestImage();
 
 private:
     QTemporaryDir m_home;
@@ -413,6 +415,33 @@ void TestMimgWidgets::calloutLeavesHiddenTargetsOut()
     view.setDisableAllShowFlag();
     QCOMPARE(view.callout()->boxHeight(), 0.0);
     QVERIFY(view.callout()->lineTexts().isEmpty());
+}
+
+void TestMimgWidgets::hoverFollowsTheNearestImage()
+{
+    loadStore({30, 31, 32, 33, 34});
+    ImgTempChartView view;
+    view.resize(800, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    QTRY_VERIFY(view.chart()->plotArea().width() > 0);
+    view.showHoverItems();   // nothing hovered yet: nothing to show
+    QVERIFY(!view.callout()->isVisible());
+    QVERIFY(!view.hoverLine()->isVisible());
+
+    // moves closer together than 50 ms are dropped; this one comes later
+    QTest::qWait(60);
+    const QPointF near2 = view.scenePosition(1.8, 31.6);   // rounds to image 2 (index 1)
+    QTest::mouseMove(view.viewport(), view.mapFromScene(near2));
+    QTRY_VERIFY(view.callout()->isVisible());
+    QCOMPARE(view.callout()->imageIndex(), 2);
+    QVERIFY(view.hoverLine()->isVisible());
+    QCOMPARE(view.hoverLine()->line().x1(), view.scenePosition(2, 32).x());
+    view.hideHoverItems();
+    QVERIFY(!view.callout()->isVisible());
+    view.showHoverItems();
+    QVERIFY(view.callout()->isVisible() && view.hoverLine()->isVisible());
 }
 
 QTEST_MAIN(TestMimgWidgets)
