@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Teplota (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Soubor Word nelze otevřít</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Odebrat snímek</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Přidat snímek</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Upravit snímek</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Název souboru</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Počet snímků</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>První pořízení</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Poslední pořízení</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Načíst</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Seřadit</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistický graf</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Zrušit výběr</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Odebrat vše</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cíl měření</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Lze přidat už jen %1 snímků. Pokračovat?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Tyto obrázky nelze přečíst</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Analýza více snímků může obsahovat nejvýše %1 snímků</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Vybrat snímky k analýze</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Nelze odebrat. Nejprve vyberte snímek</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Nelze upravit. Nejprve vyberte snímek</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Vybrat vše</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analýza více snímků</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Nelze seřadit. Přidejte snímky!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Analýza neobsahuje žádné snímky, nelze uložit!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Přidat snímek</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Seřadit podle data</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Seřadit podle názvu</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Název snímku</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Čas</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperatur (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Word-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Anzahl Bilder</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Erste Aufnahme</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Letzte Aufnahme</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistikdiagramm</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Messziel</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Es können nur noch %1 Bilder hinzugefügt werden. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Diese Bilder konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Eine Mehrbildanalyse kann höchstens %1 Bilder enthalten</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Bilder zur Analyse auswählen</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Entfernen nicht möglich. Bitte zuerst ein Bild auswählen</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Bearbeiten nicht möglich. Bitte zuerst ein Bild auswählen</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Mehrbildanalyse</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Sortieren nicht möglich. Bitte Bilder hinzufügen!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Keine Bilder in der Analyse, Speichern nicht möglich!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>

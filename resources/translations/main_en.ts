@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperature (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Cannot open the Word file</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Add image</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Edit image</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Number of images</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>First capture time</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Last capture time</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistics chart</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Measurement target</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Only %1 more images can be added. Continue?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>These images could not be read</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>A multi-image analysis can contain at most %1 images</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Select images to analyze</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Cannot remove. Please select an image first</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Cannot edit. Please select an image first</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Multi-image analysis</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Cannot sort. Please add images!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>No images in the analysis; cannot save!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Add image</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Sort by date</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Sort by name</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Image name</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>

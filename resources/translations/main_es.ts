@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperatura (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>No se puede abrir el archivo de Word</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Número de imágenes</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Primera captura</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Última captura</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Gráfico estadístico</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Objetivo de medición</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Solo se pueden añadir %1 imágenes más. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>No se pudieron leer estas imágenes</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Un análisis multiimagen puede contener como máximo %1 imágenes</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Seleccionar imágenes para analizar</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>No se puede quitar. Seleccione primero una imagen</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>No se puede editar. Seleccione primero una imagen</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Análisis multiimagen</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>No se puede ordenar. ¡Añada imágenes!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>¡No hay imágenes en el análisis, no se puede guardar!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Ordenar por fecha</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Nombre de imagen</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>

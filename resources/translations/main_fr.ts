@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Température (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Impossible d'ouvrir le fichier Word</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Nombre d'images</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Première prise de vue</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Dernière prise de vue</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Graphique statistique</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cible de mesure</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Seules %1 images supplémentaires peuvent être ajoutées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Ces images n'ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Une analyse multi-images peut contenir au plus %1 images</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Sélectionner les images à analyser</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Retrait impossible. Veuillez d'abord sélectionner une image</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Modification impossible. Veuillez d'abord sélectionner une image</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analyse multi-images</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Tri impossible. Veuillez ajouter des images !</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Aucune image dans l'analyse, enregistrement impossible !</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Trier par date</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Trier par nom</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Nom de l'image</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>

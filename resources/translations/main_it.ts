@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperatura (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Impossibile aprire il file Word</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Numero di immagini</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Prima acquisizione</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Ultima acquisizione</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Grafico statistico</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Obiettivo di misura</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>È possibile aggiungere solo altre %1 immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Queste immagini non possono essere lette</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Un'analisi multi-immagine può contenere al massimo %1 immagini</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Seleziona le immagini da analizzare</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Impossibile rimuovere. Selezionare prima un'immagine</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Impossibile modificare. Selezionare prima un'immagine</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analisi multi-immagine</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Impossibile ordinare. Aggiungere immagini!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Nessuna immagine nell'analisi, impossibile salvare!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Ordina per data</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Ordina per nome</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Nome immagine</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Ora</translation>
     </message>
 </context>
 <context>

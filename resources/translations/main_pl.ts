@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperatura (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Nie można otworzyć pliku Word</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Edytuj obraz</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Liczba obrazów</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Pierwsze zdjęcie</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Ostatnie zdjęcie</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Notatki</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Wykres statystyczny</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cel pomiaru</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Można dodać jeszcze tylko %1 obrazów. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Nie można odczytać tych obrazów</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Analiza wielu obrazów może zawierać najwyżej %1 obrazów</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Wybierz obrazy do analizy</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Nie można usunąć. Najpierw wybierz obraz</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Nie można edytować. Najpierw wybierz obraz</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analiza wielu obrazów</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Nie można sortować. Dodaj obrazy!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Brak obrazów w analizie, nie można zapisać!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Sortuj według daty</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Sortuj według nazwy</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Nazwa obrazu</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Godzina</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Температура (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Не удаётся открыть файл Word</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Убрать изображение</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Изменить изображение</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Количество изображений</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Первый снимок</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Последний снимок</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Диаграмма статистики</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Снять выделение</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Убрать все</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Объект измерения</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Можно добавить ещё не более %1 изображений. Продолжить?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Не удалось прочитать эти изображения</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Анализ нескольких изображений может содержать не более %1 изображений</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Выбор изображений для анализа</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Невозможно убрать. Сначала выберите изображение</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Невозможно изменить. Сначала выберите изображение</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Анализ нескольких изображений</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Невозможно отсортировать. Добавьте изображения!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>В анализе нет изображений, сохранение невозможно!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Сортировка по дате</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Сортировка по имени</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Имя изображения</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Время</translation>
     </message>
 </context>
 <context>

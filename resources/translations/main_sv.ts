@@ -876,6 +876,13 @@
     </message>
 </context>
 <context>
+    <name>ImgTempChartView</name>
+    <message>
+        <source>温度( %1 )</source>
+        <translation>Temperatur (%1)</translation>
+    </message>
+</context>
+<context>
     <name>KivDudavez</name>
     <message>
         <source>KivDudavez</source>
@@ -957,6 +964,134 @@
     <message>
         <source>无法打开Word文件</source>
         <translation>Det går inte att öppna Word-filen</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Ta bort bild</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Lägg till bild</translation>
+    </message>
+    <message>
+        <source>修改图片</source>
+        <translation>Redigera bild</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Antal bilder</translation>
+    </message>
+    <message>
+        <source>首张拍摄时间</source>
+        <translation>Första tagning</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Sista tagning</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Läs in</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sortera</translation>
+    </message>
+    <message>
+        <source>统计图</source>
+        <translation>Statistikdiagram</translation>
+    </message>
+    <message>
+        <source>统计数据</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Mätmål</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Medelvärde</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Endast %1 bilder till kan läggas till. Fortsätta?</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Dessa bilder kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>En flerbildsanalys kan innehålla högst %1 bilder</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Välj bilder att analysera</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Kan inte ta bort. Välj en bild först</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Kan inte redigera. Välj en bild först</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Flerbildsanalys</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Kan inte sortera. Lägg till bilder!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Inga bilder i analysen, kan inte spara!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
     </message>
 </context>
 <context>
@@ -1769,6 +1904,24 @@
     </message>
 </context>
 <context>
+    <name>MimgDelegate</name>
+    <message>
+        <source>新增图片</source>
+        <translation>Lägg till bild</translation>
+    </message>
+</context>
+<context>
+    <name>MimgSortMenu</name>
+    <message>
+        <source>日期排序</source>
+        <translation>Sortera efter datum</translation>
+    </message>
+    <message>
+        <source>名称排序</source>
+        <translation>Sortera efter namn</translation>
+    </message>
+</context>
+<context>
     <name>MoveBtn</name>
     <message>
         <source>保存</source>
@@ -1877,6 +2030,26 @@
     <message>
         <source>中心点</source>
         <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Bildnamn</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tid</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,8 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     connect(this, &KivDudavez::updateSettingParm, ui->analysisWidget, &AnalysisWidget::updateSettingParm);
     connect(this, &KivDudavez::updateSettingParm, ui->rtAnalysisWidget, &RtAnalysis::updateSettingParm);
     connect(ui->browseWidget, &ImageSys::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
+    connect(ui->mimgcountWidget, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
+    connect(this, &KivDudavez::updateSettingParm, ui->mimgcountWidget, &MImgAnalysisWidget::updateSettingParm);
     connect(ui->analysisWidget, &AnalysisWidget::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
     connect(ui->rtAnalysisWidget, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
@@ -260,6 +262,8 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
         page->resize(size);
     }
     m_currentIndex = index;
+    // The multi-image page reads its files again when it is shown.
+    ui->mimgcountWidget->delTabCurrentChanged(index);
     if (m_deviceSwitch || index != 0) {
         m_deviceSwitch = false;
         return;

@@ -1,0 +1,169 @@
+// The multi-image page holding 20 images of three camera families (built
+// byte by byte by the test builders), shown offscreen at 1366 x 768.
+//
+// Measured: what a sort and a unit change cost the page (image list, chart,
+// both tables, labels), against rebuilding the two tables alone, the part
+// of the work every rebuild must do in any case. Each is measured twice:
+// the rebuild call alone, and the rebuild followed by the event processing
+// it causes (the chart's and tables' deferred layout and the repaint), which
+// is what the user waits for. The unit change is also measured with the
+// reload the page does on it (every file read again).
+
+#include "mimgfixtures.h"
+
+#include "multiimage/imgtempchartview.h"
+#include "multiimage/mimganalysisform.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimglistwidget.h"
+#include "multiimage/mimgmanager.h"
+
+#include <cf.h>
+#include <kitclock.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir *g_dir = nullptr;
+MImgAnalysisWidget *g_page = nullptr;
+
+void makePage()
+{
+    QStringList paths;
+    const int types[] = {3, 4, 0, 1, 9, 10};
+    for (int i = 0; i < 20; ++i) {
+        MimgFixture f;
+        f.devType = types[i % 6];
+        f.base = 18.0f + (i * 7) % 13;
+        f.shotMs = 1700000000000LL + ((i * 11) % 20) * 3600000LL;   // dates not in name order
+        const QString path = g_dir->filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        f.write(path);
+        paths.append(path);
+    }
+    g_page = new MImgAnalysisWidget;
+    g_page->resize(1366, 720);
+    g_page->show();
+    g_page->addImageFiles(paths, 20);
+    QCoreApplication::processEvents();
+}
+
+void settle(bool withEvents)
+{
+    if (withEvents)
+        QCoreApplication::processEvents();
+}
+
+void BM_TablesAlone(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    for (auto _ : state) {
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+        settle(withEvents);
+    }
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
+void BM_ChartAlone(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    int sort = 0;
+    for (auto _ : state) {
+        sort ^= 1;
+        g_page->form()->graphicsView->updateChart(sort);
+        settle(withEvents);
+    }
+}
+
+void BM_ChartUnitChange(benchmark::State &state)
+{
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        state.PauseTiming();
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        state.ResumeTiming();
+        g_page->form()->graphicsView->updateChart(1);
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+}
+BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SortRebuild(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    int entry = 0;
+    for (auto _ : state) {
+        entry ^= 1;   // the name entry, then the date entry
+        g_page->delSortTypeChange(entry);
+        settle(withEvents);
+    }
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
+void BM_UnitChangeRebuild(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        // storing the setting (a file write) is the settings dialog's part
+        state.PauseTiming();
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        state.ResumeTiming();
+        g_page->updateAllViews();
+        settle(withEvents);
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
+void BM_UnitChangeWithReload(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        state.PauseTiming();
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        state.ResumeTiming();
+        g_page->updateSettingParm();
+        settle(withEvents);
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_TablesAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SortRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitChangeRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitChangeWithReload)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    g_dir = &dir;
+    CF::setStoreFilePath(dir.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    KitClock::setTimeScale(0.0);
+    makePage();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete g_page;
+    return 0;
+}

@@ -1,0 +1,626 @@
+// The multi-image page on its own, offscreen: adding images through the
+// dialog seam with its limits and skips, the tables filled from the files'
+// known values, sorting, the select-all button, saving and reading analysis
+// files, reloading when the page is shown, and a language change.
+
+#include "mimgfixtures.h"
+
+#include "multiimage/countinfotablewidget.h"
+#include "multiimage/imginfotablewidget.h"
+#include "multiimage/imgtempchartview.h"
+#include "multiimage/mimganalysisdata.h"
+#include "multiimage/mimganalysisform.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimglistwidget.h"
+#include "multiimage/mimgmanager.h"
+#include "multiimage/mimgsortbutton.h"
+
+#include <cf.h>
+#include <dororbutton.h>
+#include <kitclock.h>
+#include <menuwidget.h>
+#include <scripteddialogprovider.h>
+#include <selectbutton.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+
+using Kind = ScriptedDialogProvider::Kind;
+
+class TestMImgAnalysisWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyPageShowsOnlyTheAddTile();
+    void fullAnalysisOnlyShowsTheLimit();
+    void moreFilesThanRoomAsksAndTakesTheFirst();
+    void skippedFiles_data();
+    void skippedFiles();
+    void damagedFileIsNamedAndTheRestLoads();
+    void tableRowsHoldTheFilesValues();
+    void statisticsOfUnmeasuredTargetsAreEmpty();
+    void sortingFollowsTheChosenOrder();
+    void sortingWithoutImagesIsRefused();
+    void selectAllTogglesTheChartWithoutRowSignals();
+    void removeAndModifyNeedASelectedImage();
+    void saveAsksOnceThenReusesThePath();
+    void failedSaveIsReported();
+    void readAnalysisRestoresImagesAndOrder();
+    void foreignAnalysisFileChangesNothing();
+    void unknownSortTypeReadsAsByDate();
+    void reloadDropsFilesDeletedOnDisk();
+    void reloadOfAFileNowDamagedLeavesNoStaleViews();
+    void unitChangeShowsFahrenheit();
+    void removeAllEmptiesEverything();
+    void reportSnapshotFollowsThePage();
+    void textsFollowALanguageChange();
+
+private:
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    // Writes n small photos "n00.jpg" ... with shot times one minute apart.
+    QStringList writePhotos(int n, const QString &prefix = QStringLiteral("n"));
+    QStringList addFiles(MImgAnalysisWidget &page, const QStringList &paths);
+    static QStringList listPaths(const MImgAnalysisWidget &page);
+
+    QTemporaryDir m_dir;
+    ScriptedDialogProvider *m_dialogs = nullptr;
+};
+
+void TestMImgAnalysisWidget::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    CF::setStoreFilePath(path(QStringLiteral("settings.ini")));
+    CF::SRTE_MimgFilePath(m_dir.path());
+    CF::SRTE_folderPath(m_dir.path());
+    KitClock::setTimeScale(0.0);
+}
+
+void TestMImgAnalysisWidget::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    gMImgManager.resetAll();
+    m_dialogs = new ScriptedDialogProvider;
+}
+
+void TestMImgAnalysisWidget::cleanup()
+{
+    delete m_dialogs;
+    m_dialogs = nullptr;
+}
+
+QStringList TestMImgAnalysisWidget::writePhotos(int n, const QString &prefix)
+{
+    QStringList paths;
+    for (int i = 0; i < n; ++i) {
+        MimgFixture f;
+        f.devType = 9;
+        f.base = 20.0f + i;
+        f.shotMs = 1600000000000LL + i * 60000;
+        const QString p = path(QStringLiteral("%1%2.jpg").arg(prefix).arg(i, 2, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(p) && !f.write(p))
+            return {};
+        paths.append(p);
+    }
+    return paths;
+}
+
+QStringList TestMImgAnalysisWidget::addFiles(MImgAnalysisWidget &page, const QStringList &paths)
+{
+    m_dialogs->answerFiles(paths);
+    page.form()->addImgButton->click();
+    return listPaths(page);
+}
+
+QStringList TestMImgAnalysisWidget::listPaths(const MImgAnalysisWidget &page)
+{
+    QStringList paths;
+    MimgListWidget *list = page.form()->imgListWidget;
+    for (int row = 0; row < list->itemCount(); ++row)
+        if (!list->itemAt(row)->addTile)
+            paths.append(list->itemAt(row)->path);
+    return paths;
+}
+
+void TestMImgAnalysisWidget::emptyPageShowsOnlyTheAddTile()
+{
+    MImgAnalysisWidget page;
+    QCOMPARE(page.form()->imgListWidget->itemCount(), 1);
+    QVERIFY(page.form()->imgListWidget->itemAt(0)->addTile);
+    QVERIFY(!page.form()->rmImgButton->isEnabled());
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    QCOMPARE(page.sortType(), 1);
+    QCOMPARE(page.form()->selectTableWidget->model()->rowCount(), 35);
+    // a click on the add tile opens the add dialog
+    m_dialogs->answerCancel();
+    emit page.form()->imgListWidget->itemClicked(page.form()->imgListWidget->itemAt(0));
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).kind, Kind::OpenFileNames);
+    QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("选择分析图片"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("(*.jpg *.bmp)"));
+}
+
+void TestMImgAnalysisWidget::fullAnalysisOnlyShowsTheLimit()
+{
+    const QStringList photos = writePhotos(21);
+    QCOMPARE(photos.size(), 21);
+    MImgAnalysisWidget page;
+    page.addImageFiles(photos.mid(0, 20), 20);
+    QCOMPARE(gMImgManager.imgCount(), 20);
+    m_dialogs->clear();
+    page.form()->addImgButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).kind, Kind::MessageBox);
+    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("多图分析文件最多分析20张图片"));
+    QCOMPARE(gMImgManager.imgCount(), 20);
+}
+
+void TestMImgAnalysisWidget::moreFilesThanRoomAsksAndTakesTheFirst()
+{
+    const QStringList photos = writePhotos(23);
+    MImgAnalysisWidget page;
+    page.addImageFiles(photos.mid(0, 18), 20);
+    QCOMPARE(gMImgManager.imgCount(), 18);
+    // of the five chosen, the first is already loaded: the next two load
+    const QStringList chosen{photos.at(22), photos.at(3), photos.at(20), photos.at(18), photos.at(19)};
+    m_dialogs->clear();
+    m_dialogs->answerFiles(chosen);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    page.form()->addImgButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("当前最多分析2张图片，是否继续"));
+    QCOMPARE(gMImgManager.imgCount(), 20);
+    QVERIFY(gMImgManager.containsImg(photos.at(22)));
+    QVERIFY(gMImgManager.containsImg(photos.at(20)));
+    QVERIFY(!gMImgManager.containsImg(photos.at(18)));
+
+    // cancelling the question loads nothing
+    gMImgManager.removeImgInfo(photos.at(22));
+    gMImgManager.removeImgInfo(photos.at(20));
+    page.updateAllViews();
+    m_dialogs->clear();
+    m_dialogs->answerFiles(chosen);
+    m_dialogs->answerButton(QMessageBox::Cancel);
+    page.form()->addImgButton->click();
+    QCOMPARE(gMImgManager.imgCount(), 18);
+}
+
+void TestMImgAnalysisWidget::skippedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    MimgFixture tavelo;
+    tavelo.devType = 4;
+    MimgFixture fiskel;
+    fiskel.devType = 10;
+    QTest::newRow("unknown device text") << "unknown.jpg" << QByteArray(5000, 'x') << false;
+    QTest::newRow("no suffix") << "photo" << fiskel.bytes() << false;
+    QTest::newRow("foreign suffix") << "photo.png" << fiskel.bytes() << false;
+    QTest::newRow("upper-case suffix") << "PHOTO.JPG" << fiskel.bytes() << true;
+    QTest::newRow("device text one byte further, E-73") << "e73.jpg" << fiskel.bytes() << true;
+    QTest::newRow("a bmp is probed at E-72 only") << "tavelo.bmp" << tavelo.bytes() << true;
+    QTest::newRow("a fiskel bmp is not probed at E-73") << "fiskel.bmp" << fiskel.bytes() << false;
+}
+
+void TestMImgAnalysisWidget::skippedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    const QStringList good = writePhotos(2, QStringLiteral("skip"));
+    QVERIFY(writeBytes(path(name), bytes));
+    MImgAnalysisWidget page;
+    page.addImageFiles({good.at(0)}, 20);
+    // the odd file among a duplicate, a missing file and a good one
+    const QStringList shown = addFiles(page, {good.at(0), path(QStringLiteral("missing.jpg")), path(name), good.at(1)});
+    QCOMPARE(gMImgManager.containsImg(path(name)), loads);
+    QVERIFY(gMImgManager.containsImg(good.at(1)));
+    QCOMPARE(gMImgManager.imgCount(), loads ? 3 : 2);
+    QCOMPARE(shown.size(), gMImgManager.imgCount());
+    QCOMPARE(m_dialogs->questions().size(), 1);   // only the file dialog: skips are silent
+    QFile::remove(path(name));
+}
+
+void TestMImgAnalysisWidget::damagedFileIsNamedAndTheRestLoads()
+{
+    const QStringList good = writePhotos(2, QStringLiteral("dmg"));
+    MimgFixture f;
+    f.devType = 3;
+    const QByteArray whole = f.bytes();
+    // the end of the file (model and trailer) is intact, the pixels are cut short
+    QVERIFY(writeBytes(path(QStringLiteral("short.jpg")), whole.right(10000)));
+    MImgAnalysisWidget page;
+    addFiles(page, {good.at(0), path(QStringLiteral("short.jpg")), good.at(1)});
+    QCOMPARE(gMImgManager.imgCount(), 2);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
+    QVERIFY(m_dialogs->questions().at(1).text.contains(path(QStringLiteral("short.jpg"))));
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 2);
+}
+
+void TestMImgAnalysisWidget::tableRowsHoldTheFilesValues()
+{
+    MimgFixture f;
+    f.devType = 0;
+    f.base = 20.0f;
+    f.shotMs = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC).toMSecsSinceEpoch();
+    QVERIFY(f.write(path(QStringLiteral("ressik.jpg"))));
+    MImgAnalysisWidget page;
+    addFiles(page, {path(QStringLiteral("ressik.jpg"))});
+    const QList<QStringList> rows = page.form()->imgTableWidget->rowTexts();
+    QCOMPARE(rows.size(), 1);
+    const QStringList &row = rows.first();
+    QCOMPARE(row.size(), 52);
+    QCOMPARE(row.at(0), QStringLiteral("1"));
+    QCOMPARE(row.at(1), QStringLiteral("ressik.jpg"));
+    QCOMPARE(row.at(2), QStringLiteral("2024/03/05"));
+    QCOMPARE(row.at(3), QStringLiteral("14:07:09"));
+    QCOMPARE(row.at(4), MimgFixture::text(f.maxTemp()));
+    QCOMPARE(row.at(5), QStringLiteral("20.00"));   // the minimum is 20.0 exactly
+    QCOMPARE(row.at(6), MimgFixture::text(f.centreTemp()));
+    QCOMPARE(row.at(7), MimgFixture::text(f.pointTemp()));
+    for (int column = 8; column < 52; ++column)
+        QCOMPARE(row.at(column), QString());   // no other tool
+    QCOMPARE(page.imgCount(), 1);
+    QCOMPARE(page.form()->imgNumlabelV->text(), QStringLiteral("1"));
+    QCOMPARE(page.form()->firstPtimelabelV->text(), QStringLiteral("2024-03-05 14:07"));
+    QVERIFY(page.form()->rmImgButton->isEnabled());
+}
+
+void TestMImgAnalysisWidget::statisticsOfUnmeasuredTargetsAreEmpty()
+{
+    MimgFixture a;
+    a.devType = 4;
+    a.base = 20.0f;
+    MimgFixture b = a;
+    b.base = 30.0f;
+    b.withPoint = false;
+    QVERIFY(a.write(path(QStringLiteral("sa.jpg"))));
+    QVERIFY(b.write(path(QStringLiteral("sb.jpg"))));
+    MImgAnalysisWidget page;
+    addFiles(page, {path(QStringLiteral("sa.jpg")), path(QStringLiteral("sb.jpg"))});
+    QAbstractItemModel *stats = page.form()->selectTableWidget->model();
+    // target 0, the frame maximum: over both images
+    QCOMPARE(stats->index(0, 2).data().toString(), MimgFixture::text(b.maxTemp()));
+    QCOMPARE(stats->index(0, 3).data().toString(), MimgFixture::text(a.maxTemp()));
+    QCOMPARE(stats->index(0, 4).data().toString(), MimgFixture::text((a.maxTemp() + b.maxTemp()) / 2));
+    // P1 only in the first image
+    QCOMPARE(stats->index(3, 2).data().toString(), MimgFixture::text(a.pointTemp()));
+    QCOMPARE(stats->index(3, 4).data().toString(), MimgFixture::text(a.pointTemp()));
+    // C6(H): no image has it
+    for (int column = 2; column <= 4; ++column)
+        QCOMPARE(stats->index(33, column).data().toString(), QString());
+}
+
+void TestMImgAnalysisWidget::sortingFollowsTheChosenOrder()
+{
+    // names against times: b is oldest, a newest
+    MimgFixture f;
+    f.devType = 9;
+    const QStringList names{QStringLiteral("b.jpg"), QStringLiteral("c.jpg"), QStringLiteral("a.jpg")};
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        f.shotMs = QDateTime(QDate(2023, 1, 1 + i), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+        paths.append(path(QStringLiteral("order_") + names.at(i)));
+        QVERIFY(f.write(paths.last()));
+    }
+    MImgAnalysisWidget page;
+    QCOMPARE(addFiles(page, {paths.at(2), paths.at(0), paths.at(1)}), paths);   // by date
+    MimgSortMenu *menu = page.form()->sortButton->sortMenu();
+    menu->nameSortButton()->click();
+    QCOMPARE(page.sortType(), 0);
+    QCOMPARE(page.analysisData()->sortType(), 0);
+    QCOMPARE(listPaths(page), (QStringList{paths.at(2), paths.at(0), paths.at(1)}));
+    QCOMPARE(page.analysisData()->filePaths(), listPaths(page));
+    QCOMPARE(page.form()->firstPtimelabelV->text(), QStringLiteral("2023-01-03 08:00"));
+    QCOMPARE(page.form()->imgTableWidget->rowTexts().at(0).at(1), QStringLiteral("order_a.jpg"));
+    menu->dateSortButton()->click();
+    QCOMPARE(page.sortType(), 1);
+    QCOMPARE(listPaths(page), paths);
+    QCOMPARE(page.form()->lastPtimelabelV->text(), QStringLiteral("2023-01-03 08:00"));
+    QCOMPARE(page.analysisData()->lastImgPTime(), QStringLiteral("2023-01-03 08:00"));
+}
+
+void TestMImgAnalysisWidget::sortingWithoutImagesIsRefused()
+{
+    MImgAnalysisWidget page;
+    page.form()->sortButton->sortMenu()->nameSortButton()->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("无法进行排序，请添加图片!"));
+    QCOMPARE(page.sortType(), 1);
+}
+
+void TestMImgAnalysisWidget::selectAllTogglesTheChartWithoutRowSignals()
+{
+    MImgAnalysisWidget page;
+    page.addImageFiles(writePhotos(2, QStringLiteral("sel")), 20);
+    CountInfoTableWidget *stats = page.form()->selectTableWidget;
+    QSignalSpy rows(stats, &CountInfoTableWidget::rowCheckStateChange);
+    page.selectButton()->click();
+    QCOMPARE(page.allSelected(), false);
+    QCOMPARE(page.selectButton()->text(), QStringLiteral("全部选择"));
+    QCOMPARE(page.form()->graphicsView->serieShowFlags().count(true), 0);
+    QCOMPARE(page.form()->graphicsView->lineList().size(), 0);
+    QCOMPARE(stats->model()->index(4, 0).data(Qt::CheckStateRole).toBool(), false);
+    QCOMPARE(rows.count(), 0);
+
+    // one row back on: its series returns
+    emit stats->rowCheckStateChange(0, true);
+    QCOMPARE(page.form()->graphicsView->segmentTargets(), QVector<int>{0});
+    page.selectButton()->click();
+    QCOMPARE(page.selectButton()->text(), QStringLiteral("取消全选"));
+    QCOMPARE(page.form()->graphicsView->serieShowFlags().count(true), 35);
+}
+
+void TestMImgAnalysisWidget::removeAndModifyNeedASelectedImage()
+{
+    const QStringList photos = writePhotos(2, QStringLiteral("rm"));
+    MImgAnalysisWidget page;
+    page.addImageFiles(photos, 20);
+    page.form()->rmImgButton->click();
+    QCOMPARE(m_dialogs->questions().last().text, QStringLiteral("无法删除，请选择图片后再进行操作"));
+    MimgListWidget *list = page.form()->imgListWidget;
+    list->setCurrentIndex(list->model()->index(2, 0));   // the add tile
+    page.form()->modImgButton->click();
+    QCOMPARE(m_dialogs->questions().last().text, QStringLiteral("无法修改，请选择图片后再进行操作"));
+
+    QSignalSpy opened(&page, &MImgAnalysisWidget::imageSysAnalysis);
+    list->setCurrentIndex(list->model()->index(1, 0));
+    page.form()->modImgButton->click();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), photos.at(1));
+    page.form()->rmImgButton->click();
+    QCOMPARE(listPaths(page), QStringList{photos.at(0)});
+    QCOMPARE(page.analysisData()->filePaths(), QStringList{photos.at(0)});
+}
+
+void TestMImgAnalysisWidget::saveAsksOnceThenReusesThePath()
+{
+    MImgAnalysisWidget page;
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().last().text, QStringLiteral("当前分析图片数量为0，无法保存!"));
+    m_dialogs->clear();
+
+    const QStringList photos = writePhotos(2, QStringLiteral("save"));
+    page.addImageFiles(photos, 20);
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("boiler room"));
+    const QString target = path(QStringLiteral("analysis.json"));
+    m_dialogs->answerText(target);
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).kind, Kind::SaveFileName);
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("(*.json)"));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("analysis.json"));
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QCOMPARE(object.value("fileName").toString(), QStringLiteral("analysis.json"));
+    QCOMPARE(object.value("fileNum").toInt(), 2);
+    QCOMPARE(object.value("sortType").toInt(), 1);
+    QCOMPARE(object.value("note").toString(), QStringLiteral("boiler room"));
+    QCOMPARE(object.value("filePaths").toArray().size(), 2);
+    QCOMPARE(object.value("firstImgPTime").toString(), QStringLiteral("2020-09-13 12:26"));
+
+    // the next save asks nothing and writes to the same file
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("second"));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("analysis.json *"));
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("note").toString(), QStringLiteral("second"));
+    file.close();
+
+    // save as: always asks
+    m_dialogs->answerText(path(QStringLiteral("copy.json")));
+    page.form()->toSaveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).title, QStringLiteral("另存"));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral("copy.json"))));
+    QCOMPARE(page.analysisData()->filePath(), path(QStringLiteral("copy.json")));
+}
+
+void TestMImgAnalysisWidget::failedSaveIsReported()
+{
+    MImgAnalysisWidget page;
+    page.addImageFiles(writePhotos(1, QStringLiteral("fail")), 20);
+    m_dialogs->answerText(path(QStringLiteral("no/such/folder/a.json")));
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Critical);
+    QVERIFY(m_dialogs->questions().at(1).text.startsWith(QStringLiteral("保存失败")));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    QVERIFY(page.analysisData()->filePath().isEmpty());
+}
+
+void TestMImgAnalysisWidget::readAnalysisRestoresImagesAndOrder()
+{
+    const QStringList photos = writePhotos(3, QStringLiteral("read"));
+    const QString file = path(QStringLiteral("read.json"));
+    QJsonObject object;
+    object["sortType"] = 0;
+    object["note"] = QStringLiteral("from disk");
+    object["filePaths"] = QJsonArray{photos.at(2), photos.at(0), path(QStringLiteral("gone.jpg")), photos.at(1)};
+    QVERIFY(writeBytes(file, QJsonDocument(object).toJson()));
+
+    MImgAnalysisWidget page;
+    page.addImageFiles(writePhotos(1, QStringLiteral("before")), 20);
+    m_dialogs->answerText(file);
+    page.form()->readButton->click();
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("*.json"));
+    QCOMPARE(page.sortType(), 0);
+    QCOMPARE(listPaths(page), photos);   // by name; the missing file is dropped
+    QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("from disk"));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json *"));
+    QVERIFY(page.form()->sortButton->sortMenu()->nameSortButton()->isChecked());
+    // a plain save goes back to the file read
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json"));
+}
+
+void TestMImgAnalysisWidget::foreignAnalysisFileChangesNothing()
+{
+    const QStringList photos = writePhotos(2, QStringLiteral("keep"));
+    MImgAnalysisWidget page;
+    page.addImageFiles(photos, 20);
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("mine"));
+    QVERIFY(writeBytes(path(QStringLiteral("foreign.json")), QByteArray("[1, 2, 3]")));
+    QVERIFY(writeBytes(path(QStringLiteral("garbled.json")), QByteArray("{\"filePaths\": [")));
+    for (const QString name : {QStringLiteral("foreign.json"), QStringLiteral("garbled.json")}) {
+        m_dialogs->clear();
+        m_dialogs->answerText(path(name));
+        page.form()->readButton->click();
+        QCOMPARE(m_dialogs->questions().size(), 2);
+        QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Critical);
+        QCOMPARE(listPaths(page), photos);
+        QCOMPARE(gMImgManager.imgCount(), 2);
+        QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+        QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("mine"));
+        QCOMPARE(page.analysisData()->filePaths(), photos);
+    }
+}
+
+void TestMImgAnalysisWidget::unknownSortTypeReadsAsByDate()
+{
+    const QStringList photos = writePhotos(2, QStringLiteral("sort7_"));
+    QJsonObject object;
+    object["sortType"] = 7;
+    object["filePaths"] = QJsonArray{photos.at(1), photos.at(0)};
+    QVERIFY(writeBytes(path(QStringLiteral("sort7.json")), QJsonDocument(object).toJson()));
+    MImgAnalysisWidget page;
+    m_dialogs->answerText(path(QStringLiteral("sort7.json")));
+    page.form()->readButton->click();
+    QCOMPARE(page.sortType(), 1);
+    QCOMPARE(listPaths(page), photos);
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 2);
+}
+
+void TestMImgAnalysisWidget::reloadDropsFilesDeletedOnDisk()
+{
+    const QStringList photos = writePhotos(3, QStringLiteral("del"));
+    MImgAnalysisWidget page;
+    page.addImageFiles(photos, 20);
+    QVERIFY(QFile::remove(photos.at(1)));
+    page.delTabCurrentChanged(2);   // another page: nothing happens
+    QCOMPARE(gMImgManager.imgCount(), 3);
+    page.delTabCurrentChanged(3);
+    QCOMPARE(listPaths(page), (QStringList{photos.at(0), photos.at(2)}));
+    QCOMPARE(page.analysisData()->filePaths(), (QStringList{photos.at(0), photos.at(2)}));
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 2);
+}
+
+void TestMImgAnalysisWidget::reloadOfAFileNowDamagedLeavesNoStaleViews()
+{
+    MimgFixture f;
+    f.devType = 9;
+    const QString p = path(QStringLiteral("later_damaged.jpg"));
+    QVERIFY(f.write(p));
+    MImgAnalysisWidget page;
+    page.addImageFiles({p}, 20);
+    QCOMPARE(page.imgCount(), 1);
+    QVERIFY(writeBytes(p, f.bytes().right(8000)));
+    page.delTabCurrentChanged(3);
+    QCOMPARE(gMImgManager.imgCount(), 0);
+    QCOMPARE(page.form()->imgListWidget->itemCount(), 1);
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 0);
+    QCOMPARE(page.imgCount(), 0);
+    QCOMPARE(page.form()->graphicsView->lineList().size(), 0);
+    QVERIFY(!page.form()->rmImgButton->isEnabled());
+    QCOMPARE(page.form()->selectTableWidget->model()->index(0, 2).data().toString(), QString());
+}
+
+void TestMImgAnalysisWidget::unitChangeShowsFahrenheit()
+{
+    MimgFixture f;
+    f.devType = 10;
+    f.base = 20.0f;
+    QVERIFY(f.write(path(QStringLiteral("unit.jpg"))));
+    MImgAnalysisWidget page;
+    page.addImageFiles({path(QStringLiteral("unit.jpg"))}, 20);
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    page.updateSettingParm();
+    QCOMPARE(page.form()->imgTableWidget->rowTexts().at(0).at(5), QStringLiteral("68.00"));
+    QCOMPARE(page.form()->selectTableWidget->model()->index(1, 2).data().toString(), QStringLiteral("68.00"));
+    QCOMPARE(page.form()->graphicsView->tempAxis()->titleText(), QStringLiteral("温度( ℉ )"));
+}
+
+void TestMImgAnalysisWidget::removeAllEmptiesEverything()
+{
+    MImgAnalysisWidget page;
+    page.addImageFiles(writePhotos(3, QStringLiteral("all")), 20);
+    emit page.contextMenuWidget()->actionClicked(QStringLiteral("rmAllImg"));
+    QCOMPARE(gMImgManager.imgCount(), 0);
+    QCOMPARE(page.imgCount(), 0);
+    QCOMPARE(page.form()->imgListWidget->itemCount(), 1);
+    QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 0);
+    QVERIFY(page.analysisData()->filePaths().isEmpty());
+    QVERIFY(!page.form()->graphicsView->chart()->isVisible());
+    page.form()->toSaveButton->click();
+    QCOMPARE(m_dialogs->questions().last().text, QStringLiteral("当前分析图片数量为0，无法保存!"));
+}
+
+void TestMImgAnalysisWidget::reportSnapshotFollowsThePage()
+{
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.addImageFiles(writePhotos(3, QStringLiteral("rep")), 20);
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("note"));
+    emit page.form()->selectTableWidget->rowCheckStateChange(4, false);
+    const MImgReportSources src = page.reportSources();
+    QCOMPARE(src.filePaths, page.analysisData()->filePaths());
+    QCOMPARE(src.note, QStringLiteral("note"));
+    QCOMPARE(src.imgInfos.size(), 3);
+    QCOMPARE(src.keyInfos.size(), 35);
+    QCOMPARE(src.serieShowFlags.count(false), 1);
+    QCOMPARE(src.tableRows, page.form()->imgTableWidget->rowTexts());
+    QCOMPARE(src.tableHeaders.size(), 52);
+    QCOMPARE(src.sortType, 1);
+    QVERIFY(!src.chartImage.isNull());
+    QVERIFY(src.renderChart);
+    // legend band: 34 targets, (width - 20) / 170 per row
+    const int perRow = qMax(1, (page.form()->graphicsView->width() - 20) / 170);
+    QCOMPARE(src.chartImage.height(), page.form()->graphicsView->height() + (34 / perRow + 1) * 30 + 40);
+}
+
+void TestMImgAnalysisWidget::textsFollowALanguageChange()
+{
+    MImgAnalysisWidget page;
+    page.selectButton()->click();   // "全部选择" now
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QString select = QCoreApplication::translate("MImgAnalysisWidget", "全部选择");
+    const QString high = QCoreApplication::translate("QObject", "高温点");
+    QVERIFY(select != QStringLiteral("全部选择"));
+    QCOMPARE(page.selectButton()->text(), select);
+    QCOMPARE(page.form()->selectTableWidget->model()->index(0, 1).data().toString(), high);
+    QCOMPARE(page.form()->imgTableWidget->model()->headerData(4, Qt::Horizontal).toString(), high);
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.selectButton()->text(), QStringLiteral("全部选择"));
+    QCOMPARE(page.form()->selectTableWidget->model()->index(0, 1).data().toString(), QStringLiteral("高温点"));
+}
+
+QTEST_MAIN(TestMImgAnalysisWidget)
+#include "tst_mimganalysiswidget.moc"

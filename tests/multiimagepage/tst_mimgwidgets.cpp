@@ -1,0 +1,448 @@
+// The parts of the multi-image page on their own: the image list with its
+// add tile, the sort pop-up, the statistics and image-data tables, and the
+// temperature chart with its callout, fed through the one record store.
+
+#include "multiimage/countinfotablewidget.h"
+#include "multiimage/imginfotablewidget.h"
+#include "multiimage/imgtempchartview.h"
+#include "multiimage/mimglistwidget.h"
+#include "multiimage/mimgmanager.h"
+#include "multiimage/mimgsortbutton.h"
+#include "multiimage/tempcallout.h"
+
+#include <cf.h>
+#include <selectbutton.h>
+
+#include <QGraphicsLineItem>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+constexpr float Absent = SImgInfo::AbsentValue;
+
+SImgInfo record(const QString &name, qint64 shotMs)
+{
+    SImgInfo info;
+    info.filePath = QStringLiteral("/photos/") + name;
+    info.fileName = name;
+    info.shotTime = QDateTime::fromMSecsSinceEpoch(shotMs, Qt::UTC);
+    info.devType = 3;
+    return info;
+}
+
+// n records in date order; value index `valueIndex` takes values[i] of
+// image i (Absent for a gap), every other value is absent.
+void loadStore(const QVector<float> &values, int valueIndex = 3)
+{
+    gMImgManager.resetAll();
+    QList<SImgInfo> infos;
+    for (int i = 0; i < values.size(); ++i) {
+        SImgInfo info = record(QStringLiteral("img%1.jpg").arg(i), 1600000000000LL + i * 60000);
+        info.values[valueIndex] = values.at(i);
+        infos.append(info);
+    }
+    gMImgManager.addImgInfos(infos);
+}
+
+} // namespace
+
+class TestMimgWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void listStartsWithTheAddTileAlone();
+    void listKeepsTheAddTileLast();
+    void selectingTheAddTileIsNotReported();
+    void sortMenuReportsItsEntries();
+    void sortPopupOpensBelowTheButton();
+
+    void countModelRoles();
+    void countCheckBoxToggleEmitsOnce();
+    void countSelectAllEmitsNothing();
+    void imgInfoModelCaptionsAndRows();
+
+    void gapsSplitTheLineIntoSegments();
+    void tempAxisRange_data();
+    void tempAxisRange();
+    void nothingPlottedKeepsAnUprightAxis();
+    void fahrenheitConvertsValuesAndTitle();
+    void imageAxisLabelsTheImages();
+    void hiddenTargetsAreNotPlotted();
+    void calloutPlacement_data();
+    void calloutPlacement();
+    void calloutLeavesHiddenTargetsOut();
+    void hoverFollowsTheNearestImage();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestMimgWidgets::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+}
+
+void TestMimgWidgets::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    gMImgManager.resetAll();
+}
+
+void TestMimgWidgets::listStartsWithTheAddTileAlone()
+{
+    MimgListWidget list;
+    QCOMPARE(list.itemCount(), 1);
+    const QModelIndex add = list.model()->index(0, 0);
+    QCOMPARE(add.data(MimgListModel::AddTileRole).toBool(), true);
+    QCOMPARE(list.itemDelegate()->sizeHint(QStyleOptionViewItem(), add), QSize(160, 140));
+}
+
+void TestMimgWidgets::listKeepsTheAddTileLast()
+{
+    MimgListWidget list;
+    for (int i = 0; i < 3; ++i) {
+        auto *item = new MimgListItem;
+        item->addTile = true;   // inserted items are never the add tile
+        item->path = QStringLiteral("/p/%1.jpg").arg(i);
+        list.insertItem(i, item);
+    }
+    list.insertItem(0, nullptr);
+    QCOMPARE(list.itemCount(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const QModelIndex index = list.model()->index(i, 0);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), QStringLiteral("/p/%1.jpg").arg(i));
+        QCOMPARE(index.data(MimgListModel::AddTileRole).toBool(), false);
+    }
+    QCOMPARE(list.model()->index(3, 0).data(MimgListModel::AddTileRole).toBool(), true);
+    QVERIFY(!list.model()->index(4, 0).data(Qt::ToolTipRole).isValid());
+    list.clearItems();
+    QCOMPARE(list.itemCount(), 1);
+}
+
+void TestMimgWidgets::selectingTheAddTileIsNotReported()
+{
+    MimgListWidget list;
+    auto *item = new MimgListItem;
+    item->path = QStringLiteral("/p/a.jpg");
+    list.insertItem(0, item);
+    QSignalSpy rows(&list, &MimgListWidget::currentRowChanged);
+    list.setCurrentIndex(list.model()->index(1, 0));   // the add tile
+    QCOMPARE(rows.count(), 0);
+    list.setCurrentIndex(list.model()->index(0, 0));
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0).at(1).toInt(), 0);
+    QCOMPARE(list.selectedItems().size(), 1);
+    QCOMPARE(list.selectedItems().first(), item);
+}
+
+void TestMimgWidgets::sortMenuReportsItsEntries()
+{
+    MimgSortButton button;
+    MimgSortMenu *menu = button.sortMenu();
+    QVERIFY(menu->dateSortButton()->isChecked());
+    QSignalSpy types(&button, &MimgSortButton::sortTypeChang);
+    menu->nameSortButton()->click();
+    menu->dateSortButton()->click();
+    QCOMPARE(types.count(), 2);
+    QCOMPARE(types.at(0).at(0).toInt(), 1);
+    QCOMPARE(types.at(1).at(0).toInt(), 0);
+    QVERIFY(menu->dateSortButton()->isChecked());
+    QVERIFY(!menu->nameSortButton()->isChecked());
+}
+
+void TestMimgWidgets::sortPopupOpensBelowTheButton()
+{
+    QWidget host;
+    host.resize(300, 200);
+    auto *button = new MimgSortButton(&host);
+    button->setGeometry(50, 30, 80, 35);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(button->popupMenu()->objectName(), QStringLiteral("MimgSortMenumenu"));
+    button->popupMenu()->popup(QPoint(0, 0));
+    QCOMPARE(button->popupMenu()->pos(), button->mapToGlobal(QPoint(0, 0)) + QPoint(4, 35 + 2));
+    button->popupMenu()->hide();
+}
+
+void TestMimgWidgets::countModelRoles()
+{
+    CountInfoTableModel model;
+    auto *row = new CountRowInfo;
+    row->name = QStringLiteral("P1");
+    row->color = Qt::red;
+    model.insertRowInfo(7, row);   // clamped to 0
+    model.insertRowInfo(0, nullptr);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), 5);
+    QCOMPARE(model.data(model.index(0, 0), Qt::CheckStateRole).toBool(), true);
+    QVERIFY(!model.data(model.index(0, 0), Qt::DisplayRole).isValid());
+    QCOMPARE(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("P1"));
+    QCOMPARE(model.data(model.index(0, 1), Qt::UserRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!model.data(model.index(0, 2), Qt::UserRole).isValid());
+    QVERIFY(model.setData(model.index(0, 3), QStringLiteral("1.00"), Qt::DisplayRole));
+    QVERIFY(!model.setData(model.index(0, 2), true, Qt::CheckStateRole));
+    QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x"), Qt::DisplayRole));
+    QCOMPARE(model.data(model.index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("1.00"));
+    QVERIFY(model.setHeaderData(4, Qt::Horizontal, QStringLiteral("avg"), Qt::DisplayRole));
+    QVERIFY(!model.setHeaderData(5, Qt::Horizontal, QStringLiteral("none"), Qt::DisplayRole));
+    QVERIFY(!model.setHeaderData(1, Qt::Vertical, QStringLiteral("none"), Qt::DisplayRole));
+    QCOMPARE(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("avg"));
+}
+
+void TestMimgWidgets::countCheckBoxToggleEmitsOnce()
+{
+    CountInfoTableWidget table;
+    for (int i = 0; i < 8; ++i) {
+        auto *row = new CountRowInfo;
+        row->name = QString::number(i);
+        table.insertRowInfo(i, row);
+    }
+    table.resize(300, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QSignalSpy spy(&table, &CountInfoTableWidget::rowCheckStateChange);
+    const QRect cell = table.visualRect(table.model()->index(5, 0));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 5);
+    QCOMPARE(spy.at(0).at(1).toBool(), false);
+    QCOMPARE(table.model()->index(5, 0).data(Qt::CheckStateRole).toBool(), false);
+    // a press in another column toggles nothing
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table.visualRect(table.model()->index(5, 2)).center());
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestMimgWidgets::countSelectAllEmitsNothing()
+{
+    CountInfoTableWidget table;
+    for (int i = 0; i < 3; ++i)
+        table.insertRowInfo(i, new CountRowInfo);
+    QSignalSpy spy(&table, &CountInfoTableWidget::rowCheckStateChange);
+    table.setAllChecked(false);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(table.model()->index(i, 0).data(Qt::CheckStateRole).toBool(), false);
+    table.setRowValues(-4, QStringLiteral("3.00"), QStringLiteral("1.00"), QStringLiteral("2.00"));
+    QCOMPARE(table.model()->index(0, 2).data().toString(), QStringLiteral("3.00"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestMimgWidgets::imgInfoModelCaptionsAndRows()
+{
+    ImgInfoTableWidget table;
+    QCOMPARE(table.model()->columnCount(), 52);
+    QVERIFY(table.infoModel()->setHeaderData(52, Qt::Horizontal, QStringLiteral("extra"), Qt::DisplayRole));
+    QCOMPARE(table.model()->columnCount(), 53);
+    QVERIFY(!table.infoModel()->setHeaderData(60, Qt::Horizontal, QStringLiteral("gap"), Qt::DisplayRole));
+    table.insertRowTexts(9, {QStringLiteral("2"), QStringLiteral("b.jpg")});
+    table.insertRowTexts(0, {QStringLiteral("1"), QStringLiteral("a.jpg")});
+    QCOMPARE(table.rowTexts(), (QList<QStringList>{{"1", "a.jpg"}, {"2", "b.jpg"}}));
+    QVERIFY(!table.model()->index(0, 5).data().isValid());
+    QVERIFY(!table.model()->index(0, 1).data(Qt::ToolTipRole).isValid());
+    table.setCurrentRow(1);
+    QCOMPARE(table.currentIndex(), table.model()->index(1, 0));
+    table.clearRows();
+    QCOMPARE(table.model()->rowCount(), 0);
+}
+
+void TestMimgWidgets::gapsSplitTheLineIntoSegments()
+{
+    loadStore({30.0f, Absent, 32.0f, Absent, 35.0f});
+    ImgTempChartView view;
+    view.updateChart(1);
+    QCOMPARE(view.lineList().size(), 3);
+    QCOMPARE(view.markerList().size(), 3);
+    QCOMPARE(view.chart()->series().size(), 6);
+    const QVector<QPointF> expected{{0, 30}, {2, 32}, {4, 35}};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(view.lineList().at(k)->pointsVector(), QVector<QPointF>{expected.at(k)});
+        QCOMPARE(view.markerList().at(k)->pointsVector(), QVector<QPointF>{expected.at(k)});
+        QCOMPARE(view.segmentTargets().at(k), 3);
+        QCOMPARE(view.lineList().at(k)->pen().color(), QColor(0x0E2C82));
+    }
+    // the gaps close: one run, the series reused and the rest let go
+    loadStore({30.0f, 31.0f, 32.0f, 33.0f, 35.0f});
+    view.updateChart(1);
+    QCOMPARE(view.lineList().size(), 1);
+    QCOMPARE(view.chart()->series().size(), 2);
+    QCOMPARE(view.lineList().first()->count(), 5);
+}
+
+void TestMimgWidgets::tempAxisRange_data()
+{
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("21.4 to 36.7") << QVector<float>{21.4f, 36.7f, 30.0f} << 19.0 << 38.0;
+    QTest::newRow("one value") << QVector<float>{25.0f} << 23.0 << 27.0;
+    QTest::newRow("below zero") << QVector<float>{-5.3f, 4.2f} << -7.0 << 6.0;
+}
+
+void TestMimgWidgets::tempAxisRange()
+{
+    QFETCH(QVector<float>, values);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    loadStore(values);
+    ImgTempChartView view;
+    view.updateChart(1);
+    QCOMPARE(view.tempAxis()->min(), low);
+    QCOMPARE(view.tempAxis()->max(), high);
+}
+
+void TestMimgWidgets::nothingPlottedKeepsAnUprightAxis()
+{
+    loadStore({Absent, Absent});
+    ImgTempChartView view;
+    view.updateChart(1);
+    QCOMPARE(view.lineList().size(), 0);
+    QVERIFY(view.tempAxis()->min() < view.tempAxis()->max());
+    gMImgManager.resetAll();
+    view.updateChart(0);
+    QVERIFY(view.tempAxis()->min() < view.tempAxis()->max());
+    QCOMPARE(view.imageAxis()->count(), 0);
+}
+
+void TestMimgWidgets::fahrenheitConvertsValuesAndTitle()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    loadStore({30.0f, 40.0f});
+    ImgTempChartView view;
+    view.updateChart(1);
+    QCOMPARE(view.lineList().first()->pointsVector(), (QVector<QPointF>{{0, 86}, {1, 104}}));
+    QCOMPARE(view.tempAxis()->titleText(), QStringLiteral("温度( ℉ )"));
+}
+
+void TestMimgWidgets::imageAxisLabelsTheImages()
+{
+    loadStore({30, 31, 32, 33, 34});
+    ImgTempChartView view;
+    view.updateChart(1);
+    QCOMPARE(view.imageAxis()->min(), -1.0);
+    QCOMPARE(view.imageAxis()->max(), 5.0);
+    QCOMPARE(view.imageAxis()->categoriesLabels(), (QStringList{"1", "2", "3", "4", "5"}));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(view.imageAxis()->endValue(QString::number(i + 1)), double(i));
+    loadStore({30, 31});
+    view.updateChart(1);
+    QCOMPARE(view.imageAxis()->categoriesLabels(), (QStringList{"1", "2"}));
+    QCOMPARE(view.imageAxis()->max(), 2.0);
+}
+
+void TestMimgWidgets::hiddenTargetsAreNotPlotted()
+{
+    gMImgManager.resetAll();
+    SImgInfo a = record(QStringLiteral("a.jpg"), 1600000000000LL);
+    a.values[0] = 40.0f;   // target 0
+    a.values[1] = 10.0f;   // target 1
+    gMImgManager.addImgInfo(a);
+    ImgTempChartView view;
+    view.setSerieShowFlag(0, false);
+    view.setSerieShowFlag(0, false);   // once only
+    QCOMPARE(view.shownCount(), 34);
+    view.updateChart(1);
+    QCOMPARE(view.segmentTargets(), QVector<int>{1});
+    QCOMPARE(view.serieShowFlags().count(false), 1);
+    view.setDisableAllShowFlag();
+    view.updateChart(1);
+    QCOMPARE(view.lineList().size(), 0);
+    QCOMPARE(view.shownCount(), 0);
+    view.setEnableAllShowFlag();
+    view.updateChart(1);
+    QCOMPARE(view.segmentTargets(), (QVector<int>{0, 1}));
+}
+
+void TestMimgWidgets::calloutPlacement_data()
+{
+    QTest::addColumn<int>("imageIndex");
+    QTest::addColumn<QPointF>("position");
+    QTest::newRow("image 3 of 5 opens right") << 2 << QPointF(310, 210);
+    QTest::newRow("image 4 of 5 opens left") << 3 << QPointF(300 - 170, 210);
+    QTest::newRow("image 5 of 5 opens left") << 4 << QPointF(300 - 170, 210);
+}
+
+void TestMimgWidgets::calloutPlacement()
+{
+    QFETCH(int, imageIndex);
+    QFETCH(QPointF, position);
+    loadStore({30, 31, 32, 33, 34});
+    ImgTempChartView view;
+    view.updateChart(1);
+    view.callout()->setAnchor(imageIndex, QPointF(300, 200));
+    QCOMPARE(view.callout()->pos(), position);
+}
+
+void TestMimgWidgets::calloutLeavesHiddenTargetsOut()
+{
+    gMImgManager.resetAll();
+    SImgInfo a = record(QStringLiteral("a.jpg"), 1600000000000LL);
+    a.values[0] = 40.0f;
+    a.values[1] = 10.0f;
+    a.values[9] = 33.333f;   // the line's maximum, target 9
+    gMImgManager.addImgInfo(a);
+    ImgTempChartView view;
+    view.updateChart(1);
+    view.callout()->setAnchor(0, QPointF(10, 10));
+    QCOMPARE(view.callout()->lineCount(), 36);
+    QCOMPARE(view.callout()->boxHeight(), 548.0);
+    QList<QPair<QString, QString>> lines = view.callout()->lineTexts();
+    QCOMPARE(lines.size(), 35);
+    QCOMPARE(lines.at(9).second, QStringLiteral("33.33"));
+    QCOMPARE(lines.at(3).second, QString());   // absent
+
+    view.setSerieShowFlag(1, false);
+    lines = view.callout()->lineTexts();
+    QCOMPARE(lines.size(), 34);
+    QCOMPARE(lines.at(0).second, QStringLiteral("40.00"));
+    QCOMPARE(lines.at(8).second, QStringLiteral("33.33"));   // closed up
+    QCOMPARE(view.callout()->lineCount(), 35);
+    view.setDisableAllShowFlag();
+    QCOMPARE(view.callout()->boxHeight(), 0.0);
+    QVERIFY(view.callout()->lineTexts().isEmpty());
+}
+
+void TestMimgWidgets::hoverFollowsTheNearestImage()
+{
+    loadStore({30, 31, 32, 33, 34});
+    ImgTempChartView view;
+    view.resize(800, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    QTRY_VERIFY(view.chart()->plotArea().width() > 0);
+    view.showHoverItems();   // nothing hovered yet: nothing to show
+    QVERIFY(!view.callout()->isVisible());
+    QVERIFY(!view.hoverLine()->isVisible());
+
+    // moves closer together than 50 ms are dropped; this one comes later
+    QTest::qWait(60);
+    const QPointF near2 = view.scenePosition(1.8, 31.6);   // rounds to image 2 (index 1)
+    QTest::mouseMove(view.viewport(), view.mapFromScene(near2));
+    QTRY_VERIFY(view.callout()->isVisible());
+    QCOMPARE(view.callout()->imageIndex(), 2);
+    QVERIFY(view.hoverLine()->isVisible());
+    QCOMPARE(view.hoverLine()->line().x1(), view.scenePosition(2, 32).x());
+    view.hideHoverItems();
+    QVERIFY(!view.callout()->isVisible());
+    view.showHoverItems();
+    QVERIFY(view.callout()->isVisible() && view.hoverLine()->isVisible());
+}
+
+QTEST_MAIN(TestMimgWidgets)
+#include "tst_mimgwidgets.moc"

@@ -1,0 +1,366 @@
+#include "imgtempchartview.h"
+
+#include "mimgmanager.h"
+#include "mimgvocabulary.h"
+#include "tempcallout.h"
+
+#include <cf.h>
+#include <cu.h>
+
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+constexpr int MoveIntervalMs = 50;
+
+QFont pixelFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Round to the nearest integer, halves upward.
+int roundHalfUp(double v)
+{
+    return int(std::floor(v + 0.5));
+}
+
+} // namespace
+
+ImgTempChartView::ImgTempChartView(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_showFlags(TargetCount, true)
+{
+    setScene(new QGraphicsScene(this));
+    setDragMode(QGraphicsView::NoDrag);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCursor(Qt::PointingHandCursor);
+    setRenderHint(QPainter::Antialiasing);
+    m_lastMove.start();
+
+    m_chart = new QChart;
+    m_chart->setFont(pixelFont(m_chart->font(), 14));
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins(0, 0, 0, 0));
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setDropShadowEnabled(false);
+    scene()->addItem(m_chart);
+
+    m_hoverLine = new QGraphicsLineItem(m_chart);
+    QPen dotted(QColor(150, 150, 150), 2, Qt::DotLine);
+    m_hoverLine->setPen(dotted);
+    m_hoverLine->setZValue(10);
+    setMouseTracking(true);
+    m_callout = new TempCallout(m_chart);
+    m_callout->hide();
+    m_hoverLine->hide();
+}
+
+ImgTempChartView::~ImgTempChartView() = default;
+
+QString ImgTempChartView::tempAxisTitle() const
+{
+    return tr("温度( %1 )").arg(*CF::GRTE_UnitTemp());
+}
+
+void ImgTempChartView::setSegmentCount(int count)
+{
+    while (m_lineList.size() > count) {
+        QLineSeries *line = m_lineList.takeLast();
+        QScatterSeries *marker = m_markerList.takeLast();
+        m_segmentTargets.removeLast();
+        m_chart->removeSeries(line);
+        m_chart->removeSeries(marker);
+        delete line;
+        delete marker;
+    }
+    while (m_lineList.size() < count) {
+        auto *line = new QLineSeries(m_chart);
+        auto *marker = new QScatterSeries(m_chart);
+        m_chart->addSeries(line);
+        m_chart->addSeries(marker);
+        line->attachAxis(m_xAxis);
+        line->attachAxis(m_yAxis);
+        marker->attachAxis(m_xAxis);
+        marker->attachAxis(m_yAxis);
+        marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        marker->setMarkerSize(10);
+        m_lineList.append(line);
+        m_markerList.append(marker);
+        m_segmentTargets.append(-1);   // colours are set below
+    }
+}
+
+void ImgTempChartView::updateChart(int sortType)
+{
+    const QVector<QVector<QPointF>> &series = gMImgManager.chartSeries(sortType);
+    const sw_temp_units unit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    double low = 1000.0;
+    double high = -1000.0;
+
+    struct Segment
+    {
+        int target;
+        QVector<QPointF> points;
+    };
+    QVector<Segment> segments;
+    for (int i = 0; i < TargetCount && i < series.size(); ++i) {
+        if (!m_showFlags.at(i))
+            continue;
+        QVector<QPointF> run;
+        for (const QPointF &p : series.at(i)) {
+            if (float(p.y()) == SImgInfo::AbsentValue) {
+                if (!run.isEmpty())
+                    segments.append({i, run});
+                run.clear();
+                continue;
+            }
+            const double v = CU::TempconverC2Fk(float(p.y()), unit);
+            run.append(QPointF(p.x(), v));
+            low = qMin(low, v);
+            high = qMax(high, v);
+        }
+        if (!run.isEmpty())
+            segments.append({i, run});
+    }
+
+    if (!m_xAxis) {
+        m_xAxis = new QCategoryAxis(m_chart);
+        m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        m_xAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+        m_xAxis->setGridLineVisible(false);
+        m_xAxis->setStartValue(-1);
+        m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+        m_yAxis = new QValueAxis(m_chart);
+        m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+        m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    }
+
+    setSegmentCount(segments.size());
+    for (int k = 0; k < segments.size(); ++k) {
+        const Segment &segment = segments.at(k);
+        QLineSeries *line = m_lineList.at(k);
+        QScatterSeries *marker = m_markerList.at(k);
+        if (m_segmentTargets.at(k) != segment.target) {
+            const QColor color = mimgChartColors.value(segment.target);
+            line->setPen(QPen(color, 2));
+            marker->setColor(color);
+            marker->setBorderColor(Qt::black);
+            m_segmentTargets[k] = segment.target;
+        }
+        line->replace(segment.points);
+        marker->replace(segment.points);
+    }
+
+    // image axis: -1 .. n with the labels 1 .. n at 0 .. n - 1
+    const int n = gMImgManager.imgCount();
+    if (n != m_imageCount || m_xAxis->count() != n) {
+        for (const QString &label : m_xAxis->categoriesLabels())
+            m_xAxis->remove(label);
+        for (int i = 0; i < n; ++i)
+            m_xAxis->append(QString::number(i + 1), i);
+        m_imageCount = n;
+    }
+    m_xAxis->setRange(-1, n);
+
+    if (low > high) {
+        // nothing plotted: a fixed range rather than the inverted empty one
+        m_rangeMin = EmptyRangeMin;
+        m_rangeMax = EmptyRangeMax;
+    } else {
+        m_rangeMin = std::trunc((low * 0.5 - 1.0) * 2.0);
+        m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
+    }
+    // Every change of the axis lays its labels out again: change only what differs.
+    if (m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax) {
+        m_yAxis->setRange(m_rangeMin, m_rangeMax);
+        setRoundTicks();
+    }
+    const QString title = tempAxisTitle();
+    if (m_yAxis->titleText() != title)
+        m_yAxis->setTitleText(title);
+
+    m_callout->setSortType(sortType);
+    m_chart->show();
+}
+
+void ImgTempChartView::setRoundTicks()
+{
+    // about six labels on whole steps of 1, 2 or 5 times a power of ten
+    const double rough = (m_rangeMax - m_rangeMin) / 6.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (rough > step)
+            step = power * factor;
+    const double anchor = std::ceil(m_rangeMin / step) * step;
+    const QString format = step < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
+    if (m_yAxis->tickType() != QValueAxis::TicksDynamic)
+        m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    if (m_yAxis->tickAnchor() != anchor)
+        m_yAxis->setTickAnchor(anchor);
+    if (m_yAxis->tickInterval() != step)
+        m_yAxis->setTickInterval(step);
+    if (m_yAxis->labelFormat() != format)
+        m_yAxis->setLabelFormat(format);
+}
+
+void ImgTempChartView::updateTempAxis()
+{
+    if (!m_yAxis)
+        return;
+    m_yAxis->setRange(m_rangeMin, m_rangeMax);
+    m_yAxis->setTitleText(tempAxisTitle());
+    m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+    m_chart->show();
+}
+
+void ImgTempChartView::hideHoverItems()
+{
+    m_callout->hide();
+    m_hoverLine->hide();
+}
+
+void ImgTempChartView::showHoverItems()
+{
+    // Only after a hover: before it there is no image to point at.
+    if (m_hoverIndex < 0)
+        return;
+    m_callout->show();
+    m_hoverLine->show();
+}
+
+void ImgTempChartView::hideChart()
+{
+    m_chart->hide();
+}
+
+QPicture ImgTempChartView::chartPicture() const
+{
+    const bool calloutShown = m_callout->isVisible();
+    const bool lineShown = m_hoverLine->isVisible();
+    m_callout->hide();
+    m_hoverLine->hide();
+    QPicture picture;
+    QPainter painter(&picture);
+    const QRect source = viewport()->rect();
+    const_cast<ImgTempChartView *>(this)->render(&painter, QRectF(QPointF(0, 0), QSizeF(source.size())), source);
+    painter.end();
+    picture.setBoundingRect(QRect(QPoint(0, 0), source.size()));
+    m_callout->setVisible(calloutShown);
+    m_hoverLine->setVisible(lineShown);
+    return picture;
+}
+
+void ImgTempChartView::setSerieShowFlag(qint8 flag, bool isShow)
+{
+    if (flag < 0 || flag >= TargetCount || m_showFlags.at(flag) == isShow)
+        return;
+    m_showFlags[flag] = isShow;
+    m_callout->setSerieShown(flag, isShow);
+    m_shownCount += isShow ? 1 : -1;
+}
+
+void ImgTempChartView::setEnableAllShowFlag()
+{
+    m_showFlags.fill(true);
+    m_shownCount = TargetCount;
+    m_callout->setAllShown();
+}
+
+void ImgTempChartView::setDisableAllShowFlag()
+{
+    m_showFlags.fill(false);
+    m_shownCount = 0;
+    m_callout->setAllHidden();
+    m_callout->hide();
+}
+
+QPointF ImgTempChartView::scenePosition(double x, double v) const
+{
+    const QRectF plot = m_chart->plotArea();
+    const double xMin = -1.0, xMax = qMax(0, m_imageCount);
+    const double px = plot.left() + (x - xMin) / (xMax - xMin) * plot.width();
+    const double py = plot.bottom() - (v - m_rangeMin) / (m_rangeMax - m_rangeMin) * plot.height();
+    return m_chart->mapToScene(QPointF(px, py));
+}
+
+QPointF ImgTempChartView::valueAt(const QPointF &scenePos) const
+{
+    const QRectF plot = m_chart->plotArea();
+    const QPointF p = m_chart->mapFromScene(scenePos);
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return QPointF(-2, m_rangeMin - 1);
+    const double xMin = -1.0, xMax = qMax(0, m_imageCount);
+    return QPointF(xMin + (p.x() - plot.left()) / plot.width() * (xMax - xMin),
+                   m_rangeMin + (plot.bottom() - p.y()) / plot.height() * (m_rangeMax - m_rangeMin));
+}
+
+void ImgTempChartView::updatePlotEnds()
+{
+    m_plotBottom = int(scenePosition(0, m_rangeMin).y());
+    m_plotTop = int(scenePosition(0, m_rangeMax).y());
+}
+
+void ImgTempChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_lastMove.elapsed() < MoveIntervalMs)
+        return;
+    m_lastMove.restart();
+    if (m_chart->isVisible() && m_xAxis) {
+        updatePlotEnds();
+        const QPointF value = valueAt(mapToScene(event->pos()));
+        const int x = roundHalfUp(value.x());
+        const int v = roundHalfUp(value.y());
+        if (x >= 0 && x <= m_imageCount - 1 && v >= std::floor(m_rangeMin) && v <= std::ceil(m_rangeMax)) {
+            const qreal px = scenePosition(x, v).x();
+            m_hoverLine->setLine(px, m_plotBottom, px, m_plotTop);
+            m_hoverLine->show();
+            m_hoverIndex = x;
+            m_hoverValue = v;
+            m_callout->setAnchor(x, event->pos());
+            m_callout->setZValue(11);
+            if (m_shownCount > 0)
+                m_callout->show();
+        }
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void ImgTempChartView::resizeEvent(QResizeEvent *event)
+{
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(event->size())));
+    m_chart->resize(event->size());
+    if (m_chart->layout())
+        m_chart->layout()->activate();
+    updatePlotEnds();
+    if (m_hoverIndex >= 0) {
+        const QPointF at = scenePosition(m_hoverIndex, m_hoverValue);
+        m_hoverLine->setLine(at.x(), m_plotBottom, at.x(), m_plotTop);
+        m_callout->setAnchor(m_hoverIndex, at);
+        m_callout->setZValue(11);
+    }
+    QGraphicsView::resizeEvent(event);
+}
+
+void ImgTempChartView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_yAxis)
+        m_yAxis->setTitleText(tempAxisTitle());
+    QGraphicsView::changeEvent(event);
+}

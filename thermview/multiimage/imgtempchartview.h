@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QList>
+#include <QPicture>
+#include <QVector>
+
+#include <QtCharts/QChartGlobal>
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QCategoryAxis;
+class QChart;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+QT_CHARTS_END_NAMESPACE
+
+class QGraphicsLineItem;
+class TempCallout;
+
+// The multi-image temperature chart: per measurement target a coloured
+// line with round markers over the images in the page's order, values in
+// the display unit; a run of present values is one line, an absent value
+// leaves a gap. A vertical hover line and a callout follow the mouse.
+//
+// Data comes from gMImgManager at every updateChart. The series objects are
+// kept between rebuilds and refilled, so that a rebuild costs about what the
+// points cost; the set of series on the chart is always exactly the run
+// segments of the shown targets.
+class ImgTempChartView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    static constexpr int TargetCount = 35;
+    // The temperature axis when nothing is plotted (display unit).
+    static constexpr double EmptyRangeMin = 0.0;
+    static constexpr double EmptyRangeMax = 50.0;
+
+    explicit ImgTempChartView(QWidget *parent = nullptr);
+    ~ImgTempChartView() override;
+
+    // Rebuilds series and axes from the store in the order of sortType
+    // (0 by name, 1 by date) and shows the chart.
+    void updateChart(int sortType);
+    // The temperature axis again with the stored range and the current unit
+    // in its title; shows the chart.
+    void updateTempAxis();
+    QVector<bool> serieShowFlags() const { return m_showFlags; }
+    void hideHoverItems();
+    void showHoverItems();
+    void hideChart();
+
+    // The chart as shown (hover items hidden meanwhile), recorded for
+    // drawing into a report page on any thread, and its size.
+    QPicture chartPicture() const;
+
+    QtCharts::QChart *chart() const { return m_chart; }
+    QtCharts::QCategoryAxis *imageAxis() const { return m_xAxis; }
+    QtCharts::QValueAxis *tempAxis() const { return m_yAxis; }
+    const QList<QtCharts::QLineSeries *> &lineList() const { return m_lineList; }
+    const QList<QtCharts::QScatterSeries *> &markerList() const { return m_markerList; }
+    // The target (0..34) of each entry of lineList.
+    const QVector<int> &segmentTargets() const { return m_segmentTargets; }
+    TempCallout *callout() const { return m_callout; }
+    QGraphicsLineItem *hoverLine() const { return m_hoverLine; }
+    double rangeMin() const { return m_rangeMin; }
+    double rangeMax() const { return m_rangeMax; }
+    int shownCount() const { return m_shownCount; }
+    // Scene position of image x at temperature v, and the inverse.
+    QPointF scenePosition(double x, double v) const;
+    QPointF valueAt(const QPointF &scenePos) const;
+
+public slots:
+    void setSerieShowFlag(qint8 flag, bool isShow);
+    void setEnableAllShowFlag();
+    void setDisableAllShowFlag();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updatePlotEnds();
+    void setRoundTicks();
+    void setSegmentCount(int count);
+    QString tempAxisTitle() const;
+
+    QtCharts::QChart *m_chart = nullptr;
+    QtCharts::QCategoryAxis *m_xAxis = nullptr;
+    QtCharts::QValueAxis *m_yAxis = nullptr;
+    double m_rangeMin = EmptyRangeMin;
+    double m_rangeMax = EmptyRangeMax;
+    int m_imageCount = 0;
+    QList<QtCharts::QLineSeries *> m_lineList;
+    QList<QtCharts::QScatterSeries *> m_markerList;
+    QVector<int> m_segmentTargets;
+    QVector<bool> m_showFlags;
+    int m_shownCount = TargetCount;
+    QGraphicsLineItem *m_hoverLine = nullptr;
+    TempCallout *m_callout = nullptr;
+    int m_plotBottom = 0;
+    int m_plotTop = 0;
+    int m_hoverIndex = -1;
+    int m_hoverValue = 0;
+    QElapsedTimer m_lastMove;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "mimgreports.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+class DororButton;
+class LabelElider;
+class MImgAnalysisData;
+class MenuWidget;
+class QMenu;
+struct MImgAnalysisForm;
+struct MimgListItem;
+
+// Page 3 of the main window: the multi-image analysis. Up to twenty camera
+// images of any model are gathered into one analysis; the page finds each
+// file's model from its end, hands the files to the readers, which fill
+// gMImgManager, and rebuilds its image list, chart and two tables from the
+// store after every change. The analysis (which images, their order, the
+// note) is kept in an MImgAnalysisData and saved as a JSON file.
+//
+// GUI thread only. Dialogs and messages go through DialogProvider.
+class MImgAnalysisWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxImageCount = 20;
+
+    explicit MImgAnalysisWidget(QWidget *parent = nullptr);
+    ~MImgAnalysisWidget() override;
+
+    // Checks, finds the model of and loads at most limit of paths, in order,
+    // then rebuilds the views from the store. Missing, already loaded,
+    // unreadable and unrecognised files are skipped; files the readers
+    // refuse are named in one message.
+    void addImageFiles(const QStringList &paths, int limit);
+    // List, chart, labels and both tables from the store.
+    void updateAllViews();
+    void updateImgInfoTable();
+    void updateCountInfoTable(bool clear);
+    // The chart with a legend band of the shown targets above it.
+    QImage chartImage();
+    // Everything a report reads, taken now.
+    MImgReportSources reportSources();
+
+    // The model of a camera file by the page's rule: ".jpg" looks at E-72,
+    // E-73 and E-28, ".bmp" at E-72 only (suffixes in any letter case);
+    // -1 for any other file or one that cannot be read.
+    static int probeDevType(const QString &path);
+
+    const MImgAnalysisForm *form() const { return ui; }
+    MImgAnalysisData *analysisData() const { return m_data; }
+    int sortType() const { return m_sortType; }
+    int imgCount() const { return m_imgCount; }
+    bool allSelected() const { return m_allSelected; }
+    DororButton *selectButton() const { return m_selectButton; }
+    MenuWidget *contextMenuWidget() const { return m_menuWidget; }
+    QMenu *contextMenu() const { return m_menu; }
+
+signals:
+    void imageSysAnalysis(QString filepath);
+
+public slots:
+    void delTabCurrentChanged(int index);
+    void updateSettingParm();
+
+    void on_addImgButton_clicked();
+    void on_rmImgButton_clicked();
+    void on_modImgButton_clicked();
+    void on_readButton_clicked();
+    void on_saveButton_clicked();
+    void on_toSaveButton_clicked();
+    void on_imgButton_clicked();
+    void on_pdfButton_clicked();
+    void on_wordButton_clicked();
+    void on_noteTextEdit_textChanged();
+    void on_imgListWidget_customContextMenuRequested(const QPoint &pos);
+    void onSelectBtnClicked();
+    void delRowCheckStateChange(int row, bool checked);
+    void delSortTypeChange(int type);
+    void delMenuActionClicked(QString actionName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateHeaders();
+    void initContextMenu();
+    void initImgInfoTable();
+    void initCountInfoTable();
+    void retranslateMenu();
+    void reloadAnalysis();
+    void openItem(MimgListItem *item);
+    void saveAnalysisTo(const QString &path);
+    void markChanged();
+    void syncSortMenu();
+    // The cached picture of an image file; made again (and *changed set)
+    // only when the file changed, which is looked at after a load.
+    QIcon thumbnail(const QString &path, bool *changed);
+    QString formatTemp(float celsius, const QString &unit) const;
+
+    MImgAnalysisForm *ui;
+    DororButton *m_selectButton = nullptr;
+    QMenu *m_menu = nullptr;
+    MenuWidget *m_menuWidget = nullptr;
+    QStringList m_menuKeys;
+    LabelElider *m_elider = nullptr;
+    int m_sortType = 1;
+    int m_imgCount = 0;
+    bool m_allSelected = true;
+    MImgAnalysisData *m_data = nullptr;
+    QString m_reportDir;
+
+    // Thumbnails by path, made again only when the file changed.
+    struct Thumbnail
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QIcon icon;
+    };
+    QHash<QString, Thumbnail> m_thumbnails;
+    bool m_recheckThumbnails = true;
+};

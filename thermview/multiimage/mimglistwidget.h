@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QIcon>
+#include <QList>
+#include <QListView>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+// One tile of the multi-image page's image column: an image of the
+// analysis, or the add tile that ends the column.
+struct MimgListItem
+{
+    bool addTile = false;
+    QIcon icon;      // thumbnail of the image file; null for the add tile
+    QString path;    // full path of the image file; empty for the add tile
+};
+
+// The tiles of the image column. Owns its items; always holds the add tile,
+// which the page keeps last by inserting images before it.
+class MimgListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        IconRole = 10001,
+        AddTileRole = 10003,
+    };
+
+    explicit MimgListModel(QObject *parent = nullptr);
+    ~MimgListModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    // Takes ownership; null is ignored; row clamped to 0 .. count.
+    void insertItem(int row, MimgListItem *item);
+    // Deletes every item and starts again from a fresh add tile alone.
+    void reset();
+    // Deletes every item, then holds items (ownership taken, nulls
+    // dropped) followed by a fresh add tile: one reset for the whole list.
+    void setItems(const QList<MimgListItem *> &items);
+    MimgListItem *item(int row) const;
+
+private:
+    QList<MimgListItem *> m_items;
+};
+
+// Paints the rounded thumbnail tiles with their numbers, and the add tile.
+class MimgDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int TileWidth = 160;
+    static constexpr int TileHeight = 140;
+
+    explicit MimgDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QPixmap m_addPixmap;
+};
+
+// The image column of the multi-image page: one numbered tile per image in
+// the page's order, then the add tile.
+class MimgListWidget : public QListView
+{
+    Q_OBJECT
+public:
+    explicit MimgListWidget(QWidget *parent = nullptr);
+
+    void clearItems();
+    void insertItem(int row, MimgListItem *item);
+    // The whole column at once: items, then the add tile.
+    void setItems(const QList<MimgListItem *> &items);
+    // The paths of the image tiles in row order.
+    QStringList paths() const;
+    // The items of the selected rows in selection order (null for a row
+    // beyond the list).
+    QList<MimgListItem *> selectedItems() const;
+    MimgListItem *itemAt(int row) const;
+    int itemCount() const;
+    MimgListModel *listModel() const { return m_model; }
+
+signals:
+    void itemDoubleClicked(MimgListItem *item);
+    void itemClicked(MimgListItem *item);
+    // Only for image tiles: selecting the add tile (the last row) is not reported.
+    void currentRowChanged(QModelIndex current, int row);
+
+public slots:
+    void emitItemDoubleClicked(const QModelIndex &index);
+    void emitItemClicked(const QModelIndex &index);
+    void emitCurrentRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+private:
+    MimgListModel *m_model;
+    MimgDelegate *m_delegate;
+};
