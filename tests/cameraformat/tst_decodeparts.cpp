@@ -3,6 +3,7 @@
 // give the same temperatures, tools and texts; the readers that take a
 // device give from a buffer what they give from the file.
 #include "camerafilebuilder.h"
+#include "endianarray.h"
 #include "fiskelfile.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfile.h"
@@ -115,6 +116,8 @@ private slots:
     void sidePanelFromMemory_data() { addDamages(); }
     void sidePanelFromMemory();
     void videoTrailerInMemoryIsWhatRewriteWrites();
+    void bulkSwapIsTheOneByOneSwap_data();
+    void bulkSwapIsTheOneByOneSwap();
 };
 
 void TestDecodeParts::radiometricBody()
@@ -324,6 +327,37 @@ void TestDecodeParts::videoTrailerInMemoryIsWhatRewriteWrites()
     QVERIFY(!message.isEmpty());
     QVERIFY(VideoTrailerRewriter::newTrailer(QByteArray(layout.size(), '\0'), layout, QString(), QString(), 0)
                 .isEmpty());
+}
+
+void TestDecodeParts::bulkSwapIsTheOneByOneSwap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    for (int stride : {4, 8}) {
+        for (int count : {0, 1, 3, 4, 5, 13, 64})
+            QTest::addRow("%d values, stride %d", count, stride) << count << stride;
+    }
+}
+
+void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
+{
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    QByteArray src(count * stride + 3, Qt::Uninitialized);
+    for (int i = 0; i < src.size(); ++i)
+        src[i] = char(i * 37 + 11);
+    // from an odd address, as records in a file lie
+    const char *in = src.constData() + 3;
+    QVector<quint32> big(count + 1, 0xA5A5A5A5u), little(count + 1, 0xA5A5A5A5u);
+    EndianArray::fromBigEndian32(in, count, stride, big.data());
+    EndianArray::fromLittleEndian32(in, count, stride, little.data());
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(big[i], qFromBigEndian<quint32>(in + i * stride));
+        QCOMPARE(little[i], qFromLittleEndian<quint32>(in + i * stride));
+    }
+    // nothing written past the last value
+    QCOMPARE(big[count], 0xA5A5A5A5u);
+    QCOMPARE(little[count], 0xA5A5A5A5u);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

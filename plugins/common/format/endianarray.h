@@ -53,4 +53,26 @@ inline void fromBigEndian32(const void *src, int count, int stride, void *dst)
     }
 }
 
+// The same for little-endian values: exactly the bits
+// qFromLittleEndian<quint32> gives.
+inline void fromLittleEndian32(const void *src, int count, int stride, void *dst)
+{
+    const auto *in = static_cast<const uchar *>(src);
+    auto *out = static_cast<uchar *>(dst);
+    int i = 0;
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (stride == 8) {
+        for (; i + 4 <= count; i += 4) {
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i + 16));
+            _mm_storeu_ps(reinterpret_cast<float *>(out + 4 * i), _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const quint32 v = qFromLittleEndian<quint32>(in + qptrdiff(i) * stride);
+        std::memcpy(out + 4 * i, &v, 4);
+    }
+}
+
 } // namespace EndianArray

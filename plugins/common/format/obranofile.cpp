@@ -4,6 +4,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "endianarray.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -124,8 +125,7 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     f.temperatures.resize(PixelCount);
     float *temps = f.temperatures.data();
     const char *entry = block + 8 * FrameParamCount;
-    for (int i = 0; i < PixelCount; ++i)
-        temps[i] = qFromLittleEndian<float>(entry + 8 * i);
+    EndianArray::fromLittleEndian32(entry, PixelCount, 8, temps);
     if (everything) {
         // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
         QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
