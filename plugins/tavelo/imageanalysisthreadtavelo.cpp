@@ -29,14 +29,27 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
             *errorMessage = message;
         return false;
     };
+    if (CU::getKivIRSize(devType).isEmpty())
+        return fail(CameraFileError::unknownModel());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CameraFileError::cannotOpen());
+    return readRadiometricData(file, devType, record, visibleImage, transform, errorMessage, visibleJpeg);
+}
+
+bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType, ImageInfoRecord *record,
+                                                    QImage *visibleImage, const QTransform &transform,
+                                                    QString *errorMessage, QByteArray *visibleJpeg)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
     const QSize irSize = CU::getKivIRSize(devType);
     const int w = irSize.width(), h = irSize.height();
     if (w <= 0 || h <= 0)
         return fail(CameraFileError::unknownModel());
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(CameraFileError::cannotOpen());
 
     const TrailerLayout layout = TrailerLayout::forDevType(devType);
     RadiometricJpeg::Body body;
@@ -54,7 +67,8 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     if (stated.isValid() && stated != irSize)
         return fail(CameraFileError::damaged());
     if (!body.visibleConsistent)
-        qWarning() << "visible picture larger than any camera writes, ignored:" << path;
+        qWarning() << "visible picture larger than any camera writes, ignored:"
+                   << (qobject_cast<QFile *>(&file) ? static_cast<QFile &>(file).fileName() : QString());
 
     // everything is read: fill the record from here on
     ImageInfoRecord next = *record;
@@ -65,20 +79,24 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     info.minTemp = 10000.0f;
     info.maxTemp = -100.0f;
     info.centreTemp = 0.0f;
-    const int centre = (h / 2) * w + w / 2;
+    const float *temps = body.temperatures.constData();
+    int minAt = -1, maxAt = -1;
     for (int i = 0; i < n; ++i) {
-        const float t = body.temperatures[i];
+        const float t = temps[i];
         if (t < info.minTemp) {
             info.minTemp = t;
-            info.minPos = QPointF(i % w, i / w);
+            minAt = i;
         }
         if (t > info.maxTemp) {
             info.maxTemp = t;
-            info.maxPos = QPointF(i % w, i / w);
+            maxAt = i;
         }
-        if (i == centre)
-            info.centreTemp = t;
     }
+    if (minAt >= 0)
+        info.minPos = QPointF(minAt % w, minAt / w);
+    if (maxAt >= 0)
+        info.maxPos = QPointF(maxAt % w, maxAt / w);
+    info.centreTemp = temps[(h / 2) * w + w / 2];
     info.centrePos = QPointF(w / 2, h / 2);
     next.setMaxMinCenterInfo(info);
     next.setDevType(devType);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTransform>
 
+class QIODevice;
+
 // The worker of a Tavelo analysis window: holds the frames of the open
 // file, renders them on each tick (256 x 192 for types 4 and 8, 320 x 240
 // for type 3), answers the view's measurement requests and keeps the
@@ -35,6 +37,10 @@ public:
     // given, receives the visible picture's stored bytes (empty when the
     // picture is null), so that a save can keep them unchanged.
     bool readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
+                             QImage *visibleImage, const QTransform &transform,
+                             QString *errorMessage = nullptr, QByteArray *visibleJpeg = nullptr);
+    // The same from an open device: a file, or a photo held in memory.
+    bool readRadiometricData(QIODevice &file, int devType, ImageInfoRecord *record,
                              QImage *visibleImage, const QTransform &transform,
                              QString *errorMessage = nullptr, QByteArray *visibleJpeg = nullptr);
 

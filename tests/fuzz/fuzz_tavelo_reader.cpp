@@ -20,6 +20,10 @@
 //   byte 3  tile length in pixel records, less one
 //   body    the file (not expanded) or tile + front + trailer (expanded)
 //
+// Everything is read from memory through the readers' device overloads:
+// no input touches the disk, so the target runs thousands of inputs a
+// second.
+//
 // Built twice by tv_add_fuzz_target: the libFuzzer program (clang) and a
 // replay of the committed corpus tests/fuzz/corpus/fuzz_tavelo_reader/ that
 // CTest runs with any compiler.
@@ -35,11 +39,9 @@
 #include "trailerprobe.h"
 #include "videotrailerrewriter.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QTransform>
 
@@ -47,28 +49,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
-
-QString g_path;
-
-// Removes the scratch file when the fuzzer exits.
-struct ScratchFile
-{
-    ~ScratchFile()
-    {
-        if (!g_path.isEmpty())
-            QFile::remove(g_path);
-    }
-} g_scratch;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
-}
 
 int typeFromSelector(int selector, const QByteArray &body)
 {
@@ -83,6 +65,8 @@ int typeFromSelector(int selector, const QByteArray &body)
     return 4;
 }
 
+// The expanded file goes to one buffer kept from input to input: a photo's
+// worth of fresh memory for every input would cost more than reading it.
 QByteArray expand(const QByteArray &body, int tileRecords, int devType)
 {
     const int trailer = TrailerLayout::StandardSize;
@@ -92,7 +76,8 @@ QByteArray expand(const QByteArray &body, int tileRecords, int devType)
     const QSize ir = CU::getKivIRSize(devType);
     const int pixelBytes = ir.width() * ir.height() * 8;
     const int front = body.size() - tileBytes - trailer;
-    QByteArray file(front + pixelBytes + trailer, Qt::Uninitialized);
+    static QByteArray file;
+    file.resize(front + pixelBytes + trailer);
     char *out = file.data();
     std::memcpy(out, body.constData() + tileBytes, size_t(front));
     out += front;
@@ -135,10 +120,21 @@ void decodeTrailers(const QByteArray &file)
     }
 }
 
-void readAsAnalysisWindow(const QString &path, int devType, const quint8 *header)
+// A read-only device over bytes that stay alive for the call.
+struct MemoryFile : QBuffer
+{
+    explicit MemoryFile(const QByteArray &bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+};
+
+void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *header)
 {
     TaveloSideInfo side;
-    if (TaveloSidePanelReader::read(path, &side) && side.devType != devType)
+    MemoryFile file(bytes);
+    if (TaveloSidePanelReader::read(file, QString(), &side) && side.devType != devType)
         devType = side.devType;
 
     ImageAnalysisThreadTavelo worker;
@@ -149,7 +145,7 @@ void readAsAnalysisWindow(const QString &path, int devType, const quint8 *header
     // the harness picks
     const QTransform transform = (header[2] & 3) == 0 ? side.viewTransform : transformFor(header[2]);
     QByteArray visibleJpeg;
-    if (!worker.readRadiometricData(path, devType, &record, &visible, transform, nullptr, &visibleJpeg))
+    if (!worker.readRadiometricData(file, devType, &record, &visible, transform, nullptr, &visibleJpeg))
         return;
     if (!visibleJpeg.isEmpty() && visible.isNull())
         __builtin_trap(); // kept bytes always decode
@@ -190,11 +186,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // image plug-ins (the JPEG reader) are found through the application
     static QCoreApplication app(*argc, *argv);
-    // the scratch file lives in memory where the system offers it: every
-    // input writes and reads a whole photo
-    const QDir scratch(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                           : QDir::tempPath());
-    g_path = scratch.filePath(QStringLiteral("fuzz_tavelo_%1.jpg").arg(::getpid()));
     return 0;
 }
 
@@ -206,29 +197,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray body(reinterpret_cast<const char *>(data) + 4, int(size) - 4);
     const int devType = typeFromSelector(header[0] & 3, body);
     const QByteArray file = (header[0] & 0x04) ? expand(body, header[3] + 1, devType) : body;
-    if (!writeFile(g_path, file))
-        return 0;
 
     decodeTrailers(file);
-    (void)TrailerProbe::probeDevType(g_path);
-    (void)TrailerProbe::probeShotTime(g_path, devType);
-    readAsAnalysisWindow(g_path, devType, header);
+    {
+        MemoryFile probe(file);
+        (void)TrailerProbe::probeDevType(probe);
+        (void)TrailerProbe::probeShotTime(probe, devType);
+    }
+    readAsAnalysisWindow(file, devType, header);
 
     if (header[0] & 0x10) {
-        const bool rewritten = VideoTrailerRewriter::rewrite(g_path, TrailerLayout(),
-                                                            QStringLiteral("notes"),
-                                                            QStringLiteral("qr"), QString());
-        QFile after(g_path);
-        if (!after.open(QIODevice::ReadOnly))
+        // the video trailer rewrite, on the bytes it would write
+        const TrailerLayout layout;
+        const QByteArray trailer = VideoTrailerRewriter::newTrailer(
+            file.right(layout.size()), layout, QStringLiteral("notes"), QStringLiteral("qr"), 0);
+        if (trailer.isEmpty())
+            return 0;
+        // a done rewrite keeps the file's size
+        if (trailer.size() != layout.size() || file.size() < layout.size())
             __builtin_trap();
-        const QByteArray now = after.readAll();
-        // a refused rewrite leaves the file as it was; a done one keeps its size
-        if (!rewritten && now != file)
-            __builtin_trap();
-        if (rewritten && now.size() != file.size())
-            __builtin_trap();
+        // the side panel reads the trailer alone
+        MemoryFile after(trailer);
         TaveloSideInfo side;
-        (void)TaveloSidePanelReader::read(g_path, &side);
+        (void)TaveloSidePanelReader::read(after, QString(), &side);
     }
     return 0;
 }

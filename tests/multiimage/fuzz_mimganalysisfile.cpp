@@ -5,6 +5,15 @@
 
 #include <QJsonObject>
 
+#ifdef FUZZ_LSAN_SUPPRESSIONS
+// Qt 5.15's JSON parser leaks values replaced by duplicate keys: see the
+// suppression file for why it is Qt's and how narrowly it is suppressed.
+extern "C" const char *__lsan_default_options()
+{
+    return "suppressions=" FUZZ_LSAN_SUPPRESSIONS ":fast_unwind_on_malloc=0";
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzInput(data, size);

@@ -9,10 +9,13 @@
 #include "ressikfilebuilder.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -106,6 +109,8 @@ private slots:
     void adbChainChecked();
     void typeWithoutLayoutIsAllAbsent();
     void loadSkipsUnreadableFilesAndReportsThem();
+    void scanFrameAsAPlainScan_data();
+    void scanFrameAsAPlainScan();
 
 private:
     QTemporaryDir m_dir;
@@ -487,6 +492,86 @@ void TestMImgFileReader::loadSkipsUnreadableFilesAndReportsThem()
     QVERIFY(!loadImgInfo(path("short.jpg"), 0, store, &message));
     QVERIFY(!message.isEmpty());
     QCOMPARE(store.imgCount(), 1);
+}
+
+void TestMImgFileReader::scanFrameAsAPlainScan_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("withNaN");
+    for (int seed = 1; seed <= 6; ++seed)
+        QTest::addRow("seed %d%s", seed, seed > 3 ? " with NaNs" : "") << seed << (seed > 3);
+}
+
+// Frame extremes and every rectangle's and ellipse's maximum, minimum, sum
+// and count, bit for bit what a scan of pixel after pixel in row order
+// gives (a NaN never taken as an extreme), for boxes of every shape and
+// place, also reaching past the frame.
+void TestMImgFileReader::scanFrameAsAPlainScan()
+{
+    QFETCH(int, seed);
+    QFETCH(bool, withNaN);
+    QRandomGenerator random{quint32(seed)};
+    const int w = 37 + seed * 11, h = 29 + seed * 7;
+    QVector<float> frame(w * h);
+    for (float &t : frame)
+        t = float(-40.0 + random.bounded(440.0));
+    if (withNaN) {
+        for (int k = 0; k < 20; ++k)
+            frame[random.bounded(w * h)] = std::numeric_limits<float>::quiet_NaN();
+    }
+
+    MImgToolResults results;
+    for (int k = 0; k < 12; ++k) {
+        const int x = random.bounded(-20, w + 5), y = random.bounded(-20, h + 5);
+        const int bw = random.bounded(0, w), bh = random.bounded(0, h);
+        SRectToolInfo r;
+        r.x = x;
+        r.y = y;
+        r.width = bw;
+        r.height = bh;
+        results.rects.append(r);
+        SCircleToolInfo c;
+        c.setBox(x, y, bw, bh);
+        results.circles.append(c);
+    }
+    MImgToolResults expected = results;
+    MImgFileReader::scanFrame(frame.constData(), w, h, &results);
+
+    const auto takeInto = [](SRectToolInfo &r, float t) {
+        if (t > r.maxTemp)
+            r.maxTemp = t;
+        if (t < r.minTemp)
+            r.minTemp = t;
+        r.sum += t;
+        ++r.count;
+    };
+    const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    float maxT = -1000.0f, minT = 1000.0f;
+    for (float t : frame) {
+        if (t > maxT)
+            maxT = t;
+        if (t < minT)
+            minT = t;
+    }
+    QVERIFY(same(results.maxTemp, maxT));
+    QVERIFY(same(results.minTemp, minT));
+    for (int k = 0; k < expected.rects.size(); ++k) {
+        SRectToolInfo &r = expected.rects[k];
+        SCircleToolInfo &c = expected.circles[k];
+        for (int py = qMax(0, r.y); py <= qMin(h - 1, r.y + r.height); ++py)
+            for (int px = qMax(0, r.x); px <= qMin(w - 1, r.x + r.width); ++px) {
+                takeInto(r, frame[py * w + px]);
+                if (c.contains(px, py))
+                    takeInto(c, frame[py * w + px]);
+            }
+        const SRectToolInfo *pairs[][2] = {{&r, &results.rects[k]}, {&c, &results.circles[k]}};
+        for (const auto &pair : pairs) {
+            QCOMPARE(pair[1]->count, pair[0]->count);
+            QVERIFY(std::memcmp(&pair[1]->sum, &pair[0]->sum, sizeof(double)) == 0);
+            QVERIFY(same(pair[1]->maxTemp, pair[0]->maxTemp));
+            QVERIFY(same(pair[1]->minTemp, pair[0]->minTemp));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMImgFileReader)

@@ -17,7 +17,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -254,14 +259,131 @@ bool clipBox(const SRectToolInfo &r, int w, int h, int *x0, int *x1, int *y0, in
     return true;
 }
 
-void take(SRectToolInfo &r, float t)
+// A tool's pixels as runs of a row, in scan order.
+struct Run
 {
-    if (t > r.maxTemp)
-        r.maxTemp = t;
-    if (t < r.minTemp)
-        r.minTemp = t;
-    r.sum += t;
-    ++r.count;
+    const float *t;
+    int n;
+};
+
+// The sum of the runs' values formed value after value in scan order.
+double sequentialSum(double sum, const std::vector<Run> &runs)
+{
+    for (const Run &run : runs)
+        for (int i = 0; i < run.n; ++i)
+            sum += run.t[i];
+    return sum;
+}
+
+// Maximum and minimum (a NaN never taken: t > max and t < min decide), sum
+// and count of a tool's runs. The sum is exactly the one formed value after
+// value in scan order. It is formed in four partial sums where that is
+// provably the same: the values are floats, so each is a multiple of the
+// least unit u of the smallest magnitude among them, and every partial sum
+// (in any order) is a multiple of u no larger than count x the largest
+// magnitude; below 2^52 u such sums are exact in a double, so no order
+// rounds and all orders agree. Otherwise (and for a NaN or an infinity)
+// the sum is formed again value after value.
+void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
+{
+    float maxT = r.maxTemp, minT = r.minTemp;
+    float absMax = 0.0f, absMinNonZero = std::numeric_limits<float>::infinity();
+    double partial = 0.0;
+    qint64 count = 0;
+#ifdef __SSE2__
+    const __m128 signBit = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
+    const __m128 inf = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    __m128 maxV = _mm_set1_ps(maxT), minV = _mm_set1_ps(minT), absMaxV = zero, absMinV = inf;
+    __m128d sum0 = _mm_setzero_pd(), sum1 = _mm_setzero_pd();
+#endif
+    for (const Run &run : runs) {
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= run.n; i += 4) {
+            const __m128 t = _mm_loadu_ps(run.t + i);
+            maxV = _mm_max_ps(t, maxV);   // t > max ? t : max, lane by lane
+            minV = _mm_min_ps(t, minV);   // t < min ? t : min
+            const __m128 a = _mm_andnot_ps(signBit, t);
+            absMaxV = _mm_max_ps(a, absMaxV);
+            const __m128 isZero = _mm_cmpeq_ps(a, zero);
+            absMinV = _mm_min_ps(_mm_or_ps(_mm_and_ps(isZero, inf), _mm_andnot_ps(isZero, a)), absMinV);
+            sum0 = _mm_add_pd(sum0, _mm_cvtps_pd(t));
+            sum1 = _mm_add_pd(sum1, _mm_cvtps_pd(_mm_movehl_ps(t, t)));
+        }
+#endif
+        for (; i < run.n; ++i) {
+            const float t = run.t[i];
+            maxT = t > maxT ? t : maxT;
+            minT = t < minT ? t : minT;
+            const float a = std::fabs(t);
+            absMax = a > absMax ? a : absMax;
+            if (a != 0.0f && a < absMinNonZero)
+                absMinNonZero = a;
+            partial += t;
+        }
+        count += run.n;
+    }
+#ifdef __SSE2__
+    float lanes[16];
+    _mm_storeu_ps(lanes, maxV);
+    _mm_storeu_ps(lanes + 4, minV);
+    _mm_storeu_ps(lanes + 8, absMaxV);
+    _mm_storeu_ps(lanes + 12, absMinV);
+    for (int k = 0; k < 4; ++k) {
+        maxT = lanes[k] > maxT ? lanes[k] : maxT;
+        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
+        absMax = lanes[8 + k] > absMax ? lanes[8 + k] : absMax;
+        absMinNonZero = lanes[12 + k] < absMinNonZero ? lanes[12 + k] : absMinNonZero;
+    }
+    double sums[4];
+    _mm_storeu_pd(sums, sum0);
+    _mm_storeu_pd(sums + 2, sum1);
+    partial += (sums[0] + sums[1]) + (sums[2] + sums[3]);
+#endif
+    r.maxTemp = maxT;
+    r.minTemp = minT;
+    bool exact = r.sum == 0.0 && std::isfinite(partial) && std::isfinite(absMax);
+    if (exact && absMinNonZero != std::numeric_limits<float>::infinity()) {
+        int e = 0;
+        std::frexp(absMinNonZero, &e);   // a float of exponent e is a multiple of 2^(e - 24)
+        exact = double(count) * absMax < std::ldexp(1.0, 52 + e - 24);
+    }
+    r.sum = exact ? partial : sequentialSum(r.sum, runs);
+    r.count += qint32(count);
+}
+
+// Maximum and minimum of n values, a NaN never taken, in independent lanes
+// that stay in vector registers.
+void frameExtremes(const float *temps, int n, float *maxOut, float *minOut)
+{
+    float maxT = -1000.0f, minT = 1000.0f;
+    int i = 0;
+#ifdef __SSE2__
+    // _mm_max_ps(a, b) is a > b ? a : b and _mm_min_ps(a, b) a < b ? a : b,
+    // lane by lane: a NaN in a never replaces b
+    __m128 max0 = _mm_set1_ps(maxT), max1 = max0, min0 = _mm_set1_ps(minT), min1 = min0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
+        max0 = _mm_max_ps(a, max0);
+        max1 = _mm_max_ps(b, max1);
+        min0 = _mm_min_ps(a, min0);
+        min1 = _mm_min_ps(b, min1);
+    }
+    float lanes[8];
+    _mm_storeu_ps(lanes, _mm_max_ps(max0, max1));
+    _mm_storeu_ps(lanes + 4, _mm_min_ps(min0, min1));
+    for (int k = 0; k < 4; ++k) {
+        maxT = lanes[k] > maxT ? lanes[k] : maxT;
+        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
+    }
+#endif
+    for (; i < n; ++i) {
+        const float t = temps[i];
+        maxT = t > maxT ? t : maxT;
+        minT = t < minT ? t : minT;
+    }
+    *maxOut = maxT;
+    *minOut = minT;
 }
 
 } // namespace
@@ -271,35 +393,7 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
     if (!temps || w <= 0 || h <= 0)
         return;
     results->hasFrame = true;
-    const int n = w * h;
-    // eight independent lanes so that the compiler can keep them in vector
-    // registers; a NaN never replaces a lane's value, as in a plain scan
-    constexpr int Lanes = 8;
-    float maxLane[Lanes], minLane[Lanes];
-    for (int k = 0; k < Lanes; ++k) {
-        maxLane[k] = -1000.0f;
-        minLane[k] = 1000.0f;
-    }
-    int i = 0;
-    for (; i + Lanes <= n; i += Lanes) {
-        for (int k = 0; k < Lanes; ++k) {
-            const float t = temps[i + k];
-            maxLane[k] = t > maxLane[k] ? t : maxLane[k];
-            minLane[k] = t < minLane[k] ? t : minLane[k];
-        }
-    }
-    for (int k = 0; i < n; ++i, ++k) {
-        const float t = temps[i];
-        maxLane[k] = t > maxLane[k] ? t : maxLane[k];
-        minLane[k] = t < minLane[k] ? t : minLane[k];
-    }
-    float maxT = -1000.0f, minT = 1000.0f;
-    for (int k = 0; k < Lanes; ++k) {
-        maxT = maxLane[k] > maxT ? maxLane[k] : maxT;
-        minT = minLane[k] < minT ? minLane[k] : minT;
-    }
-    results->maxTemp = maxT;
-    results->minTemp = minT;
+    frameExtremes(temps, w * h, &results->maxTemp, &results->minTemp);
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
@@ -320,12 +414,14 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
         }
     }
     int x0, x1, y0, y1;
+    std::vector<Run> runs;
     for (SRectToolInfo &r : results->rects) {
         if (!clipBox(r, w, h, &x0, &x1, &y0, &y1))
             continue;
+        runs.clear();
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                take(r, temps[y * w + x]);
+            runs.push_back({temps + y * w + x0, x1 - x0 + 1});
+        takeRuns(r, runs);
     }
     QVector<float> columnTerms;
     for (SCircleToolInfo &c : results->circles) {
@@ -336,13 +432,22 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
         columnTerms.resize(x1 - x0 + 1);
         for (int x = x0; x <= x1; ++x)
             columnTerms[x - x0] = c.termX(x);
+        const float *terms = columnTerms.constData();
+        runs.clear();
         for (int y = y0; y <= y1; ++y) {
+            // A column's term falls, then rises, with x (it grows with the
+            // truncated distance from the centre), so the pixels of a row
+            // inside the ellipse are one run.
             const float rowTerm = c.termY(y);
-            const float *row = temps + y * w;
-            for (int x = x0; x <= x1; ++x)
-                if (columnTerms[x - x0] + rowTerm <= 1.0f)
-                    take(c, row[x]);
+            int first = 0, last = x1 - x0;
+            while (first <= last && !(terms[first] + rowTerm <= 1.0f))
+                ++first;
+            while (last >= first && !(terms[last] + rowTerm <= 1.0f))
+                --last;
+            if (first <= last)
+                runs.push_back({temps + y * w + x0 + first, last - first + 1});
         }
+        takeRuns(c, runs);
     }
 }
 
@@ -382,12 +487,14 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     next.devType = devType;
     MImgToolResults results;
     QString message;
+    QByteArray bytes;
 
     switch (devType) {
     case 0:
     case 1: {
         RessikFile f;
-        if (!RessikFile::read(path, &f, &message) || f.devType != devType)
+        if (!FormatRules::readWholeFile(path, &bytes, &message)
+            || !RessikFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
@@ -404,7 +511,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         const TrailerLayout layout = TrailerLayout::forDevType(devType);
         RadiometricJpeg::Body body;
         AnalysisTrailer trailer;
-        if (!RadiometricJpeg::readBody(file, ir.width(), ir.height(), layout, &body, &message)
+        if (!RadiometricJpeg::readBody(file, ir.width(), ir.height(), layout, &body, &message,
+                                       DecodeParts::Measurements)
             || !TrailerCodec::readTrailer(file, layout, &trailer, &message))
             return fail(errorMessage, message);
         if (CU::getKivdevType(trailer.header.deviceName) != devType)
@@ -416,7 +524,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 2: {
         ObranoFile f;
-        if (!ObranoFile::read(path, &f, &message))
+        if (!FormatRules::readWholeFile(path, &bytes, &message)
+            || !ObranoFile::decode(bytes, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeSeconds * 1000, Qt::UTC);
         addSlots(&results, f.toolSlots, devType, true);
@@ -426,7 +535,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     case 9:
     case 10: {
         FiskelFile f;
-        if (!FiskelFile::read(path, &f, &message) || f.devType != devType)
+        if (!FormatRules::readWholeFile(path, &bytes, &message)
+            || !FiskelFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
@@ -444,7 +554,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 7: {
         LorvanFile f;
-        if (!LorvanFile::read(path, &f, &message))
+        if (!FormatRules::readWholeFile(path, &bytes, &message)
+            || !LorvanFile::decode(bytes, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeMs, Qt::UTC);
         next.values[0] = f.maxTemp;

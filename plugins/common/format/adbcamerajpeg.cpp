@@ -1,6 +1,7 @@
 #include "adbcamerajpeg.h"
 
 #include "camerafileerror.h"
+#include "endianarray.h"
 #include "formatrules.h"
 
 #include <QDebug>
@@ -70,8 +71,7 @@ bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString 
     AdbCameraJpeg f;
     const char *temps = chain.data() + TempHeadSize;
     f.temperatures.resize(PixelCount);
-    for (int i = 0; i < PixelCount; ++i)
-        f.temperatures[i] = qFromBigEndian<float>(temps + 4 * i);
+    EndianArray::fromBigEndian32(temps, PixelCount, 4, f.temperatures.data());
     f.shotTimeMs = qFromBigEndian<qint64>(end - ShotTimeFromEnd);
 
     if (chain.nextLength(false) >= 0 && chain.nextLength(false) >= 0) {

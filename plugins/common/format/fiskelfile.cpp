@@ -5,6 +5,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "endianarray.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -96,6 +97,11 @@ QVector<FiskelFile::Tool> FiskelFile::tools() const
 
 bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage)
 {
+    return decode(bytes, out, errorMessage, DecodeParts::Everything);
+}
+
+bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage, DecodeParts parts)
+{
     const qint64 size = bytes.size();
     if (size < TrailerSize)
         return fail(errorMessage, CameraFileError::damaged());
@@ -124,13 +130,19 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     FiskelFile f;
     f.devType = type;
     f.irSize = ir;
-    f.visibleJpeg = QByteArray(data + pictureStart, length);
     f.temperatures.resize(int(n));
-    f.raw.resize(int(n));
+    float *temps = f.temperatures.data();
     const char *p = data + pixelStart;
-    for (int i = 0; i < n; ++i, p += 8) {
-        f.temperatures[i] = qFromBigEndian<float>(p);
-        f.raw[i] = qFromBigEndian<qint32>(p + 4);
+    if (parts == DecodeParts::Everything) {
+        f.visibleJpeg = QByteArray(data + pictureStart, length);
+        f.raw.resize(int(n));
+        qint32 *raw = f.raw.data();
+        for (int i = 0; i < n; ++i, p += 8) {
+            temps[i] = qFromBigEndian<float>(p);
+            raw[i] = qFromBigEndian<qint32>(p + 4);
+        }
+    } else {
+        EndianArray::fromBigEndian32(p, int(n), 8, temps);
     }
     f.notes = t.notes.notes;
     f.imgLeftOffset = t.notes.fuseLeftOffset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "decodeparts.h"
 #include "cameraheader.h"
 #include "toolslot.h"
 
@@ -87,6 +88,8 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of
     // the frame, or its header names neither type 9 nor 10.
     static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage = nullptr);
+    // Measurements leaves raw and visibleJpeg empty.
+    static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, FiskelFile *out, QString *errorMessage = nullptr);
     static QByteArray encode(const FiskelFile &file, const QByteArray &displayJpeg);
     static bool write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,

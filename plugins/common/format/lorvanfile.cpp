@@ -70,17 +70,22 @@ void LorvanFile::computeExtremes()
     float maxT = -100.0f, minT = 10000.0f;
     QPoint maxP, minP;
     const int n = qMin(temperatures.size(), w * h);
+    int maxAt = -1, minAt = -1;
     for (int i = 0; i < n; ++i) {
         const float t = temperatures[i];
         if (t > maxT) {
             maxT = t;
-            maxP = QPoint(i % w, i / w);
+            maxAt = i;
         }
         if (t < minT) {
             minT = t;
-            minP = QPoint(i % w, i / w);
+            minAt = i;
         }
     }
+    if (maxAt >= 0)
+        maxP = QPoint(maxAt % w, maxAt / w);
+    if (minAt >= 0)
+        minP = QPoint(minAt % w, minAt / w);
     const int centre = (h / 2) * w + w / 2;
     maxTemp = maxT;
     minTemp = minT;
@@ -102,6 +107,11 @@ void LorvanFile::repairGrayEdges(QByteArray *gray, int rowBytes)
 }
 
 bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage)
+{
+    return decode(bytes, out, errorMessage, DecodeParts::Everything);
+}
+
+bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage, DecodeParts parts)
 {
     const QSize ir = irSize(), vs = visibleSize();
     const qint64 n = qint64(ir.width()) * ir.height();
@@ -137,10 +147,11 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(block + 516));
     const char *frame = block + ParamBlockSize;
     f.temperatures.resize(int(n));
-    for (int i = 0; i < n; ++i)
-        f.temperatures[i] = qFromLittleEndian<float>(frame + 4 * i);
-    f.gray = QByteArray(frame + 4 * n, int(4 * n));
-    f.visibleRgb = QByteArray(frame + 8 * n, int(3 * v));
+    qFromLittleEndian<quint32>(frame, n, f.temperatures.data());
+    if (parts == DecodeParts::Everything) {
+        f.gray = QByteArray(frame + 4 * n, int(4 * n));
+        f.visibleRgb = QByteArray(frame + 8 * n, int(3 * v));
+    }
     const char *tail = end - 72;
     f.tailTexts = {QByteArray(tail, 12), QByteArray(tail + 12, 12), QByteArray(tail + 32, 12)};
     f.shotTimeMs = qFromLittleEndian<qint64>(tail + 24);

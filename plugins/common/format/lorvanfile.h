@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "decodeparts.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -80,6 +81,9 @@ struct CAMERAFORMAT_EXPORT LorvanFile
     static void repairGrayEdges(QByteArray *gray, int rowBytes);
 
     static bool decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage = nullptr);
+    // Measurements leaves gray and visibleRgb empty (the extremes are kept:
+    // they are the file's measurements).
+    static bool decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, LorvanFile *out, QString *errorMessage = nullptr);
     static QByteArray encode(const LorvanFile &file, const QByteArray &displayJpeg);
     static bool write(const QString &path, const LorvanFile &file, const QByteArray &displayJpeg,

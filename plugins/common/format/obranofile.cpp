@@ -4,6 +4,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "endianarray.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -92,6 +93,12 @@ void ObranoFile::setViewTransform(const QTransform &t)
 
 bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage)
 {
+    return decode(bytes, out, errorMessage, DecodeParts::Everything);
+}
+
+bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+{
+    const bool everything = parts == DecodeParts::Everything;
     const int size = bytes.size();
     if (size < TailSize)
         return fail(errorMessage, CameraFileError::damaged());
@@ -108,7 +115,7 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     int bmpSize = 0;
     if (visible[0] == 'B' && visible[1] == 'M')
         bmpSize = qFromLittleEndian<qint32>(visible + 2);
-    if (bmpSize > 0 && bmpSize <= VisibleAreaSize)
+    if (everything && bmpSize > 0 && bmpSize <= VisibleAreaSize)
         f.visibleBmp = QByteArray(visible, bmpSize);
 
     // The size check above covers every fixed offset below.
@@ -118,18 +125,19 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     f.temperatures.resize(PixelCount);
     float *temps = f.temperatures.data();
     const char *entry = block + 8 * FrameParamCount;
-    for (int i = 0; i < PixelCount; ++i)
-        temps[i] = qFromLittleEndian<float>(entry + 8 * i);
-    // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
-    QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
-    char *sp = stream.data();
-    for (int k = 0; k < ColourEntries; ++k)
-        std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
-    f.colors.resize(PixelCount);
-    quint32 *colors = f.colors.data();
-    const auto *c = reinterpret_cast<const uchar *>(sp);
-    for (int i = 0; i < PixelCount; ++i)
-        colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
+    EndianArray::fromLittleEndian32(entry, PixelCount, 8, temps);
+    if (everything) {
+        // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
+        QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
+        char *sp = stream.data();
+        for (int k = 0; k < ColourEntries; ++k)
+            std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
+        f.colors.resize(PixelCount);
+        quint32 *colors = f.colors.data();
+        const auto *c = reinterpret_cast<const uchar *>(sp);
+        for (int i = 0; i < PixelCount; ++i)
+            colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
+    }
 
     const char *notes = end - NotesFromEnd;
     f.notes = TextSlot::decode(notes, 476);
@@ -138,8 +146,10 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     for (int i = 0; i < 6; ++i)
         f.transformValues[i] = qFromLittleEndian<float>(notes + 496 + 4 * i);
 
-    f.raw.resize(PixelCount);
-    qFromLittleEndian<quint16>(end - RawFromEnd, PixelCount, f.raw.data());
+    if (everything) {
+        f.raw.resize(PixelCount);
+        qFromLittleEndian<quint16>(end - RawFromEnd, PixelCount, f.raw.data());
+    }
 
     const char *fb = end - FieldsFromEnd;
     auto i32 = [fb](int offset) { return qFromLittleEndian<qint32>(fb + offset); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "decodeparts.h"
 #include "toolslot.h"
 
 #include <QByteArray>
@@ -86,6 +87,8 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // Reads a whole Obrano file held in memory. False with a message when it
     // is shorter than 2,793,346 bytes or names another model; out untouched.
     static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage = nullptr);
+    // Measurements leaves raw, colors and visibleBmp empty.
+    static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, ObranoFile *out, QString *errorMessage = nullptr);
     // The display BMP followed by the 2,793,346 bytes of the file's values.
     // Empty when the frames have the wrong size or the visible BMP does not

@@ -3,6 +3,7 @@
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "endianarray.h"
 #include "jpegrgbdecoder.h"
 
 #include <QBuffer>
@@ -23,10 +24,12 @@ bool readAt(QIODevice &file, qint64 pos, qint64 size, QByteArray *out)
     return out->size() == size;
 }
 
-} // namespace
-
-bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
-                               Body *out, QString *errorMessage)
+// The checks and the decoding of readBody and decodeBody. fetch(pos, size,
+// out) gives size bytes at pos of a file of fileSize bytes, or false when
+// they cannot be had.
+template <typename Fetch>
+bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const TrailerLayout &layout,
+               DecodeParts parts, RadiometricJpeg::Body *out, QString *errorMessage)
 {
     auto fail = [errorMessage](const QString &message) {
         if (errorMessage)
@@ -36,28 +39,31 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
         return fail(CameraFileError::damaged());
     const int n = width * height;
-    const qint64 fileSize = file.size();
-    if (fileSize < minimumSize(n, layout))
+    if (fileSize < RadiometricJpeg::minimumSize(n, layout))
         return fail(CameraFileError::damaged());
 
     const qint64 pixelStart = fileSize - layout.size() - qint64(n) * 8;
     QByteArray bytes;
-    if (!readAt(file, pixelStart - 4, 4 + qint64(n) * 8, &bytes))
+    if (!fetch(pixelStart - 4, 4 + qint64(n) * 8, &bytes))
         return fail(CameraFileError::cannotRead());
 
     // The length copy and every pixel record in one pass over the bytes.
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
     const qint32 length = qFromBigEndian<qint32>(p);
     p += 4;
-    Body body;
+    RadiometricJpeg::Body body;
     body.temperatures.resize(n);
-    body.raw.resize(n);
     float *temps = body.temperatures.data();
-    quint16 *raw = body.raw.data();
-    for (int i = 0; i < n; ++i, p += 8) {
-        const quint32 bits = qFromBigEndian<quint32>(p);
-        std::memcpy(temps + i, &bits, sizeof bits);
-        raw[i] = qFromBigEndian<quint16>(p + 6); // the low 16 bits of the BE int32
+    if (parts == DecodeParts::Everything) {
+        body.raw.resize(n);
+        quint16 *raw = body.raw.data();
+        for (int i = 0; i < n; ++i, p += 8) {
+            const quint32 bits = qFromBigEndian<quint32>(p);
+            std::memcpy(temps + i, &bits, sizeof bits);
+            raw[i] = qFromBigEndian<quint16>(p + 6); // the low 16 bits of the BE int32
+        }
+    } else {
+        EndianArray::fromBigEndian32(p, n, 8, temps);
     }
 
     // The picture's own length field must repeat the copy and the picture
@@ -66,28 +72,70 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     const qint64 room = pixelStart - 8; // bytes in front of the length field
     QByteArray field;
     if (length == 0) {
-        if (!readAt(file, pixelStart - 8, 4, &field))
+        if (!fetch(pixelStart - 8, 4, &field))
             return fail(CameraFileError::damaged());
         const quint32 stored = qFromBigEndian<quint32>(field.constData());
-        if (stored != NoPicture && stored != 0)
+        if (stored != RadiometricJpeg::NoPicture && stored != 0)
             return fail(CameraFileError::damaged());
     } else {
         if (length < 0 || qint64(length) > room)
             return fail(CameraFileError::damaged());
-        if (!readAt(file, pixelStart - 8 - length, 4, &field))
+        if (!fetch(pixelStart - 8 - length, 4, &field))
             return fail(CameraFileError::damaged());
         if (qFromBigEndian<quint32>(field.constData()) != quint32(length))
             return fail(CameraFileError::damaged());
-        if (length > MaxVisibleBytes) {
+        if (length > RadiometricJpeg::MaxVisibleBytes) {
             // far larger than any camera writes: treated as missing, never
             // read into memory
             body.visibleConsistent = false;
-        } else if (!readAt(file, pixelStart - 4 - length, length, &body.visibleJpeg)) {
-            return fail(CameraFileError::cannotRead());
+        } else if (parts == DecodeParts::Everything) {
+            if (!fetch(pixelStart - 4 - length, length, &body.visibleJpeg))
+                return fail(CameraFileError::cannotRead());
+            // a real copy: the bytes fetched may only be borrowed
+            body.visibleJpeg.detach();
         }
     }
     *out = body;
     return true;
+}
+
+} // namespace
+
+bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
+                               Body *out, QString *errorMessage)
+{
+    return readBody(file, width, height, layout, out, errorMessage, DecodeParts::Everything);
+}
+
+// The bytes of a device that holds them all in memory (a buffer), so that
+// they are read where they lie instead of copied; null for any other device.
+static const QByteArray *bytesInMemory(QIODevice &file)
+{
+    auto *buffer = qobject_cast<QBuffer *>(&file);
+    return buffer && buffer->isReadable() ? &buffer->data() : nullptr;
+}
+
+bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
+                               Body *out, QString *errorMessage, DecodeParts parts)
+{
+    if (const QByteArray *bytes = bytesInMemory(file))
+        return decodeBody(*bytes, width, height, layout, out, errorMessage, parts);
+    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *bytes) {
+        return readAt(file, pos, size, bytes);
+    };
+    return parseBody(file.size(), fetch, width, height, layout, parts, out, errorMessage);
+}
+
+bool RadiometricJpeg::decodeBody(const QByteArray &file, int width, int height, const TrailerLayout &layout,
+                                 Body *out, QString *errorMessage, DecodeParts parts)
+{
+    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *bytes) {
+        if (pos < 0 || size < 0 || pos + size > file.size())
+            return false;
+        *bytes = QByteArray::fromRawData(file.constData() + pos, int(size));
+        return true;
+    };
+    return parseBody(file.size(), fetch, width, height, layout, parts, out, errorMessage);
 }
 
 QImage RadiometricJpeg::decodeVisible(const QByteArray &jpeg)
@@ -118,7 +166,8 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
     const qint64 size = file.size();
     if (size < 4 || size > MaxScan || !file.seek(0))
         return false;
-    const QByteArray bytes = file.read(size);
+    const QByteArray *inMemory = bytesInMemory(file);
+    const QByteArray bytes = inMemory ? *inMemory : file.read(size);
     const int n = bytes.size();
     if (n >= 72) {
         // a model slot holding a proper text names a model, only not one

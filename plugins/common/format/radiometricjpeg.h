@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "decodeparts.h"
 #include "trailerlayout.h"
 
 #include <QByteArray>
@@ -50,6 +51,14 @@ public:
     // does not fit in front of the pixel records.
     static bool readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
                          Body *out, QString *errorMessage = nullptr);
+    static bool readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
+                         Body *out, QString *errorMessage, DecodeParts parts);
+    // The same from a whole file held in memory; the pixel records are
+    // read where they lie, without a copy. Measurements leaves raw and
+    // visibleJpeg empty (visibleConsistent still tells).
+    static bool decodeBody(const QByteArray &file, int width, int height, const TrailerLayout &layout,
+                           Body *out, QString *errorMessage = nullptr,
+                           DecodeParts parts = DecodeParts::Everything);
 
     // The visible JPEG decoded straight into RGB888; null when missing,
     // undecodable or larger than MaxVisibleBytes or MaxVisibleSide.

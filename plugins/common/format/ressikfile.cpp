@@ -11,8 +11,6 @@
 #include "textslot.h"
 #include "trailercodec.h"
 
-#include <QBuffer>
-
 #include <cmath>
 
 namespace {
@@ -71,17 +69,22 @@ void RessikFile::computeExtremes()
     info.minTemp = 10000.0f;
     info.maxTemp = -100.0f;
     const int n = qMin(temperatures.size(), w * h);
+    int minAt = -1, maxAt = -1;
     for (int i = 0; i < n; ++i) {
         const float t = temperatures[i];
         if (t < info.minTemp) {
             info.minTemp = t;
-            info.minPos = QPointF(i % w, i / w);
+            minAt = i;
         }
         if (t > info.maxTemp) {
             info.maxTemp = t;
-            info.maxPos = QPointF(i % w, i / w);
+            maxAt = i;
         }
     }
+    if (minAt >= 0)
+        info.minPos = QPointF(minAt % w, minAt / w);
+    if (maxAt >= 0)
+        info.maxPos = QPointF(maxAt % w, maxAt / w);
     const int centre = (h / 2) * w + w / 2;
     info.centreTemp = centre < n ? temperatures[centre] : 0.0f;
     info.centrePos = QPointF(w / 2, h / 2);
@@ -89,6 +92,11 @@ void RessikFile::computeExtremes()
 }
 
 bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage)
+{
+    return decode(bytes, out, errorMessage, DecodeParts::Everything);
+}
+
+bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage, DecodeParts parts)
 {
     constexpr int T = TrailerLayout::StandardSize;
     if (bytes.size() < T)
@@ -100,12 +108,9 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
         return fail(errorMessage, CameraFileError::unknownModel());
     const QSize ir = KivCatalogue::irSize(type);
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
     RadiometricJpeg::Body body;
-    if (!RadiometricJpeg::readBody(buffer, ir.width(), ir.height(), TrailerLayout(), &body,
-                                   errorMessage))
+    if (!RadiometricJpeg::decodeBody(bytes, ir.width(), ir.height(), TrailerLayout(), &body,
+                                     errorMessage, parts))
         return false;
     AnalysisTrailer t;
     if (!TrailerCodec::decode(bytes.right(T), TrailerLayout(), &t))
@@ -142,7 +147,8 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     const float scale = p.floatField(47);
     f.fusion.visibleScale = (std::isfinite(scale) && scale >= 0.1f && scale <= 4.0f)
                                 ? scale : DefaultVisibleScale;
-    f.computeExtremes();
+    if (parts == DecodeParts::Everything)
+        f.computeExtremes();
     *out = f;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "analysistrailer.h"
 #include "cameraformat_global.h"
+#include "decodeparts.h"
 #include "imageinforecord.h"
 
 #include <QByteArray>
@@ -86,6 +87,8 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // the user when it is shorter than its layout or names no Ressik model;
     // out is untouched then.
     static bool decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage = nullptr);
+    // Measurements also leaves the record's extremes unset.
+    static bool decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, RessikFile *out, QString *errorMessage = nullptr);
 
     // The whole file: displayJpeg, then the visible picture, the frame and

@@ -21,7 +21,17 @@ bool TaveloSidePanelReader::read(const QString &path, TaveloSideInfo *out, QStri
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(CameraFileError::cannotOpen());
+    return read(file, path, out, errorMessage);
+}
 
+bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSideInfo *out,
+                                 QString *errorMessage)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
     const TrailerLayout standard;
     const qint64 size = file.size();
     if (size < standard.size())

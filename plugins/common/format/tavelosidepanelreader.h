@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 // Reads the camera header, voice flag, QR text and notes block of a photo
 // or video of device types 3, 4 or 8.
 class CAMERAFORMAT_EXPORT TaveloSidePanelReader
@@ -14,6 +16,11 @@ public:
     // the three models. Otherwise false with a message for the user, out
     // untouched and nothing more read.
     static bool read(const QString &path, TaveloSideInfo *out, QString *errorMessage = nullptr);
+    // The same from an open device (a file, or a photo held in memory).
+    // path names the photo for its voice note ("…mic.wav" beside it); an
+    // empty path gives no voice note.
+    static bool read(QIODevice &file, const QString &path, TaveloSideInfo *out,
+                     QString *errorMessage = nullptr);
 
     static bool isTaveloType(int devType) { return devType == 3 || devType == 4 || devType == 8; }
 };

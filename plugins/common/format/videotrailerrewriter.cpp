@@ -24,7 +24,37 @@ bool sameFile(const QString &a, const QString &b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+// The camera header of a trailer (the last layout.size() bytes of a
+// video), or false with a message when it is too short or names no model.
+bool headerOf(const QByteArray &trailer, const TrailerLayout &layout, QByteArray *header,
+              QString *errorMessage)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
+    if (trailer.size() < layout.size())
+        return fail(CameraFileError::damaged());
+    const QByteArray bytes = trailer.mid(trailer.size() - layout.headerFromEnd(), TrailerLayout::HeaderSize);
+    const QString model = TextSlot::decode(bytes.constData() + 20, TrailerLayout::HeaderTextSize);
+    if (CU::getKivdevType(model) < 0)
+        return fail(CameraFileError::damaged());
+    *header = bytes;
+    return true;
+}
+
 } // namespace
+
+QByteArray VideoTrailerRewriter::newTrailer(const QByteArray &oldTrailer, const TrailerLayout &layout,
+                                            const QString &notes, const QString &qrText,
+                                            qint32 voiceFlag, QString *errorMessage)
+{
+    QByteArray header;
+    if (!headerOf(oldTrailer, layout, &header, errorMessage))
+        return QByteArray();
+    return TrailerCodec::encodeVideoTrailer(notes, qrText, header, layout, voiceFlag);
+}
 
 bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
                                    const QString &qrText, const QString &voicePath,
@@ -41,14 +71,15 @@ bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &lay
     const qint64 size = source.size();
     if (size < layout.size())
         return fail(CameraFileError::damaged());
-    if (!source.seek(size - layout.headerFromEnd()))
+    if (!source.seek(size - layout.size()))
         return fail(CameraFileError::cannotRead());
-    const QByteArray header = source.read(TrailerLayout::HeaderSize);
-    if (header.size() != TrailerLayout::HeaderSize)
+    const QByteArray oldTrailer = source.read(layout.size());
+    if (oldTrailer.size() != layout.size())
         return fail(CameraFileError::cannotRead());
-    const QString model = TextSlot::decode(header.constData() + 20, TrailerLayout::HeaderTextSize);
-    if (CU::getKivdevType(model) < 0)
-        return fail(CameraFileError::damaged());
+    QByteArray header;
+    QString message;
+    if (!headerOf(oldTrailer, layout, &header, &message))
+        return fail(message);
 
     // The note to keep goes whole to a temporary name beside the video's own
     // note name; it replaces whatever note is there (the note of an older

@@ -3,6 +3,7 @@
 #include "cameraformat_global.h"
 #include "trailerlayout.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Gives a recorded video a new trailer: the notes, an all-zero parameter
@@ -20,4 +21,12 @@ public:
     static bool rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
                         const QString &qrText, const QString &voicePath,
                         QString *errorMessage = nullptr);
+
+    // The trailer rewrite() puts in place of oldTrailer, the last
+    // layout.size() bytes of a video, with voiceFlag. Empty (with a message
+    // for the user) when rewrite() would refuse the video: oldTrailer is
+    // shorter than the trailer or its header names no known model.
+    static QByteArray newTrailer(const QByteArray &oldTrailer, const TrailerLayout &layout,
+                                 const QString &notes, const QString &qrText, qint32 voiceFlag,
+                                 QString *errorMessage = nullptr);
 };

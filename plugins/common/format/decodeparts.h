@@ -1,0 +1,13 @@
+#pragma once
+
+// How much of a camera file a codec's decode fills.
+enum class DecodeParts {
+    // Everything the file holds.
+    Everything,
+    // What measuring needs: the temperatures, the tool slots, the texts,
+    // the parameters and the shot time. The raw frame and the pictures
+    // (visible, colour, grey) are left empty, and where a codec computes
+    // the frame's extremes only for display it leaves them unset. A file
+    // is accepted or refused exactly as with Everything.
+    Measurements,
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QtEndian>
+
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Arrays of big-endian 32-bit values (temperatures as float bits) turned
+// into native order in one pass, four at a time where the processor
+// allows: a whole frame at the speed of a copy.
+namespace EndianArray {
+
+#ifdef __SSE2__
+// The bytes of each 32-bit lane reversed.
+inline __m128i byteSwap32(__m128i v)
+{
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));   // bytes within 16-bit halves
+    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1));             // the halves
+    return _mm_shufflehi_epi16(v, _MM_SHUFFLE(2, 3, 0, 1));
+}
+#endif
+
+// count values read from src, one every stride bytes (stride 4: packed; 8:
+// the first half of 8-byte records), written packed to dst (4 bytes each,
+// not overlapping src). Exactly the bits qFromBigEndian<quint32> gives.
+inline void fromBigEndian32(const void *src, int count, int stride, void *dst)
+{
+    const auto *in = static_cast<const uchar *>(src);
+    auto *out = static_cast<uchar *>(dst);
+    int i = 0;
+#ifdef __SSE2__
+    if (stride == 4) {
+        for (; i + 4 <= count; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * i));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4 * i), byteSwap32(v));
+        }
+    } else if (stride == 8) {
+        for (; i + 4 <= count; i += 4) {
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i + 16));
+            // the first word of each of the four records
+            const __m128i v = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4 * i), byteSwap32(v));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const quint32 v = qFromBigEndian<quint32>(in + qptrdiff(i) * stride);
+        std::memcpy(out + 4 * i, &v, 4);
+    }
+}
+
+// The same for little-endian values: exactly the bits
+// qFromLittleEndian<quint32> gives.
+inline void fromLittleEndian32(const void *src, int count, int stride, void *dst)
+{
+    const auto *in = static_cast<const uchar *>(src);
+    auto *out = static_cast<uchar *>(dst);
+    int i = 0;
+#if defined(__SSE2__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (stride == 8) {
+        for (; i + 4 <= count; i += 4) {
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float *>(in + 8 * i + 16));
+            _mm_storeu_ps(reinterpret_cast<float *>(out + 4 * i), _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const quint32 v = qFromLittleEndian<quint32>(in + qptrdiff(i) * stride);
+        std::memcpy(out + 4 * i, &v, 4);
+    }
+}
+
+} // namespace EndianArray

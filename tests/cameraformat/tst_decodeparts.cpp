@@ -1,0 +1,364 @@
+// Reading for measurements only, and reading from memory: the family codecs
+// accept and refuse exactly the same files whichever part is asked for and
+// give the same temperatures, tools and texts; the readers that take a
+// device give from a buffer what they give from the file.
+#include "camerafilebuilder.h"
+#include "endianarray.h"
+#include "fiskelfile.h"
+#include "fiskelfilebuilder.h"
+#include "lorvanfile.h"
+#include "lorvanfilebuilder.h"
+#include "obranofile.h"
+#include "obranofilebuilder.h"
+#include "radiometricjpeg.h"
+#include "ressikfile.h"
+#include "ressikfilebuilder.h"
+#include "tavelosidepanelreader.h"
+#include "trailercodec.h"
+#include "videotrailerrewriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+// The bytes of a file with one of the faults a damaged camera file shows.
+enum class Damage { None, CutOneByte, CutHalf, ByteInserted, LengthCopyDiffers, TooShort };
+
+QByteArray damaged(const QByteArray &file, Damage damage, int trailerSize)
+{
+    switch (damage) {
+    case Damage::None:
+        return file;
+    case Damage::CutOneByte:
+        return file.left(file.size() - 1);
+    case Damage::CutHalf:
+        return file.right(file.size() / 2);
+    case Damage::ByteInserted: {
+        QByteArray b = file;
+        b.insert(b.size() - trailerSize, '\x5A');
+        return b;
+    }
+    case Damage::LengthCopyDiffers: {
+        // the first four bytes after a display picture of one byte
+        QByteArray b = file;
+        b[1] = char(b[1] ^ 0x01);
+        return b;
+    }
+    case Damage::TooShort:
+        return file.right(100);
+    }
+    return file;
+}
+
+void addDamages()
+{
+    QTest::addColumn<int>("damage");
+    const struct { const char *name; Damage damage; } rows[] = {
+        {"whole", Damage::None},           {"cut by one byte", Damage::CutOneByte},
+        {"second half", Damage::CutHalf},  {"byte before the trailer", Damage::ByteInserted},
+        {"length field", Damage::LengthCopyDiffers}, {"100 bytes", Damage::TooShort},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << int(row.damage);
+}
+
+bool sameBits(const QVector<float> &a, const QVector<float> &b)
+{
+    return a.size() == b.size()
+           && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(float)) == 0;
+}
+
+bool sameSlots(const std::array<ToolSlot, 6> &a, const std::array<ToolSlot, 6> &b)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (a[i].name != b[i].name || a[i].rect != b[i].rect || a[i].pairText != b[i].pairText)
+            return false;
+    }
+    return true;
+}
+
+// A Tavelo-layout file (the format of types 3, 4 and 8) whose display
+// picture is a single byte, so that its visible picture's length field
+// starts at byte 1.
+QByteArray taveloFile(int w, int h)
+{
+    CameraFileBuilder::FileRecipe f;
+    f.displayJpeg = QByteArray(1, '\xFF');
+    f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(16, 12, 3), 90);
+    f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+    f.raw = CameraFileBuilder::sampleRaw(w, h);
+    f.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    return CameraFileBuilder::file(f);
+}
+
+} // namespace
+
+class TestDecodeParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void radiometricBody_data() { addDamages(); }
+    void radiometricBody();
+    void ressik_data() { addDamages(); }
+    void ressik();
+    void obrano_data();
+    void obrano();
+    void fiskel_data() { addDamages(); }
+    void fiskel();
+    void lorvan_data();
+    void lorvan();
+    void sidePanelFromMemory_data() { addDamages(); }
+    void sidePanelFromMemory();
+    void videoTrailerInMemoryIsWhatRewriteWrites();
+    void bulkSwapIsTheOneByOneSwap_data();
+    void bulkSwapIsTheOneByOneSwap();
+};
+
+void TestDecodeParts::radiometricBody()
+{
+    QFETCH(int, damage);
+    const QByteArray file = damaged(taveloFile(256, 192), Damage(damage), TrailerLayout::StandardSize);
+    // a file on disk: a buffer is itself read as memory
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile device(dir.filePath(QStringLiteral("IMG_0001.jpg")));
+    QVERIFY(device.open(QIODevice::ReadWrite) && device.write(file) == file.size());
+
+    const TrailerLayout layout;
+    RadiometricJpeg::Body fromDevice, fromMemory, measured;
+    QString deviceMessage, memoryMessage, measuredMessage;
+    const bool deviceOk = RadiometricJpeg::readBody(device, 256, 192, layout, &fromDevice, &deviceMessage);
+    const bool memoryOk = RadiometricJpeg::decodeBody(file, 256, 192, layout, &fromMemory, &memoryMessage);
+    const bool measuredOk = RadiometricJpeg::decodeBody(file, 256, 192, layout, &measured, &measuredMessage,
+                                                        DecodeParts::Measurements);
+    QCOMPARE(memoryOk, deviceOk);
+    QCOMPARE(measuredOk, deviceOk);
+    QCOMPARE(memoryMessage, deviceMessage);
+    QCOMPARE(measuredMessage, deviceMessage);
+    QCOMPARE(deviceOk, Damage(damage) == Damage::None);
+    if (!deviceOk)
+        return;
+    QVERIFY(sameBits(fromMemory.temperatures, fromDevice.temperatures));
+    QCOMPARE(fromMemory.raw, fromDevice.raw);
+    QCOMPARE(fromMemory.visibleJpeg, fromDevice.visibleJpeg);
+    QVERIFY(!fromDevice.visibleJpeg.isEmpty());
+    QVERIFY(sameBits(measured.temperatures, fromDevice.temperatures));
+    QVERIFY(measured.raw.isEmpty());
+    QVERIFY(measured.visibleJpeg.isEmpty());
+    QCOMPARE(measured.visibleConsistent, fromDevice.visibleConsistent);
+}
+
+void TestDecodeParts::ressik()
+{
+    QFETCH(int, damage);
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    recipe.file.displayJpeg = QByteArray(1, '\xFF');
+    const QByteArray bytes = damaged(RessikFileBuilder::file(recipe), Damage(damage), TrailerLayout::StandardSize);
+    RessikFile all, measured;
+    QString allMessage, measuredMessage;
+    const bool allOk = RessikFile::decode(bytes, &all, &allMessage);
+    const bool measuredOk = RessikFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
+    QCOMPARE(measuredOk, allOk);
+    QCOMPARE(measuredMessage, allMessage);
+    QCOMPARE(allOk, Damage(damage) == Damage::None);
+    if (!allOk)
+        return;
+    QVERIFY(sameBits(measured.temperatures, all.temperatures));
+    QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
+    QCOMPARE(measured.header.shotTimeMs(), all.header.shotTimeMs());
+    QCOMPARE(measured.devType, all.devType);
+    QCOMPARE(measured.notes, all.notes);
+    QVERIFY(!all.raw.isEmpty());
+    QVERIFY(measured.raw.isEmpty());
+    QVERIFY(measured.visibleJpeg.isEmpty());
+}
+
+void TestDecodeParts::obrano_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("whole") << 0;
+    QTest::newRow("cut by one byte") << 1;
+    QTest::newRow("only the tail") << -1;
+}
+
+void TestDecodeParts::obrano()
+{
+    QFETCH(int, cut);
+    const QByteArray file = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    const QByteArray bytes = cut >= 0 ? file.right(file.size() - cut) : file.right(ObranoFile::TailSize - 1);
+    ObranoFile all, measured;
+    QString allMessage, measuredMessage;
+    const bool allOk = ObranoFile::decode(bytes, &all, &allMessage);
+    const bool measuredOk = ObranoFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
+    QCOMPARE(measuredOk, allOk);
+    QCOMPARE(measuredMessage, allMessage);
+    if (!allOk)
+        return;
+    QVERIFY(sameBits(measured.temperatures, all.temperatures));
+    QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
+    QCOMPARE(measured.shotTimeSeconds, all.shotTimeSeconds);
+    QCOMPARE(measured.emissivity, all.emissivity);
+    QVERIFY(!all.colors.isEmpty() && !all.raw.isEmpty());
+    QVERIFY(measured.colors.isEmpty() && measured.raw.isEmpty() && measured.visibleBmp.isEmpty());
+}
+
+void TestDecodeParts::fiskel()
+{
+    QFETCH(int, damage);
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+    recipe.displayJpeg = QByteArray(1, '\xFF');
+    const QByteArray bytes = damaged(CameraFileBuilder::file(recipe), Damage(damage), FiskelFile::TrailerSize);
+    FiskelFile all, measured;
+    QString allMessage, measuredMessage;
+    const bool allOk = FiskelFile::decode(bytes, &all, &allMessage);
+    const bool measuredOk = FiskelFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
+    QCOMPARE(measuredOk, allOk);
+    QCOMPARE(measuredMessage, allMessage);
+    if (!allOk)
+        return;
+    QVERIFY(sameBits(measured.temperatures, all.temperatures));
+    QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
+    QCOMPARE(measured.header.shotTimeMs(), all.header.shotTimeMs());
+    QCOMPARE(measured.devType, all.devType);
+    QVERIFY(!all.raw.isEmpty() && !all.visibleJpeg.isEmpty());
+    QVERIFY(measured.raw.isEmpty() && measured.visibleJpeg.isEmpty());
+}
+
+void TestDecodeParts::lorvan_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("whole") << 0;
+    QTest::newRow("cut by one byte") << 1;
+    QTest::newRow("front cut into the JSON") << 2;
+}
+
+void TestDecodeParts::lorvan()
+{
+    QFETCH(int, cut);
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.json = R"({"tempInfos":[{"toolType":0,"toolIndex":1,"maxTemp":30}]})";
+    const QByteArray file = LorvanFileBuilder::file(recipe);
+    const QByteArray bytes = cut == 0 ? file
+                           : cut == 1 ? file.left(file.size() - 1)
+                                      : file.right(file.size() - recipe.display.size() - 5);
+    LorvanFile all, measured;
+    QString allMessage, measuredMessage;
+    const bool allOk = LorvanFile::decode(bytes, &all, &allMessage);
+    const bool measuredOk = LorvanFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
+    QCOMPARE(measuredOk, allOk);
+    QCOMPARE(measuredMessage, allMessage);
+    if (!allOk)
+        return;
+    QVERIFY(sameBits(measured.temperatures, all.temperatures));
+    QCOMPARE(measured.json, all.json);
+    QCOMPARE(measured.shotTimeMs, all.shotTimeMs);
+    QCOMPARE(measured.maxTemp, all.maxTemp);
+    QCOMPARE(measured.minTemp, all.minTemp);
+    QCOMPARE(measured.centerTemp, all.centerTemp);
+    QCOMPARE(measured.maxPos, all.maxPos);
+    QCOMPARE(measured.minPos, all.minPos);
+    QVERIFY(!all.gray.isEmpty() && !all.visibleRgb.isEmpty());
+    QVERIFY(measured.gray.isEmpty() && measured.visibleRgb.isEmpty());
+}
+
+void TestDecodeParts::sidePanelFromMemory()
+{
+    QFETCH(int, damage);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
+    const QByteArray bytes = damaged(taveloFile(256, 192), Damage(damage), TrailerLayout::StandardSize);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+
+    TaveloSideInfo fromFile, fromMemory;
+    QString fileMessage, memoryMessage;
+    const bool fileOk = TaveloSidePanelReader::read(path, &fromFile, &fileMessage);
+    QBuffer device;
+    device.setData(bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const bool memoryOk = TaveloSidePanelReader::read(device, QString(), &fromMemory, &memoryMessage);
+    QCOMPARE(memoryOk, fileOk);
+    QCOMPARE(memoryMessage, fileMessage);
+    if (!fileOk)
+        return;
+    QCOMPARE(fromMemory.devType, fromFile.devType);
+    QCOMPARE(fromMemory.emissivity, fromFile.emissivity);
+    QCOMPARE(fromMemory.fileInfo.deviceName, fromFile.fileInfo.deviceName);
+    QCOMPARE(fromMemory.fileInfo.notes, fromFile.fileInfo.notes);
+    QCOMPARE(fromMemory.fileInfo.qrCode, fromFile.fileInfo.qrCode);
+    QCOMPARE(fromMemory.viewTransform, fromFile.viewTransform);
+}
+
+void TestDecodeParts::videoTrailerInMemoryIsWhatRewriteWrites()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VID_0001.avi"));
+    const QByteArray body(20000, '\x33');
+    const QByteArray before = body + CameraFileBuilder::trailer(
+                                  CameraFileBuilder::sampleTrailer("KivVestro", false, false));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(before) == before.size());
+    out.close();
+
+    const TrailerLayout layout;
+    const QByteArray trailer = VideoTrailerRewriter::newTrailer(before.right(layout.size()), layout,
+                                                                QStringLiteral("new notes"),
+                                                                QStringLiteral("qr"), 0);
+    QCOMPARE(trailer.size(), layout.size());
+    QVERIFY(VideoTrailerRewriter::rewrite(path, layout, QStringLiteral("new notes"), QStringLiteral("qr"),
+                                          QString()));
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), body + trailer);
+
+    // refused alike: too short, or no known model in the header
+    QString message;
+    QVERIFY(VideoTrailerRewriter::newTrailer(before.right(layout.size() - 1), layout, QString(), QString(), 0,
+                                             &message).isEmpty());
+    QVERIFY(!message.isEmpty());
+    QVERIFY(VideoTrailerRewriter::newTrailer(QByteArray(layout.size(), '\0'), layout, QString(), QString(), 0)
+                .isEmpty());
+}
+
+void TestDecodeParts::bulkSwapIsTheOneByOneSwap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    for (int stride : {4, 8}) {
+        for (int count : {0, 1, 3, 4, 5, 13, 64})
+            QTest::addRow("%d values, stride %d", count, stride) << count << stride;
+    }
+}
+
+void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
+{
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    QByteArray src(count * stride + 3, Qt::Uninitialized);
+    for (int i = 0; i < src.size(); ++i)
+        src[i] = char(i * 37 + 11);
+    // from an odd address, as records in a file lie
+    const char *in = src.constData() + 3;
+    QVector<quint32> big(count + 1, 0xA5A5A5A5u), little(count + 1, 0xA5A5A5A5u);
+    EndianArray::fromBigEndian32(in, count, stride, big.data());
+    EndianArray::fromLittleEndian32(in, count, stride, little.data());
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(big[i], qFromBigEndian<quint32>(in + i * stride));
+        QCOMPARE(little[i], qFromLittleEndian<quint32>(in + i * stride));
+    }
+    // nothing written past the last value
+    QCOMPARE(big[count], 0xA5A5A5A5u);
+    QCOMPARE(little[count], 0xA5A5A5A5u);
+}
+
+QTEST_GUILESS_MAIN(TestDecodeParts)
+#include "tst_decodeparts.moc"
