@@ -307,108 +307,230 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
     return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
 }
 
-// Median of the 30 values in rows y - 2..y + 2 and columns x - 3..x + 2 of
-// a (0..255), for x = 4..315 of row y: a histogram slides along the row and
-// a cursor keeps the 15th smallest value (the 16th is the next one up).
-void medianRow320(const quint8 *a, int y, double *out)
+} // namespace
+
+// The median rows, one instruction set per namespace (see medianrows.inc).
+#if RFR_HAVE_SSE2
+namespace median_sse2 {
+namespace {
+using V = __m128i;
+constexpr int Lanes = 16;
+inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
+inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_sse2
+#endif
+
+namespace median_scalar {
+namespace {
+using V = quint8;
+constexpr int Lanes = 1;
+inline V load(const quint8 *p) { return *p; }
+inline void store(quint8 *p, V v) { *p = v; }
+inline V mn(V a, V b) { return a < b ? a : b; }
+inline V mx(V a, V b) { return a < b ? b : a; }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_scalar
+
+namespace {
+
+static_assert(median_scalar::PlaneStride >= Width320 + 64, "room for whole vectors past the row");
+
+// Work buffers of one detail layer.
+struct DetailScratch
 {
-    constexpr int w = Width320;
-    int hist[256] = {};
-    for (int yy = y - 2; yy <= y + 2; ++yy)
-        for (int xx = 1; xx <= 6; ++xx)
-            ++hist[a[yy * w + xx]];
-    int level = 0;  // the 15th smallest value
-    int below = 0;  // values under level
-    for (int x = 4; x <= 315; ++x) {
-        if (x > 4) {
-            for (int yy = y - 2; yy <= y + 2; ++yy) {
-                const int gone = a[yy * w + x - 4];
-                const int added = a[yy * w + x + 2];
-                --hist[gone];
-                ++hist[added];
-                below += (added < level) - (gone < level);
-            }
+    std::vector<quint8> levels;    // the level image
+    std::vector<quint16> median2;  // twice the median
+    std::vector<quint8> table;     // level per raw offset
+    std::vector<quint8> planes;    // sorted columns of one row
+    std::vector<qint16> sums;      // row sums of the median image
+
+    void reserve()
+    {
+        constexpr int n = Width320 * Height240;
+        levels.resize(n);
+        median2.resize(n);
+        // the tails past each row are read by whole vectors: keep them set
+        planes.assign(size_t(20) * median_scalar::PlaneStride, 0);
+        sums.assign(size_t(3) * (Width320 + 16), 0);
+    }
+};
+
+constexpr double DetailKernel[5][5] = {
+    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
+    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
+    {0.07300247386252601, 0.8336399056187824, -5.684683893122173, 0.8336399056187824, 0.07300247386252601},
+    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
+    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
+};
+
+// The detail value of pixel (x, y) from twice the medians m: the kernel's
+// sum in its row-major order, each term kernel x median in double, as the
+// figures have always been formed; 0 below 4.
+inline quint8 detailExact(const quint16 *m, int x, int y)
+{
+    double s = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        const quint16 *row = m + (y + i - 2) * Width320 + (x - 2);
+        for (int j = 0; j < 5; ++j)
+            s += DetailKernel[i][j] * (row[j] * 0.5);
+    }
+    if (!(s >= 4.0))
+        return 0;
+    return static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
+}
+
+// The kernel is symmetric, so a pixel's sum is six weights times six
+// integer sums of medians (corners, knight moves, the far cross, the near
+// diagonal, the near cross, the centre). Formed in float from those exact
+// integers, it lies within 1.3e-3 of the true sum, as does the double sum
+// in kernel order (within 1e-10), so DetailSlack bounds their difference:
+// where the interval around the float sum decides the threshold and the
+// rounding alike, that is the value; elsewhere the double sum is formed.
+constexpr float DetailSlack = 1.0f / 256.0f;
+
+inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
+{
+    const double lo = double(estimate) - DetailSlack, hi = double(estimate) + DetailSlack;
+    if (hi < 4.0)
+        return 0;
+    if (lo >= 4.0) {
+        const double first = std::round(1.5 * lo), last = std::round(1.5 * hi);
+        if (first >= 255.0)
+            return 255;
+        if (first == last)
+            return static_cast<quint8>(first);
+    }
+    return detailExact(m, x, y);
+}
+
+// The level (0..255) of every raw offset d = 0..range from the low end:
+// floor(255 d / range + 0.5) exactly, as integers (the double quotient
+// never lies close enough to a half to round otherwise).
+void levelTable(int range, std::vector<quint8> &table)
+{
+    table.resize(size_t(range) + 1);
+    const int twoRange = 2 * range;
+    int q = 0, rem = range; // 510 d + range = q x 2 range + rem
+    for (int d = 0; d <= range; ++d) {
+        table[size_t(d)] = static_cast<quint8>(std::min(255, q));
+        rem += 510;
+        while (rem >= twoRange) {
+            rem -= twoRange;
+            ++q;
         }
-        while (below > 14)
-            below -= hist[--level];
-        while (below + hist[level] <= 14)
-            below += hist[level++];
-        int upper = level;
-        if (below + hist[level] <= 15) {
-            ++upper;
-            while (hist[upper] == 0)
-                ++upper;
-        }
-        out[x] = (level + upper) / 2.0;
     }
 }
 
-// The detail layer with caller-owned work buffers: a (n bytes) and median
-// (n doubles).
-void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, quint8 *a, double *median)
+// The detail layer: level image, 5 x 6 median (1.0 where the window does
+// not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
+// and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
+void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work)
 {
     constexpr int w = Width320, h = Height240, n = w * h;
     std::fill(detail, detail + n, 0);
     if (!raw)
         return;
+    work.reserve();
+    quint8 *a = work.levels.data();
 
     // level image
-    const bool flat = high <= low;
-    if (flat) {
+    if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
     } else {
-        const double range = double(high - low);
-        for (int i = 0; i < n; ++i) {
-            const double v = std::max(0, int(raw[i]) - low) * 255.0 / range;
-            a[i] = static_cast<quint8>(std::min(255, static_cast<int>(std::floor(v + 0.5))));
-        }
+        const int range = high - low;
+        levelTable(range, work.table);
+        const quint8 *table = work.table.data();
+        for (int i = 0; i < n; ++i)
+            a[i] = table[std::clamp(int(raw[i]) - low, 0, range)];
     }
 
-    // 5 x 6 median, row-major; 1.0 where the window does not fit
-    std::fill(median, median + n, 1.0);
-    for (int y = 4; y <= 235; ++y)
-        medianRow320(a, y, median + y * w);
-
-    static constexpr double ka = 0.06550353376542978, kb = 0.06659919769606894,
-                            kc = 0.07300247386252601, kd = 0.3158266646416672,
-                            ke = 0.8336399056187824, kf = -5.684683893122173;
-    static constexpr double kernel[5][5] = {
-        {ka, kb, kc, kb, ka},
-        {kb, kd, ke, kd, kb},
-        {kc, ke, kf, ke, kc},
-        {kb, kd, ke, kd, kb},
-        {ka, kb, kc, kb, ka},
-    };
-    // Only the median's inside is read (x - 2..x + 2 of x = 5..313, the same
-    // for rows), so the border extension is never needed. Each pixel's sum
-    // is taken in the kernel's row-major order, so the figures are those of
-    // a plain per-pixel loop, while a row of sums is formed two pixels at a
-    // time. Sums are formed for x = 4..315 (an even count; the extra columns
-    // read inside the median and are not used).
-    double sums[Width320];
-    for (int y = 5; y <= 233; ++y) {
-        std::fill(sums, sums + w, 0.0);
-        for (int i = 0; i < 5; ++i) {
-            const double *row = median + (y + i - 2) * w;
-            for (int j = 0; j < 5; ++j) {
-                const double k = kernel[i][j];
-                const double *src = row + (j - 2);
-                int x = 4;
+    // twice the median; 2 (a median of 1.0) where the window does not fit
+    quint16 *m = work.median2.data();
+    std::fill(m, m + 4 * w, quint16(2));
+    std::fill(m + 236 * w, m + n, quint16(2));
+    quint8 *s = work.planes.data();
+    quint8 *t = s + 5 * median_scalar::PlaneStride;
+    for (int y = 4; y <= 235; ++y) {
+        quint16 *row = m + y * w;
+        std::fill(row, row + 4, quint16(2));
+        std::fill(row + 316, row + w, quint16(2));
 #if RFR_HAVE_SSE2
-                const __m128d kk = _mm_set1_pd(k);
-                for (; x + 1 <= 315; x += 2)
-                    _mm_storeu_pd(sums + x, _mm_add_pd(_mm_loadu_pd(sums + x), _mm_mul_pd(kk, _mm_loadu_pd(src + x))));
+        median_sse2::medianRow(a, y, s, t, row);
+#else
+        median_scalar::medianRow(a, y, s, t, row);
 #endif
-                for (; x <= 315; ++x)
-                    sums[x] += k * src[x];
-            }
+    }
+
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    constexpr int sumStride = w + 16;
+    qint16 *r1 = work.sums.data(), *r2 = r1 + sumStride;
+    for (int y = 5; y <= 233; ++y) {
+        // near rows (y +- 1) and far rows (y +- 2) added
+        const quint16 *m0 = m + y * w;
+        for (int x = 0; x < w; ++x) {
+            r1[x] = static_cast<qint16>(m0[x - w] + m0[x + w]);
+            r2[x] = static_cast<qint16>(m0[x - 2 * w] + m0[x + 2 * w]);
         }
         quint8 *out = detail + y * w;
-        for (int x = 5; x <= 313; ++x) {
-            const double s = sums[x];
-            if (s >= 4.0)
-                out[x] = static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
+        int x = 5;
+#if RFR_HAVE_SSE2
+        const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
+                     ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
+        const __m128i zero = _mm_setzero_si128();
+        auto at = [](const qint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+        auto at0 = [](const quint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+        for (; x + 7 <= 313; x += 8) {
+            const __m128i ga = _mm_add_epi16(at(r2 + x - 2), at(r2 + x + 2));
+            const __m128i gb = _mm_add_epi16(_mm_add_epi16(at(r2 + x - 1), at(r2 + x + 1)),
+                                             _mm_add_epi16(at(r1 + x - 2), at(r1 + x + 2)));
+            const __m128i gc = _mm_add_epi16(at(r2 + x), _mm_add_epi16(at0(m0 + x - 2), at0(m0 + x + 2)));
+            const __m128i gd = _mm_add_epi16(at(r1 + x - 1), at(r1 + x + 1));
+            const __m128i ge = _mm_add_epi16(at(r1 + x), _mm_add_epi16(at0(m0 + x - 1), at0(m0 + x + 1)));
+            const __m128i gf = at0(m0 + x);
+            for (int half = 0; half < 2; ++half) {
+                auto f = [&](__m128i g) {
+                    return _mm_cvtepi32_ps(half ? _mm_unpackhi_epi16(g, zero) : _mm_unpacklo_epi16(g, zero));
+                };
+                __m128 sum = _mm_mul_ps(f(gf), vf);
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(ge), ve));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gd), vd));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gc), vc));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gb), vb));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(ga), va));
+                const int reach = _mm_movemask_ps(_mm_cmpge_ps(sum, floor4));
+                if (!reach)
+                    continue;
+                float lanes[4];
+                _mm_storeu_ps(lanes, sum);
+                for (int k = 0; k < 4; ++k) {
+                    if (reach & (1 << k))
+                        out[x + 4 * half + k] = detailFromEstimate(lanes[k], m, x + 4 * half + k, y);
+                }
+            }
+        }
+#endif
+        for (; x <= 313; ++x) {
+            const int ga = r2[x - 2] + r2[x + 2];
+            const int gb = r2[x - 1] + r2[x + 1] + r1[x - 2] + r1[x + 2];
+            const int gc = r2[x] + m0[x - 2] + m0[x + 2];
+            const int gd = r1[x - 1] + r1[x + 1];
+            const int ge = r1[x] + m0[x - 1] + m0[x + 1];
+            const int gf = m0[x];
+            float sum = float(gf) * cf;
+            sum += float(ge) * ce;
+            sum += float(gd) * cd;
+            sum += float(gc) * cc;
+            sum += float(gb) * cb;
+            sum += float(ga) * ca;
+            out[x] = detailFromEstimate(sum, m, x, y);
         }
     }
 }
@@ -434,8 +556,7 @@ struct RawFrameRenderer::Work
     std::vector<quint8> detail;
     int detailLow = 0, detailHigh = 0;
     bool detailValid = false;
-    std::vector<quint8> levelImage;
-    std::vector<double> median;
+    DetailScratch detailWork;
 
     // the code of each raw slot, for the band and mode it was made for
     std::vector<quint16> slotCode;
@@ -602,10 +723,8 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
 
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
-    constexpr int n = Width320 * Height240;
-    std::vector<quint8> a(n);
-    std::vector<double> median(n);
-    detailLayerInto(raw, low, high, detail, a.data(), median.data());
+    DetailScratch work;
+    detailLayerInto(raw, low, high, detail, work);
 }
 
 void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
@@ -724,10 +843,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // the detail layer depends on the raw frame and its range
     if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
         work.detail.resize(n);
-        work.levelImage.resize(n);
-        work.median.resize(n);
-        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.levelImage.data(),
-                        work.median.data());
+        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork);
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
         work.detailValid = true;
