@@ -111,6 +111,240 @@ struct EnhanceWork
     }
 };
 
+// The buffers of the integer-frame enhancement (see enhanceIntegerFrame).
+struct IntegerEnhanceWork
+{
+    size_t size = 0;
+    std::vector<std::int32_t> g, hg, sg;
+    std::vector<std::int64_t> hgg, sgg;
+    std::vector<double> a, b, ha, hb;
+    std::vector<double> colCount;
+
+    void reserve(size_t n, int width)
+    {
+        colCount.resize(size_t(width));
+        if (size == n)
+            return;
+        size = n;
+        for (std::vector<std::int32_t> *v : {&g, &hg, &sg})
+            v->assign(n, 0);
+        for (std::vector<std::int64_t> *v : {&hgg, &sgg})
+            v->assign(n, 0);
+        for (std::vector<double> *v : {&a, &b, &ha, &hb})
+            v->assign(n, 0.0);
+    }
+};
+
+// Sums of row over the clipped window x - r..x + r, in any order (the
+// values are integers, so every order gives the same sums).
+template <typename In, typename Out>
+void integerRowSums(const In *in, int width, int r, Out *out)
+{
+    Out s = 0;
+    for (int k = 0; k < std::min(width, r); ++k)
+        s += Out(in[k]);
+    for (int x = 0; x < width; ++x) {
+        if (x + r < width)
+            s += Out(in[x + r]);
+        if (x - r - 1 >= 0)
+            s -= Out(in[x - r - 1]);
+        out[x] = s;
+    }
+}
+
+// The horizontal pass of windowSums for one row of non-integer values,
+// with the additions of each sum in the same order (from 0, left to right).
+void orderedRowSums(const double *in, int width, double *out)
+{
+    constexpr int r = kGuideRadius;
+    auto clipped = [&](int x) {
+        double s = 0;
+        const int k1 = std::min(width - 1, x + r);
+        for (int k = std::max(0, x - r); k <= k1; ++k)
+            s += in[k];
+        out[x] = s;
+    };
+    const int x0 = std::min(r, width), x1 = std::max(x0, width - r);
+    for (int x = 0; x < x0; ++x)
+        clipped(x);
+    int x = x0;
+#if RAWPROC_HAVE_SSE2
+    for (; x + 1 < x1; x += 2) {
+        __m128d s = _mm_setzero_pd();
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
+        _mm_storeu_pd(out + x, s);
+    }
+#endif
+    for (; x < x1; ++x) {
+        double s = 0;
+        s += in[x - 2];
+        s += in[x - 1];
+        s += in[x];
+        s += in[x + 1];
+        s += in[x + 2];
+        out[x] = s;
+    }
+    for (x = x1; x < width; ++x)
+        clipped(x);
+}
+
+// enhanceDetail for a frame that is its own guide and holds only integers
+// within 2^20 of each other (a raw frame as the renderers pass it), giving
+// the same doubles as the general path: every pixel takes part, the window
+// sums of the values and their squares are exact integers (so they are
+// formed as running integer sums), the per-pixel model and the final mix
+// are the same operations on the same values, and the sums of the model's
+// non-integer coefficients keep their order of additions. Returns false
+// (having written nothing) for any other frame.
+bool enhanceIntegerFrame(const double *frame, double strength, double *out, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    if (n == 0 || width < 1 || height < 1)
+        return false;
+    const double origin = frame[0];
+    double lo = origin, hi = origin;
+    for (size_t i = 0; i < n; ++i) {
+        const double v = frame[i];
+        // not a whole number of a modest size (or NaN): the general path
+        if (!(v >= -1073741824.0 && v <= 1073741824.0) || double(std::int32_t(v)) != v)
+            return false;
+        if (v == 0.0 && std::signbit(v))
+            return false; // -0 would become +0
+
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    if (hi - lo > 1048576.0)
+        return false;
+
+    thread_local IntegerEnhanceWork work;
+    work.reserve(n, width);
+    std::int32_t *g = work.g.data(), *hg = work.hg.data(), *sg = work.sg.data();
+    std::int64_t *hgg = work.hgg.data(), *sgg = work.sgg.data();
+    const std::int32_t o = std::int32_t(origin);
+    for (size_t i = 0; i < n; ++i)
+        g[i] = std::int32_t(frame[i]) - o;
+    constexpr int r = kGuideRadius;
+    for (int y = 0; y < height; ++y) {
+        const std::int32_t *row = g + size_t(y) * width;
+        integerRowSums(row, width, r, hg + size_t(y) * width);
+        std::int64_t *sq = hgg + size_t(y) * width;
+        // squares summed directly: at most 2^40 each
+        std::int64_t s = 0;
+        for (int k = 0; k < std::min(width, r); ++k)
+            s += std::int64_t(row[k]) * row[k];
+        for (int x = 0; x < width; ++x) {
+            if (x + r < width)
+                s += std::int64_t(row[x + r]) * row[x + r];
+            if (x - r - 1 >= 0)
+                s -= std::int64_t(row[x - r - 1]) * row[x - r - 1];
+            sq[x] = s;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::max(0, y - r), y1 = std::min(height - 1, y + r);
+        std::int32_t *s1 = sg + size_t(y) * width;
+        std::int64_t *s2 = sgg + size_t(y) * width;
+        std::fill(s1, s1 + width, 0);
+        std::fill(s2, s2 + width, 0);
+        for (int k = y0; k <= y1; ++k) {
+            const std::int32_t *h1 = hg + size_t(k) * width;
+            const std::int64_t *h2 = hgg + size_t(k) * width;
+            for (int x = 0; x < width; ++x) {
+                s1[x] += h1[x];
+                s2[x] += h2[x];
+            }
+        }
+    }
+
+    const double range = hi - lo;
+    const double eps = std::max(kMinEps, (kEpsFraction * range) * (kEpsFraction * range));
+    // pixels of a window: columns times rows of the clipped window
+    auto span = [r](int i, int size) { return std::min(size - 1, i + r) - std::max(0, i - r) + 1; };
+    std::vector<double> &colCount = work.colCount;
+    for (int x = 0; x < width; ++x)
+        colCount[size_t(x)] = span(x, width);
+
+    double *a = work.a.data(), *b = work.b.data();
+    for (int y = 0; y < height; ++y) {
+        const double rows = span(y, height);
+        const size_t base = size_t(y) * width;
+        int x = 0;
+#if RAWPROC_HAVE_SSE2
+        const __m128d vrows = _mm_set1_pd(rows), veps = _mm_set1_pd(eps), zero = _mm_setzero_pd();
+        for (; x + 1 < width; x += 2) {
+            const size_t i = base + size_t(x);
+            const __m128d sw = _mm_mul_pd(_mm_loadu_pd(&colCount[size_t(x)]), vrows);
+            const __m128d s1 = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sg + i)));
+            const __m128d s2 = _mm_set_pd(double(sgg[i + 1]), double(sgg[i]));
+            const __m128d mg = _mm_div_pd(s1, sw);
+            const __m128d t = _mm_sub_pd(_mm_div_pd(s2, sw), _mm_mul_pd(mg, mg));
+            // std::max(0.0, t): t where 0 < t, else 0
+            const __m128d pos = _mm_cmplt_pd(zero, t);
+            const __m128d var = _mm_or_pd(_mm_and_pd(pos, t), _mm_andnot_pd(pos, zero));
+            const __m128d va = _mm_div_pd(t, _mm_add_pd(var, veps));
+            _mm_storeu_pd(a + i, va);
+            _mm_storeu_pd(b + i, _mm_sub_pd(mg, _mm_mul_pd(va, mg)));
+        }
+#endif
+        for (; x < width; ++x) {
+            const size_t i = base + size_t(x);
+            const double sw = colCount[size_t(x)] * rows;
+            const double mg = double(sg[i]) / sw;
+            const double t = double(sgg[i]) / sw - mg * mg;
+            const double var = std::max(0.0, t);
+            a[i] = t / (var + eps);
+            b[i] = mg - a[i] * mg;
+        }
+    }
+
+    double *ha = work.ha.data(), *hb = work.hb.data();
+    for (int y = 0; y < height; ++y) {
+        orderedRowSums(a + size_t(y) * width, width, ha + size_t(y) * width);
+        orderedRowSums(b + size_t(y) * width, width, hb + size_t(y) * width);
+    }
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::max(0, y - r), y1 = std::min(height - 1, y + r);
+        const double rows = span(y, height);
+        const size_t base = size_t(y) * width;
+        int x = 0;
+#if RAWPROC_HAVE_SSE2
+        const __m128d vrows = _mm_set1_pd(rows), vstrength = _mm_set1_pd(strength);
+        for (; x + 1 < width; x += 2) {
+            __m128d sa = _mm_setzero_pd(), sb = _mm_setzero_pd();
+            for (int k = y0; k <= y1; ++k) {
+                sa = _mm_add_pd(sa, _mm_loadu_pd(ha + size_t(k) * width + x));
+                sb = _mm_add_pd(sb, _mm_loadu_pd(hb + size_t(k) * width + x));
+            }
+            const size_t i = base + size_t(x);
+            const __m128d sw = _mm_mul_pd(_mm_loadu_pd(&colCount[size_t(x)]), vrows);
+            const __m128d gv = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(g + i)));
+            const __m128d fit = _mm_add_pd(_mm_mul_pd(_mm_div_pd(sa, sw), gv), _mm_div_pd(sb, sw));
+            const __m128d detail = _mm_sub_pd(gv, fit);
+            _mm_storeu_pd(out + i, _mm_add_pd(_mm_loadu_pd(frame + i), _mm_mul_pd(vstrength, detail)));
+        }
+#endif
+        for (; x < width; ++x) {
+            double sa = 0.0, sb = 0.0;
+            for (int k = y0; k <= y1; ++k) {
+                sa += ha[size_t(k) * width + x];
+                sb += hb[size_t(k) * width + x];
+            }
+            const size_t i = base + size_t(x);
+            const double sw = colCount[size_t(x)] * rows;
+            const double gv = double(g[i]);
+            const double fit = sa / sw * gv + sb / sw;
+            const double detail = gv - fit;
+            out[i] = frame[i] + strength * detail;
+        }
+    }
+    return true;
+}
+
 // Detail enhancement of a width x height row-major frame (see TF256_192).
 // Reads both inputs completely before writing out, so any aliasing is safe.
 void enhanceDetail(const double *guide, const double *input, double strength, double *out, int width,
@@ -121,6 +355,8 @@ void enhanceDetail(const double *guide, const double *input, double strength, do
     const size_t n = size_t(width) * height;
     if (!std::isfinite(strength))
         strength = 0.0;
+    if (guide == input && strength != 0.0 && enhanceIntegerFrame(input, strength, out, width, height))
+        return;
     thread_local EnhanceWork work;
     work.reserve(n);
     char *valid = work.valid.data();

@@ -324,6 +324,37 @@ inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
 } // namespace median_sse2
 #endif
 
+// AVX2 doubles the lanes; chosen at run time (the networks are exact, so
+// the result is the same either way).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RFR_HAVE_AVX2 1
+#include <immintrin.h>
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace median_avx2 {
+namespace {
+using V = __m256i;
+constexpr int Lanes = 32;
+inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
+inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#else
+#define RFR_HAVE_AVX2 0
+#endif
+
 namespace median_scalar {
 namespace {
 using V = quint8;
@@ -345,7 +376,6 @@ struct DetailScratch
 {
     std::vector<quint8> levels;    // the level image
     std::vector<quint16> median2;  // twice the median
-    std::vector<quint8> table;     // level per raw offset
     std::vector<quint8> planes;    // sorted columns of one row
     std::vector<qint16> sums;      // row sums of the median image
 
@@ -408,24 +438,6 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
     return detailExact(m, x, y);
 }
 
-// The level (0..255) of every raw offset d = 0..range from the low end:
-// floor(255 d / range + 0.5) exactly, as integers (the double quotient
-// never lies close enough to a half to round otherwise).
-void levelTable(int range, std::vector<quint8> &table)
-{
-    table.resize(size_t(range) + 1);
-    const int twoRange = 2 * range;
-    int q = 0, rem = range; // 510 d + range = q x 2 range + rem
-    for (int d = 0; d <= range; ++d) {
-        table[size_t(d)] = static_cast<quint8>(std::min(255, q));
-        rem += 510;
-        while (rem >= twoRange) {
-            rem -= twoRange;
-            ++q;
-        }
-    }
-}
-
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -444,10 +456,33 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
             a[i] = raw[i] > low ? 255 : 0;
     } else {
         const int range = high - low;
-        levelTable(range, work.table);
-        const quint8 *table = work.table.data();
+#if RFR_HAVE_SSE2
+        // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
+        // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
+        // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
+        // 1 / (4 range) more keeps the floor exact
+        const __m128d scale = _mm_set1_pd(255.0 / range);
+        const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
+        const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
+        const __m128i zero = _mm_setzero_si128();
+        auto level2 = [&](__m128i d32) {
+            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
+        };
+        for (int i = 0; i < n; i += 8) {
+            __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
+            d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
+            const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
+            const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
+            const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
+        }
+        static_assert(n % 8 == 0, "whole vectors");
+#else
+        const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
         for (int i = 0; i < n; ++i)
-            a[i] = table[std::clamp(int(raw[i]) - low, 0, range)];
+            a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
+#endif
     }
 
     // twice the median; 2 (a median of 1.0) where the window does not fit
@@ -456,10 +491,19 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
         std::fill(row + 316, row + w, quint16(2));
+#if RFR_HAVE_AVX2
+        if (avx2) {
+            median_avx2::medianRow(a, y, s, t, row);
+            continue;
+        }
+#endif
 #if RFR_HAVE_SSE2
         median_sse2::medianRow(a, y, s, t, row);
 #else
@@ -475,12 +519,20 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     for (int y = 5; y <= 233; ++y) {
         // near rows (y +- 1) and far rows (y +- 2) added
         const quint16 *m0 = m + y * w;
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if RFR_HAVE_SSE2
+        for (; x < w; x += 8) {
+            auto row = [&](int dy) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(m0 + dy * w + x)); };
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(r1 + x), _mm_add_epi16(row(-1), row(1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(r2 + x), _mm_add_epi16(row(-2), row(2)));
+        }
+#endif
+        for (; x < w; ++x) {
             r1[x] = static_cast<qint16>(m0[x - w] + m0[x + w]);
             r2[x] = static_cast<qint16>(m0[x - 2 * w] + m0[x + 2 * w]);
         }
         quint8 *out = detail + y * w;
-        int x = 5;
+        x = 5;
 #if RFR_HAVE_SSE2
         const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
                      ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
@@ -660,8 +712,7 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     if (!temps || !raw || width <= 0 || height <= 0)
         return s;
     const int n = width * height;
-    const int centre = (height / 2) * width + width / 2;
-    for (int i = 0; i < n; ++i) {
+    auto visit = [&](int i) {
         const float t = temps[i];
         if (t > s.maxTemp) {
             s.rawHigh = std::max(s.rawHigh, raw[i]);
@@ -675,9 +726,24 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
             s.minCol = static_cast<quint16>(i % width);
             s.minTemp = t;
         }
-        if (i == centre)
-            s.centreTemp = t;
+    };
+    int i = 0;
+#if RFR_HAVE_SSE2
+    // Blocks of eight holding no new extreme (NaN never is one) are passed
+    // over whole; the others are walked pixel by pixel.
+    for (; i + 8 <= n; i += 8) {
+        const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
+        const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
+        const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
+                                      _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
+        if (_mm_movemask_ps(news))
+            for (int k = i; k < i + 8; ++k)
+                visit(k);
     }
+#endif
+    for (; i < n; ++i)
+        visit(i);
+    s.centreTemp = temps[(height / 2) * width + width / 2];
     if (!s.hasExtremes())
         return s;
     const float span = s.maxTemp - s.minTemp;
@@ -902,12 +968,23 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         return;
     }
     if (!work.pixelIndexValid || work.pixelIndexGeneration != work.codesGeneration) {
+        // the indices and the picture in one pass, a row at a time
         work.pixelIndex.resize(n);
-        quint16 *index = work.pixelIndex.data();
-        for (int i = 0; i < n; ++i)
-            index[i] = static_cast<quint16>(bankIndex(codes[rawSlot(raw[i], band)], detail[i]));
+        const int low = static_cast<int>(band.low);
+        const int last = rawSlotCount(band) - 1; // a flat range has the one slot 0
+        for (int y = 0; y < Height240; ++y) {
+            quint16 *index = work.pixelIndex.data() + y * Width320;
+            const quint16 *r = raw + y * Width320;
+            const quint8 *d = detail + y * Width320;
+            for (int x = 0; x < Width320; ++x) {
+                const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
+                index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
+            }
+            writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+        }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
+        return;
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
