@@ -114,6 +114,21 @@ Band makeBand(const FrameStats &stats, const RenderParams &params, bool lifted =
 template <typename T>
 inline bool isNan(T v) { return v != v; }
 
+// std::round (halves away from zero), inline: the part past the truncated
+// value is exact, so comparing it with a half decides.
+inline double roundHalfAway(double v)
+{
+    if (!(std::fabs(v) < 4503599627370496.0)) // 2^52 and beyond are whole (or NaN)
+        return std::round(v);
+    const double t = double(static_cast<qint64>(v));
+    const double rest = v - t;
+    if (rest >= 0.5)
+        return t + 1.0;
+    if (rest <= -0.5)
+        return t - 1.0;
+    return t;
+}
+
 template <typename T>
 void equalizeImpl(const T *in, T *out, int n, double clipPercent)
 {
@@ -155,16 +170,54 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
         return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
     };
 
+    // Finite, non-decreasing edges (the usual case) leave binOf's answer
+    // independent of its first guess, which may then be taken from a
+    // multiplication; each pixel's bin is kept for the second pass.
+    bool ordered = !empty;
+    for (int k = 0; k <= 10 && ordered; ++k)
+        ordered = std::isfinite(double(edges[k])) && (k == 0 || edges[k - 1] <= edges[k]);
+    const double invStep = 1.0 / step;
+    auto binFast = [&](T v) -> int {
+        const double x = double(v - lo) * invStep;
+        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
+        while (b > 0 && v < edges[b])
+            --b;
+        while (b < 9 && v >= edges[b + 1])
+            ++b;
+        return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
+    };
+    thread_local std::vector<qint8> binStore;
+    if (ordered)
+        binStore.resize(size_t(n));
+    qint8 *bins = binStore.data();
+
     double count[10] = {};
-    for (int i = 0; i < n; ++i) {
-        const T v = in[i];
-        if (isNan(v))
-            continue;
-        const int b = binOf(v);
-        if (b >= 0)
-            count[b] += 1.0;
-        else if (v == hi)
-            count[9] += 1.0;
+    if (ordered) {
+        qint64 whole[10] = {};
+        for (int i = 0; i < n; ++i) {
+            const T v = in[i];
+            if (isNan(v))
+                continue;
+            const int b = binFast(v);
+            bins[i] = static_cast<qint8>(b);
+            if (b >= 0)
+                ++whole[b];
+            else if (v == hi)
+                ++whole[9];
+        }
+        for (int b = 0; b < 10; ++b)
+            count[b] = double(whole[b]);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const T v = in[i];
+            if (isNan(v))
+                continue;
+            const int b = binOf(v);
+            if (b >= 0)
+                count[b] += 1.0;
+            else if (v == hi)
+                count[9] += 1.0;
+        }
     }
     double p[10];
     double sum = 0.0;
@@ -181,6 +234,22 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     }
     levels[10] = 255.0;
 
+    if (ordered) {
+        double rise[10], width[10];
+        for (int b = 0; b < 10; ++b) {
+            rise[b] = levels[b + 1] - levels[b];
+            width[b] = double(edges[b + 1] - edges[b]);
+        }
+        for (int i = 0; i < n; ++i) {
+            const T v = in[i];
+            if (isNan(v))
+                continue;
+            const int b = bins[i];
+            out[i] = b >= 0 ? static_cast<T>(std::floor(rise[b] * double(v - edges[b]) / width[b] + levels[b]))
+                            : T(255);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const T v = in[i];
         if (isNan(v))
@@ -832,8 +901,8 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
                 if (isNan(e) || isNan(v)) {
                     work.autoLevels[i] = -1;
                 } else {
-                    const double fraction = v - std::round(v);
-                    work.autoLevels[i] = static_cast<qint16>(std::round(std::clamp(fraction + e, 0.0, 255.0)));
+                    const double fraction = v - roundHalfAway(v);
+                    work.autoLevels[i] = static_cast<qint16>(roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
                 }
             }
             work.autoClip = clip;
