@@ -122,11 +122,68 @@ inline double roundHalfAway(double v)
         return std::round(v);
     const double t = double(static_cast<qint64>(v));
     const double rest = v - t;
-    if (rest >= 0.5)
-        return t + 1.0;
-    if (rest <= -0.5)
-        return t - 1.0;
-    return t;
+    return t + double(rest >= 0.5) - double(rest <= -0.5);
+}
+
+// The bin of each value for ordered, finite edges[0..10]: K, the number
+// of edges[1..9] at or below it, except -1 when K is 9 and the value is not
+// below edges[10]. (Values in [edges[0], ...] only; a NaN's bin is
+// anything.) binOf's walk reaches the same K from any first guess, as the
+// inner edges at or below a value are a prefix.
+void findBins(const double *in, int n, const double *edges, qint8 *bins)
+{
+    int i = 0;
+#if RFR_HAVE_SSE2
+    __m128d e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm_set1_pd(edges[k]);
+    for (; i + 1 < n; i += 2) {
+        const __m128d v = _mm_loadu_pd(in + i);
+        __m128i count = _mm_setzero_si128();
+        for (int k = 1; k <= 9; ++k)
+            count = _mm_sub_epi64(count, _mm_castpd_si128(_mm_cmpge_pd(v, e[k])));
+        const int below = _mm_movemask_pd(_mm_cmplt_pd(v, e[10]));
+        const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
+        bins[i] = static_cast<qint8>(k0 == 9 && !(below & 1) ? -1 : k0);
+        bins[i + 1] = static_cast<qint8>(k1 == 9 && !(below & 2) ? -1 : k1);
+    }
+#endif
+    for (; i < n; ++i) {
+        const double v = in[i];
+        int k = 0;
+        for (int j = 1; j <= 9; ++j)
+            k += v >= edges[j];
+        bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
+    }
+}
+
+void findBins(const float *in, int n, const float *edges, qint8 *bins)
+{
+    int i = 0;
+#if RFR_HAVE_SSE2
+    __m128 e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm_set1_ps(edges[k]);
+    const __m128i nine = _mm_set1_epi32(9);
+    for (; i + 3 < n; i += 4) {
+        const __m128 v = _mm_loadu_ps(in + i);
+        __m128i count = _mm_setzero_si128();
+        for (int k = 1; k <= 9; ++k)
+            count = _mm_sub_epi32(count, _mm_castps_si128(_mm_cmpge_ps(v, e[k])));
+        const __m128i beyond = _mm_andnot_si128(_mm_castps_si128(_mm_cmplt_ps(v, e[10])), _mm_cmpeq_epi32(count, nine));
+        const __m128i b = _mm_or_si128(beyond, count);
+        const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(b, b), _mm_setzero_si128());
+        const int four = _mm_cvtsi128_si32(packed);
+        std::memcpy(bins + i, &four, 4);
+    }
+#endif
+    for (; i < n; ++i) {
+        const float v = in[i];
+        int k = 0;
+        for (int j = 1; j <= 9; ++j)
+            k += v >= edges[j];
+        bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
+    }
 }
 
 template <typename T>
@@ -170,22 +227,13 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
         return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
     };
 
-    // Finite, non-decreasing edges (the usual case) leave binOf's answer
-    // independent of its first guess, which may then be taken from a
-    // multiplication; each pixel's bin is kept for the second pass.
+    // With finite, non-decreasing edges (the usual case) binOf's walk ends
+    // on the number of inner edges at or below the value, whatever its
+    // first guess (see findBins); each pixel's bin is kept for the second
+    // pass.
     bool ordered = !empty;
     for (int k = 0; k <= 10 && ordered; ++k)
         ordered = std::isfinite(double(edges[k])) && (k == 0 || edges[k - 1] <= edges[k]);
-    const double invStep = 1.0 / step;
-    auto binFast = [&](T v) -> int {
-        const double x = double(v - lo) * invStep;
-        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
-        while (b > 0 && v < edges[b])
-            --b;
-        while (b < 9 && v >= edges[b + 1])
-            ++b;
-        return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
-    };
     thread_local std::vector<qint8> binStore;
     if (ordered)
         binStore.resize(size_t(n));
@@ -194,12 +242,12 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     double count[10] = {};
     if (ordered) {
         qint64 whole[10] = {};
+        findBins(in, n, edges, bins);
         for (int i = 0; i < n; ++i) {
             const T v = in[i];
             if (isNan(v))
                 continue;
-            const int b = binFast(v);
-            bins[i] = static_cast<qint8>(b);
+            const int b = bins[i];
             if (b >= 0)
                 ++whole[b];
             else if (v == hi)
@@ -235,18 +283,36 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     levels[10] = 255.0;
 
     if (ordered) {
-        double rise[10], width[10];
+        // The level is floor(rise x offset / width + base), at least 0. The
+        // quotient taken as a product with the reciprocal lies within 1e-12
+        // of the divided one; where that leaves the floor in doubt (near a
+        // whole number, or a width too small for a reciprocal) the division
+        // is made.
+        double rise[10], width[10], inverse[10];
         for (int b = 0; b < 10; ++b) {
             rise[b] = levels[b + 1] - levels[b];
             width[b] = double(edges[b + 1] - edges[b]);
+            inverse[b] = 1.0 / width[b];
         }
         for (int i = 0; i < n; ++i) {
             const T v = in[i];
             if (isNan(v))
                 continue;
             const int b = bins[i];
-            out[i] = b >= 0 ? static_cast<T>(std::floor(rise[b] * double(v - edges[b]) / width[b] + levels[b]))
-                            : T(255);
+            if (b < 0) {
+                out[i] = T(255);
+                continue;
+            }
+            const double part = rise[b] * double(v - edges[b]);
+            const double estimate = part * inverse[b] + levels[b];
+            if (estimate >= 0.0 && estimate < 1e9) {
+                const double whole = double(static_cast<qint64>(estimate));
+                if (estimate - whole > 1e-6 && whole + 1.0 - estimate > 1e-6) {
+                    out[i] = static_cast<T>(whole);
+                    continue;
+                }
+            }
+            out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         }
         return;
     }
@@ -895,7 +961,36 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
             work.levels.resize(n);
             work.autoLevels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
-            for (int i = 0; i < n; ++i) {
+            int i = 0;
+#if RFR_HAVE_SSE2
+            // two at a time where both values are numbers below 2^31 (the
+            // roundings as in roundHalfAway, the clamp as std::clamp)
+            const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
+                          zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
+                          sign = _mm_set1_pd(-0.0);
+            for (; i + 1 < n; i += 2) {
+                const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
+                const __m128d e = _mm_loadu_pd(work.levels.data() + i);
+                const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
+                if (_mm_movemask_pd(usable) != 3)
+                    break;
+                const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+                const __m128d rest = _mm_sub_pd(v, t);
+                const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
+                                                   _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
+                __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
+                const __m128d under = _mm_cmplt_pd(x, zero);
+                x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
+                const __m128d over = _mm_cmplt_pd(top, x);
+                x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
+                const __m128i whole = _mm_cvttpd_epi32(x);
+                const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
+                const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
+                work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
+                work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
+            }
+#endif
+            for (; i < n; ++i) {
                 const double e = work.levels[i];
                 const double v = work.enhanced[i];
                 if (isNan(e) || isNan(v)) {
