@@ -115,21 +115,26 @@ struct EnhanceWork
 struct IntegerEnhanceWork
 {
     size_t size = 0;
-    std::vector<std::int32_t> g, hg, sg;
-    std::vector<std::int64_t> hgg, sgg;
+    int width = 0;
+    std::vector<std::int32_t> g;
+    // row sums of the last six rows (a ring) and the running column sums
+    std::vector<std::int32_t> hg, col;
+    std::vector<std::int64_t> hgg, col2;
     std::vector<double> a, b, ha, hb;
     std::vector<double> colCount;
 
-    void reserve(size_t n, int width)
+    void reserve(size_t n, int w)
     {
-        colCount.resize(size_t(width));
-        if (size == n)
+        if (size == n && width == w)
             return;
         size = n;
-        for (std::vector<std::int32_t> *v : {&g, &hg, &sg})
-            v->assign(n, 0);
-        for (std::vector<std::int64_t> *v : {&hgg, &sgg})
-            v->assign(n, 0);
+        width = w;
+        g.assign(n, 0);
+        hg.assign(size_t(6) * w, 0);
+        hgg.assign(size_t(6) * w, 0);
+        col.assign(size_t(w), 0);
+        col2.assign(size_t(w), 0);
+        colCount.assign(size_t(w), 0.0);
         for (std::vector<double> *v : {&a, &b, &ha, &hb})
             v->assign(n, 0.0);
     }
@@ -207,14 +212,36 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         return false;
     const double origin = frame[0];
     double lo = origin, hi = origin;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if RAWPROC_HAVE_SSE2
+    {
+        const __m128d low = _mm_set1_pd(-1073741824.0), high = _mm_set1_pd(1073741824.0);
+        __m128d vlo = _mm_set1_pd(origin), vhi = vlo;
+        for (; i + 1 < n; i += 2) {
+            const __m128d v = _mm_loadu_pd(frame + i);
+            // within +-2^30 (NaN is not), whole, and not -0
+            const __m128d whole = _mm_cmpeq_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(v)), v);
+            const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(v, low), _mm_cmple_pd(v, high));
+            const int negativeZero = _mm_movemask_pd(_mm_cmpeq_pd(v, _mm_setzero_pd())) & _mm_movemask_pd(v);
+            if (_mm_movemask_pd(_mm_and_pd(whole, inRange)) != 3 || negativeZero)
+                return false;
+            vlo = _mm_min_pd(vlo, v);
+            vhi = _mm_max_pd(vhi, v);
+        }
+        double l[2], h[2];
+        _mm_storeu_pd(l, vlo);
+        _mm_storeu_pd(h, vhi);
+        lo = std::min(l[0], l[1]);
+        hi = std::max(h[0], h[1]);
+    }
+#endif
+    for (; i < n; ++i) {
         const double v = frame[i];
         // not a whole number of a modest size (or NaN): the general path
         if (!(v >= -1073741824.0 && v <= 1073741824.0) || double(std::int32_t(v)) != v)
             return false;
         if (v == 0.0 && std::signbit(v))
             return false; // -0 would become +0
-
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
@@ -223,20 +250,26 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
 
     thread_local IntegerEnhanceWork work;
     work.reserve(n, width);
-    std::int32_t *g = work.g.data(), *hg = work.hg.data(), *sg = work.sg.data();
-    std::int64_t *hgg = work.hgg.data(), *sgg = work.sgg.data();
+    std::int32_t *g = work.g.data();
     const std::int32_t o = std::int32_t(origin);
-    for (size_t i = 0; i < n; ++i)
-        g[i] = std::int32_t(frame[i]) - o;
+    for (size_t k = 0; k < n; ++k)
+        g[k] = std::int32_t(frame[k]) - o;
     constexpr int r = kGuideRadius;
-    for (int y = 0; y < height; ++y) {
-        const std::int32_t *row = g + size_t(y) * width;
-        integerRowSums(row, width, r, hg + size_t(y) * width);
-        std::int64_t *sq = hgg + size_t(y) * width;
+
+    // Row sums of g and g^2 of row k into a ring of six rows; addRow adds
+    // them to (sign 1) or takes them from (sign -1) the running column sums.
+    std::int32_t *col = work.col.data();
+    std::int64_t *col2 = work.col2.data();
+    std::fill(col, col + width, 0);
+    std::fill(col2, col2 + width, 0);
+    auto rowSums = [&](int k) {
+        const std::int32_t *row = g + size_t(k) * width;
+        integerRowSums(row, width, r, work.hg.data() + size_t(k % 6) * width);
+        std::int64_t *sq = work.hgg.data() + size_t(k % 6) * width;
         // squares summed directly: at most 2^40 each
         std::int64_t s = 0;
-        for (int k = 0; k < std::min(width, r); ++k)
-            s += std::int64_t(row[k]) * row[k];
+        for (int x = 0; x < std::min(width, r); ++x)
+            s += std::int64_t(row[x]) * row[x];
         for (int x = 0; x < width; ++x) {
             if (x + r < width)
                 s += std::int64_t(row[x + r]) * row[x + r];
@@ -244,22 +277,34 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
                 s -= std::int64_t(row[x - r - 1]) * row[x - r - 1];
             sq[x] = s;
         }
-    }
-    for (int y = 0; y < height; ++y) {
-        const int y0 = std::max(0, y - r), y1 = std::min(height - 1, y + r);
-        std::int32_t *s1 = sg + size_t(y) * width;
-        std::int64_t *s2 = sgg + size_t(y) * width;
-        std::fill(s1, s1 + width, 0);
-        std::fill(s2, s2 + width, 0);
-        for (int k = y0; k <= y1; ++k) {
-            const std::int32_t *h1 = hg + size_t(k) * width;
-            const std::int64_t *h2 = hgg + size_t(k) * width;
-            for (int x = 0; x < width; ++x) {
-                s1[x] += h1[x];
-                s2[x] += h2[x];
+    };
+    auto addRow = [&](int k, int sign) {
+        const std::int32_t *h1 = work.hg.data() + size_t(k % 6) * width;
+        const std::int64_t *h2 = work.hgg.data() + size_t(k % 6) * width;
+        int x = 0;
+#if RAWPROC_HAVE_SSE2
+        for (; x + 3 < width; x += 4) {
+            const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h1 + x));
+            const __m128i v2a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h2 + x));
+            const __m128i v2b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h2 + x + 2));
+            __m128i *c1 = reinterpret_cast<__m128i *>(col + x);
+            __m128i *c2a = reinterpret_cast<__m128i *>(col2 + x), *c2b = reinterpret_cast<__m128i *>(col2 + x + 2);
+            if (sign > 0) {
+                _mm_storeu_si128(c1, _mm_add_epi32(_mm_loadu_si128(c1), v1));
+                _mm_storeu_si128(c2a, _mm_add_epi64(_mm_loadu_si128(c2a), v2a));
+                _mm_storeu_si128(c2b, _mm_add_epi64(_mm_loadu_si128(c2b), v2b));
+            } else {
+                _mm_storeu_si128(c1, _mm_sub_epi32(_mm_loadu_si128(c1), v1));
+                _mm_storeu_si128(c2a, _mm_sub_epi64(_mm_loadu_si128(c2a), v2a));
+                _mm_storeu_si128(c2b, _mm_sub_epi64(_mm_loadu_si128(c2b), v2b));
             }
         }
-    }
+#endif
+        for (; x < width; ++x) {
+            col[x] += sign * h1[x];
+            col2[x] += sign * h2[x];
+        }
+    };
 
     const double range = hi - lo;
     const double eps = std::max(kMinEps, (kEpsFraction * range) * (kEpsFraction * range));
@@ -270,7 +315,20 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         colCount[size_t(x)] = span(x, width);
 
     double *a = work.a.data(), *b = work.b.data();
+    for (int k = 0; k < std::min(r, height); ++k) {
+        rowSums(k);
+        addRow(k, 1);
+    }
     for (int y = 0; y < height; ++y) {
+        // the column sums over rows y - r..y + r (clipped)
+        if (y + r < height) {
+            rowSums(y + r);
+            addRow(y + r, 1);
+        }
+        if (y - r - 1 >= 0)
+            addRow(y - r - 1, -1);
+        const std::int32_t *sg = col;
+        const std::int64_t *sgg = col2;
         const double rows = span(y, height);
         const size_t base = size_t(y) * width;
         int x = 0;
@@ -279,8 +337,8 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         for (; x + 1 < width; x += 2) {
             const size_t i = base + size_t(x);
             const __m128d sw = _mm_mul_pd(_mm_loadu_pd(&colCount[size_t(x)]), vrows);
-            const __m128d s1 = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sg + i)));
-            const __m128d s2 = _mm_set_pd(double(sgg[i + 1]), double(sgg[i]));
+            const __m128d s1 = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sg + x)));
+            const __m128d s2 = _mm_set_pd(double(sgg[x + 1]), double(sgg[x]));
             const __m128d mg = _mm_div_pd(s1, sw);
             const __m128d t = _mm_sub_pd(_mm_div_pd(s2, sw), _mm_mul_pd(mg, mg));
             // std::max(0.0, t): t where 0 < t, else 0
@@ -294,8 +352,8 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         for (; x < width; ++x) {
             const size_t i = base + size_t(x);
             const double sw = colCount[size_t(x)] * rows;
-            const double mg = double(sg[i]) / sw;
-            const double t = double(sgg[i]) / sw - mg * mg;
+            const double mg = double(sg[x]) / sw;
+            const double t = double(sgg[x]) / sw - mg * mg;
             const double var = std::max(0.0, t);
             a[i] = t / (var + eps);
             b[i] = mg - a[i] * mg;
