@@ -125,6 +125,95 @@ inline double roundHalfAway(double v)
     return t + double(rest >= 0.5) - double(rest <= -0.5);
 }
 
+// The level at each bin edge from the bins' counts over n values: each
+// bin's share, at least the clip limit, of 255.
+void equalizedLevels(const double count[10], int n, double clipPercent, double levels[11])
+{
+    double p[10];
+    double sum = 0.0;
+    for (int b = 0; b < 10; ++b) {
+        p[b] = std::max(count[b] / n, clipPercent / 100.0);
+        sum += p[b];
+    }
+    levels[0] = 0.0;
+    double acc = 0.0;
+    for (int b = 0; b < 10; ++b) {
+        acc += std::floor(p[b] / sum * 255.0);
+        levels[b + 1] = acc;
+    }
+    levels[10] = 255.0;
+}
+
+// equalize over the values float(raw[i]) followed by clampIndex, through
+// a table of the frame's distinct values: the same edges, counts and
+// levels as the per-pixel form. False (nothing written) when the raw range
+// is wider than the frame.
+bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 *out, std::vector<int> &hist,
+                          std::vector<quint8> &table)
+{
+    if (n <= 0)
+        return true;
+    int rmin = 65535, rmax = 0;
+    for (int i = 0; i < n; ++i) {
+        rmin = std::min(rmin, int(raw[i]));
+        rmax = std::max(rmax, int(raw[i]));
+    }
+    const int span = rmax - rmin;
+    if (span + 1 > n)
+        return false;
+    hist.assign(size_t(span) + 1, 0);
+    for (int i = 0; i < n; ++i)
+        ++hist[size_t(raw[i] - rmin)];
+
+    using T = float;
+    const T lo = T(rmin), hi = T(rmax);
+    T edges[11];
+    for (int k = 0; k <= 10; ++k)
+        edges[k] = (hi - lo) / T(10) * T(k) + lo;
+    const bool empty = !(hi > lo);
+    const double step = double(hi - lo) / 10.0;
+    auto binOf = [&](T v) -> int {
+        if (empty)
+            return -1;
+        const double x = double(v - lo) / step;
+        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
+        while (b > 0 && v < edges[b])
+            --b;
+        while (b < 9 && v >= edges[b + 1])
+            ++b;
+        return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
+    };
+    double count[10] = {};
+    table.resize(size_t(span) + 1);
+    for (int d = 0; d <= span; ++d) {
+        if (!hist[size_t(d)])
+            continue;
+        const T v = T(rmin + d);
+        const int b = binOf(v);
+        table[size_t(d)] = static_cast<quint8>(b + 1); // kept for the second pass
+        if (b >= 0)
+            count[b] += hist[size_t(d)];
+        else if (v == hi)
+            count[9] += hist[size_t(d)];
+    }
+    double levels[11];
+    equalizedLevels(count, n, clipPercent, levels);
+    for (int d = 0; d <= span; ++d) {
+        if (!hist[size_t(d)])
+            continue;
+        const T v = T(rmin + d);
+        const int b = int(table[size_t(d)]) - 1;
+        const T level = b >= 0 ? static_cast<T>(std::floor((levels[b + 1] - levels[b]) * double(v - edges[b])
+                                                               / double(edges[b + 1] - edges[b])
+                                                           + levels[b]))
+                               : T(255);
+        table[size_t(d)] = static_cast<quint8>(clampIndex(level));
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = table[size_t(raw[i] - rmin)];
+    return true;
+}
+
 // The bin of each value for ordered, finite edges[0..10]: K, the number
 // of edges[1..9] at or below it, except -1 when K is 9 and the value is not
 // below edges[10]. (Values in [edges[0], ...] only; a NaN's bin is
@@ -267,20 +356,8 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
                 count[9] += 1.0;
         }
     }
-    double p[10];
-    double sum = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        p[b] = std::max(count[b] / n, clipPercent / 100.0);
-        sum += p[b];
-    }
     double levels[11];
-    levels[0] = 0.0;
-    double acc = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        acc += std::floor(p[b] / sum * 255.0);
-        levels[b + 1] = acc;
-    }
-    levels[10] = 255.0;
+    equalizedLevels(count, n, clipPercent, levels);
 
     if (ordered) {
         // The level is floor(rise x offset / width + base), at least 0. The
@@ -738,6 +815,8 @@ struct RawFrameRenderer::Work
     std::vector<float> rawFloat;
     std::vector<float> levelsFloat;
     std::vector<quint8> autoLevels320; // palette level per pixel
+    std::vector<int> rawHistogram;     // pixels per raw value
+    std::vector<quint8> rawLevels;     // palette level per raw value
     double autoClip320 = 0.0;
     bool autoLevels320Valid = false;
     std::vector<quint8> detail;
@@ -1097,12 +1176,15 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
-            work.rawFloat.assign(raw, raw + n);
-            work.levelsFloat.resize(n);
             work.autoLevels320.resize(n);
-            equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
-            for (int i = 0; i < n; ++i)
-                work.autoLevels320[i] = static_cast<quint8>(clampIndex(work.levelsFloat[i]));
+            if (!equalizeRawToIndices(raw, n, clip, work.autoLevels320.data(), work.rawHistogram,
+                                      work.rawLevels)) {
+                work.rawFloat.assign(raw, raw + n);
+                work.levelsFloat.resize(n);
+                equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
+                for (int i = 0; i < n; ++i)
+                    work.autoLevels320[i] = static_cast<quint8>(clampIndex(work.levelsFloat[i]));
+            }
             work.autoClip320 = clip;
             work.autoLevels320Valid = true;
         }
