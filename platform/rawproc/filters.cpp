@@ -197,6 +197,58 @@ void orderedRowSums(const double *in, int width, double *out)
         clipped(x);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RAWPROC_HAVE_AVX 1
+#include <immintrin.h>
+
+// Four lanes of the same IEEE operations as the two-lane loops below (AVX
+// has no fused multiply-add, so every product and sum rounds as before).
+// Each returns the first column it left to the caller.
+__attribute__((target("avx"))) int modelRowAvx(const std::int32_t *sg, const std::int64_t *sgg,
+                                               const double *colCount, double rows, double eps, int width,
+                                               double *a, double *b)
+{
+    const __m256d vrows = _mm256_set1_pd(rows), veps = _mm256_set1_pd(eps), zero = _mm256_setzero_pd();
+    int x = 0;
+    for (; x + 3 < width; x += 4) {
+        const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
+        const __m256d s1 = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i *>(sg + x)));
+        const __m256d s2 = _mm256_set_pd(double(sgg[x + 3]), double(sgg[x + 2]), double(sgg[x + 1]), double(sgg[x]));
+        const __m256d mg = _mm256_div_pd(s1, sw);
+        const __m256d t = _mm256_sub_pd(_mm256_div_pd(s2, sw), _mm256_mul_pd(mg, mg));
+        const __m256d pos = _mm256_cmp_pd(zero, t, _CMP_LT_OQ);
+        const __m256d var = _mm256_blendv_pd(zero, t, pos);
+        const __m256d va = _mm256_div_pd(t, _mm256_add_pd(var, veps));
+        _mm256_storeu_pd(a + x, va);
+        _mm256_storeu_pd(b + x, _mm256_sub_pd(mg, _mm256_mul_pd(va, mg)));
+    }
+    return x;
+}
+
+__attribute__((target("avx"))) int mixRowAvx(const double *ha, const double *hb, int width, int y0, int y1,
+                                             const double *colCount, double rows, const std::int32_t *g,
+                                             const double *frame, double strength, double *out)
+{
+    const __m256d vrows = _mm256_set1_pd(rows), vstrength = _mm256_set1_pd(strength);
+    int x = 0;
+    for (; x + 3 < width; x += 4) {
+        __m256d sa = _mm256_setzero_pd(), sb = _mm256_setzero_pd();
+        for (int k = y0; k <= y1; ++k) {
+            sa = _mm256_add_pd(sa, _mm256_loadu_pd(ha + size_t(k) * width + x));
+            sb = _mm256_add_pd(sb, _mm256_loadu_pd(hb + size_t(k) * width + x));
+        }
+        const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
+        const __m256d gv = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + x)));
+        const __m256d fit = _mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(sa, sw), gv), _mm256_div_pd(sb, sw));
+        const __m256d detail = _mm256_sub_pd(gv, fit);
+        _mm256_storeu_pd(out + x, _mm256_add_pd(_mm256_loadu_pd(frame + x), _mm256_mul_pd(vstrength, detail)));
+    }
+    return x;
+}
+#else
+#define RAWPROC_HAVE_AVX 0
+#endif
+
 // enhanceDetail for a frame that is its own guide and holds only integers
 // within 2^20 of each other (a raw frame as the renderers pass it), giving
 // the same doubles as the general path: every pixel takes part, the window
@@ -250,6 +302,9 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
 
     thread_local IntegerEnhanceWork work;
     work.reserve(n, width);
+#if RAWPROC_HAVE_AVX
+    static const bool avx = __builtin_cpu_supports("avx");
+#endif
     std::int32_t *g = work.g.data();
     const std::int32_t o = std::int32_t(origin);
     for (size_t k = 0; k < n; ++k)
@@ -332,6 +387,10 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         const double rows = span(y, height);
         const size_t base = size_t(y) * width;
         int x = 0;
+#if RAWPROC_HAVE_AVX
+        if (avx)
+            x = modelRowAvx(sg, sgg, colCount.data(), rows, eps, width, a + base, b + base);
+#endif
 #if RAWPROC_HAVE_SSE2
         const __m128d vrows = _mm_set1_pd(rows), veps = _mm_set1_pd(eps), zero = _mm_setzero_pd();
         for (; x + 1 < width; x += 2) {
@@ -370,6 +429,10 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
         const double rows = span(y, height);
         const size_t base = size_t(y) * width;
         int x = 0;
+#if RAWPROC_HAVE_AVX
+        if (avx)
+            x = mixRowAvx(ha, hb, width, y0, y1, colCount.data(), rows, g + base, frame + base, strength, out + base);
+#endif
 #if RAWPROC_HAVE_SSE2
         const __m128d vrows = _mm_set1_pd(rows), vstrength = _mm_set1_pd(strength);
         for (; x + 1 < width; x += 2) {

@@ -1222,10 +1222,32 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             quint16 *index = work.pixelIndex.data() + y * Width320;
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
+#if RFR_HAVE_SSE2
+            // slots eight at a time, codes looked up, then the detail taken
+            // off the codes' levels eight at a time
+            const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
+            for (int x = 0; x < Width320; x += 8) {
+                __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
+                slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
+            }
+            for (int x = 0; x < Width320; ++x)
+                index[x] = codes[index[x]];
+            const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
+            for (int x = 0; x < Width320; x += 8) {
+                const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
+                const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
+                const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
+                                 _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
+            }
+            static_assert(Width320 % 8 == 0, "whole vectors");
+#else
             for (int x = 0; x < Width320; ++x) {
                 const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
                 index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
             }
+#endif
             writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
         }
         work.pixelIndexGeneration = work.codesGeneration;
