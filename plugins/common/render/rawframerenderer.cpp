@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <cstring>
 #include <vector>
 
@@ -219,31 +220,67 @@ bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 
 // below edges[10]. (Values in [edges[0], ...] only; a NaN's bin is
 // anything.) binOf's walk reaches the same K from any first guess, as the
 // inner edges at or below a value are a prefix.
-void findBins(const double *in, int n, const double *edges, qint8 *bins)
+// Also counts the values of each bin as the equalisation does (a value
+// past edges[10] counts in bin 9 when it is hi): K = b for the values at or
+// above edges[b] and below edges[b + 1].
+void findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
 {
+    qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
+    qint64 valid = 0, pastAtHi = 0;
     int i = 0;
 #if RFR_HAVE_SSE2
     __m128d e[11];
     for (int k = 0; k <= 10; ++k)
         e[k] = _mm_set1_pd(edges[k]);
+    const __m128d top = _mm_set1_pd(hi);
+    __m128i acc[11];
+    for (__m128i &a : acc)
+        a = _mm_setzero_si128();
+    __m128i accValid = _mm_setzero_si128(), accHi = _mm_setzero_si128();
     for (; i + 1 < n; i += 2) {
         const __m128d v = _mm_loadu_pd(in + i);
         __m128i count = _mm_setzero_si128();
-        for (int k = 1; k <= 9; ++k)
-            count = _mm_sub_epi64(count, _mm_castpd_si128(_mm_cmpge_pd(v, e[k])));
-        const int below = _mm_movemask_pd(_mm_cmplt_pd(v, e[10]));
+        for (int k = 1; k <= 9; ++k) {
+            const __m128i m = _mm_castpd_si128(_mm_cmpge_pd(v, e[k]));
+            count = _mm_sub_epi64(count, m);
+            acc[k] = _mm_sub_epi64(acc[k], m);
+        }
+        const __m128d past = _mm_cmpge_pd(v, e[10]);
+        acc[10] = _mm_sub_epi64(acc[10], _mm_castpd_si128(past));
+        accHi = _mm_sub_epi64(accHi, _mm_castpd_si128(_mm_and_pd(past, _mm_cmpeq_pd(v, top))));
+        accValid = _mm_sub_epi64(accValid, _mm_castpd_si128(_mm_cmpeq_pd(v, v)));
+        const int beyond = _mm_movemask_pd(past);
         const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
-        bins[i] = static_cast<qint8>(k0 == 9 && !(below & 1) ? -1 : k0);
-        bins[i + 1] = static_cast<qint8>(k1 == 9 && !(below & 2) ? -1 : k1);
+        bins[i] = static_cast<qint8>(beyond & 1 ? -1 : k0);
+        bins[i + 1] = static_cast<qint8>(beyond & 2 ? -1 : k1);
     }
+    auto lanes = [](__m128i a) {
+        qint64 two[2];
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(two), a);
+        return two[0] + two[1];
+    };
+    for (int k = 1; k <= 10; ++k)
+        atLeast[k] = lanes(acc[k]);
+    valid = lanes(accValid);
+    pastAtHi = lanes(accHi);
 #endif
     for (; i < n; ++i) {
         const double v = in[i];
         int k = 0;
-        for (int j = 1; j <= 9; ++j)
+        for (int j = 1; j <= 9; ++j) {
             k += v >= edges[j];
-        bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
+            atLeast[j] += v >= edges[j];
+        }
+        const bool past = v >= edges[10];
+        atLeast[10] += past;
+        pastAtHi += past && v == hi;
+        valid += v == v;
+        bins[i] = static_cast<qint8>(past ? -1 : k);
     }
+    whole[0] = valid - atLeast[1];
+    for (int b = 1; b <= 8; ++b)
+        whole[b] = atLeast[b] - atLeast[b + 1];
+    whole[9] = atLeast[9] - atLeast[10] + pastAtHi;
 }
 
 void findBins(const float *in, int n, const float *edges, qint8 *bins)
@@ -331,16 +368,20 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
     double count[10] = {};
     if (ordered) {
         qint64 whole[10] = {};
-        findBins(in, n, edges, bins);
-        for (int i = 0; i < n; ++i) {
-            const T v = in[i];
-            if (isNan(v))
-                continue;
-            const int b = bins[i];
-            if (b >= 0)
-                ++whole[b];
-            else if (v == hi)
-                ++whole[9];
+        if constexpr (std::is_same_v<T, double>) {
+            findBins(in, n, edges, hi, bins, whole);
+        } else {
+            findBins(in, n, edges, bins);
+            for (int i = 0; i < n; ++i) {
+                const T v = in[i];
+                if (isNan(v))
+                    continue;
+                const int b = bins[i];
+                if (b >= 0)
+                    ++whole[b];
+                else if (v == hi)
+                    ++whole[9];
+            }
         }
         for (int b = 0; b < 10; ++b)
             count[b] = double(whole[b]);
@@ -371,14 +412,14 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             width[b] = double(edges[b + 1] - edges[b]);
             inverse[b] = 1.0 / width[b];
         }
-        for (int i = 0; i < n; ++i) {
+        auto equalizePixel = [&](int i) {
             const T v = in[i];
             if (isNan(v))
-                continue;
+                return;
             const int b = bins[i];
             if (b < 0) {
                 out[i] = T(255);
-                continue;
+                return;
             }
             const double part = rise[b] * double(v - edges[b]);
             const double estimate = part * inverse[b] + levels[b];
@@ -386,11 +427,45 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
                 const double whole = double(static_cast<qint64>(estimate));
                 if (estimate - whole > 1e-6 && whole + 1.0 - estimate > 1e-6) {
                     out[i] = static_cast<T>(whole);
-                    continue;
+                    return;
                 }
             }
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
+        };
+        int i = 0;
+#if RFR_HAVE_SSE2
+        if constexpr (std::is_same_v<T, double>) {
+            // two at a time where both are numbers in a bin and both floors
+            // are clear; any other pair goes through the loop below
+            const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+            for (; i + 1 < n; i += 2) {
+                const int b0 = bins[i], b1 = bins[i + 1];
+                const __m128d v = _mm_loadu_pd(in + i);
+                if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
+                    equalizePixel(i);
+                    equalizePixel(i + 1);
+                    continue;
+                }
+                const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
+                                                _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
+                const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
+                                                    _mm_set_pd(levels[b1], levels[b0]));
+                const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
+                const __m128d clear = _mm_and_pd(
+                    _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
+                               _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
+                    _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
+                if (_mm_movemask_pd(clear) == 3) {
+                    _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
+                } else {
+                    equalizePixel(i);
+                    equalizePixel(i + 1);
+                }
+            }
         }
+#endif
+        for (; i < n; ++i)
+            equalizePixel(i);
         return;
     }
     for (int i = 0; i < n; ++i) {
