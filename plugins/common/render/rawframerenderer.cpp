@@ -725,6 +725,54 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
     return detailExact(m, x, y);
 }
 
+#if RFR_HAVE_AVX2
+// One row of the kernel's estimates as in detailLayerInto, sixteen pixels
+// at a time (the same bound holds whatever the lane count); returns the
+// first column left to the caller.
+__attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0,
+                                                  const quint16 *m, int y, quint8 *out)
+{
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    const __m256 va = _mm256_set1_ps(ca), vb = _mm256_set1_ps(cb), vc = _mm256_set1_ps(cc), vd = _mm256_set1_ps(cd),
+                 ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
+#define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
+#define RFR_HALF(g, h) \
+    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
+    int x = 5;
+    for (; x + 15 <= 313; x += 16) {
+        const __m256i ga = _mm256_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
+        const __m256i gb = _mm256_add_epi16(_mm256_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
+                                            _mm256_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
+        const __m256i gc = _mm256_add_epi16(RFR_AT(r2 + x), _mm256_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
+        const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
+        const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
+        const __m256i gf = RFR_AT(m0 + x);
+        for (int h = 0; h < 2; ++h) {
+            __m256 sum = _mm256_mul_ps(RFR_HALF(gf, h), vf);
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ge, h), ve));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gd, h), vd));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gc, h), vc));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gb, h), vb));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ga, h), va));
+            const int reach = _mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ));
+            if (!reach)
+                continue;
+            float lanes[8];
+            _mm256_storeu_ps(lanes, sum);
+            for (int k = 0; k < 8; ++k) {
+                if (reach & (1 << k))
+                    out[x + 8 * h + k] = detailFromEstimate(lanes[k], m, x + 8 * h + k, y);
+            }
+        }
+    }
+#undef RFR_AT
+#undef RFR_HALF
+    return x;
+}
+#endif
+
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -820,6 +868,10 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
         }
         quint8 *out = detail + y * w;
         x = 5;
+#if RFR_HAVE_AVX2
+        if (avx2)
+            x = detailRowAvx2(r1, r2, m0, m, y, out);
+#endif
 #if RFR_HAVE_SSE2
         const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
                      ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
