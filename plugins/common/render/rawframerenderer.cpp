@@ -773,6 +773,30 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 }
 #endif
 
+#if RFR_HAVE_AVX2
+// One 320-pixel row of bank indices (see render320x240): slot, code, level
+// less the detail, sixteen pixels at a time. codes must allow reading one
+// value past the last slot.
+__attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quint8 *detail, const quint16 *codes,
+                                                  int low, int last, quint16 *index)
+{
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), lastV = _mm256_set1_epi16(static_cast<short>(last));
+    const __m256i lower16 = _mm256_set1_epi32(0xFFFF), levelMask = _mm256_set1_epi16(0xFF);
+    for (int x = 0; x < 320; x += 16) {
+        __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
+        slot = _mm256_min_epu16(slot, lastV);
+        const __m256i s0 = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot));
+        const __m256i s1 = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1));
+        const __m256i c0 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s0, 2), lower16);
+        const __m256i c1 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s1, 2), lower16);
+        const __m256i code = _mm256_permute4x64_epi64(_mm256_packus_epi32(c0, c1), 0xD8);
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
+        const __m256i level = _mm256_subs_epu16(_mm256_and_si256(code, levelMask), d);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(_mm256_andnot_si256(levelMask, code), level));
+    }
+}
+#endif
+
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -994,7 +1018,7 @@ struct RawFrameRenderer::Work
         key.sameLimits = sameLimits;
         key.mode = mode;
         if (!codesValid || !(key == codeKey)) {
-            slotCode.resize(size_t(count));
+            slotCode.resize(size_t(count) + 1); // one spare: read (not used) by four-byte gathers
             for (int s = 0; s < count; ++s)
                 slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
             codeKey = key;
@@ -1349,6 +1373,14 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             quint16 *index = work.pixelIndex.data() + y * Width320;
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
+#if RFR_HAVE_AVX2
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            if (avx2) {
+                indexRowAvx2(r, d, codes, low, last, index);
+                writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+                continue;
+            }
+#endif
 #if RFR_HAVE_SSE2
             // slots eight at a time, codes looked up, then the detail taken
             // off the codes' levels eight at a time
