@@ -1,9 +1,11 @@
 #include "imageanalysisthreadtavelo.h"
 #include "rawframerenderer.h"
 #include "referencerenderer.h"
+#include "rawproc.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -157,6 +159,8 @@ private slots:
     void sameAsReference();
     void workerSameAsReferenceThroughChanges_data();
     void workerSameAsReferenceThroughChanges();
+    void stagesSameAsReference_data();
+    void stagesSameAsReference();
 };
 
 void TstRenderIdentity::sameAsReference_data()
@@ -249,6 +253,120 @@ void TstRenderIdentity::workerSameAsReferenceThroughChanges()
     check("another frame of the same size");
     worker.updateEmissivity(0.95f);
     check("emissivity on the new frame");
+}
+
+// Raw frames for the stages on their own: a smooth field with sharp
+// objects and noise of the given amplitude over [base, base + spread], or
+// plateaus (many equal values, medians and sums hitting exact halves).
+QVector<quint16> stageFrame(int w, int h, int base, int spread, int noise, bool plateaus, quint32 seed)
+{
+    QVector<quint16> raw(w * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double v = plateaus ? double(((x / 7 + y / 5) % 4) * spread / 3)
+                                : spread * (0.5 + 0.3 * std::sin(x * 0.05) * std::cos(y * 0.07));
+            if (!plateaus && (x - w / 2) * (x - w / 2) + (y - h / 3) * (y - h / 3) < 300)
+                v = spread;
+            if (noise > 0)
+                v += double(int(nextRandom(seed) % quint32(2 * noise + 1)) - noise);
+            raw[y * w + x] = quint16(std::clamp(base + int(std::lround(v)), 0, 65535));
+        }
+    }
+    return raw;
+}
+
+void TstRenderIdentity::stagesSameAsReference_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<bool>("plateaus");
+    QTest::newRow("mug-like scene") << 7000 << 3600 << 40 << false;
+    QTest::newRow("narrow range") << 9000 << 12 << 2 << false;
+    QTest::newRow("one-step range") << 9000 << 1 << 1 << false;
+    QTest::newRow("wide noisy range") << 1000 << 60000 << 3000 << false;
+    QTest::newRow("plateaus") << 8000 << 900 << 0 << true;
+    QTest::newRow("plateaus with noise") << 8000 << 300 << 1 << true;
+    QTest::newRow("pure noise") << 20000 << 0 << 2000 << false;
+}
+
+// The stages a new frame goes through, each against its former self,
+// bit for bit: the 320 x 240 detail layer over several raw ranges (inside,
+// clipping, flat), the equalisation of whole and fractional values with and
+// without NaN, and the 256 x 192 detail enhancement of whole and
+// fractional frames.
+void TstRenderIdentity::stagesSameAsReference()
+{
+    QFETCH(int, base);
+    QFETCH(int, spread);
+    QFETCH(int, noise);
+    QFETCH(bool, plateaus);
+    for (quint32 seed : {1u, 2u, 3u}) {
+        const QVector<quint16> raw320 = stageFrame(320, 240, base, spread, noise, plateaus, seed);
+        const auto [lo, hi] = std::minmax_element(raw320.begin(), raw320.end());
+        const int low = *lo, high = *hi;
+        const int ranges[][2] = {{low, high}, {low + (high - low) / 4, high - (high - low) / 4},
+                                 {low, low + 1}, {high, high}, {low + 3, low}};
+        for (const auto &range : ranges) {
+            QVector<quint8> got(320 * 240, 7), want(320 * 240, 9);
+            RawFrameRenderer::detailLayer320x240(raw320.constData(), range[0], range[1], got.data());
+            referencerender::detailLayer320x240(raw320.constData(), range[0], range[1], want.data());
+            QVERIFY2(got == want, qPrintable(QStringLiteral("detail layer, seed %1, range %2..%3")
+                                                 .arg(seed).arg(range[0]).arg(range[1])));
+        }
+
+        const QVector<quint16> raw256 = stageFrame(256, 192, base, spread, noise, plateaus, seed);
+        const int n = 256 * 192;
+        std::vector<double> whole(raw256.begin(), raw256.end());
+        std::vector<double> fractional(n);
+        for (int i = 0; i < n; ++i)
+            fractional[i] = whole[i] + double(nextRandom(seed) % 1000) / 997.0 - 0.5;
+        for (const std::vector<double> *frame : {&whole, &fractional}) {
+            std::vector<double> got(*frame), want(*frame);
+            TF256_192(got.data(), got.data(), 0.8, got.data());
+            referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
+            QVERIFY2(std::memcmp(got.data(), want.data(), n * sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("enhancement, seed %1").arg(seed)));
+
+            std::vector<double> holes(got);
+            for (int i = int(seed); i < n; i += 97)
+                holes[i] = std::nan("");
+            for (const std::vector<double> *in : {&got, &holes}) {
+                for (double clip : {5.0, 12.5, 20.0}) {
+                    std::vector<double> e(n, 1.0), f(n, 2.0);
+                    RawFrameRenderer::equalize(in->data(), e.data(), n, clip);
+                    referencerender::equalize(in->data(), f.data(), n, clip);
+                    QVERIFY2(std::memcmp(e.data(), f.data(), n * sizeof(double)) == 0,
+                             qPrintable(QStringLiteral("equalisation, seed %1, clip %2").arg(seed).arg(clip)));
+                }
+            }
+        }
+        // small whole-number ranges: many levels fall on whole numbers
+        for (int span : {3, 7, 30, 59, 63, 90, 127, 1023, 2550}) {
+            std::vector<double> steps(n);
+            std::vector<float> stepsFloat(n);
+            for (int i = 0; i < n; ++i)
+                stepsFloat[i] = float(steps[i] = double(base + int(nextRandom(seed) % quint32(span + 1))));
+            std::vector<double> e(n, 1.0), f(n, 2.0);
+            RawFrameRenderer::equalize(steps.data(), e.data(), n, 5.0);
+            referencerender::equalize(steps.data(), f.data(), n, 5.0);
+            QVERIFY2(std::memcmp(e.data(), f.data(), n * sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("equalisation of whole numbers, span %1").arg(span)));
+            std::vector<float> ef(n, 1.0f), ff(n, 2.0f);
+            RawFrameRenderer::equalize(stepsFloat.data(), ef.data(), n, 5.0);
+            referencerender::equalize(stepsFloat.data(), ff.data(), n, 5.0);
+            QVERIFY2(std::memcmp(ef.data(), ff.data(), n * sizeof(float)) == 0,
+                     qPrintable(QStringLiteral("float equalisation of whole numbers, span %1").arg(span)));
+        }
+        std::vector<float> floats(raw320.begin(), raw320.end());
+        for (double clip : {5.0, 30.0}) {
+            std::vector<float> e(floats.size(), 1.0f), f(floats.size(), 2.0f);
+            RawFrameRenderer::equalize(floats.data(), e.data(), int(floats.size()), clip);
+            referencerender::equalize(floats.data(), f.data(), int(floats.size()), clip);
+            QVERIFY2(std::memcmp(e.data(), f.data(), e.size() * sizeof(float)) == 0,
+                     qPrintable(QStringLiteral("float equalisation, seed %1, clip %2").arg(seed).arg(clip)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRenderIdentity)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <cstring>
 #include <vector>
 
@@ -114,6 +115,203 @@ Band makeBand(const FrameStats &stats, const RenderParams &params, bool lifted =
 template <typename T>
 inline bool isNan(T v) { return v != v; }
 
+// std::round (halves away from zero), inline: the part past the truncated
+// value is exact, so comparing it with a half decides.
+inline double roundHalfAway(double v)
+{
+    if (!(std::fabs(v) < 4503599627370496.0)) // 2^52 and beyond are whole (or NaN)
+        return std::round(v);
+    const double t = double(static_cast<qint64>(v));
+    const double rest = v - t;
+    return t + double(rest >= 0.5) - double(rest <= -0.5);
+}
+
+// The level at each bin edge from the bins' counts over n values: each
+// bin's share, at least the clip limit, of 255.
+void equalizedLevels(const double count[10], int n, double clipPercent, double levels[11])
+{
+    double p[10];
+    double sum = 0.0;
+    for (int b = 0; b < 10; ++b) {
+        p[b] = std::max(count[b] / n, clipPercent / 100.0);
+        sum += p[b];
+    }
+    levels[0] = 0.0;
+    double acc = 0.0;
+    for (int b = 0; b < 10; ++b) {
+        acc += std::floor(p[b] / sum * 255.0);
+        levels[b + 1] = acc;
+    }
+    levels[10] = 255.0;
+}
+
+// equalize over the values float(raw[i]) followed by clampIndex, through
+// a table of the frame's distinct values: the same edges, counts and
+// levels as the per-pixel form. False (nothing written) when the raw range
+// is wider than the frame.
+bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 *out, std::vector<int> &hist,
+                          std::vector<quint8> &table)
+{
+    if (n <= 0)
+        return true;
+    int rmin = 65535, rmax = 0;
+    for (int i = 0; i < n; ++i) {
+        rmin = std::min(rmin, int(raw[i]));
+        rmax = std::max(rmax, int(raw[i]));
+    }
+    const int span = rmax - rmin;
+    if (span + 1 > n)
+        return false;
+    hist.assign(size_t(span) + 1, 0);
+    for (int i = 0; i < n; ++i)
+        ++hist[size_t(raw[i] - rmin)];
+
+    using T = float;
+    const T lo = T(rmin), hi = T(rmax);
+    T edges[11];
+    for (int k = 0; k <= 10; ++k)
+        edges[k] = (hi - lo) / T(10) * T(k) + lo;
+    const bool empty = !(hi > lo);
+    const double step = double(hi - lo) / 10.0;
+    auto binOf = [&](T v) -> int {
+        if (empty)
+            return -1;
+        const double x = double(v - lo) / step;
+        int b = x >= 9.0 ? 9 : (x > 0.0 ? static_cast<int>(x) : 0);
+        while (b > 0 && v < edges[b])
+            --b;
+        while (b < 9 && v >= edges[b + 1])
+            ++b;
+        return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
+    };
+    double count[10] = {};
+    table.resize(size_t(span) + 1);
+    for (int d = 0; d <= span; ++d) {
+        if (!hist[size_t(d)])
+            continue;
+        const T v = T(rmin + d);
+        const int b = binOf(v);
+        table[size_t(d)] = static_cast<quint8>(b + 1); // kept for the second pass
+        if (b >= 0)
+            count[b] += hist[size_t(d)];
+        else if (v == hi)
+            count[9] += hist[size_t(d)];
+    }
+    double levels[11];
+    equalizedLevels(count, n, clipPercent, levels);
+    for (int d = 0; d <= span; ++d) {
+        if (!hist[size_t(d)])
+            continue;
+        const T v = T(rmin + d);
+        const int b = int(table[size_t(d)]) - 1;
+        const T level = b >= 0 ? static_cast<T>(std::floor((levels[b + 1] - levels[b]) * double(v - edges[b])
+                                                               / double(edges[b + 1] - edges[b])
+                                                           + levels[b]))
+                               : T(255);
+        table[size_t(d)] = static_cast<quint8>(clampIndex(level));
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = table[size_t(raw[i] - rmin)];
+    return true;
+}
+
+// The bin of each value for ordered, finite edges[0..10]: K, the number
+// of edges[1..9] at or below it, except -1 when K is 9 and the value is not
+// below edges[10]. (Values in [edges[0], ...] only; a NaN's bin is
+// anything.) binOf's walk reaches the same K from any first guess, as the
+// inner edges at or below a value are a prefix.
+// Also counts the values of each bin as the equalisation does (a value
+// past edges[10] counts in bin 9 when it is hi): K = b for the values at or
+// above edges[b] and below edges[b + 1].
+void findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
+{
+    qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
+    qint64 valid = 0, pastAtHi = 0;
+    int i = 0;
+#if RFR_HAVE_SSE2
+    __m128d e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm_set1_pd(edges[k]);
+    const __m128d top = _mm_set1_pd(hi);
+    __m128i acc[11];
+    for (__m128i &a : acc)
+        a = _mm_setzero_si128();
+    __m128i accValid = _mm_setzero_si128(), accHi = _mm_setzero_si128();
+    for (; i + 1 < n; i += 2) {
+        const __m128d v = _mm_loadu_pd(in + i);
+        __m128i count = _mm_setzero_si128();
+        for (int k = 1; k <= 9; ++k) {
+            const __m128i m = _mm_castpd_si128(_mm_cmpge_pd(v, e[k]));
+            count = _mm_sub_epi64(count, m);
+            acc[k] = _mm_sub_epi64(acc[k], m);
+        }
+        const __m128d past = _mm_cmpge_pd(v, e[10]);
+        acc[10] = _mm_sub_epi64(acc[10], _mm_castpd_si128(past));
+        accHi = _mm_sub_epi64(accHi, _mm_castpd_si128(_mm_and_pd(past, _mm_cmpeq_pd(v, top))));
+        accValid = _mm_sub_epi64(accValid, _mm_castpd_si128(_mm_cmpeq_pd(v, v)));
+        const int beyond = _mm_movemask_pd(past);
+        const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
+        bins[i] = static_cast<qint8>(beyond & 1 ? -1 : k0);
+        bins[i + 1] = static_cast<qint8>(beyond & 2 ? -1 : k1);
+    }
+    auto lanes = [](__m128i a) {
+        qint64 two[2];
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(two), a);
+        return two[0] + two[1];
+    };
+    for (int k = 1; k <= 10; ++k)
+        atLeast[k] = lanes(acc[k]);
+    valid = lanes(accValid);
+    pastAtHi = lanes(accHi);
+#endif
+    for (; i < n; ++i) {
+        const double v = in[i];
+        int k = 0;
+        for (int j = 1; j <= 9; ++j) {
+            k += v >= edges[j];
+            atLeast[j] += v >= edges[j];
+        }
+        const bool past = v >= edges[10];
+        atLeast[10] += past;
+        pastAtHi += past && v == hi;
+        valid += v == v;
+        bins[i] = static_cast<qint8>(past ? -1 : k);
+    }
+    whole[0] = valid - atLeast[1];
+    for (int b = 1; b <= 8; ++b)
+        whole[b] = atLeast[b] - atLeast[b + 1];
+    whole[9] = atLeast[9] - atLeast[10] + pastAtHi;
+}
+
+void findBins(const float *in, int n, const float *edges, qint8 *bins)
+{
+    int i = 0;
+#if RFR_HAVE_SSE2
+    __m128 e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm_set1_ps(edges[k]);
+    const __m128i nine = _mm_set1_epi32(9);
+    for (; i + 3 < n; i += 4) {
+        const __m128 v = _mm_loadu_ps(in + i);
+        __m128i count = _mm_setzero_si128();
+        for (int k = 1; k <= 9; ++k)
+            count = _mm_sub_epi32(count, _mm_castps_si128(_mm_cmpge_ps(v, e[k])));
+        const __m128i beyond = _mm_andnot_si128(_mm_castps_si128(_mm_cmplt_ps(v, e[10])), _mm_cmpeq_epi32(count, nine));
+        const __m128i b = _mm_or_si128(beyond, count);
+        const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(b, b), _mm_setzero_si128());
+        const int four = _mm_cvtsi128_si32(packed);
+        std::memcpy(bins + i, &four, 4);
+    }
+#endif
+    for (; i < n; ++i) {
+        const float v = in[i];
+        int k = 0;
+        for (int j = 1; j <= 9; ++j)
+            k += v >= edges[j];
+        bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
+    }
+}
+
 template <typename T>
 void equalizeImpl(const T *in, T *out, int n, double clipPercent)
 {
@@ -155,32 +353,121 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
         return (edges[b] <= v && v < edges[b + 1]) ? b : -1;
     };
 
+    // With finite, non-decreasing edges (the usual case) binOf's walk ends
+    // on the number of inner edges at or below the value, whatever its
+    // first guess (see findBins); each pixel's bin is kept for the second
+    // pass.
+    bool ordered = !empty;
+    for (int k = 0; k <= 10 && ordered; ++k)
+        ordered = std::isfinite(double(edges[k])) && (k == 0 || edges[k - 1] <= edges[k]);
+    thread_local std::vector<qint8> binStore;
+    if (ordered)
+        binStore.resize(size_t(n));
+    qint8 *bins = binStore.data();
+
     double count[10] = {};
-    for (int i = 0; i < n; ++i) {
-        const T v = in[i];
-        if (isNan(v))
-            continue;
-        const int b = binOf(v);
-        if (b >= 0)
-            count[b] += 1.0;
-        else if (v == hi)
-            count[9] += 1.0;
-    }
-    double p[10];
-    double sum = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        p[b] = std::max(count[b] / n, clipPercent / 100.0);
-        sum += p[b];
+    if (ordered) {
+        qint64 whole[10] = {};
+        if constexpr (std::is_same_v<T, double>) {
+            findBins(in, n, edges, hi, bins, whole);
+        } else {
+            findBins(in, n, edges, bins);
+            for (int i = 0; i < n; ++i) {
+                const T v = in[i];
+                if (isNan(v))
+                    continue;
+                const int b = bins[i];
+                if (b >= 0)
+                    ++whole[b];
+                else if (v == hi)
+                    ++whole[9];
+            }
+        }
+        for (int b = 0; b < 10; ++b)
+            count[b] = double(whole[b]);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const T v = in[i];
+            if (isNan(v))
+                continue;
+            const int b = binOf(v);
+            if (b >= 0)
+                count[b] += 1.0;
+            else if (v == hi)
+                count[9] += 1.0;
+        }
     }
     double levels[11];
-    levels[0] = 0.0;
-    double acc = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        acc += std::floor(p[b] / sum * 255.0);
-        levels[b + 1] = acc;
-    }
-    levels[10] = 255.0;
+    equalizedLevels(count, n, clipPercent, levels);
 
+    if (ordered) {
+        // The level is floor(rise x offset / width + base), at least 0. The
+        // quotient taken as a product with the reciprocal lies within 1e-12
+        // of the divided one; where that leaves the floor in doubt (near a
+        // whole number, or a width too small for a reciprocal) the division
+        // is made.
+        double rise[10], width[10], inverse[10];
+        for (int b = 0; b < 10; ++b) {
+            rise[b] = levels[b + 1] - levels[b];
+            width[b] = double(edges[b + 1] - edges[b]);
+            inverse[b] = 1.0 / width[b];
+        }
+        auto equalizePixel = [&](int i) {
+            const T v = in[i];
+            if (isNan(v))
+                return;
+            const int b = bins[i];
+            if (b < 0) {
+                out[i] = T(255);
+                return;
+            }
+            const double part = rise[b] * double(v - edges[b]);
+            const double estimate = part * inverse[b] + levels[b];
+            if (estimate >= 0.0 && estimate < 1e9) {
+                const double whole = double(static_cast<qint64>(estimate));
+                if (estimate - whole > 1e-6 && whole + 1.0 - estimate > 1e-6) {
+                    out[i] = static_cast<T>(whole);
+                    return;
+                }
+            }
+            out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
+        };
+        int i = 0;
+#if RFR_HAVE_SSE2
+        if constexpr (std::is_same_v<T, double>) {
+            // two at a time where both are numbers in a bin and both floors
+            // are clear; any other pair goes through the loop below
+            const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+            for (; i + 1 < n; i += 2) {
+                const int b0 = bins[i], b1 = bins[i + 1];
+                const __m128d v = _mm_loadu_pd(in + i);
+                if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
+                    equalizePixel(i);
+                    equalizePixel(i + 1);
+                    continue;
+                }
+                const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
+                                                _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
+                const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
+                                                    _mm_set_pd(levels[b1], levels[b0]));
+                const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
+                const __m128d clear = _mm_and_pd(
+                    _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
+                               _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
+                    _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
+                if (_mm_movemask_pd(clear) == 3) {
+                    _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
+                } else {
+                    equalizePixel(i);
+                    equalizePixel(i + 1);
+                }
+            }
+        }
+#endif
+        for (; i < n; ++i)
+            equalizePixel(i);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const T v = in[i];
         if (isNan(v))
@@ -307,108 +594,358 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
     return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
 }
 
-// Median of the 30 values in rows y - 2..y + 2 and columns x - 3..x + 2 of
-// a (0..255), for x = 4..315 of row y: a histogram slides along the row and
-// a cursor keeps the 15th smallest value (the 16th is the next one up).
-void medianRow320(const quint8 *a, int y, double *out)
+} // namespace
+
+// The median rows, one instruction set per namespace (see medianrows.inc).
+#if RFR_HAVE_SSE2
+namespace median_sse2 {
+namespace {
+using V = __m128i;
+constexpr int Lanes = 16;
+inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
+inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_sse2
+#endif
+
+// AVX2 doubles the lanes; chosen at run time (the networks are exact, so
+// the result is the same either way).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RFR_HAVE_AVX2 1
+#include <immintrin.h>
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace median_avx2 {
+namespace {
+using V = __m256i;
+constexpr int Lanes = 32;
+inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
+inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#else
+#define RFR_HAVE_AVX2 0
+#endif
+
+namespace median_scalar {
+namespace {
+using V = quint8;
+constexpr int Lanes = 1;
+inline V load(const quint8 *p) { return *p; }
+inline void store(quint8 *p, V v) { *p = v; }
+inline V mn(V a, V b) { return a < b ? a : b; }
+inline V mx(V a, V b) { return a < b ? b : a; }
+#include "medianrows.inc"
+} // namespace
+} // namespace median_scalar
+
+namespace {
+
+static_assert(median_scalar::PlaneStride >= Width320 + 64, "room for whole vectors past the row");
+
+// Work buffers of one detail layer.
+struct DetailScratch
 {
-    constexpr int w = Width320;
-    int hist[256] = {};
-    for (int yy = y - 2; yy <= y + 2; ++yy)
-        for (int xx = 1; xx <= 6; ++xx)
-            ++hist[a[yy * w + xx]];
-    int level = 0;  // the 15th smallest value
-    int below = 0;  // values under level
-    for (int x = 4; x <= 315; ++x) {
-        if (x > 4) {
-            for (int yy = y - 2; yy <= y + 2; ++yy) {
-                const int gone = a[yy * w + x - 4];
-                const int added = a[yy * w + x + 2];
-                --hist[gone];
-                ++hist[added];
-                below += (added < level) - (gone < level);
-            }
-        }
-        while (below > 14)
-            below -= hist[--level];
-        while (below + hist[level] <= 14)
-            below += hist[level++];
-        int upper = level;
-        if (below + hist[level] <= 15) {
-            ++upper;
-            while (hist[upper] == 0)
-                ++upper;
-        }
-        out[x] = (level + upper) / 2.0;
+    std::vector<quint8> levels;    // the level image
+    std::vector<quint16> median2;  // twice the median
+    std::vector<quint8> planes;    // sorted columns of one row
+    std::vector<qint16> sums;      // row sums of the median image
+
+    void reserve()
+    {
+        constexpr int n = Width320 * Height240;
+        levels.resize(n);
+        median2.resize(n);
+        // the tails past each row are read by whole vectors: keep them set
+        planes.assign(size_t(20) * median_scalar::PlaneStride, 0);
+        sums.assign(size_t(3) * (Width320 + 16), 0);
     }
+};
+
+constexpr double DetailKernel[5][5] = {
+    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
+    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
+    {0.07300247386252601, 0.8336399056187824, -5.684683893122173, 0.8336399056187824, 0.07300247386252601},
+    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
+    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
+};
+
+// The detail value of pixel (x, y) from twice the medians m: the kernel's
+// sum in its row-major order, each term kernel x median in double, as the
+// figures have always been formed; 0 below 4.
+inline quint8 detailExact(const quint16 *m, int x, int y)
+{
+    double s = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        const quint16 *row = m + (y + i - 2) * Width320 + (x - 2);
+        for (int j = 0; j < 5; ++j)
+            s += DetailKernel[i][j] * (row[j] * 0.5);
+    }
+    if (!(s >= 4.0))
+        return 0;
+    return static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
 }
 
-// The detail layer with caller-owned work buffers: a (n bytes) and median
-// (n doubles).
-void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, quint8 *a, double *median)
+// The kernel is symmetric, so a pixel's sum is six weights times six
+// integer sums of medians (corners, knight moves, the far cross, the near
+// diagonal, the near cross, the centre). Formed in float from those exact
+// integers, it lies within 1.3e-3 of the true sum, as does the double sum
+// in kernel order (within 1e-10), so DetailSlack bounds their difference:
+// where the interval around the float sum decides the threshold and the
+// rounding alike, that is the value; elsewhere the double sum is formed.
+constexpr float DetailSlack = 1.0f / 256.0f;
+
+inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
+{
+    const double lo = double(estimate) - DetailSlack, hi = double(estimate) + DetailSlack;
+    if (hi < 4.0)
+        return 0;
+    if (lo >= 4.0) {
+        const double first = std::round(1.5 * lo), last = std::round(1.5 * hi);
+        if (first >= 255.0)
+            return 255;
+        if (first == last)
+            return static_cast<quint8>(first);
+    }
+    return detailExact(m, x, y);
+}
+
+#if RFR_HAVE_AVX2
+// One row of the kernel's estimates as in detailLayerInto, sixteen pixels
+// at a time (the same bound holds whatever the lane count); returns the
+// first column left to the caller.
+__attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0,
+                                                  const quint16 *m, int y, quint8 *out)
+{
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    const __m256 va = _mm256_set1_ps(ca), vb = _mm256_set1_ps(cb), vc = _mm256_set1_ps(cc), vd = _mm256_set1_ps(cd),
+                 ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
+#define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
+#define RFR_HALF(g, h) \
+    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
+    int x = 5;
+    for (; x + 15 <= 313; x += 16) {
+        const __m256i ga = _mm256_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
+        const __m256i gb = _mm256_add_epi16(_mm256_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
+                                            _mm256_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
+        const __m256i gc = _mm256_add_epi16(RFR_AT(r2 + x), _mm256_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
+        const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
+        const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
+        const __m256i gf = RFR_AT(m0 + x);
+        for (int h = 0; h < 2; ++h) {
+            __m256 sum = _mm256_mul_ps(RFR_HALF(gf, h), vf);
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ge, h), ve));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gd, h), vd));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gc, h), vc));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gb, h), vb));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ga, h), va));
+            const int reach = _mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ));
+            if (!reach)
+                continue;
+            float lanes[8];
+            _mm256_storeu_ps(lanes, sum);
+            for (int k = 0; k < 8; ++k) {
+                if (reach & (1 << k))
+                    out[x + 8 * h + k] = detailFromEstimate(lanes[k], m, x + 8 * h + k, y);
+            }
+        }
+    }
+#undef RFR_AT
+#undef RFR_HALF
+    return x;
+}
+#endif
+
+#if RFR_HAVE_AVX2
+// One 320-pixel row of bank indices (see render320x240): slot, code, level
+// less the detail, sixteen pixels at a time. codes must allow reading one
+// value past the last slot.
+__attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quint8 *detail, const quint16 *codes,
+                                                  int low, int last, quint16 *index)
+{
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), lastV = _mm256_set1_epi16(static_cast<short>(last));
+    const __m256i lower16 = _mm256_set1_epi32(0xFFFF), levelMask = _mm256_set1_epi16(0xFF);
+    for (int x = 0; x < 320; x += 16) {
+        __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
+        slot = _mm256_min_epu16(slot, lastV);
+        const __m256i s0 = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot));
+        const __m256i s1 = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1));
+        const __m256i c0 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s0, 2), lower16);
+        const __m256i c1 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s1, 2), lower16);
+        const __m256i code = _mm256_permute4x64_epi64(_mm256_packus_epi32(c0, c1), 0xD8);
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
+        const __m256i level = _mm256_subs_epu16(_mm256_and_si256(code, levelMask), d);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(_mm256_andnot_si256(levelMask, code), level));
+    }
+}
+#endif
+
+// The detail layer: level image, 5 x 6 median (1.0 where the window does
+// not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
+// and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
+void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work)
 {
     constexpr int w = Width320, h = Height240, n = w * h;
     std::fill(detail, detail + n, 0);
     if (!raw)
         return;
+    work.reserve();
+    quint8 *a = work.levels.data();
 
     // level image
-    const bool flat = high <= low;
-    if (flat) {
+    if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
     } else {
-        const double range = double(high - low);
-        for (int i = 0; i < n; ++i) {
-            const double v = std::max(0, int(raw[i]) - low) * 255.0 / range;
-            a[i] = static_cast<quint8>(std::min(255, static_cast<int>(std::floor(v + 0.5))));
+        const int range = high - low;
+#if RFR_HAVE_SSE2
+        // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
+        // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
+        // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
+        // 1 / (4 range) more keeps the floor exact
+        const __m128d scale = _mm_set1_pd(255.0 / range);
+        const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
+        const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
+        const __m128i zero = _mm_setzero_si128();
+        auto level2 = [&](__m128i d32) {
+            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
+        };
+        for (int i = 0; i < n; i += 8) {
+            __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
+            d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
+            const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
+            const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
+            const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
         }
+        static_assert(n % 8 == 0, "whole vectors");
+#else
+        const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
+        for (int i = 0; i < n; ++i)
+            a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
+#endif
     }
 
-    // 5 x 6 median, row-major; 1.0 where the window does not fit
-    std::fill(median, median + n, 1.0);
-    for (int y = 4; y <= 235; ++y)
-        medianRow320(a, y, median + y * w);
-
-    static constexpr double ka = 0.06550353376542978, kb = 0.06659919769606894,
-                            kc = 0.07300247386252601, kd = 0.3158266646416672,
-                            ke = 0.8336399056187824, kf = -5.684683893122173;
-    static constexpr double kernel[5][5] = {
-        {ka, kb, kc, kb, ka},
-        {kb, kd, ke, kd, kb},
-        {kc, ke, kf, ke, kc},
-        {kb, kd, ke, kd, kb},
-        {ka, kb, kc, kb, ka},
-    };
-    // Only the median's inside is read (x - 2..x + 2 of x = 5..313, the same
-    // for rows), so the border extension is never needed. Each pixel's sum
-    // is taken in the kernel's row-major order, so the figures are those of
-    // a plain per-pixel loop, while a row of sums is formed two pixels at a
-    // time. Sums are formed for x = 4..315 (an even count; the extra columns
-    // read inside the median and are not used).
-    double sums[Width320];
-    for (int y = 5; y <= 233; ++y) {
-        std::fill(sums, sums + w, 0.0);
-        for (int i = 0; i < 5; ++i) {
-            const double *row = median + (y + i - 2) * w;
-            for (int j = 0; j < 5; ++j) {
-                const double k = kernel[i][j];
-                const double *src = row + (j - 2);
-                int x = 4;
-#if RFR_HAVE_SSE2
-                const __m128d kk = _mm_set1_pd(k);
-                for (; x + 1 <= 315; x += 2)
-                    _mm_storeu_pd(sums + x, _mm_add_pd(_mm_loadu_pd(sums + x), _mm_mul_pd(kk, _mm_loadu_pd(src + x))));
+    // twice the median; 2 (a median of 1.0) where the window does not fit
+    quint16 *m = work.median2.data();
+    std::fill(m, m + 4 * w, quint16(2));
+    std::fill(m + 236 * w, m + n, quint16(2));
+    quint8 *s = work.planes.data();
+    quint8 *t = s + 5 * median_scalar::PlaneStride;
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
-                for (; x <= 315; ++x)
-                    sums[x] += k * src[x];
-            }
+    for (int y = 4; y <= 235; ++y) {
+        quint16 *row = m + y * w;
+        std::fill(row, row + 4, quint16(2));
+        std::fill(row + 316, row + w, quint16(2));
+#if RFR_HAVE_AVX2
+        if (avx2) {
+            median_avx2::medianRow(a, y, s, t, row);
+            continue;
+        }
+#endif
+#if RFR_HAVE_SSE2
+        median_sse2::medianRow(a, y, s, t, row);
+#else
+        median_scalar::medianRow(a, y, s, t, row);
+#endif
+    }
+
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    constexpr int sumStride = w + 16;
+    qint16 *r1 = work.sums.data(), *r2 = r1 + sumStride;
+    for (int y = 5; y <= 233; ++y) {
+        // near rows (y +- 1) and far rows (y +- 2) added
+        const quint16 *m0 = m + y * w;
+        int x = 0;
+#if RFR_HAVE_SSE2
+        for (; x < w; x += 8) {
+            auto row = [&](int dy) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(m0 + dy * w + x)); };
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(r1 + x), _mm_add_epi16(row(-1), row(1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(r2 + x), _mm_add_epi16(row(-2), row(2)));
+        }
+#endif
+        for (; x < w; ++x) {
+            r1[x] = static_cast<qint16>(m0[x - w] + m0[x + w]);
+            r2[x] = static_cast<qint16>(m0[x - 2 * w] + m0[x + 2 * w]);
         }
         quint8 *out = detail + y * w;
-        for (int x = 5; x <= 313; ++x) {
-            const double s = sums[x];
-            if (s >= 4.0)
-                out[x] = static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
+        x = 5;
+#if RFR_HAVE_AVX2
+        if (avx2)
+            x = detailRowAvx2(r1, r2, m0, m, y, out);
+#endif
+#if RFR_HAVE_SSE2
+        const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
+                     ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
+        const __m128i zero = _mm_setzero_si128();
+        auto at = [](const qint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+        auto at0 = [](const quint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+        for (; x + 7 <= 313; x += 8) {
+            const __m128i ga = _mm_add_epi16(at(r2 + x - 2), at(r2 + x + 2));
+            const __m128i gb = _mm_add_epi16(_mm_add_epi16(at(r2 + x - 1), at(r2 + x + 1)),
+                                             _mm_add_epi16(at(r1 + x - 2), at(r1 + x + 2)));
+            const __m128i gc = _mm_add_epi16(at(r2 + x), _mm_add_epi16(at0(m0 + x - 2), at0(m0 + x + 2)));
+            const __m128i gd = _mm_add_epi16(at(r1 + x - 1), at(r1 + x + 1));
+            const __m128i ge = _mm_add_epi16(at(r1 + x), _mm_add_epi16(at0(m0 + x - 1), at0(m0 + x + 1)));
+            const __m128i gf = at0(m0 + x);
+            for (int half = 0; half < 2; ++half) {
+                auto f = [&](__m128i g) {
+                    return _mm_cvtepi32_ps(half ? _mm_unpackhi_epi16(g, zero) : _mm_unpacklo_epi16(g, zero));
+                };
+                __m128 sum = _mm_mul_ps(f(gf), vf);
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(ge), ve));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gd), vd));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gc), vc));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(gb), vb));
+                sum = _mm_add_ps(sum, _mm_mul_ps(f(ga), va));
+                const int reach = _mm_movemask_ps(_mm_cmpge_ps(sum, floor4));
+                if (!reach)
+                    continue;
+                float lanes[4];
+                _mm_storeu_ps(lanes, sum);
+                for (int k = 0; k < 4; ++k) {
+                    if (reach & (1 << k))
+                        out[x + 4 * half + k] = detailFromEstimate(lanes[k], m, x + 4 * half + k, y);
+                }
+            }
+        }
+#endif
+        for (; x <= 313; ++x) {
+            const int ga = r2[x - 2] + r2[x + 2];
+            const int gb = r2[x - 1] + r2[x + 1] + r1[x - 2] + r1[x + 2];
+            const int gc = r2[x] + m0[x - 2] + m0[x + 2];
+            const int gd = r1[x - 1] + r1[x + 1];
+            const int ge = r1[x] + m0[x - 1] + m0[x + 1];
+            const int gf = m0[x];
+            float sum = float(gf) * cf;
+            sum += float(ge) * ce;
+            sum += float(gd) * cd;
+            sum += float(gc) * cc;
+            sum += float(gb) * cb;
+            sum += float(ga) * ca;
+            out[x] = detailFromEstimate(sum, m, x, y);
         }
     }
 }
@@ -429,13 +966,14 @@ struct RawFrameRenderer::Work
     std::vector<float> rawFloat;
     std::vector<float> levelsFloat;
     std::vector<quint8> autoLevels320; // palette level per pixel
+    std::vector<int> rawHistogram;     // pixels per raw value
+    std::vector<quint8> rawLevels;     // palette level per raw value
     double autoClip320 = 0.0;
     bool autoLevels320Valid = false;
     std::vector<quint8> detail;
     int detailLow = 0, detailHigh = 0;
     bool detailValid = false;
-    std::vector<quint8> levelImage;
-    std::vector<double> median;
+    DetailScratch detailWork;
 
     // the code of each raw slot, for the band and mode it was made for
     std::vector<quint16> slotCode;
@@ -480,7 +1018,7 @@ struct RawFrameRenderer::Work
         key.sameLimits = sameLimits;
         key.mode = mode;
         if (!codesValid || !(key == codeKey)) {
-            slotCode.resize(size_t(count));
+            slotCode.resize(size_t(count) + 1); // one spare: read (not used) by four-byte gathers
             for (int s = 0; s < count; ++s)
                 slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
             codeKey = key;
@@ -539,8 +1077,7 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     if (!temps || !raw || width <= 0 || height <= 0)
         return s;
     const int n = width * height;
-    const int centre = (height / 2) * width + width / 2;
-    for (int i = 0; i < n; ++i) {
+    auto visit = [&](int i) {
         const float t = temps[i];
         if (t > s.maxTemp) {
             s.rawHigh = std::max(s.rawHigh, raw[i]);
@@ -554,9 +1091,24 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
             s.minCol = static_cast<quint16>(i % width);
             s.minTemp = t;
         }
-        if (i == centre)
-            s.centreTemp = t;
+    };
+    int i = 0;
+#if RFR_HAVE_SSE2
+    // Blocks of eight holding no new extreme (NaN never is one) are passed
+    // over whole; the others are walked pixel by pixel.
+    for (; i + 8 <= n; i += 8) {
+        const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
+        const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
+        const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
+                                      _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
+        if (_mm_movemask_ps(news))
+            for (int k = i; k < i + 8; ++k)
+                visit(k);
     }
+#endif
+    for (; i < n; ++i)
+        visit(i);
+    s.centreTemp = temps[(height / 2) * width + width / 2];
     if (!s.hasExtremes())
         return s;
     const float span = s.maxTemp - s.minTemp;
@@ -602,10 +1154,8 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
 
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
-    constexpr int n = Width320 * Height240;
-    std::vector<quint8> a(n);
-    std::vector<double> median(n);
-    detailLayerInto(raw, low, high, detail, a.data(), median.data());
+    DetailScratch work;
+    detailLayerInto(raw, low, high, detail, work);
 }
 
 void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
@@ -641,14 +1191,43 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
             work.levels.resize(n);
             work.autoLevels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
-            for (int i = 0; i < n; ++i) {
+            int i = 0;
+#if RFR_HAVE_SSE2
+            // two at a time where both values are numbers below 2^31 (the
+            // roundings as in roundHalfAway, the clamp as std::clamp)
+            const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
+                          zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
+                          sign = _mm_set1_pd(-0.0);
+            for (; i + 1 < n; i += 2) {
+                const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
+                const __m128d e = _mm_loadu_pd(work.levels.data() + i);
+                const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
+                if (_mm_movemask_pd(usable) != 3)
+                    break;
+                const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+                const __m128d rest = _mm_sub_pd(v, t);
+                const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
+                                                   _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
+                __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
+                const __m128d under = _mm_cmplt_pd(x, zero);
+                x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
+                const __m128d over = _mm_cmplt_pd(top, x);
+                x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
+                const __m128i whole = _mm_cvttpd_epi32(x);
+                const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
+                const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
+                work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
+                work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
+            }
+#endif
+            for (; i < n; ++i) {
                 const double e = work.levels[i];
                 const double v = work.enhanced[i];
                 if (isNan(e) || isNan(v)) {
                     work.autoLevels[i] = -1;
                 } else {
-                    const double fraction = v - std::round(v);
-                    work.autoLevels[i] = static_cast<qint16>(std::round(std::clamp(fraction + e, 0.0, 255.0)));
+                    const double fraction = v - roundHalfAway(v);
+                    work.autoLevels[i] = static_cast<qint16>(roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
                 }
             }
             work.autoClip = clip;
@@ -724,10 +1303,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // the detail layer depends on the raw frame and its range
     if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
         work.detail.resize(n);
-        work.levelImage.resize(n);
-        work.median.resize(n);
-        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.levelImage.data(),
-                        work.median.data());
+        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork);
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
         work.detailValid = true;
@@ -751,12 +1327,15 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
-            work.rawFloat.assign(raw, raw + n);
-            work.levelsFloat.resize(n);
             work.autoLevels320.resize(n);
-            equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
-            for (int i = 0; i < n; ++i)
-                work.autoLevels320[i] = static_cast<quint8>(clampIndex(work.levelsFloat[i]));
+            if (!equalizeRawToIndices(raw, n, clip, work.autoLevels320.data(), work.rawHistogram,
+                                      work.rawLevels)) {
+                work.rawFloat.assign(raw, raw + n);
+                work.levelsFloat.resize(n);
+                equalize(work.rawFloat.data(), work.levelsFloat.data(), n, clip);
+                for (int i = 0; i < n; ++i)
+                    work.autoLevels320[i] = static_cast<quint8>(clampIndex(work.levelsFloat[i]));
+            }
             work.autoClip320 = clip;
             work.autoLevels320Valid = true;
         }
@@ -786,12 +1365,53 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         return;
     }
     if (!work.pixelIndexValid || work.pixelIndexGeneration != work.codesGeneration) {
+        // the indices and the picture in one pass, a row at a time
         work.pixelIndex.resize(n);
-        quint16 *index = work.pixelIndex.data();
-        for (int i = 0; i < n; ++i)
-            index[i] = static_cast<quint16>(bankIndex(codes[rawSlot(raw[i], band)], detail[i]));
+        const int low = static_cast<int>(band.low);
+        const int last = rawSlotCount(band) - 1; // a flat range has the one slot 0
+        for (int y = 0; y < Height240; ++y) {
+            quint16 *index = work.pixelIndex.data() + y * Width320;
+            const quint16 *r = raw + y * Width320;
+            const quint8 *d = detail + y * Width320;
+#if RFR_HAVE_AVX2
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            if (avx2) {
+                indexRowAvx2(r, d, codes, low, last, index);
+                writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+                continue;
+            }
+#endif
+#if RFR_HAVE_SSE2
+            // slots eight at a time, codes looked up, then the detail taken
+            // off the codes' levels eight at a time
+            const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
+            for (int x = 0; x < Width320; x += 8) {
+                __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
+                slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
+            }
+            for (int x = 0; x < Width320; ++x)
+                index[x] = codes[index[x]];
+            const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
+            for (int x = 0; x < Width320; x += 8) {
+                const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
+                const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
+                const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
+                                 _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
+            }
+            static_assert(Width320 % 8 == 0, "whole vectors");
+#else
+            for (int x = 0; x < Width320; ++x) {
+                const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
+                index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
+            }
+#endif
+            writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+        }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
+        return;
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
