@@ -3,7 +3,9 @@
 // known values, sorting, the select-all button, saving and reading analysis
 // files, reloading when the page is shown, and a language change.
 
+#include "desktoprecorder.h"
 #include "mimgfixtures.h"
+#include "pdfreadback.h"
 
 #include "multiimage/countinfotablewidget.h"
 #include "multiimage/imginfotablewidget.h"
@@ -69,6 +71,7 @@ private slots:
     void unitChangeShowsFahrenheit();
     void removeAllEmptiesEverything();
     void reportSnapshotFollowsThePage();
+    void exportButtonsWriteTheReports();
     void textsFollowALanguageChange();
 
 private:
@@ -599,6 +602,49 @@ void TestMImgAnalysisWidget::reportSnapshotFollowsThePage()
     // legend band: 34 targets, (width - 20) / 170 per row
     const int perRow = qMax(1, (page.form()->graphicsView->width() - 20) / 170);
     QCOMPARE(src.chartImage.height(), page.form()->graphicsView->height() + (34 / perRow + 1) * 30 + 40);
+}
+
+void TestMImgAnalysisWidget::exportButtonsWriteTheReports()
+{
+    DesktopRecorder desktop;
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.addImageFiles(writePhotos(3, QStringLiteral("exp")), 20);
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("boiler room"));
+    const QString pdf = path(QStringLiteral("page-report.pdf"));
+    const QString csv = path(QStringLiteral("page-report.csv"));
+    const QString docx = path(QStringLiteral("page-report.docx"));
+
+    // PDF: written whole, opened on the desktop, with the page's note.
+    m_dialogs->answerText(pdf);
+    page.form()->pdfButton->click();
+    QVERIFY(QFileInfo::exists(pdf));
+    QCOMPARE(desktop.opened, QStringList{pdf});
+    const QString text = PdfReadback::run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("boiler room")), qPrintable(text));
+
+    // CSV from the same button, by the name's suffix: a header and one line per image.
+    m_dialogs->answerText(csv);
+    page.form()->pdfButton->click();
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() >= 4);
+    // every field, the last one too, ends with a comma
+    QCOMPARE(lines.at(0).count(','), 52);
+    QVERIFY(lines.at(1).endsWith(','));
+    QCOMPARE(lines.at(1).count(','), page.form()->imgTableWidget->rowTexts().at(0).size());
+
+    // Word: a .docx document (a zip archive).
+    m_dialogs->answerText(docx);
+    page.form()->wordButton->click();
+    QFile word(docx);
+    QVERIFY(word.open(QIODevice::ReadOnly));
+    QCOMPARE(word.read(2), QByteArray("PK"));
+    // three save dialogs and no message
+    QCOMPARE(m_dialogs->questions().size(), 3);
+    for (const auto &question : m_dialogs->questions())
+        QCOMPARE(question.kind, Kind::SaveFileName);
 }
 
 void TestMImgAnalysisWidget::textsFollowALanguageChange()

@@ -650,6 +650,7 @@ MImgReportSources MImgAnalysisWidget::reportSources()
     // page's rectangle keeping its proportions, anchored at the top left.
     const QPicture picture = ui->graphicsView->chartPicture();
     const QSize size = picture.boundingRect().size();
+    src.chartViewSize = size;
     if (!size.isEmpty()) {
         src.renderChart = [picture, size](QPainter *painter, const QRectF &target) {
             const qreal scale = qMin(target.width() / size.width(), target.height() / size.height());
