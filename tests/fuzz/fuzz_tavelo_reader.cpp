@@ -137,7 +137,11 @@ void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *he
     if (TaveloSidePanelReader::read(file, QString(), &side) && side.devType != devType)
         devType = side.devType;
 
-    ImageAnalysisThreadTavelo worker;
+    // One worker for every input, as a window reading file after file: its
+    // frame memory is reused instead of mapped afresh for every input (the
+    // frames are a few hundred kilobytes each). A read sets everything the
+    // reading and measuring below depend on.
+    static ImageAnalysisThreadTavelo &worker = *new ImageAnalysisThreadTavelo;
     ImageInfoRecord record;
     record.setEmissivity(side.emissivity);
     QImage visible;

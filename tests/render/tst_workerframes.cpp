@@ -36,6 +36,7 @@ private slots:
     void eachChangeRendersOnce();
     void supersededFramesAreFreed();
     void rawPointerReceiversKeepTheirFrames();
+    void rereadFrameKeepsHeldFrames();
 };
 
 void TstWorkerFrames::idleTicksRenderNothing()
@@ -160,6 +161,51 @@ void TstWorkerFrames::rawPointerReceiversKeepTheirFrames()
         QCOMPARE(first[1000], firstValue);
         QVERIFY(std::fabs(given[0][1000] - firstValue * std::sqrt(0.95f) / std::sqrt(0.5f)) < 1e-3f);
         QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 3);
+    }
+    QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
+}
+
+// A second frame set into the worker takes the place of the first one
+// without fresh memory when nobody else holds it; a frame or view held
+// elsewhere (a view's frame, a snapshot) keeps its values, and every new
+// frame advances the serial the renderer keys its cache on.
+void TstWorkerFrames::rereadFrameKeepsHeldFrames()
+{
+    const int liveBefore = AnalysisWorkerBase::liveTemperatureFrames();
+    {
+        // the serial is the render step's to read
+        struct Worker : ImageAnalysisThreadTavelo
+        {
+            using AnalysisWorkerBase::temperatureSerial;
+        } worker;
+        loadScene(worker);
+        const float *first = worker.temperatureData();
+        const quint64 serial = worker.temperatureSerial();
+        QVector<float> second(W * H, 42.0f);
+        QVERIFY(worker.setFrames(W, H, second, QVector<quint16>(W * H, 1)));
+        QCOMPARE(worker.temperatureData(), first);   // overwritten where it lay
+        QVERIFY(worker.temperatureSerial() != serial);
+        QCOMPARE(worker.temperatureData()[1000], 42.0f);
+        QCOMPARE(worker.snapshot().viewFrame.at(1000), 42.0f);
+        QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 1);
+
+        // held: the next frame goes to fresh memory
+        const TemperatureFrame held = worker.temperatureFrame();
+        const AnalysisWorkerBase::FrameSnapshot shot = worker.snapshot();
+        QVector<float> third(W * H, 7.0f);
+        QVERIFY(worker.setFrames(W, H, third, QVector<quint16>(W * H, 2)));
+        QCOMPARE(held[1000], 42.0f);
+        QCOMPARE(shot.temperatures.at(1000), 42.0f);
+        QCOMPARE(shot.viewFrame.at(1000), 42.0f);
+        QCOMPARE(worker.temperatureData()[1000], 7.0f);
+        QCOMPARE(worker.snapshot().viewFrame.at(1000), 7.0f);
+        QVERIFY(worker.temperatureData() != held.get());
+
+        // a quarter turn rebuilds the view from the frame, leaving the
+        // snapshot's view as it was
+        worker.updateRotateMode(QTransform().rotate(90));
+        QCOMPARE(worker.snapshot().viewSize, QSize(H, W));
+        QCOMPARE(shot.viewFrame.at(1000), 42.0f);
     }
     QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
 }

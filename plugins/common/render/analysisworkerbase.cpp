@@ -65,14 +65,30 @@ bool AnalysisWorkerBase::setFrames(int width, int height, const QVector<float> &
     const int n = width * height;
     if (temperatures.size() != n || raw.size() != n)
         return false;
-    std::shared_ptr<float[]> temps = newFrame(n);
-    std::memcpy(temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
     QMutexLocker lock(&m_mutex);
-    replaceFrame(std::move(temps));
+    // A frame of the same size that nobody else holds (no snapshot, no
+    // receiver of its pointer) is overwritten in place, so that a worker
+    // reading file after file needs no fresh frame memory each time.
+    const bool reuse = m_temps && m_temps.use_count() == 1 && m_width * m_height == n
+                       && !isSignalConnected(QMetaMethod::fromSignal(&AnalysisWorkerBase::updateTempData));
+    if (reuse) {
+        std::memcpy(m_temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
+        ++m_temperatureSerial;
+    } else {
+        lock.unlock();
+        std::shared_ptr<float[]> temps = newFrame(n);
+        std::memcpy(temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
+        lock.relock();
+        replaceFrame(std::move(temps));
+    }
     m_raw = raw;
     ++m_rawSerial;
     markChanged();
-    m_view = temperatures;
+    // the view is overwritten in place on the same terms as the frame
+    if (reuse && m_view.size() == n && m_view.isDetached())
+        std::memcpy(m_view.data(), temperatures.constData(), sizeof(float) * size_t(n));
+    else
+        m_view = temperatures;
     m_viewSize = QSize(width, height);
     m_width = width;
     m_height = height;
@@ -254,15 +270,17 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
             return last;
         return int(std::lround(v));
     };
-    QVector<float> view(w * h);
-    float *out = view.data();
+    // the view is rebuilt from the frame, never from itself, so an unshared
+    // view of the right size is written in place
+    if (m_view.size() != w * h || !m_view.isDetached())
+        m_view = QVector<float>(w * h);
+    float *out = m_view.data();
     for (int j = 0; j <= rh; ++j) {
         for (int k = 0; k <= rw; ++k) {
             const QPointF source = inverse.map(QPointF(x0 + k, y0 + j));
             *out++ = temps[index(source.y(), h - 1) * w + index(source.x(), w - 1)];
         }
     }
-    m_view = view;
     m_viewSize = QSize(rw + 1, rh + 1);
     markChanged();
 }
