@@ -925,27 +925,6 @@ __attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quin
 }
 #endif
 
-#if RFR_HAVE_AVX2
-// writeRow for colours bank[index[x]], eight pixels a gather: each half
-// of the eight packed colours drops its fourth bytes into twelve, stored
-// as sixteen (the four past them are written by the next store); the last
-// eight pixels go through writeRow, so nothing is written past the row.
-__attribute__((target("avx2"))) void writeIndexedRowAvx2(uchar *line, int width, const quint16 *index,
-                                                         const quint32 *bank)
-{
-    const __m256i drop = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1,
-                                          0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    int x = 0;
-    for (; x + 16 <= width; x += 8) {
-        const __m256i idx = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x)));
-        const __m256i c = _mm256_shuffle_epi8(_mm256_i32gather_epi32(reinterpret_cast<const int *>(bank), idx, 4), drop);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(line + 3 * x), _mm256_castsi256_si128(c));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(line + 3 * x + 12), _mm256_extracti128_si256(c, 1));
-    }
-    writeRow(line + 3 * x, width - x, [&](int k) { return bank[index[x + k]]; });
-}
-#endif
-
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -1564,7 +1543,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             static const bool avx2 = __builtin_cpu_supports("avx2");
             if (avx2) {
                 indexRowAvx2(r, d, codes, low, last, index);
-                writeIndexedRowAvx2(image->scanLine(y), Width320, index, bank);
+                writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
                 continue;
             }
 #endif
@@ -1600,17 +1579,8 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         work.pixelIndexValid = true;
         return;
     }
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
-#if RFR_HAVE_AVX2
-        if (avx2) {
-            writeIndexedRowAvx2(image->scanLine(y), Width320, index, bank);
-            continue;
-        }
-#endif
         writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
     }
 }
