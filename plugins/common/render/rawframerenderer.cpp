@@ -397,18 +397,20 @@ __attribute__((target("avx2"))) int equalizeQuadsAvx2(const double *in, double *
                                                        std::vector<int> &retry)
 {
     const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
-                  limit = _mm256_set1_pd(1e9), every = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-#define RFR_GATHER(table) _mm256_mask_i32gather_pd(zero, table, b, every, 8)
+                  limit = _mm256_set1_pd(1e9);
+// four table entries by plain loads (faster than a gather on some cores)
+#define RFR_GATHER(table) _mm256_setr_pd(table[k[0]], table[k[1]], table[k[2]], table[k[3]])
     int i = 0;
     for (; i + 3 < n; i += 4) {
         int four;
         std::memcpy(&four, bins + i, 4);
-        const __m128i b = _mm_cvtepi8_epi32(_mm_cvtsi32_si128(four));
         const __m256d v = _mm256_loadu_pd(in + i);
-        if (_mm_movemask_ps(_mm_castsi128_ps(b)) || _mm256_movemask_pd(_mm256_cmp_pd(v, v, _CMP_UNORD_Q))) {
+        // a negative bin (-1) has its top bit set
+        if ((four & int(0x80808080u)) || _mm256_movemask_pd(_mm256_cmp_pd(v, v, _CMP_UNORD_Q))) {
             retry.push_back(i);
             continue;
         }
+        const int k[4] = {bins[i], bins[i + 1], bins[i + 2], bins[i + 3]};
         const __m256d part = _mm256_mul_pd(RFR_GATHER(rise), _mm256_sub_pd(v, RFR_GATHER(edges)));
         const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(part, RFR_GATHER(inverse)),
                                                RFR_GATHER(levels));
