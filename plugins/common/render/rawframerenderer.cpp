@@ -16,6 +16,13 @@
 #define RFR_HAVE_SSE2 0
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RFR_HAVE_AVX2_EQ 1
+#else
+#define RFR_HAVE_AVX2_EQ 0
+#endif
+
 namespace {
 
 constexpr int Width256 = 256, Height192 = 192;
@@ -223,11 +230,77 @@ bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 
 // Also counts the values of each bin as the equalisation does (a value
 // past edges[10] counts in bin 9 when it is hi): K = b for the values at or
 // above edges[b] and below edges[b + 1].
+#if RFR_HAVE_AVX2_EQ
+// The bins of findBins, four values at a time, for the values before the
+// returned index; counts the numbers and the values past edges[10] that
+// are hi. (Only plain vector compares and integer sums: the same bins.)
+__attribute__((target("avx2"))) int findBinsAvx2(const double *in, int n, const double *edges, double hi,
+                                                  qint8 *bins, qint64 &valid, qint64 &pastAtHi)
+{
+    __m256d e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm256_set1_pd(edges[k]);
+    const __m256d top = _mm256_set1_pd(hi);
+    __m256i accValid = _mm256_setzero_si256(), accHi = _mm256_setzero_si256();
+    const __m128i pickLow = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    int i = 0;
+    for (; i + 3 < n; i += 4) {
+        const __m256d v = _mm256_loadu_pd(in + i);
+        __m256i count = _mm256_setzero_si256();
+        for (int k = 1; k <= 9; ++k)
+            count = _mm256_sub_epi64(count, _mm256_castpd_si256(_mm256_cmp_pd(v, e[k], _CMP_GE_OQ)));
+        const __m256d past = _mm256_cmp_pd(v, e[10], _CMP_GE_OQ);
+        accHi = _mm256_sub_epi64(accHi, _mm256_castpd_si256(_mm256_and_pd(past, _mm256_cmp_pd(v, top, _CMP_EQ_OQ))));
+        accValid = _mm256_sub_epi64(accValid, _mm256_castpd_si256(_mm256_cmp_pd(v, v, _CMP_EQ_OQ)));
+        // -1 where past, else the count; the low byte of each 64-bit lane
+        const __m256i b = _mm256_or_si256(count, _mm256_castpd_si256(past));
+        const __m128i lanes = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+        const int four = _mm_cvtsi128_si32(_mm_shuffle_epi8(lanes, pickLow));
+        std::memcpy(bins + i, &four, 4);
+    }
+    qint64 two[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accValid);
+    valid += two[0] + two[1] + two[2] + two[3];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accHi);
+    pastAtHi += two[0] + two[1] + two[2] + two[3];
+    return i;
+}
+#endif
+
 void findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
 {
     qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
     qint64 valid = 0, pastAtHi = 0;
     int i = 0;
+#if RFR_HAVE_AVX2_EQ
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        i = findBinsAvx2(in, n, edges, hi, bins, valid, pastAtHi);
+        // with ordered edges a value is at or above edges[k] exactly when
+        // its bin is at least k, or it is past edges[10] (bin -1); a NaN
+        // (bin 0) is at or above none
+        qint64 c[4][11] = {};
+        int j = 0;
+        for (; j + 3 < i; j += 4) {
+            ++c[0][bins[j] + 1];
+            ++c[1][bins[j + 1] + 1];
+            ++c[2][bins[j + 2] + 1];
+            ++c[3][bins[j + 3] + 1];
+        }
+        for (; j < i; ++j)
+            ++c[0][bins[j] + 1];
+        qint64 perBin[11];
+        for (int b = 0; b < 11; ++b)
+            perBin[b] = c[0][b] + c[1][b] + c[2][b] + c[3][b];
+        const qint64 past = perBin[0];
+        atLeast[10] = past;
+        qint64 above = past;
+        for (int k = 9; k >= 1; --k) {
+            above += perBin[k + 1];
+            atLeast[k] = above;
+        }
+    }
+#endif
 #if RFR_HAVE_SSE2
     __m128d e[11];
     for (int k = 0; k <= 10; ++k)
@@ -260,9 +333,9 @@ void findBins(const double *in, int n, const double *edges, double hi, qint8 *bi
         return two[0] + two[1];
     };
     for (int k = 1; k <= 10; ++k)
-        atLeast[k] = lanes(acc[k]);
-    valid = lanes(accValid);
-    pastAtHi = lanes(accHi);
+        atLeast[k] += lanes(acc[k]);
+    valid += lanes(accValid);
+    pastAtHi += lanes(accHi);
 #endif
     for (; i < n; ++i) {
         const double v = in[i];
@@ -311,6 +384,50 @@ void findBins(const float *in, int n, const float *edges, qint8 *bins)
         bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
     }
 }
+
+#if RFR_HAVE_AVX2_EQ
+// The fast path of equalizeImpl's second pass, four values at a time with
+// the same operations (no fused multiply-add): quads whose values are all
+// numbers in a bin with clear floors are written; the first index of every
+// other quad goes to retry, for the exact per-pixel path. Returns the first
+// index left to the caller.
+__attribute__((target("avx2"))) int equalizeQuadsAvx2(const double *in, double *out, int n, const qint8 *bins,
+                                                       const double *rise, const double *edges,
+                                                       const double *inverse, const double *levels,
+                                                       std::vector<int> &retry)
+{
+    const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
+                  limit = _mm256_set1_pd(1e9);
+// four table entries by plain loads (faster than a gather on some cores)
+#define RFR_GATHER(table) _mm256_setr_pd(table[k[0]], table[k[1]], table[k[2]], table[k[3]])
+    int i = 0;
+    for (; i + 3 < n; i += 4) {
+        int four;
+        std::memcpy(&four, bins + i, 4);
+        const __m256d v = _mm256_loadu_pd(in + i);
+        // a negative bin (-1) has its top bit set
+        if ((four & int(0x80808080u)) || _mm256_movemask_pd(_mm256_cmp_pd(v, v, _CMP_UNORD_Q))) {
+            retry.push_back(i);
+            continue;
+        }
+        const int k[4] = {bins[i], bins[i + 1], bins[i + 2], bins[i + 3]};
+        const __m256d part = _mm256_mul_pd(RFR_GATHER(rise), _mm256_sub_pd(v, RFR_GATHER(edges)));
+        const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(part, RFR_GATHER(inverse)),
+                                               RFR_GATHER(levels));
+        const __m256d whole = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(estimate));
+        const __m256d clear = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(estimate, whole), margin, _CMP_GT_OQ),
+                          _mm256_cmp_pd(_mm256_sub_pd(_mm256_add_pd(whole, one), estimate), margin, _CMP_GT_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(estimate, zero, _CMP_GE_OQ), _mm256_cmp_pd(estimate, limit, _CMP_LT_OQ)));
+        if (_mm256_movemask_pd(clear) == 15)
+            _mm256_storeu_pd(out + i, whole);
+        else
+            retry.push_back(i);
+    }
+#undef RFR_GATHER
+    return i;
+}
+#endif
 
 template <typename T>
 void equalizeImpl(const T *in, T *out, int n, double clipPercent)
@@ -433,6 +550,19 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         };
         int i = 0;
+#if RFR_HAVE_AVX2_EQ
+        if constexpr (std::is_same_v<T, double>) {
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            if (avx2) {
+                thread_local std::vector<int> retry;
+                retry.clear();
+                i = equalizeQuadsAvx2(in, out, n, bins, rise, edges, inverse, levels, retry);
+                for (const int first : retry)
+                    for (int k = first; k < first + 4; ++k)
+                        equalizePixel(k);
+            }
+        }
+#endif
 #if RFR_HAVE_SSE2
         if constexpr (std::is_same_v<T, double>) {
             // two at a time where both are numbers in a bin and both floors
@@ -952,6 +1082,39 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 
 } // namespace
 
+#if RFR_HAVE_AVX2_EQ
+// The automatic mode's final levels (see renderDetailPath), four at a time
+// with the same operations, up to the first quad holding a value that is
+// not a number below 2^31; returns the first index left to the caller.
+__attribute__((target("avx2"))) int autoLevelsAvx2(const double *enhanced, const double *levels, int n, qint16 *out)
+{
+    const __m256d half = _mm256_set1_pd(0.5), minusHalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0),
+                  zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0), limit = _mm256_set1_pd(2147483647.0),
+                  sign = _mm256_set1_pd(-0.0);
+    int i = 0;
+    for (; i + 3 < n; i += 4) {
+        const __m256d v = _mm256_loadu_pd(enhanced + i);
+        const __m256d e = _mm256_loadu_pd(levels + i);
+        const __m256d usable = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, v), limit, _CMP_LT_OQ),
+                                             _mm256_cmp_pd(e, e, _CMP_EQ_OQ));
+        if (_mm256_movemask_pd(usable) != 15)
+            break;
+        const __m256d t = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(v));
+        const __m256d rest = _mm256_sub_pd(v, t);
+        const __m256d rounded = _mm256_sub_pd(_mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(rest, half, _CMP_GE_OQ), one)),
+                                              _mm256_and_pd(_mm256_cmp_pd(rest, minusHalf, _CMP_LE_OQ), one));
+        __m256d x = _mm256_add_pd(_mm256_sub_pd(v, rounded), e);
+        x = _mm256_blendv_pd(x, zero, _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
+        x = _mm256_blendv_pd(x, top, _mm256_cmp_pd(top, x, _CMP_LT_OQ));
+        const __m128i whole = _mm256_cvttpd_epi32(x);
+        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(x, _mm256_cvtepi32_pd(whole)), half, _CMP_GE_OQ), one);
+        const __m128i level = _mm_add_epi32(whole, _mm256_cvttpd_epi32(up));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packs_epi32(level, level));
+    }
+    return i;
+}
+#endif
+
 struct RawFrameRenderer::Work
 {
     // 256 x 192, automatic mode
@@ -1192,6 +1355,11 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
             work.autoLevels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
             int i = 0;
+#if RFR_HAVE_AVX2_EQ
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            if (avx2)
+                i = autoLevelsAvx2(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
+#endif
 #if RFR_HAVE_SSE2
             // two at a time where both values are numbers below 2^31 (the
             // roundings as in roundHalfAway, the clamp as std::clamp)
