@@ -139,6 +139,26 @@ void ImgTempChartView::updateChart(int sortType)
             segments.append({i, run});
     }
 
+    if (low > high) {
+        // nothing plotted: a fixed range rather than the inverted empty one
+        m_rangeMin = EmptyRangeMin;
+        m_rangeMax = EmptyRangeMax;
+    } else {
+        m_rangeMin = std::trunc((low * 0.5 - 1.0) * 2.0);
+        m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
+    }
+    const QString title = tempAxisTitle();
+    const int n = gMImgManager.imgCount();
+
+    // A new axis range whose labels take another width makes Qt Charts lay
+    // the whole chart out at once, before the ticks and title that follow are
+    // set (which ask for a further layout later). A hidden chart skips that
+    // layout: the axes change while it is hidden and it is laid out once.
+    const bool axesChange = !m_xAxis || m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax
+                            || m_yAxis->titleText() != title || n != m_imageCount || m_xAxis->count() != n;
+    if (axesChange && m_chart->isVisible())
+        m_chart->hide();
+
     if (!m_xAxis) {
         m_xAxis = new QCategoryAxis(m_chart);
         m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -168,7 +188,6 @@ void ImgTempChartView::updateChart(int sortType)
     }
 
     // image axis: -1 .. n with the labels 1 .. n at 0 .. n - 1
-    const int n = gMImgManager.imgCount();
     if (n != m_imageCount || m_xAxis->count() != n) {
         for (const QString &label : m_xAxis->categoriesLabels())
             m_xAxis->remove(label);
@@ -176,27 +195,30 @@ void ImgTempChartView::updateChart(int sortType)
             m_xAxis->append(QString::number(i + 1), i);
         m_imageCount = n;
     }
-    m_xAxis->setRange(-1, n);
+    if (m_xAxis->min() != -1 || m_xAxis->max() != n)
+        m_xAxis->setRange(-1, n);
 
-    if (low > high) {
-        // nothing plotted: a fixed range rather than the inverted empty one
-        m_rangeMin = EmptyRangeMin;
-        m_rangeMax = EmptyRangeMax;
-    } else {
-        m_rangeMin = std::trunc((low * 0.5 - 1.0) * 2.0);
-        m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
-    }
-    // Every change of the axis lays its labels out again: change only what differs.
+    // Every change of the axis lays its labels out again: change only what
+    // differs, the ticks before the range so that the labels are made once.
     if (m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax) {
-        m_yAxis->setRange(m_rangeMin, m_rangeMax);
         setRoundTicks();
+        m_yAxis->setRange(m_rangeMin, m_rangeMax);
     }
-    const QString title = tempAxisTitle();
     if (m_yAxis->titleText() != title)
         m_yAxis->setTitleText(title);
 
     m_callout->setSortType(sortType);
     m_chart->show();
+    // the one layout of the changed axes, with the next events; positions
+    // read before that (hover, callout) lay it out first
+    if (axesChange && m_chart->layout())
+        m_chart->layout()->invalidate();
+}
+
+void ImgTempChartView::ensureLayout() const
+{
+    if (m_chart->layout())
+        m_chart->layout()->activate();
 }
 
 void ImgTempChartView::setRoundTicks()
@@ -256,6 +278,7 @@ QPicture ImgTempChartView::chartPicture() const
     const bool lineShown = m_hoverLine->isVisible();
     m_callout->hide();
     m_hoverLine->hide();
+    ensureLayout();
     QPicture picture;
     QPainter painter(&picture);
     const QRect source = viewport()->rect();
@@ -293,6 +316,7 @@ void ImgTempChartView::setDisableAllShowFlag()
 
 QPointF ImgTempChartView::scenePosition(double x, double v) const
 {
+    ensureLayout();
     const QRectF plot = m_chart->plotArea();
     const double xMin = -1.0, xMax = qMax(0, m_imageCount);
     const double px = plot.left() + (x - xMin) / (xMax - xMin) * plot.width();
@@ -302,6 +326,7 @@ QPointF ImgTempChartView::scenePosition(double x, double v) const
 
 QPointF ImgTempChartView::valueAt(const QPointF &scenePos) const
 {
+    ensureLayout();
     const QRectF plot = m_chart->plotArea();
     const QPointF p = m_chart->mapFromScene(scenePos);
     if (plot.width() <= 0 || plot.height() <= 0)

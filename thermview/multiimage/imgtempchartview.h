@@ -50,6 +50,9 @@ public:
     void hideHoverItems();
     void showHoverItems();
     void hideChart();
+    // Lays the chart out now if a rebuild left its layout pending (it is
+    // otherwise laid out with the next events).
+    void ensureLayout() const;
 
     // The chart as shown (hover items hidden meanwhile), recorded for
     // drawing into a report page on any thread, and its size.

@@ -598,6 +598,7 @@ QImage MImgAnalysisWidget::chartImage()
 {
     ImgTempChartView *view = ui->graphicsView;
     view->hideHoverItems();
+    view->ensureLayout();
     const QPixmap chart = view->grab();
     const QVector<bool> flags = view->serieShowFlags();
     const int shown = int(std::count(flags.cbegin(), flags.cend(), true));
