@@ -5,7 +5,11 @@
 #include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"
 #include "reportexporter.h"
+#include "exportpictures.h"
 #include "imagecomposer.h"
+#include "imagemodeswitch.h"
+#include "portraitreportpicture.h"
+#include "viewwiring.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
@@ -229,23 +233,11 @@ void ImgAnalysisFiskel::connectAll()
     connect(this, &ImgAnalysisFiskel::mainUpdateRotateMode, worker, &ImageAnalysisThreadFiskel::updateRotateMode);
     connect(ui->funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
     connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
-    // shared frames: the view holds each one while it reads it
-    connect(worker, &ImageAnalysisThreadFiskel::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalysisFiskel::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisFiskel::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo,
-            [this](QString name, QPolygonF &polygon) { undo->recordToolMove(name, polygon); });
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThreadFiskel::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker,
-            &ImageAnalysisThreadFiskel::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThreadFiskel::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThreadFiskel::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
 
     connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisFiskel::mainMenuColorSetFocus);
     connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisFiskel::mainMenuScaleSetFocus);
@@ -342,6 +334,11 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
             return;
         mixAdjustWidget = new TMixAdjustWidget(ui->imgWidget);
         mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
+        // Opened before the first picture came back: the panel gets it when it
+        // arrives (setImageDisplay), until then it has nothing to move.
+        fuseAdjustAwaitsPicture = irDisplayImage.isNull();
+        if (fuseAdjustAwaitsPicture)
+            emit mainImageAnalysisUpdate();
         mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
         mixAdjustWidget->show();
         mixAdjustWidget->raise();
@@ -356,6 +353,7 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     mixAdjustWidget->close();
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
+    fuseAdjustAwaitsPicture = false;
     emit mainImageAnalysisUpdate();
 }
 
@@ -593,20 +591,13 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
     panel->restoreToolList(record.getToolList());
 }
 
-QString ImgAnalysisFiskel::imageModeName(int mode)
-{
-    switch (mode) {
-    case 0: return QStringLiteral("imageHot");
-    case 1: return QStringLiteral("imageWhite");
-    case 2: return QStringLiteral("imageFuse");
-    case 3: return QStringLiteral("imagePip");
-    default: return QString();
-    }
-}
-
 void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
 {
     irDisplayImage = ImageComposer::fitToView(irImg, displaySize());
+    if (mixAdjustWidget && fuseAdjustAwaitsPicture && !irDisplayImage.isNull()) {
+        fuseAdjustAwaitsPicture = false;
+        mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
+    }
     ImageComposer::Input input;
     input.mode = currentInfo.getImageMode();
     input.thermal = irImg;
@@ -633,29 +624,21 @@ void ImgAnalysisFiskel::imgMenuClicked(int mode)
 
 void ImgAnalysisFiskel::imageMenuSetFocous(int mode)
 {
-    if (mode >= 0 && mode <= 3)
-        emit mainMenuImageSetFocus(imageModeName(mode));
+    const QString entry = ImageModeSwitch::entryName(mode);
+    if (!entry.isEmpty())
+        emit mainMenuImageSetFocus(entry);
     currentInfo.setImageMode(mode);
 }
 
 void ImgAnalysisFiskel::changePipState(int mode)
 {
-    if (mode >= 0 && mode <= 2) {
-        view->hidePip();
-        ui->messFusionV->setEnabled(false);
-    } else if (mode == 3) {
-        view->showPip();
-        ui->messFusionV->setEnabled(true);
-    }
+    ImageModeSwitch::showPipFor(view, ui->messFusionV, mode);
 }
 
 void ImgAnalysisFiskel::initPipState(int mode, const QRectF &frame)
 {
-    view->setPipRectF(frame);
+    ImageModeSwitch::placePip(view, ui->messFusionV, mode, frame);
     pipGeoUpdate(frame);
-    changePipState(mode);
-    if (mode != 3)
-        view->hidePip();
 }
 
 void ImgAnalysisFiskel::pipGeoUpdate(QRectF frame)
@@ -832,31 +815,10 @@ QImage ImgAnalysisFiskel::addColorBar(bool)
 
 QImage ImgAnalysisFiskel::createExportIrImg()
 {
-    static const char *const bars[] = {"colormap_whitehot", "colormap_redhot", "colormap_Iron",
-                                       "colormap_blackhot", "colormap_RainBowHC", "colormap_Lava",
-                                       "colormap_RainBow"};
-    const QImage overlay = addColorBar(false);
-    QImage canvas(295, 320, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPointSize(10);
-    painter.setFont(font);
-    const int h = painter.fontMetrics().boundingRect(ui->messMax->text()).height();
-    const int index = currentInfo.getColorIndex();
-    const QString bar = QStringLiteral(":/fiskelres/%1.png")
-                            .arg(QLatin1String(index >= 0 && index <= 6 ? bars[index] : bars[2]));
-    painter.drawImage(QRect(255, h + 10, 28, 300 - 2 * h), QImage(bar));
-    painter.drawText(QRect(240, 0, 55, h + 10), Qt::AlignCenter, ui->messMax->text());
-    painter.drawText(QRect(240, 310 - h, 55, h + 10), Qt::AlignCenter, ui->messMin->text());
-    if (overlay.width() == 240) {
-        painter.drawImage(0, 0, overlay);
-    } else if (!overlay.isNull()) {
-        const QImage fitted = overlay.scaled(240, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage((240 - fitted.width()) / 2, (320 - fitted.height()) / 2, fitted);
-    }
-    return canvas;
+    return PortraitReportPicture::compose(
+        addColorBar(false),
+        QImage(ExportPictures::paletteStripPath(QStringLiteral("fiskelres"), currentInfo.getColorIndex())),
+        ui->messMax->text(), ui->messMin->text());
 }
 
 FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *displayJpeg)

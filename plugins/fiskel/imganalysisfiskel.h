@@ -168,7 +168,6 @@ private:
     ToolListRecord toolsOfFile() const;
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
     void critical(const QString &title, const QString &text);
-    static QString imageModeName(int mode);
 
     Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;
@@ -177,6 +176,7 @@ private:
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
+    bool fuseAdjustAwaitsPicture = false;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;

@@ -1,6 +1,7 @@
 #include "imganalysis.h"
 
 #include "analysissaverecord.h"
+#include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "clicklabel.h"
@@ -20,6 +21,7 @@
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
+#include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "undostack.h"
 #include "waitingbox.h"
@@ -990,6 +992,63 @@ void ImgAnalySis::toSaveMClicked()
         emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
+namespace {
+
+// Writes an encoded Ressik file through one atomic writer block by block in
+// the order of its layout, pausing briefly after the pixel records, the
+// notes, each half of the field area, the tool slots and the QR text with
+// the camera header, so the waiting box stays live on a slow disk. The
+// target changes only at the commit, once every block is written; on any
+// failure it is left as it was.
+bool writeInSteps(const QString &path, const QByteArray &bytes, int pixelCount, QString *error)
+{
+    const qint64 pixelBytes = qint64(pixelCount) * 8;
+    const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
+    if (bytes.isEmpty() || pixelCount <= 0 || head < 0) {
+        *error = QStringLiteral("nothing to write");
+        return false;
+    }
+    constexpr int FirstFields = 37 * 4;
+    struct Step
+    {
+        qint64 length;
+        bool pauseAfter;
+    };
+    const Step steps[] = {
+        {head, false},   // display picture and visible picture
+        {pixelBytes, true},
+        {TrailerLayout::NotesBlockSize, true},
+        {FirstFields, true},
+        {TrailerLayout::ParamFieldAreaSize - FirstFields, true},
+        {TrailerLayout::ToolSlotCount * TrailerLayout::ToolSlotSize, true},
+        {TrailerLayout::QrBlockSize + TrailerLayout::HeaderSize, true},
+        {TrailerLayout::VoiceFlagSize, false},
+    };
+    AtomicFileWriter writer(path);
+    if (!writer.open()) {
+        *error = writer.errorString();
+        return false;
+    }
+    qint64 at = 0;
+    for (const Step &step : steps) {
+        if (!writer.write(bytes.mid(int(at), int(step.length)))) {
+            *error = writer.errorString();
+            return false;
+        }
+        at += step.length;
+        if (step.pauseAfter)
+            WaitingBox::sleep(1);
+    }
+    Q_ASSERT(at == bytes.size());
+    if (!writer.commit()) {
+        *error = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ImgAnalySis::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty())
@@ -1033,10 +1092,11 @@ bool ImgAnalySis::saveImgFile(const QString &path)
         box.raise();
         box.show();
         WaitingBox::sleep(50);
-        ok = RessikFile::write(path, out, display, &error);
+        ok = writeInSteps(path, RessikFile::encode(out, display), out.temperatures.size(), &error);
         box.close();
     }
     if (!ok) {
+        qWarning("saving %s failed: %s", qPrintable(path), qPrintable(error));
         DialogProvider::critical(this, tr("保存"), tr("保存失败") + QLatin1Char('!'));
         return false;
     }

@@ -409,26 +409,39 @@ void TestImgAnalysisFiskel::hintBarSitsUnderThePicture()
 void TestImgAnalysisFiskel::movedAlignmentIsSaved_data()
 {
     QTest::addColumn<QSize>("visibleSize");
-    QTest::newRow("camera-sized visible picture") << QSize(480, 640);
-    QTest::newRow("small visible picture, laid over whole") << QSize(48, 64);
+    QTest::addColumn<bool>("openBeforeFirstPicture");
+    QTest::newRow("camera-sized visible picture") << QSize(480, 640) << false;
+    QTest::newRow("small visible picture, laid over whole") << QSize(48, 64) << false;
+    QTest::newRow("opened before the first picture arrives") << QSize(480, 640) << true;
 }
 
 void TestImgAnalysisFiskel::movedAlignmentIsSaved()
 {
     QFETCH(QSize, visibleSize);
+    QFETCH(bool, openBeforeFirstPicture);
     ScriptedDialogProvider dialogs;
     CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(visibleSize.width(),
                                                                                 visibleSize.height(), 4), 90);
-    const QString path = writeFile(QStringLiteral("align%1.jpg").arg(visibleSize.width()), CameraFileBuilder::file(recipe));
+    // the file's tools would close the panel with their first readings, as
+    // every tool reading does
+    if (openBeforeFirstPicture)
+        recipe.trailer.tools = {};
+    const QString path = writeFile(QStringLiteral("align%1%2.jpg").arg(visibleSize.width()).arg(int(openBeforeFirstPicture)),
+                                   CameraFileBuilder::file(recipe));
     {
         ImgAnalysisFiskel window;
         window.resize(1062, 720);
         QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
         QCOMPARE(window.fuseOffsets(), QPoint(-3, 9));   // the file's
-        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
         auto *adjust = window.findChild<QPushButton *>(QStringLiteral("fuseAdjustButton"));
-        adjust->click();
+        if (openBeforeFirstPicture) {
+            QVERIFY(window.thermalView()->getBgImg().isNull());
+            adjust->click();
+        }
+        QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+        if (!openBeforeFirstPicture)
+            adjust->click();
         auto *mix = window.findChild<TMixAdjustWidget *>();
         QVERIFY(mix);
         mix->optFun(TMixAdjustWidget::TMixRight);

@@ -14,6 +14,7 @@
 #include <clicklabel.h>
 #include <cu.h>
 #include <toolpanelcontroller.h>
+#include <waitingbox.h>
 
 #include <QDoubleSpinBox>
 #include <QListWidget>
@@ -68,6 +69,7 @@ private slots:
     void missingVisiblePictureIsBlack();
     void saveAndLoadAgain();
     void failedSaveLeavesTheFileAndSaysSo();
+    void saveRunsInStepsUnderTheBox();
     void refusedFiles_data();
     void refusedFiles();
     void imageModesAndUndo();
@@ -216,6 +218,48 @@ void TstRessikWindow::failedSaveLeavesTheFileAndSaysSo()
     QCOMPARE(saved.count(), 0);
     QCOMPARE(folder.count(), 0);
     QCOMPARE(readFile(path), original);
+}
+
+void TstRessikWindow::saveRunsInStepsUnderTheBox()
+{
+    const QString path = m_files.filePath(QStringLiteral("steps.jpg"));
+    writeFile(path, RessikFileBuilder::file(RessikFileBuilder::sample(0)));
+    const QByteArray original = readFile(path);
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.9);
+
+    // A timer due on every turn of the event loop sees each pause of the save.
+    int pauses = 0;
+    int boxShown = 0;
+    int targetUntouched = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        ++pauses;
+        const WaitingBox *box = window->findChild<WaitingBox *>();
+        if (box && box->isVisible())
+            ++boxShown;
+        if (readFile(path) == original)
+            ++targetUntouched;
+    });
+    probe.start();
+    QSignalSpy saved(window.get(), &ImgAnalySis::updateFileImg);
+    window->findChild<QToolButton *>(QStringLiteral("saveM"))->click();
+    probe.stop();
+
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(m_dialogs->questions().size(), 0);
+    // the first wait, then one after each block from the pixels to the header
+    QVERIFY2(pauses >= 7, qPrintable(QString::number(pauses)));
+    QCOMPARE(boxShown, pauses);
+    // the file is replaced at once, only when it is whole
+    QCOMPARE(targetUntouched, pauses);
+    QVERIFY(!window->findChild<WaitingBox *>());
+    RessikFile after;
+    QVERIFY(RessikFile::read(path, &after));
+    QCOMPARE(after.emissivity, 0.9f);
 }
 
 void TstRessikWindow::refusedFiles_data()
