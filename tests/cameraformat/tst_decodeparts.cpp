@@ -334,7 +334,7 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("stride");
     for (int stride : {4, 8}) {
-        for (int count : {0, 1, 3, 4, 5, 13, 64})
+        for (int count : {0, 1, 3, 4, 5, 13, 64, 1001})
             QTest::addRow("%d values, stride %d", count, stride) << count << stride;
     }
 }
@@ -358,6 +358,28 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
     // nothing written past the last value
     QCOMPARE(big[count], 0xA5A5A5A5u);
     QCOMPARE(little[count], 0xA5A5A5A5u);
+
+    if (stride == 4) {
+        // the same bits with the extremes of a plain scan (the bytes make
+        // NaNs, infinities and tiny values alike)
+        QVector<float> floats(count + 1, 0.0f);
+        float guard;
+        const quint32 guardBits = 0xA5A5A5A5u;
+        std::memcpy(&guard, &guardBits, 4);
+        floats[count] = guard;
+        const EndianArray::Extremes e = EndianArray::fromBigEndian32WithExtremes(in, count, floats.data());
+        float maxT = -1000.0f, minT = 1000.0f;
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(std::memcmp(&floats[i], &big[i], 4), 0);
+            if (floats[i] > maxT)
+                maxT = floats[i];
+            if (floats[i] < minT)
+                minT = floats[i];
+        }
+        QCOMPARE(std::memcmp(&floats[count], &guardBits, 4), 0);
+        QCOMPARE(std::memcmp(&e.maxTemp, &maxT, 4), 0);
+        QCOMPARE(std::memcmp(&e.minTemp, &minT, 4), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

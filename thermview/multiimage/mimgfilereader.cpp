@@ -392,8 +392,19 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
 {
     if (!temps || w <= 0 || h <= 0)
         return;
+    float maxT, minT;
+    frameExtremes(temps, w * h, &maxT, &minT);
+    scanFrame(temps, w, h, maxT, minT, results);
+}
+
+void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, float minTemp,
+                               MImgToolResults *results)
+{
+    if (!temps || w <= 0 || h <= 0)
+        return;
     results->hasFrame = true;
-    frameExtremes(temps, w * h, &results->maxTemp, &results->minTemp);
+    results->maxTemp = maxTemp;
+    results->minTemp = minTemp;
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
@@ -549,7 +560,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message);
         next.shotTime = f.shotTime();
         addAdbTools(&results, f.tools);
-        scanFrame(f.temperatures.constData(), AdbCameraJpeg::Width, AdbCameraJpeg::Height, &results);
+        scanFrame(f.temperatures.constData(), AdbCameraJpeg::Width, AdbCameraJpeg::Height,
+                  f.maxTemp, f.minTemp, &results);
         break;
     }
     case 7: {
