@@ -359,24 +359,28 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
     QCOMPARE(big[count], 0xA5A5A5A5u);
     QCOMPARE(little[count], 0xA5A5A5A5u);
 
-    if (stride == 4) {
-        // the same bits with the extremes of a plain scan (the bytes make
-        // NaNs, infinities and tiny values alike)
-        QVector<float> floats(count + 1, 0.0f);
-        float guard;
+    // the same bits with the extremes of a plain scan, in one pass (the
+    // bytes make NaNs, infinities and tiny values alike)
+    for (bool bigEndian : {true, false}) {
+        const QVector<quint32> &expected = bigEndian ? big : little;
         const quint32 guardBits = 0xA5A5A5A5u;
-        std::memcpy(&guard, &guardBits, 4);
-        floats[count] = guard;
-        const EndianArray::Extremes e = EndianArray::fromBigEndian32WithExtremes(in, count, floats.data());
+        QVector<quint32> floats(count + 1, guardBits);
+        auto *out = reinterpret_cast<float *>(floats.data());
+        const EndianArray::Extremes e = bigEndian
+            ? EndianArray::fromBigEndian32WithExtremes(in, count, stride, out)
+            : EndianArray::fromLittleEndian32WithExtremes(in, count, stride, out);
+        QVERIFY(e.known);
         float maxT = -1000.0f, minT = 1000.0f;
         for (int i = 0; i < count; ++i) {
-            QCOMPARE(std::memcmp(&floats[i], &big[i], 4), 0);
-            if (floats[i] > maxT)
-                maxT = floats[i];
-            if (floats[i] < minT)
-                minT = floats[i];
+            QCOMPARE(floats[i], expected[i]);
+            float t;
+            std::memcpy(&t, &expected[i], 4);
+            if (t > maxT)
+                maxT = t;
+            if (t < minT)
+                minT = t;
         }
-        QCOMPARE(std::memcmp(&floats[count], &guardBits, 4), 0);
+        QCOMPARE(floats[count], guardBits);
         QCOMPARE(std::memcmp(&e.maxTemp, &maxT, 4), 0);
         QCOMPARE(std::memcmp(&e.minTemp, &minT, 4), 0);
     }

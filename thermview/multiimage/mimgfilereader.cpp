@@ -3,6 +3,7 @@
 #include "adbcamerajpeg.h"
 #include "camerafileerror.h"
 #include "commimginfojson.h"
+#include "endianarray.h"
 #include "cu.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
@@ -25,6 +26,17 @@
 #include <vector>
 
 namespace {
+
+// The frame's statistics, its extremes taken from the codec when it found
+// them while converting.
+void scanWith(const float *temps, int w, int h, const EndianArray::Extremes &extremes,
+              MImgToolResults *results)
+{
+    if (extremes.known)
+        MImgFileReader::scanFrame(temps, w, h, extremes.maxTemp, extremes.minTemp, results);
+    else
+        MImgFileReader::scanFrame(temps, w, h, results);
+}
 
 // Rounded to the nearest integer, halves upward.
 int roundHalfUp(double v)
@@ -509,7 +521,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
-        scanFrame(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), &results);
+        scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
     case 3:
@@ -530,7 +542,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, CameraFileError::damaged());
         next.shotTime = QDateTime::fromMSecsSinceEpoch(trailer.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, trailer.params.tools, devType, false);
-        scanFrame(body.temperatures.constData(), ir.width(), ir.height(), &results);
+        scanWith(body.temperatures.constData(), ir.width(), ir.height(), body.frameExtremes, &results);
         break;
     }
     case 2: {
@@ -540,7 +552,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeSeconds * 1000, Qt::UTC);
         addSlots(&results, f.toolSlots, devType, true);
-        scanFrame(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, &results);
+        scanWith(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, f.frameExtremes, &results);
         break;
     }
     case 9:
@@ -551,7 +563,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
-        scanFrame(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), &results);
+        scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
     case 5: {

@@ -72,7 +72,7 @@ bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString 
     const char *temps = chain.data() + TempHeadSize;
     f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
     const EndianArray::Extremes extremes =
-        EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, f.temperatures.data());
+        EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, f.temperatures.data());
     f.maxTemp = extremes.maxTemp;
     f.minTemp = extremes.minTemp;
     f.shotTimeMs = qFromBigEndian<qint64>(end - ShotTimeFromEnd);
