@@ -334,7 +334,7 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("stride");
     for (int stride : {4, 8}) {
-        for (int count : {0, 1, 3, 4, 5, 13, 64})
+        for (int count : {0, 1, 3, 4, 5, 13, 64, 1001})
             QTest::addRow("%d values, stride %d", count, stride) << count << stride;
     }
 }
@@ -358,6 +358,32 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
     // nothing written past the last value
     QCOMPARE(big[count], 0xA5A5A5A5u);
     QCOMPARE(little[count], 0xA5A5A5A5u);
+
+    // the same bits with the extremes of a plain scan, in one pass (the
+    // bytes make NaNs, infinities and tiny values alike)
+    for (bool bigEndian : {true, false}) {
+        const QVector<quint32> &expected = bigEndian ? big : little;
+        const quint32 guardBits = 0xA5A5A5A5u;
+        QVector<quint32> floats(count + 1, guardBits);
+        auto *out = reinterpret_cast<float *>(floats.data());
+        const EndianArray::Extremes e = bigEndian
+            ? EndianArray::fromBigEndian32WithExtremes(in, count, stride, out)
+            : EndianArray::fromLittleEndian32WithExtremes(in, count, stride, out);
+        QVERIFY(e.known);
+        float maxT = -1000.0f, minT = 1000.0f;
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(floats[i], expected[i]);
+            float t;
+            std::memcpy(&t, &expected[i], 4);
+            if (t > maxT)
+                maxT = t;
+            if (t < minT)
+                minT = t;
+        }
+        QCOMPARE(floats[count], guardBits);
+        QCOMPARE(std::memcmp(&e.maxTemp, &maxT, 4), 0);
+        QCOMPARE(std::memcmp(&e.minTemp, &minT, 4), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

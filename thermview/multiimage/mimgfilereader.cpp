@@ -3,6 +3,7 @@
 #include "adbcamerajpeg.h"
 #include "camerafileerror.h"
 #include "commimginfojson.h"
+#include "endianarray.h"
 #include "cu.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
@@ -25,6 +26,17 @@
 #include <vector>
 
 namespace {
+
+// The frame's statistics, its extremes taken from the codec when it found
+// them while converting.
+void scanWith(const float *temps, int w, int h, const EndianArray::Extremes &extremes,
+              MImgToolResults *results)
+{
+    if (extremes.known)
+        MImgFileReader::scanFrame(temps, w, h, extremes.maxTemp, extremes.minTemp, results);
+    else
+        MImgFileReader::scanFrame(temps, w, h, results);
+}
 
 // Rounded to the nearest integer, halves upward.
 int roundHalfUp(double v)
@@ -392,8 +404,19 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults
 {
     if (!temps || w <= 0 || h <= 0)
         return;
+    float maxT, minT;
+    frameExtremes(temps, w * h, &maxT, &minT);
+    scanFrame(temps, w, h, maxT, minT, results);
+}
+
+void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, float minTemp,
+                               MImgToolResults *results)
+{
+    if (!temps || w <= 0 || h <= 0)
+        return;
     results->hasFrame = true;
-    frameExtremes(temps, w * h, &results->maxTemp, &results->minTemp);
+    results->maxTemp = maxTemp;
+    results->minTemp = minTemp;
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
@@ -498,7 +521,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
-        scanFrame(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), &results);
+        scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
     case 3:
@@ -519,7 +542,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, CameraFileError::damaged());
         next.shotTime = QDateTime::fromMSecsSinceEpoch(trailer.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, trailer.params.tools, devType, false);
-        scanFrame(body.temperatures.constData(), ir.width(), ir.height(), &results);
+        scanWith(body.temperatures.constData(), ir.width(), ir.height(), body.frameExtremes, &results);
         break;
     }
     case 2: {
@@ -529,7 +552,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeSeconds * 1000, Qt::UTC);
         addSlots(&results, f.toolSlots, devType, true);
-        scanFrame(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, &results);
+        scanWith(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, f.frameExtremes, &results);
         break;
     }
     case 9:
@@ -540,7 +563,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message.isEmpty() ? CameraFileError::damaged() : message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.header.shotTimeMs(), Qt::UTC);
         addSlots(&results, f.toolSlots, devType, false);
-        scanFrame(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), &results);
+        scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
     case 5: {
@@ -549,7 +572,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             return fail(errorMessage, message);
         next.shotTime = f.shotTime();
         addAdbTools(&results, f.tools);
-        scanFrame(f.temperatures.constData(), AdbCameraJpeg::Width, AdbCameraJpeg::Height, &results);
+        scanFrame(f.temperatures.constData(), AdbCameraJpeg::Width, AdbCameraJpeg::Height,
+                  f.maxTemp, f.minTemp, &results);
         break;
     }
     case 7: {

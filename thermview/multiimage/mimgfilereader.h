@@ -41,6 +41,10 @@ public:
                             bool lineEndIsSize);
     // The frame's extremes and every tool's statistics over a w x h frame.
     static void scanFrame(const float *temps, int w, int h, MImgToolResults *results);
+    // The same with the frame's extremes already known (as scanFrame
+    // would find them), for codecs that take them while converting.
+    static void scanFrame(const float *temps, int w, int h, float maxTemp, float minTemp,
+                          MImgToolResults *results);
     // Values 0..47 from the results of one file (later tools win an index).
     static void fillValues(const MImgToolResults &results, SImgInfo *info);
 };

@@ -70,8 +70,11 @@ bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString 
 
     AdbCameraJpeg f;
     const char *temps = chain.data() + TempHeadSize;
-    f.temperatures.resize(PixelCount);
-    EndianArray::fromBigEndian32(temps, PixelCount, 4, f.temperatures.data());
+    f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
+    const EndianArray::Extremes extremes =
+        EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, f.temperatures.data());
+    f.maxTemp = extremes.maxTemp;
+    f.minTemp = extremes.minTemp;
     f.shotTimeMs = qFromBigEndian<qint64>(end - ShotTimeFromEnd);
 
     if (chain.nextLength(false) >= 0 && chain.nextLength(false) >= 0) {

@@ -43,6 +43,11 @@ struct CAMERAFORMAT_EXPORT AdbCameraJpeg
     };
 
     QVector<float> temperatures;  // N, row-major, Celsius
+    // The frame's extremes, taken while the temperatures are read: the
+    // largest above -1000 and the smallest below 1000 (a NaN never taken),
+    // else -1000 and 1000.
+    float maxTemp = -1000.0f;
+    float minTemp = 1000.0f;
     qint64 shotTimeMs = 0;
     bool hasJson = false;         // block 6 was found and held a JSON object
     QJsonObject json;

@@ -130,7 +130,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     FiskelFile f;
     f.devType = type;
     f.irSize = ir;
-    f.temperatures.resize(int(n));
+    f.temperatures = EndianArray::uninitialisedFloats(int(n));
     float *temps = f.temperatures.data();
     const char *p = data + pixelStart;
     if (parts == DecodeParts::Everything) {
@@ -142,7 +142,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
             raw[i] = qFromBigEndian<qint32>(p + 4);
         }
     } else {
-        EndianArray::fromBigEndian32(p, int(n), 8, temps);
+        f.frameExtremes = EndianArray::fromBigEndian32WithExtremes(p, int(n), 8, temps);
     }
     f.notes = t.notes.notes;
     f.imgLeftOffset = t.notes.fuseLeftOffset;

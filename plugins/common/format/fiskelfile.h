@@ -2,6 +2,7 @@
 
 #include "cameraformat_global.h"
 #include "decodeparts.h"
+#include "endianarray.h"
 #include "cameraheader.h"
 #include "toolslot.h"
 
@@ -45,6 +46,10 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     int devType = -1;
     QSize irSize;
     QVector<float> temperatures;   // N, Celsius
+    // The frame's extremes as a plain scan of the temperatures takes them
+    // (above -1000 and below 1000, a NaN never taken), known only where
+    // they were taken while the temperatures were converted.
+    EndianArray::Extremes frameExtremes;
     QVector<qint32> raw;           // N, as stored: the renderer uses the low byte,
                                    // the writer writes them back unchanged
     QByteArray visibleJpeg;

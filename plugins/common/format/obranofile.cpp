@@ -122,10 +122,10 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     const char *block = end - RadiometricFromEnd;
     for (int k = 0; k < FrameParamCount; ++k)
         f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
-    f.temperatures.resize(PixelCount);
+    f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
     float *temps = f.temperatures.data();
     const char *entry = block + 8 * FrameParamCount;
-    EndianArray::fromLittleEndian32(entry, PixelCount, 8, temps);
+    f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, PixelCount, 8, temps);
     if (everything) {
         // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
         QByteArray stream(ColourEntries * 4, Qt::Uninitialized);

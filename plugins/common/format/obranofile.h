@@ -2,6 +2,7 @@
 
 #include "cameraformat_global.h"
 #include "decodeparts.h"
+#include "endianarray.h"
 #include "toolslot.h"
 
 #include <QByteArray>
@@ -45,6 +46,10 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     qint32 visibleLength = 921654;  // the length field as stored
     std::array<float, FrameParamCount> frameParams{};
     QVector<float> temperatures;    // N, row-major, Celsius
+    // The frame's extremes as a plain scan of the temperatures takes them
+    // (above -1000 and below 1000, a NaN never taken), known only where
+    // they were taken while the temperatures were converted.
+    EndianArray::Extremes frameExtremes;
     QVector<quint32> colors;        // N packed 24-bit colour values
     QVector<quint16> raw;           // N raw sensor values
 

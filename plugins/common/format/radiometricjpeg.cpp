@@ -52,7 +52,7 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
     const qint32 length = qFromBigEndian<qint32>(p);
     p += 4;
     RadiometricJpeg::Body body;
-    body.temperatures.resize(n);
+    body.temperatures = EndianArray::uninitialisedFloats(n);
     float *temps = body.temperatures.data();
     if (parts == DecodeParts::Everything) {
         body.raw.resize(n);
@@ -63,7 +63,7 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
             raw[i] = qFromBigEndian<quint16>(p + 6); // the low 16 bits of the BE int32
         }
     } else {
-        EndianArray::fromBigEndian32(p, n, 8, temps);
+        body.frameExtremes = EndianArray::fromBigEndian32WithExtremes(p, n, 8, temps);
     }
 
     // The picture's own length field must repeat the copy and the picture

@@ -120,6 +120,7 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     f.devType = type;
     f.irSize = ir;
     f.temperatures = body.temperatures;
+    f.frameExtremes = body.frameExtremes;
     f.raw = body.raw;
     f.visibleJpeg = body.visibleJpeg;
     f.notes = TextSlot::decode(trailer, NotesTextSlot);

@@ -3,6 +3,7 @@
 #include "analysistrailer.h"
 #include "cameraformat_global.h"
 #include "decodeparts.h"
+#include "endianarray.h"
 #include "imageinforecord.h"
 
 #include <QByteArray>
@@ -52,6 +53,10 @@ struct CAMERAFORMAT_EXPORT RessikFile
     int devType = -1;               // 0 or 1
     QSize irSize;                   // W x H of the device type
     QVector<float> temperatures;    // N, row-major, Celsius
+    // The frame's extremes as a plain scan of the temperatures takes them
+    // (above -1000 and below 1000, a NaN never taken), known only where
+    // they were taken while the temperatures were converted.
+    EndianArray::Extremes frameExtremes;
     QVector<quint16> raw;           // N, the low 16 bits of each stored raw value
     QByteArray visibleJpeg;         // empty when the file has no usable visible picture
 
