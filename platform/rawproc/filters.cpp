@@ -23,6 +23,49 @@ constexpr int kGuideRadius = 2;
 constexpr double kEpsFraction = 0.05;
 constexpr double kMinEps = 1e-12;
 
+// One row of the horizontal pass: the sum of in over the clipped window of
+// radius r around every x, each sum added from its left end in the same
+// order, so that the sums are reproducible to the bit. Where the window is
+// whole and r is the usual 2, two pixels at a time.
+void orderedRowSums(const double *in, int width, int r, double *out)
+{
+    auto clipped = [&](int x) {
+        double s = 0;
+        const int k1 = std::min(width - 1, x + r);
+        for (int k = std::max(0, x - r); k <= k1; ++k)
+            s += in[k];
+        out[x] = s;
+    };
+    int x0 = std::min(r, width), x1 = std::max(x0, width - r); // [x0, x1): whole windows
+    if (r != 2)
+        x0 = x1 = width;
+    for (int x = 0; x < x0; ++x)
+        clipped(x);
+    int x = x0;
+#if RAWPROC_HAVE_SSE2
+    for (; x + 1 < x1; x += 2) {
+        __m128d s = _mm_setzero_pd();
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
+        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
+        _mm_storeu_pd(out + x, s);
+    }
+#endif
+    for (; x < x1; ++x) {
+        double s = 0;
+        s += in[x - 2];
+        s += in[x - 1];
+        s += in[x];
+        s += in[x + 1];
+        s += in[x + 2];
+        out[x] = s;
+    }
+    for (x = x1; x < width; ++x)
+        clipped(x);
+}
+
 // Sums of src over the clipped (2r+1) x (2r+1) window of every pixel, done
 // as a horizontal and then a vertical pass of plain adds in a fixed order
 // (so the sums are reproducible to the bit). Only local sums are formed, so
@@ -33,43 +76,7 @@ void windowSums(const double *src, int width, int height, int r, double *rows, d
     for (int y = 0; y < height; ++y) {
         const double *in = src + size_t(y) * width;
         double *out = rows + size_t(y) * width;
-        // where the window is whole (the usual radius 2): the five terms in
-        // the same order as the general loop, two pixels at a time
-        int x0 = std::min(r, width), x1 = std::max(x0, width - r); // [x0, x1): whole windows
-        if (r != 2)
-            x0 = x1 = width;
-        auto clipped = [&](int x) {
-            double s = 0;
-            const int k1 = std::min(width - 1, x + r);
-            for (int k = std::max(0, x - r); k <= k1; ++k)
-                s += in[k];
-            out[x] = s;
-        };
-        for (int x = 0; x < x0; ++x)
-            clipped(x);
-        int x = x0;
-#if RAWPROC_HAVE_SSE2
-        for (; x + 1 < x1; x += 2) {
-            __m128d s = _mm_setzero_pd();
-            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
-            s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
-            s = _mm_add_pd(s, _mm_loadu_pd(in + x));
-            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
-            s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
-            _mm_storeu_pd(out + x, s);
-        }
-#endif
-        for (; x < x1; ++x) {
-            double s = 0;
-            s += in[x - 2];
-            s += in[x - 1];
-            s += in[x];
-            s += in[x + 1];
-            s += in[x + 2];
-            out[x] = s;
-        }
-        for (x = x1; x < width; ++x)
-            clipped(x);
+        orderedRowSums(in, width, r, out);
     }
     for (int y = 0; y < height; ++y) {
         const int y0 = std::max(0, y - r);
@@ -155,46 +162,6 @@ void integerRowSums(const In *in, int width, int r, Out *out)
             s -= Out(in[x - r - 1]);
         out[x] = s;
     }
-}
-
-// The horizontal pass of windowSums for one row of non-integer values,
-// with the additions of each sum in the same order (from 0, left to right).
-void orderedRowSums(const double *in, int width, double *out)
-{
-    constexpr int r = kGuideRadius;
-    auto clipped = [&](int x) {
-        double s = 0;
-        const int k1 = std::min(width - 1, x + r);
-        for (int k = std::max(0, x - r); k <= k1; ++k)
-            s += in[k];
-        out[x] = s;
-    };
-    const int x0 = std::min(r, width), x1 = std::max(x0, width - r);
-    for (int x = 0; x < x0; ++x)
-        clipped(x);
-    int x = x0;
-#if RAWPROC_HAVE_SSE2
-    for (; x + 1 < x1; x += 2) {
-        __m128d s = _mm_setzero_pd();
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
-        _mm_storeu_pd(out + x, s);
-    }
-#endif
-    for (; x < x1; ++x) {
-        double s = 0;
-        s += in[x - 2];
-        s += in[x - 1];
-        s += in[x];
-        s += in[x + 1];
-        s += in[x + 2];
-        out[x] = s;
-    }
-    for (x = x1; x < width; ++x)
-        clipped(x);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -421,8 +388,8 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
 
     double *ha = work.ha.data(), *hb = work.hb.data();
     for (int y = 0; y < height; ++y) {
-        orderedRowSums(a + size_t(y) * width, width, ha + size_t(y) * width);
-        orderedRowSums(b + size_t(y) * width, width, hb + size_t(y) * width);
+        orderedRowSums(a + size_t(y) * width, width, kGuideRadius, ha + size_t(y) * width);
+        orderedRowSums(b + size_t(y) * width, width, kGuideRadius, hb + size_t(y) * width);
     }
     for (int y = 0; y < height; ++y) {
         const int y0 = std::max(0, y - r), y1 = std::min(height - 1, y + r);
