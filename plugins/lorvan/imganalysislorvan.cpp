@@ -20,7 +20,6 @@
 #include <cf.h>
 #include <clicklabel.h>
 #include <cu.h>
-#include <desktopopener.h>
 #include <dialogprovider.h>
 #include <funscale.h>
 #include <funscalestate.h>
@@ -980,8 +979,7 @@ void ImgAnalysisLorvan::excelMClicked()
     if (!fileOpen)
         return;
     leaveDrawing();
-    const QString written =
-        ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
+    ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
                               [this](QVector<float> *frame, QSize *size) {
                                   // a turn just made may still be on its way to the worker
                                   if (isWorkerRunning())
@@ -991,7 +989,4 @@ void ImgAnalysisLorvan::excelMClicked()
                                   *size = frames.viewSize;
                                   return !frame->isEmpty();
                               });
-    // the frame is shown to the user as soon as it is written
-    if (!written.isEmpty())
-        DesktopOpener::instance()->openPath(written);
 }

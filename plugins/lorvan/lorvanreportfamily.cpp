@@ -9,6 +9,7 @@ const ReportFamily &LorvanReportFamily::table()
         f.irSizeRow = ReportFamily::FrameSize;
         f.reportDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "保存文件");
         f.csvDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
+        f.openCsvWhenWritten = true;
         return f;
     }();
     return family;

@@ -186,6 +186,8 @@ QString ReportExporter::exportCsv(QWidget *window, const ReportFamily &family, i
         DialogProvider::critical(window, tr("导出"), tr("导出失败") + QLatin1Char('!'));
         return QString();
     }
+    if (family.openCsvWhenWritten)
+        DesktopOpener::instance()->openPath(choice.path);
     return choice.path;
 }
 

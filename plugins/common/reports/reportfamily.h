@@ -35,6 +35,8 @@ struct ReportFamily
     std::function<bool(int devType)> pdfAmbientRows = [](int) { return false; };
     std::function<bool(int devType)> wordAmbientRows = [](int) { return false; };
     PictureFolder pictureFolder = TemporaryFolder;
+    // A written CSV file is opened on the desktop at once.
+    bool openCsvWhenWritten = false;
     // The saved picture's colour bar: only the strip with its two end
     // labels, or the six scale modes.
     bool colorBarStripOnly = false;
