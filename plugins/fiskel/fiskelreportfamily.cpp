@@ -12,6 +12,7 @@ const ReportFamily &FiskelReportFamily::table()
         f.wordAmbientRows = [](int) { return true; };
         f.pictureFolder = ReportFamily::MultiImageFolder;
         f.colorBarStripOnly = true;
+        f.openCsvWhenWritten = true;
         return f;
     }();
     return family;

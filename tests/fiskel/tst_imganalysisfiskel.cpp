@@ -1,6 +1,7 @@
 #include "alignconfigfile.h"
 #include "alignsettingfile.h"
 #include "camerafilebuilder.h"
+#include "desktoprecorder.h"
 #include "fiskelfile.h"
 #include "fiskelfilebuilder.h"
 #include "imageanalysisthreadfiskel.h"
@@ -260,6 +261,7 @@ void TestImgAnalysisFiskel::damagedFileIsRefused()
 void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
 {
     ScriptedDialogProvider dialogs;
+    DesktopRecorder desktop;
     const QString path = writeFile(QStringLiteral("csv.jpg"), CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)));
     ImgAnalysisFiskel window;
     QVERIFY(window.loadImageAnalysis(path, KivDevType(10)));
@@ -273,6 +275,8 @@ void TestImgAnalysisFiskel::csvOfTypeTenIsTheWholeFrame()
     QCOMPARE(lines.size(), 256 + 1);   // the last line ends with a line break
     QCOMPARE(lines.at(0).split(',').size(), 192 + 1);   // every value ends with a comma
     QVERIFY(lines.last().isEmpty());
+    // the written table is handed to the desktop's spreadsheet program
+    QCOMPARE(desktop.opened, QStringList{csv});
 }
 
 void TestImgAnalysisFiskel::restoreBringsBackTheFileState()
