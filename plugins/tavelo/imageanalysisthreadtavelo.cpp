@@ -52,7 +52,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
         return fail(CameraFileError::unknownModel());
 
     const TrailerLayout layout = TrailerLayout::forDevType(devType);
-    RadiometricJpeg::Body body;
+    RadiometricJpeg::Body &body = m_readBody;
     QString message;
     if (!RadiometricJpeg::readBody(file, w, h, layout, &body, &message))
         return fail(message);

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,8 @@ private slots:
     void videoTrailerInMemoryIsWhatRewriteWrites();
     void bulkSwapIsTheOneByOneSwap_data();
     void bulkSwapIsTheOneByOneSwap();
+    void bulkSwap16IsTheOneByOneSwap_data();
+    void bulkSwap16IsTheOneByOneSwap();
 };
 
 void TestDecodeParts::radiometricBody()
@@ -384,6 +387,34 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
         QCOMPARE(std::memcmp(&e.maxTemp, &maxT, 4), 0);
         QCOMPARE(std::memcmp(&e.minTemp, &minT, 4), 0);
     }
+}
+
+void TestDecodeParts::bulkSwap16IsTheOneByOneSwap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    for (int stride : {2, 8}) {
+        for (int count : {0, 1, 7, 8, 9, 16, 17, 1001})
+            QTest::addRow("%d values, stride %d", count, stride) << count << stride;
+    }
+}
+
+void TestDecodeParts::bulkSwap16IsTheOneByOneSwap()
+{
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    // the buffer ends with the last value's second byte, from an odd
+    // address, as the raw values of pixel records lie in a file
+    const int size = count == 0 ? 0 : (count - 1) * stride + 2;
+    std::vector<char> src(size_t(size) + 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = char(i * 37 + 11);
+    const char *in = src.data() + 3;
+    QVector<quint16> out(count + 1, 0xA5A5u);
+    EndianArray::fromBigEndian16(in, count, stride, out.data());
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(out[i], qFromBigEndian<quint16>(in + i * stride));
+    QCOMPARE(out[count], quint16(0xA5A5u)); // nothing written past the last value
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)
