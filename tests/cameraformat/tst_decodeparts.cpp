@@ -121,6 +121,8 @@ private slots:
     void bulkSwapIsTheOneByOneSwap();
     void bulkSwap16IsTheOneByOneSwap_data();
     void bulkSwap16IsTheOneByOneSwap();
+    void cutCameraFileTold_data();
+    void cutCameraFileTold();
 };
 
 void TestDecodeParts::radiometricBody()
@@ -415,6 +417,39 @@ void TestDecodeParts::bulkSwap16IsTheOneByOneSwap()
     for (int i = 0; i < count; ++i)
         QCOMPARE(out[i], qFromBigEndian<quint16>(in + i * stride));
     QCOMPARE(out[count], quint16(0xA5A5u)); // nothing written past the last value
+}
+
+void TestDecodeParts::cutCameraFileTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");
+    // a picture whose scan holds stuffed zeros and restart markers
+    const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 3), 90);
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+    QByteArray scan = jpeg.left(jpeg.size() - 2);
+    scan += QByteArray("\x12\xFF\x00\x34\xFF\xD3\x56\xFF\x00", 9);
+    const QByteArray restarted = scan + QByteArray("\xFF\xD9", 2);
+    QTest::newRow("picture and the two lengths") << jpeg + QByteArray(8, '\x01') << true;
+    QTest::newRow("picture and fewer bytes") << jpeg + QByteArray(7, '\x01') << false;
+    QTest::newRow("picture alone") << jpeg << false;
+    QTest::newRow("stuffed zeros and restarts in the scan") << restarted + QByteArray(8, '\x02') << true;
+    QTest::newRow("scan cut before its end") << scan << false;
+    QTest::newRow("scan ending in 0xFF") << scan + QByteArray(1, '\xFF') << false;
+    QTest::newRow("not a picture") << QByteArray(100, '\x01') << false;
+    QByteArray named = jpeg + QByteArray(100, '\0');
+    named.replace(named.size() - 72, 5, "Other");
+    QTest::newRow("names a model of another maker") << named << false;
+}
+
+// A JPEG that goes on past its end-of-image marker with at least the two
+// picture lengths, and names no model, is a camera file whose end was cut.
+void TestDecodeParts::cutCameraFileTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(RadiometricJpeg::looksLikeCutCameraFile(buffer), cut);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

@@ -84,10 +84,11 @@ QByteArray expand(const QByteArray &body, int tileRecords, int devType)
     char *out = file.data();
     std::memcpy(out, body.constData() + tileBytes, size_t(front));
     out += front;
-    for (int done = 0; done < pixelBytes; done += tileBytes) {
-        const int n = qMin(tileBytes, pixelBytes - done);
-        std::memcpy(out + done, body.constData(), size_t(n));
-    }
+    // the tile once, then what is already there doubled: a handful of
+    // copies however short the tile
+    std::memcpy(out, body.constData(), size_t(qMin(tileBytes, pixelBytes)));
+    for (int done = tileBytes; done < pixelBytes; done *= 2)
+        std::memcpy(out + done, out, size_t(qMin(done, pixelBytes - done)));
     std::memcpy(out + pixelBytes, body.constData() + body.size() - trailer, size_t(trailer));
     return file;
 }
@@ -110,7 +111,9 @@ void decodeTrailers(const QByteArray &file)
         if (file.size() < layout.size())
             continue;
         AnalysisTrailer trailer;
-        if (!TrailerCodec::decode(file.right(layout.size()), layout, &trailer))
+        // the file's last bytes where they lie
+        const QByteArray last = QByteArray::fromRawData(file.constData() + file.size() - layout.size(), layout.size());
+        if (!TrailerCodec::decode(last, layout, &trailer))
             continue;
         ImageInfoRecord record;
         ParamBlockMapping::readInto(trailer.params, QSize(640, 480), &record);
@@ -140,11 +143,12 @@ void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *he
     if (TaveloSidePanelReader::read(file, QString(), &side) && side.devType != devType)
         devType = side.devType;
 
-    // One worker for every input, as a window reading file after file: its
-    // frame memory is reused instead of mapped afresh for every input (the
-    // frames are a few hundred kilobytes each). A read sets everything the
-    // turn below depends on.
-    static ImageAnalysisThreadTavelo &worker = *new ImageAnalysisThreadTavelo;
+    // One worker for every frame size, as a window reading file after file
+    // of one model: its frame memory is reused instead of mapped afresh for
+    // every input (the frames are a few hundred kilobytes each). A read sets
+    // everything the turn below depends on.
+    static ImageAnalysisThreadTavelo *workers[2] = {new ImageAnalysisThreadTavelo, new ImageAnalysisThreadTavelo};
+    ImageAnalysisThreadTavelo &worker = *workers[devType == 3 ? 0 : 1];
     ImageInfoRecord record;
     record.setEmissivity(side.emissivity);
     QImage visible;

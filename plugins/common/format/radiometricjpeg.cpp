@@ -5,6 +5,7 @@
 #include "camerafileerror.h"
 #include "endianarray.h"
 #include "jpegrgbdecoder.h"
+#include "memorydevice.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -131,14 +132,6 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     return readBody(file, width, height, layout, out, errorMessage, DecodeParts::Everything);
 }
 
-// The bytes of a device that holds them all in memory (a buffer), so that
-// they are read where they lie instead of copied; null for any other device.
-static const QByteArray *bytesInMemory(QIODevice &file)
-{
-    auto *buffer = qobject_cast<QBuffer *>(&file);
-    return buffer && buffer->isReadable() ? &buffer->data() : nullptr;
-}
-
 bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
                                Body *out, QString *errorMessage, DecodeParts parts)
 {
@@ -230,10 +223,20 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
         pos += length;
         if (marker == 0xDA) {
             // entropy-coded data runs to the next marker other than a
-            // stuffed zero or a restart
-            while (pos + 1 < n
-                   && !(p[pos] == 0xFF && p[pos + 1] != 0x00 && !(p[pos + 1] >= 0xD0 && p[pos + 1] <= 0xD7)))
+            // stuffed zero or a restart (found 0xFF by 0xFF; without one,
+            // the walk ends at the last byte)
+            while (pos + 1 < n) {
+                const void *ff = std::memchr(p + pos, 0xFF, size_t(n - 1 - pos));
+                if (!ff) {
+                    pos = n - 1;
+                    break;
+                }
+                pos = int(static_cast<const uchar *>(ff) - p);
+                const uchar next = p[pos + 1];
+                if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7))
+                    break;
                 ++pos;
+            }
         }
     }
     return false;
