@@ -36,7 +36,9 @@ QRect rectAt(const ParamBlock &p, int first)
     // computed back from them; the most negative size cannot be.
     if (x + w - 1 < lo || x + w - 1 > hi || y + h - 1 < lo || y + h - 1 > hi || w == lo || h == lo)
         return QRect();
-    return QRect(int(x), int(y), int(w), int(h));
+    // from its corners: QRect(x, y, w, h) would add x + w in int first,
+    // which overflows for a right edge at the largest int
+    return QRect(QPoint(int(x), int(y)), QPoint(int(x + w - 1), int(y + h - 1)));
 }
 
 void setRectAt(ParamBlock *p, int first, const QRect &r)
