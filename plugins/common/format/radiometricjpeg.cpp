@@ -112,7 +112,9 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
         EndianArray::fromBigEndian32(pixels, n, 8, temps);
         EndianArray::fromBigEndian16(pixels + 6, n, 8, overwritable(out->raw, n));
         out->frameExtremes = EndianArray::Extremes();
-        if (picture)
+        if (picture && pictureHolder.size() == length)
+            out->visibleJpeg = pictureHolder; // read from a device: already a copy of its own
+        else if (picture)
             out->visibleJpeg = QByteArray(picture, length); // a copy: the bytes may only be borrowed
         else
             out->visibleJpeg = QByteArray();

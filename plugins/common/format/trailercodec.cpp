@@ -93,7 +93,8 @@ void writeHeader(ByteWriter &w, const CameraHeader &header)
 }
 
 // The same as decodeNotesBlock, decodeParamBlock and decodeHeader, into
-// fields that the caller owns; every field is written.
+// fields that the caller owns. readNotesBlock leaves the fields only
+// another layout stores (the meter text, the flag byte) as they are.
 void readNotesBlock(const char *block, const TrailerLayout &layout, NotesBlock *notes)
 {
     notes->notes = TextSlot::decode(block, NotesTextSlot);
