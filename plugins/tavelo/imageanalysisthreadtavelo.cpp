@@ -15,6 +15,77 @@
 
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Where a scan in order that takes a value below the coldest so far
+// (starting at minStart) and above the hottest so far (starting at
+// maxStart) last takes one: the first pixel holding the frame's minimum or
+// maximum, -1 when none is taken. A NaN is never taken; 0 and -0 are one
+// value. The extremes are found four values at a time, then their first
+// places.
+struct FirstExtremes
+{
+    int minAt = -1;
+    int maxAt = -1;
+};
+
+int firstEqual(const float *t, int n, float value)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128 v = _mm_set1_ps(value);
+    for (; i + 4 <= n; i += 4) {
+        const int hits = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i), v));
+        if (hits)
+            return i + __builtin_ctz(unsigned(hits));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (t[i] == value)
+            return i;
+    }
+    return -1;
+}
+
+FirstExtremes firstExtremes(const float *t, int n, float minStart, float maxStart)
+{
+    float lo = minStart, hi = maxStart;
+    int i = 0;
+#ifdef __SSE2__
+    // _mm_min_ps(v, m) is v < m ? v : m and _mm_max_ps(v, m) v > m ? v : m:
+    // a NaN in v never replaces m
+    __m128 mins = _mm_set1_ps(minStart), maxs = _mm_set1_ps(maxStart);
+    for (; i + 4 <= n; i += 4) {
+        const __m128 v = _mm_loadu_ps(t + i);
+        mins = _mm_min_ps(v, mins);
+        maxs = _mm_max_ps(v, maxs);
+    }
+    float lanes[8];
+    _mm_storeu_ps(lanes, mins);
+    _mm_storeu_ps(lanes + 4, maxs);
+    for (int k = 0; k < 4; ++k) {
+        lo = lanes[k] < lo ? lanes[k] : lo;
+        hi = lanes[4 + k] > hi ? lanes[4 + k] : hi;
+    }
+#endif
+    for (; i < n; ++i) {
+        lo = t[i] < lo ? t[i] : lo;
+        hi = t[i] > hi ? t[i] : hi;
+    }
+    FirstExtremes e;
+    if (lo < minStart)
+        e.minAt = firstEqual(t, n, lo);
+    if (hi > maxStart)
+        e.maxAt = firstEqual(t, n, hi);
+    return e;
+}
+
+} // namespace
+
 ImageAnalysisThreadTavelo::ImageAnalysisThreadTavelo(QObject *parent)
     : AnalysisWorkerBase(parent)
 {
@@ -52,7 +123,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
         return fail(CameraFileError::unknownModel());
 
     const TrailerLayout layout = TrailerLayout::forDevType(devType);
-    RadiometricJpeg::Body body;
+    RadiometricJpeg::Body &body = m_readBody;
     QString message;
     if (!RadiometricJpeg::readBody(file, w, h, layout, &body, &message))
         return fail(message);
@@ -80,22 +151,15 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
     info.maxTemp = -100.0f;
     info.centreTemp = 0.0f;
     const float *temps = body.temperatures.constData();
-    int minAt = -1, maxAt = -1;
-    for (int i = 0; i < n; ++i) {
-        const float t = temps[i];
-        if (t < info.minTemp) {
-            info.minTemp = t;
-            minAt = i;
-        }
-        if (t > info.maxTemp) {
-            info.maxTemp = t;
-            maxAt = i;
-        }
+    const FirstExtremes extremes = firstExtremes(temps, n, info.minTemp, info.maxTemp);
+    if (extremes.minAt >= 0) {
+        info.minTemp = temps[extremes.minAt];
+        info.minPos = QPointF(extremes.minAt % w, extremes.minAt / w);
     }
-    if (minAt >= 0)
-        info.minPos = QPointF(minAt % w, minAt / w);
-    if (maxAt >= 0)
-        info.maxPos = QPointF(maxAt % w, maxAt / w);
+    if (extremes.maxAt >= 0) {
+        info.maxTemp = temps[extremes.maxAt];
+        info.maxPos = QPointF(extremes.maxAt % w, extremes.maxAt / w);
+    }
     info.centreTemp = temps[(h / 2) * w + w / 2];
     info.centrePos = QPointF(w / 2, h / 2);
     next.setMaxMinCenterInfo(info);

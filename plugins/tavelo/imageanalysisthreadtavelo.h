@@ -4,6 +4,7 @@
 #include "framestats.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
+#include "radiometricjpeg.h"
 #include "cachedframerenderer.h"
 
 #include <QImage>
@@ -61,4 +62,7 @@ protected:
 
 private:
     CachedFrameRenderer m_render;
+    // The pixel records of the last file read, kept so that reading the
+    // next file of the same size reuses their memory.
+    RadiometricJpeg::Body m_readBody;
 };

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,10 @@ private slots:
     void videoTrailerInMemoryIsWhatRewriteWrites();
     void bulkSwapIsTheOneByOneSwap_data();
     void bulkSwapIsTheOneByOneSwap();
+    void bulkSwap16IsTheOneByOneSwap_data();
+    void bulkSwap16IsTheOneByOneSwap();
+    void cutCameraFileTold_data();
+    void cutCameraFileTold();
 };
 
 void TestDecodeParts::radiometricBody()
@@ -384,6 +389,67 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
         QCOMPARE(std::memcmp(&e.maxTemp, &maxT, 4), 0);
         QCOMPARE(std::memcmp(&e.minTemp, &minT, 4), 0);
     }
+}
+
+void TestDecodeParts::bulkSwap16IsTheOneByOneSwap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");
+    for (int stride : {2, 8}) {
+        for (int count : {0, 1, 7, 8, 9, 16, 17, 1001})
+            QTest::addRow("%d values, stride %d", count, stride) << count << stride;
+    }
+}
+
+void TestDecodeParts::bulkSwap16IsTheOneByOneSwap()
+{
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    // the buffer ends with the last value's second byte, from an odd
+    // address, as the raw values of pixel records lie in a file
+    const int size = count == 0 ? 0 : (count - 1) * stride + 2;
+    std::vector<char> src(size_t(size) + 3);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = char(i * 37 + 11);
+    const char *in = src.data() + 3;
+    QVector<quint16> out(count + 1, 0xA5A5u);
+    EndianArray::fromBigEndian16(in, count, stride, out.data());
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(out[i], qFromBigEndian<quint16>(in + i * stride));
+    QCOMPARE(out[count], quint16(0xA5A5u)); // nothing written past the last value
+}
+
+void TestDecodeParts::cutCameraFileTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cut");
+    // a picture whose scan holds stuffed zeros and restart markers
+    const QByteArray jpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 3), 90);
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+    QByteArray scan = jpeg.left(jpeg.size() - 2);
+    scan += QByteArray("\x12\xFF\x00\x34\xFF\xD3\x56\xFF\x00", 9);
+    const QByteArray restarted = scan + QByteArray("\xFF\xD9", 2);
+    QTest::newRow("picture and the two lengths") << jpeg + QByteArray(8, '\x01') << true;
+    QTest::newRow("picture and fewer bytes") << jpeg + QByteArray(7, '\x01') << false;
+    QTest::newRow("picture alone") << jpeg << false;
+    QTest::newRow("stuffed zeros and restarts in the scan") << restarted + QByteArray(8, '\x02') << true;
+    QTest::newRow("scan cut before its end") << scan << false;
+    QTest::newRow("scan ending in 0xFF") << scan + QByteArray(1, '\xFF') << false;
+    QTest::newRow("not a picture") << QByteArray(100, '\x01') << false;
+    QByteArray named = jpeg + QByteArray(100, '\0');
+    named.replace(named.size() - 72, 5, "Other");
+    QTest::newRow("names a model of another maker") << named << false;
+}
+
+// A JPEG that goes on past its end-of-image marker with at least the two
+// picture lengths, and names no model, is a camera file whose end was cut.
+void TestDecodeParts::cutCameraFileTold()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(RadiometricJpeg::looksLikeCutCameraFile(buffer), cut);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeParts)

@@ -1,9 +1,10 @@
 // Fuzz target for the camera-file readers of the Tavelo family and the
 // shared trailer code: the side-panel reader, the worker's reader with the
-// view transform the file stores, the tools measured on the frames read, the
-// end-of-file probe, the trailer codec in its three layouts, the
-// parameter-block mapping and the video trailer rewrite. It parses only:
-// rendering is fuzzed apart, on small frames (fuzz_tavelo_frames).
+// view transform the file stores, the end-of-file probe, the trailer codec
+// in its three layouts, the parameter-block mapping and the video trailer
+// rewrite. It parses only: what the worker does with the frames once read
+// (rendering, tool statistics, the emissivity rescale, snapshots) is fuzzed
+// apart, on small frames (fuzz_tavelo_frames).
 //
 // A real photo holds N x 8 bytes of pixel records (393,216 for 256 x 192),
 // far more than a fuzzer mutates well, so an input is a small header and a
@@ -12,11 +13,13 @@
 //           bit 2    expand: body = tile, front, trailer; the file is the
 //                    front, the tile repeated over the N pixel records,
 //                    then the trailer (the last 4,062 bytes of the body)
-//           bit 3    measure the file's tools, rescale the emissivity
+//           bit 3    turn the view read once more
 //           bit 4    rewrite the file's video trailer, then read it again
-//   byte 1  scale mode (low 3 bits) and palette (high bits)
+//   byte 1  not read (it chose display settings once; committed inputs
+//           keep their layout)
 //   byte 2  view transform (low 2 bits: 0 the one the file stores, 1 a
-//           quarter turn, 2 a mirror, 3 a shear), emissivity step (the rest)
+//           quarter turn, 2 a mirror, 3 a shear), the turn of bit 3 (the
+//           next 2 bits)
 //   byte 3  tile length in pixel records, less one
 //   body    the file (not expanded) or tile + front + trailer (expanded)
 //
@@ -81,10 +84,11 @@ QByteArray expand(const QByteArray &body, int tileRecords, int devType)
     char *out = file.data();
     std::memcpy(out, body.constData() + tileBytes, size_t(front));
     out += front;
-    for (int done = 0; done < pixelBytes; done += tileBytes) {
-        const int n = qMin(tileBytes, pixelBytes - done);
-        std::memcpy(out + done, body.constData(), size_t(n));
-    }
+    // the tile once, then what is already there doubled: a handful of
+    // copies however short the tile
+    std::memcpy(out, body.constData(), size_t(qMin(tileBytes, pixelBytes)));
+    for (int done = tileBytes; done < pixelBytes; done *= 2)
+        std::memcpy(out + done, out, size_t(qMin(done, pixelBytes - done)));
     std::memcpy(out + pixelBytes, body.constData() + body.size() - trailer, size_t(trailer));
     return file;
 }
@@ -107,7 +111,9 @@ void decodeTrailers(const QByteArray &file)
         if (file.size() < layout.size())
             continue;
         AnalysisTrailer trailer;
-        if (!TrailerCodec::decode(file.right(layout.size()), layout, &trailer))
+        // the file's last bytes where they lie
+        const QByteArray last = QByteArray::fromRawData(file.constData() + file.size() - layout.size(), layout.size());
+        if (!TrailerCodec::decode(last, layout, &trailer))
             continue;
         ImageInfoRecord record;
         ParamBlockMapping::readInto(trailer.params, QSize(640, 480), &record);
@@ -137,11 +143,12 @@ void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *he
     if (TaveloSidePanelReader::read(file, QString(), &side) && side.devType != devType)
         devType = side.devType;
 
-    // One worker for every input, as a window reading file after file: its
-    // frame memory is reused instead of mapped afresh for every input (the
-    // frames are a few hundred kilobytes each). A read sets everything the
-    // reading and measuring below depend on.
-    static ImageAnalysisThreadTavelo &worker = *new ImageAnalysisThreadTavelo;
+    // One worker for every frame size, as a window reading file after file
+    // of one model: its frame memory is reused instead of mapped afresh for
+    // every input (the frames are a few hundred kilobytes each). A read sets
+    // everything the turn below depends on.
+    static ImageAnalysisThreadTavelo *workers[2] = {new ImageAnalysisThreadTavelo, new ImageAnalysisThreadTavelo};
+    ImageAnalysisThreadTavelo &worker = *workers[devType == 3 ? 0 : 1];
     ImageInfoRecord record;
     record.setEmissivity(side.emissivity);
     QImage visible;
@@ -153,32 +160,10 @@ void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *he
         return;
     if (!visibleJpeg.isEmpty() && visible.isNull())
         __builtin_trap(); // kept bytes always decode
-    if (!(header[0] & 0x08))
-        return;
-
-    const ScaleStateRecord &scale = record.getScaleState();
-    worker.updateColorIndex(header[1] >> 3);
-    worker.changeSeekMaxMin(qint8(header[1] & 7), scale.seekMax, scale.seekMin, header[1] & 0x10,
-                            header[1] & 0x20);
-    worker.updateRotateMode(transformFor(header[2] >> 2));
-    // every tool read from the file measured on the frame
-    QVector<SendTempToolInfo> tools;
-    const ToolListRecord &list = record.getToolList();
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        if (list.toolNames[i].isEmpty())
-            continue;
-        SendTempToolInfo tool;
-        tool.toolName = list.toolNames[i];
-        tool.toolType = i % 4;
-        tool.toolIndex = i;
-        const QRectF r = list.toolRects[i];
-        tool.polygon << r.topLeft() << r.bottomRight();
-        tools << tool;
-        worker.temperatureCalculate(tool.toolType, i, tool.polygon);
-    }
-    worker.allTemperatureCalculate(tools);
-    worker.updateEmissivity(0.1f + float(header[2] >> 2) / 64.0f);
-    (void)worker.snapshot();
+    // a view transform applied to the frame read, as the window's rotate
+    // buttons do
+    if (header[0] & 0x08)
+        worker.updateRotateMode(transformFor(header[2] >> 2));
 }
 
 } // namespace

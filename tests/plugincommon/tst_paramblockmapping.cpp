@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,7 @@ private slots:
     void everyFieldReturnsToItsPlace();
     void damagedValuesMadeSafe_data();
     void damagedValuesMadeSafe();
+    void rectangleEndingAtTheIntLimitKept();
     void toolGeometry();
     void malformedToolSlotsDropped();
     void toolsFromView();
@@ -196,6 +198,23 @@ void TstParamBlockMapping::damagedValuesMadeSafe()
     } else {
         QCOMPARE(r.getImageModelInfo().pipRect, ParamBlockMapping::defaultPipFrame());
     }
+}
+
+// The far edge of a stored rectangle may be the largest int itself.
+void TstParamBlockMapping::rectangleEndingAtTheIntLimitKept()
+{
+    ParamBlock p = sampleBlock();
+    const int x = std::numeric_limits<int>::max() - 9;
+    p.setField(6, x);
+    p.setField(7, 5);
+    p.setField(8, 10);
+    p.setField(9, 20);
+    ImageInfoRecord r;
+    ParamBlockMapping::readInto(p, QSize(640, 480), &r);
+    const QRect rect = r.getScaleState().widgetRects[0];
+    QCOMPARE(rect.right(), std::numeric_limits<int>::max());
+    QCOMPARE(rect.topLeft(), QPoint(x, 5));
+    QCOMPARE(rect.size(), QSize(10, 20));
 }
 
 void TstParamBlockMapping::toolGeometry()

@@ -1,4 +1,6 @@
 #include "camerafilebuilder.h"
+#include "bytewriter.h"
+#include "textslot.h"
 #include "trailercodec.h"
 
 #include <QBuffer>
@@ -69,6 +71,8 @@ private slots:
     void decodeRefusesWrongSize();
     void textSlotsCutAtWholeCharacters_data();
     void textSlotsCutAtWholeCharacters();
+    void textSlotIsTheCutUtf8_data();
+    void textSlotIsTheCutUtf8();
     void headerTextOfTenBytesHasNoNul();
     void viewTransformValidation_data();
     void viewTransformValidation();
@@ -241,6 +245,48 @@ void TstTrailerCodec::textSlotsCutAtWholeCharacters()
     // the neighbouring fields are untouched by a long text
     QCOMPARE(back.header.deviceName, QString());
     QCOMPARE(back.voiceFlag, 0);
+}
+
+void TstTrailerCodec::textSlotIsTheCutUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxBytes");
+    const auto u = [](std::initializer_list<ushort> units) {
+        QString t;
+        for (ushort c : units)
+            t += QChar(c);
+        return t;
+    };
+    QTest::newRow("empty") << QString() << 10;
+    QTest::newRow("ASCII that fits") << QStringLiteral("0.95") << 10;
+    QTest::newRow("ASCII cut") << QStringLiteral("0123456789X") << 10;
+    QTest::newRow("NUL inside") << u({'a', 0, 'b'}) << 10;
+    QTest::newRow("two-byte characters cut") << u({0xE9, 0xE9, 0xE9, 0xE9, 0xE9, 0xE9}) << 11;
+    QTest::newRow("edges of the two- and three-byte ranges") << u({0x7F, 0x80, 0x7FF, 0x800, 0xFFFF}) << 12;
+    QTest::newRow("three-byte character at the limit") << u({'a', 'b', 0x6E29, 0x5EA6}) << 7;
+    QTest::newRow("pair beyond 16 bits") << u({'a', 0xD83D, 0xDE00, 'b'}) << 10;
+    QTest::newRow("pair that does not fit") << u({'a', 'b', 'c', 'd', 'e', 'f', 'g', 0xD83D, 0xDE00}) << 10;
+    QTest::newRow("lone high surrogate") << u({'a', 0xD800, 'b'}) << 10;
+    QTest::newRow("lone low surrogate") << u({0xDC00, 'x'}) << 10;
+    QTest::newRow("nothing allowed") << QStringLiteral("abc") << 0;
+}
+
+// A slot holds the text's UTF-8 cut to whole characters (as truncateUtf8
+// cuts it), then zeros.
+void TstTrailerCodec::textSlotIsTheCutUtf8()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxBytes);
+    const int slotSize = 12;
+    QByteArray expected = TextSlot::truncateUtf8(text.toUtf8(), maxBytes);
+    expected.append(QByteArray(slotSize - expected.size(), '\0'));
+    QCOMPARE(TextSlot::encode(text, slotSize, maxBytes), expected);
+    // the writer puts the same bytes between its neighbours
+    ByteWriter w;
+    w.writeU8(0x11);
+    w.writeText(text, slotSize, maxBytes);
+    w.writeU8(0x22);
+    QCOMPARE(w.data(), QByteArray(1, '\x11') + expected + QByteArray(1, '\x22'));
 }
 
 void TstTrailerCodec::headerTextOfTenBytesHasNoNul()

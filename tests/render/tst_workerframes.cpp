@@ -37,6 +37,8 @@ private slots:
     void supersededFramesAreFreed();
     void rawPointerReceiversKeepTheirFrames();
     void rereadFrameKeepsHeldFrames();
+    void turnedViewTakesTheMappedPixels_data();
+    void turnedViewTakesTheMappedPixels();
 };
 
 void TstWorkerFrames::idleTicksRenderNothing()
@@ -208,6 +210,52 @@ void TstWorkerFrames::rereadFrameKeepsHeldFrames()
         QCOMPARE(shot.viewFrame.at(1000), 42.0f);
     }
     QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
+}
+
+void TstWorkerFrames::turnedViewTakesTheMappedPixels_data()
+{
+    QTest::addColumn<QTransform>("transform");
+    QTest::newRow("quarter turn") << QTransform().rotate(90);
+    QTest::newRow("half turn") << QTransform().rotate(180);
+    QTest::newRow("three quarters") << QTransform().rotate(270);
+    QTest::newRow("mirror") << QTransform(-1, 0, 0, 1, 0, 0);
+    QTest::newRow("upside down") << QTransform(1, 0, 0, -1, 0, 0);
+    QTest::newRow("transposed") << QTransform(0, 1, 1, 0, 0, 0);
+    QTest::newRow("offset ignored") << QTransform(0, -1, 1, 0, 1e6, -3.5);
+    // not a turn, yet the frame's pixel count fits: positions between
+    // pixels, rounded
+    QTest::newRow("slight turn") << QTransform().rotate(0.01);
+    QTest::newRow("squeezed") << QTransform::fromScale(127.0 / 255, 383.0 / 191);
+    QTest::newRow("squeezed and turned") << QTransform::fromScale(127.0 / 255, 383.0 / 191) * QTransform().rotate(90);
+}
+
+// Each pixel of a turned view is the frame's pixel at the inverse
+// transform's image of the pixel (QTransform::map), rounded half away from
+// zero and clamped to the frame.
+void TstWorkerFrames::turnedViewTakesTheMappedPixels()
+{
+    QFETCH(QTransform, transform);
+    ImageAnalysisThreadTavelo worker;
+    loadScene(worker);
+    const QVector<float> frame = worker.snapshot().temperatures;
+    worker.updateRotateMode(transform);
+    const AnalysisWorkerBase::FrameSnapshot view = worker.snapshot();
+
+    const QTransform linear(transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0);
+    const QRectF box = linear.mapRect(QRectF(0, 0, W - 1, H - 1));
+    const QSize size(qRound(box.width()) + 1, qRound(box.height()) + 1);
+    QCOMPARE(size.width() * size.height(), W * H); // the view takes it
+    QCOMPARE(view.viewSize, size);
+    const QTransform inverse = linear.inverted();
+    auto pixel = [](double v, int last) { return v <= 0.0 ? 0 : v >= last ? last : int(std::lround(v)); };
+    for (int j = 0; j < size.height(); ++j) {
+        for (int k = 0; k < size.width(); ++k) {
+            const QPointF p = inverse.map(QPointF(qRound(box.x()) + k, qRound(box.y()) + j));
+            const float expected = frame[pixel(p.y(), H - 1) * W + pixel(p.x(), W - 1)];
+            if (view.viewFrame[j * size.width() + k] != expected)
+                QFAIL(qPrintable(QStringLiteral("view pixel (%1, %2)").arg(k).arg(j)));
+        }
+    }
 }
 
 QTEST_MAIN(TstWorkerFrames)

@@ -18,6 +18,8 @@
 #include <sys/resource.h>
 
 using Recipe = CameraFileBuilder::FileRecipe;
+// pixel index -> temperature
+using PixelValues = QVector<QPair<int, float>>;
 
 namespace {
 
@@ -231,6 +233,8 @@ private slots:
     void photoSaveKilledAtAnyStep();
     void videoSaveAsReplacesTargetNote();
     void keptVisibleBytesWrittenUnchanged();
+    void frameExtremesAsAScanInOrder_data();
+    void frameExtremesAsAScanInOrder();
 };
 
 void TstTaveloFile::initTestCase()
@@ -953,6 +957,67 @@ void TstTaveloFile::keptVisibleBytesWrittenUnchanged()
     const int n = 256 * 192;
     const int copyAt = written.size() - 4062 - n * 8 - 4;
     QCOMPARE(written.mid(copyAt - recipe.visibleJpeg.size(), recipe.visibleJpeg.size()), recipe.visibleJpeg);
+}
+
+void TstTaveloFile::frameExtremesAsAScanInOrder_data()
+{
+    // values set over a frame of 20.5
+    QTest::addColumn<PixelValues>("values");
+    const float nan = std::nanf(""), inf = INFINITY;
+    using V = PixelValues;
+    QTest::newRow("ties: the first pixel wins") << V{{100, 90.0f}, {5000, 90.0f}, {7, -30.0f}, {40000, -30.0f}};
+    QTest::newRow("NaN never taken") << V{{0, nan}, {1, nan}, {49151, nan}, {3, 25.0f}};
+    QTest::newRow("infinities") << V{{900, inf}, {901, -inf}, {49150, inf}};
+    QTest::newRow("zeros of both signs are one value") << V{{300, -0.0f}, {200, 0.0f}, {49151, -0.0f}};
+    QTest::newRow("last pixels") << V{{49151, 99.0f}, {49150, -99.0f}};
+    // the scan starts at 10000 and -100: nothing is taken here
+    V hot, cold;
+    for (int i = 0; i < 49152; ++i) {
+        hot << qMakePair(i, i == 17 ? 10000.0f : 20000.0f + float(i % 7));
+        cold << qMakePair(i, i == 23 ? -100.0f : -200.0f - float(i % 5));
+    }
+    QTest::newRow("nothing below the coldest start") << hot;
+    QTest::newRow("nothing above the hottest start") << cold;
+}
+
+// The coldest and hottest pixels of a photo are those of a plain scan in
+// pixel order that takes a value below the coldest so far (from 10000) and
+// above the hottest so far (from -100).
+void TstTaveloFile::frameExtremesAsAScanInOrder()
+{
+    QFETCH(PixelValues, values);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
+    Recipe recipe = sampleRecipe(4);
+    recipe.temperatures.fill(20.5f);
+    for (const auto &v : values)
+        recipe.temperatures[v.first] = v.second;
+    writeFile(path, CameraFileBuilder::file(recipe));
+
+    float minTemp = 10000.0f, maxTemp = -100.0f;
+    int minAt = -1, maxAt = -1;
+    for (int i = 0; i < recipe.temperatures.size(); ++i) {
+        const float t = recipe.temperatures[i];
+        if (t < minTemp) {
+            minTemp = t;
+            minAt = i;
+        }
+        if (t > maxTemp) {
+            maxTemp = t;
+            maxAt = i;
+        }
+    }
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord record;
+    QImage visible;
+    QVERIFY(worker.readRadiometricData(path, 4, &record, &visible, QTransform()));
+    const MaxMinCenterInfo &info = record.getMaxMinCenterInfo();
+    const int w = 256;
+    QCOMPARE(std::signbit(info.minTemp), std::signbit(minTemp));
+    QCOMPARE(info.minTemp, minTemp);
+    QCOMPARE(info.maxTemp, maxTemp);
+    QCOMPARE(info.minPos, minAt < 0 ? QPointF() : QPointF(minAt % w, minAt / w));
+    QCOMPARE(info.maxPos, maxAt < 0 ? QPointF() : QPointF(maxAt % w, maxAt / w));
 }
 
 QTEST_GUILESS_MAIN(TstTaveloFile)

@@ -8,8 +8,18 @@
 
 void ByteWriter::writeZeros(int count)
 {
-    if (count > 0)
-        m_data.append(QByteArray(count, '\0'));
+    if (count <= 0)
+        return;
+    const int at = m_data.size();
+    m_data.resize(at + count);
+    std::memset(m_data.data() + at, 0, size_t(count));
+}
+
+void ByteWriter::writeBytesPadded(const QByteArray &bytes, int count)
+{
+    const int n = qBound(0, bytes.size(), count);
+    m_data.append(bytes.constData(), n);
+    writeZeros(count - n);
 }
 
 void ByteWriter::writeU8(quint8 value)
@@ -68,5 +78,9 @@ void ByteWriter::writeLeF32(float value)
 
 void ByteWriter::writeText(const QString &text, int slotSize, int maxBytes)
 {
-    m_data.append(TextSlot::encode(text, slotSize, maxBytes));
+    if (slotSize <= 0)
+        return;
+    const int at = m_data.size();
+    m_data.resize(at + slotSize);
+    TextSlot::encodeInto(text, slotSize, maxBytes, m_data.data() + at);
 }

@@ -16,6 +16,9 @@ public:
     int size() const { return m_data.size(); }
 
     void writeBytes(const QByteArray &bytes) { m_data.append(bytes); }
+    void writeBytes(const char *bytes, int count) { m_data.append(bytes, count); }
+    // The first count bytes of bytes, zero-filled when it is shorter.
+    void writeBytesPadded(const QByteArray &bytes, int count);
     void writeZeros(int count);
     void writeU8(quint8 value);
     void writeBeU32(quint32 value);

@@ -54,6 +54,41 @@ inline void fromBigEndian32(const void *src, int count, int stride, void *dst)
     }
 }
 
+// count 16-bit values read from src, one every stride bytes (stride 8: the
+// last two bytes of 8-byte records when src points at the first record's
+// byte 6), written packed to dst. Exactly the values qFromBigEndian<quint16>
+// gives. Reads nothing outside the bytes of the values.
+inline void fromBigEndian16(const void *src, int count, int stride, quint16 *dst)
+{
+    const auto *in = static_cast<const uchar *>(src);
+    int i = 0;
+#ifdef __SSE2__
+    if (stride == 8) {
+        // Eight values from 64 bytes; each value lies in the low half of
+        // 32-bit lanes 0 and 2 of a 16-byte load. The last load reaches 6
+        // bytes past the eighth value, so a ninth value must follow.
+        for (; i + 8 < count; i += 8) {
+            const uchar *p = in + qptrdiff(i) * 8;
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float *>(p));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float *>(p + 16));
+            const __m128 c = _mm_loadu_ps(reinterpret_cast<const float *>(p + 32));
+            const __m128 d = _mm_loadu_ps(reinterpret_cast<const float *>(p + 48));
+            __m128i lo = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            __m128i hi = _mm_castps_si128(_mm_shuffle_ps(c, d, _MM_SHUFFLE(2, 0, 2, 0)));
+            // the low 16 bits of each lane, sign-extended so that the
+            // saturating pack keeps them exactly
+            lo = _mm_srai_epi32(_mm_slli_epi32(lo, 16), 16);
+            hi = _mm_srai_epi32(_mm_slli_epi32(hi, 16), 16);
+            const __m128i v = _mm_packs_epi32(lo, hi);
+            const __m128i swapped = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), swapped);
+        }
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = qFromBigEndian<quint16>(in + qptrdiff(i) * stride);
+}
+
 // The extremes of values as a scan in order takes them (t > max, t < min:
 // a NaN is never taken), started at -1000 and 1000, kept in eight
 // independent lanes (i mod 8) that are joined at the end.

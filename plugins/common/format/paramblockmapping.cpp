@@ -2,8 +2,7 @@
 
 #include "cu.h"
 
-#include <QSet>
-
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -37,7 +36,9 @@ QRect rectAt(const ParamBlock &p, int first)
     // computed back from them; the most negative size cannot be.
     if (x + w - 1 < lo || x + w - 1 > hi || y + h - 1 < lo || y + h - 1 > hi || w == lo || h == lo)
         return QRect();
-    return QRect(int(x), int(y), int(w), int(h));
+    // from its corners: QRect(x, y, w, h) would add x + w in int first,
+    // which overflows for a right edge at the largest int
+    return QRect(QPoint(int(x), int(y)), QPoint(int(x + w - 1), int(y + h - 1)));
 }
 
 void setRectAt(ParamBlock *p, int first, const QRect &r)
@@ -154,11 +155,20 @@ void ParamBlockMapping::writeFrom(const ImageInfoRecord &record, ParamBlock *par
 ToolListRecord ParamBlockMapping::toolsFromSlots(const ParamBlock &params)
 {
     ToolListRecord list;
-    QSet<QString> seen;
+    // the names taken so far (six at most, so a plain list)
+    std::array<const QString *, ToolListRecord::SlotCount> seen{};
+    int seenCount = 0;
+    auto isSeen = [&](const QStringRef &name) {
+        for (int k = 0; k < seenCount; ++k) {
+            if (name == *seen[size_t(k)])
+                return true;
+        }
+        return false;
+    };
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const ToolSlot &slot = params.tools[i];
-        if (ToolListRecord::isValidToolName(slot.name) && !seen.contains(slot.name)) {
-            seen.insert(slot.name);
+        if (ToolListRecord::isValidToolName(slot.name) && !isSeen(QStringRef(&slot.name))) {
+            seen[size_t(seenCount++)] = &slot.name;
             const auto &r = slot.rect;
             QRectF rect(r[0], r[1], r[2], r[3]);
             if (slot.name.startsWith(QLatin1Char('L')))
@@ -173,16 +183,22 @@ ToolListRecord ParamBlockMapping::toolsFromSlots(const ParamBlock &params)
     }
     // A difference needs two different tools that the file holds, and each
     // pair is shown once.
-    QSet<QString> pairs;
+    std::array<const QString *, ToolListRecord::SlotCount> pairs{};
+    int pairCount = 0;
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const QString &text = params.tools[i].pairText;
-        if (!ToolListRecord::isValidPairText(text) || pairs.contains(text))
+        if (!ToolListRecord::isValidPairText(text))
+            continue;
+        bool shown = false;
+        for (int k = 0; k < pairCount && !shown; ++k)
+            shown = text == *pairs[size_t(k)];
+        if (shown)
             continue;
         const int amp = text.indexOf(QLatin1Char('&'));
-        const QString first = text.left(amp), second = text.mid(amp + 1);
-        if (first == second || !seen.contains(first) || !seen.contains(second))
+        const QStringRef first = text.leftRef(amp), second = text.midRef(amp + 1);
+        if (first == second || !isSeen(first) || !isSeen(second))
             continue;
-        pairs.insert(text);
+        pairs[size_t(pairCount++)] = &text;
         list.pairTexts[i] = text;
     }
     return list;

@@ -5,6 +5,7 @@
 #include "camerafileerror.h"
 #include "endianarray.h"
 #include "jpegrgbdecoder.h"
+#include "memorydevice.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -16,17 +17,36 @@
 
 namespace {
 
-bool readAt(QIODevice &file, qint64 pos, qint64 size, QByteArray *out)
+// size bytes at pos of a device, read into holder; null when they cannot
+// be had.
+const char *readAt(QIODevice &file, qint64 pos, qint64 size, QByteArray *holder)
 {
     if (pos < 0 || size < 0 || pos + size > file.size() || !file.seek(pos))
-        return false;
-    *out = file.read(size);
-    return out->size() == size;
+        return nullptr;
+    *holder = file.read(size);
+    return holder->size() == size ? holder->constData() : nullptr;
+}
+
+// A vector of exactly n values for a caller that writes all of them: the
+// vector itself when it already has n values and nobody else holds it (a
+// body read again reuses its memory), otherwise new memory that is not
+// cleared first.
+template <typename T>
+T *overwritable(QVector<T> &v, int n)
+{
+    if (v.size() != n || !v.isDetached()) {
+        QTypedArrayData<T> *d = QTypedArrayData<T>::allocate(size_t(n));
+        Q_CHECK_PTR(d);
+        d->size = n;
+        v = QVector<T>(QArrayDataPointerRef<T>{d});
+    }
+    return v.data();
 }
 
 // The checks and the decoding of readBody and decodeBody. fetch(pos, size,
-// out) gives size bytes at pos of a file of fileSize bytes, or false when
-// they cannot be had.
+// holder) points at size bytes at pos of a file of fileSize bytes (kept
+// alive in holder where they had to be copied), or gives null when they
+// cannot be had. out is written only once every check has passed.
 template <typename Fetch>
 bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const TrailerLayout &layout,
                DecodeParts parts, RadiometricJpeg::Body *out, QString *errorMessage)
@@ -43,59 +63,66 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
         return fail(CameraFileError::damaged());
 
     const qint64 pixelStart = fileSize - layout.size() - qint64(n) * 8;
-    QByteArray bytes;
-    if (!fetch(pixelStart - 4, 4 + qint64(n) * 8, &bytes))
+    QByteArray pixelHolder;
+    const char *pixels = fetch(pixelStart - 4, 4 + qint64(n) * 8, &pixelHolder);
+    if (!pixels)
         return fail(CameraFileError::cannotRead());
-
-    // The length copy and every pixel record in one pass over the bytes.
-    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint32 length = qFromBigEndian<qint32>(p);
-    p += 4;
-    RadiometricJpeg::Body body;
-    body.temperatures = EndianArray::uninitialisedFloats(n);
-    float *temps = body.temperatures.data();
-    if (parts == DecodeParts::Everything) {
-        body.raw.resize(n);
-        quint16 *raw = body.raw.data();
-        for (int i = 0; i < n; ++i, p += 8) {
-            const quint32 bits = qFromBigEndian<quint32>(p);
-            std::memcpy(temps + i, &bits, sizeof bits);
-            raw[i] = qFromBigEndian<quint16>(p + 6); // the low 16 bits of the BE int32
-        }
-    } else {
-        body.frameExtremes = EndianArray::fromBigEndian32WithExtremes(p, n, 8, temps);
-    }
+    const qint32 length = qFromBigEndian<qint32>(pixels);
+    pixels += 4;
 
     // The picture's own length field must repeat the copy and the picture
     // must lie inside the file: a file that disagrees with itself (a byte
     // inserted or lost, a frame size other than the model's) is damaged.
     const qint64 room = pixelStart - 8; // bytes in front of the length field
-    QByteArray field;
+    QByteArray fieldHolder, pictureHolder;
+    const char *picture = nullptr;
+    bool consistent = true;
     if (length == 0) {
-        if (!fetch(pixelStart - 8, 4, &field))
+        const char *field = fetch(pixelStart - 8, 4, &fieldHolder);
+        if (!field)
             return fail(CameraFileError::damaged());
-        const quint32 stored = qFromBigEndian<quint32>(field.constData());
+        const quint32 stored = qFromBigEndian<quint32>(field);
         if (stored != RadiometricJpeg::NoPicture && stored != 0)
             return fail(CameraFileError::damaged());
     } else {
         if (length < 0 || qint64(length) > room)
             return fail(CameraFileError::damaged());
-        if (!fetch(pixelStart - 8 - length, 4, &field))
+        const char *field = fetch(pixelStart - 8 - length, 4, &fieldHolder);
+        if (!field)
             return fail(CameraFileError::damaged());
-        if (qFromBigEndian<quint32>(field.constData()) != quint32(length))
+        if (qFromBigEndian<quint32>(field) != quint32(length))
             return fail(CameraFileError::damaged());
         if (length > RadiometricJpeg::MaxVisibleBytes) {
             // far larger than any camera writes: treated as missing, never
             // read into memory
-            body.visibleConsistent = false;
+            consistent = false;
         } else if (parts == DecodeParts::Everything) {
-            if (!fetch(pixelStart - 4 - length, length, &body.visibleJpeg))
+            picture = fetch(pixelStart - 4 - length, length, &pictureHolder);
+            if (!picture)
                 return fail(CameraFileError::cannotRead());
-            // a real copy: the bytes fetched may only be borrowed
-            body.visibleJpeg.detach();
         }
     }
-    *out = body;
+
+    // Everything is checked: the pixel records go to out in bulk, the
+    // temperatures (the first word of each record) and the low 16 bits of
+    // the raw values (the last two bytes of each record).
+    out->visibleConsistent = consistent;
+    float *temps = overwritable(out->temperatures, n);
+    if (parts == DecodeParts::Everything) {
+        EndianArray::fromBigEndian32(pixels, n, 8, temps);
+        EndianArray::fromBigEndian16(pixels + 6, n, 8, overwritable(out->raw, n));
+        out->frameExtremes = EndianArray::Extremes();
+        if (picture && pictureHolder.size() == length)
+            out->visibleJpeg = pictureHolder; // read from a device: already a copy of its own
+        else if (picture)
+            out->visibleJpeg = QByteArray(picture, length); // a copy: the bytes may only be borrowed
+        else
+            out->visibleJpeg = QByteArray();
+    } else {
+        out->frameExtremes = EndianArray::fromBigEndian32WithExtremes(pixels, n, 8, temps);
+        out->raw = QVector<quint16>();
+        out->visibleJpeg = QByteArray();
+    }
     return true;
 }
 
@@ -107,21 +134,13 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
     return readBody(file, width, height, layout, out, errorMessage, DecodeParts::Everything);
 }
 
-// The bytes of a device that holds them all in memory (a buffer), so that
-// they are read where they lie instead of copied; null for any other device.
-static const QByteArray *bytesInMemory(QIODevice &file)
-{
-    auto *buffer = qobject_cast<QBuffer *>(&file);
-    return buffer && buffer->isReadable() ? &buffer->data() : nullptr;
-}
-
 bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const TrailerLayout &layout,
                                Body *out, QString *errorMessage, DecodeParts parts)
 {
     if (const QByteArray *bytes = bytesInMemory(file))
         return decodeBody(*bytes, width, height, layout, out, errorMessage, parts);
-    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *bytes) {
-        return readAt(file, pos, size, bytes);
+    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *holder) {
+        return readAt(file, pos, size, holder);
     };
     return parseBody(file.size(), fetch, width, height, layout, parts, out, errorMessage);
 }
@@ -129,11 +148,10 @@ bool RadiometricJpeg::readBody(QIODevice &file, int width, int height, const Tra
 bool RadiometricJpeg::decodeBody(const QByteArray &file, int width, int height, const TrailerLayout &layout,
                                  Body *out, QString *errorMessage, DecodeParts parts)
 {
-    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *bytes) {
+    const auto fetch = [&file](qint64 pos, qint64 size, QByteArray *) -> const char * {
         if (pos < 0 || size < 0 || pos + size > file.size())
-            return false;
-        *bytes = QByteArray::fromRawData(file.constData() + pos, int(size));
-        return true;
+            return nullptr;
+        return file.constData() + pos;
     };
     return parseBody(file.size(), fetch, width, height, layout, parts, out, errorMessage);
 }
@@ -207,10 +225,20 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
         pos += length;
         if (marker == 0xDA) {
             // entropy-coded data runs to the next marker other than a
-            // stuffed zero or a restart
-            while (pos + 1 < n
-                   && !(p[pos] == 0xFF && p[pos + 1] != 0x00 && !(p[pos + 1] >= 0xD0 && p[pos + 1] <= 0xD7)))
+            // stuffed zero or a restart (found 0xFF by 0xFF; without one,
+            // the walk ends at the last byte)
+            while (pos + 1 < n) {
+                const void *ff = std::memchr(p + pos, 0xFF, size_t(n - 1 - pos));
+                if (!ff) {
+                    pos = n - 1;
+                    break;
+                }
+                pos = int(static_cast<const uchar *>(ff) - p);
+                const uchar next = p[pos + 1];
+                if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7))
+                    break;
                 ++pos;
+            }
         }
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "camerafileerror.h"
 #include "cu.h"
+#include "memorydevice.h"
 #include "meterlisttext.h"
 #include "radiometricjpeg.h"
 #include "textslot.h"
@@ -36,16 +37,23 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
     const qint64 size = file.size();
     if (size < standard.size())
         return fail(CameraFileError::damaged());
-    if (!file.seek(size - standard.size()))
-        return fail(CameraFileError::cannotRead());
-    const QByteArray bytes = file.read(standard.size());
-    if (bytes.size() != standard.size())
-        return fail(CameraFileError::cannotRead());
+    // the trailer where it lies when the file is in memory, else a copy
+    QByteArray copy;
+    const char *bytes = nullptr;
+    if (const QByteArray *inMemory = bytesInMemory(file)) {
+        bytes = inMemory->constData() + (size - standard.size());
+    } else {
+        if (!file.seek(size - standard.size()))
+            return fail(CameraFileError::cannotRead());
+        copy = file.read(standard.size());
+        if (copy.size() != standard.size())
+            return fail(CameraFileError::cannotRead());
+        bytes = copy.constData();
+    }
 
     // The model decides the layout of the notes block (type 8 stores its
     // meter list there), so it is read first.
-    const CameraHeader header = TrailerCodec::decodeHeader(bytes.constData() + standard.size()
-                                                           - standard.headerFromEnd());
+    const CameraHeader header = TrailerCodec::decodeHeader(bytes + standard.size() - standard.headerFromEnd());
     const int type = CU::getKivdevType(header.deviceName);
     if (!isTaveloType(type)) {
         // no model at the end of a JPEG that goes on past its picture: the
@@ -58,9 +66,11 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
     if (irSize.width() <= 0 || irSize.height() <= 0)
         return fail(CameraFileError::unknownModel());
 
-    AnalysisTrailer trailer;
-    if (!TrailerCodec::decode(bytes, TrailerLayout::forDevType(type), &trailer))
+    const TrailerLayout layout = TrailerLayout::forDevType(type);
+    if (layout.size() != standard.size())
         return fail(CameraFileError::cannotRead());
+    AnalysisTrailer trailer;
+    TrailerCodec::decodeAt(bytes, layout, &trailer);
 
     TaveloSideInfo info;
     info.devType = type;

@@ -18,6 +18,8 @@ public:
     // text as UTF-8, cut to maxBytes (whole characters), zero-filled to
     // slotSize bytes. maxBytes <= slotSize.
     static QByteArray encode(const QString &text, int slotSize, int maxBytes);
+    // The same written to the slotSize bytes at slot.
+    static void encodeInto(const QString &text, int slotSize, int maxBytes, char *slot);
 
     // The text of a slot of size bytes at data, up to its first NUL.
     static QString decode(const char *data, int size);

@@ -25,7 +25,10 @@ ToolListRecord ToolListRecord::fromTools(const QVector<SendTempToolInfo> &tools,
     return list;
 }
 
-bool ToolListRecord::isValidToolName(const QString &name)
+namespace {
+
+// isValidToolName on a part of a text, without a copy of it.
+bool validToolName(const QStringRef &name)
 {
     if (name.size() < 2 || name.size() > 3)
         return false;
@@ -33,7 +36,7 @@ bool ToolListRecord::isValidToolName(const QString &name)
     if (kind != QLatin1Char('P') && kind != QLatin1Char('L') && kind != QLatin1Char('R')
         && kind != QLatin1Char('C'))
         return false;
-    const QString digits = name.mid(1);
+    const QStringRef digits = name.mid(1);
     if (digits.at(0) == QLatin1Char('0'))
         return false;
     for (QChar c : digits) {
@@ -44,10 +47,17 @@ bool ToolListRecord::isValidToolName(const QString &name)
     return number >= 1 && number <= 10;
 }
 
+} // namespace
+
+bool ToolListRecord::isValidToolName(const QString &name)
+{
+    return validToolName(QStringRef(&name));
+}
+
 bool ToolListRecord::isValidPairText(const QString &text)
 {
     const int amp = text.indexOf(QLatin1Char('&'));
     if (amp < 0)
         return false;
-    return isValidToolName(text.left(amp)) && isValidToolName(text.mid(amp + 1));
+    return validToolName(text.leftRef(amp)) && validToolName(text.midRef(amp + 1));
 }

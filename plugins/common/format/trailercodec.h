@@ -18,6 +18,8 @@ public:
     static QByteArray encode(const AnalysisTrailer &trailer, const TrailerLayout &layout);
     // bytes must hold exactly layout.size() bytes; false (out untouched) otherwise.
     static bool decode(const QByteArray &bytes, const TrailerLayout &layout, AnalysisTrailer *out);
+    // The layout.size() bytes at p; every field of out is written.
+    static void decodeAt(const char *p, const TrailerLayout &layout, AnalysisTrailer *out);
 
     static QByteArray encodeNotesBlock(const NotesBlock &notes, const TrailerLayout &layout);
     static NotesBlock decodeNotesBlock(const char *block, const TrailerLayout &layout);

@@ -81,7 +81,11 @@ bool AnalysisWorkerBase::setFrames(int width, int height, const QVector<float> &
         lock.relock();
         replaceFrame(std::move(temps));
     }
-    m_raw = raw;
+    // the raw frame likewise, when nobody shares it (a snapshot would)
+    if (m_raw.size() == n && m_raw.isDetached())
+        std::memcpy(m_raw.data(), raw.constData(), sizeof(quint16) * size_t(n));
+    else
+        m_raw = raw;
     ++m_rawSerial;
     markChanged();
     // the view is overwritten in place on the same terms as the frame
@@ -275,10 +279,44 @@ void AnalysisWorkerBase::updateRotateMode(const QTransform &transform)
     if (m_view.size() != w * h || !m_view.isDetached())
         m_view = QVector<float>(w * h);
     float *out = m_view.data();
-    for (int j = 0; j <= rh; ++j) {
-        for (int k = 0; k <= rw; ++k) {
-            const QPointF source = inverse.map(QPointF(x0 + k, y0 + j));
-            *out++ = temps[index(source.y(), h - 1) * w + index(source.x(), w - 1)];
+    // Each view pixel takes the frame pixel at inverse.map(x, y). The
+    // products of a row are shared, the sums are QTransform::map's in its
+    // order (m11 x + m21 y + dx, m12 x + m22 y + dy): the same positions.
+    const double ia = inverse.m11(), ib = inverse.m21(), ic = inverse.m12(), id = inverse.m22();
+    const double itx = inverse.dx(), ity = inverse.dy();
+    auto unit = [](double v) { return v == 0.0 || v == 1.0 || v == -1.0; };
+    if (unit(ia) && unit(ib) && unit(ic) && unit(id) && itx == 0.0 && ity == 0.0) {
+        // a quarter turn or a mirror: every position is a whole pixel,
+        // which index() clamps and keeps; along a row of the view it moves
+        // by a fixed step through the frame
+        const int sa = int(ia), sb = int(ib), sc = int(ic), sd = int(id);
+        auto clamp = [](int v, int last) { return v < 0 ? 0 : v > last ? last : v; };
+        for (int j = 0; j <= rh; ++j) {
+            const int y = y0 + j;
+            const int sx0 = sa * x0 + sb * y, sy0 = sc * x0 + sd * y;
+            const int sx1 = sx0 + sa * rw, sy1 = sy0 + sc * rw;
+            if (sx0 == clamp(sx0, w - 1) && sx1 == clamp(sx1, w - 1) && sy0 == clamp(sy0, h - 1)
+                && sy1 == clamp(sy1, h - 1)) {
+                // the whole row lies in the frame
+                const float *src = temps + (sy0 * w + sx0);
+                const int step = sc * w + sa;
+                for (int k = 0; k <= rw; ++k, src += step)
+                    *out++ = *src;
+                continue;
+            }
+            for (int k = 0; k <= rw; ++k)
+                *out++ = temps[clamp(sy0 + sc * k, h - 1) * w + clamp(sx0 + sa * k, w - 1)];
+        }
+    } else {
+        for (int j = 0; j <= rh; ++j) {
+            const double fy = y0 + j;
+            const double by = ib * fy, dy = id * fy;
+            for (int k = 0; k <= rw; ++k) {
+                const double fx = x0 + k;
+                const double sx = ia * fx + by + itx;
+                const double sy = ic * fx + dy + ity;
+                *out++ = temps[index(sy, h - 1) * w + index(sx, w - 1)];
+            }
         }
     }
     m_viewSize = QSize(rw + 1, rh + 1);
