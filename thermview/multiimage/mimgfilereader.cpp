@@ -547,8 +547,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 2: {
         ObranoFile f;
-        if (!FormatRules::readWholeFile(path, &bytes, &message)
-            || !ObranoFile::decode(bytes, &f, &message, DecodeParts::Measurements))
+        if (!ObranoFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeSeconds * 1000, Qt::UTC);
         addSlots(&results, f.toolSlots, devType, true);
@@ -578,8 +577,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 7: {
         LorvanFile f;
-        if (!FormatRules::readWholeFile(path, &bytes, &message)
-            || !LorvanFile::decode(bytes, &f, &message, DecodeParts::Measurements))
+        if (!LorvanFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeMs, Qt::UTC);
         next.values[0] = f.maxTemp;

@@ -129,7 +129,9 @@ inline Extremes convertWithExtremes(const void *src, int count, int stride, floa
 } // namespace detail
 
 // fromBigEndian32 / fromLittleEndian32 into floats that also gives the
-// extremes of the floats written, in the same pass over memory.
+// extremes of the floats written, in the same pass over memory. With
+// stride 4, dst may also be src itself (converted in place); it never
+// overlaps src otherwise.
 inline Extremes fromBigEndian32WithExtremes(const void *src, int count, int stride, float *dst)
 {
     return detail::convertWithExtremes<true>(src, count, stride, dst);
