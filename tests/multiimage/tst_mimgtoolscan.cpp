@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -70,6 +71,7 @@ private slots:
     void cleanup() { MImgFileReader::setWideVectors(true); }
     void sameAsAPlainScan_data();
     void sameAsAPlainScan();
+    void linePixelsInScanOrder();
 };
 
 void TestMImgToolScan::sameAsAPlainScan_data()
@@ -155,6 +157,47 @@ void TestMImgToolScan::sameAsAPlainScan()
             QVERIFY2(same(pair[1]->minTemp, pair[0]->minTemp),
                      qPrintable(QString("tool %1: min %2, a plain scan %3").arg(k).arg(pair[1]->minTemp).arg(pair[0]->minTemp)));
         }
+    }
+}
+
+// The pixels of a line: the points of the walk from end to end (rounded
+// halves upward) that lie in the frame, sorted in scan order, each once.
+void TestMImgToolScan::linePixelsInScanOrder()
+{
+    QRandomGenerator random{7};
+    const int w = 64, h = 48;
+    for (int k = 0; k < 3000; ++k) {
+        SLineToolInfo l;
+        l.x1 = random.bounded(-30, w + 30);
+        l.y1 = random.bounded(-30, h + 30);
+        l.x2 = k % 10 == 0 ? l.x1 + random.bounded(-2, 3) : random.bounded(-30, w + 30);
+        l.y2 = k % 7 == 0 ? l.y1 : random.bounded(-30, h + 30);
+        l.rasterize(w, h);
+
+        int ax = l.x1, ay = l.y1, bx = l.x2, by = l.y2;
+        if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+        }
+        const int dx = std::abs(bx - ax), dy = by - ay;
+        QVector<QPoint> expected;
+        const int steps = std::max(dx, dy);
+        for (int i = 0; i <= steps; ++i) {
+            QPoint p;
+            if (dx > dy)
+                p = QPoint(bx >= ax ? ax + i : ax - i, int(std::floor(double(i) / dx * dy + ay + 0.5)));
+            else if (dy == 0)
+                p = QPoint(ax, ay);
+            else
+                p = QPoint(int(std::floor(double(i) / dy * (bx - ax) + ax + 0.5)), ay + i);
+            if (p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h)
+                expected.append(p);
+        }
+        std::sort(expected.begin(), expected.end(), [](const QPoint &a, const QPoint &b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        QVERIFY2(l.pixels == expected, qPrintable(QString("(%1, %2)-(%3, %4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)));
     }
 }
 

@@ -174,25 +174,36 @@ void SLineToolInfo::rasterize(int width, int height)
         if (x >= 0 && y >= 0 && x < width && y < height)
             pixels.append(QPoint(int(x), int(y)));
     };
+    // The walk goes down the rows (y never falls: ay <= by, and the rounded
+    // y of the flat walk grows with i), each point once. So the points come
+    // in scan order already, but for the flat walk leftward, whose points
+    // of one row come right to left: those rows are turned round.
     if (dx > dy) {
         if (dx > limit * 64)
             return;
+        pixels.reserve(int(std::min<qint64>(dx + 1, width)));
         for (qint64 i = 0; i <= dx; ++i) {
             const qint64 y = roundHalfUp(double(i) / dx * dy + ay);
             add(bx >= ax ? ax + i : ax - i, y);
+        }
+        if (bx < ax) {
+            QPoint *p = pixels.begin(), *end = pixels.end();
+            while (p != end) {
+                QPoint *row = p;
+                while (p != end && p->y() == row->y())
+                    ++p;
+                std::reverse(row, p);
+            }
         }
     } else if (dy == 0) {
         add(ax, ay);
     } else {
         if (dy > limit * 64)
             return;
+        pixels.reserve(int(std::min<qint64>(dy + 1, height)));
         for (qint64 i = 0; i <= dy; ++i)
             add(roundHalfUp(double(i) / dy * (double(bx) - ax) + ax), ay + i);
     }
-    std::sort(pixels.begin(), pixels.end(), [](const QPoint &a, const QPoint &b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-    });
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
 }
 
 void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
@@ -401,34 +412,58 @@ void runTotals128(const std::vector<Run> &runs, RunTotals *s)
 // floats of one sign the same order); a NaN's bits are larger than any
 // other's, and a NaN makes the partial sum NaN, so the exactness test
 // below refuses the partial sum whichever magnitude the NaN leaves.
-__attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs, RunTotals *s)
+struct LanesAvx2
+{
+    __m256 maxV, minV;
+    __m256i absMaxV, absMinLess1V;   // magnitudes' bits; a zero's bits less one are the largest
+    __m256d sum0, sum1;
+};
+
+__attribute__((target("avx2"))) inline void takeAvx2(LanesAvx2 &l, __m256 t)
 {
     const __m256i magnitude = _mm256_set1_epi32(0x7FFFFFFF), one = _mm256_set1_epi32(1);
-    __m256 maxV = _mm256_set1_ps(s->maxT), minV = _mm256_set1_ps(s->minT);
-    __m256i absMaxV = _mm256_setzero_si256();
-    __m256i absMinLess1V = _mm256_set1_epi32(-1);   // a zero's bits less one: the largest
-    __m256d sum0 = _mm256_setzero_pd(), sum1 = _mm256_setzero_pd();
+    l.maxV = _mm256_max_ps(t, l.maxV);   // t > max ? t : max, lane by lane
+    l.minV = _mm256_min_ps(t, l.minV);
+    const __m256i a = _mm256_and_si256(_mm256_castps_si256(t), magnitude);
+    l.absMaxV = _mm256_max_epu32(a, l.absMaxV);
+    l.absMinLess1V = _mm256_min_epu32(_mm256_sub_epi32(a, one), l.absMinLess1V);
+    l.sum0 = _mm256_add_pd(l.sum0, _mm256_cvtps_pd(_mm256_castps256_ps128(t)));
+    l.sum1 = _mm256_add_pd(l.sum1, _mm256_cvtps_pd(_mm256_extractf128_ps(t, 1)));
+}
+
+__attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs, RunTotals *s)
+{
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    LanesAvx2 l;
+    l.maxV = _mm256_set1_ps(s->maxT);
+    l.minV = _mm256_set1_ps(s->minT);
+    l.absMaxV = _mm256_setzero_si256();
+    l.absMinLess1V = _mm256_set1_epi32(-1);
+    l.sum0 = _mm256_setzero_pd();
+    l.sum1 = _mm256_setzero_pd();
     for (const Run &run : runs) {
         int i = 0;
-        for (; i + 8 <= run.n; i += 8) {
-            const __m256 t = _mm256_loadu_ps(run.t + i);
-            maxV = _mm256_max_ps(t, maxV);   // t > max ? t : max, lane by lane
-            minV = _mm256_min_ps(t, minV);
-            const __m256i a = _mm256_and_si256(_mm256_castps_si256(t), magnitude);
-            absMaxV = _mm256_max_epu32(a, absMaxV);
-            absMinLess1V = _mm256_min_epu32(_mm256_sub_epi32(a, one), absMinLess1V);
-            sum0 = _mm256_add_pd(sum0, _mm256_cvtps_pd(_mm256_castps256_ps128(t)));
-            sum1 = _mm256_add_pd(sum1, _mm256_cvtps_pd(_mm256_extractf128_ps(t, 1)));
+        for (; i + 8 <= run.n; i += 8)
+            takeAvx2(l, _mm256_loadu_ps(run.t + i));
+        if (i < run.n) {
+            // The last 1..7 values through a mask (nothing past the run is
+            // read). The other lanes load +0: it adds nothing to a sum and
+            // is no non-zero magnitude; their extremes are put back.
+            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(run.n - i), laneIndex);
+            const __m256 t = _mm256_maskload_ps(run.t + i, mask);
+            const __m256 keepMax = l.maxV, keepMin = l.minV;
+            takeAvx2(l, t);
+            l.maxV = _mm256_blendv_ps(keepMax, l.maxV, _mm256_castsi256_ps(mask));
+            l.minV = _mm256_blendv_ps(keepMin, l.minV, _mm256_castsi256_ps(mask));
         }
-        totalsOneByOne(run.t + i, run.n - i, s);
         s->count += run.n;
     }
     float maxLanes[8], minLanes[8];
     quint32 absMaxLanes[8], absMinLanes[8];
-    _mm256_storeu_ps(maxLanes, maxV);
-    _mm256_storeu_ps(minLanes, minV);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMaxLanes), absMaxV);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMinLanes), absMinLess1V);
+    _mm256_storeu_ps(maxLanes, l.maxV);
+    _mm256_storeu_ps(minLanes, l.minV);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMaxLanes), l.absMaxV);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMinLanes), l.absMinLess1V);
     quint32 absMaxBits = 0, absMinLess1 = 0xFFFFFFFFu;
     for (int k = 0; k < 8; ++k) {
         s->maxT = maxLanes[k] > s->maxT ? maxLanes[k] : s->maxT;
@@ -447,8 +482,8 @@ __attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs,
             s->absMinNonZero = a;
     }
     double sums[8];
-    _mm256_storeu_pd(sums, sum0);
-    _mm256_storeu_pd(sums + 4, sum1);
+    _mm256_storeu_pd(sums, l.sum0);
+    _mm256_storeu_pd(sums + 4, l.sum1);
     s->partial += ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
 }
 #endif
