@@ -4,6 +4,7 @@
 // same messages, the same bits), for sound and damaged files alike.
 #include "adbcamerajpeg.h"
 #include "adbcamerajpegbuilder.h"
+#include "camerafileerror.h"
 #include "filepieces.h"
 #include "formatrules.h"
 #include "lorvanfile.h"
@@ -124,6 +125,7 @@ class TestFilePieces : public QObject
 
 private slots:
     void piecesAreTheFileBytes();
+    void wholeFileRoad();
     void obrano_data() { addVariants(); }
     void obrano();
     void lorvan_data();
@@ -155,10 +157,57 @@ void TestFilePieces::piecesAreTheFileBytes()
     QVERIFY(!file.read(-1, 1, b));
     QVERIFY(file.read(5000, 0, b));     // nothing at the very end is still inside
 
-    // what is not read in pieces: too short, a folder, nothing there
+    // as a device
+    FilePiecesDevice device(file);
+    QVERIFY(device.isOpen() && !device.isSequential());
+    QCOMPARE(device.size(), qint64(5000));
+    QVERIFY(device.seek(1234));
+    QCOMPARE(device.read(100), bytes.mid(1234, 100));
+    QCOMPARE(device.pos(), qint64(1334));
+    QVERIFY(device.seek(4990));
+    QCOMPARE(device.read(100), bytes.right(10));   // up to the end
+    QVERIFY(device.atEnd());
+    QCOMPARE(device.read(1), QByteArray());
+
+    // what is not read in pieces: too short, too long, a folder, nothing there
     QVERIFY(!FilePieces(path, 5001).isOpen());
+    QVERIFY(!FilePieces(path, 0, 4999).isOpen());
+    QVERIFY(FilePieces(path, 5000, 5000).isOpen());
     QVERIFY(!FilePieces(dir.path(), 0).isOpen());
     QVERIFY(!FilePieces(dir.filePath(QStringLiteral("none")), 0).isOpen());
+}
+
+// A whole file read in one piece where it is a regular file, else through
+// QFile: the same bytes and the same refusals.
+void TestFilePieces::wholeFileRoad()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = QByteArray("\xFF\xD8 whole \x00 file", 17).repeated(300);
+    const QString path = dir.filePath(QStringLiteral("f.jpg"));
+    QVERIFY(writeFile(path, bytes));
+    const QString empty = dir.filePath(QStringLiteral("empty.jpg"));
+    QVERIFY(writeFile(empty, QByteArray()));
+
+    QByteArray out = "before";
+    QString message;
+    QVERIFY(FormatRules::readWholeFile(path, &out, &message));
+    QCOMPARE(out, bytes);
+    QVERIFY(FormatRules::readWholeFile(empty, &out, &message));
+    QCOMPARE(out, QByteArray());
+
+    out = "before";
+    QVERIFY(!FormatRules::readWholeFile(path, &out, &message, bytes.size() - 1));
+    QCOMPARE(message, CameraFileError::damaged());
+    QCOMPARE(out, QByteArray("before"));
+    QVERIFY(FormatRules::readWholeFile(path, &out, &message, bytes.size()));
+    QCOMPARE(out, bytes);
+    for (const QString &unreadable : {dir.filePath(QStringLiteral("none.jpg")), dir.path()}) {
+        out = "before";
+        QVERIFY(!FormatRules::readWholeFile(unreadable, &out, &message));
+        QCOMPARE(message, CameraFileError::cannotOpen());
+        QCOMPARE(out, QByteArray("before"));
+    }
 }
 
 void TestFilePieces::obrano()
@@ -295,6 +344,8 @@ void TestFilePieces::adb_data()
     QTest::newRow("JSON length beyond the end") << 104;
     QTest::newRow("no JSON block") << 105;
     QTest::newRow("JSON that is no object") << 106;
+    QTest::newRow("JSON text longer than a window") << 107;
+    QTest::newRow("blocks 1 and 2 longer than a window") << 108;
 }
 
 void TestFilePieces::adb()
@@ -314,6 +365,8 @@ void TestFilePieces::adb()
     case 104: r.jsonLengthOverride = 5000; break;
     case 105: r.omitJsonBlock = true; break;
     case 106: r.json = "{\"toolState\":"; break;
+    case 107: r.json = "{\"toolState\":\"S,0,300,240,320,250,3\",\"remark\":\"" + QByteArray(9000, 'r') + "\"}"; break;
+    case 108: r.block1 = QByteArray(5000, '1'); r.block2 = QByteArray(7000, '2'); break;
     default: break;
     }
     const QByteArray sound = AdbCameraJpegBuilder::file(r);
@@ -356,7 +409,7 @@ void TestFilePieces::adb()
         QCOMPARE(a.number, b.number);
         QCOMPARE(QVector<int>({a.x1, a.y1, a.x2, a.y2}), QVector<int>({b.x1, b.y1, b.x2, b.y2}));
     }
-    QCOMPARE(fromFile.hasJson, variant == int(Variant::Whole) || variant == 103);
+    QCOMPARE(fromFile.hasJson, variant == int(Variant::Whole) || variant == 103 || variant >= 107);
 }
 
 QTEST_GUILESS_MAIN(TestFilePieces)

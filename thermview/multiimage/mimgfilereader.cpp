@@ -5,6 +5,7 @@
 #include "commimginfojson.h"
 #include "endianarray.h"
 #include "cu.h"
+#include "filepieces.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
 #include "lorvanfile.h"
@@ -709,15 +710,24 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     case 4:
     case 8: {
         const QSize ir = CU::getKivIRSize(devType);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(errorMessage, CameraFileError::cannotOpen());
+        // A regular file is read in pieces, each one system call; any other
+        // through QFile, which refuses it with its own message.
+        FilePieces pieces(path, 0, std::numeric_limits<qint64>::max());
+        FilePiecesDevice piecesDevice(pieces);
+        QFile qfile;
+        QIODevice *file = &piecesDevice;
+        if (!pieces.isOpen()) {
+            qfile.setFileName(path);
+            if (!qfile.open(QIODevice::ReadOnly))
+                return fail(errorMessage, CameraFileError::cannotOpen());
+            file = &qfile;
+        }
         const TrailerLayout layout = TrailerLayout::forDevType(devType);
         RadiometricJpeg::Body body;
         AnalysisTrailer trailer;
-        if (!RadiometricJpeg::readBody(file, ir.width(), ir.height(), layout, &body, &message,
+        if (!RadiometricJpeg::readBody(*file, ir.width(), ir.height(), layout, &body, &message,
                                        DecodeParts::Measurements)
-            || !TrailerCodec::readTrailer(file, layout, &trailer, &message))
+            || !TrailerCodec::readTrailer(*file, layout, &trailer, &message))
             return fail(errorMessage, message);
         if (CU::getKivdevType(trailer.header.deviceName) != devType)
             return fail(errorMessage, CameraFileError::damaged());

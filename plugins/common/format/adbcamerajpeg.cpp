@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // The bytes of a whole photo held in memory.
@@ -28,23 +32,60 @@ private:
     const QByteArray &m_bytes;
 };
 
-// The pieces of a photo read from its file as they are asked for.
+// The pieces of a photo read from its file as they are asked for. Small
+// pieces are served from windows of a few kilobytes, each one read: the
+// chain's fields, the JSON text and the shot time lie close together.
 class FileSource
 {
 public:
+    static constexpr qint64 WindowSize = 4096;
+
     explicit FileSource(FilePieces &file) : m_file(file) {}
     qint64 size() const { return m_file.size(); }
+
+    // n bytes at pos (inside the file) into out.
+    bool bytes(qint64 pos, qint64 n, char *out) const
+    {
+        for (const Window &w : m_windows) {
+            if (pos >= w.start && pos + n <= w.start + w.bytes.size()) {
+                std::memcpy(out, w.bytes.constData() + (pos - w.start), size_t(n));
+                return true;
+            }
+        }
+        if (n > WindowSize)
+            return m_file.read(pos, n, out);
+        if (!window(pos, std::min(m_file.size(), pos + WindowSize)) || m_windows.back().bytes.size() < n)
+            return false;
+        std::memcpy(out, m_windows.back().bytes.constData(), size_t(n));
+        return true;
+    }
     bool be32(qint64 pos, qint32 *value) const
     {
         char b[4];
-        if (!m_file.read(pos, 4, b))
+        if (!bytes(pos, 4, b))
             return false;
         *value = qFromBigEndian<qint32>(b);
         return true;
     }
+    // Reads [start, end) as a window.
+    bool window(qint64 start, qint64 end) const
+    {
+        Window w;
+        w.start = start;
+        if (!m_file.read(start, int(end - start), &w.bytes))
+            return false;
+        m_windows.push_back(w);
+        return true;
+    }
 
 private:
+    struct Window
+    {
+        qint64 start = 0;
+        QByteArray bytes;
+    };
     FilePieces &m_file;
+    mutable std::vector<Window> m_windows;
 };
 
 // Walks the chain of blocks: each read is checked against the file's size.
@@ -170,13 +211,15 @@ bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *error
         return decode(bytes, out, errorMessage);
     }
     const qint64 size = file.size();
+    const FileSource source(file);
     char tail[ShotTimeFromEnd];
-    if (!file.read(size - ShotTimeFromEnd, ShotTimeFromEnd, tail))
+    // the end of the file, where blocks 4 to 6 usually lie too
+    if (!source.window(std::max<qint64>(0, size - FileSource::WindowSize), size)
+        || !source.bytes(size - ShotTimeFromEnd, ShotTimeFromEnd, tail))
         return fail(errorMessage, CameraFileError::cannotRead());
     const char *end = tail + ShotTimeFromEnd;
     const qint64 offset = qFromBigEndian<qint32>(end - 4);
 
-    const FileSource source(file);
     BlockChain<FileSource> chain(source, offset);
     if (!reachTemperatures(chain))
         return fail(errorMessage, chain.readFailed() ? CameraFileError::cannotRead() : CameraFileError::damaged());
@@ -194,8 +237,8 @@ bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *error
     if (chain.nextLength(false) >= 0 && chain.nextLength(false) >= 0) {
         const qint64 jsonLength = chain.nextLength(false);
         if (jsonLength > 0) {
-            QByteArray text;
-            if (!file.read(chain.data(), int(jsonLength), &text))
+            QByteArray text(int(jsonLength), Qt::Uninitialized);
+            if (!source.bytes(chain.data(), jsonLength, text.data()))
                 return fail(errorMessage, CameraFileError::cannotRead());
             takeJson(text, &f);
         }

@@ -1,7 +1,5 @@
 #include "filepieces.h"
 
-#include "formatrules.h"
-
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -11,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-FilePieces::FilePieces(const QString &path, qint64 minSize)
+FilePieces::FilePieces(const QString &path, qint64 minSize, qint64 maxSize)
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -25,7 +23,7 @@ FilePieces::FilePieces(const QString &path, qint64 minSize)
         return;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || qint64(st.st_size) < minSize
-        || qint64(st.st_size) > FormatRules::MaxPictureFileSize) {
+        || qint64(st.st_size) > maxSize) {
         ::close(fd);
         return;
     }
@@ -34,6 +32,7 @@ FilePieces::FilePieces(const QString &path, qint64 minSize)
 #else
     Q_UNUSED(path)
     Q_UNUSED(minSize)
+    Q_UNUSED(maxSize)
 #endif
 }
 
@@ -74,4 +73,25 @@ bool FilePieces::read(qint64 pos, int n, QByteArray *out)
         return false;
     out->resize(n);
     return read(pos, qint64(n), out->data());
+}
+
+FilePiecesDevice::FilePiecesDevice(FilePieces &file) : m_file(file)
+{
+    if (file.isOpen())
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 FilePiecesDevice::readData(char *data, qint64 maxSize)
+{
+    const qint64 n = qMin(maxSize, m_file.size() - pos());
+    if (n <= 0)
+        return 0;
+    return m_file.read(pos(), n, data) ? n : -1;
+}
+
+qint64 FilePiecesDevice::writeData(const char *data, qint64 maxSize)
+{
+    Q_UNUSED(data)
+    Q_UNUSED(maxSize)
+    return -1;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "formatrules.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 // Chosen byte ranges of a camera file, for a codec that needs only parts of
@@ -10,16 +12,16 @@
 // system call straight into the caller's memory, nothing is read twice and
 // nothing is read that is not asked for.
 //
-// Only a regular file whose size is known and lies in [minSize,
-// FormatRules::MaxPictureFileSize] is read this way. Any other (one that
-// cannot be opened, a directory, a pipe or device, one too short or too
-// long) leaves isOpen() false: the caller then goes the whole-file road
-// (FormatRules::readWholeFile and the codec's decode), which refuses it with
-// its own message, so the two roads accept and refuse the same files.
+// Only a regular file whose size is known and lies in [minSize, maxSize]
+// is read this way. Any other (one that cannot be opened, a directory, a
+// pipe or device, one too short or too long) leaves isOpen() false: the
+// caller then goes the road of QFile (FormatRules::readWholeFile and the
+// codec's decode), which refuses it with its own message, so the two roads
+// accept and refuse the same files.
 class CAMERAFORMAT_EXPORT FilePieces
 {
 public:
-    FilePieces(const QString &path, qint64 minSize);
+    FilePieces(const QString &path, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
     ~FilePieces();
     FilePieces(const FilePieces &) = delete;
     FilePieces &operator=(const FilePieces &) = delete;
@@ -37,4 +39,23 @@ public:
 private:
     int m_fd = -1;
     qint64 m_size = -1;
+};
+
+// An open FilePieces as a random-access QIODevice, for readers written
+// against QIODevice: its size is the one taken at opening, a seek is no
+// system call and each read one pread. Opened unbuffered and read-only.
+class CAMERAFORMAT_EXPORT FilePiecesDevice : public QIODevice
+{
+public:
+    explicit FilePiecesDevice(FilePieces &file);
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_file.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 maxSize) override;
+
+private:
+    FilePieces &m_file;
 };
