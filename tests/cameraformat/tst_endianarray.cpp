@@ -1,6 +1,6 @@
 // The bulk conversion with extremes: whichever instructions the processor
-// offers, the same bits and the same extremes as the 128-bit road (of +0
-// and -0, NaNs and infinities too), in place as out of place.
+// offers, the same bits, and the extremes a plain scan in order takes (of
+// +0 and -0 the first, a NaN never), in place as out of place.
 #include "endianarray.h"
 
 #include <QtEndian>
@@ -39,11 +39,11 @@ class TestEndianArray : public QObject
     Q_OBJECT
 
 private slots:
-    void sameAsThe128BitRoad_data();
-    void sameAsThe128BitRoad();
+    void sameAsAPlainScan_data();
+    void sameAsAPlainScan();
 };
 
-void TestEndianArray::sameAsThe128BitRoad_data()
+void TestEndianArray::sameAsAPlainScan_data()
 {
     QTest::addColumn<QVector<float>>("values");
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -70,14 +70,17 @@ void TestEndianArray::sameAsThe128BitRoad_data()
     for (int i : {5, 14, 22, 41})
         zerosMin[i] = 0.0f;
     QTest::newRow("+0 and -0 as the minimum") << zerosMin;
-    QVector<float> pair(24, -5.0f);
+    QVector<float> pair(40, -5.0f);
     pair[8] = -0.0f;    // lane 0
     pair[12] = 0.0f;    // lane 4
-    QTest::newRow("-0 in lane 0, +0 in lane 4") << pair;
-    QVector<float> pairMin(24, 5.0f);
+    pair[20] = 0.0f;
+    pair[33] = -0.0f;
+    QTest::newRow("-0 first in lane 0, +0 in other lanes") << pair;
+    QVector<float> pairMin(40, 5.0f);
     pairMin[2] = 0.0f;   // lane 2
     pairMin[22] = -0.0f; // lane 6
-    QTest::newRow("+0 in lane 2, -0 in lane 6") << pairMin;
+    pairMin[26] = -0.0f;
+    QTest::newRow("+0 first in lane 2, -0 in other lanes") << pairMin;
     QVector<float> odd = ramp.mid(0, 203);
     odd[0] = nan;
     odd[9] = inf;
@@ -90,7 +93,7 @@ void TestEndianArray::sameAsThe128BitRoad_data()
     QTest::newRow("all NaN") << QVector<float>(40, nan);
 }
 
-void TestEndianArray::sameAsThe128BitRoad()
+void TestEndianArray::sameAsAPlainScan()
 {
     QFETCH(QVector<float>, values);
     const int count = values.size();
@@ -105,8 +108,17 @@ void TestEndianArray::sameAsThe128BitRoad()
             const EndianArray::Extremes n =
                 EndianArray::detail::convertWithExtremesSse2(in, count, stride, bigEndian, narrow.data());
             QVERIFY(w.known && n.known);
-            QVERIFY(sameBits(w.maxTemp, n.maxTemp));
-            QVERIFY(sameBits(w.minTemp, n.minTemp));
+            float maxT = -1000.0f, minT = 1000.0f;
+            for (float t : values) {
+                if (t > maxT)
+                    maxT = t;
+                if (t < minT)
+                    minT = t;
+            }
+            QVERIFY(sameBits(w.maxTemp, maxT));
+            QVERIFY(sameBits(w.minTemp, minT));
+            QVERIFY(sameBits(n.maxTemp, maxT));
+            QVERIFY(sameBits(n.minTemp, minT));
             QCOMPARE(std::memcmp(wide.constData(), narrow.constData(), size_t(count + 1) * 4), 0);
             for (int i = 0; i < count; ++i)
                 QVERIFY(sameBits(wide[i], values[i]) || (std::isnan(wide[i]) && std::isnan(values[i])));

@@ -1,5 +1,7 @@
 #include "endianarray.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ENDIANARRAY_HAVE_AVX2 1
@@ -87,57 +89,96 @@ Extremes convertSse2(const uchar *in, int count, int stride, float *dst)
 }
 
 #if ENDIANARRAY_HAVE_AVX2
-// The same eight lanes (i mod 8) in one 256-bit register, each taking its
-// values in the same order, so that the extremes are those of the 128-bit
-// road bit for bit (of +0 and -0 too).
+template <bool BigEndian, int Stride>
+__attribute__((target("avx2"))) inline __m256 load8(const uchar *p)
+{
+    __m256i v;
+    if (Stride == 4) {
+        v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    } else {
+        // the first word of each of eight records: per 128-bit half the
+        // shuffle gives records 0 1 4 5 | 2 3 6 7, the permute puts them in order
+        const __m256 a = _mm256_loadu_ps(reinterpret_cast<const float *>(p));
+        const __m256 b = _mm256_loadu_ps(reinterpret_cast<const float *>(p + 32));
+        const __m256 firsts = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        v = _mm256_castpd_si256(_mm256_permute4x64_pd(_mm256_castps_pd(firsts), _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    if (BigEndian) {
+        const __m256i swap = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12,
+                                              3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+        v = _mm256_shuffle_epi8(v, swap);
+    }
+    return _mm256_castsi256_ps(v);
+}
+
+// Sixteen values a step in two independent sets of eight lanes.
 template <bool BigEndian, int Stride>
 __attribute__((target("avx2"))) Extremes convertAvx2(const uchar *in, int count, float *dst)
 {
     Extremes e;
     e.known = true;
-    const __m256i swap = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12,
-                                          3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
-    __m256 maxV = _mm256_set1_ps(e.maxTemp), minV = _mm256_set1_ps(e.minTemp);
+    __m256 max0 = _mm256_set1_ps(e.maxTemp), max1 = max0, min0 = _mm256_set1_ps(e.minTemp), min1 = min0;
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const uchar *p = in + qptrdiff(i) * Stride;
-        __m256i v;
-        if (Stride == 4) {
-            v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
-        } else {
-            // the first word of each of eight records: per 128-bit half the
-            // shuffle gives records 0 1 4 5 | 2 3 6 7, the permute puts them in order
-            const __m256 a = _mm256_loadu_ps(reinterpret_cast<const float *>(p));
-            const __m256 b = _mm256_loadu_ps(reinterpret_cast<const float *>(p + 32));
-            const __m256 firsts = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
-            v = _mm256_castpd_si256(_mm256_permute4x64_pd(_mm256_castps_pd(firsts), _MM_SHUFFLE(3, 1, 2, 0)));
-        }
-        if (BigEndian)
-            v = _mm256_shuffle_epi8(v, swap);
-        const __m256 t = _mm256_castsi256_ps(v);
-        _mm256_storeu_ps(dst + i, t);
-        maxV = _mm256_max_ps(t, maxV);
-        minV = _mm256_min_ps(t, minV);
+    for (; i + 16 <= count; i += 16) {
+        const __m256 a = load8<BigEndian, Stride>(in + qptrdiff(i) * Stride);
+        const __m256 b = load8<BigEndian, Stride>(in + qptrdiff(i + 8) * Stride);
+        _mm256_storeu_ps(dst + i, a);
+        _mm256_storeu_ps(dst + i + 8, b);
+        max0 = _mm256_max_ps(a, max0);
+        max1 = _mm256_max_ps(b, max1);
+        min0 = _mm256_min_ps(a, min0);
+        min1 = _mm256_min_ps(b, min1);
     }
-    joinLanes(_mm256_castps256_ps128(maxV), _mm256_extractf128_ps(maxV, 1), _mm256_castps256_ps128(minV),
-              _mm256_extractf128_ps(minV, 1), &e);
+    if (i + 8 <= count) {
+        const __m256 a = load8<BigEndian, Stride>(in + qptrdiff(i) * Stride);
+        _mm256_storeu_ps(dst + i, a);
+        max0 = _mm256_max_ps(a, max0);
+        min0 = _mm256_min_ps(a, min0);
+        i += 8;
+    }
+    max0 = _mm256_max_ps(max0, max1);
+    min0 = _mm256_min_ps(min0, min1);
+    joinLanes(_mm256_castps256_ps128(max0), _mm256_extractf128_ps(max0, 1), _mm256_castps256_ps128(min0),
+              _mm256_extractf128_ps(min0, 1), &e);
     convertRest<BigEndian>(in, i, count, Stride, dst, &e);
     return e;
 }
 #endif
 
+// Extremes taken in lanes are a scan's but where equal values differ in
+// their bits, that is +0 and -0: a zero extreme is the first zero, as a
+// scan in order keeps it.
+void firstZeroWins(const float *values, int count, Extremes *e)
+{
+    if (e->maxTemp != 0.0f && e->minTemp != 0.0f)
+        return;
+    const float *zero = std::find(values, values + count, 0.0f);
+    if (zero == values + count)
+        return;
+    if (e->maxTemp == 0.0f)
+        e->maxTemp = *zero;
+    if (e->minTemp == 0.0f)
+        e->minTemp = *zero;
+}
+
 template <bool BigEndian>
 Extremes convert(const void *src, int count, int stride, float *dst)
 {
     const auto *in = static_cast<const uchar *>(src);
+    Extremes e;
 #if ENDIANARRAY_HAVE_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2 && stride == 4)
-        return convertAvx2<BigEndian, 4>(in, count, dst);
-    if (avx2 && stride == 8)
-        return convertAvx2<BigEndian, 8>(in, count, dst);
+        e = convertAvx2<BigEndian, 4>(in, count, dst);
+    else if (avx2 && stride == 8)
+        e = convertAvx2<BigEndian, 8>(in, count, dst);
+    else
+        e = convertSse2<BigEndian>(in, count, stride, dst);
+#else
+    e = convertSse2<BigEndian>(in, count, stride, dst);
 #endif
-    return convertSse2<BigEndian>(in, count, stride, dst);
+    firstZeroWins(dst, count, &e);
+    return e;
 }
 
 } // namespace
@@ -145,7 +186,9 @@ Extremes convert(const void *src, int count, int stride, float *dst)
 Extremes detail::convertWithExtremesSse2(const void *src, int count, int stride, bool bigEndian, float *dst)
 {
     const auto *in = static_cast<const uchar *>(src);
-    return bigEndian ? convertSse2<true>(in, count, stride, dst) : convertSse2<false>(in, count, stride, dst);
+    Extremes e = bigEndian ? convertSse2<true>(in, count, stride, dst) : convertSse2<false>(in, count, stride, dst);
+    firstZeroWins(dst, count, &e);
+    return e;
 }
 
 Extremes fromBigEndian32WithExtremes(const void *src, int count, int stride, float *dst)

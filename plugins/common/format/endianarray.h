@@ -57,8 +57,7 @@ inline void fromBigEndian32(const void *src, int count, int stride, void *dst)
 }
 
 // The extremes of values as a scan in order takes them (t > max, t < min:
-// a NaN is never taken), started at -1000 and 1000, kept in eight
-// independent lanes (i mod 8) that are joined at the end.
+// a NaN is never taken; of +0 and -0 the first), started at -1000 and 1000.
 struct Extremes
 {
     bool known = false;   // false: not taken (the fields keep their start)
@@ -70,8 +69,8 @@ namespace detail {
 
 // The conversion with extremes in 128-bit lanes only, whatever the
 // processor offers: what fromBigEndian32WithExtremes and
-// fromLittleEndian32WithExtremes do where AVX2 is missing, and give
-// bit for bit where it is there. Exposed for tests.
+// fromLittleEndian32WithExtremes do where AVX2 is missing (the same bits and
+// extremes as where it is there). Exposed for tests.
 CAMERAFORMAT_EXPORT Extremes convertWithExtremesSse2(const void *src, int count, int stride, bool bigEndian,
                                                      float *dst);
 
