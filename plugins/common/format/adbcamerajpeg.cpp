@@ -200,8 +200,9 @@ bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString 
 bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *errorMessage)
 {
     // The chain's fields, the temperatures and the JSON text are read on
-    // their own, the temperatures straight into the frame (converted there):
-    // the picture in front and blocks 1, 2, 4 and 5 are not read.
+    // their own, the temperatures straight into the frame (converted there).
+    // The picture in front is not read, nor blocks 1, 2, 4 and 5 beyond the
+    // small windows the chain's fields are read through.
     FilePieces file(path, ShotTimeFromEnd);
     if (!file.isOpen()) {
         // what cannot be read in pieces is refused (or read) whole
