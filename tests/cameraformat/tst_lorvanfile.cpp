@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -14,6 +18,35 @@ QByteArray readAll(const QString &path)
 }
 
 constexpr int N = LorvanFileBuilder::N;
+
+// The extremes as a plain scan in order takes them: t > max and t < min from
+// -100 and 10000, a NaN never taken, the first pixel winning a tie.
+struct Scan
+{
+    float maxT = -100.0f, minT = 10000.0f;
+    int maxAt = -1, minAt = -1;
+};
+
+Scan plainScan(const QVector<float> &t)
+{
+    Scan s;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] > s.maxT) {
+            s.maxT = t[i];
+            s.maxAt = i;
+        }
+        if (t[i] < s.minT) {
+            s.minT = t[i];
+            s.minAt = i;
+        }
+    }
+    return s;
+}
+
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 } // namespace
 
@@ -28,6 +61,8 @@ private slots:
     void emptyAndBrokenJson();
     void writerRewritesTheFileByteForByte();
     void grayEdgesAreRepaired();
+    void extremesAreAPlainScan_data();
+    void extremesAreAPlainScan();
 };
 
 void TstLorvanFile::readsEveryField()
@@ -122,6 +157,53 @@ void TstLorvanFile::grayEdgesAreRepaired()
     QByteArray gray("abcdefghijkl"); // three rows of four bytes
     LorvanFile::repairGrayEdges(&gray, 4);
     QCOMPARE(gray, QByteArray("efggefggijkl"));
+}
+
+void TstLorvanFile::extremesAreAPlainScan_data()
+{
+    QTest::addColumn<QVector<float>>("temps");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QVector<float> gradient(N);
+    for (int i = 0; i < N; ++i)
+        gradient[i] = 20.0f + float(i % 120) * 0.25f - float(i / 120) * 0.125f;
+    QTest::newRow("gradient") << gradient;
+    QVector<float> ties = gradient;
+    ties[5] = ties[N - 3] = ties[777] = 500.0f;
+    ties[9] = ties[N - 1] = -50.0f;
+    QTest::newRow("ties: the first pixel wins") << ties;
+    QVector<float> zeros(N, -1.0f);
+    zeros[40] = -0.0f;
+    zeros[41] = 0.0f;
+    zeros[N - 8] = 0.0f;
+    QTest::newRow("-0 before +0: the first one's bits") << zeros;
+    QVector<float> nans = gradient;
+    nans[0] = nan;
+    nans[1] = nans[N / 2] = nans[N - 1] = nan;
+    QTest::newRow("NaNs are never taken") << nans;
+    QTest::newRow("all NaN") << QVector<float>(N, nan);
+    QTest::newRow("all below -100 and above 10000") << QVector<float>(N, -100.0f);
+    QVector<float> high(N, 10000.0f);
+    high[N - 1] = inf;
+    QTest::newRow("an infinity at the end") << high;
+    QVector<float> oneEach(N, -300.0f);
+    oneEach[N - 2] = 12.5f;
+    QTest::newRow("one pixel above the start") << oneEach;
+    QTest::newRow("a frame shorter than the device's") << gradient.mid(0, 37);
+}
+
+void TstLorvanFile::extremesAreAPlainScan()
+{
+    QFETCH(QVector<float>, temps);
+    LorvanFile f;
+    f.temperatures = temps;
+    f.computeExtremes();
+    const Scan s = plainScan(temps);
+    const int w = LorvanFile::irSize().width();
+    QVERIFY(sameBits(f.maxTemp, s.maxT));
+    QVERIFY(sameBits(f.minTemp, s.minT));
+    QCOMPARE(f.maxPos, s.maxAt >= 0 ? QPoint(s.maxAt % w, s.maxAt / w) : QPoint());
+    QCOMPARE(f.minPos, s.minAt >= 0 ? QPoint(s.minAt % w, s.minAt / w) : QPoint());
 }
 
 QTEST_GUILESS_MAIN(TstLorvanFile)

@@ -5,6 +5,7 @@
 #include "commimginfojson.h"
 #include "endianarray.h"
 #include "cu.h"
+#include "filepieces.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
 #include "lorvanfile.h"
@@ -18,10 +19,18 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define MIMG_HAVE_AVX2 1
+#else
+#define MIMG_HAVE_AVX2 0
+#endif
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -130,6 +139,25 @@ bool fail(QString *errorMessage, const QString &message)
 
 } // namespace
 
+namespace {
+std::atomic<bool> g_wideVectorsAllowed{true};
+} // namespace
+
+bool MImgFileReader::wideVectors()
+{
+#if MIMG_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && g_wideVectorsAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
+void MImgFileReader::setWideVectors(bool allowed)
+{
+    g_wideVectorsAllowed.store(allowed, std::memory_order_relaxed);
+}
+
 void SLineToolInfo::rasterize(int width, int height)
 {
     pixels.clear();
@@ -147,25 +175,36 @@ void SLineToolInfo::rasterize(int width, int height)
         if (x >= 0 && y >= 0 && x < width && y < height)
             pixels.append(QPoint(int(x), int(y)));
     };
+    // The walk goes down the rows (y never falls: ay <= by, and the rounded
+    // y of the flat walk grows with i), each point once. So the points come
+    // in scan order already, but for the flat walk leftward, whose points
+    // of one row come right to left: those rows are turned round.
     if (dx > dy) {
         if (dx > limit * 64)
             return;
+        pixels.reserve(int(std::min<qint64>(dx + 1, width)));
         for (qint64 i = 0; i <= dx; ++i) {
             const qint64 y = roundHalfUp(double(i) / dx * dy + ay);
             add(bx >= ax ? ax + i : ax - i, y);
+        }
+        if (bx < ax) {
+            QPoint *p = pixels.begin(), *end = pixels.end();
+            while (p != end) {
+                QPoint *row = p;
+                while (p != end && p->y() == row->y())
+                    ++p;
+                std::reverse(row, p);
+            }
         }
     } else if (dy == 0) {
         add(ax, ay);
     } else {
         if (dy > limit * 64)
             return;
+        pixels.reserve(int(std::min<qint64>(dy + 1, height)));
         for (qint64 i = 0; i <= dy; ++i)
             add(roundHalfUp(double(i) / dy * (double(bx) - ax) + ax), ay + i);
     }
-    std::sort(pixels.begin(), pixels.end(), [](const QPoint &a, const QPoint &b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-    });
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
 }
 
 void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
@@ -287,25 +326,49 @@ double sequentialSum(double sum, const std::vector<Run> &runs)
     return sum;
 }
 
-// Maximum and minimum (a NaN never taken: t > max and t < min decide), sum
-// and count of a tool's runs. The sum is exactly the one formed value after
-// value in scan order. It is formed in four partial sums where that is
-// provably the same: the values are floats, so each is a multiple of the
-// least unit u of the smallest magnitude among them, and every partial sum
-// (in any order) is a multiple of u no larger than count x the largest
-// magnitude; below 2^52 u such sums are exact in a double, so no order
-// rounds and all orders agree. Otherwise (and for a NaN or an infinity)
-// the sum is formed again value after value.
-void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
+// The first of the runs' values (in scan order) that equals zero: of +0
+// and -0, the one a scan in order keeps.
+float firstZero(const std::vector<Run> &runs)
 {
-    float maxT = r.maxTemp, minT = r.minTemp;
-    float absMax = 0.0f, absMinNonZero = std::numeric_limits<float>::infinity();
+    for (const Run &run : runs)
+        for (int i = 0; i < run.n; ++i)
+            if (run.t[i] == 0.0f)
+                return run.t[i];
+    return 0.0f;
+}
+
+// What one pass over a tool's runs gathers, in any order of the values:
+// the extremes (a NaN never taken), the largest magnitude and the smallest
+// non-zero one (infinity when there is none), the sum in partial sums and
+// the count.
+struct RunTotals
+{
+    float maxT, minT;
+    float absMax = 0.0f;
+    float absMinNonZero = std::numeric_limits<float>::infinity();
     double partial = 0.0;
     qint64 count = 0;
+};
+
+void totalsOneByOne(const float *t, int n, RunTotals *s)
+{
+    for (int i = 0; i < n; ++i) {
+        s->maxT = t[i] > s->maxT ? t[i] : s->maxT;
+        s->minT = t[i] < s->minT ? t[i] : s->minT;
+        const float a = std::fabs(t[i]);
+        s->absMax = a > s->absMax ? a : s->absMax;
+        if (a != 0.0f && a < s->absMinNonZero)
+            s->absMinNonZero = a;
+        s->partial += t[i];
+    }
+}
+
+void runTotals128(const std::vector<Run> &runs, RunTotals *s)
+{
 #ifdef __SSE2__
     const __m128 signBit = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
     const __m128 inf = _mm_set1_ps(std::numeric_limits<float>::infinity());
-    __m128 maxV = _mm_set1_ps(maxT), minV = _mm_set1_ps(minT), absMaxV = zero, absMinV = inf;
+    __m128 maxV = _mm_set1_ps(s->maxT), minV = _mm_set1_ps(s->minT), absMaxV = zero, absMinV = inf;
     __m128d sum0 = _mm_setzero_pd(), sum1 = _mm_setzero_pd();
 #endif
     for (const Run &run : runs) {
@@ -323,17 +386,8 @@ void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
             sum1 = _mm_add_pd(sum1, _mm_cvtps_pd(_mm_movehl_ps(t, t)));
         }
 #endif
-        for (; i < run.n; ++i) {
-            const float t = run.t[i];
-            maxT = t > maxT ? t : maxT;
-            minT = t < minT ? t : minT;
-            const float a = std::fabs(t);
-            absMax = a > absMax ? a : absMax;
-            if (a != 0.0f && a < absMinNonZero)
-                absMinNonZero = a;
-            partial += t;
-        }
-        count += run.n;
+        totalsOneByOne(run.t + i, run.n - i, s);
+        s->count += run.n;
     }
 #ifdef __SSE2__
     float lanes[16];
@@ -342,26 +396,142 @@ void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
     _mm_storeu_ps(lanes + 8, absMaxV);
     _mm_storeu_ps(lanes + 12, absMinV);
     for (int k = 0; k < 4; ++k) {
-        maxT = lanes[k] > maxT ? lanes[k] : maxT;
-        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
-        absMax = lanes[8 + k] > absMax ? lanes[8 + k] : absMax;
-        absMinNonZero = lanes[12 + k] < absMinNonZero ? lanes[12 + k] : absMinNonZero;
+        s->maxT = lanes[k] > s->maxT ? lanes[k] : s->maxT;
+        s->minT = lanes[4 + k] < s->minT ? lanes[4 + k] : s->minT;
+        s->absMax = lanes[8 + k] > s->absMax ? lanes[8 + k] : s->absMax;
+        s->absMinNonZero = lanes[12 + k] < s->absMinNonZero ? lanes[12 + k] : s->absMinNonZero;
     }
     double sums[4];
     _mm_storeu_pd(sums, sum0);
     _mm_storeu_pd(sums + 2, sum1);
-    partial += (sums[0] + sums[1]) + (sums[2] + sums[3]);
+    s->partial += (sums[0] + sums[1]) + (sums[2] + sums[3]);
 #endif
-    r.maxTemp = maxT;
-    r.minTemp = minT;
-    bool exact = r.sum == 0.0 && std::isfinite(partial) && std::isfinite(absMax);
-    if (exact && absMinNonZero != std::numeric_limits<float>::infinity()) {
-        int e = 0;
-        std::frexp(absMinNonZero, &e);   // a float of exponent e is a multiple of 2^(e - 24)
-        exact = double(count) * absMax < std::ldexp(1.0, 52 + e - 24);
+}
+
+#if MIMG_HAVE_AVX2
+// Eight values a step. The magnitudes are compared as their bits (for
+// floats of one sign the same order); a NaN's bits are larger than any
+// other's, and a NaN makes the partial sum NaN, so the exactness test
+// below refuses the partial sum whichever magnitude the NaN leaves.
+struct LanesAvx2
+{
+    __m256 maxV, minV;
+    __m256i absMaxV, absMinLess1V;   // magnitudes' bits; a zero's bits less one are the largest
+    __m256d sum0, sum1;
+};
+
+__attribute__((target("avx2"))) inline void takeAvx2(LanesAvx2 &l, __m256 t)
+{
+    const __m256i magnitude = _mm256_set1_epi32(0x7FFFFFFF), one = _mm256_set1_epi32(1);
+    l.maxV = _mm256_max_ps(t, l.maxV);   // t > max ? t : max, lane by lane
+    l.minV = _mm256_min_ps(t, l.minV);
+    const __m256i a = _mm256_and_si256(_mm256_castps_si256(t), magnitude);
+    l.absMaxV = _mm256_max_epu32(a, l.absMaxV);
+    l.absMinLess1V = _mm256_min_epu32(_mm256_sub_epi32(a, one), l.absMinLess1V);
+    l.sum0 = _mm256_add_pd(l.sum0, _mm256_cvtps_pd(_mm256_castps256_ps128(t)));
+    l.sum1 = _mm256_add_pd(l.sum1, _mm256_cvtps_pd(_mm256_extractf128_ps(t, 1)));
+}
+
+__attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs, RunTotals *s)
+{
+    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    LanesAvx2 l;
+    l.maxV = _mm256_set1_ps(s->maxT);
+    l.minV = _mm256_set1_ps(s->minT);
+    l.absMaxV = _mm256_setzero_si256();
+    l.absMinLess1V = _mm256_set1_epi32(-1);
+    l.sum0 = _mm256_setzero_pd();
+    l.sum1 = _mm256_setzero_pd();
+    for (const Run &run : runs) {
+        int i = 0;
+        for (; i + 8 <= run.n; i += 8)
+            takeAvx2(l, _mm256_loadu_ps(run.t + i));
+        if (i < run.n) {
+            // The last 1..7 values through a mask (nothing past the run is
+            // read). The other lanes load +0: it adds nothing to a sum and
+            // is no non-zero magnitude; their extremes are put back.
+            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(run.n - i), laneIndex);
+            const __m256 t = _mm256_maskload_ps(run.t + i, mask);
+            const __m256 keepMax = l.maxV, keepMin = l.minV;
+            takeAvx2(l, t);
+            l.maxV = _mm256_blendv_ps(keepMax, l.maxV, _mm256_castsi256_ps(mask));
+            l.minV = _mm256_blendv_ps(keepMin, l.minV, _mm256_castsi256_ps(mask));
+        }
+        s->count += run.n;
     }
-    r.sum = exact ? partial : sequentialSum(r.sum, runs);
-    r.count += qint32(count);
+    float maxLanes[8], minLanes[8];
+    quint32 absMaxLanes[8], absMinLanes[8];
+    _mm256_storeu_ps(maxLanes, l.maxV);
+    _mm256_storeu_ps(minLanes, l.minV);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMaxLanes), l.absMaxV);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMinLanes), l.absMinLess1V);
+    quint32 absMaxBits = 0, absMinLess1 = 0xFFFFFFFFu;
+    for (int k = 0; k < 8; ++k) {
+        s->maxT = maxLanes[k] > s->maxT ? maxLanes[k] : s->maxT;
+        s->minT = minLanes[k] < s->minT ? minLanes[k] : s->minT;
+        absMaxBits = std::max(absMaxBits, absMaxLanes[k]);
+        absMinLess1 = std::min(absMinLess1, absMinLanes[k]);
+    }
+    float a;
+    std::memcpy(&a, &absMaxBits, 4);
+    if (!(a <= s->absMax))
+        s->absMax = a;   // larger, or a NaN: then the sum is not taken as exact anyway
+    if (absMinLess1 != 0xFFFFFFFFu) {
+        const quint32 bits = absMinLess1 + 1;
+        std::memcpy(&a, &bits, 4);
+        if (a < s->absMinNonZero)
+            s->absMinNonZero = a;
+    }
+    double sums[8];
+    _mm256_storeu_pd(sums, l.sum0);
+    _mm256_storeu_pd(sums + 4, l.sum1);
+    s->partial += ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
+}
+#endif
+
+// Maximum and minimum (a NaN never taken: t > max and t < min decide), sum
+// and count of a tool's runs, bit for bit what a scan of value after value
+// in scan order gives.
+//
+// The extremes are taken in lanes; they differ from the scan's only where
+// equal values differ in their bits, that is +0 and -0: a zero extreme is
+// therefore taken again as the scan keeps it (the first zero).
+//
+// The sum is exactly the one formed value after value in scan order. It is
+// formed in partial sums where that is provably the same: the values are
+// floats, so each is a multiple of the least unit u of the smallest
+// magnitude among them, and every partial sum (in any order) is a multiple
+// of u no larger than count x the largest magnitude; below 2^52 u such sums
+// are exact in a double, so no order rounds and all orders agree.
+// Otherwise (and for a NaN or an infinity) the sum is formed again value
+// after value.
+void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
+{
+    RunTotals s;
+    s.maxT = r.maxTemp;
+    s.minT = r.minTemp;
+#if MIMG_HAVE_AVX2
+    if (MImgFileReader::wideVectors())
+        runTotalsAvx2(runs, &s);
+    else
+        runTotals128(runs, &s);
+#else
+    runTotals128(runs, &s);
+#endif
+    if (s.maxT == 0.0f && s.maxT > r.maxTemp)
+        s.maxT = firstZero(runs);
+    if (s.minT == 0.0f && s.minT < r.minTemp)
+        s.minT = firstZero(runs);
+    r.maxTemp = s.maxT;
+    r.minTemp = s.minT;
+    bool exact = r.sum == 0.0 && std::isfinite(s.partial) && std::isfinite(s.absMax);
+    if (exact && s.absMinNonZero != std::numeric_limits<float>::infinity()) {
+        int e = 0;
+        std::frexp(s.absMinNonZero, &e);   // a float of exponent e is a multiple of 2^(e - 24)
+        exact = double(s.count) * s.absMax < std::ldexp(1.0, 52 + e - 24);
+    }
+    r.sum = exact ? s.partial : sequentialSum(r.sum, runs);
+    r.count += qint32(s.count);
 }
 
 // Maximum and minimum of n values, a NaN never taken, in independent lanes
@@ -414,6 +584,18 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
 {
     if (!temps || w <= 0 || h <= 0)
         return;
+    // Extremes taken in lanes differ from a scan's only where equal values
+    // differ in their bits, +0 and -0: a scan keeps the first zero.
+    if (maxTemp == 0.0f || minTemp == 0.0f) {
+        const float *end = temps + qint64(w) * h;
+        const float *zero = std::find(temps, end, 0.0f);
+        if (zero != end) {
+            if (maxTemp == 0.0f)
+                maxTemp = *zero;
+            if (minTemp == 0.0f)
+                minTemp = *zero;
+        }
+    }
     results->hasFrame = true;
     results->maxTemp = maxTemp;
     results->minTemp = minTemp;
@@ -528,15 +710,24 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     case 4:
     case 8: {
         const QSize ir = CU::getKivIRSize(devType);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(errorMessage, CameraFileError::cannotOpen());
+        // A regular file is read in pieces, each one system call; any other
+        // through QFile, which refuses it with its own message.
+        FilePieces pieces(path, 0, std::numeric_limits<qint64>::max());
+        FilePiecesDevice piecesDevice(pieces);
+        QFile qfile;
+        QIODevice *file = &piecesDevice;
+        if (!pieces.isOpen()) {
+            qfile.setFileName(path);
+            if (!qfile.open(QIODevice::ReadOnly))
+                return fail(errorMessage, CameraFileError::cannotOpen());
+            file = &qfile;
+        }
         const TrailerLayout layout = TrailerLayout::forDevType(devType);
         RadiometricJpeg::Body body;
         AnalysisTrailer trailer;
-        if (!RadiometricJpeg::readBody(file, ir.width(), ir.height(), layout, &body, &message,
+        if (!RadiometricJpeg::readBody(*file, ir.width(), ir.height(), layout, &body, &message,
                                        DecodeParts::Measurements)
-            || !TrailerCodec::readTrailer(file, layout, &trailer, &message))
+            || !TrailerCodec::readTrailer(*file, layout, &trailer, &message))
             return fail(errorMessage, message);
         if (CU::getKivdevType(trailer.header.deviceName) != devType)
             return fail(errorMessage, CameraFileError::damaged());
@@ -547,8 +738,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 2: {
         ObranoFile f;
-        if (!FormatRules::readWholeFile(path, &bytes, &message)
-            || !ObranoFile::decode(bytes, &f, &message, DecodeParts::Measurements))
+        if (!ObranoFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeSeconds * 1000, Qt::UTC);
         addSlots(&results, f.toolSlots, devType, true);
@@ -578,8 +768,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     }
     case 7: {
         LorvanFile f;
-        if (!FormatRules::readWholeFile(path, &bytes, &message)
-            || !LorvanFile::decode(bytes, &f, &message, DecodeParts::Measurements))
+        if (!LorvanFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeMs, Qt::UTC);
         next.values[0] = f.maxTemp;

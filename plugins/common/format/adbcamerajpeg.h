@@ -60,6 +60,9 @@ struct CAMERAFORMAT_EXPORT AdbCameraJpeg
     // length; out is untouched then. A missing or broken JSON block is not a
     // failure: the photo then has no tools.
     static bool decode(const QByteArray &bytes, AdbCameraJpeg *out, QString *errorMessage = nullptr);
+    // The same from the file at path, reading only what decode uses (the
+    // chain, the temperatures, the JSON text and the shot time); it accepts
+    // and refuses exactly the files decode does.
     static bool read(const QString &path, AdbCameraJpeg *out, QString *errorMessage = nullptr);
 
     // The groups of a "toolState" text; an incomplete last group and groups

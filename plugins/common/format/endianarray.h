@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cameraformat_global.h"
+
 #include <QVector>
 #include <QtEndian>
 
@@ -90,8 +92,7 @@ inline void fromBigEndian16(const void *src, int count, int stride, quint16 *dst
 }
 
 // The extremes of values as a scan in order takes them (t > max, t < min:
-// a NaN is never taken), started at -1000 and 1000, kept in eight
-// independent lanes (i mod 8) that are joined at the end.
+// a NaN is never taken; of +0 and -0 the first), started at -1000 and 1000.
 struct Extremes
 {
     bool known = false;   // false: not taken (the fields keep their start)
@@ -101,79 +102,21 @@ struct Extremes
 
 namespace detail {
 
-#ifdef __SSE2__
-// Values i..i+3 at in (one every stride bytes, 4 or 8) as floats.
-template <bool BigEndian>
-inline __m128 load4(const uchar *in, int stride)
-{
-    __m128i v;
-    if (stride == 4) {
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    } else {
-        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float *>(in));
-        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float *>(in + 16));
-        v = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-    }
-    return _mm_castsi128_ps(BigEndian ? byteSwap32(v) : v);
-}
-#endif
-
-template <bool BigEndian>
-inline Extremes convertWithExtremes(const void *src, int count, int stride, float *dst)
-{
-    const auto *in = static_cast<const uchar *>(src);
-    Extremes e;
-    e.known = true;
-    int i = 0;
-#ifdef __SSE2__
-    if (stride == 4 || stride == 8) {
-        // _mm_max_ps(a, b) is a > b ? a : b and _mm_min_ps(a, b) a < b ? a : b,
-        // lane by lane: a NaN in a never replaces b
-        __m128 max0 = _mm_set1_ps(e.maxTemp), max1 = max0, min0 = _mm_set1_ps(e.minTemp), min1 = min0;
-        for (; i + 8 <= count; i += 8) {
-            const __m128 a = load4<BigEndian>(in + qptrdiff(i) * stride, stride);
-            const __m128 b = load4<BigEndian>(in + qptrdiff(i + 4) * stride, stride);
-            _mm_storeu_ps(dst + i, a);
-            _mm_storeu_ps(dst + i + 4, b);
-            max0 = _mm_max_ps(a, max0);
-            max1 = _mm_max_ps(b, max1);
-            min0 = _mm_min_ps(a, min0);
-            min1 = _mm_min_ps(b, min1);
-        }
-        float lanes[8];
-        _mm_storeu_ps(lanes, _mm_max_ps(max0, max1));
-        _mm_storeu_ps(lanes + 4, _mm_min_ps(min0, min1));
-        for (int k = 0; k < 4; ++k) {
-            e.maxTemp = lanes[k] > e.maxTemp ? lanes[k] : e.maxTemp;
-            e.minTemp = lanes[4 + k] < e.minTemp ? lanes[4 + k] : e.minTemp;
-        }
-    }
-#endif
-    for (; i < count; ++i) {
-        const uchar *p = in + qptrdiff(i) * stride;
-        const quint32 v = BigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
-        float t;
-        std::memcpy(&t, &v, 4);
-        dst[i] = t;
-        e.maxTemp = t > e.maxTemp ? t : e.maxTemp;
-        e.minTemp = t < e.minTemp ? t : e.minTemp;
-    }
-    return e;
-}
+// The conversion with extremes in 128-bit lanes only, whatever the
+// processor offers: what fromBigEndian32WithExtremes and
+// fromLittleEndian32WithExtremes do where AVX2 is missing (the same bits and
+// extremes as where it is there). Exposed for tests.
+CAMERAFORMAT_EXPORT Extremes convertWithExtremesSse2(const void *src, int count, int stride, bool bigEndian,
+                                                     float *dst);
 
 } // namespace detail
 
 // fromBigEndian32 / fromLittleEndian32 into floats that also gives the
-// extremes of the floats written, in the same pass over memory.
-inline Extremes fromBigEndian32WithExtremes(const void *src, int count, int stride, float *dst)
-{
-    return detail::convertWithExtremes<true>(src, count, stride, dst);
-}
-
-inline Extremes fromLittleEndian32WithExtremes(const void *src, int count, int stride, float *dst)
-{
-    return detail::convertWithExtremes<false>(src, count, stride, dst);
-}
+// extremes of the floats written, in the same pass over memory. With
+// stride 4, dst may also be src itself (converted in place); it never
+// overlaps src otherwise.
+CAMERAFORMAT_EXPORT Extremes fromBigEndian32WithExtremes(const void *src, int count, int stride, float *dst);
+CAMERAFORMAT_EXPORT Extremes fromLittleEndian32WithExtremes(const void *src, int count, int stride, float *dst);
 
 // A vector of n floats whose values are not set: for a buffer that is
 // written whole right after, so that it is not cleared first in vain.

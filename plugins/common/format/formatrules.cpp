@@ -1,11 +1,14 @@
 #include "formatrules.h"
 
 #include "camerafileerror.h"
+#include "filepieces.h"
 #include "kivcatalogue.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 float FormatRules::sanitizeEmissivity(float value)
 {
@@ -24,6 +27,21 @@ float FormatRules::parseEmissivity(const QString &text)
 bool FormatRules::readWholeFile(const QString &path, QByteArray *out, QString *errorMessage,
                                 qint64 maxSize)
 {
+    {
+        // A regular file in one read (and no more system calls than that
+        // needs); any other goes the road of QFile below.
+        FilePieces file(path, 0, std::min<qint64>(maxSize, std::numeric_limits<int>::max()));
+        if (file.isOpen()) {
+            QByteArray bytes(int(file.size()), Qt::Uninitialized);
+            if (!file.read(0, file.size(), bytes.data())) {
+                if (errorMessage)
+                    *errorMessage = CameraFileError::cannotRead();
+                return false;
+            }
+            *out = bytes;
+            return true;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorMessage)

@@ -3,6 +3,8 @@
 #include "atomicfilewriter.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "endianarray.h"
+#include "filepieces.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -11,6 +13,10 @@
 #include <QtEndian>
 
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -63,29 +69,77 @@ QImage LorvanFile::visibleImage() const
     return image.copy();
 }
 
+namespace {
+
+// The first of n values that equals v (as floats compare), or -1.
+int firstEqual(const float *t, int n, float v)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128 target = _mm_set1_ps(v);
+    for (; i + 8 <= n; i += 8) {
+        const int mask = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i), target))
+                         | (_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i + 4), target)) << 4);
+        if (mask)
+            return i + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (t[i] == v)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 void LorvanFile::computeExtremes()
 {
     const QSize ir = irSize();
     const int w = ir.width(), h = ir.height();
-    float maxT = -100.0f, minT = 10000.0f;
-    QPoint maxP, minP;
     const int n = qMin(temperatures.size(), w * h);
-    int maxAt = -1, minAt = -1;
-    for (int i = 0; i < n; ++i) {
-        const float t = temperatures[i];
-        if (t > maxT) {
-            maxT = t;
-            maxAt = i;
-        }
-        if (t < minT) {
-            minT = t;
-            minAt = i;
-        }
+    const float *t = temperatures.constData();
+    // What a scan in order takes (t > max and t < min from -100 and 10000,
+    // a NaN never taken, the first pixel winning a tie): the values taken in
+    // independent lanes, then the first pixel equal to each. That pixel is
+    // the one the scan keeps, as every pixel before it is smaller (or
+    // larger); its own bits are kept, so that of -0 and +0 the first wins.
+    float maxT = -100.0f, minT = 10000.0f;
+    int i = 0;
+#ifdef __SSE2__
+    // _mm_max_ps(a, b) is a > b ? a : b, _mm_min_ps(a, b) a < b ? a : b: a
+    // NaN in a never replaces b
+    __m128 max0 = _mm_set1_ps(maxT), max1 = max0, min0 = _mm_set1_ps(minT), min1 = min0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128 a = _mm_loadu_ps(t + i), b = _mm_loadu_ps(t + i + 4);
+        max0 = _mm_max_ps(a, max0);
+        max1 = _mm_max_ps(b, max1);
+        min0 = _mm_min_ps(a, min0);
+        min1 = _mm_min_ps(b, min1);
     }
-    if (maxAt >= 0)
-        maxP = QPoint(maxAt % w, maxAt / w);
-    if (minAt >= 0)
-        minP = QPoint(minAt % w, minAt / w);
+    float lanes[8];
+    _mm_storeu_ps(lanes, _mm_max_ps(max0, max1));
+    _mm_storeu_ps(lanes + 4, _mm_min_ps(min0, min1));
+    for (int k = 0; k < 4; ++k) {
+        maxT = lanes[k] > maxT ? lanes[k] : maxT;
+        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
+    }
+#endif
+    for (; i < n; ++i) {
+        maxT = t[i] > maxT ? t[i] : maxT;
+        minT = t[i] < minT ? t[i] : minT;
+    }
+    QPoint maxP, minP;
+    if (maxT > -100.0f) {
+        const int at = firstEqual(t, n, maxT);
+        maxT = t[at];
+        maxP = QPoint(at % w, at / w);
+    }
+    if (minT < 10000.0f) {
+        const int at = firstEqual(t, n, minT);
+        minT = t[at];
+        minP = QPoint(at % w, at / w);
+    }
     const int centre = (h / 2) * w + w / 2;
     maxTemp = maxT;
     minTemp = minT;
@@ -111,6 +165,57 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     return decode(bytes, out, errorMessage, DecodeParts::Everything);
 }
 
+namespace {
+
+// Where the parts of a Lorvan file lie in memory, read where the whole file
+// lies or each read on its own.
+struct Parts
+{
+    const char *json = nullptr;     // length bytes
+    quint32 length = 0;
+    const char *block = nullptr;    // the parameter block
+    QVector<float> temperatures;    // N, already in native order
+    const char *gray = nullptr;     // 4N bytes (Everything only)
+    const char *visible = nullptr;  // 3V bytes (Everything only)
+    const char *end = nullptr;      // the end of the file: the tail is the 72 bytes before it
+};
+
+void decodeParts(Parts &p, LorvanFile *out, const QString &name, qint64 n, qint64 v, DecodeParts parts)
+{
+    LorvanFile f;
+    f.deviceName = name;
+    if (p.length > 0) {
+        f.jsonText = QByteArray(p.json, int(p.length));
+        const QJsonDocument doc = QJsonDocument::fromJson(f.jsonText);
+        f.jsonParsed = doc.isObject();
+        if (f.jsonParsed)
+            f.json = doc.object();
+    }
+    const char *block = p.block;
+    for (int i = 0; i < 256; ++i)
+        f.palette[i] = qFromLittleEndian<quint16>(block + 2 * i);
+    f.unit = qFromLittleEndian<qint16>(block + 512);
+    f.imageMode = LorvanFile::imageModeFromByte(quint8(block[514]));
+    f.colorIndex = KivCatalogue::quillonToPc(quint8(block[515]));
+    f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(block + 516));
+    f.temperatures = std::move(p.temperatures);
+    if (parts == DecodeParts::Everything) {
+        f.gray = QByteArray(p.gray, int(4 * n));
+        f.visibleRgb = QByteArray(p.visible, int(3 * v));
+    }
+    const char *end = p.end;
+    const char *tail = end - 72;
+    f.tailTexts = {QByteArray(tail, 12), QByteArray(tail + 12, 12), QByteArray(tail + 32, 12)};
+    f.shotTimeMs = qFromLittleEndian<qint64>(tail + 24);
+    f.alignLeftOffset = qFromLittleEndian<qint32>(end - 16);
+    f.alignTopOffset = qFromLittleEndian<qint32>(end - 12);
+    f.flags = qFromLittleEndian<quint32>(end - 8);
+    f.computeExtremes();
+    *out = f;
+}
+
+} // namespace
+
 bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage, DecodeParts parts)
 {
     const QSize ir = irSize(), vs = visibleSize();
@@ -129,46 +234,71 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     if (KivCatalogue::typeForName(name) != DevType)
         return fail(errorMessage, CameraFileError::unknownModel());
 
-    LorvanFile f;
-    f.deviceName = name;
-    const char *block = data + room;
-    if (length > 0) {
-        f.jsonText = QByteArray(block - length, int(length));
-        const QJsonDocument doc = QJsonDocument::fromJson(f.jsonText);
-        f.jsonParsed = doc.isObject();
-        if (f.jsonParsed)
-            f.json = doc.object();
-    }
-    for (int i = 0; i < 256; ++i)
-        f.palette[i] = qFromLittleEndian<quint16>(block + 2 * i);
-    f.unit = qFromLittleEndian<qint16>(block + 512);
-    f.imageMode = imageModeFromByte(quint8(block[514]));
-    f.colorIndex = KivCatalogue::quillonToPc(quint8(block[515]));
-    f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(block + 516));
-    const char *frame = block + ParamBlockSize;
-    f.temperatures.resize(int(n));
-    qFromLittleEndian<quint32>(frame, n, f.temperatures.data());
-    if (parts == DecodeParts::Everything) {
-        f.gray = QByteArray(frame + 4 * n, int(4 * n));
-        f.visibleRgb = QByteArray(frame + 8 * n, int(3 * v));
-    }
-    const char *tail = end - 72;
-    f.tailTexts = {QByteArray(tail, 12), QByteArray(tail + 12, 12), QByteArray(tail + 32, 12)};
-    f.shotTimeMs = qFromLittleEndian<qint64>(tail + 24);
-    f.alignLeftOffset = qFromLittleEndian<qint32>(end - 16);
-    f.alignTopOffset = qFromLittleEndian<qint32>(end - 12);
-    f.flags = qFromLittleEndian<quint32>(end - 8);
-    f.computeExtremes();
-    *out = f;
+    Parts p;
+    p.block = data + room;
+    p.json = p.block - length;
+    p.length = length;
+    const char *frame = p.block + ParamBlockSize;
+    p.temperatures = EndianArray::uninitialisedFloats(int(n));
+    EndianArray::fromLittleEndian32(frame, int(n), 4, p.temperatures.data());
+    p.gray = frame + 4 * n;
+    p.visible = frame + 8 * n;
+    p.end = end;
+    decodeParts(p, out, name, n, v, parts);
     return true;
 }
 
 bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessage)
 {
+    return read(path, out, errorMessage, DecodeParts::Everything);
+}
+
+bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessage, DecodeParts parts)
+{
+    const QSize ir = irSize(), vs = visibleSize();
+    const qint64 n = qint64(ir.width()) * ir.height();
+    const qint64 v = qint64(vs.width()) * vs.height();
+    if (parts == DecodeParts::Measurements) {
+        // The measurements are the JSON text, the parameter block, the frame
+        // and the tail: the gray image and the visible picture (three
+        // quarters of the file) are not read, and the frame is read straight
+        // into the temperatures.
+        FilePieces file(path, FixedSize + 8 * n + 3 * v);
+        if (file.isOpen()) {
+            const qint64 size = file.size();
+            const qint64 room = size - FixedSize - 8 * n - 3 * v;
+            char tail[72];
+            if (!file.read(size - 72, 72, tail))
+                return fail(errorMessage, CameraFileError::cannotRead());
+            const char *end = tail + 72;
+            const quint32 length = qFromLittleEndian<quint32>(end - 4);
+            if (qint64(length) > room)
+                return fail(errorMessage, CameraFileError::damaged());
+            const QString name = TextSlot::decode(end - 28, 12);
+            if (KivCatalogue::typeForName(name) != DevType)
+                return fail(errorMessage, CameraFileError::unknownModel());
+            QByteArray front;
+            Parts p;
+            p.temperatures = EndianArray::uninitialisedFloats(int(n));
+            float *temps = p.temperatures.data();
+            if (!file.read(room - length, int(length) + ParamBlockSize, &front)
+                || !file.read(room + ParamBlockSize, 4 * n, temps))
+                return fail(errorMessage, CameraFileError::cannotRead());
+#if Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+            qFromLittleEndian<quint32>(temps, n, temps);
+#endif
+            p.json = front.constData();
+            p.length = length;
+            p.block = front.constData() + length;
+            p.end = end;
+            decodeParts(p, out, name, n, v, parts);
+            return true;
+        }
+    }
     QByteArray bytes;
     if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
         return false;
-    return decode(bytes, out, errorMessage);
+    return decode(bytes, out, errorMessage, parts);
 }
 
 QByteArray LorvanFile::encode(const LorvanFile &file, const QByteArray &displayJpeg)

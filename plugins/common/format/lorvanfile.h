@@ -85,6 +85,10 @@ struct CAMERAFORMAT_EXPORT LorvanFile
     // they are the file's measurements).
     static bool decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, LorvanFile *out, QString *errorMessage = nullptr);
+    // Measurements reads only the parts it decodes (the JSON text, the
+    // parameter block, the frame and the tail), accepting and refusing
+    // exactly the files decode does.
+    static bool read(const QString &path, LorvanFile *out, QString *errorMessage, DecodeParts parts);
     static QByteArray encode(const LorvanFile &file, const QByteArray &displayJpeg);
     static bool write(const QString &path, const LorvanFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);

@@ -5,6 +5,7 @@
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "endianarray.h"
+#include "filepieces.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -96,50 +97,67 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     return decode(bytes, out, errorMessage, DecodeParts::Everything);
 }
 
-bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+namespace {
+
+// Where the parts of an Obrano file lie in memory: each pointer is the
+// start of its part (the distances from the end E in the comments), read
+// where the file lies in memory or read on its own from the file.
+struct Parts
+{
+    const char *visible = nullptr;  // E-2,793,346 (Everything only), 1,228,800 bytes
+    const char *block = nullptr;    // E-1,564,546: the visible length, then the radiometric entries
+    const char *notes = nullptr;    // E-667,518, NotesReadSize bytes
+    const char *raw = nullptr;      // E-666,042 (Everything only), N uint16
+    const char *fields = nullptr;   // E-2,490 up to E
+};
+
+constexpr int BlockReadSize = 4 + 8 * (ObranoFile::FrameParamCount + ObranoFile::PixelCount);
+constexpr int NotesReadSize = 520;
+
+// The parts' values: no check left but the model's name (the caller has
+// checked the size).
+bool decodeParts(const Parts &p, ObranoFile *out, QString *errorMessage, DecodeParts parts)
 {
     const bool everything = parts == DecodeParts::Everything;
-    const int size = bytes.size();
-    if (size < TailSize)
-        return fail(errorMessage, CameraFileError::damaged());
-    const char *end = bytes.constData() + size;
+    const char *end = p.fields + FieldsFromEnd;
     const QString name = TextSlot::decode(end - 72, 10);
     if (KivCatalogue::typeForName(name) != 2)
         return fail(errorMessage, CameraFileError::unknownModel());
 
     ObranoFile f;
     f.deviceName = name;
-    // visible picture: the BMP's own size field says how much of the area it is
-    const char *visible = end - VisibleFromEnd;
-    f.visibleLength = qFromLittleEndian<qint32>(end - LengthFromEnd);
-    int bmpSize = 0;
-    if (visible[0] == 'B' && visible[1] == 'M')
-        bmpSize = qFromLittleEndian<qint32>(visible + 2);
-    if (everything && bmpSize > 0 && bmpSize <= VisibleAreaSize)
-        f.visibleBmp = QByteArray(visible, bmpSize);
+    f.visibleLength = qFromLittleEndian<qint32>(p.block);
+    if (everything) {
+        // visible picture: the BMP's own size field says how much of the area it is
+        const char *visible = p.visible;
+        int bmpSize = 0;
+        if (visible[0] == 'B' && visible[1] == 'M')
+            bmpSize = qFromLittleEndian<qint32>(visible + 2);
+        if (bmpSize > 0 && bmpSize <= ObranoFile::VisibleAreaSize)
+            f.visibleBmp = QByteArray(visible, bmpSize);
+    }
 
-    // The size check above covers every fixed offset below.
-    const char *block = end - RadiometricFromEnd;
-    for (int k = 0; k < FrameParamCount; ++k)
+    const char *block = p.block + 4;
+    for (int k = 0; k < ObranoFile::FrameParamCount; ++k)
         f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
-    f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
+    f.temperatures = EndianArray::uninitialisedFloats(ObranoFile::PixelCount);
     float *temps = f.temperatures.data();
-    const char *entry = block + 8 * FrameParamCount;
-    f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, PixelCount, 8, temps);
+    const char *entry = block + 8 * ObranoFile::FrameParamCount;
+    f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, ObranoFile::PixelCount, 8, temps);
     if (everything) {
         // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
         QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
         char *sp = stream.data();
         for (int k = 0; k < ColourEntries; ++k)
             std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
-        f.colors.resize(PixelCount);
+        f.colors.resize(ObranoFile::PixelCount);
         quint32 *colors = f.colors.data();
         const auto *c = reinterpret_cast<const uchar *>(sp);
-        for (int i = 0; i < PixelCount; ++i)
+        for (int i = 0; i < ObranoFile::PixelCount; ++i)
             colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
     }
 
-    const char *notes = end - NotesFromEnd;
+    const char *notes = p.notes;
     f.notes = TextSlot::decode(notes, 476);
     f.imgLeftOffset = qFromLittleEndian<qint32>(notes + 476);
     f.imgTopOffset = qFromLittleEndian<qint32>(notes + 480);
@@ -147,11 +165,11 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
         f.transformValues[i] = qFromLittleEndian<float>(notes + 496 + 4 * i);
 
     if (everything) {
-        f.raw.resize(PixelCount);
-        qFromLittleEndian<quint16>(end - RawFromEnd, PixelCount, f.raw.data());
+        f.raw.resize(ObranoFile::PixelCount);
+        qFromLittleEndian<quint16>(p.raw, ObranoFile::PixelCount, f.raw.data());
     }
 
-    const char *fb = end - FieldsFromEnd;
+    const char *fb = p.fields;
     auto i32 = [fb](int offset) { return qFromLittleEndian<qint32>(fb + offset); };
     auto f32 = [fb](int offset) { return qFromLittleEndian<float>(fb + offset); };
     f.showCenter = fb[0] != 0;
@@ -198,12 +216,58 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     return true;
 }
 
+} // namespace
+
+bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+{
+    const int size = bytes.size();
+    if (size < TailSize)
+        return fail(errorMessage, CameraFileError::damaged());
+    // The size check covers every fixed offset of the parts.
+    const char *end = bytes.constData() + size;
+    Parts p;
+    p.visible = end - VisibleFromEnd;
+    p.block = end - LengthFromEnd;
+    p.notes = end - NotesFromEnd;
+    p.raw = end - RawFromEnd;
+    p.fields = end - FieldsFromEnd;
+    return decodeParts(p, out, errorMessage, parts);
+}
+
 bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage)
 {
+    return read(path, out, errorMessage, DecodeParts::Everything);
+}
+
+bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+{
+    if (parts == DecodeParts::Measurements) {
+        // The measurements lie in three parts of the tail: the two pictures
+        // and the raw frame (two thirds of the file) are not read.
+        FilePieces file(path, TailSize);
+        if (file.isOpen()) {
+            const qint64 end = file.size();
+            QByteArray buffer(BlockReadSize + NotesReadSize + FieldsFromEnd, Qt::Uninitialized);
+            char *b = buffer.data();
+            Parts p;
+            p.block = b;
+            p.notes = b + BlockReadSize;
+            p.fields = b + BlockReadSize + NotesReadSize;
+            if (!file.read(end - FieldsFromEnd, FieldsFromEnd, b + BlockReadSize + NotesReadSize))
+                return fail(errorMessage, CameraFileError::cannotRead());
+            // a file of another model is refused before its frame is read
+            if (KivCatalogue::typeForName(TextSlot::decode(p.fields + FieldsFromEnd - 72, 10)) != 2)
+                return fail(errorMessage, CameraFileError::unknownModel());
+            if (!file.read(end - LengthFromEnd, BlockReadSize, b)
+                || !file.read(end - NotesFromEnd, NotesReadSize, b + BlockReadSize))
+                return fail(errorMessage, CameraFileError::cannotRead());
+            return decodeParts(p, out, errorMessage, parts);
+        }
+    }
     QByteArray bytes;
     if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
         return false;
-    return decode(bytes, out, errorMessage);
+    return decode(bytes, out, errorMessage, parts);
 }
 
 QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayBmp)

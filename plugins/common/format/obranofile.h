@@ -95,6 +95,10 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // Measurements leaves raw, colors and visibleBmp empty.
     static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, ObranoFile *out, QString *errorMessage = nullptr);
+    // Measurements reads only the parts it decodes (the frame's entries,
+    // the notes and the fields to the end), accepting and refusing exactly
+    // the files decode does.
+    static bool read(const QString &path, ObranoFile *out, QString *errorMessage, DecodeParts parts);
     // The display BMP followed by the 2,793,346 bytes of the file's values.
     // Empty when the frames have the wrong size or the visible BMP does not
     // fit its area.

@@ -1,0 +1,97 @@
+#include "filepieces.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+FilePieces::FilePieces(const QString &path, qint64 minSize, qint64 maxSize)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return;
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || qint64(st.st_size) < minSize
+        || qint64(st.st_size) > maxSize) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_size = qint64(st.st_size);
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(minSize)
+    Q_UNUSED(maxSize)
+#endif
+}
+
+FilePieces::~FilePieces()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+bool FilePieces::read(qint64 pos, qint64 n, void *dst)
+{
+    if (m_fd < 0 || pos < 0 || n < 0 || pos > m_size || n > m_size - pos)
+        return false;
+#ifdef Q_OS_UNIX
+    auto *out = static_cast<char *>(dst);
+    while (n > 0) {
+        const ssize_t got = ::pread(m_fd, out, size_t(n), off_t(pos));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        out += got;
+        pos += got;
+        n -= got;
+    }
+    return true;
+#else
+    Q_UNUSED(dst)
+    return false;
+#endif
+}
+
+bool FilePieces::read(qint64 pos, int n, QByteArray *out)
+{
+    if (n < 0)
+        return false;
+    out->resize(n);
+    return read(pos, qint64(n), out->data());
+}
+
+FilePiecesDevice::FilePiecesDevice(FilePieces &file) : m_file(file)
+{
+    if (file.isOpen())
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 FilePiecesDevice::readData(char *data, qint64 maxSize)
+{
+    const qint64 n = qMin(maxSize, m_file.size() - pos());
+    if (n <= 0)
+        return 0;
+    return m_file.read(pos(), n, data) ? n : -1;
+}
+
+qint64 FilePiecesDevice::writeData(const char *data, qint64 maxSize)
+{
+    Q_UNUSED(data)
+    Q_UNUSED(maxSize)
+    return -1;
+}
