@@ -640,18 +640,27 @@ inline quint32 packed(Rgb c)
 }
 
 // Writes one picture row of width pixels, colourAt(x) giving each pixel's
-// packed colour: four-byte stores (each overwriting the next pixel's first
-// byte, which is written right after), three bytes for the last pixel.
+// packed colour.
 template <typename ColourAt>
 inline void writeRow(uchar *line, int width, ColourAt colourAt)
 {
     int x = 0;
-    for (; x + 1 < width; ++x) {
-        const quint32 c = colourAt(x);
-        std::memcpy(line + 3 * x, &c, 4);
+    uchar *out = line;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // four pixels as twelve bytes: one eight-byte and one four-byte store
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const quint64 c0 = colourAt(x), c1 = colourAt(x + 1), c2 = colourAt(x + 2);
+        const quint32 c3 = colourAt(x + 3);
+        const quint64 first = c0 | (c1 << 24) | (c2 << 48);
+        const quint32 last = quint32(c2 >> 16) | (c3 << 8);
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + 8, &last, 4);
     }
-    const quint32 c = colourAt(x);
-    std::memcpy(line + 3 * x, &c, 3);
+#endif
+    for (; x < width; ++x, out += 3) {
+        const quint32 c = colourAt(x);
+        std::memcpy(out, &c, 3);
+    }
 }
 
 // Codes of isothermCode, in banks of 256: a palette level, a grey
