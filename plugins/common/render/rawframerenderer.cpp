@@ -913,25 +913,51 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 #endif
 
 #if RFR_HAVE_AVX2
-// One 320-pixel row of bank indices (see render320x240): slot, code, level
-// less the detail, sixteen pixels at a time. codes must allow reading one
-// value past the last slot.
-__attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quint8 *detail, const quint16 *codes,
-                                                  int low, int last, quint16 *index)
+// One 320-pixel row of bank indices (see render320x240) of a band with a
+// range, for any mode but 5: each level (clamped raw - low) x 255 / range
+// as a float quotient (numerator below 2^24 and range below 2^17, so its
+// truncation is the integer quotient), its code as isothermCode gives it
+// (io and im: the band's, kept within -1..256 by the caller, which changes
+// no comparison with a level), less the detail, sixteen pixels at a time.
+__attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const quint8 *detail, int low, int range,
+                                                       int mode, int io, int im, bool sameLimits, quint16 *index)
 {
-    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), lastV = _mm256_set1_epi16(static_cast<short>(last));
-    const __m256i lower16 = _mm256_set1_epi32(0xFFFF), levelMask = _mm256_set1_epi16(0xFF);
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)),
+                  rangeV = _mm256_set1_epi16(static_cast<short>(range));
+    const __m256 scale = _mm256_set1_ps(255.0f), divisor = _mm256_set1_ps(float(range));
+    const __m256i ioV = _mm256_set1_epi16(static_cast<short>(io)), imV = _mm256_set1_epi16(static_cast<short>(im));
+    const __m256i grey = _mm256_set1_epi16(GreyCode), plainGrey = _mm256_set1_epi16(PlainGreyCode);
     for (int x = 0; x < 320; x += 16) {
         __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
-        slot = _mm256_min_epu16(slot, lastV);
-        const __m256i s0 = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot));
-        const __m256i s1 = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1));
-        const __m256i c0 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s0, 2), lower16);
-        const __m256i c1 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s1, 2), lower16);
-        const __m256i code = _mm256_permute4x64_epi64(_mm256_packus_epi32(c0, c1), 0xD8);
+        slot = _mm256_min_epu16(slot, rangeV);
+        const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
+        const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
+        const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
+        const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
+        const __m256i level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
+        __m256i bank;
+        switch (mode) {
+        case 2:
+            bank = _mm256_and_si256(_mm256_cmpgt_epi16(level, imV), grey);
+            break;
+        case 3:
+            bank = _mm256_and_si256(_mm256_cmpgt_epi16(ioV, level), grey);
+            break;
+        case 4:
+            if (sameLimits) {
+                bank = grey;
+            } else {
+                const __m256i below = _mm256_cmpgt_epi16(ioV, level);
+                const __m256i above = _mm256_andnot_si256(below, _mm256_cmpgt_epi16(level, imV));
+                bank = _mm256_or_si256(_mm256_and_si256(below, plainGrey), _mm256_and_si256(above, grey));
+            }
+            break;
+        default:
+            bank = _mm256_setzero_si256();
+            break;
+        }
         const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
-        const __m256i level = _mm256_subs_epu16(_mm256_and_si256(code, levelMask), d);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(_mm256_andnot_si256(levelMask, code), level));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(bank, _mm256_subs_epu16(level, d)));
     }
 }
 #endif
@@ -1365,11 +1391,8 @@ struct RawFrameRenderer::Work
     // The codes of every raw slot of band (made again only when the band
     // or the mode changed); null when the range is wider than the frame of
     // n pixels, where a table would cost more than it saves.
-    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    static CodeKey keyOf(const Band &band, int mode, bool sameLimits)
     {
-        const int count = rawSlotCount(band);
-        if (count > n)
-            return nullptr;
         CodeKey key;
         key.low = band.low;
         key.high = band.high;
@@ -1380,8 +1403,29 @@ struct RawFrameRenderer::Work
         key.flat = band.flat;
         key.sameLimits = sameLimits;
         key.mode = mode;
+        return key;
+    }
+
+    // For codes computed without the table: a new generation when the
+    // band or the mode changed (the table is then made again on request).
+    void noteCodes(const Band &band, int mode, bool sameLimits)
+    {
+        const CodeKey key = keyOf(band, mode, sameLimits);
+        if (!(key == codeKey)) {
+            codeKey = key;
+            codesValid = false;
+            ++codesGeneration;
+        }
+    }
+
+    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    {
+        const int count = rawSlotCount(band);
+        if (count > n)
+            return nullptr;
+        const CodeKey key = keyOf(band, mode, sameLimits);
         if (!codesValid || !(key == codeKey)) {
-            slotCode.resize(size_t(count) + 1); // one spare: read (not used) by four-byte gathers
+            slotCode.resize(size_t(count));
             for (int s = 0; s < count; ++s)
                 slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
             codeKey = key;
@@ -1728,8 +1772,18 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const int mode = params.scaleMode;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
-    const quint16 *codes = work.codes(band, mode, sameLimits, n);
-    if (!codes) {
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool direct = avx2 && !band.flat && mode != 5;
+#else
+    const bool direct = false;
+#endif
+    const quint16 *codes = nullptr;
+    if (direct)
+        work.noteCodes(band, mode, sameLimits);
+    else
+        codes = work.codes(band, mode, sameLimits, n);
+    if (!direct && !codes) {
         for (int y = 0; y < Height240; ++y) {
             const quint16 *row = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
@@ -1749,9 +1803,9 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
 #if RFR_HAVE_AVX2
-            static const bool avx2 = __builtin_cpu_supports("avx2");
-            if (avx2) {
-                indexRowAvx2(r, d, codes, low, last, index);
+            if (direct) {
+                levelIndexRowAvx2(r, d, low, last, mode, int(std::clamp<qint64>(band.io, -1, 256)),
+                                  int(std::clamp<qint64>(band.im, -1, 256)), sameLimits, index);
                 writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
                 continue;
             }
