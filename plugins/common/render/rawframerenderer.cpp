@@ -865,6 +865,14 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
 }
 
 #if RFR_HAVE_AVX2
+// std::round of values that are not negative (and below 2^52, or NaN).
+__attribute__((target("avx2"))) inline __m256d roundPositiveAvx2(__m256d v)
+{
+    const __m256d whole = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    return _mm256_add_pd(whole, _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(v, whole), _mm256_set1_pd(0.5), _CMP_GE_OQ),
+                                              _mm256_set1_pd(1.0)));
+}
+
 // One row of the kernel's estimates as in detailLayerInto, sixteen pixels
 // at a time (the same bound holds whatever the lane count); returns the
 // first column left to the caller.
@@ -876,6 +884,8 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
                     ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
     const __m256 va = _mm256_set1_ps(ca), vb = _mm256_set1_ps(cb), vc = _mm256_set1_ps(cc), vd = _mm256_set1_ps(cd),
                  ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
+    const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
+                  onePointFive = _mm256_set1_pd(1.5);
 #define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
 #define RFR_HALF(g, h) \
     _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
@@ -898,11 +908,32 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
             const int reach = _mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ));
             if (!reach)
                 continue;
-            float lanes[8];
-            _mm256_storeu_ps(lanes, sum);
-            for (int k = 0; k < 8; ++k) {
-                if (reach & (1 << k))
-                    out[x + 8 * h + k] = detailFromEstimate(lanes[k], m, x + 8 * h + k, y);
+            // detailFromEstimate four lanes at a time in double; lanes it
+            // leaves open get the exact sum
+            int open = 0;
+            __m128i values[2];
+            for (int q = 0; q < 2; ++q) {
+                const __m256d estimate = _mm256_cvtps_pd(q ? _mm256_extractf128_ps(sum, 1) : _mm256_castps256_ps128(sum));
+                const __m256d lo = _mm256_sub_pd(estimate, slack), hi = _mm256_add_pd(estimate, slack);
+                const __m256d below = _mm256_cmp_pd(hi, four, _CMP_LT_OQ);
+                const __m256d above = _mm256_cmp_pd(lo, four, _CMP_GE_OQ);
+                const __m256d first = roundPositiveAvx2(_mm256_mul_pd(onePointFive, lo));
+                const __m256d last = roundPositiveAvx2(_mm256_mul_pd(onePointFive, hi));
+                const __m256d full = _mm256_cmp_pd(first, top, _CMP_GE_OQ);
+                const __m256d decided = _mm256_or_pd(
+                    below, _mm256_and_pd(above, _mm256_or_pd(full, _mm256_cmp_pd(first, last, _CMP_EQ_OQ))));
+                open |= (~_mm256_movemask_pd(decided) & 15) << (4 * q);
+                // 0 below, 255 when full, else the first rounding
+                const __m256d value = _mm256_andnot_pd(below, _mm256_blendv_pd(first, top, full));
+                values[q] = _mm256_cvttpd_epi32(value);
+            }
+            const __m128i words = _mm_packs_epi32(values[0], values[1]);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x + 8 * h), _mm_packus_epi16(words, words));
+            open &= reach;
+            while (open) {
+                const int k = __builtin_ctz(open);
+                open &= open - 1;
+                out[x + 8 * h + k] = detailExact(m, x + 8 * h + k, y);
             }
         }
     }
@@ -962,6 +993,30 @@ __attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const
 }
 #endif
 
+#if RFR_HAVE_AVX2
+// The level image of detailLayerInto for a range of 1..32767:
+// floor((510 d + range) / (2 range)) for d the raw value less low, kept
+// within 0..range, as a float quotient of integers below 2^24 over a divisor
+// below 2^17, whose truncation is the integer quotient. n: a multiple of 16.
+__attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a)
+{
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
+    const __m256 times = _mm256_set1_ps(510.0f), plus = _mm256_set1_ps(float(range)),
+                 divisor = _mm256_set1_ps(float(2 * range));
+    for (int i = 0; i < n; i += 16) {
+        __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
+        d = _mm256_min_epu16(d, rangeV);
+        const __m256 d0 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(d)));
+        const __m256 d1 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(d, 1)));
+        const __m256i l0 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(d0, times), plus), divisor));
+        const __m256i l1 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(d1, times), plus), divisor));
+        const __m256i words = _mm256_permute4x64_epi64(_mm256_packus_epi32(l0, l1), 0xD8);
+        const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i), bytes);
+    }
+}
+#endif
+
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -975,9 +1030,16 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     quint8 *a = work.levels.data();
 
     // level image
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
     if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
+#if RFR_HAVE_AVX2
+    } else if (avx2 && high - low <= 32767) {
+        levelImageAvx2(raw, n, low, high - low, a);
+#endif
     } else {
         const int range = high - low;
 #if RFR_HAVE_SSE2
@@ -1015,9 +1077,6 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
