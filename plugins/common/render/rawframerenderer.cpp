@@ -745,6 +745,15 @@ inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const _
 inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
 inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < 312; i += 8) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lower + i)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(upper + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_add_epi16(a, b));
+    }
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_sse2
@@ -769,6 +778,17 @@ inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<cons
 inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
 inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    int i = 0;
+    for (; i + 16 <= 312; i += 16) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
+        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
+    }
+    for (; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_avx2
@@ -789,6 +809,11 @@ inline V load(const quint8 *p) { return *p; }
 inline void store(quint8 *p, V v) { *p = v; }
 inline V mn(V a, V b) { return a < b ? a : b; }
 inline V mx(V a, V b) { return a < b ? b : a; }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    for (int i = 0; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_scalar
@@ -905,8 +930,9 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gc, h), vc));
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gb, h), vb));
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ga, h), va));
-            const int reach = _mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ));
-            if (!reach)
+            // nothing reaches 4 - DetailSlack in float: all 0 (below 4
+            // with the slack too)
+            if (!_mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ)))
                 continue;
             // detailFromEstimate four lanes at a time in double; lanes it
             // leaves open get the exact sum
@@ -929,7 +955,6 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
             }
             const __m128i words = _mm_packs_epi32(values[0], values[1]);
             _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x + 8 * h), _mm_packus_epi16(words, words));
-            open &= reach;
             while (open) {
                 const int k = __builtin_ctz(open);
                 open &= open - 1;
