@@ -911,6 +911,12 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
                  ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
     const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
                   onePointFive = _mm256_set1_pd(1.5);
+    auto coarse = [](double k) { return static_cast<short>(std::lround(k * 0.5 * 8192.0)); };
+    auto pair = [](short a, short b) { return int(quint16(a)) | (int(quint16(b)) << 16); };
+    const __m256i wab = _mm256_set1_epi32(pair(coarse(DetailKernel[0][0]), coarse(DetailKernel[0][1]))),
+                  wcd = _mm256_set1_epi32(pair(coarse(DetailKernel[0][2]), coarse(DetailKernel[1][1]))),
+                  wef = _mm256_set1_epi32(pair(coarse(DetailKernel[1][2]), coarse(DetailKernel[2][2])));
+    const __m256i coarseFloor = _mm256_set1_epi32(25600); // 3.125 x 8192
 #define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
 #define RFR_HALF(g, h) \
     _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
@@ -923,6 +929,23 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
         const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
         const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
         const __m256i gf = RFR_AT(m0 + x);
+        // A coarse sum in whole numbers first: weights of 1/8192 steps are
+        // each within 0.5 / 8192 of the kernel's (halved), the six sums
+        // (of 4, 8, 4, 4, 4 and 1 values of at most 510) together at most
+        // 12750, so the coarse figure lies within 0.78 of the true sum; at
+        // or below 3.125 everywhere, all sixteen are 0.
+        {
+            const __m256i lo = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(ga, gb), wab),
+                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(gc, gd), wcd)),
+                _mm256_madd_epi16(_mm256_unpacklo_epi16(ge, gf), wef));
+            const __m256i hi = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(ga, gb), wab),
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(gc, gd), wcd)),
+                _mm256_madd_epi16(_mm256_unpackhi_epi16(ge, gf), wef));
+            if (!_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, coarseFloor), _mm256_cmpgt_epi32(hi, coarseFloor))))
+                continue;
+        }
         for (int h = 0; h < 2; ++h) {
             __m256 sum = _mm256_mul_ps(RFR_HALF(gf, h), vf);
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ge, h), ve));
