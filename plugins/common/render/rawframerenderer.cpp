@@ -829,6 +829,7 @@ struct DetailScratch
     std::vector<quint16> median2;  // twice the median
     std::vector<quint8> planes;    // sorted columns of one row
     std::vector<qint16> sums;      // row sums of the median image
+    std::vector<quint8> plain;     // plain levels nobody asked for
 
     void reserve()
     {
@@ -998,8 +999,10 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 // truncation is the integer quotient), its code as isothermCode gives it
 // (io and im: the band's, kept within -1..256 by the caller, which changes
 // no comparison with a level), less the detail, sixteen pixels at a time.
-__attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const quint8 *detail, int low, int range,
-                                                       int mode, int io, int im, bool sameLimits, quint16 *index)
+// plain: where not null, the row's levels made already (see levelImageAvx2).
+__attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const quint8 *plain, const quint8 *detail,
+                                                       int low, int range, int mode, int io, int im, bool sameLimits,
+                                                       quint16 *index)
 {
     const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)),
                   rangeV = _mm256_set1_epi16(static_cast<short>(range));
@@ -1007,13 +1010,18 @@ __attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const
     const __m256i ioV = _mm256_set1_epi16(static_cast<short>(io)), imV = _mm256_set1_epi16(static_cast<short>(im));
     const __m256i grey = _mm256_set1_epi16(GreyCode), plainGrey = _mm256_set1_epi16(PlainGreyCode);
     for (int x = 0; x < 320; x += 16) {
-        __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
-        slot = _mm256_min_epu16(slot, rangeV);
-        const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
-        const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
-        const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
-        const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
-        const __m256i level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
+        __m256i level;
+        if (plain) {
+            level = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(plain + x)));
+        } else {
+            __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
+            slot = _mm256_min_epu16(slot, rangeV);
+            const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
+            const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
+            const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
+            const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
+            level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
+        }
         __m256i bank;
         switch (mode) {
         case 2:
@@ -1042,25 +1050,39 @@ __attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const
 #endif
 
 #if RFR_HAVE_AVX2
-// The level image of detailLayerInto for a range of 1..32767:
-// floor((510 d + range) / (2 range)) for d the raw value less low, kept
-// within 0..range, as a float quotient of integers below 2^24 over a divisor
-// below 2^17, whose truncation is the integer quotient. n: a multiple of 16.
-__attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a)
+// Sixteen 32-bit values of 0..255, in order, as bytes.
+__attribute__((target("avx2"))) inline __m128i bytesOfWordsAvx2(__m256i l0, __m256i l1)
+{
+    const __m256i words = _mm256_permute4x64_epi64(_mm256_packus_epi32(l0, l1), 0xD8);
+    return _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+}
+
+// The level image of detailLayerInto for a range of 1..32767, and with it
+// each pixel's plain level floor(255 d / range) (into plain), for d the raw
+// value less low kept within 0..range: with 255 d = q range + r, the image
+// level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches
+// range. q is the truncated float quotient (255 d below 2^24, range below
+// 2^17, so it is the integer quotient). n: a multiple of 16.
+__attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
+                                                    quint8 *plain)
 {
     const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
-    const __m256 times = _mm256_set1_ps(510.0f), plus = _mm256_set1_ps(float(range)),
-                 divisor = _mm256_set1_ps(float(2 * range));
+    const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);
+    const __m256 divisor = _mm256_set1_ps(float(range));
     for (int i = 0; i < n; i += 16) {
         __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
         d = _mm256_min_epu16(d, rangeV);
-        const __m256 d0 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(d)));
-        const __m256 d1 = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(d, 1)));
-        const __m256i l0 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(d0, times), plus), divisor));
-        const __m256i l1 = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(d1, times), plus), divisor));
-        const __m256i words = _mm256_permute4x64_epi64(_mm256_packus_epi32(l0, l1), 0xD8);
-        const __m128i bytes = _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i), bytes);
+        __m256i q[2], level[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256i d32 = _mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(d, 1) : _mm256_castsi256_si128(d));
+            const __m256i n255 = _mm256_sub_epi32(_mm256_slli_epi32(d32, 8), d32);
+            q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
+            const __m256i r2 = _mm256_slli_epi32(_mm256_sub_epi32(n255, _mm256_mullo_epi32(q[h], range32)), 1);
+            // + 1 where 2 r > range - 1
+            level[h] = _mm256_sub_epi32(q[h], _mm256_cmpgt_epi32(r2, below));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i), bytesOfWordsAvx2(level[0], level[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(plain + i), bytesOfWordsAvx2(q[0], q[1]));
     }
 }
 #endif
@@ -1068,12 +1090,16 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
-void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work)
+// plain: where not null, receives each pixel's floor(255 d / range) when
+// that comes with the level image (true), else is left alone (false).
+bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work,
+                     quint8 *plain = nullptr)
 {
+    bool plainMade = false;
     constexpr int w = Width320, h = Height240, n = w * h;
     std::fill(detail, detail + n, 0);
     if (!raw)
-        return;
+        return false;
     work.reserve();
     quint8 *a = work.levels.data();
 
@@ -1086,7 +1112,9 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
             a[i] = raw[i] > low ? 255 : 0;
 #if RFR_HAVE_AVX2
     } else if (avx2 && high - low <= 32767) {
-        levelImageAvx2(raw, n, low, high - low, a);
+        work.plain.resize(n);
+        levelImageAvx2(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        plainMade = plain != nullptr;
 #endif
     } else {
         const int range = high - low;
@@ -1220,6 +1248,7 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
             out[x] = detailFromEstimate(sum, m, x, y);
         }
     }
+    return plainMade;
 }
 
 } // namespace
@@ -1448,6 +1477,23 @@ __attribute__((target("avx2"))) bool autoLevelsDirectAvx2(const double *in, int 
 }
 #endif
 
+#if RFR_HAVE_AVX2
+// The first block of sixteen values from i on that holds one above max or
+// below min (NaN never does), or the first index past the last whole block.
+__attribute__((target("avx2"))) int quietBlocksAvx2(const float *temps, int i, int n, float max, float min)
+{
+    const __m256 hi = _mm256_set1_ps(max), lo = _mm256_set1_ps(min);
+    for (; i + 16 <= n; i += 16) {
+        const __m256 a = _mm256_loadu_ps(temps + i), b = _mm256_loadu_ps(temps + i + 8);
+        const __m256 news = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(a, hi, _CMP_GT_OQ), _mm256_cmp_ps(b, hi, _CMP_GT_OQ)),
+                                         _mm256_or_ps(_mm256_cmp_ps(a, lo, _CMP_LT_OQ), _mm256_cmp_ps(b, lo, _CMP_LT_OQ)));
+        if (_mm256_movemask_ps(news))
+            return i;
+    }
+    return i;
+}
+#endif
+
 struct RawFrameRenderer::Work
 {
     // 256 x 192, automatic mode
@@ -1467,6 +1513,8 @@ struct RawFrameRenderer::Work
     double autoClip320 = 0.0;
     bool autoLevels320Valid = false;
     std::vector<quint8> detail;
+    std::vector<quint8> plainLevels; // floor(255 d / range), made with the detail when plainValid
+    bool plainValid = false;
     int detailLow = 0, detailHigh = 0;
     bool detailValid = false;
     DetailScratch detailWork;
@@ -1607,6 +1655,17 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        // as below, blocks of sixteen
+        while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+            for (int k = i; k < i + 16; ++k)
+                visit(k);
+            i += 16;
+        }
+    }
+#endif
 #if RFR_HAVE_SSE2
     // Blocks of eight holding no new extreme (NaN never is one) are passed
     // over whole; the others are walked pixel by pixel.
@@ -1829,7 +1888,9 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // the detail layer depends on the raw frame and its range
     if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
         work.detail.resize(n);
-        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork);
+        work.plainLevels.resize(n);
+        work.plainValid = detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork,
+                                          work.plainLevels.data());
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
         work.detailValid = true;
@@ -1911,8 +1972,10 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             const quint8 *d = detail + y * Width320;
 #if RFR_HAVE_AVX2
             if (direct) {
-                levelIndexRowAvx2(r, d, low, last, mode, int(std::clamp<qint64>(band.io, -1, 256)),
-                                  int(std::clamp<qint64>(band.im, -1, 256)), sameLimits, index);
+                const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
+                levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
+                                  int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
+                                  sameLimits, index);
                 writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
                 continue;
             }
