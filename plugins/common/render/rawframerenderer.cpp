@@ -663,6 +663,44 @@ inline void writeRow(uchar *line, int width, ColourAt colourAt)
     }
 }
 
+// A colour table laid out for writeRowQuads: for each colour c (the bytes
+// r, g, b, 0 in memory order, read as a little-endian number) the parts it
+// gives the twelve bytes of four pixels in each position.
+struct QuadColour
+{
+    quint64 first, second, third; // c, c << 24, c << 48: the first eight bytes
+    quint32 thirdHigh, fourth;    // c >> 16, c << 8: the last four
+};
+
+inline void makeQuadColours(const quint32 *colours, int count, QuadColour *out)
+{
+    for (int i = 0; i < count; ++i) {
+        const quint64 c = colours[i];
+        out[i] = QuadColour{c, c << 24, c << 48, quint32(c >> 16), quint32(c << 8)};
+    }
+}
+
+// writeRow of the colours table[index[x]], four pixels by five table reads.
+template <typename Index>
+inline void writeRowQuads(uchar *line, int width, const Index *index, const QuadColour *table)
+{
+    int x = 0;
+    uchar *out = line;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const QuadColour &c2 = table[index[x + 2]];
+        const quint64 first = table[index[x]].first | table[index[x + 1]].second | c2.third;
+        const quint32 last = c2.thirdHigh | table[index[x + 3]].fourth;
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + 8, &last, 4);
+    }
+#endif
+    for (; x < width; ++x, out += 3) {
+        const quint32 c = quint32(table[index[x]].first);
+        std::memcpy(out, &c, 3);
+    }
+}
+
 // Codes of isothermCode, in banks of 256: a palette level, a grey
 // (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
 // part is free: their banks hold one colour throughout).
@@ -1542,6 +1580,15 @@ struct RawFrameRenderer::Work
     bool pixelIndexValid = false;
     // per render: 256 x 192 colour per raw slot
     std::vector<quint32> slotColour;
+    // per render: the bank's colours for writeRowQuads
+    std::vector<QuadColour> quadBank;
+
+    QuadColour *quadColours(const quint32 *bank)
+    {
+        quadBank.resize(CodeBankSize);
+        makeQuadColours(bank, CodeBankSize, quadBank.data());
+        return quadBank.data();
+    }
 
     // The codes of every raw slot of band (made again only when the band
     // or the mode changed); null when the range is wider than the frame of
@@ -1910,6 +1957,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
         bank[BlackCode + v] = packed(rgbOf(0));
     }
+    QuadColour *quads = work.quadColours(bank);
 
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
@@ -1976,7 +2024,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
                                   int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
                                   sameLimits, index);
-                writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+                writeRowQuads(image->scanLine(y), Width320, index, quads);
                 continue;
             }
 #endif
@@ -2006,7 +2054,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
             }
 #endif
-            writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+            writeRowQuads(image->scanLine(y), Width320, index, quads);
         }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
@@ -2014,6 +2062,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
-        writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+        writeRowQuads(image->scanLine(y), Width320, index, quads);
     }
 }
