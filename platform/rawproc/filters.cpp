@@ -123,11 +123,11 @@ struct IntegerEnhanceWork
 {
     size_t size = 0;
     int width = 0;
-    std::vector<std::int32_t> g;
-    // row sums of the last six rows (a ring) and the running column sums
-    std::vector<std::int32_t> hg, col;
-    std::vector<std::int64_t> hgg, col2;
-    std::vector<double> a, b, ha, hb;
+    std::vector<double> g;         // the frame less its first value
+    std::vector<double> hs, hss;   // row sums of g and g^2, a ring of six rows
+    std::vector<double> col, col2; // their running column sums
+    std::vector<double> a, b;      // one row of the model
+    std::vector<double> ha, hb;    // ordered row sums of a and b, a ring of five rows
     std::vector<double> colCount;
 
     void reserve(size_t n, int w)
@@ -136,105 +136,220 @@ struct IntegerEnhanceWork
             return;
         size = n;
         width = w;
-        g.assign(n, 0);
-        hg.assign(size_t(6) * w, 0);
-        hgg.assign(size_t(6) * w, 0);
-        col.assign(size_t(w), 0);
-        col2.assign(size_t(w), 0);
-        colCount.assign(size_t(w), 0.0);
-        for (std::vector<double> *v : {&a, &b, &ha, &hb})
-            v->assign(n, 0.0);
+        g.assign(n, 0.0);
+        for (std::vector<double> *v : {&hs, &hss})
+            v->assign(size_t(6) * w, 0.0);
+        for (std::vector<double> *v : {&ha, &hb})
+            v->assign(size_t(5) * w, 0.0);
+        for (std::vector<double> *v : {&col, &col2, &a, &b, &colCount})
+            v->assign(size_t(w), 0.0);
     }
 };
 
-// Sums of row over the clipped window x - r..x + r, in any order (the
-// values are integers, so every order gives the same sums).
-template <typename In, typename Out>
-void integerRowSums(const In *in, int width, int r, Out *out)
+// The clipped sum of in over x - r..x + r, added from its left end (the
+// order of orderedRowSums).
+inline double clippedSum(const double *in, int width, int r, int x)
 {
-    Out s = 0;
-    for (int k = 0; k < std::min(width, r); ++k)
-        s += Out(in[k]);
-    for (int x = 0; x < width; ++x) {
-        if (x + r < width)
-            s += Out(in[x + r]);
-        if (x - r - 1 >= 0)
-            s -= Out(in[x - r - 1]);
-        out[x] = s;
-    }
+    double s = 0;
+    const int k1 = std::min(width - 1, x + r);
+    for (int k = std::max(0, x - r); k <= k1; ++k)
+        s += in[k];
+    return s;
 }
+
+// The rows of enhanceIntegerFrame, plain; the AVX forms below do the same
+// operations four pixels at a time. All values of g are whole numbers of at
+// most 2^20, so the sums of g and of its squares are exact in any order.
+struct IntegerRowsPlain
+{
+    static void rowSums(const double *g, int width, double *hs, double *hss)
+    {
+        for (int x = 0; x < width; ++x) {
+            double s = 0, s2 = 0;
+            const int k1 = std::min(width - 1, x + kGuideRadius);
+            for (int k = std::max(0, x - kGuideRadius); k <= k1; ++k) {
+                s += g[k];
+                s2 += g[k] * g[k];
+            }
+            hs[x] = s;
+            hss[x] = s2;
+        }
+    }
+    static void addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2)
+    {
+        for (int x = 0; x < width; ++x) {
+            col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
+            col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
+        }
+    }
+    static void model(const double *col, const double *col2, const double *colCount, double rows, double eps,
+                      int width, double *a, double *b)
+    {
+        for (int x = 0; x < width; ++x) {
+            const double sw = colCount[x] * rows;
+            const double mg = col[x] / sw;
+            const double t = col2[x] / sw - mg * mg;
+            const double var = std::max(0.0, t);
+            a[x] = t / (var + eps);
+            b[x] = mg - a[x] * mg;
+        }
+    }
+    static void rowSumsOrdered(const double *in, int width, double *out) { orderedRowSums(in, width, kGuideRadius, out); }
+    static void mix(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
+                    double rows, const double *g, double origin, double strength, double *out)
+    {
+        for (int x = 0; x < width; ++x) {
+            double sa = 0.0, sb = 0.0;
+            for (int k = 0; k < count; ++k) {
+                sa += ha[k][x];
+                sb += hb[k][x];
+            }
+            const double sw = colCount[x] * rows;
+            const double gv = g[x];
+            const double fit = sa / sw * gv + sb / sw;
+            const double detail = gv - fit;
+            // the frame's value is g + origin, exactly
+            out[x] = (gv + origin) + strength * detail;
+        }
+    }
+};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define RAWPROC_HAVE_AVX 1
 #include <immintrin.h>
 
-// Four lanes of the same IEEE operations as the two-lane loops below (AVX
-// has no fused multiply-add, so every product and sum rounds as before).
-// Each returns the first column it left to the caller.
-__attribute__((target("avx"))) int modelRowAvx(const std::int32_t *sg, const std::int64_t *sgg,
-                                               const double *colCount, double rows, double eps, int width,
-                                               double *a, double *b)
+// Four lanes of the same IEEE operations as IntegerRowsPlain (AVX has no
+// fused multiply-add, so every product and sum rounds as there).
+struct IntegerRowsAvx
 {
-    const __m256d vrows = _mm256_set1_pd(rows), veps = _mm256_set1_pd(eps), zero = _mm256_setzero_pd();
-    int x = 0;
-    for (; x + 3 < width; x += 4) {
-        const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
-        const __m256d s1 = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i *>(sg + x)));
-        const __m256d s2 = _mm256_set_pd(double(sgg[x + 3]), double(sgg[x + 2]), double(sgg[x + 1]), double(sgg[x]));
-        const __m256d mg = _mm256_div_pd(s1, sw);
-        const __m256d t = _mm256_sub_pd(_mm256_div_pd(s2, sw), _mm256_mul_pd(mg, mg));
-        const __m256d pos = _mm256_cmp_pd(zero, t, _CMP_LT_OQ);
-        const __m256d var = _mm256_blendv_pd(zero, t, pos);
-        const __m256d va = _mm256_div_pd(t, _mm256_add_pd(var, veps));
-        _mm256_storeu_pd(a + x, va);
-        _mm256_storeu_pd(b + x, _mm256_sub_pd(mg, _mm256_mul_pd(va, mg)));
-    }
-    return x;
-}
-
-__attribute__((target("avx"))) int mixRowAvx(const double *ha, const double *hb, int width, int y0, int y1,
-                                             const double *colCount, double rows, const std::int32_t *g,
-                                             const double *frame, double strength, double *out)
-{
-    const __m256d vrows = _mm256_set1_pd(rows), vstrength = _mm256_set1_pd(strength);
-    int x = 0;
-    for (; x + 3 < width; x += 4) {
-        __m256d sa = _mm256_setzero_pd(), sb = _mm256_setzero_pd();
-        for (int k = y0; k <= y1; ++k) {
-            sa = _mm256_add_pd(sa, _mm256_loadu_pd(ha + size_t(k) * width + x));
-            sb = _mm256_add_pd(sb, _mm256_loadu_pd(hb + size_t(k) * width + x));
+    __attribute__((target("avx"))) static void rowSums(const double *g, int width, double *hs, double *hss)
+    {
+        const int r = kGuideRadius;
+        if (width < 2 * r + 5) {
+            IntegerRowsPlain::rowSums(g, width, hs, hss);
+            return;
         }
-        const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
-        const __m256d gv = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i *>(g + x)));
-        const __m256d fit = _mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(sa, sw), gv), _mm256_div_pd(sb, sw));
-        const __m256d detail = _mm256_sub_pd(gv, fit);
-        _mm256_storeu_pd(out + x, _mm256_add_pd(_mm256_loadu_pd(frame + x), _mm256_mul_pd(vstrength, detail)));
+        int x = 0;
+        for (; x < r; ++x) {
+            hs[x] = clippedSum(g, width, r, x);
+            double s2 = 0;
+            for (int k = 0; k <= x + r; ++k)
+                s2 += g[k] * g[k];
+            hss[x] = s2;
+        }
+        for (; x + 3 < width - r; x += 4) {
+            const __m256d v0 = _mm256_loadu_pd(g + x - 2), v1 = _mm256_loadu_pd(g + x - 1),
+                          v2 = _mm256_loadu_pd(g + x), v3 = _mm256_loadu_pd(g + x + 1),
+                          v4 = _mm256_loadu_pd(g + x + 2);
+            _mm256_storeu_pd(hs + x, _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(v0, v1), _mm256_add_pd(v2, v3)), v4));
+            const __m256d q = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(v0, v0), _mm256_mul_pd(v1, v1)),
+                                            _mm256_add_pd(_mm256_mul_pd(v2, v2), _mm256_mul_pd(v3, v3)));
+            _mm256_storeu_pd(hss + x, _mm256_add_pd(q, _mm256_mul_pd(v4, v4)));
+        }
+        for (; x < width; ++x) {
+            hs[x] = clippedSum(g, width, r, x);
+            double s2 = 0;
+            for (int k = std::max(0, x - r); k <= std::min(width - 1, x + r); ++k)
+                s2 += g[k] * g[k];
+            hss[x] = s2;
+        }
     }
-    return x;
-}
+    __attribute__((target("avx"))) static void addRow(const double *hs, const double *hss, int width, bool add,
+                                                      double *col, double *col2)
+    {
+        int x = 0;
+        for (; x + 3 < width; x += 4) {
+            const __m256d c = _mm256_loadu_pd(col + x), c2 = _mm256_loadu_pd(col2 + x);
+            const __m256d h = _mm256_loadu_pd(hs + x), h2 = _mm256_loadu_pd(hss + x);
+            _mm256_storeu_pd(col + x, add ? _mm256_add_pd(c, h) : _mm256_sub_pd(c, h));
+            _mm256_storeu_pd(col2 + x, add ? _mm256_add_pd(c2, h2) : _mm256_sub_pd(c2, h2));
+        }
+        for (; x < width; ++x) {
+            col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
+            col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
+        }
+    }
+    __attribute__((target("avx"))) static void model(const double *col, const double *col2, const double *colCount,
+                                                     double rows, double eps, int width, double *a, double *b)
+    {
+        const __m256d vrows = _mm256_set1_pd(rows), veps = _mm256_set1_pd(eps), zero = _mm256_setzero_pd();
+        int x = 0;
+        for (; x + 3 < width; x += 4) {
+            const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
+            const __m256d mg = _mm256_div_pd(_mm256_loadu_pd(col + x), sw);
+            const __m256d t = _mm256_sub_pd(_mm256_div_pd(_mm256_loadu_pd(col2 + x), sw), _mm256_mul_pd(mg, mg));
+            // std::max(0.0, t): t where 0 < t, else 0
+            const __m256d var = _mm256_blendv_pd(zero, t, _mm256_cmp_pd(zero, t, _CMP_LT_OQ));
+            const __m256d va = _mm256_div_pd(t, _mm256_add_pd(var, veps));
+            _mm256_storeu_pd(a + x, va);
+            _mm256_storeu_pd(b + x, _mm256_sub_pd(mg, _mm256_mul_pd(va, mg)));
+        }
+        IntegerRowsPlain::model(col + x, col2 + x, colCount + x, rows, eps, width - x, a + x, b + x);
+    }
+    __attribute__((target("avx"))) static void rowSumsOrdered(const double *in, int width, double *out)
+    {
+        const int r = kGuideRadius;
+        if (width < 2 * r + 5) {
+            orderedRowSums(in, width, r, out);
+            return;
+        }
+        int x = 0;
+        for (; x < r; ++x)
+            out[x] = clippedSum(in, width, r, x);
+        for (; x + 3 < width - r; x += 4) {
+            __m256d s = _mm256_setzero_pd();
+            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x - 2));
+            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x - 1));
+            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x));
+            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x + 1));
+            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x + 2));
+            _mm256_storeu_pd(out + x, s);
+        }
+        for (; x < width; ++x)
+            out[x] = clippedSum(in, width, r, x);
+    }
+    __attribute__((target("avx"))) static void mix(const double *const *ha, const double *const *hb, int count,
+                                                   int width, const double *colCount, double rows, const double *g,
+                                                   double origin, double strength, double *out)
+    {
+        const __m256d vrows = _mm256_set1_pd(rows), vstrength = _mm256_set1_pd(strength),
+                      vorigin = _mm256_set1_pd(origin);
+        int x = 0;
+        for (; x + 3 < width; x += 4) {
+            __m256d sa = _mm256_setzero_pd(), sb = _mm256_setzero_pd();
+            for (int k = 0; k < count; ++k) {
+                sa = _mm256_add_pd(sa, _mm256_loadu_pd(ha[k] + x));
+                sb = _mm256_add_pd(sb, _mm256_loadu_pd(hb[k] + x));
+            }
+            const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
+            const __m256d gv = _mm256_loadu_pd(g + x);
+            const __m256d fit = _mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(sa, sw), gv), _mm256_div_pd(sb, sw));
+            const __m256d detail = _mm256_sub_pd(gv, fit);
+            _mm256_storeu_pd(out + x, _mm256_add_pd(_mm256_add_pd(gv, vorigin), _mm256_mul_pd(vstrength, detail)));
+        }
+        if (x < width) {
+            const double *ra[5], *rb[5];
+            for (int k = 0; k < count; ++k) {
+                ra[k] = ha[k] + x;
+                rb[k] = hb[k] + x;
+            }
+            IntegerRowsPlain::mix(ra, rb, count, width - x, colCount + x, rows, g + x, origin, strength, out + x);
+        }
+    }
+};
 #else
 #define RAWPROC_HAVE_AVX 0
 #endif
 
-// enhanceDetail for a frame that is its own guide and holds only integers
-// within 2^20 of each other (a raw frame as the renderers pass it), giving
-// the same doubles as the general path: every pixel takes part, the window
-// sums of the values and their squares are exact integers (so they are
-// formed as running integer sums), the per-pixel model and the final mix
-// are the same operations on the same values, and the sums of the model's
-// non-integer coefficients keep their order of additions. Returns false
-// (having written nothing) for any other frame.
-bool enhanceIntegerFrame(const double *frame, double strength, double *out, int width, int height)
+// The scan of enhanceIntegerFrame: false unless every value is a whole
+// number within +-2^30 and not -0; g receives each value less origin.
+bool scanIntegerFrame(const double *frame, size_t n, double origin, double *g, double &lo, double &hi)
 {
-    const size_t n = size_t(width) * height;
-    if (n == 0 || width < 1 || height < 1)
-        return false;
-    const double origin = frame[0];
-    double lo = origin, hi = origin;
+    lo = hi = origin;
     size_t i = 0;
 #if RAWPROC_HAVE_SSE2
     {
-        const __m128d low = _mm_set1_pd(-1073741824.0), high = _mm_set1_pd(1073741824.0);
+        const __m128d low = _mm_set1_pd(-1073741824.0), high = _mm_set1_pd(1073741824.0), o = _mm_set1_pd(origin);
         __m128d vlo = _mm_set1_pd(origin), vhi = vlo;
         for (; i + 1 < n; i += 2) {
             const __m128d v = _mm_loadu_pd(frame + i);
@@ -246,6 +361,7 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
                 return false;
             vlo = _mm_min_pd(vlo, v);
             vhi = _mm_max_pd(vhi, v);
+            _mm_storeu_pd(g + i, _mm_sub_pd(v, o));
         }
         double l[2], h[2];
         _mm_storeu_pd(l, vlo);
@@ -263,174 +379,145 @@ bool enhanceIntegerFrame(const double *frame, double strength, double *out, int 
             return false; // -0 would become +0
         lo = std::min(lo, v);
         hi = std::max(hi, v);
+        g[i] = v - origin;
     }
-    if (hi - lo > 1048576.0)
-        return false;
+    return true;
+}
 
-    thread_local IntegerEnhanceWork work;
-    work.reserve(n, width);
-#if RAWPROC_HAVE_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
-#endif
-    std::int32_t *g = work.g.data();
-    const std::int32_t o = std::int32_t(origin);
-    for (size_t k = 0; k < n; ++k)
-        g[k] = std::int32_t(frame[k]) - o;
+// enhanceDetail for a frame that is its own guide and holds only integers
+// within 2^20 of each other (a raw frame as the renderers pass it), giving
+// the same doubles as the general path: every pixel takes part, the window
+// sums of the values and their squares are exact (whole numbers below
+// 2^53, so running sums in any order), the per-pixel model and the final
+// mix are the same operations on the same values, and the sums of the
+// model's non-integer coefficients keep their order of additions. The
+// frame is walked once, a row at a time: each row's model, its row sums
+// and the mix of the row two above it, so the work stays in a few rows.
+// Returns false (having written nothing) for any other frame.
+thread_local IntegerEnhanceWork integerWork;
+
+// The rows of enhanceIntegerFrame over integerWork.g, the frame less
+// origin, whose values lie in [lo, hi].
+template <typename Rows>
+void enhanceCentredFrame(double origin, double lo, double hi, double strength, double *out, int width, int height)
+{
+    IntegerEnhanceWork &work = integerWork;
+    const double *g = work.g.data();
     constexpr int r = kGuideRadius;
-
-    // Row sums of g and g^2 of row k into a ring of six rows; addRow adds
-    // them to (sign 1) or takes them from (sign -1) the running column sums.
-    std::int32_t *col = work.col.data();
-    std::int64_t *col2 = work.col2.data();
-    std::fill(col, col + width, 0);
-    std::fill(col2, col2 + width, 0);
-    auto rowSums = [&](int k) {
-        const std::int32_t *row = g + size_t(k) * width;
-        integerRowSums(row, width, r, work.hg.data() + size_t(k % 6) * width);
-        std::int64_t *sq = work.hgg.data() + size_t(k % 6) * width;
-        // squares summed directly: at most 2^40 each
-        std::int64_t s = 0;
-        for (int x = 0; x < std::min(width, r); ++x)
-            s += std::int64_t(row[x]) * row[x];
-        for (int x = 0; x < width; ++x) {
-            if (x + r < width)
-                s += std::int64_t(row[x + r]) * row[x + r];
-            if (x - r - 1 >= 0)
-                s -= std::int64_t(row[x - r - 1]) * row[x - r - 1];
-            sq[x] = s;
-        }
-    };
-    auto addRow = [&](int k, int sign) {
-        const std::int32_t *h1 = work.hg.data() + size_t(k % 6) * width;
-        const std::int64_t *h2 = work.hgg.data() + size_t(k % 6) * width;
-        int x = 0;
-#if RAWPROC_HAVE_SSE2
-        for (; x + 3 < width; x += 4) {
-            const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h1 + x));
-            const __m128i v2a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h2 + x));
-            const __m128i v2b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h2 + x + 2));
-            __m128i *c1 = reinterpret_cast<__m128i *>(col + x);
-            __m128i *c2a = reinterpret_cast<__m128i *>(col2 + x), *c2b = reinterpret_cast<__m128i *>(col2 + x + 2);
-            if (sign > 0) {
-                _mm_storeu_si128(c1, _mm_add_epi32(_mm_loadu_si128(c1), v1));
-                _mm_storeu_si128(c2a, _mm_add_epi64(_mm_loadu_si128(c2a), v2a));
-                _mm_storeu_si128(c2b, _mm_add_epi64(_mm_loadu_si128(c2b), v2b));
-            } else {
-                _mm_storeu_si128(c1, _mm_sub_epi32(_mm_loadu_si128(c1), v1));
-                _mm_storeu_si128(c2a, _mm_sub_epi64(_mm_loadu_si128(c2a), v2a));
-                _mm_storeu_si128(c2b, _mm_sub_epi64(_mm_loadu_si128(c2b), v2b));
-            }
-        }
-#endif
-        for (; x < width; ++x) {
-            col[x] += sign * h1[x];
-            col2[x] += sign * h2[x];
-        }
-    };
-
     const double range = hi - lo;
     const double eps = std::max(kMinEps, (kEpsFraction * range) * (kEpsFraction * range));
     // pixels of a window: columns times rows of the clipped window
-    auto span = [r](int i, int size) { return std::min(size - 1, i + r) - std::max(0, i - r) + 1; };
-    std::vector<double> &colCount = work.colCount;
+    auto span = [](int i, int size) { return std::min(size - 1, i + r) - std::max(0, i - r) + 1; };
+    double *colCount = work.colCount.data();
     for (int x = 0; x < width; ++x)
-        colCount[size_t(x)] = span(x, width);
+        colCount[x] = span(x, width);
+    double *col = work.col.data(), *col2 = work.col2.data();
+    std::fill(col, col + width, 0.0);
+    std::fill(col2, col2 + width, 0.0);
+    auto ringRow = [&](std::vector<double> &ring, int k, int size) { return ring.data() + size_t(k % size) * width; };
+    auto enter = [&](int k) {
+        double *hs = ringRow(work.hs, k, 6), *hss = ringRow(work.hss, k, 6);
+        Rows::rowSums(g + size_t(k) * width, width, hs, hss);
+        Rows::addRow(hs, hss, width, true, col, col2);
+    };
+    auto leave = [&](int k) { Rows::addRow(ringRow(work.hs, k, 6), ringRow(work.hss, k, 6), width, false, col, col2); };
+    auto mix = [&](int m) {
+        const double *ra[5], *rb[5];
+        int count = 0;
+        for (int k = std::max(0, m - r); k <= std::min(height - 1, m + r); ++k, ++count) {
+            ra[count] = ringRow(work.ha, k, 5);
+            rb[count] = ringRow(work.hb, k, 5);
+        }
+        const size_t base = size_t(m) * width;
+        Rows::mix(ra, rb, count, width, colCount, span(m, height), g + base, origin, strength, out + base);
+    };
 
-    double *a = work.a.data(), *b = work.b.data();
-    for (int k = 0; k < std::min(r, height); ++k) {
-        rowSums(k);
-        addRow(k, 1);
-    }
+    for (int k = 0; k < std::min(r, height); ++k)
+        enter(k);
     for (int y = 0; y < height; ++y) {
         // the column sums over rows y - r..y + r (clipped)
-        if (y + r < height) {
-            rowSums(y + r);
-            addRow(y + r, 1);
-        }
+        if (y + r < height)
+            enter(y + r);
         if (y - r - 1 >= 0)
-            addRow(y - r - 1, -1);
-        const std::int32_t *sg = col;
-        const std::int64_t *sgg = col2;
-        const double rows = span(y, height);
-        const size_t base = size_t(y) * width;
-        int x = 0;
-#if RAWPROC_HAVE_AVX
-        if (avx)
-            x = modelRowAvx(sg, sgg, colCount.data(), rows, eps, width, a + base, b + base);
-#endif
-#if RAWPROC_HAVE_SSE2
-        const __m128d vrows = _mm_set1_pd(rows), veps = _mm_set1_pd(eps), zero = _mm_setzero_pd();
-        for (; x + 1 < width; x += 2) {
-            const size_t i = base + size_t(x);
-            const __m128d sw = _mm_mul_pd(_mm_loadu_pd(&colCount[size_t(x)]), vrows);
-            const __m128d s1 = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(sg + x)));
-            const __m128d s2 = _mm_set_pd(double(sgg[x + 1]), double(sgg[x]));
-            const __m128d mg = _mm_div_pd(s1, sw);
-            const __m128d t = _mm_sub_pd(_mm_div_pd(s2, sw), _mm_mul_pd(mg, mg));
-            // std::max(0.0, t): t where 0 < t, else 0
-            const __m128d pos = _mm_cmplt_pd(zero, t);
-            const __m128d var = _mm_or_pd(_mm_and_pd(pos, t), _mm_andnot_pd(pos, zero));
-            const __m128d va = _mm_div_pd(t, _mm_add_pd(var, veps));
-            _mm_storeu_pd(a + i, va);
-            _mm_storeu_pd(b + i, _mm_sub_pd(mg, _mm_mul_pd(va, mg)));
-        }
-#endif
-        for (; x < width; ++x) {
-            const size_t i = base + size_t(x);
-            const double sw = colCount[size_t(x)] * rows;
-            const double mg = double(sg[x]) / sw;
-            const double t = double(sgg[x]) / sw - mg * mg;
-            const double var = std::max(0.0, t);
-            a[i] = t / (var + eps);
-            b[i] = mg - a[i] * mg;
-        }
+            leave(y - r - 1);
+        Rows::model(col, col2, colCount, span(y, height), eps, width, work.a.data(), work.b.data());
+        Rows::rowSumsOrdered(work.a.data(), width, ringRow(work.ha, y, 5));
+        Rows::rowSumsOrdered(work.b.data(), width, ringRow(work.hb, y, 5));
+        // row y - r has all its rows of coefficient sums now
+        if (y >= r)
+            mix(y - r);
     }
+    for (int m = std::max(0, height - r); m < height; ++m)
+        mix(m);
+}
 
-    double *ha = work.ha.data(), *hb = work.hb.data();
-    for (int y = 0; y < height; ++y) {
-        orderedRowSums(a + size_t(y) * width, width, kGuideRadius, ha + size_t(y) * width);
-        orderedRowSums(b + size_t(y) * width, width, kGuideRadius, hb + size_t(y) * width);
-    }
-    for (int y = 0; y < height; ++y) {
-        const int y0 = std::max(0, y - r), y1 = std::min(height - 1, y + r);
-        const double rows = span(y, height);
-        const size_t base = size_t(y) * width;
-        int x = 0;
+void enhanceCentred(double origin, double lo, double hi, double strength, double *out, int width, int height)
+{
 #if RAWPROC_HAVE_AVX
-        if (avx)
-            x = mixRowAvx(ha, hb, width, y0, y1, colCount.data(), rows, g + base, frame + base, strength, out + base);
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        return enhanceCentredFrame<IntegerRowsAvx>(origin, lo, hi, strength, out, width, height);
 #endif
+    enhanceCentredFrame<IntegerRowsPlain>(origin, lo, hi, strength, out, width, height);
+}
+
+bool enhanceIntegerFrame(const double *frame, double strength, double *out, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    if (n == 0 || width < 1 || height < 1)
+        return false;
+    integerWork.reserve(n, width);
+    double lo = 0, hi = 0;
+    if (!scanIntegerFrame(frame, n, frame[0], integerWork.g.data(), lo, hi) || hi - lo > 1048576.0)
+        return false;
+    enhanceCentred(frame[0], lo, hi, strength, out, width, height);
+    return true;
+}
+
+// enhanceIntegerFrame of a raw frame's values.
+void enhanceRaw(const uint16_t *raw, double strength, double *out, int width, int height)
+{
+    const size_t n = size_t(width) * height;
+    integerWork.reserve(n, width);
+    double *g = integerWork.g.data();
+    const int origin = raw[0];
+    int lo = origin, hi = origin;
+    size_t i = 0;
 #if RAWPROC_HAVE_SSE2
-        const __m128d vrows = _mm_set1_pd(rows), vstrength = _mm_set1_pd(strength);
-        for (; x + 1 < width; x += 2) {
-            __m128d sa = _mm_setzero_pd(), sb = _mm_setzero_pd();
-            for (int k = y0; k <= y1; ++k) {
-                sa = _mm_add_pd(sa, _mm_loadu_pd(ha + size_t(k) * width + x));
-                sb = _mm_add_pd(sb, _mm_loadu_pd(hb + size_t(k) * width + x));
-            }
-            const size_t i = base + size_t(x);
-            const __m128d sw = _mm_mul_pd(_mm_loadu_pd(&colCount[size_t(x)]), vrows);
-            const __m128d gv = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(g + i)));
-            const __m128d fit = _mm_add_pd(_mm_mul_pd(_mm_div_pd(sa, sw), gv), _mm_div_pd(sb, sw));
-            const __m128d detail = _mm_sub_pd(gv, fit);
-            _mm_storeu_pd(out + i, _mm_add_pd(_mm_loadu_pd(frame + i), _mm_mul_pd(vstrength, detail)));
+    {
+        __m128i vlo = _mm_set1_epi16(short(origin)), vhi = vlo;
+        // unsigned order through the sign bit flipped
+        const __m128i flip = _mm_set1_epi16(short(0x8000));
+        vlo = _mm_xor_si128(vlo, flip);
+        vhi = vlo;
+        const __m128i zero = _mm_setzero_si128(), o = _mm_set1_epi32(origin);
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i));
+            const __m128i f = _mm_xor_si128(v, flip);
+            vlo = _mm_min_epi16(vlo, f);
+            vhi = _mm_max_epi16(vhi, f);
+            const __m128i a = _mm_sub_epi32(_mm_unpacklo_epi16(v, zero), o);
+            const __m128i b = _mm_sub_epi32(_mm_unpackhi_epi16(v, zero), o);
+            _mm_storeu_pd(g + i, _mm_cvtepi32_pd(a));
+            _mm_storeu_pd(g + i + 2, _mm_cvtepi32_pd(_mm_srli_si128(a, 8)));
+            _mm_storeu_pd(g + i + 4, _mm_cvtepi32_pd(b));
+            _mm_storeu_pd(g + i + 6, _mm_cvtepi32_pd(_mm_srli_si128(b, 8)));
         }
-#endif
-        for (; x < width; ++x) {
-            double sa = 0.0, sb = 0.0;
-            for (int k = y0; k <= y1; ++k) {
-                sa += ha[size_t(k) * width + x];
-                sb += hb[size_t(k) * width + x];
-            }
-            const size_t i = base + size_t(x);
-            const double sw = colCount[size_t(x)] * rows;
-            const double gv = double(g[i]);
-            const double fit = sa / sw * gv + sb / sw;
-            const double detail = gv - fit;
-            out[i] = frame[i] + strength * detail;
+        uint16_t l8[8], h8[8];
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(l8), _mm_xor_si128(vlo, flip));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(h8), _mm_xor_si128(vhi, flip));
+        for (int k = 0; k < 8; ++k) {
+            lo = std::min(lo, int(l8[k]));
+            hi = std::max(hi, int(h8[k]));
         }
     }
-    return true;
+#endif
+    for (; i < n; ++i) {
+        lo = std::min(lo, int(raw[i]));
+        hi = std::max(hi, int(raw[i]));
+        g[i] = double(int(raw[i]) - origin);
+    }
+    enhanceCentred(double(origin), double(lo), double(hi), strength, out, width, height);
 }
 
 // Detail enhancement of a width x height row-major frame (see TF256_192).
@@ -544,6 +631,19 @@ int mirrorIndex(int i, int size)
 void TF256_192(const double *frameCopy, const double *frame, double strength, double *out)
 {
     enhanceDetail(frameCopy, frame, strength, out, 256, 192);
+}
+
+void enhanceRawFrame(const uint16_t *raw, int width, int height, double strength, double *out)
+{
+    if (!raw || !out || width < 1 || height < 1)
+        return;
+    const size_t n = size_t(width) * height;
+    if (!std::isfinite(strength) || strength == 0.0) {
+        for (size_t i = 0; i < n; ++i)
+            out[i] = raw[i];
+        return;
+    }
+    enhanceRaw(raw, strength, out, width, height);
 }
 
 void TF384_288(const double *frameCopy, const double *frame, double strength, double *out)

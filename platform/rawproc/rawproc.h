@@ -69,6 +69,12 @@ RAWPROC_EXPORT void TF256_192(const double *frameCopy, const double *frame, doub
 // renderer.
 RAWPROC_EXPORT void TF384_288(const double *frameCopy, const double *frame, double strength, double *out);
 
+// The detail enhancement above for a raw frame of width x height values
+// (row-major): out receives the same doubles as TF256_192 (or TF384_288)
+// gives for a frame holding the raw values as doubles, filtered in place.
+// Null pointers or an empty size do nothing.
+RAWPROC_EXPORT void enhanceRawFrame(const uint16_t *raw, int width, int height, double strength, double *out);
+
 // Extends a 320 x 240 frame by 2 pixels on every side.
 //
 // in: 240 rows x 320 columns, column-major (pixel at column x, row y is

@@ -321,6 +321,14 @@ void TstRenderIdentity::stagesSameAsReference()
         std::vector<double> fractional(n);
         for (int i = 0; i < n; ++i)
             fractional[i] = whole[i] + double(nextRandom(seed) % 1000) / 997.0 - 0.5;
+        {
+            // straight from the raw values
+            std::vector<double> got(n, 3.0), want(whole);
+            enhanceRawFrame(raw256.constData(), 256, 192, 0.8, got.data());
+            referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
+            QVERIFY2(std::memcmp(got.data(), want.data(), n * sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("enhancement of raw values, seed %1").arg(seed)));
+        }
         for (const std::vector<double> *frame : {&whole, &fractional}) {
             std::vector<double> got(*frame), want(*frame);
             TF256_192(got.data(), got.data(), 0.8, got.data());

@@ -640,18 +640,65 @@ inline quint32 packed(Rgb c)
 }
 
 // Writes one picture row of width pixels, colourAt(x) giving each pixel's
-// packed colour: four-byte stores (each overwriting the next pixel's first
-// byte, which is written right after), three bytes for the last pixel.
+// packed colour.
 template <typename ColourAt>
 inline void writeRow(uchar *line, int width, ColourAt colourAt)
 {
     int x = 0;
-    for (; x + 1 < width; ++x) {
-        const quint32 c = colourAt(x);
-        std::memcpy(line + 3 * x, &c, 4);
+    uchar *out = line;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // four pixels as twelve bytes: one eight-byte and one four-byte store
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const quint64 c0 = colourAt(x), c1 = colourAt(x + 1), c2 = colourAt(x + 2);
+        const quint32 c3 = colourAt(x + 3);
+        const quint64 first = c0 | (c1 << 24) | (c2 << 48);
+        const quint32 last = quint32(c2 >> 16) | (c3 << 8);
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + 8, &last, 4);
     }
-    const quint32 c = colourAt(x);
-    std::memcpy(line + 3 * x, &c, 3);
+#endif
+    for (; x < width; ++x, out += 3) {
+        const quint32 c = colourAt(x);
+        std::memcpy(out, &c, 3);
+    }
+}
+
+// A colour table laid out for writeRowQuads: for each colour c (the bytes
+// r, g, b, 0 in memory order, read as a little-endian number) the parts it
+// gives the twelve bytes of four pixels in each position.
+struct QuadColour
+{
+    quint64 first, second, third; // c, c << 24, c << 48: the first eight bytes
+    quint32 thirdHigh, fourth;    // c >> 16, c << 8: the last four
+};
+
+inline void makeQuadColours(const quint32 *colours, int count, QuadColour *out)
+{
+    for (int i = 0; i < count; ++i) {
+        const quint64 c = colours[i];
+        out[i] = QuadColour{c, c << 24, c << 48, quint32(c >> 16), quint32(c << 8)};
+    }
+}
+
+// writeRow of the colours table[index[x]], four pixels by five table reads.
+template <typename Index>
+inline void writeRowQuads(uchar *line, int width, const Index *index, const QuadColour *table)
+{
+    int x = 0;
+    uchar *out = line;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (; x + 4 <= width; x += 4, out += 12) {
+        const QuadColour &c2 = table[index[x + 2]];
+        const quint64 first = table[index[x]].first | table[index[x + 1]].second | c2.third;
+        const quint32 last = c2.thirdHigh | table[index[x + 3]].fourth;
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + 8, &last, 4);
+    }
+#endif
+    for (; x < width; ++x, out += 3) {
+        const quint32 c = quint32(table[index[x]].first);
+        std::memcpy(out, &c, 3);
+    }
 }
 
 // Codes of isothermCode, in banks of 256: a palette level, a grey
@@ -736,6 +783,15 @@ inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const _
 inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
 inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < 312; i += 8) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lower + i)), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(upper + i)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_add_epi16(a, b));
+    }
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_sse2
@@ -760,6 +816,17 @@ inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<cons
 inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
 inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    int i = 0;
+    for (; i + 16 <= 312; i += 16) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
+        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
+    }
+    for (; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_avx2
@@ -780,6 +847,11 @@ inline V load(const quint8 *p) { return *p; }
 inline void store(quint8 *p, V v) { *p = v; }
 inline V mn(V a, V b) { return a < b ? a : b; }
 inline V mx(V a, V b) { return a < b ? b : a; }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    for (int i = 0; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
 #include "medianrows.inc"
 } // namespace
 } // namespace median_scalar
@@ -795,6 +867,7 @@ struct DetailScratch
     std::vector<quint16> median2;  // twice the median
     std::vector<quint8> planes;    // sorted columns of one row
     std::vector<qint16> sums;      // row sums of the median image
+    std::vector<quint8> plain;     // plain levels nobody asked for
 
     void reserve()
     {
@@ -856,6 +929,14 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
 }
 
 #if RFR_HAVE_AVX2
+// std::round of values that are not negative (and below 2^52, or NaN).
+__attribute__((target("avx2"))) inline __m256d roundPositiveAvx2(__m256d v)
+{
+    const __m256d whole = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    return _mm256_add_pd(whole, _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(v, whole), _mm256_set1_pd(0.5), _CMP_GE_OQ),
+                                              _mm256_set1_pd(1.0)));
+}
+
 // One row of the kernel's estimates as in detailLayerInto, sixteen pixels
 // at a time (the same bound holds whatever the lane count); returns the
 // first column left to the caller.
@@ -867,6 +948,14 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
                     ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
     const __m256 va = _mm256_set1_ps(ca), vb = _mm256_set1_ps(cb), vc = _mm256_set1_ps(cc), vd = _mm256_set1_ps(cd),
                  ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
+    const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
+                  onePointFive = _mm256_set1_pd(1.5);
+    auto coarse = [](double k) { return static_cast<short>(std::lround(k * 0.5 * 8192.0)); };
+    auto pair = [](short a, short b) { return int(quint16(a)) | (int(quint16(b)) << 16); };
+    const __m256i wab = _mm256_set1_epi32(pair(coarse(DetailKernel[0][0]), coarse(DetailKernel[0][1]))),
+                  wcd = _mm256_set1_epi32(pair(coarse(DetailKernel[0][2]), coarse(DetailKernel[1][1]))),
+                  wef = _mm256_set1_epi32(pair(coarse(DetailKernel[1][2]), coarse(DetailKernel[2][2])));
+    const __m256i coarseFloor = _mm256_set1_epi32(25600); // 3.125 x 8192
 #define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
 #define RFR_HALF(g, h) \
     _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
@@ -879,6 +968,23 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
         const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
         const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
         const __m256i gf = RFR_AT(m0 + x);
+        // A coarse sum in whole numbers first: weights of 1/8192 steps are
+        // each within 0.5 / 8192 of the kernel's (halved), the six sums
+        // (of 4, 8, 4, 4, 4 and 1 values of at most 510) together at most
+        // 12750, so the coarse figure lies within 0.78 of the true sum; at
+        // or below 3.125 everywhere, all sixteen are 0.
+        {
+            const __m256i lo = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(ga, gb), wab),
+                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(gc, gd), wcd)),
+                _mm256_madd_epi16(_mm256_unpacklo_epi16(ge, gf), wef));
+            const __m256i hi = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(ga, gb), wab),
+                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(gc, gd), wcd)),
+                _mm256_madd_epi16(_mm256_unpackhi_epi16(ge, gf), wef));
+            if (!_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, coarseFloor), _mm256_cmpgt_epi32(hi, coarseFloor))))
+                continue;
+        }
         for (int h = 0; h < 2; ++h) {
             __m256 sum = _mm256_mul_ps(RFR_HALF(gf, h), vf);
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ge, h), ve));
@@ -886,14 +992,35 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gc, h), vc));
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gb, h), vb));
             sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ga, h), va));
-            const int reach = _mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ));
-            if (!reach)
+            // nothing reaches 4 - DetailSlack in float: all 0 (below 4
+            // with the slack too)
+            if (!_mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ)))
                 continue;
-            float lanes[8];
-            _mm256_storeu_ps(lanes, sum);
-            for (int k = 0; k < 8; ++k) {
-                if (reach & (1 << k))
-                    out[x + 8 * h + k] = detailFromEstimate(lanes[k], m, x + 8 * h + k, y);
+            // detailFromEstimate four lanes at a time in double; lanes it
+            // leaves open get the exact sum
+            int open = 0;
+            __m128i values[2];
+            for (int q = 0; q < 2; ++q) {
+                const __m256d estimate = _mm256_cvtps_pd(q ? _mm256_extractf128_ps(sum, 1) : _mm256_castps256_ps128(sum));
+                const __m256d lo = _mm256_sub_pd(estimate, slack), hi = _mm256_add_pd(estimate, slack);
+                const __m256d below = _mm256_cmp_pd(hi, four, _CMP_LT_OQ);
+                const __m256d above = _mm256_cmp_pd(lo, four, _CMP_GE_OQ);
+                const __m256d first = roundPositiveAvx2(_mm256_mul_pd(onePointFive, lo));
+                const __m256d last = roundPositiveAvx2(_mm256_mul_pd(onePointFive, hi));
+                const __m256d full = _mm256_cmp_pd(first, top, _CMP_GE_OQ);
+                const __m256d decided = _mm256_or_pd(
+                    below, _mm256_and_pd(above, _mm256_or_pd(full, _mm256_cmp_pd(first, last, _CMP_EQ_OQ))));
+                open |= (~_mm256_movemask_pd(decided) & 15) << (4 * q);
+                // 0 below, 255 when full, else the first rounding
+                const __m256d value = _mm256_andnot_pd(below, _mm256_blendv_pd(first, top, full));
+                values[q] = _mm256_cvttpd_epi32(value);
+            }
+            const __m128i words = _mm_packs_epi32(values[0], values[1]);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x + 8 * h), _mm_packus_epi16(words, words));
+            while (open) {
+                const int k = __builtin_ctz(open);
+                open &= open - 1;
+                out[x + 8 * h + k] = detailExact(m, x + 8 * h + k, y);
             }
         }
     }
@@ -904,25 +1031,96 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 #endif
 
 #if RFR_HAVE_AVX2
-// One 320-pixel row of bank indices (see render320x240): slot, code, level
-// less the detail, sixteen pixels at a time. codes must allow reading one
-// value past the last slot.
-__attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quint8 *detail, const quint16 *codes,
-                                                  int low, int last, quint16 *index)
+// One 320-pixel row of bank indices (see render320x240) of a band with a
+// range, for any mode but 5: each level (clamped raw - low) x 255 / range
+// as a float quotient (numerator below 2^24 and range below 2^17, so its
+// truncation is the integer quotient), its code as isothermCode gives it
+// (io and im: the band's, kept within -1..256 by the caller, which changes
+// no comparison with a level), less the detail, sixteen pixels at a time.
+// plain: where not null, the row's levels made already (see levelImageAvx2).
+__attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const quint8 *plain, const quint8 *detail,
+                                                       int low, int range, int mode, int io, int im, bool sameLimits,
+                                                       quint16 *index)
 {
-    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), lastV = _mm256_set1_epi16(static_cast<short>(last));
-    const __m256i lower16 = _mm256_set1_epi32(0xFFFF), levelMask = _mm256_set1_epi16(0xFF);
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)),
+                  rangeV = _mm256_set1_epi16(static_cast<short>(range));
+    const __m256 scale = _mm256_set1_ps(255.0f), divisor = _mm256_set1_ps(float(range));
+    const __m256i ioV = _mm256_set1_epi16(static_cast<short>(io)), imV = _mm256_set1_epi16(static_cast<short>(im));
+    const __m256i grey = _mm256_set1_epi16(GreyCode), plainGrey = _mm256_set1_epi16(PlainGreyCode);
     for (int x = 0; x < 320; x += 16) {
-        __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
-        slot = _mm256_min_epu16(slot, lastV);
-        const __m256i s0 = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot));
-        const __m256i s1 = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1));
-        const __m256i c0 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s0, 2), lower16);
-        const __m256i c1 = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(codes), s1, 2), lower16);
-        const __m256i code = _mm256_permute4x64_epi64(_mm256_packus_epi32(c0, c1), 0xD8);
+        __m256i level;
+        if (plain) {
+            level = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(plain + x)));
+        } else {
+            __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
+            slot = _mm256_min_epu16(slot, rangeV);
+            const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
+            const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
+            const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
+            const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
+            level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
+        }
+        __m256i bank;
+        switch (mode) {
+        case 2:
+            bank = _mm256_and_si256(_mm256_cmpgt_epi16(level, imV), grey);
+            break;
+        case 3:
+            bank = _mm256_and_si256(_mm256_cmpgt_epi16(ioV, level), grey);
+            break;
+        case 4:
+            if (sameLimits) {
+                bank = grey;
+            } else {
+                const __m256i below = _mm256_cmpgt_epi16(ioV, level);
+                const __m256i above = _mm256_andnot_si256(below, _mm256_cmpgt_epi16(level, imV));
+                bank = _mm256_or_si256(_mm256_and_si256(below, plainGrey), _mm256_and_si256(above, grey));
+            }
+            break;
+        default:
+            bank = _mm256_setzero_si256();
+            break;
+        }
         const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
-        const __m256i level = _mm256_subs_epu16(_mm256_and_si256(code, levelMask), d);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(_mm256_andnot_si256(levelMask, code), level));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(bank, _mm256_subs_epu16(level, d)));
+    }
+}
+#endif
+
+#if RFR_HAVE_AVX2
+// Sixteen 32-bit values of 0..255, in order, as bytes.
+__attribute__((target("avx2"))) inline __m128i bytesOfWordsAvx2(__m256i l0, __m256i l1)
+{
+    const __m256i words = _mm256_permute4x64_epi64(_mm256_packus_epi32(l0, l1), 0xD8);
+    return _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+}
+
+// The level image of detailLayerInto for a range of 1..32767, and with it
+// each pixel's plain level floor(255 d / range) (into plain), for d the raw
+// value less low kept within 0..range: with 255 d = q range + r, the image
+// level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches
+// range. q is the truncated float quotient (255 d below 2^24, range below
+// 2^17, so it is the integer quotient). n: a multiple of 16.
+__attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
+                                                    quint8 *plain)
+{
+    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
+    const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);
+    const __m256 divisor = _mm256_set1_ps(float(range));
+    for (int i = 0; i < n; i += 16) {
+        __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
+        d = _mm256_min_epu16(d, rangeV);
+        __m256i q[2], level[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256i d32 = _mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(d, 1) : _mm256_castsi256_si128(d));
+            const __m256i n255 = _mm256_sub_epi32(_mm256_slli_epi32(d32, 8), d32);
+            q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
+            const __m256i r2 = _mm256_slli_epi32(_mm256_sub_epi32(n255, _mm256_mullo_epi32(q[h], range32)), 1);
+            // + 1 where 2 r > range - 1
+            level[h] = _mm256_sub_epi32(q[h], _mm256_cmpgt_epi32(r2, below));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i), bytesOfWordsAvx2(level[0], level[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(plain + i), bytesOfWordsAvx2(q[0], q[1]));
     }
 }
 #endif
@@ -930,19 +1128,32 @@ __attribute__((target("avx2"))) void indexRowAvx2(const quint16 *raw, const quin
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
-void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work)
+// plain: where not null, receives each pixel's floor(255 d / range) when
+// that comes with the level image (true), else is left alone (false).
+bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work,
+                     quint8 *plain = nullptr)
 {
+    bool plainMade = false;
     constexpr int w = Width320, h = Height240, n = w * h;
     std::fill(detail, detail + n, 0);
     if (!raw)
-        return;
+        return false;
     work.reserve();
     quint8 *a = work.levels.data();
 
     // level image
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
     if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
+#if RFR_HAVE_AVX2
+    } else if (avx2 && high - low <= 32767) {
+        work.plain.resize(n);
+        levelImageAvx2(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        plainMade = plain != nullptr;
+#endif
     } else {
         const int range = high - low;
 #if RFR_HAVE_SSE2
@@ -980,9 +1191,6 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
@@ -1078,6 +1286,7 @@ void detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
             out[x] = detailFromEstimate(sum, m, x, y);
         }
     }
+    return plainMade;
 }
 
 } // namespace
@@ -1113,6 +1322,214 @@ __attribute__((target("avx2"))) int autoLevelsAvx2(const double *enhanced, const
     }
     return i;
 }
+
+__attribute__((target("avx2"))) inline qint64 laneSumAvx2(__m256i a)
+{
+    qint64 four[4];
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(four), a);
+    return four[0] + four[1] + four[2] + four[3];
+}
+
+// The entry of each lane's bin from a table of bins 0..3, 4..7 and 8..9,
+// given each bin's pair of 32-bit halves and whether it is at least 4 / 8.
+__attribute__((target("avx2"))) inline __m256d pickBinAvx2(const __m256i *table, __m256i index, __m256d from4,
+                                                           __m256d from8)
+{
+    __m256d r = _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[0], index));
+    r = _mm256_blendv_pd(r, _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[1], index)), from4);
+    return _mm256_blendv_pd(r, _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[2], index)), from8);
+}
+
+// equalize(in) followed by the final-level rule of the automatic mode (see
+// renderDetailPath), for a frame of finite values that are not all equal
+// and whose edges are ordered; false (nothing written) for any other frame.
+// Three passes, four values at a time: the extremes, the bin counts
+// (vector compares and integer sums, as findBins), then each value's level.
+// Within a bin the level is floor(rise x (v - edge) / width + base); it is
+// estimated as v x slope + intercept, which lies within 3e-8 of that
+// double wherever the bin's slope and intercept keep |v x slope| and
+// |intercept| below 1e8 (else the slope is NaN and so is the estimate);
+// where the estimate leaves the floor in doubt the exact form is taken.
+__attribute__((target("avx2"))) bool autoLevelsDirectAvx2(const double *in, int n, double clipPercent, qint16 *out)
+{
+    if (n < 8)
+        return false;
+    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+    const __m256d infinity = _mm256_set1_pd(std::numeric_limits<double>::infinity());
+    // extremes (the sign of a zero extreme changes no edge and no compare)
+    __m256d vlo = _mm256_set1_pd(in[0]), vhi = vlo, finite = _mm256_cmp_pd(vlo, vlo, _CMP_EQ_OQ);
+    int i = 0;
+    for (; i + 3 < n; i += 4) {
+        const __m256d v = _mm256_loadu_pd(in + i);
+        finite = _mm256_and_pd(finite, _mm256_cmp_pd(_mm256_and_pd(v, absMask), infinity, _CMP_LT_OQ));
+        vlo = _mm256_min_pd(vlo, v);
+        vhi = _mm256_max_pd(vhi, v);
+    }
+    if (_mm256_movemask_pd(finite) != 15)
+        return false;
+    double l4[4], h4[4];
+    _mm256_storeu_pd(l4, vlo);
+    _mm256_storeu_pd(h4, vhi);
+    double lo = std::min(std::min(l4[0], l4[1]), std::min(l4[2], l4[3]));
+    double hi = std::max(std::max(h4[0], h4[1]), std::max(h4[2], h4[3]));
+    for (int k = i; k < n; ++k) {
+        if (!std::isfinite(in[k]))
+            return false;
+        lo = std::min(lo, in[k]);
+        hi = std::max(hi, in[k]);
+    }
+    if (!(hi > lo))
+        return false;
+    double edges[11];
+    for (int k = 0; k <= 10; ++k)
+        edges[k] = (hi - lo) / 10.0 * double(k) + lo;
+    for (int k = 0; k <= 10; ++k) {
+        if (!std::isfinite(edges[k]) || (k > 0 && !(edges[k - 1] <= edges[k])))
+            return false;
+    }
+
+    // the counts, as findBins
+    __m256d e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = _mm256_set1_pd(edges[k]);
+    {
+        __m256i acc[11];
+        for (__m256i &a : acc)
+            a = _mm256_setzero_si256();
+        __m256i accHi = _mm256_setzero_si256();
+        const __m256d top = _mm256_set1_pd(hi);
+        for (i = 0; i + 3 < n; i += 4) {
+            const __m256d v = _mm256_loadu_pd(in + i);
+#pragma GCC unroll 10
+            for (int k = 1; k <= 10; ++k)
+                acc[k] = _mm256_sub_epi64(acc[k], _mm256_castpd_si256(_mm256_cmp_pd(v, e[k], _CMP_GE_OQ)));
+            accHi = _mm256_sub_epi64(accHi, _mm256_castpd_si256(_mm256_and_pd(_mm256_cmp_pd(v, e[10], _CMP_GE_OQ),
+                                                                             _mm256_cmp_pd(v, top, _CMP_EQ_OQ))));
+        }
+        qint64 atLeast[11] = {};
+        for (int k = 1; k <= 10; ++k)
+            atLeast[k] = laneSumAvx2(acc[k]);
+        qint64 pastAtHi = laneSumAvx2(accHi);
+        for (int k = i; k < n; ++k) {
+            for (int j = 1; j <= 10; ++j)
+                atLeast[j] += in[k] >= edges[j];
+            pastAtHi += in[k] >= edges[10] && in[k] == hi;
+        }
+        double count[10];
+        count[0] = double(n - atLeast[1]);
+        for (int b = 1; b <= 8; ++b)
+            count[b] = double(atLeast[b] - atLeast[b + 1]);
+        count[9] = double(atLeast[9] - atLeast[10] + pastAtHi);
+        double levelsAt[11];
+        equalizedLevels(count, n, clipPercent, levelsAt);
+
+        double rise[10], width[10], slope[12] = {}, intercept[12] = {};
+        const double reach = std::max(std::fabs(lo), std::fabs(hi));
+        for (int b = 0; b < 10; ++b) {
+            rise[b] = levelsAt[b + 1] - levelsAt[b];
+            width[b] = edges[b + 1] - edges[b];
+            slope[b] = rise[b] * (1.0 / width[b]);
+            intercept[b] = levelsAt[b] - edges[b] * slope[b];
+            if (!(reach * std::fabs(slope[b]) < 1e8 && std::fabs(intercept[b]) < 1e8))
+                slope[b] = std::numeric_limits<double>::quiet_NaN();
+        }
+        // the exact level of one value (a bin's floor, or 255 past the last edge)
+        auto exactLevel = [&](double v) {
+            if (v >= edges[10])
+                return 255.0;
+            int b = 0;
+            for (int j = 1; j <= 9; ++j)
+                b += v >= edges[j];
+            return std::floor(rise[b] * (v - edges[b]) / width[b] + levelsAt[b]);
+        };
+        auto finalLevel = [](double v, double level) {
+            return static_cast<qint16>(roundHalfAway(std::clamp(v - roundHalfAway(v) + level, 0.0, 255.0)));
+        };
+
+        // bins 0..3, 4..7 and 8..9 of the slopes and intercepts, picked by
+        // the bin's pair of 32-bit halves
+        __m256i slopes[3], intercepts[3];
+        for (int t = 0; t < 3; ++t) {
+            slopes[t] = _mm256_castpd_si256(_mm256_loadu_pd(slope + 4 * t));
+            intercepts[t] = _mm256_castpd_si256(_mm256_loadu_pd(intercept + 4 * t));
+        }
+        const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
+                      limit = _mm256_set1_pd(1e9), top255 = _mm256_set1_pd(255.0), half = _mm256_set1_pd(0.5),
+                      minusHalf = _mm256_set1_pd(-0.5);
+        const __m256i oneHigh = _mm256_set1_epi64x(qint64(1) << 32);
+        constexpr int Trunc = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
+        for (i = 0; i + 3 < n; i += 4) {
+            const __m256d v = _mm256_loadu_pd(in + i);
+            __m256d m[10];
+#pragma GCC unroll 10
+            for (int k = 1; k <= 10; ++k)
+                m[k - 1] = _mm256_cmp_pd(v, e[k], _CMP_GE_OQ);
+            // minus the bin: the sum of the nine inner edges' masks
+            const __m256i bin = _mm256_add_epi64(
+                _mm256_add_epi64(_mm256_add_epi64(_mm256_castpd_si256(m[0]), _mm256_castpd_si256(m[1])),
+                                 _mm256_add_epi64(_mm256_castpd_si256(m[2]), _mm256_castpd_si256(m[3]))),
+                _mm256_add_epi64(_mm256_add_epi64(_mm256_add_epi64(_mm256_castpd_si256(m[4]), _mm256_castpd_si256(m[5])),
+                                                  _mm256_add_epi64(_mm256_castpd_si256(m[6]), _mm256_castpd_si256(m[7]))),
+                                 _mm256_castpd_si256(m[8])));
+            const __m256d past = m[9];
+            const __m256i twice = _mm256_sub_epi64(_mm256_setzero_si256(), _mm256_add_epi64(bin, bin));
+            const __m256i index = _mm256_or_si256(twice, _mm256_add_epi64(_mm256_slli_epi64(twice, 32), oneHigh));
+            const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(v, pickBinAvx2(slopes, index, m[3], m[7])),
+                                                   pickBinAvx2(intercepts, index, m[3], m[7]));
+            // truncated (an estimate past int range fails the range test)
+            const __m256d whole = _mm256_round_pd(estimate, Trunc);
+            __m256d clear = _mm256_and_pd(
+                _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(estimate, whole), margin, _CMP_GT_OQ),
+                              _mm256_cmp_pd(_mm256_sub_pd(_mm256_add_pd(whole, one), estimate), margin, _CMP_GT_OQ)),
+                _mm256_and_pd(_mm256_cmp_pd(estimate, zero, _CMP_GE_OQ), _mm256_cmp_pd(estimate, limit, _CMP_LT_OQ)));
+            clear = _mm256_or_pd(clear, past);
+            __m256d level = _mm256_blendv_pd(whole, top255, past);
+            if (_mm256_movemask_pd(clear) != 15) {
+                double four[4];
+                _mm256_storeu_pd(four, level);
+                const int sure = _mm256_movemask_pd(clear);
+                for (int k = 0; k < 4; ++k) {
+                    if (!(sure & (1 << k)))
+                        four[k] = exactLevel(in[i + k]);
+                }
+                level = _mm256_loadu_pd(four);
+            }
+            // roundHalfAway of finite values as in autoLevelsAvx2, with the
+            // whole part truncated in double
+            const __m256d t = _mm256_round_pd(v, Trunc);
+            const __m256d rest = _mm256_sub_pd(v, t);
+            const __m256d rounded = _mm256_sub_pd(_mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(rest, half, _CMP_GE_OQ), one)),
+                                                  _mm256_and_pd(_mm256_cmp_pd(rest, minusHalf, _CMP_LE_OQ), one));
+            __m256d x = _mm256_add_pd(_mm256_sub_pd(v, rounded), level);
+            x = _mm256_blendv_pd(x, zero, _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
+            x = _mm256_blendv_pd(x, top255, _mm256_cmp_pd(top255, x, _CMP_LT_OQ));
+            const __m256d w = _mm256_round_pd(x, Trunc);
+            const __m256d up = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(x, w), half, _CMP_GE_OQ), one);
+            const __m128i final = _mm256_cvttpd_epi32(_mm256_add_pd(w, up));
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packs_epi32(final, final));
+        }
+        for (; i < n; ++i)
+            out[i] = finalLevel(in[i], exactLevel(in[i]));
+    }
+    return true;
+}
+#endif
+
+#if RFR_HAVE_AVX2
+// The first block of sixteen values from i on that holds one above max or
+// below min (NaN never does), or the first index past the last whole block.
+__attribute__((target("avx2"))) int quietBlocksAvx2(const float *temps, int i, int n, float max, float min)
+{
+    const __m256 hi = _mm256_set1_ps(max), lo = _mm256_set1_ps(min);
+    for (; i + 16 <= n; i += 16) {
+        const __m256 a = _mm256_loadu_ps(temps + i), b = _mm256_loadu_ps(temps + i + 8);
+        const __m256 news = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(a, hi, _CMP_GT_OQ), _mm256_cmp_ps(b, hi, _CMP_GT_OQ)),
+                                         _mm256_or_ps(_mm256_cmp_ps(a, lo, _CMP_LT_OQ), _mm256_cmp_ps(b, lo, _CMP_LT_OQ)));
+        if (_mm256_movemask_ps(news))
+            return i;
+    }
+    return i;
+}
 #endif
 
 struct RawFrameRenderer::Work
@@ -1134,6 +1551,8 @@ struct RawFrameRenderer::Work
     double autoClip320 = 0.0;
     bool autoLevels320Valid = false;
     std::vector<quint8> detail;
+    std::vector<quint8> plainLevels; // floor(255 d / range), made with the detail when plainValid
+    bool plainValid = false;
     int detailLow = 0, detailHigh = 0;
     bool detailValid = false;
     DetailScratch detailWork;
@@ -1161,15 +1580,21 @@ struct RawFrameRenderer::Work
     bool pixelIndexValid = false;
     // per render: 256 x 192 colour per raw slot
     std::vector<quint32> slotColour;
+    // per render: the bank's colours for writeRowQuads
+    std::vector<QuadColour> quadBank;
+
+    QuadColour *quadColours(const quint32 *bank)
+    {
+        quadBank.resize(CodeBankSize);
+        makeQuadColours(bank, CodeBankSize, quadBank.data());
+        return quadBank.data();
+    }
 
     // The codes of every raw slot of band (made again only when the band
     // or the mode changed); null when the range is wider than the frame of
     // n pixels, where a table would cost more than it saves.
-    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    static CodeKey keyOf(const Band &band, int mode, bool sameLimits)
     {
-        const int count = rawSlotCount(band);
-        if (count > n)
-            return nullptr;
         CodeKey key;
         key.low = band.low;
         key.high = band.high;
@@ -1180,8 +1605,29 @@ struct RawFrameRenderer::Work
         key.flat = band.flat;
         key.sameLimits = sameLimits;
         key.mode = mode;
+        return key;
+    }
+
+    // For codes computed without the table: a new generation when the
+    // band or the mode changed (the table is then made again on request).
+    void noteCodes(const Band &band, int mode, bool sameLimits)
+    {
+        const CodeKey key = keyOf(band, mode, sameLimits);
+        if (!(key == codeKey)) {
+            codeKey = key;
+            codesValid = false;
+            ++codesGeneration;
+        }
+    }
+
+    const quint16 *codes(const Band &band, int mode, bool sameLimits, int n)
+    {
+        const int count = rawSlotCount(band);
+        if (count > n)
+            return nullptr;
+        const CodeKey key = keyOf(band, mode, sameLimits);
         if (!codesValid || !(key == codeKey)) {
-            slotCode.resize(size_t(count) + 1); // one spare: read (not used) by four-byte gathers
+            slotCode.resize(size_t(count));
             for (int s = 0; s < count; ++s)
                 slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
             codeKey = key;
@@ -1231,7 +1677,7 @@ void RawFrameRenderer::render384x288(const quint16 *source, const FrameStats &st
     // modes render as it
     if (p.scaleMode < 2 || p.scaleMode > 5)
         p.scaleMode = 0;
-    renderDetailPath(source, stats, p, image, Width384, Height288, &TF384_288, true);
+    renderDetailPath(source, stats, p, image, Width384, Height288, true);
 }
 
 FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height)
@@ -1256,6 +1702,17 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        // as below, blocks of sixteen
+        while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+            for (int k = i; k < i + 16; ++k)
+                visit(k);
+            i += 16;
+        }
+    }
+#endif
 #if RFR_HAVE_SSE2
     // Blocks of eight holding no new extreme (NaN never is one) are passed
     // over whole; the others are walked pixel by pixel.
@@ -1324,11 +1781,11 @@ void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high,
 void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
                                      QImage *image)
 {
-    renderDetailPath(raw, stats, params, image, Width256, Height192, &TF256_192, false);
+    renderDetailPath(raw, stats, params, image, Width256, Height192, false);
 }
 
 void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
-                                        QImage *image, int width, int height, DetailFilter filter, bool lifted)
+                                        QImage *image, int width, int height, bool lifted)
 {
     const int n = width * height;
     Work &work = *m_work;
@@ -1344,19 +1801,26 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         // the enhanced frame depends on the raw frame alone, its levels
         // also on the clip limit
         if (!work.enhancedValid) {
-            work.enhanced.assign(raw, raw + n);
-            filter(work.enhanced.data(), work.enhanced.data(), 0.8, work.enhanced.data());
+            work.enhanced.resize(n);
+            enhanceRawFrame(raw, width, height, 0.8, work.enhanced.data());
             work.enhancedValid = true;
             work.autoLevelsValid = false;
         }
         const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
+        work.autoLevels.resize(n);
+#if RFR_HAVE_AVX2_EQ
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if ((!work.autoLevelsValid || work.autoClip != clip) && avx2
+            && autoLevelsDirectAvx2(work.enhanced.data(), n, clip, work.autoLevels.data())) {
+            work.autoClip = clip;
+            work.autoLevelsValid = true;
+        }
+#endif
         if (!work.autoLevelsValid || work.autoClip != clip) {
             work.levels.resize(n);
-            work.autoLevels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
             int i = 0;
 #if RFR_HAVE_AVX2_EQ
-            static const bool avx2 = __builtin_cpu_supports("avx2");
             if (avx2)
                 i = autoLevelsAvx2(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
 #endif
@@ -1471,7 +1935,9 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // the detail layer depends on the raw frame and its range
     if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
         work.detail.resize(n);
-        detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork);
+        work.plainLevels.resize(n);
+        work.plainValid = detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork,
+                                          work.plainLevels.data());
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
         work.detailValid = true;
@@ -1491,6 +1957,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
         bank[BlackCode + v] = packed(rgbOf(0));
     }
+    QuadColour *quads = work.quadColours(bank);
 
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
@@ -1521,8 +1988,18 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const int mode = params.scaleMode;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
-    const quint16 *codes = work.codes(band, mode, sameLimits, n);
-    if (!codes) {
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool direct = avx2 && !band.flat && mode != 5;
+#else
+    const bool direct = false;
+#endif
+    const quint16 *codes = nullptr;
+    if (direct)
+        work.noteCodes(band, mode, sameLimits);
+    else
+        codes = work.codes(band, mode, sameLimits, n);
+    if (!direct && !codes) {
         for (int y = 0; y < Height240; ++y) {
             const quint16 *row = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
@@ -1542,10 +2019,12 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
 #if RFR_HAVE_AVX2
-            static const bool avx2 = __builtin_cpu_supports("avx2");
-            if (avx2) {
-                indexRowAvx2(r, d, codes, low, last, index);
-                writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+            if (direct) {
+                const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
+                levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
+                                  int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
+                                  sameLimits, index);
+                writeRowQuads(image->scanLine(y), Width320, index, quads);
                 continue;
             }
 #endif
@@ -1575,7 +2054,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
             }
 #endif
-            writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+            writeRowQuads(image->scanLine(y), Width320, index, quads);
         }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
@@ -1583,6 +2062,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
-        writeRow(image->scanLine(y), Width320, [&](int x) { return bank[index[x]]; });
+        writeRowQuads(image->scanLine(y), Width320, index, quads);
     }
 }

@@ -89,9 +89,8 @@ public:
 
 private:
     struct Work;
-    using DetailFilter = void (*)(const double *, const double *, double, double *);
     void renderDetailPath(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image,
-                          int width, int height, DetailFilter filter, bool lifted);
+                          int width, int height, bool lifted);
     void render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
     void render320x240(const quint16 *raw, const FrameStats &stats, const RenderParams &params, QImage *image);
 
