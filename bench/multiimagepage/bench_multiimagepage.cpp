@@ -91,7 +91,7 @@ void BM_ChartUnitChange(benchmark::State &state)
     }
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
-BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_SortRebuild(benchmark::State &state)
 {
@@ -141,15 +141,15 @@ void BM_UnitChangeWithReload(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_TablesAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SortRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeWithReload)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
