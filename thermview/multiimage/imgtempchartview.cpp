@@ -53,7 +53,11 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::PointingHandCursor);
     setRenderHint(QPainter::Antialiasing);
+    // Every rebuild moves most of the chart: one rectangle repainted whole
+    // costs less than the pieces' region, and the view fills its own
+    // background, so the page's panels under it are not painted first.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_lastMove.start();
 
     m_chart = new QChart;
@@ -62,6 +66,7 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->setBackgroundRoundness(0);
     m_chart->setDropShadowEnabled(false);
+    m_chart->setBackgroundVisible(false);   // drawBackground() paints it
     scene()->addItem(m_chart);
 
     // The chart library's axes hold the ranges, ticks, categories and title
@@ -217,21 +222,25 @@ void ImgTempChartView::updateChart(int sortType)
     m_chart->show();
 }
 
+QRectF ImgTempChartView::chartContentRect() const
+{
+    // the chart's rectangle less the layout's margins (where the chart
+    // library puts its background) and the chart's own margins (none)
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (m_chart->layout())
+        m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins margins = m_chart->margins();
+    return m_chart->mapRectToScene(QRectF(QPointF(0, 0), m_chart->size()))
+        .adjusted(left + margins.left(), top + margins.top(), -right - margins.right(), -bottom - margins.bottom());
+}
+
 void ImgTempChartView::arrangeAxes()
 {
     m_axes->setTempScale(m_yAxis->min(), m_yAxis->max(), m_yAxis->tickAnchor(), m_yAxis->tickInterval(),
                          m_yAxis->labelFormat());
     m_axes->setTitle(m_yAxis->titleText());
     m_axes->setImageCount(m_imageCount);
-    // the chart's rectangle less the layout's and the chart's margins
-    qreal left = 0, top = 0, right = 0, bottom = 0;
-    if (m_chart->layout())
-        m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
-    const QMargins margins = m_chart->margins();
-    const QRectF content = QRectF(QPointF(0, 0), m_chart->size())
-                               .adjusted(left + margins.left(), top + margins.top(), -right - margins.right(),
-                                         -bottom - margins.bottom());
-    const QRectF plot = m_axes->arrange(content);
+    const QRectF plot = m_axes->arrange(chartContentRect());
     if (plot.isValid() && plot != m_chart->plotArea())
         m_chart->setPlotArea(plot);
     m_series->setDomain(plot, m_xAxis->min(), m_xAxis->max(), m_yAxis->min(), m_yAxis->max());
@@ -402,6 +411,17 @@ void ImgTempChartView::resizeEvent(QResizeEvent *event)
         m_callout->setZValue(11);
     }
     QGraphicsView::resizeEvent(event);
+}
+
+void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // the view's background, and the chart's (hidden, so that an equal
+    // colour is not filled twice) inside the chart's margins
+    const QBrush view = viewport()->palette().brush(viewport()->backgroundRole());
+    painter->fillRect(rect, view);
+    const QBrush chart = m_chart->backgroundBrush();
+    if (chart != view && m_chart->isVisible())
+        painter->fillRect(rect & chartContentRect(), chart);
 }
 
 void ImgTempChartView::changeEvent(QEvent *event)

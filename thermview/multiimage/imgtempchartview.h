@@ -91,6 +91,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void updatePlotEnds();
@@ -98,6 +99,7 @@ private:
     // Hands the axes' state to the axes item, lays the chart out from it
     // and maps the series onto the new plot area.
     void arrangeAxes();
+    QRectF chartContentRect() const;
     void setSegmentCount(int count);
     QString tempAxisTitle() const;
 
