@@ -3,7 +3,8 @@
 //
 // Measured: what a sort and a unit change cost the page (image list, chart,
 // both tables, labels), against rebuilding the two tables alone, the part
-// of the work every rebuild must do in any case. Each is measured twice:
+// of the work every rebuild must do in any case (for the unit change, the
+// tables alone after the same unit switch). Each is measured twice:
 // the rebuild call alone, and the rebuild followed by the event processing
 // it causes (the chart's and tables' deferred layout and the repaint), which
 // is what the user waits for. The unit change is also measured with the
@@ -65,6 +66,27 @@ void BM_TablesAlone(benchmark::State &state)
         g_page->updateCountInfoTable(false);
         settle(withEvents);
     }
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
+// The tables alone again, each time in the other unit, the setting stored
+// with the timing paused as in BM_UnitChangeRebuild: the baseline of the
+// unit change. Storing the setting writes and syncs a file, which leaves the
+// caches cold for what follows; the two must pay for that alike.
+void BM_TablesAloneUnitChange(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        state.PauseTiming();
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        state.ResumeTiming();
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+        settle(withEvents);
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
     state.counters["images"] = gMImgManager.imgCount();
 }
 
@@ -141,6 +163,8 @@ void BM_UnitChangeWithReload(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_TablesAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TablesAloneUnitChange)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
