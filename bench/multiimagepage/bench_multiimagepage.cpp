@@ -3,7 +3,8 @@
 //
 // Measured: what a sort and a unit change cost the page (image list, chart,
 // both tables, labels), against rebuilding the two tables alone, the part
-// of the work every rebuild must do in any case. Each is measured twice:
+// of the work every rebuild must do in any case (for the unit change, the
+// tables alone after the same unit switch). Each is measured twice:
 // the rebuild call alone, and the rebuild followed by the event processing
 // it causes (the chart's and tables' deferred layout and the repaint), which
 // is what the user waits for. The unit change is also measured with the
@@ -68,6 +69,27 @@ void BM_TablesAlone(benchmark::State &state)
     state.counters["images"] = gMImgManager.imgCount();
 }
 
+// The tables alone again, each time in the other unit, the setting stored
+// with the timing paused as in BM_UnitChangeRebuild: the baseline of the
+// unit change. Storing the setting writes and syncs a file, which leaves the
+// caches cold for what follows; the two must pay for that alike.
+void BM_TablesAloneUnitChange(benchmark::State &state)
+{
+    const bool withEvents = state.range(0);
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        state.PauseTiming();
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        state.ResumeTiming();
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+        settle(withEvents);
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    state.counters["images"] = gMImgManager.imgCount();
+}
+
 void BM_ChartAlone(benchmark::State &state)
 {
     const bool withEvents = state.range(0);
@@ -91,7 +113,7 @@ void BM_ChartUnitChange(benchmark::State &state)
     }
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
 }
-BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_SortRebuild(benchmark::State &state)
 {
@@ -141,15 +163,17 @@ void BM_UnitChangeWithReload(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_TablesAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TablesAloneUnitChange)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SortRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeWithReload)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

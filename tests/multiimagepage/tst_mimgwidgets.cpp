@@ -9,12 +9,16 @@
 #include "multiimage/mimgmanager.h"
 #include "multiimage/mimgsortbutton.h"
 #include "multiimage/tempcallout.h"
+#include "multiimage/tempchartaxes.h"
+#include "multiimage/tempchartseries.h"
 
 #include <cf.h>
 #include <selectbutton.h>
 
 #include <QGraphicsLineItem>
 #include <QMenu>
+#include <QPainter>
+#include <QPicture>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtCharts/QCategoryAxis>
@@ -86,6 +90,11 @@ private slots:
     void calloutPlacement();
     void calloutLeavesHiddenTargetsOut();
     void hoverFollowsTheNearestImage();
+    void tempAxisLabelsOnRoundSteps_data();
+    void tempAxisLabelsOnRoundSteps();
+    void widerLabelsMoveThePlotRight();
+    void segmentsDrawnWhereTheHoverPoints();
+    void recordedPictureMatchesTheView();
 
 private:
     QTemporaryDir m_home;
@@ -268,19 +277,27 @@ void TestMimgWidgets::gapsSplitTheLineIntoSegments()
     view.updateChart(1);
     QCOMPARE(view.lineList().size(), 3);
     QCOMPARE(view.markerList().size(), 3);
-    QCOMPARE(view.chart()->series().size(), 6);
+    // the segments are drawn by the view's own item, the chart holds none
+    QCOMPARE(view.chart()->series().size(), 0);
+    QCOMPARE(view.seriesItem()->segmentCount(), 3);
     const QVector<QPointF> expected{{0, 30}, {2, 32}, {4, 35}};
     for (int k = 0; k < 3; ++k) {
         QCOMPARE(view.lineList().at(k)->pointsVector(), QVector<QPointF>{expected.at(k)});
         QCOMPARE(view.markerList().at(k)->pointsVector(), QVector<QPointF>{expected.at(k)});
         QCOMPARE(view.segmentTargets().at(k), 3);
         QCOMPARE(view.lineList().at(k)->pen().color(), QColor(0x0E2C82));
+        const TempChartSeries::Segment &drawn = view.seriesItem()->segment(k);
+        QCOMPARE(drawn.points, QVector<QPointF>{expected.at(k)});
+        QCOMPARE(drawn.linePen.color(), QColor(0x0E2C82));
+        QCOMPARE(drawn.markerBrush.color(), QColor(0x0E2C82));
+        QCOMPARE(drawn.markerPen.color(), QColor(Qt::black));
     }
     // the gaps close: one run, the series reused and the rest let go
     loadStore({30.0f, 31.0f, 32.0f, 33.0f, 35.0f});
     view.updateChart(1);
     QCOMPARE(view.lineList().size(), 1);
-    QCOMPARE(view.chart()->series().size(), 2);
+    QCOMPARE(view.seriesItem()->segmentCount(), 1);
+    QCOMPARE(view.seriesItem()->segment(0).points.size(), 5);
     QCOMPARE(view.lineList().first()->count(), 5);
 }
 
@@ -442,6 +459,130 @@ void TestMimgWidgets::hoverFollowsTheNearestImage()
     QVERIFY(!view.callout()->isVisible());
     view.showHoverItems();
     QVERIFY(view.callout()->isVisible() && view.hoverLine()->isVisible());
+}
+
+void TestMimgWidgets::tempAxisLabelsOnRoundSteps_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("21.4 to 36.7") << QStringLiteral("℃") << QVector<float>{21.4f, 36.7f, 30.0f}
+                                  << QStringList{"20", "25", "30", "35"};
+    QTest::newRow("one value, steps of 1") << QStringLiteral("℃") << QVector<float>{25.0f}
+                                           << QStringList{"23", "24", "25", "26", "27"};
+    QTest::newRow("below zero") << QStringLiteral("℃") << QVector<float>{-5.3f, 4.2f}
+                                << QStringList{"-5", "0", "5"};
+    QTest::newRow("30 and 40 in Fahrenheit") << QStringLiteral("℉") << QVector<float>{30.0f, 40.0f}
+                                             << QStringList{"85", "90", "95", "100", "105"};
+}
+
+void TestMimgWidgets::tempAxisLabelsOnRoundSteps()
+{
+    QFETCH(QString, unit);
+    QFETCH(QVector<float>, values);
+    QFETCH(QStringList, labels);
+    CF::SRTE_UnitTemp(unit);
+    loadStore(values);
+    ImgTempChartView view;
+    view.resize(870, 489);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    // every round step is labelled in full, bottom to top
+    QCOMPARE(view.axesItem()->tempLabelTexts(), labels);
+    QCOMPARE(view.axesItem()->title(), QStringLiteral("温度( %1 )").arg(unit));
+    QStringList images;
+    for (int i = 1; i <= values.size(); ++i)
+        images.append(QString::number(i));
+    QCOMPARE(view.axesItem()->imageLabelTexts(), images);
+    QCOMPARE(view.chart()->plotArea(), view.axesItem()->plotArea());
+}
+
+void TestMimgWidgets::widerLabelsMoveThePlotRight()
+{
+    // "35" in Celsius, "100" in Fahrenheit: the plot makes room for the
+    // widest label rather than cutting it short
+    loadStore({30.0f, 37.0f});
+    ImgTempChartView view;
+    view.resize(870, 489);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    const QRectF celsius = view.chart()->plotArea();
+    QVERIFY(!view.axesItem()->tempLabelTexts().contains(QStringLiteral("100")));
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    view.updateChart(1);
+    const QRectF fahrenheit = view.chart()->plotArea();
+    QVERIFY(view.axesItem()->tempLabelTexts().contains(QStringLiteral("100")));
+    QVERIFY(fahrenheit.left() > celsius.left());
+    QCOMPARE(fahrenheit.right(), celsius.right());
+    QCOMPARE(fahrenheit.top(), celsius.top());
+    QCOMPARE(fahrenheit.bottom(), celsius.bottom());
+}
+
+void TestMimgWidgets::segmentsDrawnWhereTheHoverPoints()
+{
+    loadStore({30, Absent, 32, 33, 34});
+    ImgTempChartView view;
+    view.resize(800, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    const TempChartSeries *series = view.seriesItem();
+    QCOMPARE(series->segmentCount(), 2);
+    for (int k = 0; k < series->segmentCount(); ++k) {
+        for (int i = 0; i < series->segment(k).points.size(); ++i) {
+            const QPointF value = series->segment(k).points.at(i);
+            const QPointF at = view.scenePosition(value.x(), value.y());
+            QVERIFY2(QLineF(series->mappedPoint(k, i), at).length() < 1e-6, qPrintable(QStringLiteral("%1/%2").arg(k).arg(i)));
+        }
+    }
+    // after a resize the points follow the new plot area
+    view.resize(600, 400);
+    QTRY_COMPARE(view.chart()->size(), QSizeF(view.viewport()->size()));
+    const QPointF last = series->segment(1).points.last();
+    QVERIFY(QLineF(series->mappedPoint(1, 2), view.scenePosition(last.x(), last.y())).length() < 1e-6);
+}
+
+void TestMimgWidgets::recordedPictureMatchesTheView()
+{
+    // The report records the chart as drawing commands (markers as shapes);
+    // on screen markers are copied from small pictures. Both must agree.
+    QVector<float> values;
+    for (int i = 0; i < 12; ++i)
+        values.append(20.0f + (i * 7) % 11 + i * 0.37f);
+    loadStore(values);
+    ImgTempChartView view;
+    view.resize(700, 420);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPicture picture = view.chartPicture();
+    QImage replayed(shown.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    QPainter painter(&replayed);
+    painter.setRenderHint(QPainter::Antialiasing);   // as a report page paints
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    // the plot with its lines and markers (rotated glyphs of the title
+    // come out differently from a recorded picture anyway)
+    int marked = 0;
+    int far = 0;
+    const QColor marker = view.seriesItem()->segment(0).markerBrush.color();
+    const QRect plot = view.chart()->plotArea().toAlignedRect().adjusted(-8, -8, 8, 8) & shown.rect();
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = replayed.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 48 || qAbs(qGreen(a) - qGreen(b)) > 48 || qAbs(qBlue(a) - qBlue(b)) > 48)
+                ++far;
+            if (a == marker.rgb())
+                ++marked;
+        }
+    }
+    QVERIFY(marked > 12 * 20);   // the markers' insides are there
+    QCOMPARE(far, 0);
 }
 
 QTEST_MAIN(TestMimgWidgets)

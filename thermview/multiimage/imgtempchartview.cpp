@@ -3,6 +3,8 @@
 #include "mimgmanager.h"
 #include "mimgvocabulary.h"
 #include "tempcallout.h"
+#include "tempchartaxes.h"
+#include "tempchartseries.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -51,6 +53,11 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::PointingHandCursor);
     setRenderHint(QPainter::Antialiasing);
+    // Every rebuild moves most of the chart: one rectangle repainted whole
+    // costs less than the pieces' region, and the view fills its own
+    // background, so the page's panels under it are not painted first.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_lastMove.start();
 
     m_chart = new QChart;
@@ -59,7 +66,35 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->setBackgroundRoundness(0);
     m_chart->setDropShadowEnabled(false);
+    m_chart->setBackgroundVisible(false);   // drawBackground() paints it
     scene()->addItem(m_chart);
+
+    // The chart library's axes hold the ranges, ticks, categories and title
+    // but take no part in the chart: laying out their labels and title (a
+    // text document each, made again whenever the tick count changes, even
+    // while hidden) cost more than the rest of a rebuild. They are added
+    // once for the theme's pens, colours and fonts, which the axes item
+    // takes, and taken out again; two items of our own draw the axes and
+    // the series and set the plot area.
+    m_xAxis = new QCategoryAxis(m_chart);
+    m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_xAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+    m_xAxis->setGridLineVisible(false);
+    m_xAxis->setStartValue(-1);
+    m_xAxis->setRange(-1, 0);
+    m_yAxis = new QValueAxis(m_chart);
+    m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+    m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    m_chart->addAxis(m_xAxis, Qt::AlignBottom);
+    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    m_axes = new TempChartAxes(m_chart);
+    m_axes->setStyle(m_yAxis->labelsFont(), m_yAxis->labelsBrush().color(), m_yAxis->titleFont(),
+                     m_yAxis->titleBrush().color(), m_yAxis->linePen(), m_yAxis->gridLinePen());
+    m_chart->removeAxis(m_xAxis);
+    m_chart->removeAxis(m_yAxis);
+    m_xAxis->setParent(this);
+    m_yAxis->setParent(this);
+    m_series = new TempChartSeries(m_chart);
 
     m_hoverLine = new QGraphicsLineItem(m_chart);
     QPen dotted(QColor(150, 150, 150), 2, Qt::DotLine);
@@ -81,25 +116,17 @@ QString ImgTempChartView::tempAxisTitle() const
 void ImgTempChartView::setSegmentCount(int count)
 {
     while (m_lineList.size() > count) {
-        QLineSeries *line = m_lineList.takeLast();
-        QScatterSeries *marker = m_markerList.takeLast();
+        delete m_lineList.takeLast();
+        delete m_markerList.takeLast();
         m_segmentTargets.removeLast();
-        m_chart->removeSeries(line);
-        m_chart->removeSeries(marker);
-        delete line;
-        delete marker;
     }
     while (m_lineList.size() < count) {
+        // a segment's points and look; drawn by m_series, not by the chart
         auto *line = new QLineSeries(m_chart);
         auto *marker = new QScatterSeries(m_chart);
-        m_chart->addSeries(line);
-        m_chart->addSeries(marker);
-        line->attachAxis(m_xAxis);
-        line->attachAxis(m_yAxis);
-        marker->attachAxis(m_xAxis);
-        marker->attachAxis(m_yAxis);
         marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         marker->setMarkerSize(10);
+        marker->setPen(QPen(Qt::black, 2));
         m_lineList.append(line);
         m_markerList.append(marker);
         m_segmentTargets.append(-1);   // colours are set below
@@ -147,31 +174,10 @@ void ImgTempChartView::updateChart(int sortType)
         m_rangeMin = std::trunc((low * 0.5 - 1.0) * 2.0);
         m_rangeMax = std::trunc((high * 0.5 + 1.0) * 2.0);
     }
-    const QString title = tempAxisTitle();
     const int n = gMImgManager.imgCount();
 
-    // A new axis range whose labels take another width makes Qt Charts lay
-    // the whole chart out at once, before the ticks and title that follow are
-    // set (which ask for a further layout later). A hidden chart skips that
-    // layout: the axes change while it is hidden and it is laid out once.
-    const bool axesChange = !m_xAxis || m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax
-                            || m_yAxis->titleText() != title || n != m_imageCount || m_xAxis->count() != n;
-    if (axesChange && m_chart->isVisible())
-        m_chart->hide();
-
-    if (!m_xAxis) {
-        m_xAxis = new QCategoryAxis(m_chart);
-        m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        m_xAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
-        m_xAxis->setGridLineVisible(false);
-        m_xAxis->setStartValue(-1);
-        m_chart->addAxis(m_xAxis, Qt::AlignBottom);
-        m_yAxis = new QValueAxis(m_chart);
-        m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
-        m_chart->addAxis(m_yAxis, Qt::AlignLeft);
-    }
-
     setSegmentCount(segments.size());
+    QVector<TempChartSeries::Segment> drawn(segments.size());
     for (int k = 0; k < segments.size(); ++k) {
         const Segment &segment = segments.at(k);
         QLineSeries *line = m_lineList.at(k);
@@ -180,12 +186,18 @@ void ImgTempChartView::updateChart(int sortType)
             const QColor color = mimgChartColors.value(segment.target);
             line->setPen(QPen(color, 2));
             marker->setColor(color);
-            marker->setBorderColor(Qt::black);
             m_segmentTargets[k] = segment.target;
         }
         line->replace(segment.points);
         marker->replace(segment.points);
+        TempChartSeries::Segment &look = drawn[k];
+        look.linePen = line->pen();
+        look.markerPen = marker->pen();
+        look.markerBrush = marker->brush();
+        look.markerSize = marker->markerSize();
+        look.points = segment.points;
     }
+    m_series->setSegments(drawn);
 
     // image axis: -1 .. n with the labels 1 .. n at 0 .. n - 1
     if (n != m_imageCount || m_xAxis->count() != n) {
@@ -197,22 +209,41 @@ void ImgTempChartView::updateChart(int sortType)
     }
     if (m_xAxis->min() != -1 || m_xAxis->max() != n)
         m_xAxis->setRange(-1, n);
-
-    // Every change of the axis lays its labels out again: change only what
-    // differs, the ticks before the range so that the labels are made once.
     if (m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax) {
         setRoundTicks();
         m_yAxis->setRange(m_rangeMin, m_rangeMax);
     }
+    const QString title = tempAxisTitle();
     if (m_yAxis->titleText() != title)
         m_yAxis->setTitleText(title);
+    arrangeAxes();
 
     m_callout->setSortType(sortType);
     m_chart->show();
-    // the one layout of the changed axes, with the next events; positions
-    // read before that (hover, callout) lay it out first
-    if (axesChange && m_chart->layout())
-        m_chart->layout()->invalidate();
+}
+
+QRectF ImgTempChartView::chartContentRect() const
+{
+    // the chart's rectangle less the layout's margins (where the chart
+    // library puts its background) and the chart's own margins (none)
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (m_chart->layout())
+        m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins margins = m_chart->margins();
+    return m_chart->mapRectToScene(QRectF(QPointF(0, 0), m_chart->size()))
+        .adjusted(left + margins.left(), top + margins.top(), -right - margins.right(), -bottom - margins.bottom());
+}
+
+void ImgTempChartView::arrangeAxes()
+{
+    m_axes->setTempScale(m_yAxis->min(), m_yAxis->max(), m_yAxis->tickAnchor(), m_yAxis->tickInterval(),
+                         m_yAxis->labelFormat());
+    m_axes->setTitle(m_yAxis->titleText());
+    m_axes->setImageCount(m_imageCount);
+    const QRectF plot = m_axes->arrange(chartContentRect());
+    if (plot.isValid() && plot != m_chart->plotArea())
+        m_chart->setPlotArea(plot);
+    m_series->setDomain(plot, m_xAxis->min(), m_xAxis->max(), m_yAxis->min(), m_yAxis->max());
 }
 
 void ImgTempChartView::ensureLayout() const
@@ -244,11 +275,9 @@ void ImgTempChartView::setRoundTicks()
 
 void ImgTempChartView::updateTempAxis()
 {
-    if (!m_yAxis)
-        return;
     m_yAxis->setRange(m_rangeMin, m_rangeMax);
     m_yAxis->setTitleText(tempAxisTitle());
-    m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
+    arrangeAxes();
     m_chart->show();
 }
 
@@ -347,7 +376,7 @@ void ImgTempChartView::mouseMoveEvent(QMouseEvent *event)
     if (m_lastMove.elapsed() < MoveIntervalMs)
         return;
     m_lastMove.restart();
-    if (m_chart->isVisible() && m_xAxis) {
+    if (m_chart->isVisible()) {
         updatePlotEnds();
         const QPointF value = valueAt(mapToScene(event->pos()));
         const int x = roundHalfUp(value.x());
@@ -373,6 +402,7 @@ void ImgTempChartView::resizeEvent(QResizeEvent *event)
     m_chart->resize(event->size());
     if (m_chart->layout())
         m_chart->layout()->activate();
+    arrangeAxes();
     updatePlotEnds();
     if (m_hoverIndex >= 0) {
         const QPointF at = scenePosition(m_hoverIndex, m_hoverValue);
@@ -383,9 +413,22 @@ void ImgTempChartView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
 }
 
+void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // the view's background, and the chart's (hidden, so that an equal
+    // colour is not filled twice) inside the chart's margins
+    const QBrush view = viewport()->palette().brush(viewport()->backgroundRole());
+    painter->fillRect(rect, view);
+    const QBrush chart = m_chart->backgroundBrush();
+    if (chart != view && m_chart->isVisible())
+        painter->fillRect(rect & chartContentRect(), chart);
+}
+
 void ImgTempChartView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && m_yAxis)
+    if (event->type() == QEvent::LanguageChange) {
         m_yAxis->setTitleText(tempAxisTitle());
+        arrangeAxes();
+    }
     QGraphicsView::changeEvent(event);
 }

@@ -18,16 +18,21 @@ QT_CHARTS_END_NAMESPACE
 
 class QGraphicsLineItem;
 class TempCallout;
+class TempChartAxes;
+class TempChartSeries;
 
 // The multi-image temperature chart: per measurement target a coloured
 // line with round markers over the images in the page's order, values in
 // the display unit; a run of present values is one line, an absent value
 // leaves a gap. A vertical hover line and a callout follow the mouse.
 //
-// Data comes from gMImgManager at every updateChart. The series objects are
-// kept between rebuilds and refilled, so that a rebuild costs about what the
-// points cost; the set of series on the chart is always exactly the run
-// segments of the shown targets.
+// Data comes from gMImgManager at every updateChart. Each run segment of a
+// shown target has a line series and a scatter series holding its points
+// and look (lineList, markerList), kept between rebuilds and refilled. The
+// chart library lays out and paints nothing but the background: its axes
+// are hidden, and TempChartAxes and TempChartSeries draw the axes and the
+// segments and fix the plot area, so that a rebuild costs about what the
+// points and labels cost and a repaint about what the pixels cost.
 class ImgTempChartView : public QGraphicsView
 {
     Q_OBJECT
@@ -66,6 +71,9 @@ public:
     // The target (0..34) of each entry of lineList.
     const QVector<int> &segmentTargets() const { return m_segmentTargets; }
     TempCallout *callout() const { return m_callout; }
+    // The items that draw the axes and the series.
+    TempChartAxes *axesItem() const { return m_axes; }
+    TempChartSeries *seriesItem() const { return m_series; }
     QGraphicsLineItem *hoverLine() const { return m_hoverLine; }
     double rangeMin() const { return m_rangeMin; }
     double rangeMax() const { return m_rangeMax; }
@@ -83,10 +91,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void updatePlotEnds();
     void setRoundTicks();
+    // Hands the axes' state to the axes item, lays the chart out from it
+    // and maps the series onto the new plot area.
+    void arrangeAxes();
+    QRectF chartContentRect() const;
     void setSegmentCount(int count);
     QString tempAxisTitle() const;
 
@@ -103,6 +116,8 @@ private:
     int m_shownCount = TargetCount;
     QGraphicsLineItem *m_hoverLine = nullptr;
     TempCallout *m_callout = nullptr;
+    TempChartAxes *m_axes = nullptr;
+    TempChartSeries *m_series = nullptr;
     int m_plotBottom = 0;
     int m_plotTop = 0;
     int m_hoverIndex = -1;

@@ -133,21 +133,8 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     }
 
     const QIcon icon = index.data(MimgListModel::IconRole).value<QIcon>();
-    if (!icon.isNull()) {
-        const QPixmap pixmap = icon.pixmap(r.size()).scaled(r.size(), Qt::KeepAspectRatio, Qt::FastTransformation);
-        QImage tile(r.size(), QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
-        {
-            QPainter tp(&tile);
-            tp.setRenderHint(QPainter::Antialiasing);
-            QPainterPath clip;
-            clip.addRoundedRect(QRectF(0, 0, r.width(), r.height()), 8, 8);
-            tp.setClipPath(clip);
-            tp.fillRect(tile.rect(), QColor(32, 33, 36));
-            tp.drawPixmap((r.width() - pixmap.width()) / 2, (r.height() - pixmap.height()) / 2, pixmap);
-        }
-        painter->drawImage(r, tile);
-    }
+    if (!icon.isNull())
+        painter->drawImage(r, roundedTile(icon, r.size()));
     painter->setPen(Qt::white);
     painter->drawText(QPoint(int(r.width() * 0.9 + full.x()), r.top() + 18), QString::number(index.row() + 1));
 
@@ -158,6 +145,29 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
     painter->restore();
+}
+
+QImage MimgDelegate::roundedTile(const QIcon &icon, const QSize &size) const
+{
+    auto kept = m_tiles.constFind(icon.cacheKey());
+    if (kept != m_tiles.constEnd() && kept->size() == size)
+        return *kept;
+    const QPixmap pixmap = icon.pixmap(size).scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage tile(size, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter tp(&tile);
+        tp.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 8, 8);
+        tp.setClipPath(clip);
+        tp.fillRect(tile.rect(), QColor(32, 33, 36));
+        tp.drawPixmap((size.width() - pixmap.width()) / 2, (size.height() - pixmap.height()) / 2, pixmap);
+    }
+    if (m_tiles.size() >= MaxKeptTiles)
+        m_tiles.clear();
+    m_tiles.insert(icon.cacheKey(), tile);
+    return tile;
 }
 
 // ---- MimgListWidget ------------------------------------------------------

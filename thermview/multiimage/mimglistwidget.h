@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QImage>
 #include <QIcon>
 #include <QList>
 #include <QListView>
@@ -60,7 +62,13 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The rounded tile of an icon at a size, made once: a tile is painted
+    // again whenever the column is rebuilt (a sort reorders it) or scrolled.
+    QImage roundedTile(const QIcon &icon, const QSize &size) const;
+
     QPixmap m_addPixmap;
+    static constexpr int MaxKeptTiles = 64;
+    mutable QHash<qint64, QImage> m_tiles;   // by the icon's cache key
 };
 
 // The image column of the multi-image page: one numbered tile per image in
