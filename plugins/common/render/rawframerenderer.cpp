@@ -839,6 +839,49 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #define RFR_HAVE_AVX2 0
 #endif
 
+// The AVX2 networks again where AVX-512 (BW and VL) is there: the same
+// 32-byte vectors, but 32 registers for the compiler to keep the fifteen
+// merged planes in (whole 64-byte vectors measured slower on processors
+// that split them in two). Chosen at run time; the result is the same.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RFR_HAVE_AVX512 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
+#endif
+namespace median_avx512 {
+namespace {
+using V = __m256i;
+constexpr int Lanes = 32;
+inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
+inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    int i = 0;
+    for (; i + 16 <= 312; i += 16) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
+        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
+    }
+    for (; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
+#include "medianrows.inc"
+} // namespace
+} // namespace median_avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#else
+#define RFR_HAVE_AVX512 0
+#endif
+
 namespace median_scalar {
 namespace {
 using V = quint8;
@@ -1191,10 +1234,20 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
+#if RFR_HAVE_AVX512
+    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                               && __builtin_cpu_supports("avx512vl");
+#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
         std::fill(row + 316, row + w, quint16(2));
+#if RFR_HAVE_AVX512
+        if (avx512) {
+            median_avx512::medianRow(a, y, s, t, row);
+            continue;
+        }
+#endif
 #if RFR_HAVE_AVX2
         if (avx2) {
             median_avx2::medianRow(a, y, s, t, row);
