@@ -701,6 +701,92 @@ inline void writeRowQuads(uchar *line, int width, const Index *index, const Quad
     }
 }
 
+#if RFR_HAVE_AVX2_EQ
+// The colours of codes 0..255 (the first bank) as three 256-byte planes
+// (r, then g, then b), for writeRowPlanesVbmi.
+struct ColourPlanes
+{
+    alignas(64) quint8 r[256], g[256], b[256];
+};
+
+inline void makeColourPlanes(const quint32 *bank, ColourPlanes *out)
+{
+    for (int v = 0; v < 256; ++v) {
+        out->r[v] = quint8(bank[v]);
+        out->g[v] = quint8(bank[v] >> 8);
+        out->b[v] = quint8(bank[v] >> 16);
+    }
+}
+
+// Byte shuffles that interleave three 64-byte planes into 192 bytes of
+// r, g, b triples: for each 64-byte piece j of the output, from which
+// plane position each byte comes (r and g together: g's positions + 64),
+// and which bytes come from b. Also how to pick the low bytes of 64 words.
+struct TripleShuffle
+{
+    alignas(64) quint8 rg[3][64];
+    alignas(64) quint8 b[3][64];
+    alignas(64) quint8 lowBytes[64]; // 2k: the low bytes of 64 words in two vectors
+    quint64 fromB[3];
+    TripleShuffle()
+    {
+        for (int k = 0; k < 64; ++k)
+            lowBytes[k] = quint8(2 * k);
+        for (int j = 0; j < 3; ++j) {
+            fromB[j] = 0;
+            for (int k = 0; k < 64; ++k) {
+                const int byte = 64 * j + k, pixel = byte / 3, channel = byte % 3;
+                rg[j][k] = quint8(pixel + (channel == 1 ? 64 : 0));
+                b[j][k] = quint8(pixel);
+                if (channel == 2)
+                    fromB[j] |= quint64(1) << k;
+            }
+        }
+    }
+};
+
+// writeRowQuads for a row of whole 64-pixel pieces: pieces whose codes all
+// lie in the first bank are looked up in planes 64 at a time (byte
+// permutations over the 256-entry planes), the rest through table.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
+writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColour *table, const ColourPlanes &planes)
+{
+    static const TripleShuffle shuffle;
+    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
+                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
+    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
+                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
+    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
+                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
+    const __m512i high = _mm512_set1_epi16(static_cast<short>(0xFF00));
+    const __m512i lowBytes = _mm512_load_si512(shuffle.lowBytes);
+    for (int x = 0; x + 64 <= width; x += 64) {
+        const __m512i w0 = _mm512_loadu_si512(index + x), w1 = _mm512_loadu_si512(index + x + 32);
+        uchar *out = line + 3 * x;
+        if (_mm512_test_epi16_mask(w0, high) | _mm512_test_epi16_mask(w1, high)) {
+            writeRowQuads(out, 64, index + x, table);
+            continue;
+        }
+        // the low bytes of the 64 codes (byte 2k of the pair w0, w1)
+        const __m512i idx = _mm512_permutex2var_epi8(w0, lowBytes, w1);
+        const __mmask64 upper = _mm512_movepi8_mask(idx);
+        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
+                                                 _mm512_permutex2var_epi8(r2, idx, r3));
+        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
+                                                 _mm512_permutex2var_epi8(g2, idx, g3));
+        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
+                                                 _mm512_permutex2var_epi8(b2, idx, b3));
+        for (int j = 0; j < 3; ++j) {
+            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
+            _mm512_storeu_si512(out + 64 * j,
+                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
+        }
+    }
+    const int done = width - width % 64;
+    writeRowQuads(line + 3 * done, width - done, index + done, table);
+}
+#endif
+
 // Codes of isothermCode, in banks of 256: a palette level, a grey
 // (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
 // part is free: their banks hold one colour throughout).
@@ -2011,6 +2097,23 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         bank[BlackCode + v] = packed(rgbOf(0));
     }
     QuadColour *quads = work.quadColours(bank);
+#if RFR_HAVE_AVX2_EQ
+    static const bool vbmi = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                             && __builtin_cpu_supports("avx512vbmi");
+    ColourPlanes planes;
+    if (vbmi)
+        makeColourPlanes(bank, &planes);
+#endif
+    // one row of colours from its codes
+    auto writeIndexRow = [&](int y, const quint16 *index) {
+#if RFR_HAVE_AVX2_EQ
+        if (vbmi) {
+            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
+            return;
+        }
+#endif
+        writeRowQuads(image->scanLine(y), Width320, index, quads);
+    };
 
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
@@ -2077,7 +2180,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
                                   int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
                                   sameLimits, index);
-                writeRowQuads(image->scanLine(y), Width320, index, quads);
+                writeIndexRow(y, index);
                 continue;
             }
 #endif
@@ -2107,7 +2210,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
             }
 #endif
-            writeRowQuads(image->scanLine(y), Width320, index, quads);
+            writeIndexRow(y, index);
         }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
@@ -2115,6 +2218,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
-        writeRowQuads(image->scanLine(y), Width320, index, quads);
+        writeIndexRow(y, index);
     }
 }
