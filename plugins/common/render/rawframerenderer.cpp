@@ -3,6 +3,7 @@
 #include "rawproc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -859,6 +860,11 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 
 } // namespace
 
+namespace {
+// see RawFrameRenderer::setAvx512Allowed
+std::atomic<bool> avx512Permitted{true};
+} // namespace
+
 // The median rows, one instruction set per namespace (see medianrows.inc).
 #if RFR_HAVE_SSE2
 namespace median_sse2 {
@@ -1321,8 +1327,9 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
 #if RFR_HAVE_AVX512
-    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                               && __builtin_cpu_supports("avx512vl");
+    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                      && __builtin_cpu_supports("avx512vl");
+    const bool avx512 = avx512Present && avx512Permitted;
 #endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
@@ -1911,6 +1918,16 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
     renderer.render(raw, stats, params, image);
 }
 
+void RawFrameRenderer::setAvx512Allowed(bool allowed)
+{
+    avx512Permitted = allowed;
+}
+
+bool RawFrameRenderer::avx512Allowed()
+{
+    return avx512Permitted;
+}
+
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
     DetailScratch work;
@@ -2098,8 +2115,9 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
     QuadColour *quads = work.quadColours(bank);
 #if RFR_HAVE_AVX2_EQ
-    static const bool vbmi = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                             && __builtin_cpu_supports("avx512vbmi");
+    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                    && __builtin_cpu_supports("avx512vbmi");
+    const bool vbmi = vbmiPresent && avx512Permitted;
     ColourPlanes planes;
     if (vbmi)
         makeColourPlanes(bank, &planes);
