@@ -1236,12 +1236,19 @@ __attribute__((target("avx2"))) inline __m128i bytesOfWordsAvx2(__m256i l0, __m2
 // level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches
 // range. q is the truncated float quotient (255 d below 2^24, range below
 // 2^17, so it is the integer quotient). n: a multiple of 16.
+// Up to a range of 8192 the quotient comes from a product instead: with
+// 255 d + 0.5 exact in float and the rounded reciprocal of range, the
+// product lies within 256 x 2^-23 (3.1e-5) of q + (r + 0.5) / range, whose
+// part below 1 keeps 0.5 / range (6.1e-5 or more) from either whole
+// number, so its truncation is q too.
+template <bool ByReciprocal>
 __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
                                                     quint8 *plain)
 {
     const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
     const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);
     const __m256 divisor = _mm256_set1_ps(float(range));
+    const __m256 reciprocal = _mm256_set1_ps(1.0f / float(range)), half = _mm256_set1_ps(0.5f);
     for (int i = 0; i < n; i += 16) {
         __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
         d = _mm256_min_epu16(d, rangeV);
@@ -1249,7 +1256,10 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
         for (int h = 0; h < 2; ++h) {
             const __m256i d32 = _mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(d, 1) : _mm256_castsi256_si128(d));
             const __m256i n255 = _mm256_sub_epi32(_mm256_slli_epi32(d32, 8), d32);
-            q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
+            if (ByReciprocal)
+                q[h] = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(n255), half), reciprocal));
+            else
+                q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
             const __m256i r2 = _mm256_slli_epi32(_mm256_sub_epi32(n255, _mm256_mullo_epi32(q[h], range32)), 1);
             // + 1 where 2 r > range - 1
             level[h] = _mm256_sub_epi32(q[h], _mm256_cmpgt_epi32(r2, below));
@@ -1286,7 +1296,10 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 #if RFR_HAVE_AVX2
     } else if (avx2 && high - low <= 32767) {
         work.plain.resize(n);
-        levelImageAvx2(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        if (high - low <= 8192)
+            levelImageAvx2<true>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        else
+            levelImageAvx2<false>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
         plainMade = plain != nullptr;
 #endif
     } else {
