@@ -2127,25 +2127,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         bank[BlackCode + v] = packed(rgbOf(0));
     }
     QuadColour *quads = work.quadColours(bank);
-#if RFR_HAVE_AVX2_EQ
-    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                    && __builtin_cpu_supports("avx512vbmi");
-    const bool vbmi = vbmiPresent && avx512Permitted;
-    ColourPlanes planes;
-    if (vbmi)
-        makeColourPlanes(bank, &planes);
-#endif
-    // one row of colours from its codes
-    auto writeIndexRow = [&](int y, const quint16 *index) {
-#if RFR_HAVE_AVX2_EQ
-        if (vbmi) {
-            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
-            return;
-        }
-#endif
-        writeRowQuads(image->scanLine(y), Width320, index, quads);
-    };
-
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
@@ -2169,6 +2150,25 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         }
         return;
     }
+
+#if RFR_HAVE_AVX2_EQ
+    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                    && __builtin_cpu_supports("avx512vbmi");
+    const bool vbmi = vbmiPresent && avx512Permitted;
+    ColourPlanes planes;
+    if (vbmi)
+        makeColourPlanes(bank, &planes);
+#endif
+    // one row of colours from its codes
+    auto writeIndexRow = [&](int y, const quint16 *index) {
+#if RFR_HAVE_AVX2_EQ
+        if (vbmi) {
+            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
+            return;
+        }
+#endif
+        writeRowQuads(image->scanLine(y), Width320, index, quads);
+    };
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
