@@ -161,7 +161,33 @@ private slots:
     void workerSameAsReferenceThroughChanges();
     void stagesSameAsReference_data();
     void stagesSameAsReference();
+    void sameAsReferenceWithoutAvx512_data() { sameAsReference_data(); }
+    void sameAsReferenceWithoutAvx512();
+    void stagesSameAsReferenceWithoutAvx512_data() { stagesSameAsReference_data(); }
+    void stagesSameAsReferenceWithoutAvx512();
 };
+
+namespace {
+// Keeps the AVX-512 variants off for its lifetime, so the AVX2 and SSE2
+// ones are checked on a processor that has AVX-512 too.
+struct WithoutAvx512
+{
+    WithoutAvx512() { RawFrameRenderer::setAvx512Allowed(false); }
+    ~WithoutAvx512() { RawFrameRenderer::setAvx512Allowed(true); }
+};
+} // namespace
+
+void TstRenderIdentity::sameAsReferenceWithoutAvx512()
+{
+    const WithoutAvx512 off;
+    sameAsReference();
+}
+
+void TstRenderIdentity::stagesSameAsReferenceWithoutAvx512()
+{
+    const WithoutAvx512 off;
+    stagesSameAsReference();
+}
 
 void TstRenderIdentity::sameAsReference_data()
 {

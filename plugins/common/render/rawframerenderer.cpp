@@ -3,6 +3,7 @@
 #include "rawproc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -701,6 +702,92 @@ inline void writeRowQuads(uchar *line, int width, const Index *index, const Quad
     }
 }
 
+#if RFR_HAVE_AVX2_EQ
+// The colours of codes 0..255 (the first bank) as three 256-byte planes
+// (r, then g, then b), for writeRowPlanesVbmi.
+struct ColourPlanes
+{
+    alignas(64) quint8 r[256], g[256], b[256];
+};
+
+inline void makeColourPlanes(const quint32 *bank, ColourPlanes *out)
+{
+    for (int v = 0; v < 256; ++v) {
+        out->r[v] = quint8(bank[v]);
+        out->g[v] = quint8(bank[v] >> 8);
+        out->b[v] = quint8(bank[v] >> 16);
+    }
+}
+
+// Byte shuffles that interleave three 64-byte planes into 192 bytes of
+// r, g, b triples: for each 64-byte piece j of the output, from which
+// plane position each byte comes (r and g together: g's positions + 64),
+// and which bytes come from b. Also how to pick the low bytes of 64 words.
+struct TripleShuffle
+{
+    alignas(64) quint8 rg[3][64];
+    alignas(64) quint8 b[3][64];
+    alignas(64) quint8 lowBytes[64]; // 2k: the low bytes of 64 words in two vectors
+    quint64 fromB[3];
+    TripleShuffle()
+    {
+        for (int k = 0; k < 64; ++k)
+            lowBytes[k] = quint8(2 * k);
+        for (int j = 0; j < 3; ++j) {
+            fromB[j] = 0;
+            for (int k = 0; k < 64; ++k) {
+                const int byte = 64 * j + k, pixel = byte / 3, channel = byte % 3;
+                rg[j][k] = quint8(pixel + (channel == 1 ? 64 : 0));
+                b[j][k] = quint8(pixel);
+                if (channel == 2)
+                    fromB[j] |= quint64(1) << k;
+            }
+        }
+    }
+};
+
+// writeRowQuads for a row of whole 64-pixel pieces: pieces whose codes all
+// lie in the first bank are looked up in planes 64 at a time (byte
+// permutations over the 256-entry planes), the rest through table.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
+writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColour *table, const ColourPlanes &planes)
+{
+    static const TripleShuffle shuffle;
+    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
+                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
+    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
+                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
+    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
+                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
+    const __m512i high = _mm512_set1_epi16(static_cast<short>(0xFF00));
+    const __m512i lowBytes = _mm512_load_si512(shuffle.lowBytes);
+    for (int x = 0; x + 64 <= width; x += 64) {
+        const __m512i w0 = _mm512_loadu_si512(index + x), w1 = _mm512_loadu_si512(index + x + 32);
+        uchar *out = line + 3 * x;
+        if (_mm512_test_epi16_mask(w0, high) | _mm512_test_epi16_mask(w1, high)) {
+            writeRowQuads(out, 64, index + x, table);
+            continue;
+        }
+        // the low bytes of the 64 codes (byte 2k of the pair w0, w1)
+        const __m512i idx = _mm512_permutex2var_epi8(w0, lowBytes, w1);
+        const __mmask64 upper = _mm512_movepi8_mask(idx);
+        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
+                                                 _mm512_permutex2var_epi8(r2, idx, r3));
+        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
+                                                 _mm512_permutex2var_epi8(g2, idx, g3));
+        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
+                                                 _mm512_permutex2var_epi8(b2, idx, b3));
+        for (int j = 0; j < 3; ++j) {
+            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
+            _mm512_storeu_si512(out + 64 * j,
+                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
+        }
+    }
+    const int done = width - width % 64;
+    writeRowQuads(line + 3 * done, width - done, index + done, table);
+}
+#endif
+
 // Codes of isothermCode, in banks of 256: a palette level, a grey
 // (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
 // part is free: their banks hold one colour throughout).
@@ -773,6 +860,11 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 
 } // namespace
 
+namespace {
+// see RawFrameRenderer::setAvx512Allowed
+std::atomic<bool> avx512Permitted{true};
+} // namespace
+
 // The median rows, one instruction set per namespace (see medianrows.inc).
 #if RFR_HAVE_SSE2
 namespace median_sse2 {
@@ -837,6 +929,49 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #endif
 #else
 #define RFR_HAVE_AVX2 0
+#endif
+
+// The AVX2 networks again where AVX-512 (BW and VL) is there: the same
+// 32-byte vectors, but 32 registers for the compiler to keep the fifteen
+// merged planes in (whole 64-byte vectors measured slower on processors
+// that split them in two). Chosen at run time; the result is the same.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RFR_HAVE_AVX512 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
+#endif
+namespace median_avx512 {
+namespace {
+using V = __m256i;
+constexpr int Lanes = 32;
+inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
+inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+{
+    int i = 0;
+    for (; i + 16 <= 312; i += 16) {
+        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
+        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
+    }
+    for (; i < 312; ++i)
+        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+}
+#include "medianrows.inc"
+} // namespace
+} // namespace median_avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#else
+#define RFR_HAVE_AVX512 0
 #endif
 
 namespace median_scalar {
@@ -1101,12 +1236,19 @@ __attribute__((target("avx2"))) inline __m128i bytesOfWordsAvx2(__m256i l0, __m2
 // level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches
 // range. q is the truncated float quotient (255 d below 2^24, range below
 // 2^17, so it is the integer quotient). n: a multiple of 16.
+// Up to a range of 8192 the quotient comes from a product instead: with
+// 255 d + 0.5 exact in float and the rounded reciprocal of range, the
+// product lies within 256 x 2^-23 (3.1e-5) of q + (r + 0.5) / range, whose
+// part below 1 keeps 0.5 / range (6.1e-5 or more) from either whole
+// number, so its truncation is q too.
+template <bool ByReciprocal>
 __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
                                                     quint8 *plain)
 {
     const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
     const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);
     const __m256 divisor = _mm256_set1_ps(float(range));
+    const __m256 reciprocal = _mm256_set1_ps(1.0f / float(range)), half = _mm256_set1_ps(0.5f);
     for (int i = 0; i < n; i += 16) {
         __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
         d = _mm256_min_epu16(d, rangeV);
@@ -1114,7 +1256,10 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
         for (int h = 0; h < 2; ++h) {
             const __m256i d32 = _mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(d, 1) : _mm256_castsi256_si128(d));
             const __m256i n255 = _mm256_sub_epi32(_mm256_slli_epi32(d32, 8), d32);
-            q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
+            if (ByReciprocal)
+                q[h] = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(n255), half), reciprocal));
+            else
+                q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
             const __m256i r2 = _mm256_slli_epi32(_mm256_sub_epi32(n255, _mm256_mullo_epi32(q[h], range32)), 1);
             // + 1 where 2 r > range - 1
             level[h] = _mm256_sub_epi32(q[h], _mm256_cmpgt_epi32(r2, below));
@@ -1151,7 +1296,10 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 #if RFR_HAVE_AVX2
     } else if (avx2 && high - low <= 32767) {
         work.plain.resize(n);
-        levelImageAvx2(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        if (high - low <= 8192)
+            levelImageAvx2<true>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        else
+            levelImageAvx2<false>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
         plainMade = plain != nullptr;
 #endif
     } else {
@@ -1191,10 +1339,21 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
+#if RFR_HAVE_AVX512
+    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                      && __builtin_cpu_supports("avx512vl");
+    const bool avx512 = avx512Present && avx512Permitted;
+#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
         std::fill(row + 316, row + w, quint16(2));
+#if RFR_HAVE_AVX512
+        if (avx512) {
+            median_avx512::medianRow(a, y, s, t, row);
+            continue;
+        }
+#endif
 #if RFR_HAVE_AVX2
         if (avx2) {
             median_avx2::medianRow(a, y, s, t, row);
@@ -1772,6 +1931,16 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
     renderer.render(raw, stats, params, image);
 }
 
+void RawFrameRenderer::setAvx512Allowed(bool allowed)
+{
+    avx512Permitted = allowed;
+}
+
+bool RawFrameRenderer::avx512Allowed()
+{
+    return avx512Permitted;
+}
+
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
     DetailScratch work;
@@ -1958,7 +2127,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         bank[BlackCode + v] = packed(rgbOf(0));
     }
     QuadColour *quads = work.quadColours(bank);
-
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
@@ -1982,6 +2150,25 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         }
         return;
     }
+
+#if RFR_HAVE_AVX2_EQ
+    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                    && __builtin_cpu_supports("avx512vbmi");
+    const bool vbmi = vbmiPresent && avx512Permitted;
+    ColourPlanes planes;
+    if (vbmi)
+        makeColourPlanes(bank, &planes);
+#endif
+    // one row of colours from its codes
+    auto writeIndexRow = [&](int y, const quint16 *index) {
+#if RFR_HAVE_AVX2_EQ
+        if (vbmi) {
+            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
+            return;
+        }
+#endif
+        writeRowQuads(image->scanLine(y), Width320, index, quads);
+    };
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
@@ -2024,7 +2211,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
                                   int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
                                   sameLimits, index);
-                writeRowQuads(image->scanLine(y), Width320, index, quads);
+                writeIndexRow(y, index);
                 continue;
             }
 #endif
@@ -2054,7 +2241,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
             }
 #endif
-            writeRowQuads(image->scanLine(y), Width320, index, quads);
+            writeIndexRow(y, index);
         }
         work.pixelIndexGeneration = work.codesGeneration;
         work.pixelIndexValid = true;
@@ -2062,6 +2249,6 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
     for (int y = 0; y < Height240; ++y) {
         const quint16 *index = work.pixelIndex.data() + y * Width320;
-        writeRowQuads(image->scanLine(y), Width320, index, quads);
+        writeIndexRow(y, index);
     }
 }
