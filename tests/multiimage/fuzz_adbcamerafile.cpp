@@ -1,4 +1,4 @@
-// The adb camera's photo read from its file in pieces (the chain's fields
+// The adb camera's photo read from its file by ranges (the chain's fields
 // and the JSON text from small windows, the temperatures straight into the
 // frame) against the same bytes decoded in memory: the same files accepted,
 // the same messages, the same bits.

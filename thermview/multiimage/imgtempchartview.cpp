@@ -54,7 +54,7 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setRenderHint(QPainter::Antialiasing);
     // Every rebuild moves most of the chart: one rectangle repainted whole
-    // costs less than the pieces' region, and the view fills its own
+    // costs less than the segments' region, and the view fills its own
     // background, so the page's panels under it are not painted first.
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,7 +5,7 @@
 #include "commimginfojson.h"
 #include "endianarray.h"
 #include "cu.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
 #include "lorvanfile.h"
@@ -710,13 +710,13 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     case 4:
     case 8: {
         const QSize ir = CU::getKivIRSize(devType);
-        // A regular file is read in pieces, each one system call; any other
+        // A regular file is read by ranges, each one system call; any other
         // through QFile, which refuses it with its own message.
-        FilePieces pieces(path, 0, std::numeric_limits<qint64>::max());
-        FilePiecesDevice piecesDevice(pieces);
+        FileRangeReader ranges(path, 0, std::numeric_limits<qint64>::max());
+        FileRangeDevice rangeDevice(ranges);
         QFile qfile;
-        QIODevice *file = &piecesDevice;
-        if (!pieces.isOpen()) {
+        QIODevice *file = &rangeDevice;
+        if (!ranges.isOpen()) {
             qfile.setFileName(path);
             if (!qfile.open(QIODevice::ReadOnly))
                 return fail(errorMessage, CameraFileError::cannotOpen());

@@ -117,7 +117,7 @@ void TempChartSeries::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     for (int k = 0; k < m_segments.size(); ++k) {
         const Segment &segment = m_segments.at(k);
         const QVector<QPointF> &points = m_mapped.at(k);
-        // the line pieces one by one and clipped to the plot, as the chart
+        // the line strokes one by one and clipped to the plot, as the chart
         // library draws a solid line
         painter->setClipRect(clip);
         painter->setPen(segment.linePen);

@@ -9,7 +9,7 @@
 #include <QVector>
 
 // The lines and round markers of the multi-image chart, drawn by one item:
-// per segment (a run of present values of one target) its line pieces,
+// per segment (a run of present values of one target) its line strokes,
 // then its markers, segment after segment, as the chart library would draw
 // a line series and a scatter series added in that order.
 //

@@ -2,7 +2,7 @@
 
 #include "camerafileerror.h"
 #include "endianarray.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "formatrules.h"
 
 #include <QDebug>
@@ -32,15 +32,15 @@ private:
     const QByteArray &m_bytes;
 };
 
-// The pieces of a photo read from its file as they are asked for. Small
-// pieces are served from windows of a few kilobytes, each one read: the
+// The byte ranges of a photo read from its file as they are asked for. Small
+// ranges are served from windows of a few kilobytes, each one read: the
 // chain's fields, the JSON text and the shot time lie close together.
 class FileSource
 {
 public:
     static constexpr qint64 WindowSize = 4096;
 
-    explicit FileSource(FilePieces &file) : m_file(file) {}
+    explicit FileSource(FileRangeReader &file) : m_file(file) {}
     qint64 size() const { return m_file.size(); }
 
     // n bytes at pos (inside the file) into out.
@@ -84,7 +84,7 @@ private:
         qint64 start = 0;
         QByteArray bytes;
     };
-    FilePieces &m_file;
+    FileRangeReader &m_file;
     mutable std::vector<Window> m_windows;
 };
 
@@ -203,9 +203,9 @@ bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *error
     // their own, the temperatures straight into the frame (converted there).
     // The picture in front is not read, nor blocks 1, 2, 4 and 5 beyond the
     // small windows the chain's fields are read through.
-    FilePieces file(path, ShotTimeFromEnd);
+    FileRangeReader file(path, ShotTimeFromEnd);
     if (!file.isOpen()) {
-        // what cannot be read in pieces is refused (or read) whole
+        // what cannot be read by ranges is refused (or read) whole
         QByteArray bytes;
         if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
             return false;

@@ -1,7 +1,7 @@
 #include "formatrules.h"
 
 #include "camerafileerror.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "kivcatalogue.h"
 
 #include <QFile>
@@ -30,7 +30,7 @@ bool FormatRules::readWholeFile(const QString &path, QByteArray *out, QString *e
     {
         // A regular file in one read (and no more system calls than that
         // needs); any other goes the road of QFile below.
-        FilePieces file(path, 0, std::min<qint64>(maxSize, std::numeric_limits<int>::max()));
+        FileRangeReader file(path, 0, std::min<qint64>(maxSize, std::numeric_limits<int>::max()));
         if (file.isOpen()) {
             QByteArray bytes(int(file.size()), Qt::Uninitialized);
             if (!file.read(0, file.size(), bytes.data())) {

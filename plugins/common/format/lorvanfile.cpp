@@ -4,7 +4,7 @@
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "endianarray.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -263,7 +263,7 @@ bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessag
         // and the tail: the gray image and the visible picture (three
         // quarters of the file) are not read, and the frame is read straight
         // into the temperatures.
-        FilePieces file(path, FixedSize + 8 * n + 3 * v);
+        FileRangeReader file(path, FixedSize + 8 * n + 3 * v);
         if (file.isOpen()) {
             const qint64 size = file.size();
             const qint64 room = size - FixedSize - 8 * n - 3 * v;

@@ -5,7 +5,7 @@
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "endianarray.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
@@ -244,7 +244,7 @@ bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessag
     if (parts == DecodeParts::Measurements) {
         // The measurements lie in three parts of the tail: the two pictures
         // and the raw frame (two thirds of the file) are not read.
-        FilePieces file(path, TailSize);
+        FileRangeReader file(path, TailSize);
         if (file.isOpen()) {
             const qint64 end = file.size();
             QByteArray buffer(BlockReadSize + NotesReadSize + FieldsFromEnd, Qt::Uninitialized);

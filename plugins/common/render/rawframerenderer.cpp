@@ -720,7 +720,7 @@ inline void makeColourPlanes(const quint32 *bank, ColourPlanes *out)
 }
 
 // Byte shuffles that interleave three 64-byte planes into 192 bytes of
-// r, g, b triples: for each 64-byte piece j of the output, from which
+// r, g, b triples: for each 64-byte block j of the output, from which
 // plane position each byte comes (r and g together: g's positions + 64),
 // and which bytes come from b. Also how to pick the low bytes of 64 words.
 struct TripleShuffle
@@ -746,7 +746,7 @@ struct TripleShuffle
     }
 };
 
-// writeRowQuads for a row of whole 64-pixel pieces: pieces whose codes all
+// writeRowQuads for a row of whole 64-pixel blocks: blocks whose codes all
 // lie in the first bank are looked up in planes 64 at a time (byte
 // permutations over the 256-entry planes), the rest through table.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void

@@ -1,4 +1,4 @@
-#include "filepieces.h"
+#include "filerangereader.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-FilePieces::FilePieces(const QString &path, qint64 minSize, qint64 maxSize)
+FileRangeReader::FileRangeReader(const QString &path, qint64 minSize, qint64 maxSize)
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
@@ -36,7 +36,7 @@ FilePieces::FilePieces(const QString &path, qint64 minSize, qint64 maxSize)
 #endif
 }
 
-FilePieces::~FilePieces()
+FileRangeReader::~FileRangeReader()
 {
 #ifdef Q_OS_UNIX
     if (m_fd >= 0)
@@ -44,7 +44,7 @@ FilePieces::~FilePieces()
 #endif
 }
 
-bool FilePieces::read(qint64 pos, qint64 n, void *dst)
+bool FileRangeReader::read(qint64 pos, qint64 n, void *dst)
 {
     if (m_fd < 0 || pos < 0 || n < 0 || pos > m_size || n > m_size - pos)
         return false;
@@ -67,7 +67,7 @@ bool FilePieces::read(qint64 pos, qint64 n, void *dst)
 #endif
 }
 
-bool FilePieces::read(qint64 pos, int n, QByteArray *out)
+bool FileRangeReader::read(qint64 pos, int n, QByteArray *out)
 {
     if (n < 0)
         return false;
@@ -75,13 +75,13 @@ bool FilePieces::read(qint64 pos, int n, QByteArray *out)
     return read(pos, qint64(n), out->data());
 }
 
-FilePiecesDevice::FilePiecesDevice(FilePieces &file) : m_file(file)
+FileRangeDevice::FileRangeDevice(FileRangeReader &file) : m_file(file)
 {
     if (file.isOpen())
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-qint64 FilePiecesDevice::readData(char *data, qint64 maxSize)
+qint64 FileRangeDevice::readData(char *data, qint64 maxSize)
 {
     const qint64 n = qMin(maxSize, m_file.size() - pos());
     if (n <= 0)
@@ -89,7 +89,7 @@ qint64 FilePiecesDevice::readData(char *data, qint64 maxSize)
     return m_file.read(pos(), n, data) ? n : -1;
 }
 
-qint64 FilePiecesDevice::writeData(const char *data, qint64 maxSize)
+qint64 FileRangeDevice::writeData(const char *data, qint64 maxSize)
 {
     Q_UNUSED(data)
     Q_UNUSED(maxSize)

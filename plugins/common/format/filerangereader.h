@@ -18,13 +18,13 @@
 // caller then goes the road of QFile (FormatRules::readWholeFile and the
 // codec's decode), which refuses it with its own message, so the two roads
 // accept and refuse the same files.
-class CAMERAFORMAT_EXPORT FilePieces
+class CAMERAFORMAT_EXPORT FileRangeReader
 {
 public:
-    FilePieces(const QString &path, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
-    ~FilePieces();
-    FilePieces(const FilePieces &) = delete;
-    FilePieces &operator=(const FilePieces &) = delete;
+    FileRangeReader(const QString &path, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
+    ~FileRangeReader();
+    FileRangeReader(const FileRangeReader &) = delete;
+    FileRangeReader &operator=(const FileRangeReader &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
     qint64 size() const { return m_size; }
@@ -41,13 +41,13 @@ private:
     qint64 m_size = -1;
 };
 
-// An open FilePieces as a random-access QIODevice, for readers written
+// An open FileRangeReader as a random-access QIODevice, for readers written
 // against QIODevice: its size is the one taken at opening, a seek is no
 // system call and each read one pread. Opened unbuffered and read-only.
-class CAMERAFORMAT_EXPORT FilePiecesDevice : public QIODevice
+class CAMERAFORMAT_EXPORT FileRangeDevice : public QIODevice
 {
 public:
-    explicit FilePiecesDevice(FilePieces &file);
+    explicit FileRangeDevice(FileRangeReader &file);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_file.size(); }
@@ -57,5 +57,5 @@ protected:
     qint64 writeData(const char *data, qint64 maxSize) override;
 
 private:
-    FilePieces &m_file;
+    FileRangeReader &m_file;
 };

@@ -5,7 +5,7 @@
 #include "adbcamerajpeg.h"
 #include "adbcamerajpegbuilder.h"
 #include "camerafileerror.h"
-#include "filepieces.h"
+#include "filerangereader.h"
 #include "formatrules.h"
 #include "lorvanfile.h"
 #include "lorvanfilebuilder.h"
@@ -119,12 +119,12 @@ QString place(const QTemporaryDir &dir, Variant variant, const QByteArray &sound
 
 } // namespace
 
-class TestFilePieces : public QObject
+class TestFileRangeReader : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void piecesAreTheFileBytes();
+    void rangesAreTheFileBytes();
     void wholeFileRoad();
     void obrano_data() { addVariants(); }
     void obrano();
@@ -134,7 +134,7 @@ private slots:
     void adb();
 };
 
-void TestFilePieces::piecesAreTheFileBytes()
+void TestFileRangeReader::rangesAreTheFileBytes()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -144,21 +144,21 @@ void TestFilePieces::piecesAreTheFileBytes()
     const QString path = dir.filePath(QStringLiteral("f.bin"));
     QVERIFY(writeFile(path, bytes));
 
-    FilePieces file(path, 100);
+    FileRangeReader file(path, 100);
     QVERIFY(file.isOpen());
     QCOMPARE(file.size(), qint64(5000));
-    QByteArray piece;
-    QVERIFY(file.read(4990, 10, &piece));
-    QCOMPARE(piece, bytes.right(10));
-    QVERIFY(file.read(0, 5000, &piece));
-    QCOMPARE(piece, bytes);
+    QByteArray range;
+    QVERIFY(file.read(4990, 10, &range));
+    QCOMPARE(range, bytes.right(10));
+    QVERIFY(file.read(0, 5000, &range));
+    QCOMPARE(range, bytes);
     char b[4];
     QVERIFY(!file.read(4997, 4, b));    // passes the end
     QVERIFY(!file.read(-1, 1, b));
     QVERIFY(file.read(5000, 0, b));     // nothing at the very end is still inside
 
     // as a device
-    FilePiecesDevice device(file);
+    FileRangeDevice device(file);
     QVERIFY(device.isOpen() && !device.isSequential());
     QCOMPARE(device.size(), qint64(5000));
     QVERIFY(device.seek(1234));
@@ -169,17 +169,17 @@ void TestFilePieces::piecesAreTheFileBytes()
     QVERIFY(device.atEnd());
     QCOMPARE(device.read(1), QByteArray());
 
-    // what is not read in pieces: too short, too long, a folder, nothing there
-    QVERIFY(!FilePieces(path, 5001).isOpen());
-    QVERIFY(!FilePieces(path, 0, 4999).isOpen());
-    QVERIFY(FilePieces(path, 5000, 5000).isOpen());
-    QVERIFY(!FilePieces(dir.path(), 0).isOpen());
-    QVERIFY(!FilePieces(dir.filePath(QStringLiteral("none")), 0).isOpen());
+    // what is not read by ranges: too short, too long, a folder, nothing there
+    QVERIFY(!FileRangeReader(path, 5001).isOpen());
+    QVERIFY(!FileRangeReader(path, 0, 4999).isOpen());
+    QVERIFY(FileRangeReader(path, 5000, 5000).isOpen());
+    QVERIFY(!FileRangeReader(dir.path(), 0).isOpen());
+    QVERIFY(!FileRangeReader(dir.filePath(QStringLiteral("none")), 0).isOpen());
 }
 
-// A whole file read in one piece where it is a regular file, else through
+// A whole file read in one call where it is a regular file, else through
 // QFile: the same bytes and the same refusals.
-void TestFilePieces::wholeFileRoad()
+void TestFileRangeReader::wholeFileRoad()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -210,7 +210,7 @@ void TestFilePieces::wholeFileRoad()
     }
 }
 
-void TestFilePieces::obrano()
+void TestFileRangeReader::obrano()
 {
     QFETCH(int, variant);
     QTemporaryDir dir;
@@ -265,7 +265,7 @@ void TestFilePieces::obrano()
     QCOMPARE(fromFile.notes, all.notes);
 }
 
-void TestFilePieces::lorvan_data()
+void TestFileRangeReader::lorvan_data()
 {
     addVariants();
     QTest::newRow("JSON length one beyond its room") << 100;
@@ -273,7 +273,7 @@ void TestFilePieces::lorvan_data()
     QTest::newRow("JSON that is no object") << 102;
 }
 
-void TestFilePieces::lorvan()
+void TestFileRangeReader::lorvan()
 {
     QFETCH(int, variant);
     QTemporaryDir dir;
@@ -334,7 +334,7 @@ void TestFilePieces::lorvan()
     QVERIFY(fromFile.gray.isEmpty() && fromFile.visibleRgb.isEmpty());
 }
 
-void TestFilePieces::adb_data()
+void TestFileRangeReader::adb_data()
 {
     addVariants();
     QTest::newRow("block 3 one byte short of its length") << 100;
@@ -348,7 +348,7 @@ void TestFilePieces::adb_data()
     QTest::newRow("blocks 1 and 2 longer than a window") << 108;
 }
 
-void TestFilePieces::adb()
+void TestFileRangeReader::adb()
 {
     QFETCH(int, variant);
     QTemporaryDir dir;
@@ -412,5 +412,5 @@ void TestFilePieces::adb()
     QCOMPARE(fromFile.hasJson, variant == int(Variant::Whole) || variant == 103 || variant >= 107);
 }
 
-QTEST_GUILESS_MAIN(TestFilePieces)
-#include "tst_filepieces.moc"
+QTEST_GUILESS_MAIN(TestFileRangeReader)
+#include "tst_filerangereader.moc"
