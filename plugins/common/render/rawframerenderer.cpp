@@ -932,8 +932,8 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #endif
 
 // The AVX2 networks again where AVX-512 (BW and VL) is there: the same
-// 32-byte vectors, but 32 registers for the compiler to keep the fifteen
-// merged planes in (whole 64-byte vectors measured slower on processors
+// 32-byte vectors, but 32 registers for the compiler to keep the 24 block
+// values of a pixel in (whole 64-byte vectors measured slower on processors
 // that split them in two). Chosen at run time; the result is the same.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define RFR_HAVE_AVX512 1
@@ -1000,7 +1000,7 @@ struct DetailScratch
 {
     std::vector<quint8> levels;    // the level image
     std::vector<quint16> median2;  // twice the median
-    std::vector<quint8> planes;    // sorted columns of one row
+    std::vector<quint8> planes;    // sorted columns of one pair of rows
     std::vector<qint16> sums;      // row sums of the median image
     std::vector<quint8> plain;     // plain levels nobody asked for
 
@@ -1010,7 +1010,7 @@ struct DetailScratch
         levels.resize(n);
         median2.resize(n);
         // the tails past each row are read by whole vectors: keep them set
-        planes.assign(size_t(20) * median_scalar::PlaneStride, 0);
+        planes.assign(size_t(median_scalar::MedianPlanes) * median_scalar::PlaneStride, 0);
         sums.assign(size_t(3) * (Width320 + 16), 0);
     }
 };
@@ -1338,32 +1338,34 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m, m + 4 * w, quint16(2));
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
-    quint8 *t = s + 5 * median_scalar::PlaneStride;
 #if RFR_HAVE_AVX512
     static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
                                       && __builtin_cpu_supports("avx512vl");
     const bool avx512 = avx512Present && avx512Permitted;
 #endif
-    for (int y = 4; y <= 235; ++y) {
-        quint16 *row = m + y * w;
-        std::fill(row, row + 4, quint16(2));
-        std::fill(row + 316, row + w, quint16(2));
+    // two rows a pass (their windows share four of five rows)
+    static_assert((235 - 4 + 1) % 2 == 0, "whole pairs of rows");
+    for (int y = 4; y <= 234; y += 2) {
+        quint16 *row0 = m + y * w, *row1 = row0 + w;
+        std::fill(row0, row0 + 4, quint16(2));
+        std::fill(row0 + 316, row1 + 4, quint16(2));
+        std::fill(row1 + 316, row1 + w, quint16(2));
 #if RFR_HAVE_AVX512
         if (avx512) {
-            median_avx512::medianRow(a, y, s, t, row);
+            median_avx512::medianRowPair(a, y, s, row0, row1);
             continue;
         }
 #endif
 #if RFR_HAVE_AVX2
         if (avx2) {
-            median_avx2::medianRow(a, y, s, t, row);
+            median_avx2::medianRowPair(a, y, s, row0, row1);
             continue;
         }
 #endif
 #if RFR_HAVE_SSE2
-        median_sse2::medianRow(a, y, s, t, row);
+        median_sse2::medianRowPair(a, y, s, row0, row1);
 #else
-        median_scalar::medianRow(a, y, s, t, row);
+        median_scalar::medianRowPair(a, y, s, row0, row1);
 #endif
     }
 
