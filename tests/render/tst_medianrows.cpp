@@ -90,12 +90,12 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
 #endif
 namespace median_avx512 {
-using V = __m256i;
-constexpr int Lanes = 32;
-inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
-inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
-inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+using V = __m512i;
+constexpr int Lanes = 64;
+inline V load(const quint8 *p) { return _mm512_loadu_si512(p); }
+inline void store(quint8 *p, V v) { _mm512_storeu_si512(p, v); }
+inline V mn(V a, V b) { return _mm512_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm512_max_epu8(a, b); }
 inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 {
     for (int i = 0; i < 312; ++i)

@@ -931,10 +931,10 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #define RFR_HAVE_AVX2 0
 #endif
 
-// The AVX2 networks again where AVX-512 (BW and VL) is there: the same
-// 32-byte vectors, but 32 registers for the compiler to keep the 24 block
-// values of a pixel in (whole 64-byte vectors measured slower on processors
-// that split them in two). Chosen at run time; the result is the same.
+// The networks on 64-byte vectors where AVX-512 (BW and VL) is there, with
+// 32 registers for the compiler to keep the 24 block values of a pixel in
+// (with the row-pair networks measured faster than 32-byte vectors). Chosen
+// at run time; the result is the same.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define RFR_HAVE_AVX512 1
 #if defined(__clang__)
@@ -945,19 +945,19 @@ inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 #endif
 namespace median_avx512 {
 namespace {
-using V = __m256i;
-constexpr int Lanes = 32;
-inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
-inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
-inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
+using V = __m512i;
+constexpr int Lanes = 64;
+inline V load(const quint8 *p) { return _mm512_loadu_si512(p); }
+inline void store(quint8 *p, V v) { _mm512_storeu_si512(p, v); }
+inline V mn(V a, V b) { return _mm512_min_epu8(a, b); }
+inline V mx(V a, V b) { return _mm512_max_epu8(a, b); }
 inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
 {
     int i = 0;
-    for (; i + 16 <= 312; i += 16) {
-        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
-        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
+    for (; i + 32 <= 312; i += 32) {
+        const __m512i a = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(lower + i)));
+        const __m512i b = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(upper + i)));
+        _mm512_storeu_si512(out + i, _mm512_add_epi16(a, b));
     }
     for (; i < 312; ++i)
         out[i] = static_cast<quint16>(lower[i] + upper[i]);
