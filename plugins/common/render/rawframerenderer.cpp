@@ -1010,7 +1010,7 @@ struct DetailScratch
         levels.resize(n);
         median2.resize(n);
         // the tails past each row are read by whole vectors: keep them set
-        planes.assign(size_t(median_scalar::MedianPlanes) * median_scalar::PlaneStride, 0);
+        planes.assign(size_t(median_scalar::MedianPlanes) * median_scalar::PlaneStride + 64, 0);
         sums.assign(size_t(3) * (Width320 + 16), 0);
     }
 };
@@ -1337,7 +1337,8 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     quint16 *m = work.median2.data();
     std::fill(m, m + 4 * w, quint16(2));
     std::fill(m + 236 * w, m + n, quint16(2));
-    quint8 *s = work.planes.data();
+    // the planes on whole 64-byte lines (the allocation has 64 bytes to spare)
+    quint8 *s = work.planes.data() + (-reinterpret_cast<quintptr>(work.planes.data()) & 63);
 #if RFR_HAVE_AVX512
     static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
                                       && __builtin_cpu_supports("avx512vl");
