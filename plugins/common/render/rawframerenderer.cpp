@@ -875,14 +875,13 @@ inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const _
 inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
 inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
-inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+inline void storeSum(quint16 *out, V lo, V hi)
 {
     const __m128i zero = _mm_setzero_si128();
-    for (int i = 0; i < 312; i += 8) {
-        const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(lower + i)), zero);
-        const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(upper + i)), zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_add_epi16(a, b));
-    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                     _mm_add_epi16(_mm_unpacklo_epi8(lo, zero), _mm_unpacklo_epi8(hi, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
+                     _mm_add_epi16(_mm_unpackhi_epi8(lo, zero), _mm_unpackhi_epi8(hi, zero)));
 }
 #include "medianrows.inc"
 } // namespace
@@ -908,16 +907,14 @@ inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<cons
 inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
 inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
-inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+inline void storeSum(quint16 *out, V lo, V hi)
 {
-    int i = 0;
-    for (; i + 16 <= 312; i += 16) {
-        const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(lower + i)));
-        const __m256i b = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + i)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_add_epi16(a, b));
-    }
-    for (; i < 312; ++i)
-        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
+                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(lo)),
+                                         _mm256_cvtepu8_epi16(_mm256_castsi256_si128(hi))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16),
+                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(lo, 1)),
+                                         _mm256_cvtepu8_epi16(_mm256_extracti128_si256(hi, 1))));
 }
 #include "medianrows.inc"
 } // namespace
@@ -951,16 +948,14 @@ inline V load(const quint8 *p) { return _mm512_loadu_si512(p); }
 inline void store(quint8 *p, V v) { _mm512_storeu_si512(p, v); }
 inline V mn(V a, V b) { return _mm512_min_epu8(a, b); }
 inline V mx(V a, V b) { return _mm512_max_epu8(a, b); }
-inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
+inline void storeSum(quint16 *out, V lo, V hi)
 {
-    int i = 0;
-    for (; i + 32 <= 312; i += 32) {
-        const __m512i a = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(lower + i)));
-        const __m512i b = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(upper + i)));
-        _mm512_storeu_si512(out + i, _mm512_add_epi16(a, b));
-    }
-    for (; i < 312; ++i)
-        out[i] = static_cast<quint16>(lower[i] + upper[i]);
+    // widened within 16-byte lanes, then the lanes put back in order
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i l = _mm512_add_epi16(_mm512_unpacklo_epi8(lo, zero), _mm512_unpacklo_epi8(hi, zero));
+    const __m512i h = _mm512_add_epi16(_mm512_unpackhi_epi8(lo, zero), _mm512_unpackhi_epi8(hi, zero));
+    _mm512_storeu_si512(out, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11), h));
+    _mm512_storeu_si512(out + 32, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15), h));
 }
 #include "medianrows.inc"
 } // namespace
@@ -982,11 +977,7 @@ inline V load(const quint8 *p) { return *p; }
 inline void store(quint8 *p, V v) { *p = v; }
 inline V mn(V a, V b) { return a < b ? a : b; }
 inline V mx(V a, V b) { return a < b ? b : a; }
-inline void addHalves(const quint8 *lower, const quint8 *upper, quint16 *out)
-{
-    for (int i = 0; i < 312; ++i)
-        out[i] = static_cast<quint16>(lower[i] + upper[i]);
-}
+inline void storeSum(quint16 *out, V lo, V hi) { *out = static_cast<quint16>(lo + hi); }
 #include "medianrows.inc"
 } // namespace
 } // namespace median_scalar
@@ -1348,9 +1339,6 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     static_assert((235 - 4 + 1) % 2 == 0, "whole pairs of rows");
     for (int y = 4; y <= 234; y += 2) {
         quint16 *row0 = m + y * w, *row1 = row0 + w;
-        std::fill(row0, row0 + 4, quint16(2));
-        std::fill(row0 + 316, row1 + 4, quint16(2));
-        std::fill(row1 + 316, row1 + w, quint16(2));
 #if RFR_HAVE_AVX512
         if (avx512) {
             median_avx512::medianRowPair(a, y, s, row0, row1);
@@ -1368,6 +1356,11 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 #else
         median_scalar::medianRowPair(a, y, s, row0, row1);
 #endif
+    }
+    // the borders of those rows, where the pairs left values of no use
+    for (int y = 4; y <= 235; ++y) {
+        std::fill(m + y * w, m + y * w + 4, quint16(2));
+        std::fill(m + y * w + 316, m + (y + 1) * w, quint16(2));
     }
 
     constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
