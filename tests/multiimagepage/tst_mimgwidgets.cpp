@@ -21,6 +21,7 @@
 #include <QPicture>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -56,6 +57,33 @@ void loadStore(const QVector<float> &values, int valueIndex = 3)
         infos.append(info);
     }
     gMImgManager.addImgInfos(infos);
+}
+
+// Gives the chart's axis title in another language.
+class TitleTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ImgTempChartView") == 0 && QString::fromUtf8(source) == QStringLiteral("温度( %1 )"))
+            return QStringLiteral("Temperature ( %1 )");
+        return QString();
+    }
+};
+
+QVector<float> twelveValues(float offset)
+{
+    QVector<float> values;
+    for (int i = 0; i < 12; ++i)
+        values.append(offset + (i * 7) % 11 + i * 0.37f);
+    return values;
+}
+
+// What the viewport shows, painted the way the screen is painted.
+QImage shownChart(ImgTempChartView &view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -95,6 +123,8 @@ private slots:
     void widerLabelsMoveThePlotRight();
     void segmentsDrawnWhereTheHoverPoints();
     void recordedPictureMatchesTheView();
+    void keptAxesFollowEveryChange_data();
+    void keptAxesFollowEveryChange();
 
 private:
     QTemporaryDir m_home;
@@ -583,6 +613,91 @@ void TestMimgWidgets::recordedPictureMatchesTheView()
     }
     QVERIFY(marked > 12 * 20);   // the markers' insides are there
     QCOMPARE(far, 0);
+}
+
+void TestMimgWidgets::keptAxesFollowEveryChange_data()
+{
+    // what changes after a first chart of twelve images in Celsius at
+    // 870 x 489; a sort (the names "img10", "img11" come before "img2")
+    // moves the series only
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("axesChange");
+    QTest::newRow("sort") << QStringLiteral("sort") << false;
+    QTest::newRow("unit") << QStringLiteral("unit") << true;
+    QTest::newRow("range") << QStringLiteral("range") << true;
+    QTest::newRow("resize") << QStringLiteral("resize") << true;
+    QTest::newRow("language") << QStringLiteral("language") << true;
+    QTest::newRow("emptied") << QStringLiteral("emptied") << true;
+}
+
+void TestMimgWidgets::keptAxesFollowEveryChange()
+{
+    // The screen draws the background and axes from a kept picture; after
+    // any change the view must look as a new view made in the new state
+    // does, and a sort must not draw the picture again.
+    QFETCH(QString, change);
+    QFETCH(bool, axesChange);
+    loadStore(twelveValues(20.0f));
+    ImgTempChartView view;
+    view.resize(870, 489);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    QCoreApplication::processEvents();
+    const QImage before = shownChart(view);
+    view.viewport()->repaint();
+    const int drawsBefore = view.backdropDraws();
+
+    TitleTranslator translator;
+    QSize size(870, 489);
+    int sortType = 1;
+    if (change == QLatin1String("sort")) {
+        sortType = 0;
+    } else if (change == QLatin1String("unit")) {
+        CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    } else if (change == QLatin1String("range")) {
+        loadStore(twelveValues(40.0f));
+    } else if (change == QLatin1String("resize")) {
+        size = QSize(700, 420);
+        view.resize(size);
+        QTRY_COMPARE(view.size(), size);
+    } else if (change == QLatin1String("language")) {
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCoreApplication::processEvents();   // the language change is posted
+    } else if (change == QLatin1String("emptied")) {
+        gMImgManager.resetAll();
+    }
+    if (change != QLatin1String("resize") && change != QLatin1String("language"))
+        view.updateChart(sortType);
+    view.viewport()->repaint();
+    QCOMPARE(view.backdropDraws() - drawsBefore, axesChange ? 1 : 0);
+    const QImage after = shownChart(view);
+
+    ImgTempChartView fresh;
+    fresh.resize(size);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.updateChart(sortType);
+    QCoreApplication::processEvents();
+    const QImage expected = shownChart(fresh);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(after != before);   // the change shows
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+    // a recorded picture draws the axes itself: the temperature labels are
+    // there left of the plot
+    QImage replayed(after.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    QPainter painter(&replayed);
+    painter.drawPicture(0, 0, view.chartPicture());
+    painter.end();
+    const QRect plot = view.chart()->plotArea().toAlignedRect();
+    int inked = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left() - 24; x < plot.left() - 6; ++x)
+            inked += qGray(replayed.pixel(x, y)) < 160 ? 1 : 0;
+    QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
 }
 
 QTEST_MAIN(TestMimgWidgets)
