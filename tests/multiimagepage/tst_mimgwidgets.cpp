@@ -98,6 +98,7 @@ private slots:
 
     void listStartsWithTheAddTileAlone();
     void listKeepsTheAddTileLast();
+    void listPaintsItsOwnBackground();
     void selectingTheAddTileIsNotReported();
     void sortMenuReportsItsEntries();
     void sortPopupOpensBelowTheButton();
@@ -172,6 +173,31 @@ void TestMimgWidgets::listKeepsTheAddTileLast()
     QVERIFY(!list.model()->index(4, 0).data(Qt::ToolTipRole).isValid());
     list.clearItems();
     QCOMPARE(list.itemCount(), 1);
+}
+
+void TestMimgWidgets::listPaintsItsOwnBackground()
+{
+    // The column is opaque (the panel under it is not painted when it
+    // changes), so it must paint its whole background itself, as the page
+    // styles it, around and below the tiles.
+    QWidget panel;
+    panel.setAttribute(Qt::WA_StyledBackground);
+    panel.setObjectName(QStringLiteral("panel"));
+    panel.setStyleSheet(QStringLiteral("QWidget#panel{background-color: rgb(255, 0, 0);}"));
+    auto *list = new MimgListWidget(&panel);
+    list->setStyleSheet(QStringLiteral("QListView{\n\tfont-size:14px;\n\tborder:none;\n}"));
+    list->setGeometry(10, 10, 200, 400);
+    panel.resize(220, 420);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(list->viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor base = list->viewport()->palette().brush(list->viewport()->backgroundRole()).color();
+    QCOMPARE(shown.pixelColor(5, 5), QColor(255, 0, 0));   // the panel around it
+    const QRect port(list->viewport()->mapTo(&panel, QPoint(0, 0)), list->viewport()->size());
+    for (const QPoint &at : {port.bottomLeft() + QPoint(2, -2), port.bottomRight() + QPoint(-2, -2),
+                             port.center() + QPoint(0, port.height() / 3)})
+        QCOMPARE(shown.pixelColor(at), base);
 }
 
 void TestMimgWidgets::selectingTheAddTileIsNotReported()
