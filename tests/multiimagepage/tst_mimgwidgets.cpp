@@ -670,9 +670,10 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.updateChart(1);
     QCoreApplication::processEvents();
+    view.viewport()->repaint();   // the picture is kept from here on
     const QImage before = shownChart(view);
-    view.viewport()->repaint();
     const int drawsBefore = view.backdropDraws();
+    QVERIFY(drawsBefore > 0);
 
     TitleTranslator translator;
     QSize size(870, 489);
@@ -695,9 +696,14 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
     }
     if (change != QLatin1String("resize") && change != QLatin1String("language"))
         view.updateChart(sortType);
+    // the first paint after a change draws the axes directly, the second
+    // keeps them
+    const QImage direct = shownChart(view);
+    QCOMPARE(view.backdropDraws(), drawsBefore);
     view.viewport()->repaint();
     QCOMPARE(view.backdropDraws() - drawsBefore, axesChange ? 1 : 0);
     const QImage after = shownChart(view);
+    QVERIFY(after == direct);
 
     ImgTempChartView fresh;
     fresh.resize(size);

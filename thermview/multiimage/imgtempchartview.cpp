@@ -458,6 +458,10 @@ bool ImgTempChartView::drawBackdrop(QPainter *painter)
     key.chartBrush = m_chart->backgroundBrush();
     key.content = chartContentRect();
     if (m_backdrop.isNull() || !(key == m_backdropKey)) {
+        if (!(key == m_lastDirectKey)) {
+            m_lastDirectKey = key;
+            return false;
+        }
         m_backdrop = QImage(key.size, format);
         m_backdrop.setDevicePixelRatio(key.pixelRatio);
         QPainter backdrop(&m_backdrop);

@@ -111,7 +111,10 @@ private:
     void fillBackground(QPainter *painter, const QRectF &rect) const;
     // On screen, the background and the axes, which a sort leaves as they
     // are, come from one picture drawn again only when the axes' layout or
-    // style, the size, the pixel ratio or the background changes.
+    // style, the size, the pixel ratio or the background changes. The first
+    // paint after such a change draws directly (a unit change or a resize
+    // would only pay for the copy); the picture is made when the same state
+    // is painted a second time.
     bool drawBackdrop(QPainter *painter);
 
     QtCharts::QChart *m_chart = nullptr;
@@ -155,5 +158,6 @@ private:
     };
     QImage m_backdrop;
     BackdropKey m_backdropKey;
+    BackdropKey m_lastDirectKey;   // the state last drawn without the picture
     int m_backdropDraws = 0;
 };
