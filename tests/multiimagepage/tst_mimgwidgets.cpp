@@ -21,6 +21,7 @@
 #include <QPicture>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -58,6 +59,33 @@ void loadStore(const QVector<float> &values, int valueIndex = 3)
     gMImgManager.addImgInfos(infos);
 }
 
+// Gives the chart's axis title in another language.
+class TitleTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ImgTempChartView") == 0 && QString::fromUtf8(source) == QStringLiteral("温度( %1 )"))
+            return QStringLiteral("Temperature ( %1 )");
+        return QString();
+    }
+};
+
+QVector<float> twelveValues(float offset)
+{
+    QVector<float> values;
+    for (int i = 0; i < 12; ++i)
+        values.append(offset + (i * 7) % 11 + i * 0.37f);
+    return values;
+}
+
+// What the viewport shows, painted the way the screen is painted.
+QImage shownChart(ImgTempChartView &view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestMimgWidgets : public QObject
@@ -70,6 +98,7 @@ private slots:
 
     void listStartsWithTheAddTileAlone();
     void listKeepsTheAddTileLast();
+    void listPaintsItsOwnBackground();
     void selectingTheAddTileIsNotReported();
     void sortMenuReportsItsEntries();
     void sortPopupOpensBelowTheButton();
@@ -95,6 +124,8 @@ private slots:
     void widerLabelsMoveThePlotRight();
     void segmentsDrawnWhereTheHoverPoints();
     void recordedPictureMatchesTheView();
+    void keptAxesFollowEveryChange_data();
+    void keptAxesFollowEveryChange();
 
 private:
     QTemporaryDir m_home;
@@ -142,6 +173,31 @@ void TestMimgWidgets::listKeepsTheAddTileLast()
     QVERIFY(!list.model()->index(4, 0).data(Qt::ToolTipRole).isValid());
     list.clearItems();
     QCOMPARE(list.itemCount(), 1);
+}
+
+void TestMimgWidgets::listPaintsItsOwnBackground()
+{
+    // The column is opaque (the panel under it is not painted when it
+    // changes), so it must paint its whole background itself, as the page
+    // styles it, around and below the tiles.
+    QWidget panel;
+    panel.setAttribute(Qt::WA_StyledBackground);
+    panel.setObjectName(QStringLiteral("panel"));
+    panel.setStyleSheet(QStringLiteral("QWidget#panel{background-color: rgb(255, 0, 0);}"));
+    auto *list = new MimgListWidget(&panel);
+    list->setStyleSheet(QStringLiteral("QListView{\n\tfont-size:14px;\n\tborder:none;\n}"));
+    list->setGeometry(10, 10, 200, 400);
+    panel.resize(220, 420);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(list->viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor base = list->viewport()->palette().brush(list->viewport()->backgroundRole()).color();
+    QCOMPARE(shown.pixelColor(5, 5), QColor(255, 0, 0));   // the panel around it
+    const QRect port(list->viewport()->mapTo(&panel, QPoint(0, 0)), list->viewport()->size());
+    for (const QPoint &at : {port.bottomLeft() + QPoint(2, -2), port.bottomRight() + QPoint(-2, -2),
+                             port.center() + QPoint(0, port.height() / 3)})
+        QCOMPARE(shown.pixelColor(at), base);
 }
 
 void TestMimgWidgets::selectingTheAddTileIsNotReported()
@@ -583,6 +639,97 @@ void TestMimgWidgets::recordedPictureMatchesTheView()
     }
     QVERIFY(marked > 12 * 20);   // the markers' insides are there
     QCOMPARE(far, 0);
+}
+
+void TestMimgWidgets::keptAxesFollowEveryChange_data()
+{
+    // what changes after a first chart of twelve images in Celsius at
+    // 870 x 489; a sort (the names "img10", "img11" come before "img2")
+    // moves the series only
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("axesChange");
+    QTest::newRow("sort") << QStringLiteral("sort") << false;
+    QTest::newRow("unit") << QStringLiteral("unit") << true;
+    QTest::newRow("range") << QStringLiteral("range") << true;
+    QTest::newRow("resize") << QStringLiteral("resize") << true;
+    QTest::newRow("language") << QStringLiteral("language") << true;
+    QTest::newRow("emptied") << QStringLiteral("emptied") << true;
+}
+
+void TestMimgWidgets::keptAxesFollowEveryChange()
+{
+    // The screen draws the background and axes from a kept picture; after
+    // any change the view must look as a new view made in the new state
+    // does, and a sort must not draw the picture again.
+    QFETCH(QString, change);
+    QFETCH(bool, axesChange);
+    loadStore(twelveValues(20.0f));
+    ImgTempChartView view;
+    view.resize(870, 489);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    QCoreApplication::processEvents();
+    view.viewport()->repaint();   // the picture is kept from here on
+    const QImage before = shownChart(view);
+    const int drawsBefore = view.backdropDraws();
+    QVERIFY(drawsBefore > 0);
+
+    TitleTranslator translator;
+    QSize size(870, 489);
+    int sortType = 1;
+    if (change == QLatin1String("sort")) {
+        sortType = 0;
+    } else if (change == QLatin1String("unit")) {
+        CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    } else if (change == QLatin1String("range")) {
+        loadStore(twelveValues(40.0f));
+    } else if (change == QLatin1String("resize")) {
+        size = QSize(700, 420);
+        view.resize(size);
+        QTRY_COMPARE(view.size(), size);
+    } else if (change == QLatin1String("language")) {
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCoreApplication::processEvents();   // the language change is posted
+    } else if (change == QLatin1String("emptied")) {
+        gMImgManager.resetAll();
+    }
+    if (change != QLatin1String("resize") && change != QLatin1String("language"))
+        view.updateChart(sortType);
+    // the first paint after a change draws the axes directly, the second
+    // keeps them
+    const QImage direct = shownChart(view);
+    QCOMPARE(view.backdropDraws(), drawsBefore);
+    view.viewport()->repaint();
+    QCOMPARE(view.backdropDraws() - drawsBefore, axesChange ? 1 : 0);
+    const QImage after = shownChart(view);
+    QVERIFY(after == direct);
+
+    ImgTempChartView fresh;
+    fresh.resize(size);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.updateChart(sortType);
+    QCoreApplication::processEvents();
+    const QImage expected = shownChart(fresh);
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(after != before);   // the change shows
+    QCOMPARE(after.size(), expected.size());
+    QVERIFY(after == expected);
+    // a recorded picture draws the axes itself: the temperature labels are
+    // there left of the plot
+    QImage replayed(after.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::white);
+    QPainter painter(&replayed);
+    painter.drawPicture(0, 0, view.chartPicture());
+    painter.end();
+    const QRect plot = view.chart()->plotArea().toAlignedRect();
+    int inked = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        for (int x = plot.left() - 24; x < plot.left() - 6; ++x)
+            inked += qGray(replayed.pixel(x, y)) < 160 ? 1 : 0;
+    QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
 }
 
 QTEST_MAIN(TestMimgWidgets)

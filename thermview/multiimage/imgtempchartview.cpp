@@ -13,6 +13,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
@@ -413,7 +414,7 @@ void ImgTempChartView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
 }
 
-void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
+void ImgTempChartView::fillBackground(QPainter *painter, const QRectF &rect) const
 {
     // the view's background, and the chart's (hidden, so that an equal
     // colour is not filled twice) inside the chart's margins
@@ -422,6 +423,76 @@ void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
     const QBrush chart = m_chart->backgroundBrush();
     if (chart != view && m_chart->isVisible())
         painter->fillRect(rect & chartContentRect(), chart);
+}
+
+bool ImgTempChartView::drawBackdrop(QPainter *painter)
+{
+    // Only where the picture's pixels are what drawing would give: the
+    // raster engine on the viewport itself (a recorded picture or a
+    // printer draws afresh), no scaling, an opaque background under the
+    // axes and nothing of the chart's own between them.
+    QPaintEngine *engine = painter->paintEngine();
+    if (painter->device() != viewport() || !engine || engine->type() != QPaintEngine::Raster || !m_chart->isVisible()
+        || !m_axes->isVisible() || m_chart->isPlotAreaBackgroundVisible() || !m_chart->title().isEmpty())
+        return false;
+    const QTransform transform = painter->worldTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()))
+        return false;
+    const QBrush viewBrush = viewport()->palette().brush(viewport()->backgroundRole());
+    if (!viewBrush.isOpaque())
+        return false;
+    QPaintDevice *target = engine->paintDevice();
+    const QImage::Format format = target && target->devType() == QInternal::Image
+                                      ? static_cast<QImage *>(target)->format()
+                                      : QImage::Format_RGB32;
+
+    BackdropKey key;
+    key.axesGeneration = m_axes->generation();
+    key.pixelRatio = painter->device()->devicePixelRatioF();
+    key.size = viewport()->size() * key.pixelRatio;
+    key.format = format;
+    key.transform = transform;
+    key.renderHints = int(painter->renderHints());
+    key.viewBrush = viewBrush;
+    key.chartBrush = m_chart->backgroundBrush();
+    key.content = chartContentRect();
+    if (m_backdrop.isNull() || !(key == m_backdropKey)) {
+        if (!(key == m_lastDirectKey)) {
+            m_lastDirectKey = key;
+            return false;
+        }
+        m_backdrop = QImage(key.size, format);
+        m_backdrop.setDevicePixelRatio(key.pixelRatio);
+        QPainter backdrop(&m_backdrop);
+        backdrop.setRenderHints(painter->renderHints());
+        backdrop.setWorldTransform(transform);
+        fillBackground(&backdrop, mapToScene(viewport()->rect()).boundingRect());
+        backdrop.setWorldTransform(m_axes->sceneTransform() * transform);
+        m_axes->paintAxes(&backdrop);
+        backdrop.end();
+        m_backdropKey = key;
+        ++m_backdropDraws;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(QPointF(0, 0), m_backdrop);
+    painter->restore();
+    return true;
+}
+
+void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    const bool kept = drawBackdrop(painter);
+    m_axes->setPaintSkipped(kept);
+    if (!kept)
+        fillBackground(painter, rect);
+}
+
+void ImgTempChartView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    m_axes->setPaintSkipped(false);   // any other painting draws them
+    QGraphicsView::drawForeground(painter, rect);
 }
 
 void ImgTempChartView::changeEvent(QEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QBrush>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QImage>
 #include <QList>
 #include <QPicture>
 #include <QVector>
@@ -78,6 +80,9 @@ public:
     double rangeMin() const { return m_rangeMin; }
     double rangeMax() const { return m_rangeMax; }
     int shownCount() const { return m_shownCount; }
+    // How often the kept picture of the background and axes was drawn: a
+    // sort draws only the series over it.
+    int backdropDraws() const { return m_backdropDraws; }
     // Scene position of image x at temperature v, and the inverse.
     QPointF scenePosition(double x, double v) const;
     QPointF valueAt(const QPointF &scenePos) const;
@@ -92,6 +97,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void updatePlotEnds();
@@ -102,6 +108,14 @@ private:
     QRectF chartContentRect() const;
     void setSegmentCount(int count);
     QString tempAxisTitle() const;
+    void fillBackground(QPainter *painter, const QRectF &rect) const;
+    // On screen, the background and the axes, which a sort leaves as they
+    // are, come from one picture drawn again only when the axes' layout or
+    // style, the size, the pixel ratio or the background changes. The first
+    // paint after such a change draws directly (a unit change or a resize
+    // would only pay for the copy); the picture is made when the same state
+    // is painted a second time.
+    bool drawBackdrop(QPainter *painter);
 
     QtCharts::QChart *m_chart = nullptr;
     QtCharts::QCategoryAxis *m_xAxis = nullptr;
@@ -123,4 +137,27 @@ private:
     int m_hoverIndex = -1;
     int m_hoverValue = 0;
     QElapsedTimer m_lastMove;
+
+    struct BackdropKey
+    {
+        quint64 axesGeneration = 0;
+        QSize size;
+        qreal pixelRatio = 0.0;
+        QImage::Format format = QImage::Format_Invalid;
+        QTransform transform;
+        int renderHints = 0;
+        QBrush viewBrush;
+        QBrush chartBrush;
+        QRectF content;
+        bool operator==(const BackdropKey &o) const
+        {
+            return axesGeneration == o.axesGeneration && size == o.size && pixelRatio == o.pixelRatio
+                   && format == o.format && transform == o.transform && renderHints == o.renderHints
+                   && viewBrush == o.viewBrush && chartBrush == o.chartBrush && content == o.content;
+        }
+    };
+    QImage m_backdrop;
+    BackdropKey m_backdropKey;
+    BackdropKey m_lastDirectKey;   // the state last drawn without the picture
+    int m_backdropDraws = 0;
 };

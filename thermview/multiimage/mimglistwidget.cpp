@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
 
 // ---- MimgListModel -------------------------------------------------------
 
@@ -185,6 +187,42 @@ MimgListWidget::MimgListWidget(QWidget *parent)
     connect(this, &QListView::clicked, this, &MimgListWidget::emitItemClicked);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MimgListWidget::emitCurrentRowChanged);
+    markBackgroundOpaque();
+}
+
+void MimgListWidget::markBackgroundOpaque()
+{
+    QWidget *port = viewport();
+    port->setAttribute(Qt::WA_OpaquePaintEvent, port->palette().brush(port->backgroundRole()).isOpaque());
+}
+
+void MimgListWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        markBackgroundOpaque();
+    QListView::changeEvent(event);
+}
+
+void MimgListWidget::paintEvent(QPaintEvent *event)
+{
+    // Marked opaque, the viewport gets no background from the widget
+    // machinery: the same fill (its brush, or its style's background
+    // under a style sheet) is painted here.
+    QWidget *port = viewport();
+    if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter painter(port);
+        painter.setClipRegion(event->region());
+        if (port->autoFillBackground()) {
+            for (const QRect &rect : event->region())
+                painter.fillRect(rect, port->palette().brush(port->backgroundRole()));
+        }
+        if (port->testAttribute(Qt::WA_StyledBackground)) {
+            QStyleOption option;
+            option.initFrom(port);
+            port->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, port);
+        }
+    }
+    QListView::paintEvent(event);
 }
 
 void MimgListWidget::clearItems()

@@ -92,6 +92,12 @@ public:
     int itemCount() const;
     MimgListModel *listModel() const { return m_model; }
 
+protected:
+    // The column paints its own background (an opaque one), so that the
+    // panels under it are not painted first whenever it changes.
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 signals:
     void itemDoubleClicked(MimgListItem *item);
     void itemClicked(MimgListItem *item);
@@ -104,6 +110,8 @@ public slots:
     void emitCurrentRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
 private:
+    void markBackgroundOpaque();
+
     MimgListModel *m_model;
     MimgDelegate *m_delegate;
 };

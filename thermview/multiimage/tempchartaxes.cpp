@@ -39,6 +39,7 @@ void TempChartAxes::setStyle(const QFont &labelsFont, const QColor &labelsColor,
     m_titleColor = titleColor;
     m_linePen = linePen;
     m_gridPen = gridPen;
+    ++m_generation;
     update();
 }
 
@@ -90,6 +91,7 @@ QRectF TempChartAxes::arrange(const QRectF &content)
         return m_plot;   // a sort: nothing on the axes moves
     m_arrangement = wanted;
     m_arranged = true;
+    ++m_generation;
     prepareGeometryChange();
     m_tempTicks.clear();
     m_imageTicks.clear();
@@ -194,7 +196,8 @@ QRectF TempChartAxes::arrange(const QRectF &content)
 
     // the title turned a quarter left, centred on the plot's height
     m_titleCentre = QPointF(tempAxisRect.left() + m_title.box.height() / 2.0 + TitlePadding, m_plot.center().y());
-    if (!m_titleText.isEmpty()) {
+    m_titleShown = !m_titleText.isEmpty();
+    if (m_titleShown) {
         const QSizeF turned(m_title.box.height(), m_title.box.width());
         m_bounds |= QRectF(m_titleCentre - QPointF(turned.width(), turned.height()) / 2.0, turned);
     }
@@ -230,6 +233,12 @@ QRectF TempChartAxes::boundingRect() const
 
 void TempChartAxes::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    if (!m_paintSkipped)
+        paintAxes(painter);
+}
+
+void TempChartAxes::paintAxes(QPainter *painter) const
+{
     if (m_plot.isEmpty())
         return;
     painter->setPen(m_gridPen);
@@ -252,7 +261,7 @@ void TempChartAxes::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
             if (label.shown)
                 painter->drawStaticText(label.pos + inset, label.text.text);
 
-    if (!m_titleText.isEmpty()) {
+    if (m_titleShown) {
         painter->save();
         painter->setFont(m_titleFont);
         painter->setPen(m_titleColor);

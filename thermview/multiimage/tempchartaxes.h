@@ -55,6 +55,15 @@ public:
     QStringList imageLabelTexts() const;
     QString title() const { return m_titleText; }
 
+    // Changes whenever what the axes draw changes (a new layout or style),
+    // so that a picture of them can be kept until it does.
+    quint64 generation() const { return m_generation; }
+    // Draws the axes in the item's coordinates: what paint() draws.
+    void paintAxes(QPainter *painter) const;
+    // While set, paint() draws nothing: the view has drawn the axes from
+    // its kept picture of them in this paint.
+    void setPaintSkipped(bool skipped) { m_paintSkipped = skipped; }
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -120,6 +129,9 @@ private:
     QPointF m_titleCentre;
     Arrangement m_arrangement{};
     bool m_arranged = false;
+    bool m_titleShown = false;
+    quint64 m_generation = 0;
+    bool m_paintSkipped = false;
 
     // Label texts by string, in m_labelsFont: the image numbers and the
     // round temperatures come back at every rebuild.
