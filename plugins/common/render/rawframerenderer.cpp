@@ -1063,6 +1063,30 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
     return detailExact(m, x, y);
 }
 
+// A coarse kernel sum in whole numbers, to pass over pixels that are
+// surely 0: the six weights (the kernel's, halved, as the medians are
+// doubled) in steps of 1/10930, each rounded up (by 0.007 to 0.80 of a
+// step). The six integer sums of medians are never negative, so the coarse
+// sum over 10930 is never below the true sum (and at most 0.094 above it,
+// for sums of at most 510 each). At or below floor (43719 / 10930 =
+// 3.99991) the true sum is below 4, and the double sum in kernel order,
+// within 1e-10 of it, too: the pixel is 0. (10930 is the scale below 11529,
+// where the centre weight still fits 16 bits, with the least rounding.)
+// Pairs of 16-bit weights for madd: (a, b), (c, d), (e, f).
+constexpr int weightPair(int lo, int hi) { return int(quint16(lo)) | int(quint32(quint16(hi)) << 16); }
+struct CoarseWeights
+{
+    static constexpr int ab = weightPair(358, 364), cd = weightPair(399, 1726), ef = weightPair(4556, -31066);
+    static constexpr int floor = 4 * 10930 - 1;
+};
+static_assert(358 >= DetailKernel[0][0] * 0.5 * 10930 && 357 < DetailKernel[0][0] * 0.5 * 10930
+                  && 364 >= DetailKernel[0][1] * 0.5 * 10930 && 363 < DetailKernel[0][1] * 0.5 * 10930
+                  && 399 >= DetailKernel[0][2] * 0.5 * 10930 && 398 < DetailKernel[0][2] * 0.5 * 10930
+                  && 1726 >= DetailKernel[1][1] * 0.5 * 10930 && 1725 < DetailKernel[1][1] * 0.5 * 10930
+                  && 4556 >= DetailKernel[1][2] * 0.5 * 10930 && 4555 < DetailKernel[1][2] * 0.5 * 10930
+                  && -31066 >= DetailKernel[2][2] * 0.5 * 10930 && -31067 < DetailKernel[2][2] * 0.5 * 10930,
+              "coarse weights: the kernel's rounded up");
+
 #if RFR_HAVE_AVX2
 // std::round of values that are not negative (and below 2^52, or NaN).
 __attribute__((target("avx2"))) inline __m256d roundPositiveAvx2(__m256d v)
@@ -1085,12 +1109,9 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
                  ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
     const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
                   onePointFive = _mm256_set1_pd(1.5);
-    auto coarse = [](double k) { return static_cast<short>(std::lround(k * 0.5 * 8192.0)); };
-    auto pair = [](short a, short b) { return int(quint16(a)) | (int(quint16(b)) << 16); };
-    const __m256i wab = _mm256_set1_epi32(pair(coarse(DetailKernel[0][0]), coarse(DetailKernel[0][1]))),
-                  wcd = _mm256_set1_epi32(pair(coarse(DetailKernel[0][2]), coarse(DetailKernel[1][1]))),
-                  wef = _mm256_set1_epi32(pair(coarse(DetailKernel[1][2]), coarse(DetailKernel[2][2])));
-    const __m256i coarseFloor = _mm256_set1_epi32(25600); // 3.125 x 8192
+    const __m256i wab = _mm256_set1_epi32(CoarseWeights::ab), wcd = _mm256_set1_epi32(CoarseWeights::cd),
+                  wef = _mm256_set1_epi32(CoarseWeights::ef);
+    const __m256i coarseFloor = _mm256_set1_epi32(CoarseWeights::floor);
 #define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
 #define RFR_HALF(g, h) \
     _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
@@ -1103,11 +1124,8 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
         const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
         const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
         const __m256i gf = RFR_AT(m0 + x);
-        // A coarse sum in whole numbers first: weights of 1/8192 steps are
-        // each within 0.5 / 8192 of the kernel's (halved), the six sums
-        // (of 4, 8, 4, 4, 4 and 1 values of at most 510) together at most
-        // 12750, so the coarse figure lies within 0.78 of the true sum; at
-        // or below 3.125 everywhere, all sixteen are 0.
+        // the coarse sum (see CoarseWeights): at most its floor
+        // everywhere, all sixteen are 0
         {
             const __m256i lo = _mm256_add_epi32(
                 _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(ga, gb), wab),
@@ -1163,6 +1181,111 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 #undef RFR_HALF
     return x;
 }
+#endif
+
+#if RFR_HAVE_AVX2
+// detailRowAvx2 thirty-two pixels at a time in AVX-512 registers, over the
+// whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
+// 282..292 (with the same values). Each lane goes through the same
+// operations as there: the coarse sum in the same integers, the float sum
+// of the same products in the same order, the decisions of
+// detailFromEstimate in double. Every product and sum carries its rounding
+// mode, so none can be fused into a multiply-add (which would round once,
+// not twice).
+#if !defined(__clang__)
+// (GCC 12 takes the undefined upper halves inside the conversion intrinsics
+// for uninitialised values)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
+detailRowAvx512(const qint16 *r1, const qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
+{
+    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    const __m512 va = _mm512_set1_ps(ca), vb = _mm512_set1_ps(cb), vc = _mm512_set1_ps(cc), vd = _mm512_set1_ps(cd),
+                 ve = _mm512_set1_ps(ce), vf = _mm512_set1_ps(cf), floor4 = _mm512_set1_ps(4.0f - DetailSlack);
+    const __m512d slack = _mm512_set1_pd(DetailSlack), four = _mm512_set1_pd(4.0), top = _mm512_set1_pd(255.0),
+                  onePointFive = _mm512_set1_pd(1.5), half = _mm512_set1_pd(0.5), one = _mm512_set1_pd(1.0);
+    const __m512i wab = _mm512_set1_epi32(CoarseWeights::ab), wcd = _mm512_set1_epi32(CoarseWeights::cd),
+                  wef = _mm512_set1_epi32(CoarseWeights::ef), coarseFloor = _mm512_set1_epi32(CoarseWeights::floor);
+    // std::round of values that are not negative and below 2^52
+#define RFR_ROUND_POSITIVE(v, out)                                                                                 \
+    {                                                                                                              \
+        const __m512d whole_ = _mm512_roundscale_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);                    \
+        const __mmask8 up_ = _mm512_cmp_pd_mask(_mm512_sub_round_pd(v, whole_, Near), half, _CMP_GE_OQ);           \
+        out = _mm512_mask_add_round_pd(whole_, up_, whole_, one, Near);                                            \
+    }
+#define RFR_AT(p) _mm512_loadu_si512(reinterpret_cast<const void *>(p))
+    for (int step = 0; step < 10; ++step) {
+        const int x = step < 9 ? 5 + 32 * step : 313 - 31;
+        const __m512i ga = _mm512_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
+        const __m512i gb = _mm512_add_epi16(_mm512_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
+                                            _mm512_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
+        const __m512i gc = _mm512_add_epi16(RFR_AT(r2 + x), _mm512_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
+        const __m512i gd = _mm512_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
+        const __m512i ge = _mm512_add_epi16(RFR_AT(r1 + x), _mm512_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
+        const __m512i gf = RFR_AT(m0 + x);
+        {
+            const __m512i lo = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(ga, gb), wab),
+                                 _mm512_madd_epi16(_mm512_unpacklo_epi16(gc, gd), wcd)),
+                _mm512_madd_epi16(_mm512_unpacklo_epi16(ge, gf), wef));
+            const __m512i hi = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(ga, gb), wab),
+                                 _mm512_madd_epi16(_mm512_unpackhi_epi16(gc, gd), wcd)),
+                _mm512_madd_epi16(_mm512_unpackhi_epi16(ge, gf), wef));
+            if (!(_mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor)))
+                continue;
+        }
+        for (int h = 0; h < 2; ++h) {
+#define RFR_PART(g) _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(g, 1) : _mm512_castsi512_si256(g)))
+            __m512 sum = _mm512_mul_round_ps(RFR_PART(gf), vf, Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ge), ve, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gd), vd, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gc), vc, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gb), vb, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ga), va, Near), Near);
+            if (!_mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ))
+                continue;
+            unsigned open = 0;
+            __m256i values[2];
+            for (int q = 0; q < 2; ++q) {
+                const __m256 eight = q ? _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(sum), 1))
+                                       : _mm512_castps512_ps256(sum);
+                const __m512d estimate = _mm512_cvtps_pd(eight);
+                const __m512d lo = _mm512_sub_round_pd(estimate, slack, Near),
+                              hi = _mm512_add_round_pd(estimate, slack, Near);
+                const __mmask8 below = _mm512_cmp_pd_mask(hi, four, _CMP_LT_OQ);
+                const __mmask8 above = _mm512_cmp_pd_mask(lo, four, _CMP_GE_OQ);
+                __m512d first, last;
+                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, lo, Near), first)
+                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, hi, Near), last)
+                const __mmask8 full = _mm512_cmp_pd_mask(first, top, _CMP_GE_OQ);
+                const __mmask8 decided = below | (above & (full | _mm512_cmp_pd_mask(first, last, _CMP_EQ_OQ)));
+                open |= unsigned(quint8(~decided)) << (8 * q);
+                // 0 below, 255 when full, else the first rounding
+                const __m512d value = _mm512_maskz_mov_pd(quint8(~below), _mm512_mask_blend_pd(full, first, top));
+                values[q] = _mm512_cvttpd_epi32(value);
+            }
+            const __m512i both = _mm512_inserti64x4(_mm512_castsi256_si512(values[0]), values[1], 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm512_cvtepi32_epi8(both));
+            while (open) {
+                const int k = __builtin_ctz(open);
+                open &= open - 1;
+                out[x + 16 * h + k] = detailExact(m, x + 16 * h + k, y);
+            }
+        }
+    }
+#undef RFR_PART
+#undef RFR_AT
+#undef RFR_ROUND_POSITIVE
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 #if RFR_HAVE_AVX2
@@ -1390,6 +1513,12 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
         quint8 *out = detail + y * w;
         x = 5;
 #if RFR_HAVE_AVX2
+#if RFR_HAVE_AVX512
+        if (avx512) {
+            detailRowAvx512(r1, r2, m0, m, y, out);
+            continue;
+        }
+#endif
         if (avx2)
             x = detailRowAvx2(r1, r2, m0, m, y, out);
 #endif
