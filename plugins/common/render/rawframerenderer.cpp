@@ -1184,8 +1184,8 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 #endif
 
 #if RFR_HAVE_AVX2
-// detailRowAvx2 thirty-two pixels at a time in AVX-512 registers, over the
-// whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
+// The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
+// thirty-two pixels at a time in AVX-512 registers, over the whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
 // 282..292 (with the same values). Each lane goes through the same
 // operations as there: the coarse sum in the same integers, the float sum
 // of the same products in the same order, the decisions of
@@ -1197,9 +1197,10 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 // for uninitialised values)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
-detailRowAvx512(const qint16 *r1, const qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
+detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
 {
     constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
@@ -1219,6 +1220,11 @@ detailRowAvx512(const qint16 *r1, const qint16 *r2, const quint16 *m0, const qui
         out = _mm512_mask_add_round_pd(whole_, up_, whole_, one, Near);                                            \
     }
 #define RFR_AT(p) _mm512_loadu_si512(reinterpret_cast<const void *>(p))
+    // the near rows (y +- 1) and far rows (y +- 2) added
+    for (int x = 0; x < 320; x += 32) {
+        _mm512_storeu_si512(r1 + x, _mm512_add_epi16(RFR_AT(m0 + x - 320), RFR_AT(m0 + x + 320)));
+        _mm512_storeu_si512(r2 + x, _mm512_add_epi16(RFR_AT(m0 + x - 640), RFR_AT(m0 + x + 640)));
+    }
     for (int step = 0; step < 10; ++step) {
         const int x = step < 9 ? 5 + 32 * step : 313 - 31;
         const __m512i ga = _mm512_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
@@ -1393,6 +1399,51 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
 }
 #endif
 
+#if RFR_HAVE_AVX2
+// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers (the
+// product with the reciprocal up to a range of 8192, the quotient above, as
+// there): each lane through the same operations (the float product or quotient carries
+// its rounding mode, so it stays one rounded operation), the same levels.
+// n: a multiple of 32.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
+                                                                              int range, quint8 *a, quint8 *plain)
+{
+    const bool byReciprocal = range <= 8192;
+    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m512i lowV = _mm512_set1_epi16(static_cast<short>(low)), rangeV = _mm512_set1_epi16(static_cast<short>(range));
+    const __m512i range32 = _mm512_set1_epi32(range), below = _mm512_set1_epi32(range - 1);
+    const __m512 divisor = _mm512_set1_ps(float(range));
+    const __m512 reciprocal = _mm512_set1_ps(1.0f / float(range)), half = _mm512_set1_ps(0.5f);
+    for (int i = 0; i < n; i += 32) {
+        __m512i d = _mm512_subs_epu16(_mm512_loadu_si512(reinterpret_cast<const void *>(raw + i)), lowV);
+        d = _mm512_min_epu16(d, rangeV);
+        for (int h = 0; h < 2; ++h) {
+            const __m512i d32 = _mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(d, 1) : _mm512_castsi512_si256(d));
+            const __m512i n255 = _mm512_sub_epi32(_mm512_slli_epi32(d32, 8), d32);
+            __m512i q;
+            if (byReciprocal)
+                q = _mm512_cvttps_epi32(
+                    _mm512_mul_round_ps(_mm512_add_round_ps(_mm512_cvtepi32_ps(n255), half, Near), reciprocal, Near));
+            else
+                q = _mm512_cvttps_epi32(_mm512_div_round_ps(_mm512_cvtepi32_ps(n255), divisor, Near));
+            const __m512i r2 = _mm512_slli_epi32(_mm512_sub_epi32(n255, _mm512_mullo_epi32(q, range32)), 1);
+            // + 1 where 2 r > range - 1
+            const __m512i level = _mm512_mask_add_epi32(q, _mm512_cmpgt_epi32_mask(r2, below), q, _mm512_set1_epi32(1));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i + 16 * h), _mm512_cvtepi32_epi8(level));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(plain + i + 16 * h), _mm512_cvtepi32_epi8(q));
+        }
+    }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -1413,16 +1464,28 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 #if RFR_HAVE_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
+#if RFR_HAVE_AVX512
+    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                      && __builtin_cpu_supports("avx512vl");
+    const bool avx512 = avx512Present && avx512Permitted;
+#endif
     if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
 #if RFR_HAVE_AVX2
     } else if (avx2 && high - low <= 32767) {
         work.plain.resize(n);
-        if (high - low <= 8192)
-            levelImageAvx2<true>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        quint8 *levels = plain ? plain : work.plain.data();
+        static_assert(n % 32 == 0, "whole vectors");
+#if RFR_HAVE_AVX512
+        if (avx512)
+            levelImageAvx512(raw, n, low, high - low, a, levels);
         else
-            levelImageAvx2<false>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+#endif
+        if (high - low <= 8192)
+            levelImageAvx2<true>(raw, n, low, high - low, a, levels);
+        else
+            levelImageAvx2<false>(raw, n, low, high - low, a, levels);
         plainMade = plain != nullptr;
 #endif
     } else {
@@ -1462,11 +1525,6 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
-#if RFR_HAVE_AVX512
-    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                      && __builtin_cpu_supports("avx512vl");
-    const bool avx512 = avx512Present && avx512Permitted;
-#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
@@ -1498,6 +1556,12 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     for (int y = 5; y <= 233; ++y) {
         // near rows (y +- 1) and far rows (y +- 2) added
         const quint16 *m0 = m + y * w;
+#if RFR_HAVE_AVX512
+        if (avx512) {
+            detailRowAvx512(r1, r2, m0, m, y, detail + y * w);
+            continue;
+        }
+#endif
         int x = 0;
 #if RFR_HAVE_SSE2
         for (; x < w; x += 8) {
@@ -1513,12 +1577,6 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
         quint8 *out = detail + y * w;
         x = 5;
 #if RFR_HAVE_AVX2
-#if RFR_HAVE_AVX512
-        if (avx512) {
-            detailRowAvx512(r1, r2, m0, m, y, out);
-            continue;
-        }
-#endif
         if (avx2)
             x = detailRowAvx2(r1, r2, m0, m, y, out);
 #endif
