@@ -746,12 +746,15 @@ struct TripleShuffle
     }
 };
 
-// writeRowQuads for a row of whole 64-pixel blocks: blocks whose codes all
-// lie in the first bank are looked up in planes 64 at a time (byte
-// permutations over the 256-entry planes), the rest through table.
-__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
-writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColour *table, const ColourPlanes &planes)
+// writeRowQuads for the whole 64-pixel blocks of a row whose codes all lie
+// in the first bank: looked up in planes 64 at a time (byte permutations
+// over the 256-entry planes). Returns the blocks left to the caller, bit k
+// for the block at 64 k (the pixels past the last whole block are left
+// too).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) unsigned
+writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const ColourPlanes &planes)
 {
+    unsigned left = 0;
     static const TripleShuffle shuffle;
     const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
                   r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
@@ -765,7 +768,7 @@ writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColou
         const __m512i w0 = _mm512_loadu_si512(index + x), w1 = _mm512_loadu_si512(index + x + 32);
         uchar *out = line + 3 * x;
         if (_mm512_test_epi16_mask(w0, high) | _mm512_test_epi16_mask(w1, high)) {
-            writeRowQuads(out, 64, index + x, table);
+            left |= 1u << (x / 64);
             continue;
         }
         // the low bytes of the 64 codes (byte 2k of the pair w0, w1)
@@ -783,9 +786,52 @@ writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColou
                                 _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
         }
     }
-    const int done = width - width % 64;
-    writeRowQuads(line + 3 * done, width - done, index + done, table);
+    return left;
 }
+
+// A 320-pixel row whose codes are all in the first bank, each its plain
+// level less its detail (at least 0): the codes (into index, as
+// levelIndexRowAvx2 makes them: the saturated difference of two bytes is
+// that of the same two words) and the colours from planes, as
+// writeRowPlanesVbmi looks them up, 64 pixels at a time.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
+writePlainRowVbmi(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index, const ColourPlanes &planes)
+{
+    static const TripleShuffle shuffle;
+    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
+                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
+    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
+                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
+    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
+                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
+    static_assert(Width320 % 64 == 0, "whole blocks");
+    for (int x = 0; x < Width320; x += 64) {
+        const __m512i idx = _mm512_subs_epu8(_mm512_loadu_si512(plain + x), _mm512_loadu_si512(detail + x));
+        _mm512_storeu_si512(index + x, _mm512_cvtepu8_epi16(_mm512_castsi512_si256(idx)));
+        _mm512_storeu_si512(index + x + 32, _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(idx, 1)));
+        uchar *out = line + 3 * x;
+        const __mmask64 upper = _mm512_movepi8_mask(idx);
+        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
+                                                 _mm512_permutex2var_epi8(r2, idx, r3));
+        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
+                                                 _mm512_permutex2var_epi8(g2, idx, g3));
+        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
+                                                 _mm512_permutex2var_epi8(b2, idx, b3));
+        for (int j = 0; j < 3; ++j) {
+            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
+            _mm512_storeu_si512(out + 64 * j,
+                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
+        }
+    }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 // Codes of isothermCode, in banks of 256: a palette level, a grey
@@ -2303,17 +2349,32 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
 
     // Every table index is int(q x max(0, level - detail) + p): the colour
     // of each difference, for the palette and for grey, then the two fixed
-    // colours of mode 5 (the same whatever the difference).
+    // colours of mode 5 (the same whatever the difference). Only the banks
+    // the mode's codes reach are filled (see isothermCode); the others are
+    // 0, never read.
+    const int mode = params.scaleMode;
+    const bool greyBanks = mode == 2 || mode == 3 || mode == 4, fixedBanks = mode == 5;
     quint32 bank[CodeBankSize];
+    std::fill(bank + 256, bank + CodeBankSize, 0u);
     for (int v = 0; v < 256; ++v) {
         const int index = clampIndex(q * v + p);
         bank[v] = packed(rgbOf(palette[index]));
-        bank[GreyCode + v] = packed(rgbOf(white[index]));
-        bank[PlainGreyCode + v] = bank[GreyCode + v];   // this path greys both sides alike
-        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
-        bank[BlackCode + v] = packed(rgbOf(0));
+        if (greyBanks) {
+            bank[GreyCode + v] = packed(rgbOf(white[index]));
+            bank[PlainGreyCode + v] = bank[GreyCode + v];   // this path greys both sides alike
+        }
     }
-    QuadColour *quads = work.quadColours(bank);
+    if (fixedBanks) {
+        std::fill(bank + NearWhiteCode, bank + NearWhiteCode + 256, packed(rgbOf(NearWhite565)));
+        std::fill(bank + BlackCode, bank + BlackCode + 256, packed(rgbOf(0)));
+    }
+    // the tables of writeRowQuads, made on first use
+    QuadColour *quadTable = nullptr;
+    auto quads = [&] {
+        if (!quadTable)
+            quadTable = work.quadColours(bank);
+        return quadTable;
+    };
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
@@ -2350,16 +2411,20 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     auto writeIndexRow = [&](int y, const quint16 *index) {
 #if RFR_HAVE_AVX2_EQ
         if (vbmi) {
-            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
+            static_assert(Width320 % 64 == 0, "whole blocks");
+            uchar *line = image->scanLine(y);
+            for (unsigned left = writeRowPlanesVbmi(line, Width320, index, planes); left; left &= left - 1) {
+                const int x = 64 * __builtin_ctz(left);
+                writeRowQuads(line + 3 * x, 64, index + x, quads());
+            }
             return;
         }
 #endif
-        writeRowQuads(image->scanLine(y), Width320, index, quads);
+        writeRowQuads(image->scanLine(y), Width320, index, quads());
     };
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
-    const int mode = params.scaleMode;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
 #if RFR_HAVE_AVX2
@@ -2395,6 +2460,13 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
 #if RFR_HAVE_AVX2
             if (direct) {
                 const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
+#if RFR_HAVE_AVX2_EQ
+                if (vbmi && plain && !greyBanks) {
+                    // every code is its level less the detail (mode 5 is not direct)
+                    writePlainRowVbmi(image->scanLine(y), work.plainLevels.data() + y * Width320, d, index, planes);
+                    continue;
+                }
+#endif
                 levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
                                   int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
                                   sameLimits, index);
