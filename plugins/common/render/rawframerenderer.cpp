@@ -1459,31 +1459,47 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
 __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
                                                                               int range, quint8 *a, quint8 *plain)
 {
-    const bool byReciprocal = range <= 8192;
     constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     const __m512i lowV = _mm512_set1_epi16(static_cast<short>(low)), rangeV = _mm512_set1_epi16(static_cast<short>(range));
-    const __m512i range32 = _mm512_set1_epi32(range), below = _mm512_set1_epi32(range - 1);
+    const __m512i range32 = _mm512_set1_epi32(range), below = _mm512_set1_epi32(range - 1), one = _mm512_set1_epi32(1);
     const __m512 divisor = _mm512_set1_ps(float(range));
     const __m512 reciprocal = _mm512_set1_ps(1.0f / float(range)), half = _mm512_set1_ps(0.5f);
-    for (int i = 0; i < n; i += 32) {
-        __m512i d = _mm512_subs_epu16(_mm512_loadu_si512(reinterpret_cast<const void *>(raw + i)), lowV);
-        d = _mm512_min_epu16(d, rangeV);
-        for (int h = 0; h < 2; ++h) {
-            const __m512i d32 = _mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(d, 1) : _mm512_castsi512_si256(d));
-            const __m512i n255 = _mm512_sub_epi32(_mm512_slli_epi32(d32, 8), d32);
-            __m512i q;
-            if (byReciprocal)
-                q = _mm512_cvttps_epi32(
-                    _mm512_mul_round_ps(_mm512_add_round_ps(_mm512_cvtepi32_ps(n255), half, Near), reciprocal, Near));
-            else
-                q = _mm512_cvttps_epi32(_mm512_div_round_ps(_mm512_cvtepi32_ps(n255), divisor, Near));
-            const __m512i r2 = _mm512_slli_epi32(_mm512_sub_epi32(n255, _mm512_mullo_epi32(q, range32)), 1);
-            // + 1 where 2 r > range - 1
-            const __m512i level = _mm512_mask_add_epi32(q, _mm512_cmpgt_epi32_mask(r2, below), q, _mm512_set1_epi32(1));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i + 16 * h), _mm512_cvtepi32_epi8(level));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(plain + i + 16 * h), _mm512_cvtepi32_epi8(q));
-        }
+    // the bytes of packus(packus(l0, l1), packus(q0, q1)) hold, per 128-bit
+    // lane k, four each of l0, l1, q0, q1 (pixels 4k..4k+3 of each): these
+    // dwords in this order give the 32 levels, then the 32 plain levels
+    const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    // one half (16 pixels, as dwords d32): the plain level q and the level l
+#define RFR_LEVEL_HALF(d32, QUOTIENT, q, l)                                                                        \
+    {                                                                                                              \
+        const __m512i n255 = _mm512_sub_epi32(_mm512_slli_epi32(d32, 8), d32);                                     \
+        const __m512 f = _mm512_cvtepi32_ps(n255);                                                                 \
+        q = _mm512_cvttps_epi32(QUOTIENT);                                                                         \
+        const __m512i r2 = _mm512_slli_epi32(_mm512_sub_epi32(n255, _mm512_mullo_epi32(q, range32)), 1);           \
+        /* + 1 where 2 r > range - 1 */                                                                            \
+        l = _mm512_mask_add_epi32(q, _mm512_cmpgt_epi32_mask(r2, below), q, one);                                  \
     }
+#define RFR_LEVEL_LOOP(QUOTIENT)                                                                                   \
+    for (int i = 0; i < n; i += 32) {                                                                              \
+        __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),             \
+                                       _mm512_castsi512_si256(lowV));                                              \
+        __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),        \
+                                       _mm512_castsi512_si256(lowV));                                              \
+        d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));                                                 \
+        d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));                                                 \
+        __m512i q0, q1, l0, l1;                                                                                    \
+        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d0), QUOTIENT, q0, l0)                                                \
+        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d1), QUOTIENT, q1, l1)                                                \
+        const __m512i bytes = _mm512_permutexvar_epi32(                                                            \
+            order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));                 \
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));                    \
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));          \
+    }
+    if (range <= 8192)
+        RFR_LEVEL_LOOP(_mm512_mul_round_ps(_mm512_add_round_ps(f, half, Near), reciprocal, Near))
+    else
+        RFR_LEVEL_LOOP(_mm512_div_round_ps(f, divisor, Near))
+#undef RFR_LEVEL_LOOP
+#undef RFR_LEVEL_HALF
 }
 #if !defined(__clang__)
 #pragma GCC diagnostic pop
