@@ -1280,6 +1280,7 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
         const __m512i gd = _mm512_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
         const __m512i ge = _mm512_add_epi16(RFR_AT(r1 + x), _mm512_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
         const __m512i gf = RFR_AT(m0 + x);
+        unsigned candidates;
         {
             const __m512i lo = _mm512_add_epi32(
                 _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(ga, gb), wab),
@@ -1289,10 +1290,15 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
                 _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(ga, gb), wab),
                                  _mm512_madd_epi16(_mm512_unpackhi_epi16(gc, gd), wcd)),
                 _mm512_madd_epi16(_mm512_unpackhi_epi16(ge, gf), wef));
-            if (!(_mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor)))
+            // (the unpacks keep 128-bit lanes: dwords 0..7 of lo and hi
+            // are pixels 0..15, dwords 8..15 pixels 16..31)
+            candidates = _mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor);
+            if (!candidates)
                 continue;
         }
         for (int h = 0; h < 2; ++h) {
+            if (!((candidates >> (8 * h)) & 0xFF))
+                continue;
 #define RFR_PART(g) _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(g, 1) : _mm512_castsi512_si256(g)))
             __m512 sum = _mm512_mul_round_ps(RFR_PART(gf), vf, Near);
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ge), ve, Near), Near);
@@ -1300,11 +1306,17 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gc), vc, Near), Near);
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gb), vb, Near), Near);
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ga), va, Near), Near);
-            if (!_mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ))
+            const unsigned reach = _mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ);
+            if (!reach)
                 continue;
             unsigned open = 0;
             __m256i values[2];
             for (int q = 0; q < 2; ++q) {
+                // none reaching 4 - DetailSlack: all 0
+                if (!((reach >> (8 * q)) & 0xFF)) {
+                    values[q] = _mm256_setzero_si256();
+                    continue;
+                }
                 const __m256 eight = q ? _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(sum), 1))
                                        : _mm512_castps512_ps256(sum);
                 const __m512d estimate = _mm512_cvtps_pd(eight);
@@ -1938,6 +1950,29 @@ __attribute__((target("avx2"))) int quietBlocksAvx2(const float *temps, int i, i
     }
     return i;
 }
+
+// quietBlocksAvx2 over 64 values a step in AVX-512 registers (the same
+// comparisons); returns the first block of sixteen with a new extreme the
+// same way.
+__attribute__((target("avx2,avx512f"))) int quietBlocksAvx512(const float *temps, int i, int n, float max, float min)
+{
+    const __m512 hi = _mm512_set1_ps(max), lo = _mm512_set1_ps(min);
+#define RFR_NEWS(k)                                                                                                 \
+    unsigned(_mm512_cmp_ps_mask(_mm512_loadu_ps(temps + (k)), hi, _CMP_GT_OQ)                                      \
+             | _mm512_cmp_ps_mask(_mm512_loadu_ps(temps + (k)), lo, _CMP_LT_OQ))
+    for (; i + 64 <= n; i += 64) {
+        const quint64 found = quint64(RFR_NEWS(i)) | quint64(RFR_NEWS(i + 16)) << 16 | quint64(RFR_NEWS(i + 32)) << 32
+                              | quint64(RFR_NEWS(i + 48)) << 48;
+        if (found)
+            return i + 16 * (__builtin_ctzll(found) / 16);
+    }
+    for (; i + 16 <= n; i += 16) {
+        if (RFR_NEWS(i))
+            return i;
+    }
+#undef RFR_NEWS
+    return i;
+}
 #endif
 
 struct RawFrameRenderer::Work
@@ -2112,9 +2147,11 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     int i = 0;
 #if RFR_HAVE_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512Present = __builtin_cpu_supports("avx512f");
+    const bool avx512 = avx512Present && avx512Permitted;
     if (avx2) {
         // as below, blocks of sixteen
-        while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+        while ((i = (avx512 ? quietBlocksAvx512 : quietBlocksAvx2)(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
             for (int k = i; k < i + 16; ++k)
                 visit(k);
             i += 16;
