@@ -1231,7 +1231,9 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 
 #if RFR_HAVE_AVX2
 // The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
-// thirty-two pixels at a time in AVX-512 registers, over the whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
+// thirty-two pixels at a time in AVX-512 registers, writing every pixel of
+// the row (0 where passed over, and in the columns the kernel does not
+// reach), over the whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
 // 282..292 (with the same values). Each lane goes through the same
 // operations as there: the coarse sum in the same integers, the float sum
 // of the same products in the same order, the decisions of
@@ -1266,6 +1268,8 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
         out = _mm512_mask_add_round_pd(whole_, up_, whole_, one, Near);                                            \
     }
 #define RFR_AT(p) _mm512_loadu_si512(reinterpret_cast<const void *>(p))
+    std::memset(out, 0, 5);
+    std::memset(out + 314, 0, 6);
     // the near rows (y +- 1) and far rows (y +- 2) added
     for (int x = 0; x < 320; x += 32) {
         _mm512_storeu_si512(r1 + x, _mm512_add_epi16(RFR_AT(m0 + x - 320), RFR_AT(m0 + x + 320)));
@@ -1293,12 +1297,16 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
             // (the unpacks keep 128-bit lanes: dwords 0..7 of lo and hi
             // are pixels 0..15, dwords 8..15 pixels 16..31)
             candidates = _mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor);
-            if (!candidates)
+            if (!candidates) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_setzero_si256());
                 continue;
+            }
         }
         for (int h = 0; h < 2; ++h) {
-            if (!((candidates >> (8 * h)) & 0xFF))
+            if (!((candidates >> (8 * h)) & 0xFF)) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
                 continue;
+            }
 #define RFR_PART(g) _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(g, 1) : _mm512_castsi512_si256(g)))
             __m512 sum = _mm512_mul_round_ps(RFR_PART(gf), vf, Near);
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ge), ve, Near), Near);
@@ -1307,8 +1315,10 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gb), vb, Near), Near);
             sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ga), va, Near), Near);
             const unsigned reach = _mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ);
-            if (!reach)
+            if (!reach) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
                 continue;
+            }
             unsigned open = 0;
             __m256i values[2];
             for (int q = 0; q < 2; ++q) {
@@ -1528,13 +1538,6 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 {
     bool plainMade = false;
     constexpr int w = Width320, h = Height240, n = w * h;
-    std::fill(detail, detail + n, 0);
-    if (!raw)
-        return false;
-    work.reserve();
-    quint8 *a = work.levels.data();
-
-    // level image
 #if RFR_HAVE_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
@@ -1542,7 +1545,19 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
                                       && __builtin_cpu_supports("avx512vl");
     const bool avx512 = avx512Present && avx512Permitted;
+    // detailRowAvx512 writes every pixel of rows 5..233
+    if (avx512 && raw) {
+        std::fill(detail, detail + 5 * w, 0);
+        std::fill(detail + 234 * w, detail + n, 0);
+    } else
 #endif
+        std::fill(detail, detail + n, 0);
+    if (!raw)
+        return false;
+    work.reserve();
+    quint8 *a = work.levels.data();
+
+    // level image
     if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
