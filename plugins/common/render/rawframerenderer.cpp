@@ -1468,17 +1468,17 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
 #endif
 
 #if RFR_HAVE_AVX2
-// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers (the
-// product with the reciprocal up to a range of 8192, the quotient above, as
-// there): each lane through the same operations (the float product or quotient carries
-// its rounding mode, so it stays one rounded operation), the same levels.
-// n: a multiple of 32.
+// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers: up to a
+// range of 4096 both levels from products (see below), else each lane
+// through the same operations as there (the product with the reciprocal up
+// to a range of 8192, the quotient above; each product or quotient carries
+// its rounding mode, so it stays one rounded operation). n: a multiple of 32.
 #if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
-__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
+__attribute__((target("avx2,fma,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
                                                                               int range, quint8 *a, quint8 *plain)
 {
     constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
@@ -1516,10 +1516,46 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));                    \
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));          \
     }
-    if (range <= 8192)
+    if (range <= 4096) {
+        // Both levels from products, no remainder: the image level is
+        // floor(N / D) for N = 510 d + range and D = 2 range. N + 0.5 (below
+        // 2^21) is exact in float, made by one multiply-add from d (a single
+        // rounding of an exact value); with the rounded reciprocal of D the
+        // product lies within 256 x 2^-23 (3.1e-5) of (N + 0.5) / D, whose
+        // part below 1 keeps 0.5 / D = 0.25 / range (6.1e-5 or more up to
+        // a range of 4096) from either whole number, so its truncation is
+        // floor(N / D). The plain level likewise from 255 d + 0.5 (made the
+        // same way, the same float as above) and the reciprocal of range.
+        const __m512 toImage = _mm512_set1_ps(1.0f / float(2 * range));
+        const __m512 offset = _mm512_set1_ps(float(range) + 0.5f);
+        const __m512 x255 = _mm512_set1_ps(255.0f), x510 = _mm512_set1_ps(510.0f);
+#define RFR_LEVEL_PRODUCTS(d, q, l)                                                                                \
+    {                                                                                                              \
+        const __m512 f = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(d));                                             \
+        q = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x255, half), reciprocal, Near));            \
+        l = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x510, offset), toImage, Near));             \
+    }
+        for (int i = 0; i < n; i += 32) {
+            __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),
+                                           _mm512_castsi512_si256(lowV));
+            __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),
+                                           _mm512_castsi512_si256(lowV));
+            d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));
+            d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));
+            __m512i q0, q1, l0, l1;
+            RFR_LEVEL_PRODUCTS(d0, q0, l0)
+            RFR_LEVEL_PRODUCTS(d1, q1, l1)
+            const __m512i bytes = _mm512_permutexvar_epi32(
+                order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));
+        }
+#undef RFR_LEVEL_PRODUCTS
+    } else if (range <= 8192) {
         RFR_LEVEL_LOOP(_mm512_mul_round_ps(_mm512_add_round_ps(f, half, Near), reciprocal, Near))
-    else
+    } else {
         RFR_LEVEL_LOOP(_mm512_div_round_ps(f, divisor, Near))
+    }
 #undef RFR_LEVEL_LOOP
 #undef RFR_LEVEL_HALF
 }
