@@ -2001,29 +2001,6 @@ __attribute__((target("avx2"))) int quietBlocksAvx2(const float *temps, int i, i
     }
     return i;
 }
-
-// quietBlocksAvx2 over 64 values a step in AVX-512 registers (the same
-// comparisons); returns the first block of sixteen with a new extreme the
-// same way.
-__attribute__((target("avx2,avx512f"))) int quietBlocksAvx512(const float *temps, int i, int n, float max, float min)
-{
-    const __m512 hi = _mm512_set1_ps(max), lo = _mm512_set1_ps(min);
-#define RFR_NEWS(k)                                                                                                 \
-    unsigned(_mm512_cmp_ps_mask(_mm512_loadu_ps(temps + (k)), hi, _CMP_GT_OQ)                                      \
-             | _mm512_cmp_ps_mask(_mm512_loadu_ps(temps + (k)), lo, _CMP_LT_OQ))
-    for (; i + 64 <= n; i += 64) {
-        const quint64 found = quint64(RFR_NEWS(i)) | quint64(RFR_NEWS(i + 16)) << 16 | quint64(RFR_NEWS(i + 32)) << 32
-                              | quint64(RFR_NEWS(i + 48)) << 48;
-        if (found)
-            return i + 16 * (__builtin_ctzll(found) / 16);
-    }
-    for (; i + 16 <= n; i += 16) {
-        if (RFR_NEWS(i))
-            return i;
-    }
-#undef RFR_NEWS
-    return i;
-}
 #endif
 
 struct RawFrameRenderer::Work
@@ -2198,11 +2175,9 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     int i = 0;
 #if RFR_HAVE_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    static const bool avx512Present = __builtin_cpu_supports("avx512f");
-    const bool avx512 = avx512Present && avx512Permitted;
     if (avx2) {
         // as below, blocks of sixteen
-        while ((i = (avx512 ? quietBlocksAvx512 : quietBlocksAvx2)(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+        while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
             for (int k = i; k < i + 16; ++k)
                 visit(k);
             i += 16;
