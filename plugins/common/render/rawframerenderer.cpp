@@ -1233,8 +1233,8 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 // The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
 // thirty-two pixels at a time in AVX-512 registers, writing every pixel of
 // the row (0 where passed over, and in the columns the kernel does not
-// reach), over the whole row 5..313: nine steps from 5, then one at 282 that repeats pixels
-// 282..292 (with the same values). Each lane goes through the same
+// reach): over 5..313 in nine steps from 5, then one at 282 that repeats
+// pixels 282..292 (with the same values). Each lane goes through the same
 // operations as there: the coarse sum in the same integers, the float sum
 // of the same products in the same order, the decisions of
 // detailFromEstimate in double. Every product and sum carries its rounding
@@ -1578,11 +1578,13 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
 #if RFR_HAVE_AVX512
-    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                      && __builtin_cpu_supports("avx512vl");
-    const bool avx512 = avx512Present && avx512Permitted;
+    // the AVX-512 level image and kernel rows (the level image also uses
+    // multiply-adds)
+    static const bool wideCpu = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("fma");
+    const bool wide = wideCpu && avx512Permitted;
     // detailRowAvx512 writes every pixel of rows 5..233
-    if (avx512 && raw) {
+    if (wide && raw) {
         std::fill(detail, detail + 5 * w, 0);
         std::fill(detail + 234 * w, detail + n, 0);
     } else
@@ -1603,7 +1605,7 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
         quint8 *levels = plain ? plain : work.plain.data();
         static_assert(n % 32 == 0, "whole vectors");
 #if RFR_HAVE_AVX512
-        if (avx512)
+        if (wide)
             levelImageAvx512(raw, n, low, high - low, a, levels);
         else
 #endif
@@ -1650,6 +1652,11 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     quint8 *s = work.planes.data();
     quint8 *t = s + 5 * median_scalar::PlaneStride;
+#if RFR_HAVE_AVX512
+    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                      && __builtin_cpu_supports("avx512vl");
+    const bool avx512 = avx512Present && avx512Permitted;
+#endif
     for (int y = 4; y <= 235; ++y) {
         quint16 *row = m + y * w;
         std::fill(row, row + 4, quint16(2));
@@ -1682,7 +1689,7 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
         // near rows (y +- 1) and far rows (y +- 2) added
         const quint16 *m0 = m + y * w;
 #if RFR_HAVE_AVX512
-        if (avx512) {
+        if (wide) {
             detailRowAvx512(r1, r2, m0, m, y, detail + y * w);
             continue;
         }
