@@ -29,9 +29,10 @@ quint32 nextRandom(quint32 &seed)
 // Frames of the kinds a camera gives and a few it should not:
 // "scene" a smooth 15..80 degree scene with sharp objects and sensor noise,
 // "noise" pure noise over 20 degrees, "narrow" a 1.2 degree span (raw range
-// widened), "uniform", "nanholes" NaN temperatures scattered over a scene,
-// "extremes" raw values at both ends of the 16-bit scale, "steps" a few
-// plateaus (many equal levels, equalisation edges hit exactly).
+// widened), "wide" a -20..105 degree scene (a raw range past 4096),
+// "uniform", "nanholes" NaN temperatures scattered over a scene, "extremes"
+// raw values at both ends of the 16-bit scale, "steps" a few plateaus (many
+// equal levels, equalisation edges hit exactly).
 Frame makeFrame(int w, int h, const QString &kind, quint32 seed)
 {
     Frame f;
@@ -52,6 +53,8 @@ Frame makeFrame(int w, int h, const QString &kind, quint32 seed)
                 t = 20.0f + 20.0f * float(nextRandom(seed) % 10000) / 10000.0f;
             else if (kind == QLatin1String("narrow"))
                 t = 30.0f + 1.2f * float(x + y) / float(w + h) + 0.05f * noise;
+            else if (kind == QLatin1String("wide"))
+                t = -20.0f + 120.0f * float(x) / w + 5.0f * std::sin(y * 0.11f) + 0.3f * noise;
             else if (kind == QLatin1String("uniform"))
                 t = 31.5f;
             else if (kind == QLatin1String("steps"))
@@ -194,7 +197,7 @@ void TstRenderIdentity::sameAsReference_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("kind");
     for (int w : {256, 320}) {
-        for (const char *kind : {"scene", "noise", "narrow", "uniform", "steps", "nanholes", "extremes"})
+        for (const char *kind : {"scene", "noise", "narrow", "wide", "uniform", "steps", "nanholes", "extremes"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(w).arg(QLatin1String(kind))))
                 << w << QString::fromLatin1(kind);
     }
@@ -308,6 +311,7 @@ void TstRenderIdentity::stagesSameAsReference_data()
     QTest::addColumn<int>("noise");
     QTest::addColumn<bool>("plateaus");
     QTest::newRow("mug-like scene") << 7000 << 3600 << 40 << false;
+    QTest::newRow("wide scene") << 7000 << 7000 << 40 << false;
     QTest::newRow("narrow range") << 9000 << 12 << 2 << false;
     QTest::newRow("one-step range") << 9000 << 1 << 1 << false;
     QTest::newRow("wide noisy range") << 1000 << 60000 << 3000 << false;

@@ -746,12 +746,15 @@ struct TripleShuffle
     }
 };
 
-// writeRowQuads for a row of whole 64-pixel blocks: blocks whose codes all
-// lie in the first bank are looked up in planes 64 at a time (byte
-// permutations over the 256-entry planes), the rest through table.
-__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
-writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColour *table, const ColourPlanes &planes)
+// writeRowQuads for the whole 64-pixel blocks of a row whose codes all lie
+// in the first bank: looked up in planes 64 at a time (byte permutations
+// over the 256-entry planes). Returns the blocks left to the caller, bit k
+// for the block at 64 k (the pixels past the last whole block are left
+// too).
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) unsigned
+writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const ColourPlanes &planes)
 {
+    unsigned left = 0;
     static const TripleShuffle shuffle;
     const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
                   r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
@@ -765,7 +768,7 @@ writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColou
         const __m512i w0 = _mm512_loadu_si512(index + x), w1 = _mm512_loadu_si512(index + x + 32);
         uchar *out = line + 3 * x;
         if (_mm512_test_epi16_mask(w0, high) | _mm512_test_epi16_mask(w1, high)) {
-            writeRowQuads(out, 64, index + x, table);
+            left |= 1u << (x / 64);
             continue;
         }
         // the low bytes of the 64 codes (byte 2k of the pair w0, w1)
@@ -783,9 +786,52 @@ writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const QuadColou
                                 _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
         }
     }
-    const int done = width - width % 64;
-    writeRowQuads(line + 3 * done, width - done, index + done, table);
+    return left;
 }
+
+// A 320-pixel row whose codes are all in the first bank, each its plain
+// level less its detail (at least 0): the codes (into index, as
+// levelIndexRowAvx2 makes them: the saturated difference of two bytes is
+// that of the same two words) and the colours from planes, as
+// writeRowPlanesVbmi looks them up, 64 pixels at a time.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
+writePlainRowVbmi(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index, const ColourPlanes &planes)
+{
+    static const TripleShuffle shuffle;
+    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
+                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
+    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
+                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
+    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
+                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
+    static_assert(Width320 % 64 == 0, "whole blocks");
+    for (int x = 0; x < Width320; x += 64) {
+        const __m512i idx = _mm512_subs_epu8(_mm512_loadu_si512(plain + x), _mm512_loadu_si512(detail + x));
+        _mm512_storeu_si512(index + x, _mm512_cvtepu8_epi16(_mm512_castsi512_si256(idx)));
+        _mm512_storeu_si512(index + x + 32, _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(idx, 1)));
+        uchar *out = line + 3 * x;
+        const __mmask64 upper = _mm512_movepi8_mask(idx);
+        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
+                                                 _mm512_permutex2var_epi8(r2, idx, r3));
+        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
+                                                 _mm512_permutex2var_epi8(g2, idx, g3));
+        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
+                                                 _mm512_permutex2var_epi8(b2, idx, b3));
+        for (int j = 0; j < 3; ++j) {
+            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
+            _mm512_storeu_si512(out + 64 * j,
+                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
+        }
+    }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 // Codes of isothermCode, in banks of 256: a palette level, a grey
@@ -1054,6 +1100,30 @@ inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
     return detailExact(m, x, y);
 }
 
+// A coarse kernel sum in whole numbers, to pass over pixels that are
+// surely 0: the six weights (the kernel's, halved, as the medians are
+// doubled) in steps of 1/10930, each rounded up (by 0.007 to 0.80 of a
+// step). The six integer sums of medians are never negative, so the coarse
+// sum over 10930 is never below the true sum (and at most 0.094 above it,
+// for sums of at most 510 each). At or below floor (43719 / 10930 =
+// 3.99991) the true sum is below 4, and the double sum in kernel order,
+// within 1e-10 of it, too: the pixel is 0. (10930 is the scale below 11529,
+// where the centre weight still fits 16 bits, with the least rounding.)
+// Pairs of 16-bit weights for madd: (a, b), (c, d), (e, f).
+constexpr int weightPair(int lo, int hi) { return int(quint16(lo)) | int(quint32(quint16(hi)) << 16); }
+struct CoarseWeights
+{
+    static constexpr int ab = weightPair(358, 364), cd = weightPair(399, 1726), ef = weightPair(4556, -31066);
+    static constexpr int floor = 4 * 10930 - 1;
+};
+static_assert(358 >= DetailKernel[0][0] * 0.5 * 10930 && 357 < DetailKernel[0][0] * 0.5 * 10930
+                  && 364 >= DetailKernel[0][1] * 0.5 * 10930 && 363 < DetailKernel[0][1] * 0.5 * 10930
+                  && 399 >= DetailKernel[0][2] * 0.5 * 10930 && 398 < DetailKernel[0][2] * 0.5 * 10930
+                  && 1726 >= DetailKernel[1][1] * 0.5 * 10930 && 1725 < DetailKernel[1][1] * 0.5 * 10930
+                  && 4556 >= DetailKernel[1][2] * 0.5 * 10930 && 4555 < DetailKernel[1][2] * 0.5 * 10930
+                  && -31066 >= DetailKernel[2][2] * 0.5 * 10930 && -31067 < DetailKernel[2][2] * 0.5 * 10930,
+              "coarse weights: the kernel's rounded up");
+
 #if RFR_HAVE_AVX2
 // std::round of values that are not negative (and below 2^52, or NaN).
 __attribute__((target("avx2"))) inline __m256d roundPositiveAvx2(__m256d v)
@@ -1076,12 +1146,9 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
                  ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
     const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
                   onePointFive = _mm256_set1_pd(1.5);
-    auto coarse = [](double k) { return static_cast<short>(std::lround(k * 0.5 * 8192.0)); };
-    auto pair = [](short a, short b) { return int(quint16(a)) | (int(quint16(b)) << 16); };
-    const __m256i wab = _mm256_set1_epi32(pair(coarse(DetailKernel[0][0]), coarse(DetailKernel[0][1]))),
-                  wcd = _mm256_set1_epi32(pair(coarse(DetailKernel[0][2]), coarse(DetailKernel[1][1]))),
-                  wef = _mm256_set1_epi32(pair(coarse(DetailKernel[1][2]), coarse(DetailKernel[2][2])));
-    const __m256i coarseFloor = _mm256_set1_epi32(25600); // 3.125 x 8192
+    const __m256i wab = _mm256_set1_epi32(CoarseWeights::ab), wcd = _mm256_set1_epi32(CoarseWeights::cd),
+                  wef = _mm256_set1_epi32(CoarseWeights::ef);
+    const __m256i coarseFloor = _mm256_set1_epi32(CoarseWeights::floor);
 #define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
 #define RFR_HALF(g, h) \
     _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
@@ -1094,11 +1161,8 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
         const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
         const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
         const __m256i gf = RFR_AT(m0 + x);
-        // A coarse sum in whole numbers first: weights of 1/8192 steps are
-        // each within 0.5 / 8192 of the kernel's (halved), the six sums
-        // (of 4, 8, 4, 4, 4 and 1 values of at most 510) together at most
-        // 12750, so the coarse figure lies within 0.78 of the true sum; at
-        // or below 3.125 everywhere, all sixteen are 0.
+        // the coarse sum (see CoarseWeights): at most its floor
+        // everywhere, all sixteen are 0
         {
             const __m256i lo = _mm256_add_epi32(
                 _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(ga, gb), wab),
@@ -1154,6 +1218,139 @@ __attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16
 #undef RFR_HALF
     return x;
 }
+#endif
+
+#if RFR_HAVE_AVX2
+// The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
+// thirty-two pixels at a time in AVX-512 registers, writing every pixel of
+// the row (0 where passed over, and in the columns the kernel does not
+// reach): over 5..313 in nine steps from 5, then one at 282 that repeats
+// pixels 282..292 (with the same values). Each lane goes through the same
+// operations as there: the coarse sum in the same integers, the float sum
+// of the same products in the same order, the decisions of
+// detailFromEstimate in double. Every product and sum carries its rounding
+// mode, so none can be fused into a multiply-add (which would round once,
+// not twice).
+#if !defined(__clang__)
+// (GCC 12 takes the undefined upper halves inside the conversion intrinsics
+// for uninitialised values)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
+detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
+{
+    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
+                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
+                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
+    const __m512 va = _mm512_set1_ps(ca), vb = _mm512_set1_ps(cb), vc = _mm512_set1_ps(cc), vd = _mm512_set1_ps(cd),
+                 ve = _mm512_set1_ps(ce), vf = _mm512_set1_ps(cf), floor4 = _mm512_set1_ps(4.0f - DetailSlack);
+    const __m512d slack = _mm512_set1_pd(DetailSlack), four = _mm512_set1_pd(4.0), top = _mm512_set1_pd(255.0),
+                  onePointFive = _mm512_set1_pd(1.5), half = _mm512_set1_pd(0.5), one = _mm512_set1_pd(1.0);
+    const __m512i wab = _mm512_set1_epi32(CoarseWeights::ab), wcd = _mm512_set1_epi32(CoarseWeights::cd),
+                  wef = _mm512_set1_epi32(CoarseWeights::ef), coarseFloor = _mm512_set1_epi32(CoarseWeights::floor);
+    // std::round of values that are not negative and below 2^52
+#define RFR_ROUND_POSITIVE(v, out)                                                                                 \
+    {                                                                                                              \
+        const __m512d whole_ = _mm512_roundscale_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);                    \
+        const __mmask8 up_ = _mm512_cmp_pd_mask(_mm512_sub_round_pd(v, whole_, Near), half, _CMP_GE_OQ);           \
+        out = _mm512_mask_add_round_pd(whole_, up_, whole_, one, Near);                                            \
+    }
+#define RFR_AT(p) _mm512_loadu_si512(reinterpret_cast<const void *>(p))
+    std::memset(out, 0, 5);
+    std::memset(out + 314, 0, 6);
+    // the near rows (y +- 1) and far rows (y +- 2) added
+    for (int x = 0; x < 320; x += 32) {
+        _mm512_storeu_si512(r1 + x, _mm512_add_epi16(RFR_AT(m0 + x - 320), RFR_AT(m0 + x + 320)));
+        _mm512_storeu_si512(r2 + x, _mm512_add_epi16(RFR_AT(m0 + x - 640), RFR_AT(m0 + x + 640)));
+    }
+    for (int step = 0; step < 10; ++step) {
+        const int x = step < 9 ? 5 + 32 * step : 313 - 31;
+        const __m512i ga = _mm512_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
+        const __m512i gb = _mm512_add_epi16(_mm512_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
+                                            _mm512_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
+        const __m512i gc = _mm512_add_epi16(RFR_AT(r2 + x), _mm512_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
+        const __m512i gd = _mm512_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
+        const __m512i ge = _mm512_add_epi16(RFR_AT(r1 + x), _mm512_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
+        const __m512i gf = RFR_AT(m0 + x);
+        unsigned candidates;
+        {
+            const __m512i lo = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(ga, gb), wab),
+                                 _mm512_madd_epi16(_mm512_unpacklo_epi16(gc, gd), wcd)),
+                _mm512_madd_epi16(_mm512_unpacklo_epi16(ge, gf), wef));
+            const __m512i hi = _mm512_add_epi32(
+                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(ga, gb), wab),
+                                 _mm512_madd_epi16(_mm512_unpackhi_epi16(gc, gd), wcd)),
+                _mm512_madd_epi16(_mm512_unpackhi_epi16(ge, gf), wef));
+            // (the unpacks keep 128-bit lanes: dwords 0..7 of lo and hi
+            // are pixels 0..15, dwords 8..15 pixels 16..31)
+            candidates = _mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor);
+            if (!candidates) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_setzero_si256());
+                continue;
+            }
+        }
+        for (int h = 0; h < 2; ++h) {
+            if (!((candidates >> (8 * h)) & 0xFF)) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
+                continue;
+            }
+#define RFR_PART(g) _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(g, 1) : _mm512_castsi512_si256(g)))
+            __m512 sum = _mm512_mul_round_ps(RFR_PART(gf), vf, Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ge), ve, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gd), vd, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gc), vc, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gb), vb, Near), Near);
+            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ga), va, Near), Near);
+            const unsigned reach = _mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ);
+            if (!reach) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
+                continue;
+            }
+            unsigned open = 0;
+            __m256i values[2];
+            for (int q = 0; q < 2; ++q) {
+                // none reaching 4 - DetailSlack: all 0
+                if (!((reach >> (8 * q)) & 0xFF)) {
+                    values[q] = _mm256_setzero_si256();
+                    continue;
+                }
+                const __m256 eight = q ? _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(sum), 1))
+                                       : _mm512_castps512_ps256(sum);
+                const __m512d estimate = _mm512_cvtps_pd(eight);
+                const __m512d lo = _mm512_sub_round_pd(estimate, slack, Near),
+                              hi = _mm512_add_round_pd(estimate, slack, Near);
+                const __mmask8 below = _mm512_cmp_pd_mask(hi, four, _CMP_LT_OQ);
+                const __mmask8 above = _mm512_cmp_pd_mask(lo, four, _CMP_GE_OQ);
+                __m512d first, last;
+                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, lo, Near), first)
+                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, hi, Near), last)
+                const __mmask8 full = _mm512_cmp_pd_mask(first, top, _CMP_GE_OQ);
+                const __mmask8 decided = below | (above & (full | _mm512_cmp_pd_mask(first, last, _CMP_EQ_OQ)));
+                open |= unsigned(quint8(~decided)) << (8 * q);
+                // 0 below, 255 when full, else the first rounding
+                const __m512d value = _mm512_maskz_mov_pd(quint8(~below), _mm512_mask_blend_pd(full, first, top));
+                values[q] = _mm512_cvttpd_epi32(value);
+            }
+            const __m512i both = _mm512_inserti64x4(_mm512_castsi256_si512(values[0]), values[1], 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm512_cvtepi32_epi8(both));
+            while (open) {
+                const int k = __builtin_ctz(open);
+                open &= open - 1;
+                out[x + 16 * h + k] = detailExact(m, x + 16 * h + k, y);
+            }
+        }
+    }
+#undef RFR_PART
+#undef RFR_AT
+#undef RFR_ROUND_POSITIVE
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 #if RFR_HAVE_AVX2
@@ -1261,6 +1458,103 @@ __attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, i
 }
 #endif
 
+#if RFR_HAVE_AVX2
+// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers: up to a
+// range of 4096 both levels from products (see below), else each lane
+// through the same operations as there (the product with the reciprocal up
+// to a range of 8192, the quotient above; each product or quotient carries
+// its rounding mode, so it stays one rounded operation). n: a multiple of 32.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+__attribute__((target("avx2,fma,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
+                                                                              int range, quint8 *a, quint8 *plain)
+{
+    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m512i lowV = _mm512_set1_epi16(static_cast<short>(low)), rangeV = _mm512_set1_epi16(static_cast<short>(range));
+    const __m512i range32 = _mm512_set1_epi32(range), below = _mm512_set1_epi32(range - 1), one = _mm512_set1_epi32(1);
+    const __m512 divisor = _mm512_set1_ps(float(range));
+    const __m512 reciprocal = _mm512_set1_ps(1.0f / float(range)), half = _mm512_set1_ps(0.5f);
+    // the bytes of packus(packus(l0, l1), packus(q0, q1)) hold, per 128-bit
+    // lane k, four each of l0, l1, q0, q1 (pixels 4k..4k+3 of each): these
+    // dwords in this order give the 32 levels, then the 32 plain levels
+    const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    // one half (16 pixels, as dwords d32): the plain level q and the level l
+#define RFR_LEVEL_HALF(d32, QUOTIENT, q, l)                                                                        \
+    {                                                                                                              \
+        const __m512i n255 = _mm512_sub_epi32(_mm512_slli_epi32(d32, 8), d32);                                     \
+        const __m512 f = _mm512_cvtepi32_ps(n255);                                                                 \
+        q = _mm512_cvttps_epi32(QUOTIENT);                                                                         \
+        const __m512i r2 = _mm512_slli_epi32(_mm512_sub_epi32(n255, _mm512_mullo_epi32(q, range32)), 1);           \
+        /* + 1 where 2 r > range - 1 */                                                                            \
+        l = _mm512_mask_add_epi32(q, _mm512_cmpgt_epi32_mask(r2, below), q, one);                                  \
+    }
+#define RFR_LEVEL_LOOP(QUOTIENT)                                                                                   \
+    for (int i = 0; i < n; i += 32) {                                                                              \
+        __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),             \
+                                       _mm512_castsi512_si256(lowV));                                              \
+        __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),        \
+                                       _mm512_castsi512_si256(lowV));                                              \
+        d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));                                                 \
+        d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));                                                 \
+        __m512i q0, q1, l0, l1;                                                                                    \
+        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d0), QUOTIENT, q0, l0)                                                \
+        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d1), QUOTIENT, q1, l1)                                                \
+        const __m512i bytes = _mm512_permutexvar_epi32(                                                            \
+            order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));                 \
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));                    \
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));          \
+    }
+    if (range <= 4096) {
+        // Both levels from products, no remainder: the image level is
+        // floor(N / D) for N = 510 d + range and D = 2 range. N + 0.5 (below
+        // 2^21) is exact in float, made by one multiply-add from d (a single
+        // rounding of an exact value); with the rounded reciprocal of D the
+        // product lies within 256 x 2^-23 (3.1e-5) of (N + 0.5) / D, whose
+        // part below 1 keeps 0.5 / D = 0.25 / range (6.1e-5 or more up to
+        // a range of 4096) from either whole number, so its truncation is
+        // floor(N / D). The plain level likewise from 255 d + 0.5 (made the
+        // same way, the same float as above) and the reciprocal of range.
+        const __m512 toImage = _mm512_set1_ps(1.0f / float(2 * range));
+        const __m512 offset = _mm512_set1_ps(float(range) + 0.5f);
+        const __m512 x255 = _mm512_set1_ps(255.0f), x510 = _mm512_set1_ps(510.0f);
+#define RFR_LEVEL_PRODUCTS(d, q, l)                                                                                \
+    {                                                                                                              \
+        const __m512 f = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(d));                                             \
+        q = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x255, half), reciprocal, Near));            \
+        l = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x510, offset), toImage, Near));             \
+    }
+        for (int i = 0; i < n; i += 32) {
+            __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),
+                                           _mm512_castsi512_si256(lowV));
+            __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),
+                                           _mm512_castsi512_si256(lowV));
+            d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));
+            d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));
+            __m512i q0, q1, l0, l1;
+            RFR_LEVEL_PRODUCTS(d0, q0, l0)
+            RFR_LEVEL_PRODUCTS(d1, q1, l1)
+            const __m512i bytes = _mm512_permutexvar_epi32(
+                order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));
+        }
+#undef RFR_LEVEL_PRODUCTS
+    } else if (range <= 8192) {
+        RFR_LEVEL_LOOP(_mm512_mul_round_ps(_mm512_add_round_ps(f, half, Near), reciprocal, Near))
+    } else {
+        RFR_LEVEL_LOOP(_mm512_div_round_ps(f, divisor, Near))
+    }
+#undef RFR_LEVEL_LOOP
+#undef RFR_LEVEL_HALF
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
 // The detail layer: level image, 5 x 6 median (1.0 where the window does
 // not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
 // and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
@@ -1271,26 +1565,45 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
 {
     bool plainMade = false;
     constexpr int w = Width320, h = Height240, n = w * h;
-    std::fill(detail, detail + n, 0);
+#if RFR_HAVE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
+#if RFR_HAVE_AVX512
+    // the AVX-512 level image and kernel rows (the level image also uses
+    // multiply-adds)
+    static const bool wideCpu = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("fma");
+    const bool wide = wideCpu && avx512Permitted;
+    // detailRowAvx512 writes every pixel of rows 5..233
+    if (wide && raw) {
+        std::fill(detail, detail + 5 * w, 0);
+        std::fill(detail + 234 * w, detail + n, 0);
+    } else
+#endif
+        std::fill(detail, detail + n, 0);
     if (!raw)
         return false;
     work.reserve();
     quint8 *a = work.levels.data();
 
     // level image
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
     if (high <= low) {
         for (int i = 0; i < n; ++i)
             a[i] = raw[i] > low ? 255 : 0;
 #if RFR_HAVE_AVX2
     } else if (avx2 && high - low <= 32767) {
         work.plain.resize(n);
-        if (high - low <= 8192)
-            levelImageAvx2<true>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+        quint8 *levels = plain ? plain : work.plain.data();
+        static_assert(n % 32 == 0, "whole vectors");
+#if RFR_HAVE_AVX512
+        if (wide)
+            levelImageAvx512(raw, n, low, high - low, a, levels);
         else
-            levelImageAvx2<false>(raw, n, low, high - low, a, plain ? plain : work.plain.data());
+#endif
+        if (high - low <= 8192)
+            levelImageAvx2<true>(raw, n, low, high - low, a, levels);
+        else
+            levelImageAvx2<false>(raw, n, low, high - low, a, levels);
         plainMade = plain != nullptr;
 #endif
     } else {
@@ -1371,6 +1684,12 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     for (int y = 5; y <= 233; ++y) {
         // near rows (y +- 1) and far rows (y +- 2) added
         const quint16 *m0 = m + y * w;
+#if RFR_HAVE_AVX512
+        if (wide) {
+            detailRowAvx512(r1, r2, m0, m, y, detail + y * w);
+            continue;
+        }
+#endif
         int x = 0;
 #if RFR_HAVE_SSE2
         for (; x < w; x += 8) {
@@ -2112,17 +2431,32 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
 
     // Every table index is int(q x max(0, level - detail) + p): the colour
     // of each difference, for the palette and for grey, then the two fixed
-    // colours of mode 5 (the same whatever the difference).
+    // colours of mode 5 (the same whatever the difference). Only the banks
+    // the mode's codes reach are filled (see isothermCode); the others are
+    // 0, never read.
+    const int mode = params.scaleMode;
+    const bool greyBanks = mode == 2 || mode == 3 || mode == 4, fixedBanks = mode == 5;
     quint32 bank[CodeBankSize];
+    std::fill(bank + 256, bank + CodeBankSize, 0u);
     for (int v = 0; v < 256; ++v) {
         const int index = clampIndex(q * v + p);
         bank[v] = packed(rgbOf(palette[index]));
-        bank[GreyCode + v] = packed(rgbOf(white[index]));
-        bank[PlainGreyCode + v] = bank[GreyCode + v];   // this path greys both sides alike
-        bank[NearWhiteCode + v] = packed(rgbOf(NearWhite565));
-        bank[BlackCode + v] = packed(rgbOf(0));
+        if (greyBanks) {
+            bank[GreyCode + v] = packed(rgbOf(white[index]));
+            bank[PlainGreyCode + v] = bank[GreyCode + v];   // this path greys both sides alike
+        }
     }
-    QuadColour *quads = work.quadColours(bank);
+    if (fixedBanks) {
+        std::fill(bank + NearWhiteCode, bank + NearWhiteCode + 256, packed(rgbOf(NearWhite565)));
+        std::fill(bank + BlackCode, bank + BlackCode + 256, packed(rgbOf(0)));
+    }
+    // the tables of writeRowQuads, made on first use
+    QuadColour *quadTable = nullptr;
+    auto quads = [&] {
+        if (!quadTable)
+            quadTable = work.quadColours(bank);
+        return quadTable;
+    };
     if (params.scaleMode == 0) {
         const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
         if (!work.autoLevels320Valid || work.autoClip320 != clip) {
@@ -2159,16 +2493,20 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     auto writeIndexRow = [&](int y, const quint16 *index) {
 #if RFR_HAVE_AVX2_EQ
         if (vbmi) {
-            writeRowPlanesVbmi(image->scanLine(y), Width320, index, quads, planes);
+            static_assert(Width320 % 64 == 0, "whole blocks");
+            uchar *line = image->scanLine(y);
+            for (unsigned left = writeRowPlanesVbmi(line, Width320, index, planes); left; left &= left - 1) {
+                const int x = 64 * __builtin_ctz(left);
+                writeRowQuads(line + 3 * x, 64, index + x, quads());
+            }
             return;
         }
 #endif
-        writeRowQuads(image->scanLine(y), Width320, index, quads);
+        writeRowQuads(image->scanLine(y), Width320, index, quads());
     };
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
-    const int mode = params.scaleMode;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
 #if RFR_HAVE_AVX2
@@ -2204,6 +2542,13 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
 #if RFR_HAVE_AVX2
             if (direct) {
                 const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
+#if RFR_HAVE_AVX2_EQ
+                if (vbmi && plain && !greyBanks) {
+                    // every code is its level less the detail (mode 5 is not direct)
+                    writePlainRowVbmi(image->scanLine(y), work.plainLevels.data() + y * Width320, d, index, planes);
+                    continue;
+                }
+#endif
                 levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
                                   int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
                                   sameLimits, index);
