@@ -103,6 +103,15 @@ void BM_Render_NewFrame(benchmark::State &state)
     label(state, s, mode);
 }
 
+// The same new-frame render with the AVX-512 builds switched off: what a
+// processor with AVX2 but without AVX-512 runs.
+void BM_Render_NewFrame_Avx2(benchmark::State &state)
+{
+    RawFrameRenderer::setAvx512Allowed(false);
+    BM_Render_NewFrame(state);
+    RawFrameRenderer::setAvx512Allowed(true);
+}
+
 void BM_OpenCv_NormalizeColorMap(benchmark::State &state)
 {
     const SampleScene &s = scene(int(state.range(0)));
@@ -127,6 +136,8 @@ BENCHMARK(BM_OpenCv_NormalizeColorMap)->ArgName("type")->Arg(4)->Arg(3)
 BENCHMARK(BM_Render_Change)->Apply(renderArgs)
     ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render_NewFrame)->Apply(renderArgs)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render_NewFrame_Avx2)->Apply(renderArgs)
     ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
