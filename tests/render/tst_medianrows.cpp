@@ -10,112 +10,7 @@
 #include <functional>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define TMR_HAVE_SSE2 1
-#else
-#define TMR_HAVE_SSE2 0
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define TMR_HAVE_AVX 1
-#else
-#define TMR_HAVE_AVX 0
-#endif
-
-// The same vector operations the renderer gives the networks.
-namespace median_scalar {
-using V = quint8;
-constexpr int Lanes = 1;
-inline V load(const quint8 *p) { return *p; }
-inline void store(quint8 *p, V v) { *p = v; }
-inline V mn(V a, V b) { return a < b ? a : b; }
-inline V mx(V a, V b) { return a < b ? b : a; }
-inline void storeSum(quint16 *out, V lo, V hi) { *out = static_cast<quint16>(lo + hi); }
-#include "medianrows.inc"
-} // namespace median_scalar
-
-#if TMR_HAVE_SSE2
-namespace median_sse2 {
-using V = __m128i;
-constexpr int Lanes = 16;
-inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
-inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
-inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    const __m128i zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
-                     _mm_add_epi16(_mm_unpacklo_epi8(lo, zero), _mm_unpacklo_epi8(hi, zero)));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
-                     _mm_add_epi16(_mm_unpackhi_epi8(lo, zero), _mm_unpackhi_epi8(hi, zero)));
-}
-#include "medianrows.inc"
-} // namespace median_sse2
-#endif
-
-#if TMR_HAVE_AVX
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-namespace median_avx2 {
-using V = __m256i;
-constexpr int Lanes = 32;
-inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
-inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
-inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
-                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(lo)),
-                                         _mm256_cvtepu8_epi16(_mm256_castsi256_si128(hi))));
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16),
-                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(lo, 1)),
-                                         _mm256_cvtepu8_epi16(_mm256_extracti128_si256(hi, 1))));
-}
-#include "medianrows.inc"
-} // namespace median_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
-#endif
-namespace median_avx512 {
-using V = __m512i;
-constexpr int Lanes = 64;
-inline V load(const quint8 *p) { return _mm512_loadu_si512(p); }
-inline void store(quint8 *p, V v) { _mm512_storeu_si512(p, v); }
-inline V mn(V a, V b) { return _mm512_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm512_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    // widened within 16-byte lanes, then the lanes put back in order
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i l = _mm512_add_epi16(_mm512_unpacklo_epi8(lo, zero), _mm512_unpacklo_epi8(hi, zero));
-    const __m512i h = _mm512_add_epi16(_mm512_unpackhi_epi8(lo, zero), _mm512_unpackhi_epi8(hi, zero));
-    _mm512_storeu_si512(out, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11), h));
-    _mm512_storeu_si512(out + 32, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15), h));
-}
-#include "medianrows.inc"
-} // namespace median_avx512
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#endif
+#include "medianrowsets.inc"
 
 namespace {
 
@@ -199,13 +94,13 @@ void TstMedianRows::matchesSorting()
     QFETCH(QString, kind);
     PairFn pair = median_scalar::medianRowPair;
     if (set == "sse2") {
-#if TMR_HAVE_SSE2
+#if MEDIAN_HAVE_SSE2
         pair = median_sse2::medianRowPair;
 #else
         QSKIP("no SSE2 build");
 #endif
     } else if (set == "avx2" || set == "avx512") {
-#if TMR_HAVE_AVX
+#if MEDIAN_HAVE_AVX2 && MEDIAN_HAVE_AVX512
         const bool avx512 = set == "avx512";
         if (!__builtin_cpu_supports("avx2")
             || (avx512 && !(__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")

@@ -911,122 +911,10 @@ namespace {
 std::atomic<bool> avx512Permitted{true};
 } // namespace
 
-// The median rows, one instruction set per namespace (see medianrows.inc).
-#if RFR_HAVE_SSE2
-namespace median_sse2 {
-namespace {
-using V = __m128i;
-constexpr int Lanes = 16;
-inline V load(const quint8 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
-inline void store(quint8 *p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i *>(p), v); }
-inline V mn(V a, V b) { return _mm_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    const __m128i zero = _mm_setzero_si128();
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
-                     _mm_add_epi16(_mm_unpacklo_epi8(lo, zero), _mm_unpacklo_epi8(hi, zero)));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8),
-                     _mm_add_epi16(_mm_unpackhi_epi8(lo, zero), _mm_unpackhi_epi8(hi, zero)));
-}
-#include "medianrows.inc"
-} // namespace
-} // namespace median_sse2
-#endif
-
-// AVX2 doubles the lanes; chosen at run time (the networks are exact, so
-// the result is the same either way).
-#if defined(__x86_64__) && defined(__GNUC__)
-#define RFR_HAVE_AVX2 1
-#include <immintrin.h>
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
-namespace median_avx2 {
-namespace {
-using V = __m256i;
-constexpr int Lanes = 32;
-inline V load(const quint8 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
-inline void store(quint8 *p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
-inline V mn(V a, V b) { return _mm256_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm256_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out),
-                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(lo)),
-                                         _mm256_cvtepu8_epi16(_mm256_castsi256_si128(hi))));
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16),
-                        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(lo, 1)),
-                                         _mm256_cvtepu8_epi16(_mm256_extracti128_si256(hi, 1))));
-}
-#include "medianrows.inc"
-} // namespace
-} // namespace median_avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#else
-#define RFR_HAVE_AVX2 0
-#endif
-
-// The networks on 64-byte vectors where AVX-512 (BW and VL) is there, with
-// 32 registers for the compiler to keep the 24 block values of a pixel in
-// (with the row-pair networks measured faster than 32-byte vectors). Chosen
-// at run time; the result is the same.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define RFR_HAVE_AVX512 1
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,avx512f,avx512bw,avx512vl")
-#endif
-namespace median_avx512 {
-namespace {
-using V = __m512i;
-constexpr int Lanes = 64;
-inline V load(const quint8 *p) { return _mm512_loadu_si512(p); }
-inline void store(quint8 *p, V v) { _mm512_storeu_si512(p, v); }
-inline V mn(V a, V b) { return _mm512_min_epu8(a, b); }
-inline V mx(V a, V b) { return _mm512_max_epu8(a, b); }
-inline void storeSum(quint16 *out, V lo, V hi)
-{
-    // widened within 16-byte lanes, then the lanes put back in order
-    const __m512i zero = _mm512_setzero_si512();
-    const __m512i l = _mm512_add_epi16(_mm512_unpacklo_epi8(lo, zero), _mm512_unpacklo_epi8(hi, zero));
-    const __m512i h = _mm512_add_epi16(_mm512_unpackhi_epi8(lo, zero), _mm512_unpackhi_epi8(hi, zero));
-    _mm512_storeu_si512(out, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11), h));
-    _mm512_storeu_si512(out + 32, _mm512_permutex2var_epi64(l, _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15), h));
-}
-#include "medianrows.inc"
-} // namespace
-} // namespace median_avx512
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-#else
-#define RFR_HAVE_AVX512 0
-#endif
-
-namespace median_scalar {
-namespace {
-using V = quint8;
-constexpr int Lanes = 1;
-inline V load(const quint8 *p) { return *p; }
-inline void store(quint8 *p, V v) { *p = v; }
-inline V mn(V a, V b) { return a < b ? a : b; }
-inline V mx(V a, V b) { return a < b ? b : a; }
-inline void storeSum(quint16 *out, V lo, V hi) { *out = static_cast<quint16>(lo + hi); }
-#include "medianrows.inc"
-} // namespace
-} // namespace median_scalar
+// The median rows, one instruction set per namespace.
+#include "medianrowsets.inc"
+#define RFR_HAVE_AVX2 MEDIAN_HAVE_AVX2
+#define RFR_HAVE_AVX512 MEDIAN_HAVE_AVX512
 
 namespace {
 
@@ -1569,11 +1457,13 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     static const bool avx2 = __builtin_cpu_supports("avx2");
 #endif
 #if RFR_HAVE_AVX512
-    // the AVX-512 level image and kernel rows (the level image also uses
-    // multiply-adds)
-    static const bool wideCpu = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("fma");
-    const bool wide = wideCpu && avx512Permitted;
+    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                                      && __builtin_cpu_supports("avx512vl");
+    static const bool fmaPresent = __builtin_cpu_supports("fma");
+    // the AVX-512 median rows; the AVX-512 level image and kernel rows (the
+    // level image also uses multiply-adds)
+    const bool avx512 = avx512Present && avx512Permitted;
+    const bool wide = avx512 && fmaPresent;
     // detailRowAvx512 writes every pixel of rows 5..233
     if (wide && raw) {
         std::fill(detail, detail + 5 * w, 0);
@@ -1643,11 +1533,6 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     std::fill(m + 236 * w, m + n, quint16(2));
     // the planes on whole 64-byte lines (the allocation has 64 bytes to spare)
     quint8 *s = work.planes.data() + (-reinterpret_cast<quintptr>(work.planes.data()) & 63);
-#if RFR_HAVE_AVX512
-    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                      && __builtin_cpu_supports("avx512vl");
-    const bool avx512 = avx512Present && avx512Permitted;
-#endif
     // two rows a pass (their windows share four of five rows)
     static_assert((235 - 4 + 1) % 2 == 0, "whole pairs of rows");
     for (int y = 4; y <= 234; y += 2) {
