@@ -7,8 +7,10 @@
 // tables alone after the same unit switch). Each is measured twice:
 // the rebuild call alone, and the rebuild followed by the event processing
 // it causes (the chart's and tables' deferred layout and the repaint), which
-// is what the user waits for. The unit change is also measured with the
-// reload the page does on it (every file read again).
+// is what the user waits for, up to the last deferred repaint. The unit
+// change is also measured with the reload the page does on it (every file
+// read again). The ratios are best read from the paired benchmarks, which
+// time both sides in turn.
 
 #include "mimgfixtures.h"
 
@@ -24,8 +26,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <ctime>
 
 namespace {
 
@@ -52,10 +57,26 @@ void makePage()
     QCoreApplication::processEvents();
 }
 
-void settle(bool withEvents)
+// The event processing a rebuild causes, until none is left: the item
+// views lay their items out on a zero timer and repaint after that, one
+// pass after the rest of the page, so a single pass would leave part of
+// one rebuild to the next (or drop it when the next one supersedes it).
+int settle(bool withEvents)
 {
-    if (withEvents)
-        QCoreApplication::processEvents();
+    int passes = 0;
+    if (withEvents) {
+        QEventLoop loop;
+        while (passes < 16 && loop.processEvents())
+            ++passes;
+    }
+    return passes;
+}
+
+double threadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 void BM_TablesAlone(benchmark::State &state)
@@ -64,7 +85,7 @@ void BM_TablesAlone(benchmark::State &state)
     for (auto _ : state) {
         g_page->updateImgInfoTable();
         g_page->updateCountInfoTable(false);
-        settle(withEvents);
+        state.counters["passes"] = settle(withEvents);
     }
     state.counters["images"] = gMImgManager.imgCount();
 }
@@ -122,9 +143,69 @@ void BM_SortRebuild(benchmark::State &state)
     for (auto _ : state) {
         entry ^= 1;   // the name entry, then the date entry
         g_page->delSortTypeChange(entry);
-        settle(withEvents);
+        state.counters["passes"] = settle(withEvents);
     }
     state.counters["images"] = gMImgManager.imgCount();
+}
+
+// A sort and a rebuild of the tables alone taken in turn, each timed on
+// its own (this thread's processor time) with the events it causes: the
+// ratio of the two is then taken under the same conditions of the host,
+// which on a shared machine change faster than one benchmark's run.
+// Reported per repetition: each side's mean and sort / tables.
+void BM_SortAgainstTables(benchmark::State &state)
+{
+    double tablesSeconds = 0;
+    double sortSeconds = 0;
+    int entry = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+        settle(true);
+        const double tablesDone = threadSeconds();
+        entry ^= 1;
+        g_page->delSortTypeChange(entry);
+        settle(true);
+        const double sortDone = threadSeconds();
+        tablesSeconds += tablesDone - start;
+        sortSeconds += sortDone - tablesDone;
+    }
+    const double n = double(state.iterations());
+    state.counters["tables_us"] = tablesSeconds / n * 1e6;
+    state.counters["sort_us"] = sortSeconds / n * 1e6;
+    state.counters["ratio"] = tablesSeconds > 0 ? sortSeconds / tablesSeconds : 0;
+}
+
+// The same for the unit change: the tables alone after one unit switch,
+// the whole page after the next (storing the setting is left out of both).
+void BM_UnitChangeAgainstTables(benchmark::State &state)
+{
+    double tablesSeconds = 0;
+    double pageSeconds = 0;
+    bool fahrenheit = false;
+    for (auto _ : state) {
+        fahrenheit = !fahrenheit;
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        const double start = threadSeconds();
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+        settle(true);
+        const double tablesDone = threadSeconds();
+        fahrenheit = !fahrenheit;
+        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        const double pageStart = threadSeconds();
+        g_page->updateAllViews();
+        settle(true);
+        const double pageDone = threadSeconds();
+        tablesSeconds += tablesDone - start;
+        pageSeconds += pageDone - pageStart;
+    }
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    const double n = double(state.iterations());
+    state.counters["tables_us"] = tablesSeconds / n * 1e6;
+    state.counters["page_us"] = pageSeconds / n * 1e6;
+    state.counters["ratio"] = tablesSeconds > 0 ? pageSeconds / tablesSeconds : 0;
 }
 
 void BM_UnitChangeRebuild(benchmark::State &state)
@@ -170,6 +251,8 @@ BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMi
     ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SortRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SortAgainstTables)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitChangeAgainstTables)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitChangeWithReload)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)

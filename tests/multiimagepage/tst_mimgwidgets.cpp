@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -99,6 +100,8 @@ private slots:
     void listStartsWithTheAddTileAlone();
     void listKeepsTheAddTileLast();
     void listPaintsItsOwnBackground();
+    void keptTilesMatchDrawnTiles_data();
+    void keptTilesMatchDrawnTiles();
     void selectingTheAddTileIsNotReported();
     void sortMenuReportsItsEntries();
     void sortPopupOpensBelowTheButton();
@@ -198,6 +201,82 @@ void TestMimgWidgets::listPaintsItsOwnBackground()
     for (const QPoint &at : {port.bottomLeft() + QPoint(2, -2), port.bottomRight() + QPoint(-2, -2),
                              port.center() + QPoint(0, port.height() / 3)})
         QCOMPARE(shown.pixelColor(at), base);
+}
+
+void TestMimgWidgets::keptTilesMatchDrawnTiles_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("kept");
+    const QString page = QStringLiteral("QListView{\n\tfont-size:14px;\n\tborder:none;\n}");
+    QTest::newRow("top") << page << 0 << -1 << true;
+    QTest::newRow("scrolled, one selected") << page << 700 << 6 << true;
+    QTest::newRow("end, add tile") << page << 100000 << 19 << true;
+    QTest::newRow("gradient background")
+        << page + QStringLiteral("QListView{background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 red, stop:1 blue);}")
+        << 300 << -1 << false;
+}
+
+void TestMimgWidgets::keptTilesMatchDrawnTiles()
+{
+    // A tile copied from its kept picture must be exactly the tile drawn
+    // piece by piece, with every number, selected or not, after a sort; a
+    // background of more than one colour is never kept under a tile.
+    QFETCH(QString, style);
+    QFETCH(int, scroll);
+    QFETCH(int, selected);
+    QFETCH(bool, kept);
+    QVector<QIcon> icons;
+    for (int i = 0; i < 20; ++i) {
+        QImage picture(120 + (i % 3) * 40, 90 + (i % 4) * 20, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 7 + i * 40) & 255, (y * 5 + i * 17) & 255, (x + y + i * 90) & 255));
+        icons.append(QIcon(QPixmap::fromImage(picture)));
+    }
+    auto fill = [&icons](MimgListWidget &list, bool reversed) {
+        QList<MimgListItem *> items;
+        for (int i = 0; i < icons.size(); ++i) {
+            auto *item = new MimgListItem;
+            const int k = reversed ? icons.size() - 1 - i : i;
+            item->icon = icons.at(k);
+            item->path = QStringLiteral("/p/%1.jpg").arg(k);
+            items.append(item);
+        }
+        list.setItems(items);
+    };
+    QImage shown[2];
+    int keptCount = 0;
+    for (int keeping = 0; keeping < 2; ++keeping) {
+        MimgListWidget list;
+        list.setStyleSheet(style);
+        static_cast<MimgDelegate *>(list.itemDelegate())->setTileKeeping(keeping);
+        list.resize(196, 415);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        fill(list, false);
+        QCoreApplication::processEvents();
+        list.viewport()->grab();   // the first tiles kept
+        fill(list, true);          // a sort: same tiles, other rows
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        list.verticalScrollBar()->setValue(scroll);
+        if (selected >= 0)
+            list.setCurrentIndex(list.model()->index(selected, 0));
+        shown[keeping] = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (keeping)
+            keptCount = static_cast<MimgDelegate *>(list.itemDelegate())->keptTileCount();
+    }
+    QCOMPARE(keptCount > 0, kept);
+    if (!kept)
+        return;   // drawn piece by piece both times
+    QCOMPARE(shown[1].size(), shown[0].size());
+    int differing = 0;
+    for (int y = 0; y < shown[0].height(); ++y)
+        for (int x = 0; x < shown[0].width(); ++x)
+            differing += shown[0].pixel(x, y) != shown[1].pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void TestMimgWidgets::selectingTheAddTileIsNotReported()

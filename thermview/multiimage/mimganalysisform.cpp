@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSpacerItem>
 #include <QTextEdit>
 #include <QToolButton>
@@ -38,9 +39,82 @@ QLabel *separator(QWidget *parent, const char *name)
     return label;
 }
 
+// The information panel's white.
+const QColor infoPanelColor(255, 255, 255);
+
+// A label of the information panel paints the panel's white under its text
+// itself: a new text (the shot times change with every sort) then repaints
+// the label alone, not the panel's rounded frame and the page under it.
+class InfoPanelLabel : public QLabel
+{
+public:
+    explicit InfoPanelLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), infoPanelColor);
+        }
+        QLabel::paintEvent(event);
+    }
+};
+
+// Holds a value label of the panel in the panel's layout. Qt lays a panel
+// out again whenever a label in it gets a new text, and then its parents,
+// one level an event-loop pass up to the window; a value that changes with
+// every sort (the shot times) but keeps its size asks for none of that. A
+// new size still does: it is passed on as the slot's own.
+class InfoValueSlot : public QWidget
+{
+public:
+    InfoValueSlot(QLabel *label, QWidget *parent)
+        : QWidget(parent)
+        , m_label(label)
+        , m_hint(label->sizeHint())
+        , m_minimumHint(label->minimumSizeHint())
+    {
+        setSizePolicy(label->sizePolicy());
+        setMinimumSize(label->minimumSize());
+        setMaximumSize(label->maximumSize());
+        label->setParent(this);
+    }
+
+    QSize sizeHint() const override { return m_label->sizeHint(); }
+    QSize minimumSizeHint() const override { return m_label->minimumSizeHint(); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            const QSize hint = m_label->sizeHint();
+            const QSize minimumHint = m_label->minimumSizeHint();
+            if (hint != m_hint || minimumHint != m_minimumHint) {
+                m_hint = hint;
+                m_minimumHint = minimumHint;
+                updateGeometry();
+            }
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent *) override { m_label->setGeometry(rect()); }
+
+private:
+    QLabel *m_label;
+    QSize m_hint;
+    QSize m_minimumHint;
+};
+
 QLabel *infoLabel(QWidget *parent, const char *name, bool value)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new InfoPanelLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFixedHeight(21);
     label->setStyleSheet(QStringLiteral("font-size:12px;"));
@@ -54,7 +128,7 @@ QHBoxLayout *infoRow(QVBoxLayout *parent, const char *name, QLabel *n, QLabel *v
     auto *row = new QHBoxLayout;
     row->setObjectName(QLatin1String(name));
     row->addWidget(n);
-    row->addWidget(v);
+    row->addWidget(new InfoValueSlot(v, v->parentWidget()));
     if (timeRow) {
         row->setSpacing(0);
         row->setStretch(0, 3);
@@ -129,7 +203,8 @@ void MImgAnalysisForm::setupUi(QWidget *page)
     infoWidget->setAttribute(Qt::WA_StyledBackground);
     infoWidget->setMaximumHeight(268);
     infoWidget->setStyleSheet(QStringLiteral("QWidget#infoWidget{\n\tborder: 1px solid rgb(226, 226, 226);\n"
-                                             "\tborder-radius:8px;\t\n\tbackground-color: rgb(255, 255, 255);\n}"));
+                                             "\tborder-radius:8px;\t\n\tbackground-color: %1;\n}")
+                                  .arg(infoPanelColor.name()));
     verticalLayout_5 = new QVBoxLayout(infoWidget);
     verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
     fNamelabelN = infoLabel(infoWidget, "fNamelabelN", false);

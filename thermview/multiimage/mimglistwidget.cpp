@@ -4,8 +4,12 @@
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 // ---- MimgListModel -------------------------------------------------------
 
@@ -83,6 +87,21 @@ void MimgListModel::setItems(const QList<MimgListItem *> &items)
     endResetModel();
 }
 
+bool MimgListModel::replaceItems(const QList<MimgListItem *> &items)
+{
+    const int count = items.size();
+    if (count == 0 || count != m_items.size() - 1 || items.contains(nullptr))
+        return false;
+    for (int row = 0; row < count; ++row) {
+        MimgListItem *item = items.at(row);
+        item->addTile = false;
+        delete m_items.at(row);
+        m_items[row] = item;
+    }
+    emit dataChanged(index(0), index(count - 1));
+    return true;
+}
+
 MimgListItem *MimgListModel::item(int row) const
 {
     return row >= 0 && row < m_items.size() ? m_items.at(row) : nullptr;
@@ -135,10 +154,18 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     }
 
     const QIcon icon = index.data(MimgListModel::IconRole).value<QIcon>();
+    const QPoint numberAt(int(r.width() * 0.9 + full.x()), r.top() + 18);
+    if (paintKeptTile(painter, option, icon)) {
+        // The number lies well inside the frame, so it may come after it.
+        painter->setPen(Qt::white);
+        painter->drawText(numberAt, QString::number(index.row() + 1));
+        painter->restore();
+        return;
+    }
     if (!icon.isNull())
         painter->drawImage(r, roundedTile(icon, r.size()));
     painter->setPen(Qt::white);
-    painter->drawText(QPoint(int(r.width() * 0.9 + full.x()), r.top() + 18), QString::number(index.row() + 1));
+    painter->drawText(numberAt, QString::number(index.row() + 1));
 
     const bool selected = option.state & QStyle::State_Selected;
     pen.setColor(selected ? QColor(249, 121, 50) : QColor(Qt::white));
@@ -147,6 +174,60 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
     painter->restore();
+}
+
+void MimgDelegate::setTileKeeping(bool on)
+{
+    m_tileKeeping = on;
+    m_keptTiles.clear();
+}
+
+void MimgDelegate::drawTile(QPainter *painter, const QIcon &icon, const QSize &size, bool selected) const
+{
+    const QRect r = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
+    if (!icon.isNull())
+        painter->drawImage(r, roundedTile(icon, r.size()));
+    QPen pen;
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setColor(selected ? QColor(249, 121, 50) : QColor(Qt::white));
+    pen.setWidth(selected ? 4 : 2);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
+}
+
+bool MimgDelegate::paintKeptTile(QPainter *painter, const QStyleOptionViewItem &option, const QIcon &icon) const
+{
+    const auto *list = qobject_cast<const MimgListWidget *>(option.widget);
+    QRgb background = 0;
+    if (!m_tileKeeping || icon.isNull() || (option.state & QStyle::State_Selected) || !list
+        || option.rect.isEmpty() || !list->plainBackground(&background))
+        return false;
+    QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()))
+        return false;
+    const QImage::Format format = static_cast<QImage *>(engine->paintDevice())->format();
+
+    KeptTile &kept = m_keptTiles[icon.cacheKey()];
+    if (kept.image.size() != option.rect.size() || kept.image.format() != format || kept.background != background) {
+        if (m_keptTiles.size() > MaxKeptTiles) {
+            m_keptTiles.clear();
+            return paintKeptTile(painter, option, icon);
+        }
+        kept.image = QImage(option.rect.size(), format);
+        kept.image.fill(QColor::fromRgb(background));
+        kept.background = background;
+        QPainter tp(&kept.image);
+        tp.setRenderHints(painter->renderHints());
+        drawTile(&tp, icon, option.rect.size(), false);
+    }
+    painter->drawImage(option.rect.topLeft(), kept.image);
+    return true;
 }
 
 QImage MimgDelegate::roundedTile(const QIcon &icon, const QSize &size) const
@@ -198,9 +279,26 @@ void MimgListWidget::markBackgroundOpaque()
 
 void MimgListWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         markBackgroundOpaque();
+        m_plainState = -1;
+    }
     QListView::changeEvent(event);
+}
+
+void MimgListWidget::paintBackground(QPainter *painter, const QRegion &region) const
+{
+    QWidget *port = viewport();
+    painter->setClipRegion(region);
+    if (port->autoFillBackground()) {
+        for (const QRect &rect : region)
+            painter->fillRect(rect, port->palette().brush(port->backgroundRole()));
+    }
+    if (port->testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(port);
+        port->style()->drawPrimitive(QStyle::PE_Widget, &option, painter, port);
+    }
 }
 
 void MimgListWidget::paintEvent(QPaintEvent *event)
@@ -211,18 +309,47 @@ void MimgListWidget::paintEvent(QPaintEvent *event)
     QWidget *port = viewport();
     if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
         QPainter painter(port);
-        painter.setClipRegion(event->region());
-        if (port->autoFillBackground()) {
-            for (const QRect &rect : event->region())
-                painter.fillRect(rect, port->palette().brush(port->backgroundRole()));
-        }
-        if (port->testAttribute(Qt::WA_StyledBackground)) {
-            QStyleOption option;
-            option.initFrom(port);
-            port->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, port);
-        }
+        paintBackground(&painter, event->region());
     }
     QListView::paintEvent(event);
+}
+
+bool MimgListWidget::plainBackground(QRgb *color) const
+{
+    QWidget *port = viewport();
+    if (!port->testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    if (m_plainState < 0) {
+        // painted once into a picture of the viewport's size and looked at
+        QImage picture(port->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            paintBackground(&painter, QRegion(picture.rect()));
+        }
+        m_plainState = 0;
+        if (!picture.isNull()) {
+            const QRgb first = picture.pixel(0, 0);
+            bool plain = qAlpha(first) == 255;
+            for (int y = 0; plain && y < picture.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                plain = std::all_of(line, line + picture.width(), [first](QRgb pixel) { return pixel == first; });
+            }
+            if (plain) {
+                m_plainState = 1;
+                m_plainColor = first;
+            }
+        }
+    }
+    if (m_plainState == 1)
+        *color = m_plainColor;
+    return m_plainState == 1;
+}
+
+void MimgListWidget::resizeEvent(QResizeEvent *event)
+{
+    m_plainState = -1;
+    QListView::resizeEvent(event);
 }
 
 void MimgListWidget::clearItems()
@@ -239,7 +366,18 @@ void MimgListWidget::insertItem(int row, MimgListItem *item)
 void MimgListWidget::setItems(const QList<MimgListItem *> &items)
 {
     clearSelection();
+    if (m_model->replaceItems(items)) {
+        // what a reset of the model does to the view's current tile
+        selectionModel()->clearCurrentIndex();
+        return;
+    }
     m_model->setItems(items);
+}
+
+void MimgListWidget::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
+{
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the layout step is what is skipped
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 QStringList MimgListWidget::paths() const

@@ -42,6 +42,11 @@ public:
     // Deletes every item, then holds items (ownership taken, nulls
     // dropped) followed by a fresh add tile: one reset for the whole list.
     void setItems(const QList<MimgListItem *> &items);
+    // As setItems, when the list already holds as many tiles (nulls are
+    // not allowed here): the tiles are replaced in their rows and reported
+    // changed, so that a view keeps its layout. False, and nothing
+    // changed, when the count differs.
+    bool replaceItems(const QList<MimgListItem *> &items);
     MimgListItem *item(int row) const;
 
 private:
@@ -61,13 +66,36 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // Whether an unselected tile is copied from a kept picture of it (on
+    // by default); off, every tile is drawn piece by piece.
+    void setTileKeeping(bool on);
+    int keptTileCount() const { return m_keptTiles.size(); }
+
 private:
+    // An unselected image tile as the column shows it under its number: the
+    // column's background, the rounded picture and the white frame, made
+    // once for each picture and copied as a whole (drawing the frame is
+    // most of a tile's cost). False where the copy would not be exactly
+    // what drawing gives: another background than one plain colour, a
+    // scaled or turned painter, a device that is not an image.
+    bool paintKeptTile(QPainter *painter, const QStyleOptionViewItem &option, const QIcon &icon) const;
+    // Draws a tile's picture and frame (no number) in a tile of a size with
+    // its top left at the origin of the painter.
+    void drawTile(QPainter *painter, const QIcon &icon, const QSize &size, bool selected) const;
+
     // The rounded tile of an icon at a size, made once: a tile is painted
     // again whenever the column is rebuilt (a sort reorders it) or scrolled.
     QImage roundedTile(const QIcon &icon, const QSize &size) const;
 
     QPixmap m_addPixmap;
     static constexpr int MaxKeptTiles = 64;
+    struct KeptTile
+    {
+        QImage image;
+        QRgb background = 0;
+    };
+    mutable QHash<qint64, KeptTile> m_keptTiles;
+    bool m_tileKeeping = true;
     mutable QHash<qint64, QImage> m_tiles;   // by the icon's cache key
 };
 
@@ -81,7 +109,10 @@ public:
 
     void clearItems();
     void insertItem(int row, MimgListItem *item);
-    // The whole column at once: items, then the add tile.
+    // The whole column at once: items, then the add tile. Selection and
+    // current tile are cleared. The same number of tiles in another order
+    // (a sort) or with new pictures is changed in place, without laying
+    // the column out again.
     void setItems(const QList<MimgListItem *> &items);
     // The paths of the image tiles in row order.
     QStringList paths() const;
@@ -91,12 +122,21 @@ public:
     MimgListItem *itemAt(int row) const;
     int itemCount() const;
     MimgListModel *listModel() const { return m_model; }
+    // The colour the column's background has everywhere, when it is one
+    // plain colour (false otherwise): what a tile can be kept over.
+    bool plainBackground(QRgb *color) const;
 
 protected:
     // The column paints its own background (an opaque one), so that the
     // panels under it are not painted first whenever it changes.
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Every tile has the same size, so changed tiles are repainted where
+    // they are: the list view's own handling would lay the whole column
+    // out again first, on a timer, and repaint it only after that.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles = QVector<int>()) override;
 
 signals:
     void itemDoubleClicked(MimgListItem *item);
@@ -111,7 +151,12 @@ public slots:
 
 private:
     void markBackgroundOpaque();
+    void paintBackground(QPainter *painter, const QRegion &region) const;
 
     MimgListModel *m_model;
     MimgDelegate *m_delegate;
+    // plainBackground's answer, found again after a change of palette,
+    // style or size
+    mutable int m_plainState = -1;   // -1 not known, 0 not plain, 1 plain
+    mutable QRgb m_plainColor = 0;
 };
