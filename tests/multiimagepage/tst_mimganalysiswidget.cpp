@@ -73,6 +73,7 @@ private slots:
     void reportSnapshotFollowsThePage();
     void exportButtonsWriteTheReports();
     void textsFollowALanguageChange();
+    void panelValuesRepaintAloneAndKeepTheirSize();
 
 private:
     QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -669,4 +670,51 @@ void TestMImgAnalysisWidget::textsFollowALanguageChange()
 }
 
 QTEST_MAIN(TestMImgAnalysisWidget)
+void TestMImgAnalysisWidget::panelValuesRepaintAloneAndKeepTheirSize()
+{
+    // A value of the information panel with a new text of the same size
+    // (the shot times after a sort) is repainted alone: no new layout of
+    // the panel, no repaint of the panel under it. A text of another size
+    // still reaches the layout and the label shows it whole.
+    MImgAnalysisWidget page;
+    page.resize(1366, 720);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QLabel *value = page.form()->firstPtimelabelV;
+    QWidget *panel = page.form()->infoWidget;
+    value->setText(QStringLiteral("2024-03-05 14:07"));
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(value->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QRect placed = value->geometry();
+
+    struct Watch : QObject
+    {
+        int layouts = 0;
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            layouts += event->type() == QEvent::LayoutRequest;
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    panel->installEventFilter(&watch);
+    value->setText(QStringLiteral("2025-11-28 09:31"));
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(watch.layouts, 0);
+    QCOMPARE(watch.paints, 0);
+    QCOMPARE(value->geometry(), placed);
+
+    value->setText(QStringLiteral("2025-11-28 09:31 and a much longer text than a date"));
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(watch.layouts > 0);
+    QCOMPARE(value->parentWidget()->sizeHint(), value->sizeHint());
+    QCOMPARE(value->geometry(), value->parentWidget()->rect());
+    QVERIFY(value->width() > placed.width());
+    panel->removeEventFilter(&watch);
+}
+
 #include "tst_mimganalysiswidget.moc"
