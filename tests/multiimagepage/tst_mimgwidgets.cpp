@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,6 +130,8 @@ private slots:
     void recordedPictureMatchesTheView();
     void keptAxesFollowEveryChange_data();
     void keptAxesFollowEveryChange();
+    void screenFollowsEveryChange_data();
+    void screenFollowsEveryChange();
 
 private:
     QTemporaryDir m_home;
@@ -809,6 +812,66 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
         for (int x = plot.left() - 24; x < plot.left() - 6; ++x)
             inked += qGray(replayed.pixel(x, y)) < 160 ? 1 : 0;
     QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
+}
+
+void TestMimgWidgets::screenFollowsEveryChange_data()
+{
+    keptAxesFollowEveryChange_data();
+}
+
+void TestMimgWidgets::screenFollowsEveryChange()
+{
+    // The view repaints only what changed: what the screen shows after a
+    // change, on top of what it showed before, must be what a new view
+    // made in the new state shows.
+    QFETCH(QString, change);
+    loadStore(twelveValues(20.0f));
+    ImgTempChartView view;
+    view.resize(870, 489);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.updateChart(1);
+    QCoreApplication::processEvents();
+    view.viewport()->repaint();
+    view.viewport()->repaint();   // the kept picture in use
+
+    TitleTranslator translator;
+    QSize size(870, 489);
+    int sortType = 1;
+    if (change == QLatin1String("sort")) {
+        sortType = 0;
+    } else if (change == QLatin1String("unit")) {
+        CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    } else if (change == QLatin1String("range")) {
+        loadStore(twelveValues(40.0f));
+    } else if (change == QLatin1String("resize")) {
+        size = QSize(700, 420);
+        view.resize(size);
+        QTRY_COMPARE(view.size(), size);
+    } else if (change == QLatin1String("language")) {
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    } else if (change == QLatin1String("emptied")) {
+        gMImgManager.resetAll();
+    }
+    if (change != QLatin1String("resize") && change != QLatin1String("language"))
+        view.updateChart(sortType);
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+    const QRect port(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(view.winId()).toImage()
+                              .convertToFormat(QImage::Format_RGB32).copy(port);
+
+    ImgTempChartView fresh;
+    fresh.resize(size);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.updateChart(sortType);
+    QCoreApplication::processEvents();
+    const QImage expected = shownChart(fresh);
+    QCoreApplication::removeTranslator(&translator);
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    QCOMPARE(screen.size(), expected.size());
+    QVERIFY(screen == expected);
 }
 
 QTEST_MAIN(TestMimgWidgets)

@@ -54,10 +54,12 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCursor(Qt::PointingHandCursor);
     setRenderHint(QPainter::Antialiasing);
-    // Every rebuild moves most of the chart: one rectangle repainted whole
-    // costs less than the segments' region, and the view fills its own
-    // background, so the page's panels under it are not painted first.
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Every rebuild moves most of the plot: one rectangle around what
+    // changed (the plot, on a sort) is repainted whole, which costs less than
+    // the segments' region and leaves the axes' margins alone; the view
+    // fills its own background, so the page's panels under it are not
+    // painted first.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_lastMove.start();
 
