@@ -177,8 +177,10 @@ void BM_SortAgainstTables(benchmark::State &state)
     state.counters["ratio"] = tablesSeconds > 0 ? sortSeconds / tablesSeconds : 0;
 }
 
-// The same for the unit change: the tables alone after one unit switch,
-// the whole page after the next (storing the setting is left out of both).
+// The same for the unit change. Each turn switches the unit once: the
+// tables alone are rebuilt in the new unit, then the whole page in the same
+// unit, which for the chart is the switch (its last rebuild was in the other
+// unit). The setting is stored before each side alike, outside the timing.
 void BM_UnitChangeAgainstTables(benchmark::State &state)
 {
     double tablesSeconds = 0;
@@ -186,14 +188,14 @@ void BM_UnitChangeAgainstTables(benchmark::State &state)
     bool fahrenheit = false;
     for (auto _ : state) {
         fahrenheit = !fahrenheit;
-        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        const QString unit = fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃");
+        CF::SRTE_UnitTemp(unit);
         const double start = threadSeconds();
         g_page->updateImgInfoTable();
         g_page->updateCountInfoTable(false);
         settle(true);
         const double tablesDone = threadSeconds();
-        fahrenheit = !fahrenheit;
-        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
+        CF::SRTE_UnitTemp(unit);
         const double pageStart = threadSeconds();
         g_page->updateAllViews();
         settle(true);
