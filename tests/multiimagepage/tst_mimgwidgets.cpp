@@ -82,6 +82,35 @@ QVector<float> twelveValues(float offset)
     return values;
 }
 
+// Makes one kind of change to a shown chart (keptAxesFollowEveryChange's
+// rows); gives the view's size and sort order after it.
+bool changeChart(ImgTempChartView &view, const QString &change, QTranslator &translator, QSize *size, int *sortType)
+{
+    *size = QSize(870, 489);
+    *sortType = 1;
+    if (change == QLatin1String("sort")) {
+        *sortType = 0;
+    } else if (change == QLatin1String("unit")) {
+        CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    } else if (change == QLatin1String("range")) {
+        loadStore(twelveValues(40.0f));
+    } else if (change == QLatin1String("resize")) {
+        *size = QSize(700, 420);
+        view.resize(*size);
+        if (!QTest::qWaitFor([&]() { return view.size() == *size; }))
+            return false;
+    } else if (change == QLatin1String("language")) {
+        if (!QCoreApplication::installTranslator(&translator))
+            return false;
+        QCoreApplication::processEvents();   // the language change is posted
+    } else if (change == QLatin1String("emptied")) {
+        gMImgManager.resetAll();
+    }
+    if (change != QLatin1String("resize") && change != QLatin1String("language"))
+        view.updateChart(*sortType);
+    return true;
+}
+
 // What the viewport shows, painted the way the screen is painted.
 QImage shownChart(ImgTempChartView &view)
 {
@@ -758,26 +787,9 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
     QVERIFY(drawsBefore > 0);
 
     TitleTranslator translator;
-    QSize size(870, 489);
+    QSize size;
     int sortType = 1;
-    if (change == QLatin1String("sort")) {
-        sortType = 0;
-    } else if (change == QLatin1String("unit")) {
-        CF::SRTE_UnitTemp(QStringLiteral("℉"));
-    } else if (change == QLatin1String("range")) {
-        loadStore(twelveValues(40.0f));
-    } else if (change == QLatin1String("resize")) {
-        size = QSize(700, 420);
-        view.resize(size);
-        QTRY_COMPARE(view.size(), size);
-    } else if (change == QLatin1String("language")) {
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-        QCoreApplication::processEvents();   // the language change is posted
-    } else if (change == QLatin1String("emptied")) {
-        gMImgManager.resetAll();
-    }
-    if (change != QLatin1String("resize") && change != QLatin1String("language"))
-        view.updateChart(sortType);
+    QVERIFY(changeChart(view, change, translator, &size, &sortType));
     // the first paint after a change draws the axes directly, the second
     // keeps them
     const QImage direct = shownChart(view);
@@ -836,25 +848,9 @@ void TestMimgWidgets::screenFollowsEveryChange()
     view.viewport()->repaint();   // the kept picture in use
 
     TitleTranslator translator;
-    QSize size(870, 489);
+    QSize size;
     int sortType = 1;
-    if (change == QLatin1String("sort")) {
-        sortType = 0;
-    } else if (change == QLatin1String("unit")) {
-        CF::SRTE_UnitTemp(QStringLiteral("℉"));
-    } else if (change == QLatin1String("range")) {
-        loadStore(twelveValues(40.0f));
-    } else if (change == QLatin1String("resize")) {
-        size = QSize(700, 420);
-        view.resize(size);
-        QTRY_COMPARE(view.size(), size);
-    } else if (change == QLatin1String("language")) {
-        QVERIFY(QCoreApplication::installTranslator(&translator));
-    } else if (change == QLatin1String("emptied")) {
-        gMImgManager.resetAll();
-    }
-    if (change != QLatin1String("resize") && change != QLatin1String("language"))
-        view.updateChart(sortType);
+    QVERIFY(changeChart(view, change, translator, &size, &sortType));
     for (int pass = 0; pass < 4; ++pass)
         QCoreApplication::processEvents();
     const QRect port(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
