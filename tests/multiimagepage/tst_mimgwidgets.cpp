@@ -161,6 +161,7 @@ private slots:
     void keptAxesFollowEveryChange();
     void screenFollowsEveryChange_data();
     void screenFollowsEveryChange();
+    void themeBackgroundFillsAsItsColour();
 
 private:
     QTemporaryDir m_home;
@@ -868,6 +869,27 @@ void TestMimgWidgets::screenFollowsEveryChange()
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
     QCOMPARE(screen.size(), expected.size());
     QVERIFY(screen == expected);
+}
+
+void TestMimgWidgets::themeBackgroundFillsAsItsColour()
+{
+    // The view fills the chart's background (a gradient of one colour in
+    // the chart's theme) as that plain colour: the pixels must be the ones
+    // the gradient gives, edges of a rectangle between pixels included.
+    ImgTempChartView view;
+    const QBrush theme = view.chart()->backgroundBrush();
+    QVERIFY(theme.gradient());
+    const QGradientStops stops = theme.gradient()->stops();
+    QVERIFY(!stops.isEmpty());
+    QImage filled[2];
+    for (int plain = 0; plain < 2; ++plain) {
+        filled[plain] = QImage(300, 200, QImage::Format_RGB32);
+        filled[plain].fill(QColor(90, 140, 30));
+        QPainter painter(&filled[plain]);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(10.3, 7.6, 250.45, 170.2), plain ? QBrush(stops.first().second) : theme);
+    }
+    QVERIFY(filled[0] == filled[1]);
 }
 
 QTEST_MAIN(TestMimgWidgets)

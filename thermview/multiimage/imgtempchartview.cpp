@@ -416,13 +416,35 @@ void ImgTempChartView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
 }
 
+namespace {
+
+// A brush that paints one opaque colour everywhere as that colour: a plain
+// brush, or a gradient whose stops all have the colour (the chart themes'
+// backgrounds are such gradients). Filled as a plain colour it gives the
+// same pixels, without working out the gradient at each one.
+QBrush plainBrush(const QBrush &brush)
+{
+    const QGradient *gradient = brush.gradient();
+    if (!gradient || gradient->stops().isEmpty())
+        return brush;
+    const QColor colour = gradient->stops().first().second;
+    if (colour.alpha() != 255)
+        return brush;
+    for (const QGradientStop &stop : gradient->stops())
+        if (stop.second != colour)
+            return brush;
+    return QBrush(colour);
+}
+
+} // namespace
+
 void ImgTempChartView::fillBackground(QPainter *painter, const QRectF &rect) const
 {
     // the view's background, and the chart's (hidden, so that an equal
     // colour is not filled twice) inside the chart's margins
-    const QBrush view = viewport()->palette().brush(viewport()->backgroundRole());
+    const QBrush view = plainBrush(viewport()->palette().brush(viewport()->backgroundRole()));
     painter->fillRect(rect, view);
-    const QBrush chart = m_chart->backgroundBrush();
+    const QBrush chart = plainBrush(m_chart->backgroundBrush());
     if (chart != view && m_chart->isVisible())
         painter->fillRect(rect & chartContentRect(), chart);
 }
