@@ -82,6 +82,21 @@ QVector<float> twelveValues(float offset)
     return values;
 }
 
+// Shows a chart of twelve images and paints it once more, so that its
+// background and axes are kept from here on.
+bool showTwelveValues(ImgTempChartView &view)
+{
+    loadStore(twelveValues(20.0f));
+    view.resize(870, 489);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    view.updateChart(1);
+    QCoreApplication::processEvents();
+    view.viewport()->repaint();
+    return true;
+}
+
 // Makes one kind of change to a shown chart (keptAxesFollowEveryChange's
 // rows); gives the view's size and sort order after it.
 bool changeChart(ImgTempChartView &view, const QString &change, QTranslator &translator, QSize *size, int *sortType)
@@ -115,6 +130,20 @@ bool changeChart(ImgTempChartView &view, const QString &change, QTranslator &tra
 QImage shownChart(ImgTempChartView &view)
 {
     return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a new view of the store shows at a size, in a sort order (null if
+// it could not be shown).
+QImage newChartImage(const QSize &size, int sortType)
+{
+    ImgTempChartView fresh;
+    fresh.resize(size);
+    fresh.show();
+    if (!QTest::qWaitForWindowExposed(&fresh))
+        return QImage();
+    fresh.updateChart(sortType);
+    QCoreApplication::processEvents();
+    return shownChart(fresh);
 }
 
 } // namespace
@@ -775,14 +804,8 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
     // does, and a sort must not draw the picture again.
     QFETCH(QString, change);
     QFETCH(bool, axesChange);
-    loadStore(twelveValues(20.0f));
     ImgTempChartView view;
-    view.resize(870, 489);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.updateChart(1);
-    QCoreApplication::processEvents();
-    view.viewport()->repaint();   // the picture is kept from here on
+    QVERIFY(showTwelveValues(view));
     const QImage before = shownChart(view);
     const int drawsBefore = view.backdropDraws();
     QVERIFY(drawsBefore > 0);
@@ -800,13 +823,8 @@ void TestMimgWidgets::keptAxesFollowEveryChange()
     const QImage after = shownChart(view);
     QVERIFY(after == direct);
 
-    ImgTempChartView fresh;
-    fresh.resize(size);
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    fresh.updateChart(sortType);
-    QCoreApplication::processEvents();
-    const QImage expected = shownChart(fresh);
+    const QImage expected = newChartImage(size, sortType);
+    QVERIFY(!expected.isNull());
     QCoreApplication::removeTranslator(&translator);
 
     QVERIFY(after != before);   // the change shows
@@ -838,14 +856,8 @@ void TestMimgWidgets::screenFollowsEveryChange()
     // change, on top of what it showed before, must be what a new view
     // made in the new state shows.
     QFETCH(QString, change);
-    loadStore(twelveValues(20.0f));
     ImgTempChartView view;
-    view.resize(870, 489);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.updateChart(1);
-    QCoreApplication::processEvents();
-    view.viewport()->repaint();
+    QVERIFY(showTwelveValues(view));
     view.viewport()->repaint();   // the kept picture in use
 
     TitleTranslator translator;
@@ -858,13 +870,8 @@ void TestMimgWidgets::screenFollowsEveryChange()
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(view.winId()).toImage()
                               .convertToFormat(QImage::Format_RGB32).copy(port);
 
-    ImgTempChartView fresh;
-    fresh.resize(size);
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    fresh.updateChart(sortType);
-    QCoreApplication::processEvents();
-    const QImage expected = shownChart(fresh);
+    const QImage expected = newChartImage(size, sortType);
+    QVERIFY(!expected.isNull());
     QCoreApplication::removeTranslator(&translator);
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
     QCOMPARE(screen.size(), expected.size());

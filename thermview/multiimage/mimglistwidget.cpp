@@ -128,10 +128,10 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect full = option.rect;
     const QRect r = full.adjusted(2, 2, -2, -2);
-    QPen pen;
-    pen.setCapStyle(Qt::RoundCap);
 
     if (index.data(MimgListModel::AddTileRole).toBool()) {
+        QPen pen;
+        pen.setCapStyle(Qt::RoundCap);
         pen.setColor(QColor(226, 226, 226));
         pen.setWidth(1);
         painter->setPen(pen);
@@ -166,13 +166,7 @@ void MimgDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->drawImage(r, roundedTile(icon, r.size()));
     painter->setPen(Qt::white);
     painter->drawText(numberAt, QString::number(index.row() + 1));
-
-    const bool selected = option.state & QStyle::State_Selected;
-    pen.setColor(selected ? QColor(249, 121, 50) : QColor(Qt::white));
-    pen.setWidth(selected ? 4 : 2);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(r, 8, 8, Qt::RelativeSize);
+    drawFrame(painter, r, option.state & QStyle::State_Selected);
     painter->restore();
 }
 
@@ -182,11 +176,8 @@ void MimgDelegate::setTileKeeping(bool on)
     m_keptTiles.clear();
 }
 
-void MimgDelegate::drawTile(QPainter *painter, const QIcon &icon, const QSize &size, bool selected) const
+void MimgDelegate::drawFrame(QPainter *painter, const QRect &r, bool selected)
 {
-    const QRect r = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
-    if (!icon.isNull())
-        painter->drawImage(r, roundedTile(icon, r.size()));
     QPen pen;
     pen.setCapStyle(Qt::RoundCap);
     pen.setColor(selected ? QColor(249, 121, 50) : QColor(Qt::white));
@@ -213,18 +204,18 @@ bool MimgDelegate::paintKeptTile(QPainter *painter, const QStyleOptionViewItem &
         return false;
     const QImage::Format format = static_cast<QImage *>(engine->paintDevice())->format();
 
+    if (!m_keptTiles.contains(icon.cacheKey()) && m_keptTiles.size() >= MaxKeptTiles)
+        m_keptTiles.clear();
     KeptTile &kept = m_keptTiles[icon.cacheKey()];
     if (kept.image.size() != option.rect.size() || kept.image.format() != format || kept.background != background) {
-        if (m_keptTiles.size() > MaxKeptTiles) {
-            m_keptTiles.clear();
-            return paintKeptTile(painter, option, icon);
-        }
         kept.image = QImage(option.rect.size(), format);
         kept.image.fill(QColor::fromRgb(background));
         kept.background = background;
+        const QRect r = kept.image.rect().adjusted(2, 2, -2, -2);
         QPainter tp(&kept.image);
         tp.setRenderHints(painter->renderHints());
-        drawTile(&tp, icon, option.rect.size(), false);
+        tp.drawImage(r, roundedTile(icon, r.size()));
+        drawFrame(&tp, r, false);
     }
     painter->drawImage(option.rect.topLeft(), kept.image);
     return true;

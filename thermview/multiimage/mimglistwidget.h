@@ -79,9 +79,9 @@ private:
     // what drawing gives: another background than one plain colour, a
     // scaled or turned painter, a device that is not an image.
     bool paintKeptTile(QPainter *painter, const QStyleOptionViewItem &option, const QIcon &icon) const;
-    // Draws a tile's picture and frame (no number) in a tile of a size with
-    // its top left at the origin of the painter.
-    void drawTile(QPainter *painter, const QIcon &icon, const QSize &size, bool selected) const;
+    // The rounded frame around a tile's picture r: white, or orange and
+    // wider when the tile is selected.
+    static void drawFrame(QPainter *painter, const QRect &r, bool selected);
 
     // The rounded tile of an icon at a size, made once: a tile is painted
     // again whenever the column is rebuilt (a sort reorders it) or scrolled.
