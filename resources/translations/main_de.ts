@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Verbindung getrennt</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Verschieben in den Papierkorb nicht möglich. Folgende Dateien endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Verschieben in den Papierkorb nicht möglich. Den Ordner %1 mit seinem gesamten Inhalt endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniaturansichten</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Privater Cache-Ordner für Miniaturansichten kann nicht angelegt werden; die Dateien des Geräts werden ohne Miniaturansichten angezeigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Connection lost</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Cannot move to the trash. Delete the following files permanently?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Cannot move to the trash. Delete the folder %1 and everything in it permanently?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Could not delete: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Cannot create a private thumbnail cache folder; the device's files are shown without thumbnails: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Conexión perdida</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>No se puede mover a la papelera. ¿Eliminar definitivamente los siguientes archivos?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>No se puede mover a la papelera. ¿Eliminar definitivamente la carpeta %1 y todo su contenido?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>No se pudo eliminar: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>No se puede crear una carpeta de caché privada para las miniaturas; los archivos del dispositivo se muestran sin miniaturas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

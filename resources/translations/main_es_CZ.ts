@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Spojení bylo přerušeno</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Nelze přesunout do koše. Trvale smazat následující soubory?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Nelze přesunout do koše. Trvale smazat složku %1 a celý její obsah?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Nelze smazat: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Náhledy</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Nelze vytvořit soukromou složku mezipaměti náhledů; soubory zařízení se zobrazí bez náhledů: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Connexion perdue</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement les fichiers suivants ?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement le dossier %1 et tout son contenu ?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Impossible de supprimer : %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Impossible de créer un dossier de cache privé pour les miniatures ; les fichiers de l'appareil sont affichés sans miniatures : %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

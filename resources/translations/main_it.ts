@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Connessione interrotta</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Impossibile spostare nel cestino. Eliminare definitivamente i seguenti file?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1 e tutto il suo contenuto?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Impossibile eliminare: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Impossibile creare una cartella cache privata per le miniature; i file del dispositivo sono mostrati senza miniature: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Połączenie zostało przerwane</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Nie można przenieść do kosza. Trwale usunąć następujące pliki?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Nie można przenieść do kosza. Trwale usunąć folder %1 wraz z całą zawartością?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Nie można usunąć: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniatury</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Nie można utworzyć prywatnego folderu pamięci podręcznej miniatur; pliki urządzenia są wyświetlane bez miniatur: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

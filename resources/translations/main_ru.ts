@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Соединение потеряно</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Не удаётся переместить в корзину. Удалить следующие файлы безвозвратно?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Не удаётся переместить в корзину. Удалить папку %1 со всем содержимым безвозвратно?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Не удаётся создать личную папку кэша миниатюр; файлы устройства показываются без миниатюр: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

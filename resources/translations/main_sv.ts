@@ -321,6 +321,26 @@
         <source>连接已断开</source>
         <translation>Anslutningen bröts</translation>
     </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Det går inte att flytta till papperskorgen. Ta bort följande filer permanent?</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？</source>
+        <translation>Det går inte att flytta till papperskorgen. Ta bort mappen %1 och allt dess innehåll permanent?</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Kunde inte tas bort: %1</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniatyrer</translation>
+    </message>
+    <message>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Det går inte att skapa en privat cachemapp för miniatyrer; enhetens filer visas utan miniatyrer: %1</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

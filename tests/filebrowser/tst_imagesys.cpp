@@ -16,6 +16,7 @@
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
 #include "filebrowser/pellamlink.h"
+#include "filebrowser/thumbnailcache.h"
 #include "shell/driveenumerator.h"
 
 #include "adbcameraserver.h"
@@ -164,6 +165,7 @@ private slots:
     void contextMenus();
     void fileOperationsThroughThePage();
     void adbCameraThroughTheRealLink();
+    void adbThumbnailsWithoutPrivateCacheFolder();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -177,6 +179,10 @@ void TestImageSys::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_home.isValid());
+    // Deleted folders go to a trash of this run's own, never the user's.
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath("share")));
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     CF::setStoreFilePath(m_home.filePath("settings.ini"));
     CF::SRTE_folderPath(album());
     QVERIFY(QDir().mkpath(album()));
@@ -812,6 +818,84 @@ void TestImageSys::adbCameraThroughTheRealLink()
 
     page.reset();
     QVERIFY(QDir(target).removeRecursively());
+    qunsetenv("FAKEADB_MODE");
+    qunsetenv("FAKEADB_LOG");
+}
+
+void TestImageSys::adbThumbnailsWithoutPrivateCacheFolder()
+{
+    // The private cache folder is a link to somewhere else: it cannot be
+    // made safely, so no thumbnail is stored, neither there nor in the
+    // working folder, where a user's picture of the same name lies.
+    const QString cache = ThumbnailCache::folderPath();
+    QDir(cache).removeRecursively();
+    QFile::remove(cache);
+    QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), cache));
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    {
+        QFile own(work.filePath("P.jpg"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("the user's own picture");
+    }
+
+    QTemporaryDir tools;
+    const QString adb = tools.filePath("adb");
+    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
+    QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("FAKEADB_MODE", "port");
+    qputenv("FAKEADB_LOG", tools.filePath("calls.log").toLocal8Bit());
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    camera.addThumbnail("V_mp4.jpg", thumbnail);
+    camera.addThumbnail("P.jpg", thumbnail);
+    auto *link = new AdbPellamLink;
+    link->request()->setAdbProgram(adb);
+    AdbLinkConfig config;
+    config.localPort = camera.port();
+    config.adbTimeoutMs = 10000;
+    config.connectWaitMs = 10000;
+    config.watchdogIntervalMs = 20;
+    config.silenceLimitMs = 20000;
+    link->request()->setConfig(config);
+
+    ScriptedDialogProvider dialogs;
+    dialogs.answerButton(QMessageBox::Ok);
+    auto page = makePage({});
+    QCOMPARE(page->thumbnailCacheFolder(), QString());
+    page->setPellamLink(link);
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->connectedType(), 5);
+    // The files are listed by name, with no picture of their own.
+    QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"P.jpg"});
+    QCOMPARE(readAll(work.filePath("P.jpg")), QByteArray("the user's own picture"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    // Said once, with the folder's name.
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().icon, QMessageBox::Warning);
+    QVERIFY(dialogs.questions().first().text.contains(cache));
+
+    // Listed again: nothing more is said, nothing is written.
+    page->kivGroupClickResponse(0, 0);
+    QCOMPARE(tileNames(*page), (QStringList{"V.mp4", "P.jpg"}));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"P.jpg"});
+    QCOMPARE(readAll(work.filePath("P.jpg")), QByteArray("the user's own picture"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+
+    page.reset();
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(QFile::remove(cache));
     qunsetenv("FAKEADB_MODE");
     qunsetenv("FAKEADB_LOG");
 }

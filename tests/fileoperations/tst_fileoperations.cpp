@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace FileOps;
 using FileTree::content;
 using FileTree::read;
@@ -15,6 +17,7 @@ using FileTree::write;
 Q_DECLARE_METATYPE(FileOps::NameKind)
 Q_DECLARE_METATYPE(FileOps::NameCheck)
 Q_DECLARE_METATYPE(FileOps::RenameResult)
+Q_DECLARE_METATYPE(FileOps::ClashChoice)
 
 class TestFileOperations : public QObject
 {
@@ -43,6 +46,8 @@ private slots:
     void overwriteOntoItselfChangesNothing();
     void cutKeepsSourceWhoseCopyFailed();
     void newTargetNeverOverwritesExistingNote();
+    void strangersNoteAtTargetIsAClash_data();
+    void strangersNoteAtTargetIsAClash();
 
     void deleteStopsAtFirstFailure();
     void deleteNamesVoiceNoteThatStays();
@@ -56,6 +61,8 @@ private slots:
     void removeDirNeverFollowsSymlinks();
     void removeDirOfSymlinkRemovesLinkOnly();
     void removeDirEdgeArguments();
+    void removeDirRemovesDanglingAndLoopingLinks();
+    void removeDirNamesWhatIsLeft();
 
     void listMenuOffers_data();
     void listMenuOffers();
@@ -353,17 +360,79 @@ void TestFileOperations::cutKeepsSourceWhoseCopyFailed()
 
 void TestFileOperations::newTargetNeverOverwritesExistingNote()
 {
-    // A recording without its picture in the target folder stays; the cut
-    // picture moves alone and its own note stays behind, so none is lost.
+    // A recording without its picture appears in the target folder after the
+    // plan was made: the cut pair stays where it is, and the recording too.
     QVERIFY(write(path("A/IMG_1.jpg"), content("p1")));
     QVERIFY(write(path("A/IMG_1mic.wav"), content("n1")));
+    const PastePlan plan = planPaste({path("A/IMG_1.jpg")}, path("B"));
+    QCOMPARE(plan.items.size(), 1);
     QVERIFY(write(path("B/IMG_1mic.wav"), content("stray")));
     PasteOptions cut;
     cut.cut = true;
-    pasteTask(planPaste({path("A/IMG_1.jpg")}, path("B")), cut);
-    QCOMPARE(read(path("B/IMG_1.jpg")), content("p1"));
+    const PasteResult result = pasteTask(plan, cut);
+    QCOMPARE(result.pasted, 0);
+    QCOMPARE(result.failed, QStringList{path("A/IMG_1.jpg")});
+    QCOMPARE(FileTree::entries(path("B")), QStringList{"IMG_1mic.wav"});
     QCOMPARE(read(path("B/IMG_1mic.wav")), content("stray"));
+    QCOMPARE(read(path("A/IMG_1.jpg")), content("p1"));
     QCOMPARE(read(path("A/IMG_1mic.wav")), content("n1"));
+}
+
+void TestFileOperations::strangersNoteAtTargetIsAClash_data()
+{
+    QTest::addColumn<bool>("ownNote");
+    QTest::addColumn<ClashChoice>("choice");
+    QTest::addColumn<QStringList>("inA");
+    QTest::addColumn<QStringList>("inB");
+
+    const QStringList pair{"IMG_2.jpg", "IMG_2mic.wav"};
+    QTest::newRow("with its note, skip") << true << ClashChoice::Skip << pair << QStringList{"IMG_2mic.wav"};
+    QTest::newRow("with its note, new name")
+        << true << ClashChoice::NewName << QStringList()
+        << QStringList({"IMG_2_N1.jpg", "IMG_2_N1mic.wav", "IMG_2mic.wav"});
+    QTest::newRow("with its note, overwrite") << true << ClashChoice::Overwrite << QStringList() << pair;
+    QTest::newRow("without a note, skip")
+        << false << ClashChoice::Skip << QStringList{"IMG_2.jpg"} << QStringList{"IMG_2mic.wav"};
+    QTest::newRow("without a note, new name")
+        << false << ClashChoice::NewName << QStringList() << QStringList({"IMG_2_N1.jpg", "IMG_2mic.wav"});
+    QTest::newRow("without a note, overwrite")
+        << false << ClashChoice::Overwrite << QStringList() << QStringList{"IMG_2.jpg"};
+}
+
+void TestFileOperations::strangersNoteAtTargetIsAClash()
+{
+    // Only a stranger's recording has the picture's note name in B: cutting
+    // the picture there would pair them, so the user is asked.
+    QFETCH(bool, ownNote);
+    QFETCH(ClashChoice, choice);
+    QFETCH(QStringList, inA);
+    QFETCH(QStringList, inB);
+    QVERIFY(write(path("A/IMG_2.jpg"), content("p2")));
+    if (ownNote)
+        QVERIFY(write(path("A/IMG_2mic.wav"), content("n2")));
+    QVERIFY(write(path("B/IMG_2mic.wav"), content("stranger")));
+
+    PastePlan plan = planPaste({path("A/IMG_2.jpg")}, path("B"));
+    QCOMPARE(plan.clashes, QStringList{path("A/IMG_2.jpg")});
+    QVERIFY(plan.items.isEmpty());
+    resolveClashes(plan, choice, path("B"));
+    PasteOptions cut;
+    cut.cut = true;
+    const PasteResult result = pasteTask(plan, cut);
+    QCOMPARE(result.failed, QStringList());
+    QCOMPARE(FileTree::entries(path("A")), inA);
+    QCOMPARE(FileTree::entries(path("B")), inB);
+    // Wherever the picture is, its own note (or none) is beside it.
+    for (const QString &folder : {QStringLiteral("A"), QStringLiteral("B")}) {
+        for (const QString &name : FileTree::entries(path(folder))) {
+            if (!name.endsWith(".jpg"))
+                continue;
+            const QString note = path(folder + "/" + QString(name).replace(".jpg", "mic.wav"));
+            QCOMPARE(read(note), ownNote ? content("n2") : QByteArray());
+        }
+    }
+    if (choice != ClashChoice::Overwrite)
+        QCOMPARE(read(path("B/IMG_2mic.wav")), content("stranger"));
 }
 
 // ----- delete ------------------------------------------------------------------
@@ -489,6 +558,39 @@ void TestFileOperations::removeDirEdgeArguments()
     QVERIFY(write(path("A/sub/deeper/IMG_1.jpg"), content("p1")));
     QCOMPARE(removeDirRecursively(path("A/sub")), true);
     QVERIFY(QFileInfo(path("A")).isDir());  // parents stay, even when empty
+}
+
+void TestFileOperations::removeDirRemovesDanglingAndLoopingLinks()
+{
+    QVERIFY(write(path("A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("B/target.jpg"), content("t")));
+    QVERIFY(QFile::link(path("B/missing.jpg"), path("A/dangling.jpg")));
+    QVERIFY(QFile::link(path("A/loop2"), path("A/loop1")));
+    QVERIFY(QFile::link(path("A/loop1"), path("A/loop2")));
+    QVERIFY(QDir().mkpath(path("A/sub")));
+    QVERIFY(QFile::link(path("B/gone"), path("A/sub/dangling")));
+    QVERIFY(QFile::link(path("B/target.jpg"), path("A/sub/linked.jpg")));
+
+    QStringList left{"stale"};
+    QCOMPARE(removeDirRecursively(path("A") + "/", &left), true);
+    QCOMPARE(left, QStringList());
+    QVERIFY(!QFileInfo(path("A")).exists() && !QFileInfo(path("A")).isSymLink());
+    // Nothing a link pointed to was touched or made.
+    QCOMPARE(FileTree::entries(path("B")), QStringList{"target.jpg"});
+    QCOMPARE(read(path("B/target.jpg")), content("t"));
+}
+
+void TestFileOperations::removeDirNamesWhatIsLeft()
+{
+    QVERIFY(write(path("A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("A/.hidden"), content("h")));
+    QVERIFY(write(path("A/sub/.deeper"), content("d")));
+    QVERIFY(write(path("A/sub/IMG_2.jpg"), content("p2")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("A/pipe")).constData(), 0600), 0);
+    QStringList left;
+    QCOMPARE(removeDirRecursively(path("A"), &left), false);
+    QCOMPARE(left, QStringList({".hidden", "pipe", "sub/.deeper"}));
+    QCOMPARE(FileTree::entries(path("A/sub")), QStringList{".deeper"});
 }
 
 // ----- list menu -----------------------------------------------------------------

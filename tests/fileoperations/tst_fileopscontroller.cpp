@@ -7,6 +7,7 @@
 #include "filetree.h"
 #include "scripteddialogprovider.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -74,6 +75,11 @@ private slots:
     void pasteWithRealWaitingBox();
 
     void deleteNamesFileThatStays();
+    void deleteMovesFilesWithNotesToTrash();
+    void deleteWithoutTrashAsksFirst_data();
+    void deleteWithoutTrashAsksFirst();
+    void deleteFolderToTrash();
+    void deleteFolderWithoutTrashAsksFirst();
     void renameFileMessages_data();
     void renameFileMessages();
 
@@ -93,6 +99,10 @@ private:
     FileOpsController *makeController(FileOpsController::Services services = {});
     static FileOpsController::Services syncServices(qint64 available = -1);
 
+    // Everything the desktop's trash would find lies in here.
+    QStringList trashed() const;
+
+    QTemporaryDir m_home;
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<QWidget> m_page;
     QScopedPointer<ScriptedDialogProvider> m_dialogs;
@@ -108,6 +118,12 @@ private:
 
 void TestFileOpsController::initTestCase()
 {
+    // The trash of this run is a folder of its own, never the user's.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath("share")));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     // No session bus: the D-Bus call fails at once instead of starting one.
     QTemporaryDir busDir;
     qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + QFile::encodeName(busDir.path()) + "/none");
@@ -119,6 +135,7 @@ void TestFileOpsController::init()
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(path("album/A")));
     QVERIFY(QDir().mkpath(path("album/B")));
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash").removeRecursively());
     m_page.reset(new QWidget);
     m_dialogs.reset(new ScriptedDialogProvider);
     m_currentDir = path("album/A/");
@@ -133,6 +150,21 @@ void TestFileOpsController::cleanup()
     m_controller.reset();
     m_dialogs.reset();
     m_page.reset();
+}
+
+QStringList TestFileOpsController::trashed() const
+{
+    QStringList names;
+    QDirIterator it(m_home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int files = path.indexOf(QStringLiteral("/Trash/files/"));
+        if (files >= 0)
+            names << path.mid(files + 13);
+    }
+    names.sort();
+    return names;
 }
 
 FileOpsController::Services TestFileOpsController::syncServices(qint64 available)
@@ -342,16 +374,112 @@ void TestFileOpsController::deleteNamesFileThatStays()
     QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
     QVERIFY(QDir().mkpath(path("album/A/IMG_2.jpg")));  // cannot be removed as a file
     QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
-    FileOpsController *ops = makeController(syncServices());
+    FileOpsController::Services noTrash = syncServices();
+    noTrash.moveToTrash = [](const QString &) { return false; };
+    FileOpsController *ops = makeController(noTrash);
     m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg"), path("album/A/IMG_3.jpg")};
+    m_dialogs->answerButton(QMessageBox::Yes);
     m_dialogs->answerButton(QMessageBox::Ok);
     ops->deleteSelection();
 
-    QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().first().title, QString("浏览档案"));
-    QCOMPARE(m_dialogs->questions().first().text, QString("IMG_2.jpg 被占用或无权限，无法删除!"));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().last().title, QString("浏览档案"));
+    QCOMPARE(m_dialogs->questions().last().text, QString("IMG_2.jpg 被占用或无权限，无法删除!"));
     QCOMPARE(FileTree::entries(path("album/A")), QStringList({"IMG_2.jpg", "IMG_3.jpg"}));
     QCOMPARE(m_relists, 1);
+}
+
+void TestFileOpsController::deleteMovesFilesWithNotesToTrash()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
+    QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2")));
+    QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg")};
+    ops->deleteSelection();
+
+    QVERIFY(m_dialogs->questions().isEmpty());
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList{"IMG_3.jpg"});
+    QCOMPARE(trashed(), QStringList({"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg"}));
+    QCOMPARE(m_relists, 1);
+}
+
+void TestFileOpsController::deleteWithoutTrashAsksFirst_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("agreed") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestFileOpsController::deleteWithoutTrashAsksFirst()
+{
+    QFETCH(bool, agree);
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
+    QVERIFY(write(path("album/A/IMG_2.jpg"), content("p2")));
+    QVERIFY(write(path("album/A/IMG_3.jpg"), content("p3")));
+    FileOpsController::Services noTrash = syncServices();
+    QStringList offered;
+    noTrash.moveToTrash = [&offered](const QString &path) {
+        offered << QFileInfo(path).fileName();
+        return false;
+    };
+    FileOpsController *ops = makeController(noTrash);
+    m_selection = QStringList{path("album/A/IMG_1.jpg"), path("album/A/IMG_2.jpg")};
+    m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
+    ops->deleteSelection();
+
+    QCOMPARE(offered, QStringList({"IMG_1.jpg", "IMG_2.jpg"}));
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    const Question asked = m_dialogs->questions().first();
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.text.split('\n').mid(1), QStringList({"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg"}));
+    QCOMPARE(FileTree::entries(path("album/A")),
+             agree ? QStringList{"IMG_3.jpg"}
+                   : QStringList({"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_3.jpg"}));
+    QCOMPARE(m_relists, 1);
+}
+
+void TestFileOpsController::deleteFolderToTrash()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/IMG_1mic.wav"), content("n1")));
+    FileOpsController *ops = makeController(syncServices());
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+
+    QVERIFY(m_dialogs->questions().isEmpty());
+    QCOMPARE(FileTree::entries(path("album")), QStringList{"B"});
+    QCOMPARE(trashed(), QStringList({"A", "A/IMG_1.jpg", "A/IMG_1mic.wav"}));
+    QCOMPARE(m_listClears, 1);
+    QCOMPARE(m_folderReloads, 1);
+}
+
+void TestFileOpsController::deleteFolderWithoutTrashAsksFirst()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/.keep"), content("k")));
+    FileOpsController::Services noTrash = syncServices();
+    noTrash.moveToTrash = [](const QString &) { return false; };
+    FileOpsController *ops = makeController(noTrash);
+
+    // Declined: everything stays, and the folder is listed again.
+    m_dialogs->answerButton(QMessageBox::No);
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QVERIFY(m_dialogs->questions().first().text.contains(QDir::toNativeSeparators(path("album/A"))));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({".keep", "IMG_1.jpg"}));
+    QCOMPARE(m_relists, 1);
+
+    // Agreed: removed, and what could not be is named.
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+    QCOMPARE(m_dialogs->questions().size(), 3);
+    QCOMPARE(m_dialogs->questions().last().icon, QMessageBox::Critical);
+    QVERIFY2(m_dialogs->questions().last().text.contains(".keep"), qPrintable(m_dialogs->questions().last().text));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList{".keep"});
+    QCOMPARE(trashed(), QStringList());
 }
 
 void TestFileOpsController::renameFileMessages_data()

@@ -67,9 +67,18 @@ PastePlan makePlan(const QString &root, ClashChoice choice)
 
 // What each path may hold at any moment of the paste, and which copy must
 // exist for every source a cut may remove.
+// A picture of the target folder and its note: either both old or both new
+// (a null content: no such file).
+struct Pair
+{
+    QString picture, note;
+    QByteArray oldPicture, oldNote, newPicture, newNote;
+};
+
 struct Expectation
 {
     Allowed allowed;
+    QList<Pair> pairs;
     QList<QPair<QString, QString>> moves;  // source -> target, pictures and notes
     QHash<QString, QByteArray> sourceContent;
 };
@@ -102,6 +111,7 @@ Expectation expect(const QString &root, const PastePlan &plan, bool cut)
             addAllowed(e.allowed, targetNote, QByteArray());
         }
         e.moves.append({item.source, item.target});
+        e.pairs.append({item.target, targetNote, read(item.target), read(targetNote), picture, note});
         if (cut) {
             addAllowed(e.allowed, item.source, QByteArray());
             if (!note.isNull())
@@ -117,8 +127,29 @@ Expectation expect(const QString &root, const PastePlan &plan, bool cut)
 // sweeps; nothing else.
 void checkState(const QString &root, const Expectation &e, const QString &when)
 {
-    const QRegularExpression partial(QStringLiteral("\\.kvpaste-[A-Za-z0-9]{6}$"));
+    const QRegularExpression partial(QStringLiteral("\\.kv(paste|note|kept)-[A-Za-z0-9]{6}$"));
     for (int pass = 0; pass < 2; ++pass) {
+        // Whenever the paste stopped, no picture is beside another's note;
+        // once the next paste swept the folder, each pair is whole.
+        for (const Pair &pair : e.pairs) {
+            const QByteArray picture = read(pair.picture);
+            const QByteArray note = read(pair.note);
+            const bool isNew = picture == pair.newPicture && !picture.isNull();
+            const bool isOld = picture == pair.oldPicture && picture.isNull() == pair.oldPicture.isNull();
+            const auto same = [](const QByteArray &a, const QByteArray &b) {
+                return a.isNull() == b.isNull() && a == b;
+            };
+            QVERIFY2(isNew || isOld, qPrintable(when + ": " + pair.picture + " is neither old nor new"));
+            const QByteArray other = isNew ? pair.oldNote : pair.newNote;
+            const QByteArray own = isNew ? pair.newNote : pair.oldNote;
+            if (pass == 0) {
+                QVERIFY2(note.isNull() || same(note, own) || same(own, other),
+                         qPrintable(when + ": " + pair.picture + " is beside another picture's note"));
+            } else {
+                QVERIFY2(same(note, own), qPrintable(when + ": " + pair.picture + " is not beside its own note "
+                                                     + "after the sweep"));
+            }
+        }
         for (const QString &folder : {QStringLiteral("A"), QStringLiteral("B")}) {
             const QString dir = root + QLatin1Char('/') + folder;
             for (const QString &name : FileTree::entries(dir)) {

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <sys/stat.h>
+
 namespace AdbNames {
 
 QString safeName(const QByteArray &raw)
@@ -45,9 +47,15 @@ QString freeTargetPath(const QString &dir, const QString &name, const QString &p
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? name : name.left(dot);
     const QString extension = dot < 0 ? QString() : name.mid(dot);
+    // Any directory entry takes its name, a dangling link included (lstat,
+    // where QFileInfo::exists would follow the link and find nothing).
+    auto entryExists = [](const QString &path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    };
     auto taken = [&](const QString &candidate) {
         const QString path = folder.filePath(candidate);
-        return QFileInfo::exists(path) || (!partSuffix.isEmpty() && QFileInfo::exists(path + partSuffix));
+        return entryExists(path) || (!partSuffix.isEmpty() && entryExists(path + partSuffix));
     };
     if (!taken(name))
         return folder.filePath(name);

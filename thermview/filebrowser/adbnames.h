@@ -20,7 +20,8 @@ QString displayName(const QString &thumbnailName);
 
 // name, then name with "_N1", "_N2", ... before its extension (the part of
 // the name from its last "." on), the first for which neither dir/candidate
-// nor dir/candidate + partSuffix exists. Only the name is split, never the
+// nor dir/candidate + partSuffix is a directory entry (a dangling link is
+// one). Only the name is split, never the
 // folder path.
 QString freeTargetPath(const QString &dir, const QString &name, const QString &partSuffix = QString());
 

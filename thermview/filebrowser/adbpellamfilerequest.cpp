@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent>
@@ -256,8 +257,11 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
 
 void KivPellamFileRequest::removeCachedThumbnails()
 {
-    for (const QString &path : qAsConst(m_cachedThumbnails))
-        QFile::remove(path);
+    for (const QString &path : qAsConst(m_cachedThumbnails)) {
+        // A bare name was never written (there was no thumbnail folder).
+        if (QFileInfo(path).isAbsolute())
+            QFile::remove(path);
+    }
     m_cachedThumbnails.clear();
 }
 

@@ -388,6 +388,12 @@ void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> 
         const QString name = AdbNames::safeName(record.name);
         if (name.isEmpty())
             continue; // never a path outside the cache folder
+        if (m_thumbnailDir.isEmpty()) {
+            // No private folder to keep them in: nothing is written, the
+            // tile is listed by its name alone.
+            m_thumbnailPaths.append(name);
+            continue;
+        }
         const QString path = dir.filePath(name);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

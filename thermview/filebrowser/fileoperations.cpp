@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -21,7 +22,28 @@ namespace FileOps {
 
 namespace {
 
+// The markers of a paste's temporary files (followed by a six-character
+// tag): a picture's copy, its voice note's copy, and the voice note an
+// overwritten picture had, kept aside until the new pair is in place.
 const QString PartialSuffix = QStringLiteral(".kvpaste-");
+const QString NoteSuffix = QStringLiteral(".kvnote-");
+const QString KeptSuffix = QStringLiteral(".kvkept-");
+constexpr int TagLength = 6;
+
+QString randomTag()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < TagLength; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+    return tag;
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 // A dangling symlink does not "exist" for QFileInfo, yet its name is taken.
 bool nameTaken(const QString &path)
@@ -45,15 +67,17 @@ bool endsWithKnownExtension(const QString &name)
 }
 
 // A copy under construction: a temporary file beside its target, named
-// "<target name>.kvpaste-XXXXXX" so that one left by an interrupted paste is
-// recognised and swept (sweepInterruptedPaste). The temporary is removed
-// when the copy is dropped, except after an abort, which leaves the disk as
-// a killed process would.
+// "<target name><marker><tag>" so that one left by an interrupted paste is
+// recognised and swept (sweepInterruptedPaste): a picture's marker is
+// ".kvpaste-", its voice note's ".kvnote-", and both carry the item's tag.
+// The temporary is removed when the copy is dropped, except after an abort,
+// which leaves the disk as a killed process would.
 class PartialCopy
 {
 public:
-    explicit PartialCopy(const QString &target)
+    PartialCopy(const QString &target, const QString &marker, const QString &tag)
         : m_target(target)
+        , m_name(target + marker + tag)
     {
     }
     ~PartialCopy()
@@ -73,15 +97,10 @@ public:
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
             return false;
-        QFile out;
-        for (int attempt = 0; attempt < 16 && !out.isOpen(); ++attempt) {
-            m_temp = m_target + PartialSuffix + randomTag();
-            out.setFileName(m_temp);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                m_temp.clear();
-        }
-        if (!out.isOpen())
+        QFile out(m_name);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
+        m_temp = m_name;
         const qint64 block = qMax<qint64>(1, options.blockSize);
         qint64 left = in.size();
         while (left > 0) {
@@ -111,43 +130,15 @@ public:
         const QByteArray from = QFile::encodeName(m_temp);
         const QByteArray to = QFile::encodeName(m_target);
         const bool done = replace ? ::rename(from.constData(), to.constData()) == 0
-                                  : renameNoReplace(from, to);
+                                  : renameNoReplace(m_temp, m_target);
         if (done)
             m_temp.clear();
         return done;
     }
 
 private:
-    static QString randomTag()
-    {
-        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        QString tag;
-        for (int i = 0; i < 6; ++i)
-            tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
-        return tag;
-    }
-
-    static bool renameNoReplace(const QByteArray &from, const QByteArray &to)
-    {
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-            return true;
-        if (errno != EINVAL && errno != ENOSYS)
-            return false;
-        // Filesystems without the flag: a hard link cannot replace either.
-        if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
-            return true;
-        }
-        if (errno != EPERM && errno != EOPNOTSUPP)
-            return false;
-        // Neither (FAT drives): test, then rename, as close together as it gets.
-        struct stat st;
-        if (::lstat(to.constData(), &st) == 0)
-            return false;
-        return ::rename(from.constData(), to.constData()) == 0;
-    }
-
     QString m_target;
+    QString m_name;
     QString m_temp;
     bool m_keep = false;
 };
@@ -174,6 +165,30 @@ bool samePath(const QString &a, const QString &b)
     if (!canonicalA.isEmpty() || !canonicalB.isEmpty())
         return canonicalA == canonicalB;
     return QDir::cleanPath(infoA.absoluteFilePath()) == QDir::cleanPath(infoB.absoluteFilePath());
+}
+
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // Filesystems without the flag: a hard link cannot replace either.
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return false;
+    // Neither (FAT drives): test, then rename, as close together as it gets.
+    struct stat st;
+    if (::lstat(target.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(source.constData(), target.constData()) == 0;
 }
 
 const QStringList &fileExtensions()
@@ -219,7 +234,9 @@ PastePlan planPaste(const QStringList &sources, const QString &targetDir)
     PastePlan plan;
     for (const QString &source : sources) {
         const QString target = joinPath(targetDir, fileNameOf(source));
-        if (nameTaken(target)) {
+        // A voice note under the target's note name would be paired with the
+        // pasted picture (or replace its own): that is a clash as well.
+        if (nameTaken(target) || nameTaken(VoiceNote::pathFor(target))) {
             plan.clashes.append(source);
             continue;
         }
@@ -271,12 +288,52 @@ void sweepInterruptedPaste(const QString &dir)
 {
     if (dir.isEmpty())
         return;
-    const QFileInfoList partials = QDir(dir).entryInfoList(
-        {QStringLiteral("*") + PartialSuffix + QStringLiteral("??????")},
+    const QDir folder(dir);
+    const QString tagPattern(TagLength, QLatin1Char('?'));
+    const QStringList names = folder.entryList(
+        {QStringLiteral("*") + PartialSuffix + tagPattern, QStringLiteral("*") + NoteSuffix + tagPattern,
+         QStringLiteral("*") + KeptSuffix + tagPattern},
         QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &partial : partials) {
-        if (!partial.isSymLink())
-            QFile::remove(partial.absoluteFilePath());
+    struct Group
+    {
+        QStringList pictures, notes, kept;
+    };
+    QMap<QString, Group> groups;
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        if (!isRegularFile(path))
+            continue;
+        const QString marked = name.left(name.size() - TagLength);
+        Group &group = groups[name.right(TagLength)];
+        if (marked.endsWith(PartialSuffix))
+            group.pictures.append(path);
+        else if (marked.endsWith(NoteSuffix))
+            group.notes.append(path);
+        else if (marked.endsWith(KeptSuffix))
+            group.kept.append(path);
+    }
+    // The name a note's copy or a kept note stands for (both markers are
+    // of one length).
+    static_assert(sizeof(".kvnote-") == sizeof(".kvkept-"), "markers of one length");
+    const auto targetOf = [](const QString &path) { return path.left(path.size() - TagLength - NoteSuffix.size()); };
+    for (const Group &group : qAsConst(groups)) {
+        if (!group.pictures.isEmpty()) {
+            // Stopped before the picture took its name: the old pair stands,
+            // with the old note put back where it was.
+            for (const QString &path : group.notes)
+                QFile::remove(path);
+            for (const QString &path : group.pictures)
+                QFile::remove(path);
+            for (const QString &path : group.kept)
+                renameNoReplace(path, targetOf(path));
+            continue;
+        }
+        // The new picture is in place: its note follows, and the note of the
+        // picture it replaced goes.
+        for (const QString &path : group.notes)
+            renameNoReplace(path, targetOf(path));
+        for (const QString &path : group.kept)
+            QFile::remove(path);
     }
 }
 
@@ -303,20 +360,35 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         const QString &target = item.target;
         if (samePath(source, target))
             continue;
-        if (!QFileInfo(source).isFile() || (!item.replace && nameTaken(target))) {
+        const QString sourceNote = VoiceNote::pathFor(source);
+        const QString targetNote = VoiceNote::pathFor(target);
+        // A new target never takes a name, or a note name, that appeared
+        // after the plan was made: the pair stays where it is.
+        if (!QFileInfo(source).isFile() || (!item.replace && (nameTaken(target) || nameTaken(targetNote)))) {
+            result.failed.append(source);
+            continue;
+        }
+        const bool sourceHasNote = QFileInfo(sourceNote).isFile() && !samePath(sourceNote, targetNote);
+
+        // One tag for the item's temporary files, so that an interrupted
+        // paste's sweep knows which note belongs to which picture.
+        QString tag;
+        for (int attempt = 0; attempt < 16 && tag.isEmpty(); ++attempt) {
+            tag = randomTag();
+            if (nameTaken(target + PartialSuffix + tag) || nameTaken(targetNote + NoteSuffix + tag)
+                || nameTaken(targetNote + KeptSuffix + tag))
+                tag.clear();
+        }
+        if (tag.isEmpty()) {
             result.failed.append(source);
             continue;
         }
 
-        const QString sourceNote = VoiceNote::pathFor(source);
-        const QString targetNote = VoiceNote::pathFor(target);
-        const bool sourceHasNote = QFileInfo(sourceNote).isFile() && !samePath(sourceNote, targetNote);
-        // A new target never overwrites a note that is already there: the
-        // picture goes alone, and a cut keeps the source's note.
-        const bool copyNote = sourceHasNote && (item.replace || !nameTaken(targetNote));
-
         bool aborted = false;
-        PartialCopy picture(target);
+        // Declared in this order, the note's copy is dropped before the
+        // picture's: a picture copy alone tells the sweep that nothing was
+        // committed.
+        PartialCopy picture(target, PartialSuffix, tag);
         std::unique_ptr<PartialCopy> note;
         auto stop = [&]() {
             result.aborted = true;
@@ -331,8 +403,8 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
             result.failed.append(source);
             continue;
         }
-        if (copyNote) {
-            note.reset(new PartialCopy(targetNote));
+        if (sourceHasNote) {
+            note.reset(new PartialCopy(targetNote, NoteSuffix, tag));
             if (!note->fill(sourceNote, options, &aborted)) {
                 if (aborted)
                     return stop();
@@ -342,10 +414,25 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
             }
         }
 
-        // Both copies are whole: now the targets take their names.
+        // Both copies are whole. The note an overwritten picture had is kept
+        // aside until the new pair is in place: whenever the paste stops,
+        // the folder holds the old pair, or the new picture whose note the
+        // next sweep puts in place, never a picture with another's note.
+        QString kept;
+        if (item.replace && nameTaken(targetNote)) {
+            if (!proceed())
+                return stop();
+            kept = targetNote + KeptSuffix + tag;
+            if (!renameNoReplace(targetNote, kept)) {
+                result.failed.append(source);
+                continue;
+            }
+        }
         if (!proceed())
             return stop();
         if (!picture.commit(item.replace)) {
+            if (!kept.isEmpty())
+                renameNoReplace(kept, targetNote);
             result.failed.append(source);
             continue;
         }
@@ -353,15 +440,16 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         if (note) {
             if (!proceed())
                 return stop();
-            noteArrived = note->commit(item.replace);
-        } else if (item.replace && nameTaken(targetNote) && !sourceHasNote) {
+            noteArrived = note->commit(false);
+        }
+        if (!kept.isEmpty()) {
             // The replaced picture's recording does not belong to the new one.
             if (!proceed())
                 return stop();
-            QFile::remove(targetNote);
+            QFile::remove(kept);
         }
         ++result.pasted;
-        if (copyNote && !noteArrived)
+        if (note && !noteArrived)
             result.failed.append(sourceNote);
 
         if (options.cut) {
@@ -425,32 +513,75 @@ RenameResult renameFile(const QString &filePath, const QString &newName, QString
     return RenameResult::Ok;
 }
 
-bool removeDirRecursively(const QString &path)
+namespace {
+
+bool isSymLinkEntry(const QString &path)
 {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+void removeEntries(const QString &dir)
+{
+    // Hidden entries and special files are not listed; symbolic links are,
+    // dangling and looping ones too (which Qt counts as system entries).
+    const QStringList names =
+        QDir(dir).entryList(QDir::Dirs | QDir::Files | QDir::Drives | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QString entryPath = joinPath(dir, name);
+        // Looked at with lstat: the link only, never what it points to.
+        struct stat st;
+        if (::lstat(QFile::encodeName(entryPath).constData(), &st) != 0)
+            continue;
+        if (S_ISLNK(st.st_mode))
+            QFile::remove(entryPath);
+        else if (S_ISDIR(st.st_mode) && !name.startsWith(QLatin1Char('.')))
+            removeDirRecursively(entryPath);
+        else if (S_ISREG(st.st_mode) && !name.startsWith(QLatin1Char('.')))
+            QFile::remove(entryPath);
+    }
+}
+
+// What is still inside dir, as paths relative to top, depth first.
+void collectLeft(const QString &top, const QString &dir, QStringList *left)
+{
+    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                  | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString entryPath = joinPath(dir, name);
+        struct stat st;
+        if (::lstat(QFile::encodeName(entryPath).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+            && !QDir(entryPath).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            collectLeft(top, entryPath, left);
+        else
+            left->append(QDir(top).relativeFilePath(entryPath));
+    }
+}
+
+} // namespace
+
+bool removeDirRecursively(const QString &path, QStringList *left)
+{
+    if (left)
+        left->clear();
     if (path.isEmpty())
         return false;
     // Without its closing "/" a symlink to a folder is seen as the link.
     const QString clean = QDir::cleanPath(path);
-    const QFileInfo info(clean);
-    if (info.isSymLink())
+    if (isSymLinkEntry(clean))
         return QFile::remove(clean);
+    const QFileInfo info(clean);
     if (!info.exists())
         return true;
     if (!info.isDir())
         return false;
 
-    const QFileInfoList entries =
-        QDir(clean).entryInfoList(QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString entryPath = entry.absoluteFilePath();
-        if (entry.isSymLink())
-            QFile::remove(entryPath);  // the link only, never what it points to
-        else if (entry.isDir())
-            removeDirRecursively(entryPath);
-        else
-            QFile::remove(entryPath);
-    }
-    return QDir().rmdir(clean);
+    removeEntries(clean);
+    if (QDir().rmdir(clean))
+        return true;
+    if (left)
+        collectLeft(clean, clean, left);
+    return false;
 }
 
 const QStringList &listMenuKeys()

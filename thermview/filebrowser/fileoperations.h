@@ -29,6 +29,11 @@ QString joinPath(const QString &dir, const QString &fileName);
 // parts and symlinks do not matter), as cleaned paths otherwise.
 bool samePath(const QString &a, const QString &b);
 
+// Renames from to to only while no directory entry (a dangling link
+// included) is named to; follows no link. On failure errno says why (EEXIST
+// when the name is taken).
+bool renameNoReplace(const QString &from, const QString &to);
+
 // ----- names ---------------------------------------------------------------
 
 enum class NameKind {
@@ -79,8 +84,9 @@ struct PastePlan
     qint64 bytes = 0;          // sum of the sizes of the items' sources
 };
 
-// First pass over the clipboard: every source whose file name is free in
-// targetDir becomes an item; the others are clashes for resolveClashes.
+// First pass over the clipboard: every source whose file name and voice-note
+// name are both free in targetDir becomes an item; the others are clashes
+// for resolveClashes (a stranger's note under the note name is one too).
 PastePlan planPaste(const QStringList &sources, const QString &targetDir);
 
 // Adds the clashes as the user chose: Overwrite marks them for replacing,
@@ -114,18 +120,27 @@ struct PasteResult
 };
 
 // Carries out the plan. For each item: the source is copied whole (and
-// flushed to disk) to a temporary file beside its target, and so is its voice note; only when both
-// copies are whole does the picture take the target's name (a new target is
-// never written over one that appeared meanwhile), then the note the target's
-// note name (an overwritten picture's old note is removed when the source
-// has none). A cut removes the source, and its note, only once their copies
-// are in place. An item whose source is its own target is skipped untouched.
+// flushed to disk) to a temporary file beside its target, and so is its
+// voice note; only when both copies are whole does the picture take the
+// target's name (a new target is never written over one that appeared
+// meanwhile, nor given a note name that appeared meanwhile), then the note
+// the target's note name. An overwritten picture's old note is moved aside
+// before the picture is replaced and removed once the new pair is in place,
+// so no moment leaves a picture with another picture's note. A cut removes
+// the source, and its note, only once their copies are in place. An item
+// whose source is its own target is skipped untouched.
 //
-// The temporary copies are named "<target name>.kvpaste-XXXXXX"; a paste
-// first sweeps those that an interrupted paste left in its target folders.
+// The temporary copies are named "<target name>.kvpaste-XXXXXX" (a
+// picture), "<note name>.kvnote-XXXXXX" (its note, same tag) and "<note
+// name>.kvkept-XXXXXX" (a replaced note); a paste first sweeps what an
+// interrupted paste left in its target folders (sweepInterruptedPaste).
 PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options = PasteOptions());
 
-// Removes the temporary copies an interrupted paste left in dir.
+// Finishes or undoes what an interrupted paste left in dir, tag by tag:
+// while the picture's copy is still there, nothing was committed, so the
+// copies go and a kept note returns to its name; once the picture took its
+// name, its note's copy takes the note's name and a kept note goes. Only
+// regular files are touched.
 void sweepInterruptedPaste(const QString &dir);
 
 // ----- delete and rename ---------------------------------------------------
@@ -155,12 +170,14 @@ RenameResult renameFile(const QString &filePath, const QString &newName, QString
 // ----- folders -------------------------------------------------------------
 
 // Removes a folder with its files and sub-folders. An empty path gives false,
-// a path that does not exist true. Hidden entries are not listed, so a folder
-// holding one stays (its other entries go). A symlink, to a file or a folder,
+// a path that does not exist true. Hidden entries and special files (FIFOs,
+// sockets, devices) are not removed, so a folder holding one stays (its
+// other entries go). A symlink, to a file or a folder, dangling or looping,
 // is removed itself and never followed, so nothing outside the folder is
 // touched; a symlink given as path is removed as such. Returns whether the
-// folder itself is gone.
-bool removeDirRecursively(const QString &path);
+// folder itself is gone; when it is not, left (if given) receives what is
+// still in it, as paths relative to the folder.
+bool removeDirRecursively(const QString &path, QStringList *left = nullptr);
 
 // ----- the file list's context menu ----------------------------------------
 

@@ -5,6 +5,7 @@
 #include "desktopopener.h"
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
+#include "voicenote.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -18,9 +19,18 @@
 #include <QStorageInfo>
 #include <QtConcurrent>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString FolderButtonPrefix = QStringLiteral("DataBaSe");
+
+// Whether path names a directory entry, a dangling link included.
+bool entryExists(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
 
 QString realAlbumFolder()
 {
@@ -52,6 +62,8 @@ FileOpsController::FileOpsController(Page page, Services services, QObject *pare
         m_services.albumFolder = realAlbumFolder;
     if (!m_services.bytesAvailable)
         m_services.bytesAvailable = realBytesAvailable;
+    if (!m_services.moveToTrash)
+        m_services.moveToTrash = [](const QString &path) { return QFile::moveToTrash(path); };
     if (!m_services.runWaiting) {
         QWidget *pageWidget = m_page.widget;
         m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
@@ -175,11 +187,47 @@ void FileOpsController::deleteSelection()
     const QStringList selected = selectedPaths();
     if (selected.isEmpty())
         return;
-    const FileOps::DeleteResult result = FileOps::deleteFiles(selected);
-    if (!result.failedName.isEmpty()) {
-        critical(QCoreApplication::translate("ImageSys", "浏览档案"),
-                 QStringLiteral("%1 ").arg(result.failedName)
-                     + QCoreApplication::translate("ImageSys", "被占用或无权限，无法删除") + QStringLiteral("!"));
+    // Each picture goes to the trash, then its voice note. What cannot go
+    // there: a picture with its note (removed together), or a note alone
+    // whose picture is in the trash already.
+    QStringList pictures;
+    QStringList notes;
+    for (const QString &path : selected) {
+        const QString note = VoiceNote::pathFor(path);
+        if (entryExists(path) && !moveToTrash(path)) {
+            pictures << path;
+            continue;
+        }
+        if (entryExists(note) && !moveToTrash(note))
+            notes << note;
+    }
+    if (!pictures.isEmpty() || !notes.isEmpty()) {
+        QStringList names;
+        for (const QString &path : pictures) {
+            names << QFileInfo(path).fileName();
+            if (entryExists(VoiceNote::pathFor(path)))
+                names << QFileInfo(VoiceNote::pathFor(path)).fileName();
+        }
+        for (const QString &note : qAsConst(notes))
+            names << QFileInfo(note).fileName();
+        const QString title = QCoreApplication::translate("ImageSys", "删除");
+        if (DialogProvider::question(m_page.widget, title,
+                                     QCoreApplication::translate("ImageSys", "无法移到回收站。要永久删除以下文件吗？")
+                                         + QStringLiteral("\n") + names.join(QLatin1Char('\n')))
+            == QMessageBox::Yes) {
+            FileOps::DeleteResult result = FileOps::deleteFiles(pictures);
+            for (const QString &note : qAsConst(notes)) {
+                if (!result.failedName.isEmpty())
+                    break;
+                if (!QFile::remove(note))
+                    result.failedName = QFileInfo(note).fileName();
+            }
+            if (!result.failedName.isEmpty()) {
+                critical(QCoreApplication::translate("ImageSys", "浏览档案"),
+                         QStringLiteral("%1 ").arg(result.failedName)
+                             + QCoreApplication::translate("ImageSys", "被占用或无权限，无法删除") + QStringLiteral("!"));
+            }
+        }
     }
     relist();
 }
@@ -264,10 +312,36 @@ void FileOpsController::deleteFolder(const QString &folderName)
     if (folderName.isEmpty())
         return;
     const QString path = FileOps::joinPath(albumFolder(), folderName) + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
     const QString listed = currentDir();
-    if (!listed.isEmpty() && FileOps::samePath(listed, path) && m_page.clearList)
+    const bool wasListed = !listed.isEmpty() && FileOps::samePath(listed, path);
+    if (!entryExists(clean)) {
+        reloadFolders();
+        return;
+    }
+    // The listed files' tiles must not outlive the folder.
+    if (wasListed && m_page.clearList)
         m_page.clearList();
-    FileOps::removeDirRecursively(path);
+    if (!moveToTrash(clean)) {
+        const QString title = QCoreApplication::translate("ImageSys", "删除");
+        if (DialogProvider::question(m_page.widget, title,
+                                     QCoreApplication::translate("ImageSys",
+                                                                 "无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？")
+                                         .arg(QDir::toNativeSeparators(clean)))
+            != QMessageBox::Yes) {
+            if (wasListed)
+                relist();
+            reloadFolders();
+            return;
+        }
+        QStringList left;
+        if (!FileOps::removeDirRecursively(path, &left)) {
+            if (left.isEmpty())
+                left << folderName;
+            critical(title, QCoreApplication::translate("ImageSys", "以下内容未能删除：%1")
+                                .arg(left.join(QStringLiteral(", "))));
+        }
+    }
     reloadFolders();
 }
 
@@ -394,6 +468,11 @@ QString FileOpsController::askName(const QString &title, const QString &initial)
         m_page.widget, title, QCoreApplication::translate("ImageSys", "请输入") + QStringLiteral(":"),
         QLineEdit::Normal, initial, &ok, Qt::WindowCloseButtonHint);
     return ok ? name : QString();
+}
+
+bool FileOpsController::moveToTrash(const QString &path) const
+{
+    return m_services.moveToTrash(path);
 }
 
 void FileOpsController::critical(const QString &title, const QString &text) const

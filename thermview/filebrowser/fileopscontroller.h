@@ -12,8 +12,8 @@ class QWidget;
 
 // The file and folder operations of the file-browser page: the page's
 // clipboard, copy, cut, paste (with the name-clash question, the free-space
-// test and the waiting box), delete, rename, new folder, folder delete and
-// rename, and "show in folder". The page hands in what it knows through
+// test and the waiting box), delete (to the desktop's trash), rename, new
+// folder, folder delete and rename, and "show in folder". The page hands in what it knows through
 // FileOpsController::Page and forwards its buttons and menu entries here;
 // the work on disk is done by FileOps.
 //
@@ -66,6 +66,9 @@ public:
         // keeping the GUI responsive but blocked for input meanwhile.
         std::function<void(const std::function<void()> &task)> runWaiting;
         FileOps::PasteOptions pasteOptions;                          // cut is set per paste
+        // Moves a file or folder to the desktop's trash; false where there
+        // is none (or it refused). QFile::moveToTrash by default.
+        std::function<bool(const QString &path)> moveToTrash;
     };
 
     explicit FileOpsController(Page page, QObject *parent = nullptr);
@@ -90,7 +93,9 @@ public slots:
     // afterwards, whatever happened.
     void paste();
     void clearClipboard();
-    // Deletes the selected files with their voice notes; stops at the first
+    // Moves the selected files with their voice notes to the desktop's
+    // trash. What cannot go there is named in a question, and only removed
+    // for good when the user agrees; the removal stops at the first file
     // that cannot be removed and names it.
     void deleteSelection();
     // Renames the first selected file (and its voice note).
@@ -101,6 +106,8 @@ public slots:
     // folder name), buttonText the folder name it shows.
     void folderAction(const QString &buttonName, const QString &buttonText, int code);
     void mkLocalDir();
+    // The album's sub-folder to the trash, or, where that cannot be, removed
+    // for good once the user agrees; what could not be removed is named.
     void deleteFolder(const QString &folderName);
     void renameFolder(const QString &folderName);
 
@@ -129,6 +136,7 @@ private:
     // The name from an input dialog, or empty when cancelled or left empty.
     QString askName(const QString &title, const QString &initial) const;
     void critical(const QString &title, const QString &text) const;
+    bool moveToTrash(const QString &path) const;
 
     Page m_page;
     Services m_services;

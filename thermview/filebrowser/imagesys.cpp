@@ -166,7 +166,11 @@ ImageSys::ImageSys(QWidget *parent)
     initFileOperations();
 
     pellamRequest = PellamLink::create(this);
-    cacheDir.setPath(ThumbnailCache::ensureFolder());
+    // Without a private cache folder the adb camera's thumbnails are not
+    // stored at all (cacheDir stays unset: never the working folder).
+    m_cacheFolder = ThumbnailCache::ensureFolder();
+    if (!m_cacheFolder.isEmpty())
+        cacheDir.setPath(m_cacheFolder);
 
     connectPellamLink();
     connect(ui->toolButton_open, &QToolButton::clicked, this, &ImageSys::readLocalDirButtonClicked);
@@ -506,8 +510,8 @@ bool ImageSys::connectPellam(int b)
         // The connection's own set-up may drop an earlier socket; that is
         // not the camera going away.
         disconnect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
-        const bool connected =
-            pellamRequest->connectToDevice(ThumbnailCache::adbThumbnailFolder(cacheDir.absolutePath()));
+        const QString thumbnailFolder = thumbnailFolderForLink();
+        const bool connected = pellamRequest->connectToDevice(thumbnailFolder);
         connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
         if (!connected)
             return false;
@@ -522,6 +526,20 @@ bool ImageSys::connectPellam(int b)
         qrValueLists[b] = pellamRequest->qrCodes();
     ui->folderBtnTree->setGroupFolderNames(b, names);
     return true;
+}
+
+QString ImageSys::thumbnailFolderForLink()
+{
+    const QString folder =
+        m_cacheFolder.isEmpty() ? QString() : ThumbnailCache::adbThumbnailFolder(m_cacheFolder);
+    if (folder.isEmpty() && !m_toldNoThumbnailFolder) {
+        m_toldNoThumbnailFolder = true;
+        qWarning() << "no private thumbnail folder at" << ThumbnailCache::folderPath();
+        DialogProvider::warning(this, tr("缩略图"),
+                                tr("无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1")
+                                    .arg(QDir::toNativeSeparators(ThumbnailCache::folderPath())));
+    }
+    return folder;
 }
 
 void ImageSys::uncheckPcButton()
@@ -851,7 +869,15 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     item->path = path;
     item->name = name;
     item->devType = type;
-    item->thumbnail = makeThumbnail(path);
+    // An adb thumbnail that could not be stored comes as a bare name: there
+    // is no picture to read (and a file of that name in the working folder
+    // is not it).
+    if (type == 5 && !pcMode && QFileInfo(path).isRelative()) {
+        const QImage error = ThumbnailMaker::errorPicture();
+        item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
+    } else {
+        item->thumbnail = makeThumbnail(path);
+    }
     if (type == 5 && !pcMode) {
         item->local = false;
         // The camera sends the thumbnail of V.mp4 as V_mp4.jpg.
@@ -881,7 +907,8 @@ void ImageSys::listFolder(QString path, int qr, int type)
     const QStringList filters = DudavezLister::nameFilters();
 
     if (type == 5) {
-        ThumbnailCache::removeAdbThumbnails(cacheDir.path());
+        if (!m_cacheFolder.isEmpty())
+            ThumbnailCache::removeAdbThumbnails(m_cacheFolder);
         if (qr < 1) {
             adbQrCode.clear();
         } else if (devIndex != -1 && devIndex < qrValueLists.size() && qrValueLists.at(devIndex).size() >= qr

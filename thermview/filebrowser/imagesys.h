@@ -71,7 +71,8 @@ public:
     const QList<KivFileInfo> &listed() const { return listedFiles; }
     QStringList groupRoots() const { return deviceRoots; }
     QList<QStringList> groupQrValues() const { return qrValueLists; }
-    QString thumbnailCacheFolder() const { return cacheDir.path(); }
+    // The private cache folder; empty when it could not be made safely.
+    QString thumbnailCacheFolder() const { return m_cacheFolder; }
     bool isBusy() const { return m_waiting || m_depth > 0; }
     QTimer *startupTimerObject() const { return startupTimer; }
     KivFolderBtnTree *folderTree() const;
@@ -142,6 +143,9 @@ private:
     void relabelMenus();
     void connectGroup(int groupId);
     bool connectPellam(int groupId);
+    // The adb thumbnails' folder for the link, or empty (nothing is stored
+    // then); says once that there is none.
+    QString thumbnailFolderForLink();
     void readQrFolderFile(int groupId, int type);
     void onItemDoubleClicked(FileObjItem *item);
     void addNextAdbPage();
@@ -166,6 +170,8 @@ private:
     QList<QStringList> qrValueLists;
     PellamLink *pellamRequest = nullptr;
     QDir cacheDir;
+    QString m_cacheFolder;
+    bool m_toldNoThumbnailFolder = false;
     int adbPage = 1;
     int adbPageCount = 98;
     QList<KivFileInfo> listedFiles;

@@ -13,7 +13,9 @@
 //
 // connectToDevice gets the folder for thumbnail files (the page's private
 // ThumbnailCache::adbThumbnailFolder); each listing empties it first. A
-// thumbnail keeps the camera's name (a video V.mp4 as "V_mp4.jpg").
+// thumbnail keeps the camera's name (a video V.mp4 as "V_mp4.jpg"). With an
+// empty folder nothing is written anywhere and the thumbnail paths are the
+// bare names.
 class PellamLink : public QObject
 {
     Q_OBJECT

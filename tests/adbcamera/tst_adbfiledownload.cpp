@@ -1,0 +1,213 @@
+// Downloads from the adb camera into a PC folder that holds links, stale
+// temporary files of earlier downloads and names near the file-system limit:
+// nothing is ever written outside the folder, and nothing that is not a
+// download's own temporary file is removed.
+#include "filebrowser/adbfiledownload.h"
+#include "filebrowser/adbnames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+// Whether path names a directory entry, whatever it is (a dangling link too).
+bool entryExists(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+QStringList entries(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// A name of exactly bytes bytes in UTF-8, ending in ".jpg"; with wide, the
+// part before the extension is made of three-byte characters after as few
+// ASCII letters as make the count, so that a cut may fall inside one.
+QString nameOfBytes(int bytes, bool wide)
+{
+    const int before = bytes - 4; // ".jpg"
+    const int letters = wide ? before % 3 : before;
+    QString name(letters, QLatin1Char('a'));
+    for (int i = 0; i < (before - letters) / 3; ++i)
+        name += QChar(0x6E29); // 温
+    return name + QStringLiteral(".jpg");
+}
+
+QString download(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    AdbFileDownload file;
+    if (!file.begin(dir, name))
+        return QStringLiteral("<begin failed>");
+    file.write(bytes.constData(), bytes.size());
+    return file.commit();
+}
+
+} // namespace
+
+class TestAdbFileDownload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void danglingLinkIsATakenName_data();
+    void danglingLinkIsATakenName();
+    void linkPlacedDuringADownloadIsNotFollowed();
+    void staleTemporaryFilesAreSwept();
+    void activeDownloadIsNotSwept();
+    void namesNearTheLimit_data();
+    void namesNearTheLimit();
+};
+
+void TestAdbFileDownload::danglingLinkIsATakenName_data()
+{
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the name itself") << "IMG_0001.jpg"
+                                     << "IMG_0001_N1.jpg";
+    QTest::newRow("its temporary name") << "IMG_0001.jpg.part"
+                                        << "IMG_0001_N1.jpg";
+}
+
+void TestAdbFileDownload::danglingLinkIsATakenName()
+{
+    QFETCH(QString, linkName);
+    QFETCH(QString, expected);
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    QVERIFY(out.isValid() && elsewhere.isValid());
+    const QString target = elsewhere.filePath("victim.jpg");
+    QVERIFY(QFile::link(target, out.filePath(linkName)));
+
+    QCOMPARE(download(out.path(), "IMG_0001.jpg", "picture"), out.filePath(expected));
+    QCOMPARE(readFile(out.filePath(expected)), QByteArray("picture"));
+    QVERIFY2(!entryExists(target), "written through the link");
+    QVERIFY(QFileInfo(out.filePath(linkName)).isSymLink());
+    QCOMPARE(entries(elsewhere.path()), QStringList());
+}
+
+void TestAdbFileDownload::linkPlacedDuringADownloadIsNotFollowed()
+{
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("victim.jpg");
+    AdbFileDownload file;
+    QVERIFY(file.begin(out.path(), "IMG_0002.jpg"));
+    file.write("picture", 7);
+    // Someone takes the chosen name while the bytes arrive, with a link to a
+    // file that does not exist yet.
+    QVERIFY(QFile::link(target, out.filePath("IMG_0002.jpg")));
+    QCOMPARE(file.commit(), out.filePath("IMG_0002_N1.jpg"));
+    QCOMPARE(readFile(out.filePath("IMG_0002_N1.jpg")), QByteArray("picture"));
+    QVERIFY2(!entryExists(target), "written through the link");
+    QVERIFY(QFileInfo(out.filePath("IMG_0002.jpg")).isSymLink());
+    QCOMPARE(entries(out.path()), QStringList({"IMG_0002.jpg", "IMG_0002_N1.jpg"}));
+}
+
+void TestAdbFileDownload::staleTemporaryFilesAreSwept()
+{
+    QTemporaryDir out;
+    QTemporaryDir elsewhere;
+    const QString precious = elsewhere.filePath("precious.jpg");
+    writeFile(precious, "precious");
+    // What a crash left behind for this name: swept.
+    writeFile(out.filePath("IMG_0003.jpg.part"), "half");
+    writeFile(out.filePath("IMG_0003_N1.jpg.part"), "half");
+    // What is not a temporary file of this download: kept.
+    writeFile(out.filePath("IMG_0004.jpg.part"), "another name");
+    writeFile(out.filePath("IMG_0003.jpg.partial"), "not the suffix");
+    writeFile(out.filePath("xIMG_0003.jpg.part"), "not the name");
+    writeFile(out.filePath("IMG_0003_Nx.jpg.part"), "not a number");
+    QVERIFY(QDir(out.path()).mkdir("IMG_0003_N2.jpg.part"));
+    QVERIFY(QFile::link(precious, out.filePath("IMG_0003_N3.jpg.part")));
+
+    QCOMPARE(download(out.path(), "IMG_0003.jpg", "picture"), out.filePath("IMG_0003.jpg"));
+    QCOMPARE(entries(out.path()),
+             QStringList({"IMG_0003.jpg", "IMG_0003.jpg.partial", "IMG_0003_N2.jpg.part", "IMG_0003_N3.jpg.part",
+                          "IMG_0003_Nx.jpg.part", "IMG_0004.jpg.part", "xIMG_0003.jpg.part"}));
+    QCOMPARE(readFile(precious), QByteArray("precious"));
+    QVERIFY(QFileInfo(out.filePath("IMG_0003_N3.jpg.part")).isSymLink());
+}
+
+void TestAdbFileDownload::activeDownloadIsNotSwept()
+{
+    QTemporaryDir out;
+    AdbFileDownload first;
+    QVERIFY(first.begin(out.path(), "IMG_0005.jpg"));
+    first.write("first", 5);
+    // A second download of the same name while the first still runs (another
+    // window, another instance): the first's temporary file is in use.
+    QCOMPARE(download(out.path(), "IMG_0005.jpg", "second"), out.filePath("IMG_0005_N1.jpg"));
+    QVERIFY(isRegularFile(out.filePath("IMG_0005.jpg.part")));
+    QCOMPARE(first.commit(), out.filePath("IMG_0005.jpg"));
+    QCOMPARE(readFile(out.filePath("IMG_0005.jpg")), QByteArray("first"));
+    QCOMPARE(readFile(out.filePath("IMG_0005_N1.jpg")), QByteArray("second"));
+}
+
+void TestAdbFileDownload::namesNearTheLimit_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("wide");
+    for (int bytes : {250, 251, 253, 255}) {
+        QTest::addRow("%d bytes", bytes) << bytes << false;
+        QTest::addRow("%d bytes, three-byte characters", bytes) << bytes << true;
+    }
+}
+
+void TestAdbFileDownload::namesNearTheLimit()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, wide);
+    const QString name = nameOfBytes(bytes, wide);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir out;
+
+    AdbFileDownload file;
+    QVERIFY(file.begin(out.path(), name));
+    file.write("picture", 7);
+    const QString part = QFileInfo(file.partPath()).fileName();
+    QVERIFY2(QFile::encodeName(part).size() <= 255, qPrintable(part));
+    QVERIFY(part.endsWith(AdbNames::partSuffix()));
+    QVERIFY(isRegularFile(file.partPath()));
+    QCOMPARE(file.commit(), out.filePath(name));
+    QCOMPARE(readFile(out.filePath(name)), QByteArray("picture"));
+    QCOMPARE(entries(out.path()), QStringList{name});
+
+    // The temporary file a crash left under the shortened name is swept.
+    writeFile(out.filePath(part), "half");
+    QVERIFY(QFile::remove(out.filePath(name)));
+    QCOMPARE(download(out.path(), name, "again"), out.filePath(name));
+    QCOMPARE(entries(out.path()), QStringList{name});
+}
+
+QTEST_GUILESS_MAIN(TestAdbFileDownload)
+#include "tst_adbfiledownload.moc"
