@@ -43,6 +43,10 @@ class ImageSys : public QWidget
 {
     Q_OBJECT
 public:
+    // Rescans the page makes by itself when the adb-linked camera closes the
+    // link, before the user asks again (the refresh button, a device event).
+    static constexpr int MaxAutoRescans = 2;
+
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
 
@@ -151,6 +155,9 @@ private:
     // WaitingBox::sleep, marking the page as waiting meanwhile.
     void pageSleep(unsigned int ms);
     void runFollowUps();
+    // The adb camera's thumbnail page has arrived or failed: tiles, or one
+    // message saying what failed unless a rescan follows anyway.
+    void takeAdbPage();
 
     Ui::ImageSys *ui = nullptr;
     QButtonGroup *pcGroup = nullptr;
@@ -185,5 +192,8 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    int m_autoRescans = 0;
+    bool m_scanAsked = false;    // the running scan was asked for by the user
+    QString m_adbFailureShown;   // the adb failure last reported, until adb works again
     QSet<QString> m_pendingDirs;
 };
