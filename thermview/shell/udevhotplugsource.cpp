@@ -10,6 +10,8 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <libudev.h>
 #include <unistd.h>
@@ -173,7 +175,9 @@ bool UdevHotplugSource::start()
         connect(m_mountNotifier, &QSocketNotifier::activated, this, &UdevHotplugSource::rescanVolumes);
     }
     m_volumeTimer = new QTimer(this);
-    m_volumeTimer->setInterval(KitClock::scaled(VolumeCheckMs));
+    // Never a spinning timer, however the clock is scaled (tests run with
+    // every wait shrunk to nothing).
+    m_volumeTimer->setInterval(std::max(KitClock::scaled(VolumeCheckMs), MinVolumeCheckMs));
     connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
     m_volumeTimer->start();
     return m_monitorOpen;

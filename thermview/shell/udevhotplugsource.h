@@ -50,6 +50,7 @@ class UdevHotplugSource : public QObject
     Q_OBJECT
 public:
     static constexpr int VolumeCheckMs = 2000;   // the periodic mount-table check (kit clock)
+    static constexpr int MinVolumeCheckMs = 50;  // its floor when the clock is scaled down
 
     explicit UdevHotplugSource(QObject *parent = nullptr);
     ~UdevHotplugSource() override;
