@@ -170,6 +170,7 @@ private slots:
     void adbFailuresAreSaidOnce_data();
     void adbFailuresAreSaidOnce();
     void qrButtonsKeepTheirOwnCodes();
+    void hangingAdbForwardSaysWhy();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -996,6 +997,24 @@ void TestImageSys::qrButtonsKeepTheirOwnCodes()
     QCOMPARE(tileNames(*page), QStringList{"IN_F4.jpg"});
     page->kivGroupClickResponse(0, 4);
     QCOMPARE(tileNames(*page), QStringList{"IN_F5.jpg"});
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::hangingAdbForwardSaysWhy()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    // "adb devices" answers, "adb forward" hangs until its time limit.
+    page->setPellamLink(makeRealLink(tools, camera, "hang"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->folderTree()->groupCount(), 2);
+    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接失败!\nadb 没有响应"));
+    QCOMPARE(camera.connectionCount(), 0);
     qunsetenv("FAKEADB_MODE");
 }
 
