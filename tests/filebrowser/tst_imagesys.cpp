@@ -164,6 +164,7 @@ private slots:
     void contextMenus();
     void fileOperationsThroughThePage();
     void adbCameraThroughTheRealLink();
+    void adbCameraClosingEveryListingStopsRetrying_data();
     void adbCameraClosingEveryListingStopsRetrying();
     void adbCameraBrokenListingIsSaidOnce_data();
     void adbCameraBrokenListingIsSaidOnce();
@@ -863,15 +864,25 @@ void TestImageSys::settle(ImageSys &page, int limitMs)
     }
 }
 
+void TestImageSys::adbCameraClosingEveryListingStopsRetrying_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in the thumbnail page") << 1 << QStringLiteral("连接已断开!");
+    QTest::newRow("in the QR list") << 3 << QStringLiteral("连接失败!\n连接已断开");
+}
+
 void TestImageSys::adbCameraClosingEveryListingStopsRetrying()
 {
+    QFETCH(int, command);
+    QFETCH(QString, message);
     QTemporaryDir tools;
     AdbCameraServer camera;
     QVERIFY(camera.listen());
     camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
     camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
-    // Every thumbnail page is cut short by the camera closing the link.
-    camera.setCloseEveryReplyAfter(12, 1);
+    // Every such reply is cut short by the camera closing the link.
+    camera.setCloseEveryReplyAfter(12, command);
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
     page->setPellamLink(makeRealLink(tools, camera, "port"));
@@ -884,7 +895,7 @@ void TestImageSys::adbCameraClosingEveryListingStopsRetrying()
     QVERIFY(camera.connectionCount() <= 1 + ImageSys::MaxAutoRescans);
     // Said once, when the page stopped.
     QCOMPARE(dialogs.questions().size(), 1);
-    QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接已断开!"));
+    QCOMPARE(dialogs.questions().first().text, message);
 
     // The user's refresh tries again, just as boundedly.
     const int scans = m_drives->calls();

@@ -479,7 +479,10 @@ void ImageSys::connectGroup(int b)
             const QString reason = pellamRequest ? pellamRequest->lastError() : QString();
             if (!reason.isEmpty())
                 text += QLatin1Char('\n') + reason;
-            DialogProvider::critical(this, QString(), text);
+            // The camera closed the link meanwhile and a rescan follows: the
+            // outcome of that one is what the user is told.
+            if (!m_pendingScan)
+                DialogProvider::critical(this, QString(), text);
             resetCurrentDevice();
             box.close();
             return;
