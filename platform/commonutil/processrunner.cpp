@@ -66,7 +66,7 @@ bool ProcessRunner::startDetached(const QString &program, const QStringList &arg
 }
 
 ProcessRunner::RunResult ProcessRunner::run(const QString &program, const QStringList &arguments,
-                                           int timeoutMs)
+                                           int timeoutMs, qint64 maxOutputBytes)
 {
     RunResult result;
     QProcess process;
@@ -76,19 +76,47 @@ ProcessRunner::RunResult ProcessRunner::run(const QString &program, const QStrin
     if (!process.waitForStarted(std::max(timeoutMs, 1)))
         return result;
     result.started = true;
-    const int left = std::max<int>(int(timeoutMs - timer.elapsed()), 1);
-    if (!process.waitForFinished(left)) {
-        process.kill();
-        process.waitForFinished(1000);
-        result.standardOutput = process.readAllStandardOutput();
-        result.standardError = process.readAllStandardError();
-        return result;
+    const auto collect = [&] {
+        result.standardOutput += process.readAllStandardOutput();
+        result.standardError += process.readAllStandardError();
+        return maxOutputBytes >= 0 && result.standardOutput.size() + result.standardError.size() > maxOutputBytes;
+    };
+    // Read in short slices rather than all at the end: what the program
+    // prints is held here, and a program that keeps printing is ended long
+    // before its output could fill the memory.
+    for (;;) {
+        if (collect()) {
+            result.flooded = true;
+            break;
+        }
+        if (process.state() == QProcess::NotRunning) {
+            if (collect()) {
+                result.flooded = true;
+                break;
+            }
+            result.finished = true;
+            result.crashed = process.exitStatus() == QProcess::CrashExit;
+            result.exitCode = result.crashed ? -1 : process.exitCode();
+            return result;
+        }
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0)
+            break;
+        const int slice = int(std::min<qint64>(left, 50));
+        // Nothing on standard output within the slice (or it is closed):
+        // wait for the end instead, which also takes what stderr brings.
+        if (!process.waitForReadyRead(slice))
+            process.waitForFinished(slice);
     }
-    result.finished = true;
-    result.crashed = process.exitStatus() == QProcess::CrashExit;
-    result.exitCode = result.crashed ? -1 : process.exitCode();
-    result.standardOutput = process.readAllStandardOutput();
-    result.standardError = process.readAllStandardError();
+    process.kill();
+    process.waitForFinished(1000);
+    if (!result.flooded)
+        collect();
+    if (maxOutputBytes >= 0) {
+        const int keepOut = int(std::min<qint64>(result.standardOutput.size(), maxOutputBytes));
+        result.standardOutput.truncate(keepOut);
+        result.standardError.truncate(int(std::min<qint64>(result.standardError.size(), maxOutputBytes - keepOut)));
+    }
     return result;
 }
 

@@ -34,13 +34,19 @@ public:
         bool finished = false; // it ended by itself within the time limit
         int exitCode = -1;     // meaningful only when finished and not crashed
         bool crashed = false;
+        bool flooded = false;  // it printed more than allowed and was killed (not finished)
         QByteArray standardOutput;
         QByteArray standardError;
     };
+    // What a run may print, both channels together, unless the caller says.
+    static constexpr qint64 DefaultOutputCap = 256 * 1024;
     // Runs a program with an argument list (no shell) and waits for it at most
     // timeoutMs in all; a program still running then is killed and reported as
-    // not finished. Blocks the calling thread.
-    virtual RunResult run(const QString &program, const QStringList &arguments, int timeoutMs);
+    // not finished. Output is read as it comes: a program that prints more
+    // than maxOutputBytes is killed at once and reported as flooded, with
+    // what was read up to then. Blocks the calling thread.
+    virtual RunResult run(const QString &program, const QStringList &arguments, int timeoutMs,
+                          qint64 maxOutputBytes = DefaultOutputCap);
 
     // The runner in force (the real one unless a test installed another).
     static ProcessRunner *instance();

@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>Kamera odeslala neplatnou odpověď</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb neodpověděl</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb selhal</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>Odpověď adb nelze přečíst</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kamera neodpověděla</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Spojení bylo přerušeno</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>Die Kamera hat eine ungültige Antwort gesendet</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>Die Antwort von adb ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Die Kamera hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

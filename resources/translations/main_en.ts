@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>The camera sent an invalid reply</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb was not found</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb did not answer</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb failed</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>adb's answer could not be read</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>The camera did not answer</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connection lost</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>La cámara envió una respuesta no válida</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>No se encontró adb</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb no respondió</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb falló</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>No se pudo leer la respuesta de adb</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>La cámara no respondió</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Conexión perdida</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

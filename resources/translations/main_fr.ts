@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>L'appareil a envoyé une réponse non valide</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb est introuvable</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>Échec d'adb</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>La réponse d'adb est illisible</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>L'appareil n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connexion perdue</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

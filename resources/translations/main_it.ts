@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>La fotocamera ha inviato una risposta non valida</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb non trovato</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb non ha risposto</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb non è riuscito</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>La risposta di adb non è leggibile</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>La fotocamera non ha risposto</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connessione interrotta</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

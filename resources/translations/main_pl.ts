@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>Kamera wysłała nieprawidłową odpowiedź</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>Nie znaleziono adb</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb zakończył się błędem</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>Nie można odczytać odpowiedzi adb</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kamera nie odpowiedziała</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Połączenie zostało przerwane</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

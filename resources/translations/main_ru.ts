@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>Камера передала недопустимый ответ</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb не найден</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb не ответил</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>Ошибка adb</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>Не удалось прочитать ответ adb</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Камера не ответила</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Соединение потеряно</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

@@ -955,6 +955,30 @@
         <source>相机回复无效</source>
         <translation>Kameran skickade ett ogiltigt svar</translation>
     </message>
+    <message>
+        <source>未找到 adb</source>
+        <translation>adb hittades inte</translation>
+    </message>
+    <message>
+        <source>adb 没有响应</source>
+        <translation>adb svarade inte</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb misslyckades</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>adb:s svar kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kameran svarade inte</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Anslutningen bröts</translation>
+    </message>
 </context>
 <context>
     <name>MImgAnalysisData</name>

@@ -7,8 +7,19 @@
 #   nolist   prints nothing and succeeds; "forward --list" shows nothing
 #   fail     prints an error and fails
 #   hang     never ends (the caller's time limit must end it)
+# and how every call, "devices" included, behaves:
+#   devhang  never ends
+#   devfail  prints an error and fails
+#   garbage  prints lines that are no answer of adb and succeeds
+#   flood    prints without end
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
+case "$mode" in
+    devhang) exec sleep 30 ;;
+    devfail) echo "adb: cannot connect to daemon" >&2; exit 1 ;;
+    garbage) echo "Segmentation fault in libusb"; echo "0x7f00 0x7f01"; exit 0 ;;
+    flood) exec yes "CAM0001	device CAM0001	device CAM0001	device" ;;
+esac
 if [ "$1" = "devices" ]; then
     echo "* daemon not running; starting now at tcp:5037"
     echo "List of devices attached"

@@ -66,7 +66,12 @@ private slots:
     void pageCloseIsNotReportedCameraCloseIs();
     void watchdogEndsASilentRequest();
     void watchdogEndsAStalledThumbnailPage();
-    void overlongReplyEndsTheLink();
+    void overlongReplyResyncsTheLink();
+    void lateReplyIsNeverTakenForANewerOne();
+    void bytesAfterAReplyAreDropped_data();
+    void bytesAfterAReplyAreDropped();
+    void impossibleFileLengthTimesOutAndTheLinkRecovers();
+    void cameraGoneWhenResyncingIsALostLink();
     void callsWhileAnotherWaitsAreRefused();
     void aNewRequestReleasesAThumbnailWait();
     void destroyedWhileWaiting();
@@ -254,22 +259,17 @@ void TestAdbClient::namesFromTheCameraNeverLeaveTheCacheFolder()
 void TestAdbClient::download_data()
 {
     QTest::addColumn<int>("chunk");
-    QTest::addColumn<bool>("ahead");
     QTest::addColumn<int>("size");
-    QTest::newRow("one write per reply") << 0 << false << 300000;
-    QTest::newRow("one byte per write") << 1 << false << 60;
-    QTest::newRow("three bytes per write") << 3 << false << 200;
-    QTest::newRow("two replies in one write") << 0 << true << 5000;
-    QTest::newRow("two replies, one byte per write") << 1 << true << 40;
+    QTest::newRow("one write per reply") << 0 << 300000;
+    QTest::newRow("one byte per write") << 1 << 60;
+    QTest::newRow("three bytes per write") << 3 << 200;
 }
 
 void TestAdbClient::download()
 {
     QFETCH(int, chunk);
-    QFETCH(bool, ahead);
     QFETCH(int, size);
     m_server->setChunkSize(chunk);
-    m_server->setAnswerAhead(ahead);
     m_server->addFile("IMG_0001.jpg", pattern(size, 1));
     m_server->addFile("V_0002.mp4", pattern(size + 1, 2));
     m_server->addFile("empty.jpg", QByteArray());
@@ -447,9 +447,10 @@ void TestAdbClient::watchdogEndsAStalledThumbnailPage()
     QVERIFY(m_request->thumbnailPaths().isEmpty());
 }
 
-void TestAdbClient::overlongReplyEndsTheLink()
+void TestAdbClient::overlongReplyResyncsTheLink()
 {
     m_server->queueRawReply(QByteArray::fromHex("0100000001ffffffff"));
+    m_server->addThumbnail("a.jpg", pattern(50, 1));
     QVERIFY(connectClient());
     QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
@@ -457,9 +458,129 @@ void TestAdbClient::overlongReplyEndsTheLink()
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 20000);
     QCOMPARE(error.at(0).at(0).toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::TooLong));
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+    QCOMPARE(m_request->lastError(), KivPellamFileRequest::replyErrorText(AdbReply::Error::TooLong));
     QVERIFY(m_request->thumbnailPaths().isEmpty());
     QCOMPARE(listFiles(m_cache), QStringList());
+    // The link is made anew rather than reported lost: the page is not sent
+    // rescanning, and the next request gets its own answer.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
+    QVERIFY(m_request->lastError().isEmpty());
+    QCOMPARE(lost.count(), 0);
+}
+
+void TestAdbClient::lateReplyIsNeverTakenForANewerOne()
+{
+    AdbLinkConfig config = m_request->config();
+    config.silenceLimitMs = 150;
+    m_request->setConfig(config);
+    m_server->addThumbnail("a.jpg", pattern(50, 1));
+    // The thumbnail page comes long after the time-out; the camera answers
+    // in order, so the QR list asked for next would come right behind it.
+    m_server->setLateReplies(1, 700);
+    QVERIFY(connectClient());
+    QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
+    QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(timeout.count(), 1);
+    QVERIFY(m_request->thumbnailPaths().isEmpty());
+    QCOMPARE(m_request->lastError(), QStringLiteral("相机没有响应"));
+
+    config.silenceLimitMs = 20000;
+    m_request->setConfig(config);
+    QVERIFY(m_request->requestQrCodes());
+    QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
+    QCOMPARE(m_server->connectionCount(), 2);
+    // Nothing of the late page lands anywhere, and the link stays up.
+    QTest::qWait(900);
+    QCOMPARE(listFiles(m_cache), QStringList());
+    QVERIFY(m_request->isConnected());
+    QCOMPARE(lost.count(), 0);
+    QVERIFY(m_request->requestQrCodes());
+}
+
+void TestAdbClient::bytesAfterAReplyAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("trailing");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("stray bytes after each reply") << QByteArray("\x02zz\r\n", 5) << false;
+    QTest::newRow("every reply sent twice") << QByteArray() << true;
+    QTest::newRow("twice, and stray bytes") << QByteArray("\x01\x00", 2) << true;
+}
+
+void TestAdbClient::bytesAfterAReplyAreDropped()
+{
+    QFETCH(QByteArray, trailing);
+    QFETCH(bool, twice);
+    m_server->setTrailingBytes(trailing);
+    m_server->setAnswerTwice(twice);
+    m_server->addFile("IMG_0001.jpg", pattern(3000, 1));
+    m_server->addFile("IMG_0002.jpg", pattern(2000, 2));
+    m_server->addThumbnail("t.jpg", pattern(60, 3));
+    QVERIFY(connectClient());
+    QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
+    QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}, {1, "IMG_0002.jpg"}}, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(arrived.count(), 2);
+    QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
+    QCOMPARE(readFile(m_target + "/IMG_0002.jpg"), pattern(2000, 2));
+
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/t.jpg"});
+    QVERIFY(m_request->requestQrCodes());
+    QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(m_server->connectionCount(), 1);
+}
+
+void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
+{
+    AdbLinkConfig config = m_request->config();
+    config.silenceLimitMs = 200;
+    m_request->setConfig(config);
+    m_server->addFile("IMG_0001.jpg", pattern(3000, 1));
+    m_server->setImpossibleLengths(true); // announces 4 GiB, sends 3000 bytes
+    QVERIFY(connectClient());
+    QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
+    QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
+    QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(timeout.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
+
+    m_server->setImpossibleLengths(false);
+    config.silenceLimitMs = 20000;
+    m_request->setConfig(config);
+    QVERIFY(m_request->requestQrCodes());
+    QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QVERIFY(m_request->downloadFiles({{0, "IMG_0001.jpg"}}, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
+    QCOMPARE(lost.count(), 0);
+}
+
+void TestAdbClient::cameraGoneWhenResyncingIsALostLink()
+{
+    AdbLinkConfig config = m_request->config();
+    config.silenceLimitMs = 150;
+    m_request->setConfig(config);
+    m_server->setSilent(true);
+    QVERIFY(connectClient());
+    QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    // The camera takes no new connection by the time the link is made anew.
+    m_server->stopListening();
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+    QVERIFY(m_request->isThumbnailReady());
+    QVERIFY(!m_request->isConnected());
 }
 
 void TestAdbClient::callsWhileAnotherWaitsAreRefused()

@@ -4,6 +4,8 @@
 #include "filebrowser/adbforwarder.h"
 #include "filebrowser/adbpellamfilerequest.h"
 
+#include <processrunner.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -22,6 +24,10 @@ private slots:
     void forward();
     void hangingAdbIsEndedByTheTimeLimit();
     void missingAdbFails();
+    void failingAdb_data();
+    void failingAdb();
+    void floodingAdbIsCappedAndEnded();
+    void forwardKeepsTheGuiThreadGoing();
     void pageSideSerialsAndForward();
 
 private:
@@ -112,8 +118,75 @@ void TestAdbForwarder::missingAdbFails()
 {
     AdbForwarder forwarder;
     forwarder.setProgram(m_dir.filePath(QStringLiteral("no-such-adb")));
-    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001")));
-    QVERIFY(forwarder.serials().isEmpty());
+    AdbForwarder::Outcome outcome = AdbForwarder::Outcome::Ok;
+    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001"), &outcome));
+    QCOMPARE(int(outcome), int(AdbForwarder::Outcome::Missing));
+    QVERIFY(forwarder.serials(&outcome).isEmpty());
+    QCOMPARE(int(outcome), int(AdbForwarder::Outcome::Missing));
+}
+
+void TestAdbForwarder::failingAdb_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("hanging") << "devhang" << int(AdbForwarder::Outcome::NoAnswer);
+    QTest::newRow("failing") << "devfail" << int(AdbForwarder::Outcome::Failed);
+    QTest::newRow("printing garbage") << "garbage" << int(AdbForwarder::Outcome::Garbled);
+    QTest::newRow("printing without end") << "flood" << int(AdbForwarder::Outcome::Garbled);
+}
+
+void TestAdbForwarder::failingAdb()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, outcome);
+    qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    AdbLinkConfig config;
+    config.adbTimeoutMs = 400;
+    AdbForwarder forwarder(config);
+    forwarder.setProgram(m_adb);
+    AdbForwarder::Outcome got = AdbForwarder::Outcome::Ok;
+    QCOMPARE(forwarder.serials(&got), QStringList());
+    QCOMPARE(int(got), outcome);
+    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001"), &got));
+    QVERIFY(got != AdbForwarder::Outcome::Ok);
+    QVERIFY(!KivPellamFileRequest::adbFailureText(AdbForwarder::Outcome(outcome)).isEmpty());
+}
+
+void TestAdbForwarder::floodingAdbIsCappedAndEnded()
+{
+    qputenv("FAKEADB_MODE", "flood");
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cap = 64 * 1024;
+    const ProcessRunner::RunResult result =
+        ProcessRunner::instance()->run(m_adb, {QStringLiteral("devices")}, 60000, cap);
+    QVERIFY(result.started);
+    QVERIFY(result.flooded);
+    QVERIFY(!result.finished);
+    QVERIFY(result.standardOutput.size() + result.standardError.size() <= cap);
+    QVERIFY(result.standardOutput.startsWith("CAM0001\tdevice"));
+    // Ended when it flooded, not at the time limit.
+    QVERIFY2(timer.elapsed() < 30000, "the flooding program ran on to the time limit");
+}
+
+void TestAdbForwarder::forwardKeepsTheGuiThreadGoing()
+{
+    qputenv("FAKEADB_MODE", "hang");
+    KivPellamFileRequest request;
+    request.setAdbProgram(m_adb);
+    AdbLinkConfig config;
+    config.adbTimeoutMs = 1000;
+    request.setConfig(config);
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(20);
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start();
+    QVERIFY(!request.adbForward(QStringLiteral("CAM0001")));
+    // The GUI thread went on with its events while adb hung.
+    QVERIFY2(ticks >= 10, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
+    QCOMPARE(request.adbError(), KivPellamFileRequest::adbFailureText(AdbForwarder::Outcome::NoAnswer));
+    QCOMPARE(request.adbError(), QStringLiteral("adb 没有响应"));
 }
 
 void TestAdbForwarder::pageSideSerialsAndForward()
@@ -128,6 +201,7 @@ void TestAdbForwarder::pageSideSerialsAndForward()
     request.refreshSerials();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 20000);
     QCOMPARE(ready.at(1).at(0).toStringList(), QStringList({"CAM0001", "emulator-5554"}));
+    QCOMPARE(request.adbError(), QString());
     QTest::qWait(50);
     QCOMPARE(ready.count(), 2);
     QCOMPARE(calls(), QStringList({"devices", "devices"}));

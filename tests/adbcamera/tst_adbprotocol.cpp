@@ -233,12 +233,17 @@ void TestAdbProtocol::qrList_data()
     QTest::newRow("two folders")
         << QByteArray(R"({"qrList":[{"folderName":"北区","qrCode":"Q1"},{"folderName":"B","qrCode":"Q2"}]})")
         << QStringList{QStringLiteral("北区"), "B"} << QStringList{"Q1", "Q2"};
-    QTest::newRow("entry without qrCode: one more name than codes")
+    QTest::newRow("entry without qrCode is left out whole")
         << QByteArray(R"({"qrList":[{"folderName":"A","qrCode":"Q1"},{"folderName":"B"}]})")
-        << QStringList{"A", "B"} << QStringList{"Q1"};
+        << QStringList{"A"} << QStringList{"Q1"};
     QTest::newRow("non-string members and non-object entries give nothing")
         << QByteArray(R"({"qrList":[{"folderName":7,"qrCode":"Q1"},"x",null,{"folderName":"C","qrCode":[]}]})")
-        << QStringList{"C"} << QStringList{"Q1"};
+        << QStringList() << QStringList();
+    QTest::newRow("one malformed entry does not shift the others")
+        << QByteArray(R"({"qrList":[{"folderName":"F1","qrCode":"Q1"},{"folderName":"F2","qrCode":"Q2"},)"
+                      R"({"folderName":"F3"},{"folderName":"F4","qrCode":"Q4"},{"qrCode":"Q5x"},)"
+                      R"({"folderName":"F5","qrCode":"Q5"}]})")
+        << QStringList{"F1", "F2", "F4", "F5"} << QStringList{"Q1", "Q2", "Q4", "Q5"};
     QTest::newRow("qrList not an array") << QByteArray(R"({"qrList":{"folderName":"A"}})") << QStringList()
                                          << QStringList();
     QTest::newRow("not JSON") << QByteArray("qrList") << QStringList() << QStringList();

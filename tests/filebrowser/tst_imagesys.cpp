@@ -166,9 +166,23 @@ private slots:
     void fileOperationsThroughThePage();
     void adbCameraThroughTheRealLink();
     void adbThumbnailsWithoutPrivateCacheFolder();
+    void adbCameraClosingEveryListingStopsRetrying_data();
+    void adbCameraClosingEveryListingStopsRetrying();
+    void adbCameraBrokenListingIsSaidOnce_data();
+    void adbCameraBrokenListingIsSaidOnce();
+    void adbFailuresAreSaidOnce_data();
+    void adbFailuresAreSaidOnce();
+    void qrButtonsKeepTheirOwnCodes();
+    void hangingAdbForwardSaysWhy();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
+    // The real adb link against a fake adb (FAKEADB_MODE mode) and camera.
+    AdbPellamLink *makeRealLink(const QTemporaryDir &tools, AdbCameraServer &camera, const QString &mode,
+                                int silenceLimitMs = 20000);
+    // Lets the page run until it has been idle, with its scan count
+    // unchanged, for a while (or the limit passed).
+    void settle(ImageSys &page, int limitMs = 20000);
     QString album() const { return m_home.filePath("album"); }
 
     QTemporaryDir m_home;
@@ -898,6 +912,205 @@ void TestImageSys::adbThumbnailsWithoutPrivateCacheFolder()
     QVERIFY(QFile::remove(cache));
     qunsetenv("FAKEADB_MODE");
     qunsetenv("FAKEADB_LOG");
+}
+
+AdbPellamLink *TestImageSys::makeRealLink(const QTemporaryDir &tools, AdbCameraServer &camera, const QString &mode,
+                                          int silenceLimitMs)
+{
+    const QString adb = tools.filePath("adb");
+    if (!QFile::exists(adb)) {
+        QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb);
+        QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    auto *link = new AdbPellamLink;
+    link->request()->setAdbProgram(adb);
+    AdbLinkConfig config;
+    config.localPort = camera.port();
+    config.adbTimeoutMs = 600;
+    config.connectWaitMs = 10000; // ends as soon as the socket connects
+    config.watchdogIntervalMs = 20;
+    config.silenceLimitMs = silenceLimitMs;
+    link->request()->setConfig(config);
+    return link;
+}
+
+void TestImageSys::settle(ImageSys &page, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int calls = -1;
+    while (timer.elapsed() < limitMs) {
+        QTest::qWait(300);
+        if (!page.isBusy() && m_drives->calls() == calls)
+            return;
+        calls = m_drives->calls();
+    }
+}
+
+void TestImageSys::adbCameraClosingEveryListingStopsRetrying_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in the thumbnail page") << 1 << QStringLiteral("连接已断开!");
+    QTest::newRow("in the QR list") << 3 << QStringLiteral("连接失败!\n连接已断开");
+}
+
+void TestImageSys::adbCameraClosingEveryListingStopsRetrying()
+{
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    // Every such reply is cut short by the camera closing the link.
+    camera.setCloseEveryReplyAfter(12, command);
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    settle(*page);
+
+    QVERIFY(!page->isBusy());
+    QVERIFY2(m_drives->calls() <= 1 + ImageSys::MaxAutoRescans,
+             qPrintable(QStringLiteral("%1 scans").arg(m_drives->calls())));
+    QVERIFY(camera.connectionCount() <= 1 + ImageSys::MaxAutoRescans);
+    // Said once, when the page stopped.
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, message);
+
+    // The user's refresh tries again, just as boundedly.
+    const int scans = m_drives->calls();
+    page->on_usbUpData_clicked();
+    settle(*page);
+    QVERIFY(m_drives->calls() <= scans + 1 + ImageSys::MaxAutoRescans);
+    QCOMPARE(dialogs.questions().size(), 2);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbCameraBrokenListingIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("impossible name length") << "impossible" << QStringLiteral("相机回复过长!");
+    QTest::newRow("thumbnail page times out") << "late" << QStringLiteral("相机没有响应!");
+}
+
+void TestImageSys::adbCameraBrokenListingIsSaidOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port", 500));
+    // The QR list is answered well, the thumbnail page after it is not.
+    connect(&camera, &AdbCameraServer::requestReceived, this, [&camera, mode](const QByteArray &request) {
+        if (request.startsWith('\x03'))
+            return;
+        if (mode == QLatin1String("impossible"))
+            camera.queueRawReply(QByteArray::fromHex("0100000001ffffffff") + QByteArray(40, 'x'));
+        else
+            camera.setSilent(true);
+    });
+    page->on_usbUpData_clicked();
+    settle(*page);
+
+    QCOMPARE(m_drives->calls(), 1);
+    QCOMPARE(page->fileList()->fileCount(), 0);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, message);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbFailuresAreSaidOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("adb hangs") << "devhang" << QStringLiteral("adb 没有响应!");
+    QTest::newRow("adb fails") << "devfail" << QStringLiteral("adb 运行失败!");
+    QTest::newRow("adb prints garbage") << "garbage" << QStringLiteral("adb 的输出无法识别!");
+    QTest::newRow("adb floods") << "flood" << QStringLiteral("adb 的输出无法识别!");
+    QTest::newRow("adb missing") << "missing" << QStringLiteral("未找到 adb!");
+}
+
+void TestImageSys::adbFailuresAreSaidOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    AdbPellamLink *link = makeRealLink(tools, camera, mode);
+    if (mode == QLatin1String("missing"))
+        link->request()->setAdbProgram(tools.filePath("no-adb-here"));
+    page->setPellamLink(link);
+
+    // The scan of the program's start says it once; so does a refresh.
+    page->scanDevices();
+    if (mode == QLatin1String("missing")) {
+        // No adb and no adb camera's drive: nothing to say unless asked.
+        QCOMPARE(dialogs.questions().size(), 0);
+        page->on_usbUpData_clicked();
+    }
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, message);
+    page->scanDevices();
+    QCOMPARE(dialogs.questions().size(), 1);
+    page->on_usbUpData_clicked();
+    QCOMPARE(dialogs.questions().size(), 2);
+    QVERIFY(page->folderTree()->isEmpty());
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::qrButtonsKeepTheirOwnCodes()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    // F3 lacks its code; F4 must still list F4's files.
+    camera.setQrJson(R"({"qrList":[{"folderName":"F1","qrCode":"C1"},{"folderName":"F2","qrCode":"C2"},)"
+                     R"({"folderName":"F3"},{"folderName":"F4","qrCode":"C4"},{"folderName":"F5","qrCode":"C5"}]})");
+    const QByteArray jpeg = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    camera.addThumbnail("IN_F4.jpg", jpeg, "C4");
+    camera.addThumbnail("IN_F5.jpg", jpeg, "C5");
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(buttonTexts(page->folderTree()->item(0)), (QStringList{"ALL Photo", "F1", "F2", "F4", "F5", "qrcode5"}));
+    QCOMPARE(page->groupQrValues().value(0), (QStringList{"C1", "C2", "C4", "C5"}));
+    page->kivGroupClickResponse(0, 3);
+    QCOMPARE(tileNames(*page), QStringList{"IN_F4.jpg"});
+    page->kivGroupClickResponse(0, 4);
+    QCOMPARE(tileNames(*page), QStringList{"IN_F5.jpg"});
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::hangingAdbForwardSaysWhy()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    // "adb devices" answers, "adb forward" hangs until its time limit.
+    page->setPellamLink(makeRealLink(tools, camera, "hang"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->folderTree()->groupCount(), 2);
+    QCOMPARE(page->connectedGroup(), -1);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接失败!\nadb 没有响应"));
+    QCOMPARE(camera.connectionCount(), 0);
+    qunsetenv("FAKEADB_MODE");
 }
 
 QTEST_MAIN(TestImageSys)

@@ -154,7 +154,8 @@ private slots:
     void normalisedPaths_data();
     void normalisedPaths();
     void udevSourceOpensAndCloses();
-    void sourceWithoutMonitorStaysOff();
+    void sourceWithoutMonitorStillWatchesVolumes();
+    void volumesOnlyMatching();
     void sourceReportsDevicesAndVolumes();
 };
 
@@ -292,14 +293,17 @@ void TestHotplug::udevSourceOpensAndCloses()
 {
     UdevHotplugSource source;
     const bool started = source.start();
-    QCOMPARE(source.isActive(), started);
+    // The mount table is watched with or without a device monitor.
+    QCOMPARE(source.hasDeviceMonitor(), started);
+    QVERIFY(source.isActive());
     source.stop();
     QVERIFY(!source.isActive());
     source.stop(); // twice is harmless
 }
 
-void TestHotplug::sourceWithoutMonitorStaysOff()
+void TestHotplug::sourceWithoutMonitorStillWatchesVolumes()
 {
+    KitClock::ScopedTimeScale instant(0);
     auto owned = std::make_unique<FakePlatform>();
     FakePlatform *platform = owned.get();
     platform->available = false;
@@ -307,11 +311,53 @@ void TestHotplug::sourceWithoutMonitorStaysOff()
     source.setPlatform(std::move(owned));
     QSignalSpy events(&source, &UdevHotplugSource::hotplugEvent);
     QCOMPARE(source.start(), false);
-    QCOMPARE(source.isActive(), false);
+    QVERIFY(!source.hasDeviceMonitor());
+    QVERIFY(source.isActive());
     QCOMPARE(platform->opened, 1);
+
+    // A drive mounted later is seen all the same, and its unmounting too.
     platform->roots << QStringLiteral("/media/cam");
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeArrival);
+    QCOMPARE(events.at(0).at(0).value<HotplugEvent>().volumeRoot, QStringLiteral("/media/cam"));
+    platform->roots.removeAll(QStringLiteral("/media/cam"));
+    QTRY_COMPARE(events.count(), 2);
+    QCOMPARE(events.at(1).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeRemoval);
+
+    source.stop();
+    QVERIFY(!source.isActive());
+    QCOMPARE(platform->closed, 0); // never opened, never closed
+    platform->roots << QStringLiteral("/media/other");
     QTest::qWait(20);
-    QCOMPARE(events.count(), 0);
+    QCOMPARE(events.count(), 2);
+}
+
+void TestHotplug::volumesOnlyMatching()
+{
+    HotplugMatcher matcher{HotplugTable()};
+    matcher.setVolumesOnly(true, [](const QString &root) {
+        return root == QLatin1String("/media/cam") ? QStringLiteral("KivVorlen") : QString();
+    });
+    HotplugEvent event;
+    event.kind = HotplugEvent::VolumeArrival;
+    event.volumeRoot = QStringLiteral("/media/stick");
+    QCOMPARE(int(matcher.handle(event).connectFlag), int(HotplugMatcher::NoEvent));
+    event.volumeRoot = QStringLiteral("/media/cam");
+    const HotplugMatcher::Outcome mounted = matcher.handle(event);
+    QCOMPARE(int(mounted.connectFlag), int(HotplugMatcher::DiskMounted));
+    QCOMPARE(mounted.devName, QStringLiteral("KivVorlen"));
+
+    event.kind = HotplugEvent::VolumeRemoval;
+    event.volumeRoot = QStringLiteral("/media/stick");
+    QCOMPARE(int(matcher.handle(event).connectFlag), int(HotplugMatcher::NoEvent));
+    event.volumeRoot = QStringLiteral("/media/cam");
+    QCOMPARE(int(matcher.handle(event).connectFlag), int(HotplugMatcher::DiskRemoved));
+    QCOMPARE(int(matcher.handle(event).connectFlag), int(HotplugMatcher::NoEvent)); // once
+
+    // With device events the volume alone announces nothing.
+    matcher.setVolumesOnly(false);
+    event.kind = HotplugEvent::VolumeArrival;
+    QCOMPARE(int(matcher.handle(event).connectFlag), int(HotplugMatcher::NoEvent));
 }
 
 void TestHotplug::sourceReportsDevicesAndVolumes()

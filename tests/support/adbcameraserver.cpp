@@ -27,6 +27,11 @@ bool AdbCameraServer::listen()
     return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
+void AdbCameraServer::stopListening()
+{
+    m_server->close();
+}
+
 quint16 AdbCameraServer::port() const
 {
     return m_server->serverPort();
@@ -89,6 +94,33 @@ void AdbCameraServer::closeClient()
         m_client->disconnectFromHost();
 }
 
+void AdbCameraServer::setLateReplies(int count, int delayMs)
+{
+    m_lateLeft = count;
+    m_lateMs = delayMs;
+}
+
+void AdbCameraServer::setAnswerTwice(bool on)
+{
+    m_answerTwice = on;
+}
+
+void AdbCameraServer::setTrailingBytes(const QByteArray &bytes)
+{
+    m_trailing = bytes;
+}
+
+void AdbCameraServer::setCloseEveryReplyAfter(qint64 bytes, int command)
+{
+    m_closeEveryAfter = bytes;
+    m_closeEveryCommand = command;
+}
+
+void AdbCameraServer::setImpossibleLengths(bool on)
+{
+    m_impossible = on;
+}
+
 QByteArray AdbCameraServer::be32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -143,6 +175,8 @@ void AdbCameraServer::onNewConnection()
         m_outgoing.clear();
         m_outOffset = 0;
         m_closeWhenDrained = false;
+        m_held.clear();
+        m_holding = false;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &AdbCameraServer::onReadyRead);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -243,10 +277,53 @@ QByteArray AdbCameraServer::answer(quint8 command, const QByteArray &json)
     }
 }
 
-void AdbCameraServer::send(const QByteArray &reply)
+QByteArray AdbCameraServer::shaped(const QByteArray &reply) const
 {
     QByteArray bytes = reply;
-    if (m_closeAfter >= 0) {
+    if (m_impossible && bytes.size() >= 5) {
+        // A thumbnail page with records: its first name length; else the
+        // first length after the command byte.
+        const bool records = bytes.at(0) == char(1) && bytes.size() >= 9 && bytes.mid(1, 4) != be32(0);
+        bytes.replace(records ? 5 : 1, 4, be32(0xFFFFFFFFu));
+    }
+    if (m_answerTwice)
+        bytes += bytes;
+    return bytes + m_trailing;
+}
+
+void AdbCameraServer::send(const QByteArray &reply)
+{
+    const QByteArray bytes = shaped(reply);
+    if (m_holding) {
+        m_held.append(bytes);
+        return;
+    }
+    if (m_lateLeft > 0) {
+        --m_lateLeft;
+        m_holding = true;
+        m_held.append(bytes);
+        QTimer::singleShot(m_lateMs, this, [this, socket = QPointer<QTcpSocket>(m_client)] {
+            if (!m_holding || !socket || socket != m_client)
+                return; // the connection that asked is gone, and its answers with it
+            m_holding = false;
+            const QList<QByteArray> held = m_held;
+            m_held.clear();
+            for (const QByteArray &bytes : held)
+                queueOut(bytes);
+        });
+        return;
+    }
+    queueOut(bytes);
+}
+
+void AdbCameraServer::queueOut(const QByteArray &reply)
+{
+    QByteArray bytes = reply;
+    if (m_closeEveryAfter >= 0 && !bytes.isEmpty()
+        && (m_closeEveryCommand == 0 || bytes.at(0) == char(m_closeEveryCommand))) {
+        bytes = bytes.left(int(m_closeEveryAfter));
+        m_closeWhenDrained = true;
+    } else if (m_closeAfter >= 0) {
         bytes = bytes.left(int(m_closeAfter));
         m_closeAfter = -1;
         m_closeWhenDrained = true;

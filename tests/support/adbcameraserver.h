@@ -16,7 +16,10 @@ class QTcpSocket;
 // request, and can misbehave: split its replies into small writes, down to
 // one byte each, answer ahead (the reply to the next file request in the
 // same write), stall in the middle of a reply, close mid-reply, stay silent,
-// or send scripted raw bytes instead of a reply.
+// or send scripted raw bytes instead of a reply. Standing modes make it a
+// camera that answers late, answers twice, sends stray bytes after each
+// reply, closes the link in the middle of every reply or announces
+// impossible lengths.
 //
 // Requests: command (1) | L (4, big-endian) | L bytes of JSON | CR LF.
 // Replies: 1 N {n name d data}* CR LF; 2 L bytes CR LF; 3 L json CR LF.
@@ -30,6 +33,8 @@ public:
     ~AdbCameraServer() override;
 
     bool listen();
+    // Takes no further connection; the one open stays.
+    void stopListening();
     quint16 port() const;
 
     // The scripted folder. Thumbnails are listed in the order added; a
@@ -53,6 +58,20 @@ public:
     void writeRaw(const QByteArray &bytes);
     // The camera side closes the link.
     void closeClient();
+
+    // Standing modes, for every reply until changed.
+    // The next count replies go out delayMs after their request, on the
+    // connection that asked (lost when it is gone by then); replies asked for
+    // after a held one wait behind it, as a camera answers in order.
+    void setLateReplies(int count, int delayMs);
+    void setAnswerTwice(bool on);                     // each reply is written twice
+    void setTrailingBytes(const QByteArray &bytes);   // written after each reply
+    // Every reply to this command (1 to 3; 0 for all) is cut after this many
+    // bytes and the link closed; -1: off.
+    void setCloseEveryReplyAfter(qint64 bytes, int command = 0);
+    // Each reply announces 0xFFFFFFFF as its first length (a thumbnail page
+    // with records: the first name's length) and carries its real bytes.
+    void setImpossibleLengths(bool on);
 
     QList<QByteArray> requests() const { return m_requests; }
     QStringList framingErrors() const { return m_framingErrors; }
@@ -83,6 +102,8 @@ private:
     void handleRequest(quint8 command, const QByteArray &json);
     QByteArray answer(quint8 command, const QByteArray &json);
     void send(const QByteArray &reply);
+    void queueOut(const QByteArray &bytes);
+    QByteArray shaped(const QByteArray &reply) const;
     void pump();
     void writeNext(int limit);
 
@@ -104,6 +125,15 @@ private:
     bool m_silent = false;
     qint64 m_stallAfter = -1;
     qint64 m_closeAfter = -1;
+    qint64 m_closeEveryAfter = -1;
+    int m_closeEveryCommand = 0;
+    bool m_answerTwice = false;
+    QByteArray m_trailing;
+    bool m_impossible = false;
+    int m_lateLeft = 0;
+    int m_lateMs = 0;
+    QList<QByteArray> m_held; // replies waiting behind a late one
+    bool m_holding = false;
 
     QList<QByteArray> m_outgoing; // replies still to be written, in order
     qint64 m_outOffset = 0;       // bytes of the first already written

@@ -60,44 +60,102 @@ bool AdbForwarder::listShowsForward(const QByteArray &output, const QString &ser
     return false;
 }
 
-QStringList AdbForwarder::serials() const
+bool AdbForwarder::isDeviceList(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.trimmed().startsWith("List of devices"))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+// The outcome of a run that did not end well, or Ok.
+AdbForwarder::Outcome runOutcome(const ProcessRunner::RunResult &result)
+{
+    if (!result.started)
+        return AdbForwarder::Outcome::Missing;
+    if (result.flooded)
+        return AdbForwarder::Outcome::Garbled;
+    if (!result.finished)
+        return AdbForwarder::Outcome::NoAnswer;
+    if (result.crashed || result.exitCode != 0)
+        return AdbForwarder::Outcome::Failed;
+    return AdbForwarder::Outcome::Ok;
+}
+
+void setOutcome(AdbForwarder::Outcome *outcome, AdbForwarder::Outcome value)
+{
+    if (outcome)
+        *outcome = value;
+}
+} // namespace
+
+QStringList AdbForwarder::serials(Outcome *outcome) const
 {
     const QString adb = program();
-    if (adb.isEmpty())
+    if (adb.isEmpty()) {
+        setOutcome(outcome, Outcome::Missing);
         return QStringList();
+    }
     const ProcessRunner::RunResult result =
-        ProcessRunner::instance()->run(adb, {QStringLiteral("devices")}, m_config.adbTimeoutMs);
-    if (!result.finished || result.exitCode != 0)
+        ProcessRunner::instance()->run(adb, {QStringLiteral("devices")}, m_config.adbTimeoutMs, OutputCap);
+    Outcome ran = runOutcome(result);
+    if (ran == Outcome::Ok && !isDeviceList(result.standardOutput))
+        ran = Outcome::Garbled;
+    setOutcome(outcome, ran);
+    if (ran != Outcome::Ok) {
+        qWarning() << "adb devices failed:" << int(ran) << result.standardError.left(200).trimmed();
         return QStringList();
+    }
     return parseDevices(result.standardOutput);
 }
 
-bool AdbForwarder::forward(const QString &serial) const
+bool AdbForwarder::forward(const QString &serial, Outcome *outcome) const
 {
     const QString adb = program();
-    if (adb.isEmpty() || serial.isEmpty())
+    if (adb.isEmpty()) {
+        setOutcome(outcome, Outcome::Missing);
+        return false;
+    }
+    setOutcome(outcome, Outcome::Failed);
+    if (serial.isEmpty())
         return false;
     ProcessRunner *runner = ProcessRunner::instance();
     const QString local = QStringLiteral("tcp:%1").arg(m_config.localPort);
     const QString device = QStringLiteral("tcp:%1").arg(m_config.devicePort);
 
     // Removing a forwarding that does not exist fails; only a run that does
-    // not start or does not end in time counts.
-    const ProcessRunner::RunResult removed =
-        runner->run(adb, {QStringLiteral("forward"), QStringLiteral("--remove"), local}, m_config.adbTimeoutMs);
-    if (!removed.finished)
+    // not start, does not end in time or floods counts.
+    const ProcessRunner::RunResult removed = runner->run(
+        adb, {QStringLiteral("forward"), QStringLiteral("--remove"), local}, m_config.adbTimeoutMs, OutputCap);
+    const Outcome removeOutcome = runOutcome(removed);
+    if (removeOutcome != Outcome::Ok && removeOutcome != Outcome::Failed) {
+        setOutcome(outcome, removeOutcome);
         return false;
+    }
 
     const ProcessRunner::RunResult added =
         runner->run(adb, {QStringLiteral("-s"), serial, QStringLiteral("forward"), local, device},
-                    m_config.adbTimeoutMs);
-    if (!added.finished || added.exitCode != 0) {
-        qDebug() << "adb forward failed" << added.standardError.trimmed();
+                    m_config.adbTimeoutMs, OutputCap);
+    const Outcome addOutcome = runOutcome(added);
+    if (addOutcome != Outcome::Ok) {
+        qDebug() << "adb forward failed" << added.standardError.left(200).trimmed();
+        setOutcome(outcome, addOutcome);
         return false;
     }
-    if (added.standardOutput.contains(QByteArray::number(m_config.localPort)))
+    if (added.standardOutput.contains(QByteArray::number(m_config.localPort))) {
+        setOutcome(outcome, Outcome::Ok);
         return true;
-    const ProcessRunner::RunResult listed =
-        runner->run(adb, {QStringLiteral("forward"), QStringLiteral("--list")}, m_config.adbTimeoutMs);
-    return listed.finished && listed.exitCode == 0 && listShowsForward(listed.standardOutput, serial, m_config.localPort);
+    }
+    const ProcessRunner::RunResult listed = runner->run(
+        adb, {QStringLiteral("forward"), QStringLiteral("--list")}, m_config.adbTimeoutMs, OutputCap);
+    const Outcome listOutcome = runOutcome(listed);
+    if (listOutcome != Outcome::Ok) {
+        setOutcome(outcome, listOutcome);
+        return false;
+    }
+    const bool ok = listShowsForward(listed.standardOutput, serial, m_config.localPort);
+    setOutcome(outcome, ok ? Outcome::Ok : Outcome::Failed);
+    return ok;
 }

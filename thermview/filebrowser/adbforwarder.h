@@ -15,6 +15,18 @@
 class AdbForwarder
 {
 public:
+    // How a use of adb ended.
+    enum class Outcome {
+        Ok,
+        Missing,  // no adb to run, or it could not be started
+        NoAnswer, // it did not end within the time limit
+        Failed,   // it ended with an error (or did not forward)
+        Garbled,  // it printed something that is not its answer, or far too much
+    };
+
+    // What adb may print per run; more than this and it is ended.
+    static constexpr qint64 OutputCap = 256 * 1024;
+
     explicit AdbForwarder(const AdbLinkConfig &config = AdbLinkConfig());
 
     // An explicit program (tests use a fake adb); empty restores the lookup.
@@ -23,15 +35,18 @@ public:
     static QString findAdb();
 
     // Serials of devices in the "device" state, in the order adb lists them.
-    QStringList serials() const;
+    // A run that fails, hangs, floods or prints no device list gives none.
+    QStringList serials(Outcome *outcome = nullptr) const;
     // "adb forward --remove tcp:<local>", then "adb -s <serial> forward
     // tcp:<local> tcp:<device>". Succeeds when the second run prints the local
     // port, or ends with status 0 and "adb forward --list" shows the port
     // forwarded for this serial (Debian's adb prints nothing for a fixed port).
-    bool forward(const QString &serial) const;
+    bool forward(const QString &serial, Outcome *outcome = nullptr) const;
 
     // Widget-free parsers of adb's output.
     static QStringList parseDevices(const QByteArray &output);
+    // Whether output is adb's device list at all (its heading is there).
+    static bool isDeviceList(const QByteArray &output);
     static bool listShowsForward(const QByteArray &output, const QString &serial, quint16 localPort);
 
 private:

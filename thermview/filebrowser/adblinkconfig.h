@@ -11,7 +11,7 @@ struct AdbLinkConfig
     QString host = QStringLiteral("127.0.0.1");
     quint16 localPort = 8088;  // the PC end of the port forwarding
     quint16 devicePort = 8087; // the camera end
-    int adbTimeoutMs = 30000;       // each run of adb
+    int adbTimeoutMs = 8000;        // each run of adb; enough for adb to start its server
     int connectWaitMs = 1500;       // at most, for the socket to connect
     int watchdogIntervalMs = 1000;  // how often silence is checked
     int silenceLimitMs = 3000;      // no byte sent or received for this long ends a request

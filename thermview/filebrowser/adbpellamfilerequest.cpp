@@ -23,14 +23,38 @@ KivPellamFileRequest::KivPellamFileRequest(QObject *parent)
             m_loop->quit();
     });
     connect(&m_watchdog, &QTimer::timeout, this, &KivPellamFileRequest::watchdogTick);
-    connect(&m_serialsWatcher, &QFutureWatcher<QStringList>::finished, this, [this] {
-        const QStringList serials = m_serialsWatcher.result();
+    connect(&m_serialsWatcher, &QFutureWatcher<SerialScan>::finished, this, [this] {
+        const SerialScan scan = m_serialsWatcher.result();
+        setAdbOutcome(scan.outcome);
         if (m_serialsAgain) {
             m_serialsAgain = false;
             refreshSerials();
         }
-        emit serialsReady(serials);
+        emit serialsReady(scan.serials);
     });
+}
+
+void KivPellamFileRequest::setAdbOutcome(AdbForwarder::Outcome outcome)
+{
+    m_adbOutcome = outcome;
+    m_adbError = adbFailureText(outcome);
+}
+
+QString KivPellamFileRequest::adbFailureText(AdbForwarder::Outcome outcome)
+{
+    switch (outcome) {
+    case AdbForwarder::Outcome::Ok:
+        break;
+    case AdbForwarder::Outcome::Missing:
+        return tr("未找到 adb");
+    case AdbForwarder::Outcome::NoAnswer:
+        return tr("adb 没有响应");
+    case AdbForwarder::Outcome::Failed:
+        return tr("adb 运行失败");
+    case AdbForwarder::Outcome::Garbled:
+        return tr("adb 的输出无法识别");
+    }
+    return QString();
 }
 
 void KivPellamFileRequest::refreshSerials()
@@ -41,14 +65,40 @@ void KivPellamFileRequest::refreshSerials()
     }
     AdbForwarder forwarder(m_config);
     forwarder.setProgram(m_adbProgram);
-    m_serialsWatcher.setFuture(QtConcurrent::run([forwarder] { return forwarder.serials(); }));
+    m_serialsWatcher.setFuture(QtConcurrent::run([forwarder] {
+        SerialScan scan;
+        scan.serials = forwarder.serials(&scan.outcome);
+        return scan;
+    }));
 }
 
-bool KivPellamFileRequest::adbForward(const QString &serial) const
+bool KivPellamFileRequest::adbForward(const QString &serial)
 {
     AdbForwarder forwarder(m_config);
     forwarder.setProgram(m_adbProgram);
-    return forwarder.forward(serial);
+    // The runs of adb go to the thread pool; the GUI thread keeps going in a
+    // nested loop meanwhile (each run has its own time limit).
+    struct Forwarded
+    {
+        bool ok = false;
+        AdbForwarder::Outcome outcome = AdbForwarder::Outcome::Failed;
+    };
+    QFutureWatcher<Forwarded> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<Forwarded>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([forwarder, serial] {
+        Forwarded result;
+        result.ok = forwarder.forward(serial, &result.outcome);
+        return result;
+    }));
+    QPointer<KivPellamFileRequest> self(this);
+    if (!watcher.isFinished())
+        loop.exec();
+    const Forwarded result = watcher.result();
+    if (!self)
+        return false;
+    setAdbOutcome(result.outcome);
+    return result.ok;
 }
 
 KivPellamFileRequest::~KivPellamFileRequest()
@@ -116,7 +166,29 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
     connect(client, &QAbstractSocket::disconnected, this, &KivPellamFileRequest::delDisConnected,
             Qt::QueuedConnection);
     connect(client, &TcpClientPellam::protocolError, this,
-            [this](AdbReply::Error error) { emit linkError(replyErrorText(error)); }, Qt::QueuedConnection);
+            [this](AdbReply::Error error) {
+                // The request whose reply broke fails now; the client puts
+                // the link back in step on its own.
+                m_lastError = replyErrorText(error);
+                const int pending = m_pending;
+                m_pending = -1;
+                m_watchdog.stop();
+                ++m_ticket;
+                if (pending != -1)
+                    stopWaiting();
+                if (pending == 2) {
+                    m_thumbReady = true;
+                    emit thumbnailsReady(m_thumbnailPaths);
+                }
+                emit linkError(m_lastError);
+            },
+            Qt::QueuedConnection);
+    connect(client, &TcpClientPellam::resyncing, this,
+            [this] {
+                m_resyncing = true;
+                m_reconnectAttempted = false;
+            },
+            Qt::QueuedConnection);
     connect(client, &TcpClientPellam::qrListReceived, this,
             [this](quint64 ticket, const QStringList &names, const QStringList &codes) {
                 if (ticket != m_ticket || m_pending != 1)
@@ -136,6 +208,17 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
     connect(client, &TcpClientPellam::KivPellamstateChanged, this,
             [this](int state) {
                 m_state = state;
+                if (m_resyncing) {
+                    if (state == 0 || state == 1)
+                        m_reconnectAttempted = true;
+                    if (state == 2) {
+                        m_resyncing = false;
+                    } else if (state == -1 && m_reconnectAttempted) {
+                        // The camera cannot be reached again: the link is lost.
+                        m_resyncing = false;
+                        linkLost();
+                    }
+                }
                 // A connection wait ends as soon as the outcome is known. The
                 // close of an earlier connection may still be reported first,
                 // so "unconnected" counts only after this attempt began.
@@ -160,6 +243,7 @@ bool KivPellamFileRequest::connectToDevice(const QString &thumbnailDir)
         return true;
     m_connectWait = true;
     m_connectAttempted = false;
+    m_lastError.clear();
     emit sendConnectToServer(m_config.localPort);
     QPointer<KivPellamFileRequest> self(this);
     runLoop(m_config.connectWaitMs);
@@ -219,6 +303,7 @@ bool KivPellamFileRequest::requestQrCodes()
     if (!m_client || m_blocking)
         return false;
     abandonThumbnailWait();
+    m_lastError.clear();
     m_folderNames.clear();
     m_qrCodes.clear();
     const quint64 ticket = ++m_ticket;
@@ -239,11 +324,12 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
 {
     qDebug() << "reqThumbnail qrCode" << qrCode;
     m_thumbnailPaths.clear();
-    if (!m_client || m_state != 2)
+    if (!m_client || !linkUsable())
         return false;
     if (AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrCode)).isEmpty())
         return false; // would not fit the camera's request buffer
     abandonThumbnailWait();
+    m_lastError.clear();
     m_thumbReady = false;
     const quint64 ticket = ++m_ticket;
     QMetaObject::invokeMethod(
@@ -267,9 +353,10 @@ void KivPellamFileRequest::removeCachedThumbnails()
 
 bool KivPellamFileRequest::downloadFiles(const QMap<int, QString> &files, const QString &dir)
 {
-    if (!m_client || m_state != 2)
+    if (!m_client || !linkUsable())
         return false;
     abandonThumbnailWait();
+    m_lastError.clear();
     const quint64 ticket = ++m_ticket;
     for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
         const int row = it.key();
@@ -331,7 +418,10 @@ void KivPellamFileRequest::watchdogTick()
     const int pending = m_pending;
     m_pending = -1;
     ++m_ticket; // whatever still arrives for the abandoned request is not taken
-    QMetaObject::invokeMethod(m_client, [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
+    m_lastError = tr("相机没有响应");
+    // A late reply must never be taken for the answer to a newer request:
+    // the connection is made anew.
+    QMetaObject::invokeMethod(m_client, [c = m_client] { c->resync(); }, Qt::QueuedConnection);
     emit revTimeOut();
     if (pending == 2)
         emit thumbnailsReady(m_thumbnailPaths);
@@ -353,14 +443,29 @@ void KivPellamFileRequest::delDisConnected()
 {
     if (!m_client)
         return;
+    // The client's own drop to resynchronise: the request it ended has
+    // failed already (time-out or broken reply), and one made since is
+    // queued for the new connection.
+    if (m_resyncing)
+        return;
+    linkLost();
+}
+
+void KivPellamFileRequest::linkLost()
+{
+    if (!m_client)
+        return;
     QMetaObject::invokeMethod(m_client, [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
     // Whatever waited for the camera ends now rather than at the watchdog.
     const int pending = m_pending;
     m_pending = -1;
     m_watchdog.stop();
     ++m_ticket;
-    if (pending != -1)
+    if (pending != -1) {
+        if (m_lastError.isEmpty() && !m_closing)
+            m_lastError = tr("连接已断开");
         stopWaiting();
+    }
     if (pending == 2) {
         m_thumbReady = true;
         emit thumbnailsReady(m_thumbnailPaths);

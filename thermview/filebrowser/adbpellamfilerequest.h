@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adbforwarder.h"
 #include "adblinkconfig.h"
 #include "adbreply.h"
 #include "adbtcpclientpellam.h"
@@ -26,8 +27,11 @@ class QThread;
 // changes nothing; isBusy() tells a caller that wants to retry later.
 //
 // Closing: closeConnection() is the page's own close and is not reported;
-// when the camera side closes (or breaks the protocol) disconnected() is
-// emitted, the queue is dropped and a running download ends.
+// when the camera side closes disconnected() is emitted, the queue is dropped
+// and a running download ends. After a time-out or a broken reply the link
+// is put back in step (TcpClientPellam::resync): the request fails, the
+// connection is made anew without a disconnected(), and only when the camera
+// then cannot be reached again is the link reported lost.
 class KivPellamFileRequest : public QObject
 {
     Q_OBJECT
@@ -39,18 +43,26 @@ public:
     void setConfig(const AdbLinkConfig &config);
     AdbLinkConfig config() const { return m_config; }
 
-    // adb itself. The serial list is read on the global thread pool and
-    // arrives with serialsReady(); a refresh asked for while one runs is run
-    // once more after it (however often it was asked). adbForward blocks for
-    // at most two or three runs of adb, each within adbTimeoutMs.
+    // adb itself, always on the global thread pool: the GUI thread never
+    // waits on a run of adb. The serial list arrives with serialsReady(); a
+    // refresh asked for while one runs is run once more after it (however
+    // often it was asked). adbForward waits in a nested event loop for at
+    // most three runs of adb, each within adbTimeoutMs. adbError() says what
+    // went wrong with the last of either ("" when adb did its part).
     void setAdbProgram(const QString &program) { m_adbProgram = program; }
     void refreshSerials();
-    bool adbForward(const QString &serial) const;
+    bool adbForward(const QString &serial);
+    QString adbError() const { return m_adbError; }
+    AdbForwarder::Outcome adbOutcome() const { return m_adbOutcome; }
+    static QString adbFailureText(AdbForwarder::Outcome outcome);
 
     bool connectToDevice(const QString &thumbnailDir);
     void closeConnection();
     bool isConnected() const { return m_state == 2; }
     bool isBusy() const { return m_blocking; }
+    // Why the last request failed, for the user ("" when it did not): the
+    // camera fell silent, broke the protocol or closed the link.
+    QString lastError() const { return m_lastError; }
 
     bool requestQrCodes();
     QStringList qrFolderNames() const { return m_folderNames; }
@@ -104,10 +116,21 @@ private:
     void startWatchdog();
     void stopWaiting();
     void runLoop(int limitMs);
+    void linkLost();
+    bool linkUsable() const { return m_state == 2 || m_resyncing; }
 
     AdbLinkConfig m_config;
     QString m_adbProgram;
-    QFutureWatcher<QStringList> m_serialsWatcher;
+    struct SerialScan
+    {
+        QStringList serials;
+        AdbForwarder::Outcome outcome = AdbForwarder::Outcome::Ok;
+    };
+    void setAdbOutcome(AdbForwarder::Outcome outcome);
+
+    QFutureWatcher<SerialScan> m_serialsWatcher;
+    QString m_adbError;
+    AdbForwarder::Outcome m_adbOutcome = AdbForwarder::Outcome::Ok;
     bool m_serialsAgain = false;
     QThread *m_thread = nullptr;
     TcpClientPellam *m_client = nullptr;
@@ -124,6 +147,9 @@ private:
     bool m_blocking = false;
     bool m_connectWait = false;
     bool m_connectAttempted = false;
+    bool m_resyncing = false;       // the client dropped the link itself and connects anew
+    bool m_reconnectAttempted = false;
+    QString m_lastError;
     int m_pending = -1; // -1 none, 0 files, 1 QR list, 2 thumbnails
     quint64 m_ticket = 0;
 };

@@ -34,18 +34,22 @@ QStringList AdbPellamLink::serialNumbers()
     m_request->refreshSerials();
     if (!done)
         loop.exec();
-    if (self)
+    if (self) {
         disconnect(ready);
+        m_adbLast = true;
+    }
     return serials;
 }
 
 bool AdbPellamLink::adbForward(const QString &serial)
 {
+    m_adbLast = true;
     return m_request->adbForward(serial);
 }
 
 bool AdbPellamLink::connectToDevice(const QString &cacheDir)
 {
+    m_adbLast = false;
     return m_request->connectToDevice(cacheDir);
 }
 
@@ -56,6 +60,7 @@ void AdbPellamLink::closeConnection()
 
 bool AdbPellamLink::requestQrCodes()
 {
+    m_adbLast = false;
     return m_request->requestQrCodes();
 }
 
@@ -71,6 +76,7 @@ QStringList AdbPellamLink::qrCodes() const
 
 bool AdbPellamLink::requestThumbnails(int page, int count, const QString &qrCode)
 {
+    m_adbLast = false;
     return m_request->requestThumbnails(page, count, qrCode);
 }
 
@@ -86,10 +92,21 @@ QStringList AdbPellamLink::thumbnailPaths() const
 
 bool AdbPellamLink::downloadFiles(const QMap<int, QString> &files, const QString &dir)
 {
+    m_adbLast = false;
     return m_request->downloadFiles(files, dir);
 }
 
 void AdbPellamLink::cancelDownload()
 {
     m_request->cancelDownload();
+}
+
+QString AdbPellamLink::lastError() const
+{
+    return m_adbLast ? m_request->adbError() : m_request->lastError();
+}
+
+bool AdbPellamLink::adbFound() const
+{
+    return m_request->adbOutcome() != AdbForwarder::Outcome::Missing;
 }

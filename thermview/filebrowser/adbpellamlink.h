@@ -36,7 +36,11 @@ public:
     QStringList thumbnailPaths() const override;
     bool downloadFiles(const QMap<int, QString> &files, const QString &dir) override;
     void cancelDownload() override;
+    QString lastError() const override;
+    bool adbFound() const override;
 
 private:
     KivPellamFileRequest *m_request;
+    bool m_adbLast = false; // the last call was one of adb's
+
 };

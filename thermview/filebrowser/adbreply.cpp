@@ -2,6 +2,7 @@
 
 #include "adbrequest.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,16 +167,20 @@ QrList parseQrList(const QByteArray &json)
     const QJsonValue entries = document.object().value(QStringLiteral("qrList"));
     if (!entries.isArray())
         return list;
-    for (const QJsonValue &entry : entries.toArray()) {
-        if (!entry.isObject())
-            continue;
-        const QJsonObject object = entry.toObject();
+    // A folder and its code are taken as a pair or not at all: one entry
+    // missing either must not shift every later folder onto its neighbour's
+    // code.
+    const QJsonArray array = entries.toArray();
+    for (int i = 0; i < array.size(); ++i) {
+        const QJsonObject object = array.at(i).toObject();
         const QJsonValue folder = object.value(QStringLiteral("folderName"));
-        if (folder.isString())
-            list.folderNames.append(folder.toString());
         const QJsonValue code = object.value(QStringLiteral("qrCode"));
-        if (code.isString())
-            list.qrCodes.append(code.toString());
+        if (!folder.isString() || !code.isString()) {
+            qWarning() << "adb camera: QR folder entry" << i << "left out: it lacks a folder name or a code";
+            continue;
+        }
+        list.folderNames.append(folder.toString());
+        list.qrCodes.append(code.toString());
     }
     return list;
 }

@@ -58,8 +58,9 @@ struct QrList
     QStringList folderNames;
     QStringList qrCodes;
 };
-// Every object of the "qrList" array gives its "folderName" and, on its own,
-// its "qrCode", each only where it is a string; anything else gives nothing.
+// Every object of the "qrList" array that has both a "folderName" and a
+// "qrCode" string gives the pair, so the two lists stay index for index; any
+// other entry is left out (and logged).
 QrList parseQrList(const QByteArray &json);
 
 // A file reply taken as it streams in. feed() consumes bytes from the front

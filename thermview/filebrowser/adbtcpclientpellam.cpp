@@ -50,7 +50,8 @@ void TcpClientPellam::connectToServer(int port)
         return;
     if (state() != QAbstractSocket::UnconnectedState)
         abort(); // a connection attempt still hanging from an earlier call
-    connectToHost(m_host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    m_port = quint16(port);
+    connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
 void TcpClientPellam::closeFromPage()
@@ -127,6 +128,12 @@ void TcpClientPellam::startNextCmd()
     if (m_queue.isEmpty())
         return;
     touch();
+    // Whatever arrived before this request is no answer to it: what followed
+    // the previous reply (stray bytes, a reply sent twice) is dropped here.
+    // An abandoned reply still being skipped by its lengths is kept for that.
+    if (m_orphanType == -1)
+        dropStaleBytes();
+    ++m_commandSerial;
     const AdbCommand &command = m_queue.first();
     m_curType = command.type;
     if (command.type == 1) {
@@ -137,9 +144,32 @@ void TcpClientPellam::startNextCmd()
         m_nextProgress = 0;
     }
     write(command.frame);
-    // Bytes that followed the previous reply already belong to this one.
+    // The bytes of a skipped reply may be followed by this one's.
     if (!m_rxBuffer.isEmpty() && !m_processing)
         processIncoming(nullptr, 0);
+}
+
+void TcpClientPellam::dropStaleBytes()
+{
+    m_rxBuffer.clear();
+    // Read from the socket already but not yet taken: it arrived before the
+    // request that is about to go out.
+    const qint64 unread = bytesAvailable();
+    if (unread > 0)
+        skip(unread);
+}
+
+void TcpClientPellam::resync()
+{
+    clearQueue();
+    m_orphanType = -1;
+    m_fileReader.reset();
+    m_rxBuffer.clear();
+    if (state() != QAbstractSocket::ConnectedState || m_port == 0)
+        return;
+    emit resyncing();
+    abort();
+    connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
 void TcpClientPellam::finishCommand()
@@ -228,10 +258,11 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
     m_processing = true;
     if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0) {
         // A file body streams from the read buffer to disk unbuffered.
+        const quint64 serial = m_commandSerial;
         const qint64 used = takeFileBytes(data, size);
-        // What follows a finished reply belongs to the next one (dropped
-        // below when nothing waits for it).
-        if (used < size && !m_linkFailed)
+        // What follows a finished reply came before the next request went
+        // out: it is no answer to it and goes.
+        if (used < size && !m_linkFailed && serial == m_commandSerial)
             m_rxBuffer.append(data + used, int(size - used));
     } else if (size > 0) {
         m_rxBuffer.append(data, int(size));
@@ -275,11 +306,14 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
         } else if (m_curType == 1) {
             const QByteArray pending = m_rxBuffer;
             m_rxBuffer.clear();
+            const quint64 serial = m_commandSerial;
             const qint64 used = takeFileBytes(pending.constData(), pending.size());
             if (m_linkFailed) {
                 m_linkFailed = false;
                 break;
             }
+            if (serial != m_commandSerial)
+                break; // the reply ended; the next request's answer is yet to come
             if (used < pending.size())
                 m_rxBuffer.prepend(pending.mid(int(used)));
             else
@@ -416,5 +450,5 @@ void TcpClientPellam::failLink(AdbReply::Error error)
     if (wasFile)
         emit fileFailed(row, FileFailure::Broken);
     emit protocolError(error);
-    abort();
+    resync();
 }

@@ -62,6 +62,11 @@ public slots:
     void setDiscarding(bool on);
     void setThumbnailDir(const QString &dir);
     void setProgressStep(int bytes);
+    // Puts the byte stream back in step after a time-out or a broken reply:
+    // the queue goes, the connection is dropped and made anew to the same
+    // port, so that nothing still on its way for an abandoned request can be
+    // taken for the answer to a newer one. Nothing happens unless connected.
+    void resync();
 
 signals:
     void KivPellamstateChanged(int state);
@@ -77,6 +82,10 @@ signals:
     void threadStop();
     // The camera broke the protocol; the link is dropped (disconnected follows).
     void protocolError(AdbReply::Error error);
+    // The client drops the connection itself to resynchronise (resync());
+    // the close that follows is not the camera's, and a new connection to
+    // the same port is under way.
+    void resyncing();
 
 private slots:
     void delRecv();
@@ -91,7 +100,11 @@ private:
     void failLink(AdbReply::Error error);
     void touch();
 
+    void dropStaleBytes();
+
     QString m_host;
+    quint16 m_port = 0;
+    quint64 m_commandSerial = 0; // counts the commands started
     QList<AdbCommand> m_queue; // head = the running command
     int m_curType = -1;
     int m_orphanType = -1; // type of an abandoned reply still being skipped

@@ -291,6 +291,7 @@ void ImageSys::initListWidget()
 
 void ImageSys::folderInit_Ressik(qint8, QString)
 {
+    m_autoRescans = 0;
     scanDevices();
 }
 
@@ -298,13 +299,28 @@ void ImageSys::on_usbUpData_clicked()
 {
     if (startupTimer->isActive())
         startupTimer->stop();
+    m_autoRescans = 0;
+    m_scanAsked = true;
     scanDevices();
 }
 
 void ImageSys::delKivPellamFileConnect()
 {
-    if (pellamRequest)
-        scanDevices();
+    if (!pellamRequest)
+        return;
+    // A camera that closes the link on every attempt must not keep the page
+    // rescanning behind its waiting box: after a few tries it stops until the
+    // user asks again. The operation under way (if any) says what failed.
+    if (m_autoRescans >= MaxAutoRescans) {
+        qWarning() << "adb camera closed the link again; no further automatic rescan";
+        if (!m_waiting && m_depth == 0) {
+            resetCurrentDevice();
+            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+        }
+        return;
+    }
+    ++m_autoRescans;
+    scanDevices();
 }
 
 void ImageSys::scanDevices()
@@ -321,10 +337,18 @@ void ImageSys::scanDevices()
     box.raise();
     pageSleep(200);
 
+    const bool asked = m_scanAsked;
+    m_scanAsked = false;
     QStringList serials;
+    QString adbFailure;
+    bool adbFound = true;
     if (pellamRequest) {
         MarkWaiting waiting(m_waiting);
         serials = pellamRequest->serialNumbers();
+        if (pellamRequest) {
+            adbFailure = pellamRequest->lastError();
+            adbFound = pellamRequest->adbFound();
+        }
     }
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task =
@@ -340,11 +364,13 @@ void ImageSys::scanDevices()
     qrValueLists.clear();
 
     int serialIndex = 0;
+    bool adbCameraDrive = false;
     for (auto it = drives.constBegin(); it != drives.constEnd(); ++it) {
         const QString &drive = it.key();
         const int type = CU::getKivdevTypeFormUsb(it.value());
         if (type == -1)
             continue;
+        adbCameraDrive = adbCameraDrive || type == 5;
         const QString name = CU::getKivdevName(type);
         QString title;
         QStringList folders{kAllPhoto};
@@ -410,6 +436,20 @@ void ImageSys::scanDevices()
     }
     ui->usbUpData->setEnabled(true);
     box.close();
+
+    // What went wrong with adb is said once: again only when the user asks,
+    // or when it changes. A system without adb is mentioned only when the
+    // user asks or an adb-linked camera's drive is there.
+    if (adbFailure.isEmpty()) {
+        m_adbFailureShown.clear();
+    } else {
+        qWarning() << "adb camera scan:" << adbFailure;
+        const bool relevant = asked || adbFound || adbCameraDrive;
+        if (relevant && (asked || adbFailure != m_adbFailureShown)) {
+            m_adbFailureShown = adbFailure;
+            DialogProvider::critical(this, QString(), adbFailure + QStringLiteral("!"));
+        }
+    }
 }
 
 void ImageSys::delConnectDev(int groupId)
@@ -439,7 +479,14 @@ void ImageSys::connectGroup(int b)
     switch (type) {
     case 5:
         if (!connectPellam(b)) {
-            DialogProvider::critical(this, QString(), tr("连接失败") + QStringLiteral("!"));
+            QString text = tr("连接失败") + QStringLiteral("!");
+            const QString reason = pellamRequest ? pellamRequest->lastError() : QString();
+            if (!reason.isEmpty())
+                text += QLatin1Char('\n') + reason;
+            // The camera closed the link meanwhile and a rescan follows: the
+            // outcome of that one is what the user is told.
+            if (!m_pendingScan)
+                DialogProvider::critical(this, QString(), text);
             resetCurrentDevice();
             box.close();
             return;
@@ -926,14 +973,12 @@ void ImageSys::listFolder(QString path, int qr, int type)
         if (requested) {
             while (pellamRequest && !pellamRequest->isThumbnailReady())
                 pageSleep(200);
-            const QStringList paths = pellamRequest ? pellamRequest->thumbnailPaths() : QStringList();
-            for (const QString &thumbnail : paths) {
-                addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), 5);
-                pageSleep(1);
-            }
+            takeAdbPage();
         } else {
             qDebug() << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
             resetCurrentDevice();
+            if (!m_pendingScan)
+                DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
         }
         pageSleep(50);
         box.close();
@@ -1007,17 +1052,36 @@ void ImageSys::addNextAdbPage()
     if (!requested) {
         qDebug() << "reqThumbnail failed";
         resetCurrentDevice();
+        if (!m_pendingScan)
+            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
         return;
     }
     ++adbPage;
     WaitingBox box(waitingParent());
     while (pellamRequest && !pellamRequest->isThumbnailReady())
         pageSleep(200);
-    const QStringList paths = pellamRequest ? pellamRequest->thumbnailPaths() : QStringList();
+    takeAdbPage();
+}
+
+void ImageSys::takeAdbPage()
+{
+    if (!pellamRequest)
+        return;
+    const QString failure = pellamRequest->lastError();
+    const QStringList paths = pellamRequest->thumbnailPaths();
     for (const QString &thumbnail : paths) {
         addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), 5);
         pageSleep(1);
     }
+    if (failure.isEmpty()) {
+        m_autoRescans = 0; // the camera answers again
+        return;
+    }
+    qWarning() << "adb camera listing failed:" << failure;
+    // A camera that closed the link is rescanned (within limits): the
+    // outcome of that rescan is what the user is told.
+    if (!m_pendingScan)
+        DialogProvider::critical(this, QString(), failure + QStringLiteral("!"));
 }
 
 void ImageSys::delItemInfoChange(int row, QString filePath)

@@ -31,9 +31,10 @@ class ImageSys;
 // page. A double click hands a file to the image-analysis page
 // (imageSysAnalysis).
 //
-// Everything runs on the GUI thread except the drive enumeration and the
-// folder listing, which run on the global thread pool while the page waits
-// behind a waiting box, polling every 200 ms. Those waits keep events
+// Everything runs on the GUI thread except the drive enumeration, the
+// folder listing and the runs of adb, which run on the global thread pool
+// while the page waits behind a waiting box (polling every 200 ms, or in the
+// adb link's nested loop). Those waits keep events
 // flowing, so a device event, the refresh button or a page switch can reach
 // the page while one of its operations waits: a scan asked for then runs
 // once afterwards, a relisting of changed folders too, and any other request
@@ -43,6 +44,12 @@ class ImageSys : public QWidget
 {
     Q_OBJECT
 public:
+    // Rescans the page makes by itself when the adb-linked camera closes the
+    // link, before the user asks again (the refresh button, a device event)
+    // or a listing of the camera succeeds. A failure is said once, when no
+    // rescan follows it.
+    static constexpr int MaxAutoRescans = 2;
+
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
 
@@ -155,6 +162,9 @@ private:
     // WaitingBox::sleep, marking the page as waiting meanwhile.
     void pageSleep(unsigned int ms);
     void runFollowUps();
+    // The adb camera's thumbnail page has arrived or failed: tiles, or one
+    // message saying what failed unless a rescan follows anyway.
+    void takeAdbPage();
 
     Ui::ImageSys *ui = nullptr;
     QButtonGroup *pcGroup = nullptr;
@@ -191,5 +201,8 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    int m_autoRescans = 0;
+    bool m_scanAsked = false;    // the running scan was asked for by the user
+    QString m_adbFailureShown;   // the adb failure last reported, until adb works again
     QSet<QString> m_pendingDirs;
 };

@@ -49,6 +49,15 @@ public:
     // Drops what is still queued; a file half written is removed.
     virtual void cancelDownload() {}
 
+    // Why the last call failed, in words for the user; empty when it did not
+    // fail or there is nothing to add to the page's own message (adb missing,
+    // adb not answering, the camera silent or breaking the protocol, the
+    // link lost while a request waited).
+    virtual QString lastError() const { return QString(); }
+    // Whether adb could be found at all when it was last run (a system
+    // without adb has no adb-linked camera to speak of).
+    virtual bool adbFound() const { return true; }
+
     // The link a page makes for itself: what the installed factory makes, or
     // a NullPellamLink when none is installed. The program installs the real
     // adb link at start-up; tests and tools that install nothing never run

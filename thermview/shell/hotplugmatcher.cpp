@@ -122,9 +122,32 @@ HotplugMatcher::Outcome HotplugMatcher::deviceEvent(const QString &path, bool ar
     return outcome;
 }
 
+void HotplugMatcher::setVolumesOnly(bool on, std::function<QString(const QString &)> cameraVolume)
+{
+    m_volumesOnly = on;
+    m_cameraVolume = std::move(cameraVolume);
+    m_cameraRoots.clear();
+}
+
 HotplugMatcher::Outcome HotplugMatcher::handle(const HotplugEvent &event)
 {
     Outcome outcome;
+    if (m_volumesOnly && !event.mediaOrNetwork && !event.volumeRoot.isEmpty()) {
+        if (event.kind == HotplugEvent::VolumeArrival) {
+            const QString model = m_cameraVolume ? m_cameraVolume(event.volumeRoot) : QString();
+            if (!model.isEmpty()) {
+                m_cameraRoots.append(event.volumeRoot);
+                outcome.connectFlag = DiskMounted;
+                outcome.devName = model;
+            }
+            return outcome;
+        }
+        if (event.kind == HotplugEvent::VolumeRemoval) {
+            if (m_cameraRoots.removeAll(event.volumeRoot) > 0)
+                outcome.connectFlag = DiskRemoved;
+            return outcome;
+        }
+    }
     switch (event.kind) {
     case HotplugEvent::DeviceArrival:
         return deviceEvent(event.devicePath, true);

@@ -75,6 +75,13 @@ public:
     // Volumes the system reports as mounted, valid and ready, by root folder.
     void setMountedVolumes(std::function<QStringList()> mountedVolumes);
 
+    // Where no device events come (no udev), a camera drive is recognised by
+    // its volume alone: cameraVolume names the model of the camera drive
+    // mounted at a root ("" for any other volume). A camera volume's
+    // arrival then raises the disk-mounted event and its removal (only of a
+    // volume announced so) the disk-removed event.
+    void setVolumesOnly(bool on, std::function<QString(const QString &root)> cameraVolume = {});
+
     Outcome handle(const HotplugEvent &event);
 
     QString rememberedModelName() const { return m_remembered; }
@@ -92,6 +99,9 @@ private:
     QString m_remembered;
     std::function<bool()> m_canConnect;
     std::function<QStringList()> m_mountedVolumes;
+    bool m_volumesOnly = false;
+    std::function<QString(const QString &)> m_cameraVolume;
+    QStringList m_cameraRoots; // camera volumes announced in volumes-only mode
 };
 
 // Drops an event that comes less than 2000 ms after the previous one; every

@@ -9,6 +9,7 @@
 #include "udevhotplugsource.h"
 
 #include "atomicfilewriter.h"
+#include "driveenumerator.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -89,7 +90,11 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     m_matcher->setCanConnect([livePage] { return livePage->canConnectDevice(); });
     m_hotplugSource = new UdevHotplugSource(this);
     connect(m_hotplugSource, &UdevHotplugSource::hotplugEvent, this, &KivDudavez::handleHotplugEvent);
-    m_hotplugSource->start();
+    // Without udev there are no device events to name a camera before its
+    // drive is mounted: the mount table alone then tells, through the drive
+    // scan's own recognition of camera drives.
+    if (!m_hotplugSource->start())
+        m_matcher->setVolumesOnly(true, &KivDudavez::cameraVolumeModel);
 
     static QElapsedTimer monotonic;
     if (!monotonic.isValid())
@@ -279,6 +284,22 @@ void KivDudavez::mainDelImgAnalysis(QString filePath)
 {
     ui->mainTabWidget->selectTabwidget(2);
     ui->analysisWidget->delImgAnalysis(filePath);
+}
+
+QString KivDudavez::cameraVolumeModel(const QString &root)
+{
+    const QString wanted = QDir::cleanPath(root);
+    const QMap<QString, QString> drives = DriveEnumerator::current()->enumUsbDisks();
+    for (auto it = drives.constBegin(); it != drives.constEnd(); ++it) {
+        if (QDir::cleanPath(it.key()) != wanted)
+            continue;
+        const int type = CU::getKivdevTypeFormUsb(it.value());
+        if (type == -1)
+            return QString();
+        const QString name = CU::getKivdevName(type);
+        return name.isEmpty() ? it.value() : name;
+    }
+    return QString();
 }
 
 void KivDudavez::handleHotplugEvent(const HotplugEvent &event)

@@ -61,6 +61,8 @@ public:
     // Feeds one normalised device notification to the hot-plug rules; the
     // platform source calls it, and so can tests.
     void handleHotplugEvent(const HotplugEvent &event);
+    // The model of the camera drive mounted at root, "" for any other volume.
+    static QString cameraVolumeModel(const QString &root);
 
 signals:
     void USBStrongDiskSingnal(qint8 connectFlag, QString devName);

@@ -10,6 +10,8 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <libudev.h>
 #include <unistd.h>
@@ -47,7 +49,7 @@ public:
         // Without a running udev daemon (a container) the monitor would open
         // but never report anything.
         if (!QFileInfo::exists(QStringLiteral("/run/udev/control"))) {
-            qWarning() << "Device hot-plug is not available: no udev on this system.";
+            qWarning() << "Device hot-plug is not available: no udev on this system; only mounted drives are watched.";
             return false;
         }
         m_udev = udev_new();
@@ -153,12 +155,13 @@ QString UdevHotplugSource::normalisedDevicePath(const QString &subsystem, const 
 bool UdevHotplugSource::start()
 {
     if (m_active)
-        return true;
-    if (!m_platform->openMonitor())
-        return false;
+        return m_monitorOpen;
     m_active = true;
-    m_notifier = new QSocketNotifier(m_platform->monitorFd(), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &UdevHotplugSource::readMonitor);
+    m_monitorOpen = m_platform->openMonitor();
+    if (m_monitorOpen) {
+        m_notifier = new QSocketNotifier(m_platform->monitorFd(), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &UdevHotplugSource::readMonitor);
+    }
 
     // The kernel flags the mount table as changed (POLLPRI) when a file
     // system is mounted or unmounted; a slow timer covers systems that don't.
@@ -172,10 +175,12 @@ bool UdevHotplugSource::start()
         connect(m_mountNotifier, &QSocketNotifier::activated, this, &UdevHotplugSource::rescanVolumes);
     }
     m_volumeTimer = new QTimer(this);
-    m_volumeTimer->setInterval(KitClock::scaled(VolumeCheckMs));
+    // Never a spinning timer, however the clock is scaled (tests run with
+    // every wait shrunk to nothing).
+    m_volumeTimer->setInterval(std::max(KitClock::scaled(VolumeCheckMs), MinVolumeCheckMs));
     connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
     m_volumeTimer->start();
-    return true;
+    return m_monitorOpen;
 }
 
 void UdevHotplugSource::stop()
@@ -190,8 +195,9 @@ void UdevHotplugSource::stop()
         ::close(m_mountFd);
         m_mountFd = -1;
     }
-    if (m_active)
+    if (m_monitorOpen)
         m_platform->closeMonitor();
+    m_monitorOpen = false;
     m_active = false;
     m_volumes.clear();
 }
@@ -199,7 +205,7 @@ void UdevHotplugSource::stop()
 void UdevHotplugSource::readMonitor()
 {
     HotplugPlatform::DeviceReport report;
-    if (!m_active || !m_platform->receive(&report))
+    if (!m_monitorOpen || !m_platform->receive(&report))
         return;
     const QString path = normalisedDevicePath(report.subsystem, report.devtype, report.properties);
     if (path.isEmpty() || (report.action != QLatin1String("add") && report.action != QLatin1String("remove")))

@@ -50,6 +50,7 @@ class UdevHotplugSource : public QObject
     Q_OBJECT
 public:
     static constexpr int VolumeCheckMs = 2000;   // the periodic mount-table check (kit clock)
+    static constexpr int MinVolumeCheckMs = 50;  // its floor when the clock is scaled down
 
     explicit UdevHotplugSource(QObject *parent = nullptr);
     ~UdevHotplugSource() override;
@@ -57,12 +58,14 @@ public:
     // Replaces the system (tests); only while stopped.
     void setPlatform(std::unique_ptr<HotplugPlatform> platform);
 
-    // Opens the udev monitor and starts watching the mount table. Returns
-    // false, after saying once why, where udev is not available (such as in a
-    // container); the program then runs without hot-plug.
+    // Starts watching the mount table and opens the udev monitor. Returns
+    // whether the monitor opened: where udev is not available (such as in a
+    // container) it says once why and reports volumes only, so a drive
+    // mounted later is still seen.
     bool start();
     void stop();
     bool isActive() const { return m_active; }
+    bool hasDeviceMonitor() const { return m_monitorOpen; }
 
     // Roots of the mounted, valid and ready block-device volumes.
     static QStringList mountedVolumeRoots();
@@ -82,6 +85,7 @@ private:
 
     std::unique_ptr<HotplugPlatform> m_platform;
     bool m_active = false;
+    bool m_monitorOpen = false;
     QSocketNotifier *m_notifier = nullptr;
     QSocketNotifier *m_mountNotifier = nullptr;
     int m_mountFd = -1;
