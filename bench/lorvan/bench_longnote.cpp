@@ -79,6 +79,8 @@ BENCHMARK(BM_SameNoteInLines)->Unit(benchmark::kMillisecond)->Repetitions(9)->Re
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the reader says in the log that it cut the note, once per round
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
     // the measured code and the baseline alternate round by round
     std::vector<char *> args(argv, argv + argc);

@@ -491,7 +491,9 @@ int ReportWriter::writeWord(const QString &path, const ReportData &data, const R
         WordExportUtil::endTable(app.get());
     }
 
-    if (!WordExportUtil::SaveWordObject(document, path))
+    // written whole beside the target, like every file the user owns
+    const QByteArray bytes = document->toDocx();
+    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes))
         return -1;
     return 1;
 }
