@@ -10,10 +10,10 @@
 
 class QIODevice;
 
-// Writes a file the user owns: everything goes to a temporary file beside
-// the target, and only commit() renames it over the target once it is
-// whole. Until then, and after any failure, the target stays byte for byte
-// as it was. Not committing (destruction, cancel()) discards the new copy.
+// Writes a file the user owns: all goes to a new copy beside the target (with the target's permissions; a link's
+// file is the one replaced), renamed over the target by commit() once whole. Until then, and after any failure,
+// the target stays byte for byte as it was; a target that is no regular file or not writable is refused.
+// Not committing (destruction, cancel()) discards the new copy.
 class CAMERAFORMAT_EXPORT AtomicFileWriter
 {
 public:
