@@ -1,6 +1,7 @@
 #include "lorvaninforecord.h"
 
 #include "lorvanfile.h"
+#include "storedvieworientation.h"
 
 #include <commimginfojson.h>
 #include <kivimagemodeljson.h>
@@ -35,7 +36,10 @@ void LorvanInfoRecord::applyJson(const CommImgInfoJson &json)
     seekMin = iso.seekMin();
     diffInfos = json.diffInfos();
     tempInfos = json.tempInfos();
-    viewTransform = json.viewTransform().transform();
+    // only a turn or mirror, as every camera file keeps it (no offset)
+    const QTransform &stored = json.viewTransform().transform();
+    viewTransform = StoredViewOrientation::accept(stored.m11(), stored.m12(), stored.m21(), stored.m22(),
+                                                  "Lorvan file");
     note = json.note();
     qrCode = json.qrcode();
     // a record without a frame keeps the default one, so the frame can be shown

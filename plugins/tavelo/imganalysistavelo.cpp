@@ -1139,14 +1139,15 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
     QWidget *cover = overlayParent() ? overlayParent() : window();
     const QString source = filePath;
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
-        // the copy is written whole beside the target and only then replaces it
-        auto copy = [source, path]() -> QString {
-            QFile in(source);
-            if (!in.open(QIODevice::ReadOnly))
-                return CameraFileError::cannotOpen();
-            AtomicFileWriter out(path);
-            if (!out.open() || !out.copyFrom(in, in.size()) || !out.commit())
-                return CameraFileError::cannotWrite();
+        // The opened video with its new trailer is written whole beside the
+        // target, and it and its note replace the target and the target's
+        // note together.
+        const AnalysisFileInfo texts = fileInfo;
+        auto copy = [source, path, texts]() -> QString {
+            QString error;
+            if (!TaveloFileWriter::rewriteVideoTrailer(source, path, texts.notes, texts.qrCode, texts.voicePath,
+                                                       &error))
+                return error.isEmpty() ? CameraFileError::cannotWrite() : error;
             return QString();
         };
         EWaitingBox box(cover);
@@ -1160,6 +1161,7 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
             DialogProvider::critical(cover, tr("分析"), error);
             return false;
         }
+        return true;
     }
 
     QString error;

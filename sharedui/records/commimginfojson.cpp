@@ -1,5 +1,7 @@
 #include "commimginfojson.h"
 
+#include "readtextcap.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -88,10 +90,10 @@ void CommImgInfoJson::read(const QJsonObject &json)
 
     const QJsonValue note = json.value(QLatin1String("note"));
     if (note.isString())
-        m_note = note.toString();
+        m_note = ReadTextCap::cap(note.toString(), "note");
     const QJsonValue qrcode = json.value(QLatin1String("qrCode"));
     if (qrcode.isString())
-        m_qrcode = qrcode.toString();
+        m_qrcode = ReadTextCap::cap(qrcode.toString(), "QR text");
 
     const QJsonValue viewTransform = json.value(QLatin1String("viewTransform"));
     if (viewTransform.isObject())

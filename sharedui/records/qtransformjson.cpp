@@ -1,5 +1,7 @@
 #include "qtransformjson.h"
 
+#include <cmath>
+
 namespace {
 
 float component(const QJsonObject &json, const char *key, float identity)
@@ -25,11 +27,19 @@ void QTransformJson::setTransform(const QTransform &transform)
     m_transform = transform;
 }
 
-void QTransformJson::read(const QJsonObject &json)
+bool QTransformJson::read(const QJsonObject &json)
 {
-    m_transform = QTransform(component(json, "m11", 1.0f), component(json, "m12", 0.0f),
-                             component(json, "m21", 0.0f), component(json, "m22", 1.0f),
-                             component(json, "dx", 0.0f), component(json, "dy", 0.0f));
+    const float m[6] = {component(json, "m11", 1.0f), component(json, "m12", 0.0f),
+                        component(json, "m21", 0.0f), component(json, "m22", 1.0f),
+                        component(json, "dx", 0.0f),  component(json, "dy", 0.0f)};
+    for (const float v : m) {
+        if (!std::isfinite(v)) {
+            m_transform = QTransform();
+            return false;
+        }
+    }
+    m_transform = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    return true;
 }
 
 void QTransformJson::write(QJsonObject &json) const

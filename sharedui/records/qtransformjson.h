@@ -17,8 +17,10 @@ public:
 
     // Always rebuilds the whole transform: each component is taken when it is
     // a number and is otherwise its identity value; every component passes
-    // through single precision. The projective part stays (0, 0, 1).
-    void read(const QJsonObject &json);
+    // through single precision. The projective part stays (0, 0, 1). A
+    // component that is no finite single-precision number makes the whole
+    // transform the identity, and read() false.
+    bool read(const QJsonObject &json);
     void write(QJsonObject &json) const;
 
 private:

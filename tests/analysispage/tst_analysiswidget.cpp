@@ -39,6 +39,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 kShotMs = Q_INT64_C(1600000000000);   // 2020/09/13 12:26:40 UTC
@@ -227,6 +230,9 @@ private slots:
     void unusableFilesAreRefusedWithAMessage_data();
     void unusableFilesAreRefusedWithAMessage();
     void failedLoadLeavesNoTrace();
+    void hostileFilesAreRefusedWithTheReason_data();
+    void hostileFilesAreRefusedWithTheReason();
+    void hugePictureHeaderIsNotDecodedForTheTile();
     void removalKeepsTheNeighboursVoiceNote();
     void removingTheCurrentTilePicksItsNeighbour();
     void removingFromAnEmptyListDoesNothing();
@@ -532,6 +538,74 @@ void TestAnalysisWidget::unusableFilesAreRefusedWithAMessage()
     QCOMPARE(m_made.size(), 3);
     QCOMPARE(page->currentObjectIndex(), 2);
     QCOMPARE(folders.count(), 0);
+}
+
+void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FIFO named like a photo") << "IMG_9.jpg" << true << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a picture") << "IR_9.bmp" << true << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a video") << "REC_9.avi" << true << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow(".bmp naming another model") << "IR_1.bmp" << false << QByteArray("KivVestro")
+                                               << CameraFileError::damaged();
+}
+
+void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fifo);
+    QFETCH(QByteArray, model);
+    QFETCH(QString, message);
+    auto page = makePage();
+    const QString path = m_files + QLatin1Char('/') + name;
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        writeCamera(name, model);
+    // opening a FIFO blocks until a writer comes: a page that tries it
+    // never returns, and the alarm ends the test
+    ::alarm(60);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    page->addImgItem(path);
+    ::alarm(0);
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Warning);
+    QCOMPARE(m_dialogs->questions().at(0).text, message);
+    QCOMPARE(page->objectCount(), 0);
+    QCOMPARE(m_made.size(), 0);
+    QFile::remove(path);
+}
+
+// A display picture whose header claims 30000 x 30000 pixels would take
+// gigabytes to decode: the tile never decodes more than it shows.
+void TestAnalysisWidget::hugePictureHeaderIsNotDecodedForTheTile()
+{
+    auto page = makePage();
+    QByteArray picture = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1), 80);
+    const int sof = picture.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(sof > 0);
+    for (const int at : {sof + 5, sof + 7}) {
+        picture[at] = char(30000 >> 8);
+        picture[at + 1] = char(30000 & 0xFF);
+    }
+    const QString huge = writeCamera(QStringLiteral("IMG_H.jpg"), "KivVestro", false, picture);
+    const QString plain = writeCamera(QStringLiteral("IMG_P.jpg"), "KivVestro");
+    page->addImgItem(huge);
+    page->addImgItem(plain);
+    QCOMPARE(page->objectCount(), 2);
+    auto *list = child<AnalysisListWidget>(page.get(), "analyObjListWidget");
+    for (int row = 0; row < 2; ++row) {
+        const QIcon icon = list->item(row)->icon;
+        QVERIFY(!icon.isNull());
+        for (const QSize &size : icon.availableSizes())
+            QVERIFY2(size.width() <= 320 && size.height() <= 280,
+                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
+    // the ordinary picture is shown as it is
+    QCOMPARE(list->item(1)->icon.pixmap(QSize(154, 134)).size(), QSize(64, 48));
 }
 
 void TestAnalysisWidget::failedLoadLeavesNoTrace()

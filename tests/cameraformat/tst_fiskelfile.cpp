@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "storedtransformrows.h"
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -35,6 +37,8 @@ private slots:
     void videoTrailerIsRead();
     void videoRewriteInPlaceAndToACopy();
     void videoRewriteRefusesShortFiles();
+    void storedTransformFollowsTheRule_data();
+    void storedTransformFollowsTheRule();
 };
 
 void TstFiskelFile::readsEveryField_data()
@@ -185,6 +189,24 @@ void TstFiskelFile::videoRewriteRefusesShortFiles()
     QVERIFY(!FiskelVideoTrailer::rewrite(path, path, QStringLiteral("x"), QString(), &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(readAll(path) == shortFile);
+}
+
+void TstFiskelFile::storedTransformFollowsTheRule_data()
+{
+    addStoredTransformRows();
+}
+
+void TstFiskelFile::storedTransformFollowsTheRule()
+{
+    QFETCH(QVector<float>, stored);
+    QFETCH(QTransform, expected);
+    CameraFileBuilder::FileRecipe fixture = FiskelFileBuilder::samplePhoto(9);
+    for (int i = 0; i < 6; ++i)
+        fixture.trailer.transform[i] = stored[i];
+    FiskelFile f;
+    QString error;
+    QVERIFY2(FiskelFile::decode(CameraFileBuilder::file(fixture), &f, &error), qPrintable(error));
+    QCOMPARE(f.viewTransform(), expected);
 }
 
 QTEST_GUILESS_MAIN(TstFiskelFile)

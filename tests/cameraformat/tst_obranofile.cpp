@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "storedtransformrows.h"
+
 #include <cstring>
 
 namespace {
@@ -29,6 +31,8 @@ private slots:
     void damagedEmissivityBecomesDefault();
     void refusesShortAndForeignFiles();
     void writerRewritesTheFileByteForByte();
+    void storedTransformFollowsTheRule_data();
+    void storedTransformFollowsTheRule();
 
 private:
     ObranoFileBuilder::Recipe m_recipe;
@@ -125,6 +129,24 @@ void TstObranoFile::writerRewritesTheFileByteForByte()
         if (written[i] != want[i])
             QFAIL(qPrintable(QStringLiteral("first difference at E-%1").arg(want.size() - i)));
     }
+}
+
+void TstObranoFile::storedTransformFollowsTheRule_data()
+{
+    addStoredTransformRows();
+}
+
+void TstObranoFile::storedTransformFollowsTheRule()
+{
+    QFETCH(QVector<float>, stored);
+    QFETCH(QTransform, expected);
+    ObranoFileBuilder::Recipe recipe = m_recipe;
+    for (int i = 0; i < 6; ++i)
+        recipe.transform[i] = stored[i];
+    ObranoFile f;
+    QString error;
+    QVERIFY2(ObranoFile::decode(ObranoFileBuilder::file(recipe), &f, &error), qPrintable(error));
+    QCOMPARE(f.viewTransform(), expected);
 }
 
 QTEST_GUILESS_MAIN(TstObranoFile)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "storedtransformrows.h"
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -35,6 +37,8 @@ private slots:
     void refusesShortAndForeignFiles();
     void writerRewritesTheFileByteForByte();
     void failedWriteLeavesTheFile();
+    void storedTransformFollowsTheRule_data();
+    void storedTransformFollowsTheRule();
 };
 
 void TstRessikFile::readsEveryField_data()
@@ -200,6 +204,24 @@ void TstRessikFile::failedWriteLeavesTheFile()
     QVERIFY(!error.isEmpty());
     QVERIFY(readAll(path) == original);
     QVERIFY(!RessikFile::write(dir.filePath("missing/IR.jpg"), RessikFile(), QByteArray()));
+}
+
+void TstRessikFile::storedTransformFollowsTheRule_data()
+{
+    addStoredTransformRows();
+}
+
+void TstRessikFile::storedTransformFollowsTheRule()
+{
+    QFETCH(QVector<float>, stored);
+    QFETCH(QTransform, expected);
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+    for (int i = 0; i < 6; ++i)
+        recipe.transform[i] = stored[i];
+    RessikFile f;
+    QString error;
+    QVERIFY2(RessikFile::decode(RessikFileBuilder::file(recipe), &f, &error), qPrintable(error));
+    QCOMPARE(f.viewTransform(), expected);
 }
 
 QTEST_GUILESS_MAIN(TstRessikFile)

@@ -23,6 +23,9 @@ private slots:
     void imageModeByte();
     void extremesComeFromTheFrame();
     void writtenStateReadsBack();
+    void storedTransformFollowsTheRule_data();
+    void storedTransformFollowsTheRule();
+    void longTextsAreCutOnReading();
 };
 
 namespace {
@@ -207,6 +210,53 @@ void TestLorvanRecord::writtenStateReadsBack()
     QCOMPARE(b.diffInfos.at(0).getDiffNameA(), QStringLiteral("R2"));
     // the extremes are those of the frame again
     QCOMPARE(b.getMaxTemp(), 80.0f);
+}
+
+void TestLorvanRecord::storedTransformFollowsTheRule_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QTransform>("expected");
+    QTest::newRow("quarter turn") << QByteArray(R"({"m11":0,"m12":1,"m21":-1,"m22":0,"dx":0,"dy":0})")
+                                  << QTransform(0, 1, -1, 0, 0, 0);
+    QTest::newRow("huge offset dropped") << QByteArray(R"({"m11":-1,"m12":0,"m21":0,"m22":1,"dx":1e30,"dy":-1e30})")
+                                         << QTransform(-1, 0, 0, 1, 0, 0);
+    QTest::newRow("small offset dropped") << QByteArray(R"({"m11":1,"m12":0,"m21":0,"m22":-1,"dx":5,"dy":7})")
+                                          << QTransform(1, 0, 0, -1, 0, 0);
+    QTest::newRow("entry beyond one") << QByteArray(R"({"m11":1,"m12":1e30,"m21":0,"m22":1})") << QTransform();
+    QTest::newRow("beyond single precision") << QByteArray(R"({"m11":0,"m12":1,"m21":-1,"m22":0,"dx":1e300})")
+                                             << QTransform();
+    QTest::newRow("zoom, not a turn") << QByteArray(R"({"m11":2,"m12":0,"m21":0,"m22":2})") << QTransform();
+}
+
+void TestLorvanRecord::storedTransformFollowsTheRule()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QTransform, expected);
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.json = R"({"note":"n","viewTransform":)" + stored + "}";
+    const LorvanInfoRecord r = recordOf(recipe);
+    QCOMPARE(r.note, QStringLiteral("n"));
+    QCOMPARE(r.viewTransform, expected);
+}
+
+// A note or QR text of a million characters on one line froze every view
+// that laid it out; reading keeps the first 10,000 and says so.
+void TestLorvanRecord::longTextsAreCutOnReading()
+{
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    const QByteArray note(1000000, 'n');
+    const QByteArray qr = QByteArray(9999, 'q') + "\xF0\x9F\x98\x80" + QByteArray(50, 'q'); // a pair across the cut
+    recipe.json = R"({"note":")" + note + R"(","qrCode":")" + qr + R"("})";
+    QTest::ignoreMessage(QtWarningMsg, "note of 1000000 characters cut to its first 10000 characters");
+    QTest::ignoreMessage(QtWarningMsg, "QR text of 10051 characters cut to its first 9999 characters");
+    const LorvanInfoRecord r = recordOf(recipe);
+    QCOMPARE(r.note.size(), 10000);
+    QCOMPARE(r.note, QString(10000, QLatin1Char('n')));
+    QCOMPARE(r.qrCode, QString(9999, QLatin1Char('q')));
+
+    // a text of exactly the limit is kept whole
+    recipe.json = R"({"note":")" + QByteArray(10000, 'n') + R"("})";
+    QCOMPARE(recordOf(recipe).note.size(), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestLorvanRecord)

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 SImgInfo record(const QString &path, const QString &hhmm, float maxT = 30.0f)
@@ -51,6 +54,7 @@ private slots:
     void analysisReadKeepsWhatIsMissing();
     void analysisFileRefusesNonJson();
     void analysisSavePathIsThePathUsed();
+    void analysisFileLimits();
 };
 
 void TestMImgManager::vocabulary()
@@ -266,6 +270,28 @@ void TestMImgManager::analysisSavePathIsThePathUsed()
     QVERIFY(!message.isEmpty());
     QCOMPARE(opened.fileName(), QString("moved.json"));
     QCOMPARE(opened.filePath(), moved);
+}
+
+// A note of a million characters on one line is cut on reading (the page
+// would freeze laying it out); a FIFO named like an analysis file is refused
+// without being opened (open() would wait for a writer for ever).
+void TestMImgManager::analysisFileLimits()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/long.json";
+    QVERIFY(writeFile(path, R"({"note":")" + QByteArray(1000000, 'n') + R"(","sortType":0,"filePaths":[]})"));
+    MImgAnalysisData data;
+    QTest::ignoreMessage(QtWarningMsg, "note of 1000000 characters cut to its first 10000 characters");
+    QVERIFY(data.openFile(path));
+    QCOMPARE(data.note(), QString(10000, QLatin1Char('n')));
+
+    const QString fifo = dir.path() + "/fifo.json";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString message;
+    ::alarm(60);
+    QVERIFY(!data.openFile(fifo, &message));
+    ::alarm(0);
+    QVERIFY(!message.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMImgManager)

@@ -17,6 +17,7 @@
 #include "multiimage/mimgmanager.h"
 #include "multiimage/mimgsortbutton.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <dororbutton.h>
 #include <kitclock.h>
@@ -38,6 +39,9 @@
 #include <QtCharts/QValueAxis>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Kind = ScriptedDialogProvider::Kind;
 
 class TestMImgAnalysisWidget : public QObject
@@ -55,6 +59,9 @@ private slots:
     void skippedFiles_data();
     void skippedFiles();
     void damagedFileIsNamedAndTheRestLoads();
+    void refusedFilesAreNamed_data();
+    void refusedFilesAreNamed();
+    void onePathSpeltManyWaysIsOneImage();
     void tableRowsHoldTheFilesValues();
     void statisticsOfUnmeasuredTargetsAreEmpty();
     void sortingFollowsTheChosenOrder();
@@ -210,8 +217,6 @@ void TestMImgAnalysisWidget::skippedFiles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("loads");
-    MimgFixture tavelo;
-    tavelo.devType = 4;
     MimgFixture fiskel;
     fiskel.devType = 10;
     QTest::newRow("unknown device text") << "unknown.jpg" << QByteArray(5000, 'x') << false;
@@ -219,7 +224,6 @@ void TestMImgAnalysisWidget::skippedFiles_data()
     QTest::newRow("foreign suffix") << "photo.png" << fiskel.bytes() << false;
     QTest::newRow("upper-case suffix") << "PHOTO.JPG" << fiskel.bytes() << true;
     QTest::newRow("device text one byte further, E-73") << "e73.jpg" << fiskel.bytes() << true;
-    QTest::newRow("a bmp is probed at E-72 only") << "tavelo.bmp" << tavelo.bytes() << true;
     QTest::newRow("a fiskel bmp is not probed at E-73") << "fiskel.bmp" << fiskel.bytes() << false;
 }
 
@@ -257,6 +261,73 @@ void TestMImgAnalysisWidget::damagedFileIsNamedAndTheRestLoads()
     QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
     QVERIFY(m_dialogs->questions().at(1).text.contains(path(QStringLiteral("short.jpg"))));
     QCOMPARE(page.form()->imgTableWidget->model()->rowCount(), 2);
+}
+
+void TestMImgAnalysisWidget::refusedFilesAreNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: a FIFO
+    QTest::addColumn<QString>("message");
+    MimgFixture tavelo;
+    tavelo.devType = 4;
+    QTest::newRow(".bmp naming a model that writes no .bmp") << "tavelo.bmp" << tavelo.bytes()
+                                                             << CameraFileError::damaged();
+    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::cannotOpen();
+}
+
+void TestMImgAnalysisWidget::refusedFilesAreNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QStringList good = writePhotos(1, QStringLiteral("ref"));
+    if (bytes.isNull())
+        QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    else
+        QVERIFY(writeBytes(path(name), bytes));
+    MImgAnalysisWidget page;
+    // opening a FIFO blocks until a writer comes: a page that tries it
+    // never returns, and the alarm ends the test
+    ::alarm(60);
+    addFiles(page, {path(name), good.at(0)});
+    ::alarm(0);
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    QVERIFY(gMImgManager.containsImg(good.at(0)));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
+    QVERIFY2(m_dialogs->questions().at(1).text.contains(path(name) + QStringLiteral(": ") + message),
+             qPrintable(m_dialogs->questions().at(1).text));
+    QFile::remove(path(name));
+}
+
+void TestMImgAnalysisWidget::onePathSpeltManyWaysIsOneImage()
+{
+    const QStringList good = writePhotos(2, QStringLiteral("spelt"));
+    const QString name = QFileInfo(good.at(0)).fileName();
+    // 4,096 spellings of the first photo's path: "./" and "//" in every mix
+    QStringList chosen;
+    for (int mix = 0; mix < 4096; ++mix) {
+        QString spelt = m_dir.path();
+        for (int bit = 0; bit < 12; ++bit)
+            spelt += (mix >> bit) & 1 ? QStringLiteral("/.") : QStringLiteral("/");
+        chosen.append(spelt + QLatin1Char('/') + name);
+    }
+    chosen.append(good.at(1));
+    MImgAnalysisWidget page;
+    m_dialogs->answerFiles(chosen);
+    m_dialogs->answerButton(QMessageBox::Ok); // more files than room: go on
+    page.form()->addImgButton->click();
+    QCOMPARE(gMImgManager.imgCount(), 2);
+    QCOMPARE(listPaths(page).size(), 2);
+    QVERIFY(gMImgManager.containsImg(good.at(0)));
+    QVERIFY(gMImgManager.containsImg(good.at(1)));
+
+    // and spelt differently again later, it is still the one image
+    m_dialogs->clear();
+    m_dialogs->answerFiles({m_dir.path() + QStringLiteral("/./") + name});
+    page.form()->addImgButton->click();
+    QCOMPARE(gMImgManager.imgCount(), 2);
 }
 
 void TestMImgAnalysisWidget::tableRowsHoldTheFilesValues()

@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,11 @@ private slots:
     void copyFromShortSourceFails();
     void nextSaveRemovesStaleCopies();
     void folderSweepRemovesOnlyStaleCopies();
+    void lookAlikeUserFilesSurvive_data();
+    void lookAlikeUserFilesSurvive();
+    void newCopyHasItsOwnName();
+    void keepsLinkAndPermissions();
+    void longNameGetsAShortenedCopyName();
 };
 
 void TstAtomicFileWriter::writesNewFile()
@@ -160,33 +167,128 @@ void TstAtomicFileWriter::nextSaveRemovesStaleCopies()
     const QString target = dir.filePath("IMG_0001.jpg");
     writePlain(target, "old");
     // what a save killed while its new copy had a name beside the target
-    // (throughout, or between linking an unnamed file and renaming it)
     // leaves on disk
-    leaveCopy(dir.filePath("IMG_0001.jpg.a1B2c3"), 3600);
-    leaveCopy(dir.filePath("IMG_0002.jpg.a1B2c3"), 3600); // another target's: not this save's business
-    leaveCopy(dir.filePath("IMG_0001.jpg.backup"), 3600);  // a user's word, not a copy name
-    leaveCopy(dir.filePath("IMG_0001.jpg.Zz9Yy8"), 0);     // may be a save in progress
+    leaveCopy(dir.filePath(".IMG_0001.jpg.kivtmp-a1b2c3d4"), 3600);
+    leaveCopy(dir.filePath(".IMG_0002.jpg.kivtmp-a1b2c3d4"), 3600); // another target's: not this save's business
+    leaveCopy(dir.filePath("IMG_0001.jpg.backup"), 3600);           // a user's file, not a copy name
+    leaveCopy(dir.filePath(".IMG_0001.jpg.kivtmp-zz9yy8xx"), 0);    // may be a save in progress
 
     QVERIFY(AtomicFileWriter::writeWhole(target, "new"));
     QCOMPARE(contents(target), QByteArray("new"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(left, (QStringList{"IMG_0001.jpg", "IMG_0001.jpg.Zz9Yy8", "IMG_0001.jpg.backup",
-                                "IMG_0002.jpg.a1B2c3"}));
+    QCOMPARE(left, (QStringList{".IMG_0001.jpg.kivtmp-zz9yy8xx", ".IMG_0002.jpg.kivtmp-a1b2c3d4", "IMG_0001.jpg",
+                                "IMG_0001.jpg.backup"}));
 }
 
 void TstAtomicFileWriter::folderSweepRemovesOnlyStaleCopies()
 {
     QTemporaryDir dir;
-    leaveCopy(dir.filePath("20240101120000.jpg.Ab12Cd"), 3600);
-    leaveCopy(dir.filePath("20240101120000mic.wav.x9y8z7"), 3600);
-    leaveCopy(dir.filePath("report.pdf.QWERTY"), 3600);
-    leaveCopy(dir.filePath("archive.tar.Ab12Cd"), 3600); // not a kind of file the suite writes
-    leaveCopy(dir.filePath("video.avi.Ab12Cd"), 0);      // fresh: a save may still be running
+    leaveCopy(dir.filePath(".20240101120000.jpg.kivtmp-ab12cd34"), 3600);
+    leaveCopy(dir.filePath(".20240101120000mic.wav.kivtmp-x9y8z7w6"), 3600);
+    leaveCopy(dir.filePath(".report.pdf.kivtmp-qwertyui"), 3600);
+    leaveCopy(dir.filePath(".video.avi.kivtmp-ab12cd34"), 0); // fresh: a save may still be running
     leaveCopy(dir.filePath("photo.jpg"), 3600);
+    // a folder and a link under a copy's name are not files a save made
+    QVERIFY(QDir(dir.path()).mkdir(".album.jpg.kivtmp-ab12cd34"));
+    QVERIFY(QFile::link(dir.filePath("photo.jpg"), dir.filePath(".photo.jpg.kivtmp-ab12cd34")));
     QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.path()), 3);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{"archive.tar.Ab12Cd", "photo.jpg", "video.avi.Ab12Cd"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                        QDir::Name),
+             (QStringList{".album.jpg.kivtmp-ab12cd34", ".photo.jpg.kivtmp-ab12cd34", ".video.avi.kivtmp-ab12cd34",
+                          "photo.jpg"}));
     QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.filePath("missing")), 0);
+}
+
+void TstAtomicFileWriter::lookAlikeUserFilesSurvive_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("photo") << QStringLiteral("IMG_0001.jpg");
+    QTest::newRow("report") << QStringLiteral("report.pdf");
+    QTest::newRow("upper-case suffix") << QStringLiteral("scan.JPG");
+}
+
+// Files a user may keep beside a saved one, named much as a temporary copy
+// of another program (or of an older writer) would be: none was made here,
+// so neither a save nor the folder sweep may touch them.
+void TstAtomicFileWriter::lookAlikeUserFilesSurvive()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QStringList userFiles = {
+        "IMG_0001.jpg.Backup", "IMG_0001.jpg.v2copy", "IMG_0001.jpg.a1B2c3", "IMG_0001.jpg.kivtmp",
+        "report.pdf.FINAL2",   "report.pdf.123456",   "scan.JPG.v2copy",     "scan.JPG.Ab12Cd",
+        ".scan.JPG.kivtmp-",   ".scan.JPG.kivtmp-AB12CD34", ".report.pdf.kivtmp-abc", "kivtmp-ab12cd34",
+        ".kivtmp-ab12cd34",    "IMG_0001.jpg.kivtmp-ab12cd34", ".IMG_0001.jpg.kivtmp-ab12cd34.jpg"};
+    for (const QString &name : userFiles)
+        leaveCopy(dir.filePath(name), 3600 * 24);
+    leaveCopy(dir.filePath(target), 3600 * 24);
+
+    QVERIFY(AtomicFileWriter::writeWhole(dir.filePath(target), "new"));
+    QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.path()), 0);
+
+    QStringList expected = userFiles;
+    expected << target;
+    expected.sort();
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, expected);
+    for (const QString &name : userFiles)
+        QCOMPARE(contents(dir.filePath(name)), QByteArray("half a photo"));
+}
+
+void TstAtomicFileWriter::newCopyHasItsOwnName()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("IMG_0001.jpg");
+    writePlain(target, "old");
+    AtomicFileWriter writer(target);
+    QVERIFY(writer.open());
+    QVERIFY(writer.write("new"));
+    QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(names.size(), 2);
+    const QString copy = names.first();
+    QVERIFY2(QRegularExpression("^\\.IMG_0001\\.jpg\\.kivtmp-[a-z0-9]{8}$").match(copy).hasMatch(), qPrintable(copy));
+    QVERIFY(AtomicFileWriter::isCopyName(copy, "IMG_0001.jpg"));
+    QVERIFY(!AtomicFileWriter::isCopyName(copy, "IMG_0002.jpg"));
+    QCOMPARE(contents(target), QByteArray("old"));
+    QVERIFY(writer.commit());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG_0001.jpg"});
+    QCOMPARE(contents(target), QByteArray("new"));
+}
+
+void TstAtomicFileWriter::keepsLinkAndPermissions()
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.jpg");
+    const QString link = dir.filePath("link.jpg");
+    writePlain(real, "old");
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(AtomicFileWriter::writeWhole(link, "new"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contents(real), QByteArray("new"));
+    const QFile::Permissions kept = QFile::permissions(real);
+    QCOMPARE(kept & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(kept & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther), QFile::Permissions());
+
+    // a file the user made read-only is not replaced
+    QVERIFY(QFile::setPermissions(real, QFile::ReadOwner));
+    QString error;
+    if (::geteuid() != 0) {
+        QVERIFY(!AtomicFileWriter::writeWhole(real, "newer", &error));
+        QCOMPARE(contents(real), QByteArray("new"));
+    }
+}
+
+void TstAtomicFileWriter::longNameGetsAShortenedCopyName()
+{
+    QTemporaryDir dir;
+    const QString name = QString(240, QChar(0x00e9)).left(120) + QStringLiteral(".jpg"); // 244 UTF-8 bytes
+    const QString target = dir.filePath(name);
+    writePlain(target, "old");
+    QVERIFY(AtomicFileWriter::writeWhole(target, "new"));
+    QCOMPARE(contents(target), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TstAtomicFileWriter)

@@ -370,9 +370,14 @@ void TestRecords::geometryRecords()
     QJsonObject json;
     transform.write(json);
     QCOMPARE(json, parseObject(R"({"m11": 1, "m12": 0, "m21": 0, "m22": 1, "dx": 5, "dy": 6})"));
-    transform.read(parseObject(R"({"m11": 0.1, "dy": 7})"));
+    QVERIFY(transform.read(parseObject(R"({"m11": 0.1, "dy": 7})")));
     QCOMPARE(transform.transform(), QTransform(double(0.1f), 0, 0, 1, 0, 7));
     QVERIFY(transform.transform().m11() != 0.1);
+    // a number beyond single precision is no transform: the identity
+    QVERIFY(!transform.read(parseObject(R"({"m11": 0, "m12": 1, "m21": -1, "m22": 0, "dx": 1e39})")));
+    QCOMPARE(transform.transform(), QTransform());
+    QVERIFY(!transform.read(parseObject(R"({"m11": -1e300})")));
+    QCOMPARE(transform.transform(), QTransform());
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -164,15 +164,23 @@ void TestShell::sweepRemovesStaleCopiesOfSaves()
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                                  QFileDevice::FileModificationTime));
     };
-    leave(dcim + "/IMG_0001.jpg.Ab12Cd", 3600);
-    leave(album.path() + "/20240101120000.avi.x9Y8z7", 3600);
+    leave(dcim + "/.IMG_0001.jpg.kivtmp-ab12cd34", 3600);
+    leave(album.path() + "/.20240101120000.avi.kivtmp-x9y8z7w6", 3600);
     leave(dcim + "/IMG_0001.jpg", 3600);
-    leave(dcim + "/IMG_0002.jpg.zz99AA", 0); // a save may still be running
+    leave(dcim + "/.IMG_0002.jpg.kivtmp-zz99aabb", 0); // a save may still be running
+    // the user's own files, however much they look like copies
+    const QStringList userFiles = {dcim + "/IMG_0001.jpg.Backup", dcim + "/IMG_0001.jpg.v2copy",
+                                   dcim + "/IMG_0001.jpg.Ab12Cd", album.path() + "/scan.JPG.v2copy",
+                                   album.path() + "/20240101120000.avi.x9Y8z7"};
+    for (const QString &path : userFiles)
+        leave(path, 3600);
     KivDudavez::sweepLeftovers();
-    QVERIFY(!QFile::exists(dcim + "/IMG_0001.jpg.Ab12Cd"));
-    QVERIFY(!QFile::exists(album.path() + "/20240101120000.avi.x9Y8z7"));
+    QVERIFY(!QFile::exists(dcim + "/.IMG_0001.jpg.kivtmp-ab12cd34"));
+    QVERIFY(!QFile::exists(album.path() + "/.20240101120000.avi.kivtmp-x9y8z7w6"));
     QVERIFY(QFile::exists(dcim + "/IMG_0001.jpg"));
-    QVERIFY(QFile::exists(dcim + "/IMG_0002.jpg.zz99AA"));
+    QVERIFY(QFile::exists(dcim + "/.IMG_0002.jpg.kivtmp-zz99aabb"));
+    for (const QString &path : userFiles)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
     CF::SRTE_folderPath(savedAlbum);
 }
 

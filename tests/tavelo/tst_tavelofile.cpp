@@ -232,6 +232,8 @@ private slots:
     void differencePairsFiltered();
     void photoSaveKilledAtAnyStep();
     void videoSaveAsReplacesTargetNote();
+    void saveAsOverNotedFileInterrupted_data();
+    void saveAsOverNotedFileInterrupted();
     void keptVisibleBytesWrittenUnchanged();
     void frameExtremesAsAScanInOrder_data();
     void frameExtremesAsAScanInOrder();
@@ -864,7 +866,9 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
 {
     // A save-as over a photo with its own note, with a new note, killed
     // before each commit in turn: the old photo never goes with a note that
-    // is not its own.
+    // is not its own (killed just after its note was moved aside, it stands
+    // alone; no order of two renames keeps the old pair whole and never
+    // shows the new photo beside the old note).
     for (int killAt = 0; killAt < 3; ++killAt) {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("IMG_0002.jpg"));
@@ -886,7 +890,7 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
         AtomicFileWriter::setCommitFilter(nullptr);
 
         const bool photoIsOld = readFile(target) == oldPhoto;
-        if (photoIsOld)
+        if (photoIsOld && QFileInfo::exists(targetNote))
             QCOMPARE(readFile(targetNote), QByteArray("RIFF-target's own"));
         if (killAt < 2)
             QVERIFY2(!ok || !photoIsOld, qPrintable(QString::number(killAt)));
@@ -933,6 +937,92 @@ void TstTaveloFile::videoSaveAsReplacesTargetNote()
                                                   dir.filePath(QStringLiteral("REC_1mic.wav"))));
     QCOMPARE(readFile(opened).right(4), CameraFileBuilder::be32(1));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("REC_1mic.wav"))), QByteArray("RIFF-opened"));
+}
+
+void TstTaveloFile::saveAsOverNotedFileInterrupted_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("photo, killed") << false << true;
+    QTest::newRow("photo, one step fails") << false << false;
+    QTest::newRow("video, killed") << true << true;
+    QTest::newRow("video, one step fails") << true << false;
+}
+
+// A save-as over a file that has its own voice note, with a new note,
+// interrupted at each renaming step in turn: killed there (that step and
+// every later one refused, as a dead process renames nothing more), or only
+// that step failing. Neither picture may ever stand beside the other's
+// note; a plain failure leaves the old pair as it was.
+void TstTaveloFile::saveAsOverNotedFileInterrupted()
+{
+    QFETCH(bool, video);
+    QFETCH(bool, killed);
+    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
+    for (int step = 0;; ++step) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("T2" + suffix);
+        const QString targetNote = dir.filePath(QStringLiteral("T2mic.wav"));
+        const QString newNote = dir.filePath(QStringLiteral("rec.wav"));
+        QByteArray oldFile;
+        QString source;
+        if (video) {
+            CameraFileBuilder::TrailerRecipe t;
+            t.model = modelName(3);
+            t.voiceFlag = 1;
+            oldFile = QByteArray(5000, 'o') + CameraFileBuilder::trailer(t);
+            source = dir.filePath(QStringLiteral("T1.avi"));
+            writeFile(source, QByteArray(7000, 'n') + CameraFileBuilder::trailer(t));
+        } else {
+            Recipe old = sampleRecipe(4);
+            old.trailer.voiceFlag = 1;
+            oldFile = CameraFileBuilder::file(old);
+        }
+        writeFile(target, oldFile);
+        writeFile(targetNote, "RIFF-old");
+        writeFile(newNote, "RIFF-new");
+
+        int calls = 0;
+        AtomicFileWriter::setCommitFilter([&](const QString &) {
+            const int at = calls++;
+            return killed ? at < step : at != step;
+        });
+        bool ok = false;
+        if (video) {
+            ok = TaveloFileWriter::rewriteVideoTrailer(source, target, QStringLiteral("n"), QString(), newNote);
+        } else {
+            TaveloSaveInput in = sampleInput(4, false);
+            in.fileInfo.voicePath = newNote;
+            in.fileInfo.notes = QStringLiteral("the new photo");
+            ok = TaveloFileWriter::write(target, in);
+        }
+        AtomicFileWriter::setCommitFilter(nullptr);
+
+        const QString where = QStringLiteral("interrupted at step %1").arg(step);
+        const QByteArray picture = readFile(target);
+        const bool noteThere = QFileInfo::exists(targetNote);
+        const QByteArray note = readFile(targetNote);
+        if (picture == oldFile) {
+            QVERIFY2(!ok, qPrintable(where));
+            QVERIFY2(!noteThere || note == "RIFF-old", qPrintable(where));
+            if (!killed)
+                QVERIFY2(note == "RIFF-old", qPrintable(where));
+        } else {
+            QVERIFY2(!noteThere || note == "RIFF-new", qPrintable(where));
+            if (!killed && ok)
+                QCOMPARE(picture.right(4), CameraFileBuilder::be32(noteThere ? 1 : 0));
+        }
+        if (video)
+            QVERIFY2(QFileInfo::exists(source), qPrintable(where));
+        if (calls <= step) {
+            // nothing was refused: the whole new pair is in place
+            QVERIFY(ok);
+            QCOMPARE(note, QByteArray("RIFF-new"));
+            QCOMPARE(picture.right(4), CameraFileBuilder::be32(1));
+            QVERIFY(step >= 3);
+            break;
+        }
+    }
 }
 
 void TstTaveloFile::keptVisibleBytesWrittenUnchanged()

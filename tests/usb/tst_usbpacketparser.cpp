@@ -286,6 +286,21 @@ void TestUsbPacketParser::parsesStream_data()
     QTest::newRow("photo longer than the device sends fails at once")
         << UsbPacketBuilder::packetWithLength("Kiv_Photo", QByteArray(20, 'p'), 3000000u) + init
         << QStringList{"photo failed", "init 148"};
+    // lengths within the caps that the bytes never reach: the packet behind
+    // is whole before the lying one could be
+    QTest::newRow("acknowledgement of 1030 bytes with fewer following gives way to init")
+        << UsbPacketBuilder::packetWithLength("ack", "ok", 1030u) + init << QStringList{"init 148"};
+    QTest::newRow("acknowledgement of 1030 bytes with fewer following gives way to an image")
+        << UsbPacketBuilder::packetWithLength("measParam", "ok", 1030u) + img1 + ackOk
+        << QStringList{ev1, evAckOk};
+    const quint32 longestPhoto = quint32(smallGeometry().maxPhotoLength());
+    QTest::newRow("photo within its cap with fewer bytes following gives way to init")
+        << UsbPacketBuilder::packetWithLength("Kiv_Photo", QByteArray(20, 'p'), longestPhoto) + init
+        << QStringList{"photo failed", "init 148"};
+    QTest::newRow("two lying lengths in a row")
+        << UsbPacketBuilder::packetWithLength("ack", "ok", 1030u)
+               + UsbPacketBuilder::packetWithLength("Kiv_Photo", QByteArray(20, 'p'), longestPhoto) + init
+        << QStringList{"photo failed", "init 148"};
     UsbPacketBuilder::Photo alarmPastEnd = withAlarm;
     alarmPastEnd.alarmCount = 1000;
     QTest::newRow("photo alarm list runs past the packet")

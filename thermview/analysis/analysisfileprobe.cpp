@@ -62,6 +62,12 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     else
         return result;
 
+    // A FIFO or device named like a camera file would block open() or read
+    // forever: only a regular file is opened.
+    if (!QFileInfo(path).isFile()) {
+        result.outcome = CannotOpen;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.outcome = CannotOpen;
@@ -77,6 +83,12 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     }
     if (!jpgName && anyCaseJpgName && devType != 9 && devType != 10) {
         result = Result();
+        return result;
+    }
+    // Only the Obrano cameras write ".bmp" files: one whose header names
+    // another model is not what it claims to be.
+    if (path.endsWith(QLatin1String(".bmp")) && devType != 2) {
+        result.outcome = Damaged;
         return result;
     }
     result.outcome = Recognised;

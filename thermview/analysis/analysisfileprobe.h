@@ -23,10 +23,11 @@ class AnalysisFileProbe
 public:
     enum Outcome {
         Recognised,       // devType names a camera model
-        CannotOpen,       // the file cannot be opened for reading
+        CannotOpen,       // not a regular file, or it cannot be opened for reading
         UnsupportedName,  // none of the four endings
         NotRecognised,    // too short, or no known model text where the ending says
-        Damaged,          // a ".jpg" camera file whose end was cut off
+        Damaged,          // a ".jpg" camera file whose end was cut off, or a ".bmp"
+                          // whose header names a model other than the Obrano
     };
 
     struct Result

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -44,6 +45,33 @@ static void initAnalysisResources()
 namespace {
 
 const char *const kShownTimeFormat = "yyyy/MM/dd hh:mm:ss";
+
+// The list tile's picture of a photo: its display picture decoded straight
+// to the tile's size (twice it, for a sharp smooth scaling) where the format
+// allows. A header that claims a picture beyond any camera's is not decoded
+// at all: the tile shows the error picture instead of the page spending
+// gigabytes on it.
+QIcon listTileIcon(const QString &filePath)
+{
+    constexpr int MaxSide = 16384;
+    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
+    const QSize tile(154, 134); // the delegate's picture area
+    QImageReader reader(filePath);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    QImage picture;
+    if (full.isValid() && !full.isEmpty() && full.width() <= MaxSide && full.height() <= MaxSide
+        && qint64(full.width()) * full.height() <= MaxPixels) {
+        const QSize wanted = full.scaled(tile * 2, Qt::KeepAspectRatio);
+        if (wanted.width() < full.width() && wanted.height() < full.height())
+            reader.setScaledSize(wanted);
+        if (reader.read(&picture) && (picture.width() > tile.width() || picture.height() > tile.height()))
+            picture = picture.scaled(tile, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    if (picture.isNull())
+        picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
+    return QIcon(QPixmap::fromImage(picture));
+}
 
 // The first frame of a video at full size; null when none can be read.
 QImage firstVideoFrame(const QString &filePath)
@@ -237,7 +265,7 @@ void AnalysisWidget::addImgItem(QString filePath)
     // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
     const QString suffix = QFileInfo(record->fileName).suffix().toLower();
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
-        item->icon = QIcon(filePath);
+        item->icon = listTileIcon(filePath);
     } else {
         record->videoFrame = firstVideoFrame(filePath);
         const QImage thumbnail = record->videoFrame.isNull()
@@ -496,7 +524,7 @@ void AnalysisWidget::updateListItemToImg(QString objName, QString filePath)
     if (filePath.endsWith(QLatin1String(".avi")) || filePath.endsWith(QLatin1String(".mp4")))
         ui->analyObjListWidget->setItemInfo(index, text);
     else
-        ui->analyObjListWidget->setItemInfoAndIcon(index, text, QIcon(QPixmap(filePath)));
+        ui->analyObjListWidget->setItemInfoAndIcon(index, text, listTileIcon(filePath));
     emit addModifyFileDir(folderOf(filePath));
 }
 

@@ -1,6 +1,8 @@
 #include "vimgview.h"
 #include "ui_vimgview.h"
 
+#include "atomicfilewriter.h"
+
 #include <cf.h>
 #include <dialogprovider.h>
 #include <savefilechooser.h>
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QStyle>
 
 namespace {
@@ -79,16 +80,12 @@ bool VimgView::saveJpeg(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFileWriter file(path);
+    if (!file.open())
         return false;
-    QImageWriter writer(&file, "JPEG");
+    QImageWriter writer(file.device(), "JPEG");
     writer.setQuality(100);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writer.write(image) && file.commit();
 }
 
 void VimgView::on_saveBtn_clicked()

@@ -3,8 +3,11 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 
+#include <readtextcap.h>
+
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -63,6 +66,7 @@ void MImgAnalysisData::read(const QJsonObject &object)
     text("firstImgPTime", &m_firstImgPTime);
     text("lastImgPTime", &m_lastImgPTime);
     text("note", &m_note);
+    m_note = ReadTextCap::cap(m_note, "note");
     number("fileNum", &m_fileNum);
     number("sortType", &m_sortType);
     const QJsonValue paths = object.value(QLatin1String("filePaths"));
@@ -85,8 +89,9 @@ bool MImgAnalysisData::parseText(const QByteArray &text, QJsonObject *object)
 
 bool MImgAnalysisData::openFile(const QString &path, QString *errorMessage)
 {
+    // only a regular file: a FIFO would block open() for ever
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         if (errorMessage)
             *errorMessage = CameraFileError::cannotOpen();
         return false;

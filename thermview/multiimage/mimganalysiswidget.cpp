@@ -11,6 +11,7 @@
 #include "mimgsortbutton.h"
 #include "mimgvocabulary.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <cu.h>
 #include <dialogprovider.h>
@@ -21,6 +22,7 @@
 #include <trailerprobe.h>
 #include <waitingbox.h>
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,6 +221,9 @@ int MImgAnalysisWidget::probeDevType(const QString &path)
         steps = TrailerProbe::ModelAtE72;
     else
         return -1;
+    // a FIFO or device named like a camera file would block open() for ever
+    if (!QFileInfo(path).isFile())
+        return -1;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -232,23 +238,48 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
         if (answer != QMessageBox::Ok)
             return;
     }
+    // One image is one file however its path is spelt ("./", "//", links):
+    // paths are compared cleaned and canonical. Reading stops at the limit.
+    auto keyOf = [](const QFileInfo &info) {
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    QSet<QString> seen;
+    if (const QList<const SImgInfo *> *loaded = gMImgManager.imgInfoList(m_sortType)) {
+        for (const SImgInfo *record : *loaded)
+            seen.insert(keyOf(QFileInfo(record->filePath)));
+    }
     QStringList accepted;
     QVector<int> types;
-    for (const QString &path : paths) {
-        if (!QFileInfo::exists(path) || gMImgManager.containsImg(path) || accepted.contains(path))
+    QStringList refused;
+    for (const QString &given : paths) {
+        if (accepted.size() >= limit)
+            break;
+        const QFileInfo info(given);
+        if (!info.exists())
             continue;
+        const QString key = keyOf(info);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        const QString path = QDir::cleanPath(info.absoluteFilePath());
+        if (!QFileInfo(path).isFile()) {
+            refused.append(given + QStringLiteral(": ") + CameraFileError::cannotOpen());
+            continue;
+        }
         const int type = probeDevType(path);
         if (type < 0)
             continue;
+        // only the Obrano cameras write ".bmp" files
+        if (type != 2 && QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
+            refused.append(given + QStringLiteral(": ") + CameraFileError::damaged());
+            continue;
+        }
         accepted.append(path);
         types.append(type);
     }
-    if (accepted.size() > limit) {
-        accepted = accepted.mid(0, qMax(0, limit));
-        types.resize(accepted.size());
-    }
 
-    QStringList failures;
+    QStringList failures = refused;
     // files may have changed on disk since their pictures were made
     m_recheckThumbnails = true;
     if (accepted.size() == 1) {

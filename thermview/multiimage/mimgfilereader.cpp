@@ -693,6 +693,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     MImgToolResults results;
     QString message;
     QByteArray bytes;
+    // a FIFO or device named like a camera file would block open() for ever
+    if (!QFileInfo(path).isFile())
+        return fail(errorMessage, CameraFileError::cannotOpen());
 
     switch (devType) {
     case 0:

@@ -4,6 +4,7 @@
 
 #include "mimgreports.h"
 
+#include "atomicfilewriter.h"
 #include "cu.h"
 #include "wordapplication.h"
 #include "wordexportutil.h"
@@ -125,8 +126,10 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     }
     WordExportUtil::endTable(app.get());
 
+    // written whole beside the target, like every file the user owns
     QString error;
-    if (!WordExportUtil::SaveWordObject(document, QDir::toNativeSeparators(path), &error)) {
+    const QByteArray bytes = document->toDocx(&error);
+    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes, &error)) {
         qWarning() << "Word report not written:" << path << error;
         return WordSaveFailed;
     }

@@ -1,9 +1,10 @@
 #include "logoinstaller.h"
 
+#include "atomicfilewriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString LogoInstaller::logoFolder()
@@ -35,8 +36,8 @@ QString LogoInstaller::install(const QString &source, const QString &folder, con
         return fail(QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(folder)));
 
     const QString target = targetPath(source, folder);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    AtomicFileWriter out(target);
+    if (!out.open())
         return fail(out.errorString());
     // The source may be the target itself: it is read through while the new
     // copy goes to a temporary file, and replaced only by commit().
@@ -47,7 +48,7 @@ QString LogoInstaller::install(const QString &source, const QString &folder, con
             return fail(in.errorString());
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n)
+        if (!out.write(QByteArray(buffer, int(n))))
             return fail(out.errorString());
     }
     in.close();

@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,31 +22,47 @@ std::function<bool(const QString &)> &commitFilter()
 }
 
 constexpr int StaleAfterSeconds = 60;
+constexpr int TagLength = 8;
+constexpr int MaxNameBytes = 255;
 
-// "<base>.XXXXXX": six random letters or digits after the target's own
-// name. A suffix of lower-case letters only reads as a word a user chose
-// (".backup") and is never taken for a copy.
-bool isCopyName(const QString &name, int baseLength)
+QLatin1String marker()
 {
-    if (name.size() != baseLength + 7 || name.at(baseLength) != QLatin1Char('.'))
-        return false;
-    bool mixed = false;
-    for (int i = baseLength + 1; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        const bool lower = c >= QLatin1Char('a') && c <= QLatin1Char('z');
-        const bool upper = c >= QLatin1Char('A') && c <= QLatin1Char('Z');
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!(lower || upper || digit))
-            return false;
-        mixed = mixed || upper || digit;
+    return QLatin1String(".kivtmp-");
+}
+
+// The target's name as it appears inside its copy's name: whole when
+// ".<name>.kivtmp-xxxxxxxx" fits a file name, else cut at a character.
+QString copyStem(const QString &targetName)
+{
+    const int extra = 1 + marker().size() + TagLength;
+    QString stem = targetName;
+    while (!stem.isEmpty() && stem.toUtf8().size() + extra > MaxNameBytes) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.at(stem.size() - 1).isHighSurrogate())
+            stem.chop(1);
     }
-    return mixed;
+    return stem;
+}
+
+QString randomTag()
+{
+    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < TagLength; ++i)
+        tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
+    return tag;
 }
 
 bool isStale(const QFileInfo &info)
 {
-    return info.isFile()
+    return info.isFile() && !info.isSymLink()
            && info.lastModified().secsTo(QDateTime::currentDateTime()) > StaleAfterSeconds;
+}
+
+QStringList copiesIn(const QDir &dir)
+{
+    return dir.entryList({QStringLiteral(".*") + marker() + QString(TagLength, QLatin1Char('?'))},
+                         QDir::Files | QDir::Hidden | QDir::System);
 }
 
 void removeCopiesOf(const QString &target)
@@ -49,12 +72,19 @@ void removeCopiesOf(const QString &target)
     if (base.isEmpty())
         return;
     const QDir dir = t.absoluteDir();
-    const QStringList names =
-        dir.entryList({base + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
+    for (const QString &name : copiesIn(dir)) {
         const QFileInfo copy(dir.filePath(name));
-        if (isCopyName(name, base.size()) && isStale(copy))
+        if (AtomicFileWriter::isCopyName(name, base) && isStale(copy))
             QFile::remove(copy.filePath());
+    }
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
 
@@ -62,29 +92,75 @@ void removeCopiesOf(const QString &target)
 
 AtomicFileWriter::AtomicFileWriter(const QString &target)
     : m_target(target)
-    , m_file(target)
 {
-    // Never fall back to writing the target in place: a failure half-way
-    // would leave it damaged.
-    m_file.setDirectWriteFallback(false);
 }
 
 AtomicFileWriter::~AtomicFileWriter()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    discard();
+}
+
+void AtomicFileWriter::discard()
+{
+    if (m_file.isOpen()) {
+        m_file.close();
+        m_file.remove();
+    }
+}
+
+bool AtomicFileWriter::isCopyName(const QString &name, const QString &targetName)
+{
+    const int tagAt = name.size() - TagLength;
+    const int markerAt = tagAt - marker().size();
+    if (markerAt < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(markerAt, marker().size()) != marker())
+        return false;
+    for (int i = tagAt; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    }
+    return targetName.isEmpty() || name.midRef(1, markerAt - 1) == copyStem(targetName);
 }
 
 bool AtomicFileWriter::open()
 {
+    discard();
     m_failed = false;
     m_error.clear();
-    removeCopiesOf(m_target);
-    if (!m_file.open(QIODevice::WriteOnly)) {
+    auto fail = [this](const QString &why) {
         m_failed = true;
-        m_error = m_file.errorString();
+        m_error = why;
         return false;
+    };
+
+    // A symbolic link stays a link: the file it names is the one replaced.
+    QFileInfo target(m_target);
+    m_final = target.isSymLink() ? target.symLinkTarget() : target.absoluteFilePath();
+    if (m_target.isEmpty() || QFileInfo(m_final).fileName().isEmpty())
+        return fail(QStringLiteral("no file name"));
+    target = QFileInfo(m_final);
+    if (target.exists()) {
+        if (!target.isFile())
+            return fail(QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(m_final)));
+        if (!target.isWritable())
+            return fail(QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(m_final)));
     }
+    removeCopiesOf(m_final);
+
+    const QDir dir = target.absoluteDir();
+    const QString stem = copyStem(target.fileName());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        m_file.setFileName(dir.filePath(QLatin1Char('.') + stem + marker() + randomTag()));
+        // NewOnly: never reuse (or follow a link planted under) the name.
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            break;
+        if (!QFileInfo(m_file.fileName()).exists() && !QFileInfo(m_file.fileName()).isSymLink())
+            return fail(m_file.errorString());
+    }
+    if (!m_file.isOpen())
+        return fail(QStringLiteral("no free name for a new copy of %1").arg(QDir::toNativeSeparators(m_final)));
+    if (target.exists())
+        m_file.setPermissions(target.permissions());
     return true;
 }
 
@@ -98,7 +174,7 @@ bool AtomicFileWriter::write(const QByteArray &bytes)
         if (n <= 0) {
             m_failed = true;
             m_error = m_file.errorString();
-            m_file.cancelWriting();
+            discard();
             return false;
         }
         done += n;
@@ -114,8 +190,7 @@ bool AtomicFileWriter::copyFrom(QIODevice &source, qint64 bytes)
         if (chunk.isEmpty()) {
             m_failed = true;
             m_error = source.errorString();
-            if (m_file.isOpen())
-                m_file.cancelWriting();
+            discard();
             return false;
         }
         if (!write(chunk))
@@ -127,29 +202,42 @@ bool AtomicFileWriter::copyFrom(QIODevice &source, qint64 bytes)
 
 bool AtomicFileWriter::commit()
 {
+    auto fail = [this](const QString &why) {
+        m_failed = true;
+        m_error = why;
+        discard();
+        return false;
+    };
     if (m_failed || !m_file.isOpen()) {
-        if (m_file.isOpen())
-            m_file.cancelWriting();
+        discard();
         return false;
     }
-    if (commitFilter() && !commitFilter()(m_target)) {
-        m_file.cancelWriting();
-        m_failed = true;
-        m_error = QStringLiteral("commit refused by the test filter");
-        return false;
+    if (commitFilter() && !commitFilter()(m_target))
+        return fail(QStringLiteral("commit refused by the test filter"));
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+        return fail(m_file.errorString());
+    if (::fsync(m_file.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const QString copy = m_file.fileName();
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError) {
+        QFile::remove(copy);
+        return fail(m_file.errorString());
     }
-    if (!m_file.commit()) {
-        m_failed = true;
-        m_error = m_file.errorString();
-        return false;
+    // rename() replaces the target in one step: a reader sees the old file
+    // or the new one, never a part.
+    if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_final).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(copy);
+        return fail(why);
     }
+    syncFolder(QFileInfo(m_final).absolutePath());
     return true;
 }
 
 void AtomicFileWriter::cancel()
 {
-    if (m_file.isOpen())
-        m_file.cancelWriting();
+    discard();
     m_failed = true;
 }
 
@@ -167,22 +255,50 @@ bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data,
     return ok;
 }
 
+QString AtomicFileWriter::moveAside(const QString &path)
+{
+    if (commitFilter() && !commitFilter()(path))
+        return QString();
+    const QFileInfo info(path);
+    const QDir dir = info.absoluteDir();
+    const QString stem = copyStem(info.fileName());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString aside = dir.filePath(QLatin1Char('.') + stem + marker() + randomTag());
+        const QByteArray from = QFile::encodeName(info.absoluteFilePath());
+        const QByteArray to = QFile::encodeName(aside);
+        // never over a file that is there already
+        int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink())
+                continue;
+            rc = ::rename(from.constData(), to.constData());
+        }
+        if (rc == 0) {
+            syncFolder(dir.absolutePath());
+            return aside;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
+{
+    if (commitFilter() && !commitFilter()(path))
+        return false;
+    return ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
 int AtomicFileWriter::removeStaleCopies(const QString &folder)
 {
-    static const char *const suffixes[] = {".jpg", ".jpeg", ".bmp", ".png", ".avi", ".mp4", ".wav",
-                                           ".pdf", ".docx", ".csv", ".txt", ".json", ".yaml", ".ini"};
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return 0;
     int removed = 0;
-    const QStringList names = dir.entryList({QStringLiteral("*.??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const QString base = name.left(name.size() - 7);
-        bool ours = false;
-        for (const char *suffix : suffixes)
-            ours = ours || base.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    for (const QString &name : copiesIn(dir)) {
         const QFileInfo copy(dir.filePath(name));
-        if (ours && isCopyName(name, base.size()) && isStale(copy) && QFile::remove(copy.filePath()))
+        if (isCopyName(name) && isStale(copy) && QFile::remove(copy.filePath()))
             ++removed;
     }
     return removed;

@@ -3,17 +3,17 @@
 #include "cameraformat_global.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 #include <functional>
 
 class QIODevice;
 
-// Writes a file the user owns: everything goes to a temporary file beside
-// the target, and only commit() renames it over the target once it is
-// whole. Until then, and after any failure, the target stays byte for byte
-// as it was. Not committing (destruction, cancel()) discards the new copy.
+// Writes a file the user owns: all goes to a new copy beside the target (with the target's permissions; a link's
+// file is the one replaced), renamed over the target by commit() once whole. Until then, and after any failure,
+// the target stays byte for byte as it was; a target that is no regular file or not writable is refused.
+// Not committing (destruction, cancel()) discards the new copy.
 class CAMERAFORMAT_EXPORT AtomicFileWriter
 {
 public:
@@ -27,6 +27,10 @@ public:
 
     bool open();
     bool write(const QByteArray &bytes);
+    // The new copy, open for writing between open() and commit(), for
+    // writers that stream into a device (PDF, image writers). A write error
+    // on it makes commit() fail.
+    QIODevice *device() { return &m_file; }
     // Copies bytes from source's current position in blocks; false when
     // fewer came or the write failed.
     bool copyFrom(QIODevice &source, qint64 bytes);
@@ -42,23 +46,38 @@ public:
     static bool writeWhole(const QString &target, const QByteArray &data,
                            QString *errorString = nullptr);
 
-    // The new copy of a target lives beside it as "<name>.XXXXXX" (six
-    // random letters or digits) until commit, or at least while it is
-    // renamed over the target. A process killed in between leaves
-    // that copy behind; open() removes such copies of its own target, and
-    // this removes them for every file in folder whose name ends in one of
-    // the suffixes the suite writes (".jpg", ".avi", ".wav", ...). Copies
-    // touched in the last minute may belong to a save in progress and are
-    // kept. Returns how many were removed.
+    // The new copy of a target lives beside it as
+    // ".<name>.kivtmp-xxxxxxxx" (eight random lower-case letters or digits;
+    // <name> shortened when the whole would not fit a file name) until
+    // commit renames it over the target. Nothing else the suite or a user
+    // writes is named so. A process killed in between leaves that copy
+    // behind; open() removes such copies of its own target, and this removes
+    // every such copy in folder, never any other file. Copies touched in the
+    // last minute may belong to a save in progress and are kept. Returns how
+    // many were removed.
     static int removeStaleCopies(const QString &folder);
 
     // Test seam: called with the target before every commit; returning
     // false makes that commit fail as if the process had died there.
     static void setCommitFilter(std::function<bool(const QString &target)> filter);
 
+    // Moves path out of the way under a copy name of its own (so that a
+    // sweep may remove it once it is stale) and returns that name, or empty
+    // (path untouched) on failure. moveBack() puts it back under path. Both
+    // pass the commit filter with path, as a commit would.
+    static QString moveAside(const QString &path);
+    static bool moveBack(const QString &aside, const QString &path);
+
+    // Whether name (a file name, no folder) is a new copy this writer makes
+    // for some target; with target's file name given, for that target only.
+    static bool isCopyName(const QString &name, const QString &targetName = QString());
+
 private:
+    void discard();
+
     QString m_target;
-    QSaveFile m_file;
+    QString m_final; // the target, its symbolic link resolved
+    QFile m_file;    // the new copy
     bool m_failed = false;
     QString m_error;
 };

@@ -1,5 +1,7 @@
 #include "notesblock.h"
 
+#include "storedvieworientation.h"
+
 #include <QtEndian>
 
 #include <cmath>
@@ -44,19 +46,9 @@ void NotesBlock::setReservedValues(quint16 word1, quint16 word2, float value, bo
 
 QTransform NotesBlock::viewTransform() const
 {
-    bool unit = false;
-    for (int i = 0; i < 4; ++i) {
-        // no turn or mirror has an entry beyond 1: such a matrix is damage
-        if (!std::isfinite(transform[i]) || std::fabs(transform[i]) > 1.0f)
-            return QTransform();
-        if (std::fabs(transform[i]) == 1.0f)
-            unit = true;
-    }
-    if (!unit)
-        return QTransform();
     // Writers store no offset (dx = dy = 0); whatever a file holds there is
     // not a turn or mirror and is ignored.
-    return QTransform(transform[0], transform[1], transform[2], transform[3], 0.0, 0.0);
+    return StoredViewOrientation::accept(transform[0], transform[1], transform[2], transform[3], "camera file");
 }
 
 void NotesBlock::setViewTransform(const QTransform &t)

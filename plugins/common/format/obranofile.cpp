@@ -8,6 +8,7 @@
 #include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "storedvieworientation.h"
 #include "textslot.h"
 
 #include <QtEndian>
@@ -76,14 +77,7 @@ QByteArray blackBmp(int width, int height)
 QTransform ObranoFile::viewTransform() const
 {
     const auto &m = transformValues;
-    for (int i = 0; i < 4; ++i) {
-        if (!std::isfinite(m[i]))
-            return QTransform();
-    }
-    if (std::fabs(m[0]) == 1.0f || std::fabs(m[1]) == 1.0f || std::fabs(m[2]) == 1.0f
-        || std::fabs(m[3]) == 1.0f)
-        return QTransform(m[0], m[1], m[2], m[3], 0, 0);
-    return QTransform();
+    return StoredViewOrientation::accept(m[0], m[1], m[2], m[3], "Obrano file");
 }
 
 void ObranoFile::setViewTransform(const QTransform &t)

@@ -8,6 +8,7 @@
 #include "kivcatalogue.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
+#include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
 
@@ -45,14 +46,7 @@ float ambientCelsius(const QString &text)
 QTransform RessikFile::viewTransform() const
 {
     const auto &m = transformValues;
-    for (int i = 0; i < 6; ++i) {
-        if (!std::isfinite(m[i]))
-            return QTransform();
-    }
-    if (std::fabs(m[0]) == 1.0f || std::fabs(m[1]) == 1.0f || std::fabs(m[2]) == 1.0f
-        || std::fabs(m[3]) == 1.0f)
-        return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
-    return QTransform();
+    return StoredViewOrientation::accept(m[0], m[1], m[2], m[3], "Ressik file");
 }
 
 void RessikFile::setViewTransform(const QTransform &t)

@@ -99,9 +99,9 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
         return false;
     };
 
-    // The new voice note is written whole beside its target first, but it
-    // replaces the target's own note only after the new photo is in place:
-    // whatever moment the process dies at, the old photo never goes with a
+    // The new voice note is written whole beside its target first; the pair
+    // then takes the target's names together (VoiceNote::commitPair), so
+    // that whatever moment the process dies at, neither photo goes with a
     // note that is not its own.
     const QString voiceSource = input.fileInfo.voicePath;
     const QString voiceTarget = VoiceNote::pathFor(target);
@@ -124,17 +124,24 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
         return fail(message);
 
     AtomicFileWriter photo(target);
-    if (!photo.open() || !photo.write(bytes) || !photo.commit()) {
+    if (!photo.open() || !photo.write(bytes)) {
         qWarning() << "photo not written:" << target << photo.errorString();
         return fail(CameraFileError::cannotWrite());
     }
-    if (voiceCopy && !voiceCopy->commit()) {
+    switch (VoiceNote::commitPair(photo, voiceCopy.get())) {
+    case VoiceNote::PairCommit::Failed:
+        qWarning() << "photo not written:" << target << photo.errorString();
+        return fail(CameraFileError::cannotWrite());
+    case VoiceNote::PairCommit::NoteMissing:
         // the note could not be put in place: the photo must not claim one
         qWarning() << "voice note not replaced:" << voiceTarget << voiceCopy->errorString();
         haveVoice = false;
         bytes = encode(input, 0, &message);
         if (bytes.isEmpty() || !AtomicFileWriter::writeWhole(target, bytes))
             return fail(CameraFileError::cannotWrite());
+        break;
+    case VoiceNote::PairCommit::Whole:
+        break;
     }
     if (voiceWritten)
         *voiceWritten = haveVoice;
@@ -145,4 +152,11 @@ bool TaveloFileWriter::rewriteVideoTrailer(const QString &path, const QString &n
                                            const QString &voicePath, QString *errorMessage)
 {
     return VideoTrailerRewriter::rewrite(path, TrailerLayout(), notes, qrText, voicePath, errorMessage);
+}
+
+bool TaveloFileWriter::rewriteVideoTrailer(const QString &source, const QString &target, const QString &notes,
+                                           const QString &qrText, const QString &voicePath,
+                                           QString *errorMessage)
+{
+    return VideoTrailerRewriter::rewrite(source, target, TrailerLayout(), notes, qrText, voicePath, errorMessage);
 }

@@ -33,4 +33,9 @@ public:
     // header unchanged, voice flag.
     static bool rewriteVideoTrailer(const QString &path, const QString &notes, const QString &qrText,
                                     const QString &voicePath, QString *errorMessage = nullptr);
+    // The same for a video saved under another name: source's video with the
+    // new trailer becomes target (and its note target's note) in one step.
+    static bool rewriteVideoTrailer(const QString &source, const QString &target, const QString &notes,
+                                    const QString &qrText, const QString &voicePath,
+                                    QString *errorMessage = nullptr);
 };

@@ -5,6 +5,7 @@
 #include "textslot.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <limits>
@@ -183,8 +184,10 @@ TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVi
 
 TrailerProbe::Result TrailerProbe::probe(const QString &path)
 {
+    // only a regular file: a FIFO named like a camera file would block
+    // open() for ever
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         Result result;
         result.status = Status::CannotOpen;
         return result;

@@ -60,12 +60,19 @@ bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &lay
                                    const QString &qrText, const QString &voicePath,
                                    QString *errorMessage)
 {
+    return rewrite(path, path, layout, notes, qrText, voicePath, errorMessage);
+}
+
+bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &path, const TrailerLayout &layout,
+                                   const QString &notes, const QString &qrText, const QString &voicePath,
+                                   QString *errorMessage)
+{
     auto fail = [errorMessage](const QString &message) {
         if (errorMessage)
             *errorMessage = message;
         return false;
     };
-    QFile source(path);
+    QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
         return fail(CameraFileError::cannotOpen());
     const qint64 size = source.size();
@@ -83,7 +90,7 @@ bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &lay
 
     // The note to keep goes whole to a temporary name beside the video's own
     // note name; it replaces whatever note is there (the note of an older
-    // video of that name) only once the video itself is written whole.
+    // video of that name) together with the video (VoiceNote::commitPair).
     qint32 voiceFlag = 0;
     std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voicePath.isEmpty() && QFileInfo(voicePath).isFile()) {
@@ -102,23 +109,34 @@ bool VideoTrailerRewriter::rewrite(const QString &path, const TrailerLayout &lay
         }
     }
 
-    auto writeVideo = [&](qint32 flag) {
-        AtomicFileWriter writer(path);
+    auto prepareVideo = [&](AtomicFileWriter &writer, qint32 flag) {
         if (!source.seek(0) || !writer.open() || !writer.copyFrom(source, size - layout.size())
-            || !writer.write(TrailerCodec::encodeVideoTrailer(notes, qrText, header, layout, flag))
-            || !writer.commit()) {
+            || !writer.write(TrailerCodec::encodeVideoTrailer(notes, qrText, header, layout, flag))) {
             qWarning() << "video trailer not written:" << path << writer.errorString();
             return false;
         }
         return true;
     };
-    if (!writeVideo(voiceFlag))
+    AtomicFileWriter video(path);
+    if (!prepareVideo(video, voiceFlag))
         return fail(CameraFileError::cannotWrite());
-    if (noteCopy && !noteCopy->commit()) {
+    switch (VoiceNote::commitPair(video, noteCopy.get())) {
+    case VoiceNote::PairCommit::Failed:
+        qWarning() << "video trailer not written:" << path << video.errorString();
+        return fail(CameraFileError::cannotWrite());
+    case VoiceNote::PairCommit::NoteMissing: {
         // the note could not be put in place: the video must not claim one
         qWarning() << "voice note not replaced:" << noteCopy->target() << noteCopy->errorString();
-        if (!writeVideo(0))
+        // the video now at path is the one to read from
+        source.close();
+        source.setFileName(path);
+        AtomicFileWriter again(path);
+        if (!source.open(QIODevice::ReadOnly) || !prepareVideo(again, 0) || !again.commit())
             return fail(CameraFileError::cannotWrite());
+        break;
+    }
+    case VoiceNote::PairCommit::Whole:
+        break;
     }
     return true;
 }

@@ -21,6 +21,11 @@ public:
     static bool rewrite(const QString &path, const TrailerLayout &layout, const QString &notes,
                         const QString &qrText, const QString &voicePath,
                         QString *errorMessage = nullptr);
+    // The same with source's video written to target (save-as): target and
+    // its note are replaced together, source is left as it is.
+    static bool rewrite(const QString &source, const QString &target, const TrailerLayout &layout,
+                        const QString &notes, const QString &qrText, const QString &voicePath,
+                        QString *errorMessage = nullptr);
 
     // The trailer rewrite() puts in place of oldTrailer, the last
     // layout.size() bytes of a video, with voiceFlag. Empty (with a message

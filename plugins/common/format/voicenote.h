@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class AtomicFileWriter;
+
 // The voice note of a camera file is a WAV recording beside it, named from
 // the file's own name: its folder, its name up to (not including) the last
 // "." of the name, then "mic.wav" ("IMG_01.jpg" -> "IMG_01mic.wav"). A dot
@@ -13,4 +15,17 @@ class CAMERAFORMAT_EXPORT VoiceNote
 public:
     static QString pathFor(const QString &filePath);
     static bool existsFor(const QString &filePath);
+
+    enum class PairCommit { Failed, Whole, NoteMissing };
+
+    // Puts a new file and its new note (note->target() being the file's
+    // voice-note path), both written whole, in place of whatever is at those
+    // names, in an order after which no interruption leaves a picture beside
+    // the other picture's recording: the target's old note is moved aside,
+    // the file replaced, the new note put in place, the old note removed.
+    // Failed: the file could not be replaced and both names are as they
+    // were. NoteMissing: the file is in place but the note could not follow,
+    // so the file stands alone (the caller rewrites its voice flag). With no
+    // note the file is simply committed.
+    static PairCommit commitPair(AtomicFileWriter &file, AtomicFileWriter *note);
 };

@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <memory>
@@ -347,11 +346,11 @@ QString ReportWriter::valueWithUnit(const QString &value, const QString &unitTex
 bool ReportWriter::writePdf(const QString &path, const ReportData &data, const ReportFamily &family,
                             QString *errorString)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFileWriter file(path);
+    if (!file.open())
         return fail(errorString, file.errorString());
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setResolution(Resolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -492,7 +491,9 @@ int ReportWriter::writeWord(const QString &path, const ReportData &data, const R
         WordExportUtil::endTable(app.get());
     }
 
-    if (!WordExportUtil::SaveWordObject(document, path))
+    // written whole beside the target, like every file the user owns
+    const QByteArray bytes = document->toDocx();
+    if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes))
         return -1;
     return 1;
 }

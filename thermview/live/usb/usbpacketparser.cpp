@@ -173,6 +173,75 @@ bool UsbPacketParser::plausibleLength(UsbPacket::Kind kind, quint32 nameLength,
     return false;
 }
 
+UsbPacketParser::Ahead UsbPacketParser::packetAt(const UsbRingBuffer &ring, quint32 at, quint32 avail) const
+{
+    uchar head[UsbPacket::MaxNameLength + 2];
+    const quint32 headBytes = std::min<quint32>(avail - at, sizeof head);
+    ring.copyOut(at, head, headBytes);
+    quint32 close = 0;
+    for (quint32 i = 1; i < headBytes; ++i) {
+        if (head[i] == uchar(UsbPacket::CloseBrace)) {
+            close = i;
+            break;
+        }
+        if (!UsbPacket::isValidNameChar(head[i])) {
+            return Ahead::No;
+        }
+    }
+    if (close == 1 || (close == 0 && headBytes == sizeof head)) {
+        return Ahead::No;
+    }
+    if (close == 0 || avail - at < close + 5) {
+        return Ahead::Wait;
+    }
+    uchar lengthBytes[4];
+    ring.copyOut(at + close + 1, lengthBytes, 4);
+    const quint32 length = qFromBigEndian<quint32>(lengthBytes);
+    const QByteArray name(reinterpret_cast<const char *>(head) + 1, int(close - 1));
+    if (!plausibleLength(UsbPacket::kindOf(name), close - 1, length)) {
+        return Ahead::No;
+    }
+    if (avail - at < length) {
+        return Ahead::Wait;
+    }
+    return ring.at(at + length - 1) == uchar(UsbPacket::LineFeed) ? Ahead::Whole : Ahead::No;
+}
+
+bool UsbPacketParser::wholePacketBehindFront(const UsbRingBuffer &ring, quint32 avail)
+{
+    if (m_aheadGeneration != ring.generation() || m_aheadReadIndex != ring.readIndex() || m_aheadFrom == 0) {
+        m_aheadGeneration = ring.generation();
+        m_aheadReadIndex = ring.readIndex();
+        m_aheadFrom = 1;
+    }
+    // Candidates still waiting for bytes are looked at again next time; the
+    // search resumes at the first of them.
+    quint32 resume = 0;
+    quint32 from = m_aheadFrom;
+    while (from < avail) {
+        const qint64 open = ring.indexOf(uchar(UsbPacket::OpenBrace), from, avail);
+        if (open < 0) {
+            break;
+        }
+        const quint32 at = quint32(open);
+        switch (packetAt(ring, at, avail)) {
+        case Ahead::Whole:
+            m_aheadFrom = 0;
+            return true;
+        case Ahead::Wait:
+            if (resume == 0) {
+                resume = at;
+            }
+            break;
+        case Ahead::No:
+            break;
+        }
+        from = at + 1;
+    }
+    m_aheadFrom = resume != 0 ? resume : avail;
+    return false;
+}
+
 int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
 {
     // The gap flag is read before the byte count: while it is set the writer
@@ -183,6 +252,7 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
     int handled = 0;
 
     const auto dropBrace = [&] {
+        m_aheadFrom = 0;
         ring.consume(1);
         --avail;
         ++m_counters.badFrames;
@@ -256,7 +326,20 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
             continue;
         }
         if (avail < length) {
-            break; // wait for the rest of the packet
+            if (!wholePacketBehindFront(ring, avail)) {
+                break; // wait for the rest of the packet
+            }
+            // The length lied: give way to what came behind it.
+            if (kind == UsbPacket::Photo) {
+                ++m_counters.packets;
+                handler.photoFailed();
+                if (ring.generation() != generation) {
+                    return handled + 1;
+                }
+                ++handled;
+            }
+            dropBrace();
+            continue;
         }
         if (ring.at(length - 1) != uchar(UsbPacket::LineFeed)) {
             dropBrace();
@@ -308,6 +391,7 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
         if (ring.generation() != generation) {
             return handled; // the handler emptied the ring
         }
+        m_aheadFrom = 0;
         ring.consume(length);
         avail -= length;
     }

@@ -22,6 +22,11 @@ class UsbRingBuffer;
 // - A packet with a sound frame but inconsistent content (a picture that does
 //   not match the frame, a photo block running past the packet, an init
 //   record shorter than 148 bytes) is consumed whole and reported as bad.
+// - A packet still short of its declared length gives way when a whole,
+//   plausible packet (ending in its line feed) has already arrived behind
+//   its header: the length lied, and waiting for bytes that will not come
+//   would hold every later packet. A photo that gives way is reported as
+//   failed; anything else is dropped like a bad header.
 // - When the ring dropped a chunk (a gap), the bytes before the break that do
 //   not form a complete packet are dropped and parsing resumes after it.
 class UsbPacketParser
@@ -83,6 +88,14 @@ private:
     enum class HeaderCheck { Ok, Wait, Bad };
 
     bool plausibleLength(UsbPacket::Kind kind, quint32 nameLength, quint32 length) const;
+    enum class Ahead { Whole, Wait, No };
+    // Whether a whole, plausible packet starts at offset at (at < avail).
+    Ahead packetAt(const UsbRingBuffer &ring, quint32 at, quint32 avail) const;
+    // Whether a whole packet has arrived behind the packet at the front,
+    // which is still short of its length. Remembers how far the bytes were
+    // searched, so that a long packet arriving in many reads is searched
+    // once, not once per read.
+    bool wholePacketBehindFront(const UsbRingBuffer &ring, quint32 avail);
     bool readImage(const UsbRingBuffer &ring, quint32 nameLength, quint32 length,
                    UsbImageFrame &frame) const;
     bool readPhoto(const UsbRingBuffer &ring, quint32 nameLength, quint32 length,
@@ -90,4 +103,9 @@ private:
 
     FrameGeometry m_geometry;
     Counters m_counters;
+    // the search behind the front packet: which front it was made for
+    // (ring generation and read index) and where it resumes
+    quint32 m_aheadGeneration = 0;
+    quint32 m_aheadReadIndex = 0;
+    quint32 m_aheadFrom = 0;
 };

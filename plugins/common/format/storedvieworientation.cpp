@@ -1,0 +1,27 @@
+#include "storedvieworientation.h"
+
+#include <QDebug>
+
+#include <cmath>
+
+bool StoredViewOrientation::isAcceptable(double m11, double m12, double m21, double m22)
+{
+    bool unit = false;
+    for (const double v : {m11, m12, m21, m22}) {
+        if (!std::isfinite(v) || std::fabs(v) > 1.0)
+            return false;
+        unit = unit || std::fabs(v) == 1.0;
+    }
+    return unit;
+}
+
+QTransform StoredViewOrientation::accept(double m11, double m12, double m21, double m22, const char *what)
+{
+    if (isAcceptable(m11, m12, m21, m22))
+        return QTransform(m11, m12, m21, m22, 0.0, 0.0);
+    const bool zero = m11 == 0.0 && m12 == 0.0 && m21 == 0.0 && m22 == 0.0;
+    if (!zero)
+        qWarning().nospace() << what << ": the stored view transform (" << m11 << ", " << m12 << ", " << m21
+                             << ", " << m22 << ") is not a turn or mirror and is ignored";
+    return QTransform();
+}
