@@ -21,6 +21,8 @@
 #include <cu.h>
 #include <fiskelfilebuilder.h>
 #include <funscale.h>
+#include <tempboxdelegate.h>
+#include <toolpanelcontroller.h>
 #include <funscalestate.h>
 #include <kivdevtype.h>
 #include <graphicsview.h>
@@ -105,6 +107,8 @@ private slots:
     void textsShowWhole();
     void pictureFitsView_data();
     void pictureFitsView();
+    void toolRowShowsWholeCards_data();
+    void toolRowShowsWholeCards();
     void gripValuesKeepTheirSign_data();
     void gripValuesKeepTheirSign();
     void multiImagePageShowsWhole_data();
@@ -251,6 +255,68 @@ void TestFamilyWindowFit::pictureFitsView()
     // and the view takes the room beside the side panel: no empty band of
     // the window's width around it
     QVERIFY2(view->viewport()->height() >= size.height() / 3, qPrintable(sizes));
+    window.close();
+}
+
+void TestFamilyWindowFit::toolRowShowsWholeCards_data()
+{
+    QTest::addColumn<int>("family");
+    for (int family = 0; family < 5; ++family)
+        QTest::newRow(FamilyNames[family]) << family;
+}
+
+// The tool row shows whole cards only (a card cut at the row's end would show
+// its captions without their numbers), as many as fit at their usual width,
+// and a scroll bar when there are more, at either end of the row.
+void TestFamilyWindowFit::toolRowShowsWholeCards()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    auto *panel = analysis->findChild<ToolPanelController *>();
+    QVERIFY(panel);
+    auto *list = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(list);
+    // more cards than the row holds
+    const QStringList names{"P1", "P2", "P3", "P4", "P5", "P6", "R1", "R2", "R3", "R4", "R5", "R6"};
+    for (int i = 0; i < names.size(); ++i) {
+        bool taken = false;
+        for (int row = 0; row < list->count(); ++row)
+            taken = taken || list->item(row)->data(TempBoxDelegate::TitleRole).toString() == names.at(i);
+        if (taken)
+            continue;
+        QVector<QPointF> shape{QPointF(20 + 15 * i, 40)};
+        if (names.at(i).startsWith(QLatin1Char('R')))
+            shape << QPointF(30 + 15 * i, 60);
+        panel->mainAddTempTool(QPolygonF(shape), names.at(i));
+    }
+    QTRY_VERIFY(list->count() >= 10);
+    QTRY_VERIFY(list->isVisible());
+    QTest::qWait(50);
+    const int fit = list->viewport()->width() / 130;
+    QVERIFY2(fit < list->count(), qPrintable(QString::number(list->viewport()->width())));
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    for (bool atEnd : {false, true}) {
+        list->horizontalScrollBar()->setValue(atEnd ? list->horizontalScrollBar()->maximum() : 0);
+        QTest::qWait(20);
+        int whole = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect card = list->visualRect(list->model()->index(row, 0));
+            // the cards share the row's width evenly, but for the odd pixels
+            // the width does not divide into
+            if (card.intersected(list->viewport()->rect()).width() < fit)
+                continue;
+            QVERIFY2(list->viewport()->rect().contains(card),
+                     qPrintable(QStringLiteral("card %1 at %2..%3 in %4 px")
+                                    .arg(row).arg(card.left()).arg(card.right()).arg(list->viewport()->width())));
+            // the card's three rows fit its height
+            QVERIFY2(card.height() >= 100, qPrintable(QString::number(card.height())));
+            ++whole;
+        }
+        QCOMPARE(whole, fit);
+    }
     window.close();
 }
 
