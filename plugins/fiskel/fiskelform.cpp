@@ -334,6 +334,8 @@ void ImgAnalysisFiskel::setupUi(QWidget *window)
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setFixedHeight(59);
     label_2->setAlignment(Qt::AlignCenter);
+    // a heading longer than the panel is wide goes on to a second line
+    label_2->setWordWrap(true);
     label_2->setStyleSheet(QStringLiteral("QLabel{\nfont-family: PingFang SC;\nfont-style: normal;\nfont-weight: 500;\n"
                                           "font-size: 16px;\nline-height: 22px;\n}"));
     verticalLayout_4->addWidget(label_2);

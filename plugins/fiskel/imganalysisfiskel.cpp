@@ -111,7 +111,12 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     adoptWorker(worker);
 
     view = new GraphicsView(displaySize(), this);
+    // the picture grows and shrinks with the window, its aspect kept
+    view->setFitToView(true);
+    view->setMinimumSize(120, 160);
     ui->mainVLayout->addWidget(view, 1);
+    // the picture always spans the frame's range: the bar shows its ends
+    ui->funscale->setEndValuesInAutoMode(true);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
 
     // the hint bar under the picture: the drawing hint and the fusion alignment
@@ -158,6 +163,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
     initListWidget();
+    // the side panel widens for longer captions rather than cutting them
+    keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
     auto *watcher = new ResizeWatcher(this, [this] { placeOverlays(); });
     for (QWidget *area : {ui->headFiskel, ui->videoWidget, ui->imgWidget})
         area->installEventFilter(watcher);
@@ -176,16 +183,9 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
 
 void ImgAnalysisFiskel::initListWidget()
 {
-    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
-        list->setSpacing(0);
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setWrapping(false);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setItemDelegate(new TempBoxDelegate(list, QSize(130, 120)));
-    }
+    // one row of whole cards each; the difference row only while it has some
+    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, QSize(130, 120));
+    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, QSize(130, 120), true);
     ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
     // a click on a tool row selects the tool in the view (ToolPanelController)

@@ -74,15 +74,6 @@ QToolButton *toolButton(QWidget *parent, QLayout *layout, const char *name, cons
     return button;
 }
 
-QLabel *readout(QWidget *parent, QLayout *layout, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return label;
-}
-
 QByteArray jpegBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -231,10 +222,16 @@ void ImgAnalysisLorvan::buildForm()
     auto *picture = new QHBoxLayout;
     view = new GraphicsView(displaySize(), this);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    // the picture grows and shrinks with the window, its aspect kept
+    view->setFitToView(true);
+    view->setMinimumSize(120, 160);
     picture->addWidget(view, 1);
     funscale = new FunScale(imageArea);
     funscale->setObjectName(QStringLiteral("funscale"));
     funscale->setFixedWidth(124);
+    // the picture spans the frame's range in the automatic mode too: the bar
+    // shows its ends
+    funscale->setEndValuesInAutoMode(true);
     picture->addWidget(funscale);
     mainVLayout->addLayout(picture, 1);
     hintBar = new QWidget(imageArea);
@@ -253,54 +250,67 @@ void ImgAnalysisLorvan::buildForm()
     hint->addWidget(fuseAdjustButton);
     mainVLayout->addWidget(hintBar);
     centre->addWidget(imageArea, 1);
+
+    // the tool and difference rows under the picture, as in the other
+    // families' windows
+    auto *toolBox = new QWidget(centerLorvan);
+    toolBox->setObjectName(QStringLiteral("toolBoxLorvan"));
+    toolBox->setFixedHeight(RowSize.height());
+    toolBox->setStyleSheet(QStringLiteral("QWidget#toolBoxLorvan{background-color: rgb(255, 255, 255);}"));
+    auto *boxLayout = new QHBoxLayout(toolBox);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(6);
+    toolList = new QListWidget(toolBox);
+    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
+    diffList = new QListWidget(toolBox);
+    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
+    for (QListWidget *list : {toolList, diffList}) {
+        list->setStyleSheet(QStringLiteral("QListWidget{border:none;}"));
+        boxLayout->addWidget(list);
+    }
+    centre->addWidget(toolBox);
     outer->addWidget(centerLorvan, 1);
 
-    // right: readouts, settings, the visible thumbnail, the lists and the chart
+    // right: readouts, settings, the visible thumbnail and the chart
     auto *paramlorvan = new QWidget(this);
     paramlorvan->setObjectName(QStringLiteral("paramlorvan"));
     paramlorvan->setFixedWidth(290);
     auto *side = new QVBoxLayout(paramlorvan);
-    auto *readouts = new QHBoxLayout;
-    side->addLayout(readouts);
-    messMax = readout(paramlorvan, readouts, "messMax");
-    messMin = readout(paramlorvan, readouts, "messMin");
-    messC = readout(paramlorvan, readouts, "messC");
-    auto *settings = new QHBoxLayout;
-    side->addLayout(settings);
-    auto *emissivityName = new QLabel(paramlorvan);
-    emissivityName->setObjectName(QStringLiteral("emissivityN"));
-    settings->addWidget(emissivityName);
+    // a caption beside its value, 3 : 2
+    auto pairRow = [paramlorvan, side](const char *captionName, QWidget *value) {
+        auto *row = new QHBoxLayout;
+        auto *caption = new QLabel(paramlorvan);
+        caption->setObjectName(QLatin1String(captionName));
+        caption->setMinimumHeight(32);
+        row->addWidget(caption, 3);
+        row->addWidget(value, 2);
+        side->addLayout(row);
+    };
+    messC = new QLabel(paramlorvan);
+    messC->setObjectName(QStringLiteral("messC"));
+    messMax = new QLabel(paramlorvan);
+    messMax->setObjectName(QStringLiteral("messMax"));
+    messMin = new QLabel(paramlorvan);
+    messMin->setObjectName(QStringLiteral("messMin"));
+    for (QLabel *value : {messC, messMax, messMin})
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pairRow("centerN", messC);
+    pairRow("maxN", messMax);
+    pairRow("minN", messMin);
     emissivityV = new QDoubleSpinBox(paramlorvan);
     emissivityV->setObjectName(QStringLiteral("emissivityV"));
     emissivityV->setRange(0.01, 1.0);
     emissivityV->setSingleStep(0.01);
     emissivityV->setDecimals(2);
-    settings->addWidget(emissivityV);
-    auto *fusionName = new QLabel(paramlorvan);
-    fusionName->setObjectName(QStringLiteral("fusionN"));
-    settings->addWidget(fusionName);
+    pairRow("emissivityN", emissivityV);
     messFusionV = new QSpinBox(paramlorvan);
     messFusionV->setObjectName(QStringLiteral("messFusionV"));
     messFusionV->setRange(0, 100);
-    settings->addWidget(messFusionV);
+    pairRow("fusionN", messFusionV);
     vimgLabel = new ClickLabel(paramlorvan);
     vimgLabel->setObjectName(QStringLiteral("vimgLabel"));
     vimgLabel->setFixedSize(120, 160);
     side->addWidget(vimgLabel, 0, Qt::AlignHCenter);
-    auto *toolBox = new QWidget(paramlorvan);
-    toolBox->setObjectName(QStringLiteral("toolBoxRessik"));
-    toolBox->setFixedHeight(126);
-    toolBox->setStyleSheet(QStringLiteral("QWidget#toolBoxRessik{\t\n\tbackground-color: rgb(255, 255, 255);\n}"));
-    auto *boxLayout = new QVBoxLayout(toolBox);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    toolList = new QListWidget(toolBox);
-    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
-    boxLayout->addWidget(toolList);
-    side->addWidget(toolBox);
-    diffList = new QListWidget(paramlorvan);
-    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
-    diffList->setFixedHeight(126);
-    side->addWidget(diffList);
     auto *curveName = new QLabel(paramlorvan);
     curveName->setObjectName(QStringLiteral("label_25"));
     side->addWidget(curveName);
@@ -328,6 +338,9 @@ void ImgAnalysisLorvan::retranslate()
     set("img3DBtn", tr("3D"));
     set("superBtn", tr("超分"));
     fuseAdjustButton->setToolTip(tr("融合调节"));
+    findChild<QLabel *>(QStringLiteral("centerN"))->setText(tr("中心点"));
+    findChild<QLabel *>(QStringLiteral("maxN"))->setText(tr("高温点"));
+    findChild<QLabel *>(QStringLiteral("minN"))->setText(tr("低温点"));
     findChild<QLabel *>(QStringLiteral("emissivityN"))->setText(tr("发射率"));
     findChild<QLabel *>(QStringLiteral("fusionN"))->setText(tr("融合度"));
     findChild<QLabel *>(QStringLiteral("label_25"))->setText(tr("温度曲线"));
@@ -407,16 +420,9 @@ void ImgAnalysisLorvan::connectAll()
 
 void ImgAnalysisLorvan::initListWidget()
 {
-    for (QListWidget *list : {toolList, diffList}) {
-        list->setSpacing(0);
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setWrapping(false);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setItemDelegate(new TempBoxDelegate(this, RowSize));
-    }
+    // one row of whole cards each; the difference row only while it has some
+    TempBoxDelegate::arrangeRow(toolList, RowSize);
+    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     // a click on a tool row selects the tool in the view (ToolPanelController)

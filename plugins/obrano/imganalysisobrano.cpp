@@ -148,6 +148,8 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     ui->widget->installEventFilter(this);
     ui->headObrano->installEventFilter(this);
     initListWidget();
+    // the side panel widens for longer captions rather than cutting them
+    keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
 }
 
 ImgAnalysisObrano::~ImgAnalysisObrano()
@@ -238,15 +240,9 @@ void ImgAnalysisObrano::connectAll()
 
 void ImgAnalysisObrano::initListWidget()
 {
-    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
-        list->setSpacing(0);
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setItemDelegate(new TempBoxDelegate(this, QSize(130, 120)));
-    }
+    // one row of whole cards each; the difference row only while it has some
+    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, QSize(130, 120));
+    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, QSize(130, 120), true);
     ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
 }
@@ -812,8 +808,19 @@ void ImgAnalysisObrano::toSaveMClicked()
 
 QImage ImgAnalysisObrano::createExportIrImg()
 {
-    return ReportExporter::reportPicture(view, ObranoReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+    const QPair<QString, QString> key = reportKeyTexts();
+    return ReportExporter::reportPicture(view, ObranoReportFamily::table(), currentInfo.getColorIndex(), key.first,
+                                         key.second);
+}
+
+QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
+{
+    // the isotherm and manual modes spread the palette between their limits,
+    // so the key's ends are those limits, not the frame's extremes
+    if (ui->funscale->getmFunScaleState()->scaleIndex < 2)
+        return {ui->messMax->text(), ui->messMin->text()};
+    const QPair<float, float> span = ui->funscale->paletteSpan();
+    return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }
 
 void ImgAnalysisObrano::exportMClicked()

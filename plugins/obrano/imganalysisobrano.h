@@ -102,9 +102,12 @@ public:
     // The view's picture with its tools and marks (no colour bar): the
     // display picture the file stores.
     QImage addColorBar(bool colorBar);
-    // The report picture: the view picture with the palette strip and the
-    // extremes beside it.
+    // The report picture: the view picture with the palette strip and its
+    // two ends' temperatures (reportKeyTexts) beside it.
     QImage createExportIrImg();
+    // The report key's top and bottom texts: the temperatures the picture's
+    // palette spans, in the window's unit.
+    QPair<QString, QString> reportKeyTexts();
 
 public slots:
     void updateSettingToAanalysis();

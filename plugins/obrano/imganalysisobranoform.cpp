@@ -265,6 +265,8 @@ void Ui_ImgAnalysisObrano::setupUi(QWidget *window)
     label_2->setStyleSheet(QStringLiteral("QLabel{\nfont-family: PingFang SC;\nfont-style: normal;\nfont-weight: 500;\n"
                                           "font-size: 16px;\nline-height: 22px;\n}"));
     label_2->setAlignment(Qt::AlignCenter);
+    // a heading longer than the panel is wide goes on to a second line
+    label_2->setWordWrap(true);
     side->addWidget(label_2);
     label_3 = separator<QLabel>(paramObrano, "label_3");
     label_3->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);\nborder:none;"));

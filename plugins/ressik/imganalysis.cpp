@@ -184,6 +184,8 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // nothing is recorded while a file is loaded or its state restored
     panel = ToolPanelController::createWithUndo(PluginFamily::Ressik, parts, returnM,
                                                 [this] { return loading; }, this, &undo);
+    // the side panel widens for longer captions rather than cutting them
+    keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
@@ -238,18 +240,11 @@ void ImgAnalySis::buildForm()
         list->setStyleSheet(QStringLiteral("QListWidget{\n\tborder:none;\n}"));
         list->setAutoScrollMargin(10);
         list->setTextElideMode(Qt::ElideNone);
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list->setSpacing(0);
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setItemDelegate(new TempBoxDelegate(this, RowSize));
         lists->addWidget(list);
     }
-    toolList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    diffList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // one row of whole cards each; the difference row only while it has some
+    TempBoxDelegate::arrangeRow(toolList, RowSize);
+    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     leftColumn->addWidget(toolBox);
@@ -372,6 +367,8 @@ QWidget *ImgAnalySis::buildSidePanel(QWidget *parent)
     auto *title = named<QLabel>(side, "label_2");
     title->setFixedHeight(59);
     title->setAlignment(Qt::AlignCenter);
+    // a heading longer than the panel is wide goes on to a second line
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("QLabel{\nfont-family: PingFang SC;\nfont-style: normal;\nfont-weight: 500;\n"
                                         "font-size: 16px;\nline-height: 22px;\n}"));
     column->addWidget(title);

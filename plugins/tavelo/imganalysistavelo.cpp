@@ -128,6 +128,8 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     ui->videoWidget->installEventFilter(this);
     ui->headTavelo->installEventFilter(this);
     initListWidget();
+    // the side panel widens for longer captions rather than cutting them
+    keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
 }
 
 ImgAnalySisTavelo::~ImgAnalySisTavelo()
@@ -224,15 +226,9 @@ void ImgAnalySisTavelo::connectAll()
 
 void ImgAnalySisTavelo::initListWidget()
 {
-    for (QListWidget *list : {ui->tempToolListWidget, ui->diffToolListWidget}) {
-        list->setSpacing(0);
-        list->setViewMode(QListView::IconMode);
-        list->setResizeMode(QListView::Adjust);
-        list->setMovement(QListView::Static);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setItemDelegate(new TempBoxDelegate(this, RowSize));
-    }
+    // one row of whole cards each; the difference row only while it has some
+    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, RowSize);
+    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, RowSize, true);
     ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
     // a click on a tool row selects the tool in the view (ToolPanelController)

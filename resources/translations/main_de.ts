@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Datei speichern</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

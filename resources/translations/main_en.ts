@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Save file</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Guardar archivo</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Uložit soubor</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

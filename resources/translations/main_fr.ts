@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Enregistrer le fichier</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

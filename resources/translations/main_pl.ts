@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Zapisz plik</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Сохранить файл</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -783,6 +783,18 @@
         <source>保存文件</source>
         <translation>Spara fil</translation>
     </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalysisObrano</name>

@@ -186,7 +186,7 @@ void FunScale::layoutChildren()
     const QRect lowerAt(frame.x() - kBeaconWidth, frame.y() + downOff, kBeaconWidth, kBeaconHeight);
     const bool showUpper = m_scaleMode == 2 || m_scaleMode >= 4;
     const bool showLower = m_scaleMode >= 3;
-    const bool showEnds = m_scaleMode != 0;
+    const bool showEnds = m_scaleMode != 0 || m_endsInAutoMode;
 
     ui->maxLabel->setVisible(showEnds);
     ui->minLabel->setVisible(showEnds);
@@ -298,8 +298,8 @@ void FunScale::ScaleMenuSignal(int num)
             ui->maxLabel->setText(displayText(m_rangeMax));
             ui->minLabel->setText(oneDecimalText(m_rangeMin));
         }
-        ui->maxLabel->setVisible(num == 1);
-        ui->minLabel->setVisible(num == 1);
+        ui->maxLabel->setVisible(num == 1 || m_endsInAutoMode);
+        ui->minLabel->setVisible(num == 1 || m_endsInAutoMode);
         ui->scaleUp->hide();
         ui->upValueLabel->hide();
         ui->scaleDown->hide();
@@ -468,6 +468,27 @@ bool FunScale::manualGetOpt(float &up, float &down, float &max, float &min)
     return !(m_seekDown == m_rangeMin && m_seekUp == m_rangeMax);
 }
 
+void FunScale::setEndValuesInAutoMode(bool shown)
+{
+    m_endsInAutoMode = shown;
+    layoutChildren();
+}
+
+QPair<float, float> FunScale::paletteSpan() const
+{
+    switch (m_scaleMode) {
+    case 2:
+        return {m_seekUp, m_rangeMin};
+    case 3:
+        return {m_rangeMax, m_seekDown};
+    case 4:
+    case kManualMode:
+        return {m_seekUp, m_seekDown};
+    default:
+        return {m_rangeMax, m_rangeMin};
+    }
+}
+
 void FunScale::upDataColorScale(float max, float min)
 {
     if (m_scaleMode == kManualMode || !finite(max) || !finite(min))
@@ -573,6 +594,8 @@ void FunScale::ColorMouseEvent(QEvent::Type type, QPoint *event)
             ui->scaleUp->setStyleSheet(QString::fromLatin1(hit == ScaleUp ? kUpPressed : kUpNormal));
             ui->scaleDown->setStyleSheet(QString::fromLatin1(hit == ScaleDown ? kDownPressed : kDownNormal));
             (hit == ScaleUp ? ui->scaleUp : ui->scaleDown)->raise();
+            ui->maxLabel->raise();
+            ui->minLabel->raise();
             emit toSaveScaleSeekOpt(qint8(m_scaleMode), m_seekUp, m_seekDown, m_rangeMax, m_rangeMin);
         }
         m_mouseState = 2;
@@ -630,11 +653,13 @@ void FunScale::mouseReleaseEvent(QMouseEvent *event)
     ColorMouseEvent(event->type(), &pos);
 }
 
-// The ten children in stacking order, bottom first.
+// The ten children in stacking order, bottom first. The end values lie on
+// top: a beacon at an end reaches under its value, which stays readable
+// (its first sign included).
 std::array<QWidget *, 10> FunScale::scaleChildren() const
 {
-    return {ui->colorFrame, ui->colorStrip, ui->upCover,  ui->downCover,    ui->maxLabel,
-            ui->minLabel,   ui->scaleUp,    ui->upValueLabel, ui->scaleDown, ui->downValueLabel};
+    return {ui->colorFrame, ui->colorStrip,   ui->upCover,   ui->downCover, ui->scaleUp,
+            ui->upValueLabel, ui->scaleDown, ui->downValueLabel, ui->maxLabel, ui->minLabel};
 }
 
 void FunScale::ColorScaleRaise()

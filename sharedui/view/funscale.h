@@ -7,6 +7,7 @@
 #include "tempunits.h"
 
 #include <QEvent>
+#include <QPair>
 #include <QWidget>
 
 #include <array>
@@ -59,6 +60,13 @@ public:
     // Modes 0 and 1: false, arguments untouched. Otherwise writes the two
     // beacons and the range, and returns whether a beacon is off its range end.
     bool manualGetOpt(float &up, float &down, float &max, float &min);
+    // The temperatures (Celsius) the palette spans in the picture as the bar
+    // asks for it: the isotherm or manual limits where the mode sets them,
+    // the range's ends elsewhere (the limits the bar last reported).
+    QPair<float, float> paletteSpan() const;
+    // Whether the strip's two end temperatures are shown in mode 0 too (for
+    // a window whose picture always spans the frame's range); off at first.
+    void setEndValuesInAutoMode(bool shown);
     // Stores the unit and rewrites the texts in it.
     void setUn(sw_temp_units unit);
     // Sets the range directly (Celsius) and moves the beacons onto it;
@@ -117,5 +125,6 @@ private:
     float m_seekUp = 50.0f;
     float m_seekDown = 0.0f;
     bool m_secondRedHot = false;
+    bool m_endsInAutoMode = false;
     FunScaleState m_state;
 };

@@ -1,7 +1,9 @@
 #include "tempboxdelegate.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 namespace {
 constexpr int kRowHeight = 24;
@@ -16,7 +18,40 @@ TempBoxDelegate::TempBoxDelegate(QObject *parent, QSize itemSize)
 
 QSize TempBoxDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return m_itemSize;
+    const auto *list = qobject_cast<const QListView *>(parent());
+    if (!m_fillRow || !list || m_itemSize.width() <= 0)
+        return m_itemSize;
+    const QSize room = list->viewport()->size();
+    if (room.width() < m_itemSize.width())
+        return m_itemSize;
+    const int cards = room.width() / m_itemSize.width();
+    return QSize(room.width() / cards, qMin(m_itemSize.height(), room.height()));
+}
+
+void TempBoxDelegate::arrangeRow(QListWidget *list, QSize cardSize, bool hideWhenEmpty)
+{
+    auto *delegate = new TempBoxDelegate(list, cardSize);
+    delegate->m_fillRow = true;
+    list->setItemDelegate(delegate);
+    list->setViewMode(QListView::ListMode);
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(false);
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setSpacing(0);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // a turn of the wheel moves the row too
+    list->horizontalScrollBar()->setSingleStep(1);
+    if (hideWhenEmpty) {
+        auto follow = [list] { list->setVisible(list->count() > 0); };
+        QAbstractItemModel *model = list->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, list, follow);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, follow);
+        QObject::connect(model, &QAbstractItemModel::modelReset, list, follow);
+        follow();
+    }
 }
 
 void TempBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -48,6 +83,11 @@ void TempBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setFont(font);
     painter->setPen(Qt::black);
 
+    // a card lower than the usual 108 pixels (a row with its scroll bar
+    // shown) brings its rows closer together
+    const bool roomy = card.height() >= 108;
+    const int pitch = roomy ? kRowPitch : qMax(1, (card.height() - 9 - kRowHeight - 2) / 3);
+    const int rowHeight = qMin(kRowHeight, pitch);
     const QRect titleBox(card.x() + 10, card.y() + 9, card.width() - 20, kRowHeight);
     if (!title.isEmpty())
         painter->drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -57,11 +97,11 @@ void TempBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const char *const labels[] = {"Max", "Min", "Avg"};
     const QString values[] = {maxText, minText, avgText};
     for (int row = 0; row < 3; ++row) {
-        const int y = titleBox.y() + 26 + row * kRowPitch;
-        painter->drawText(QRect(titleBox.x(), y, column, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        const int y = titleBox.y() + kRowHeight + (roomy ? 2 : 0) + row * pitch;
+        painter->drawText(QRect(titleBox.x(), y, column, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                           QString::fromLatin1(labels[row]));
         if (!values[row].isEmpty())
-            painter->drawText(QRect(titleBox.x() + column, y, column, kRowHeight), Qt::AlignCenter, values[row]);
+            painter->drawText(QRect(titleBox.x() + column, y, column, rowHeight), Qt::AlignCenter, values[row]);
     }
     painter->restore();
 }

@@ -62,6 +62,8 @@ private slots:
     void toolShortcutInFocusedWindow();
     void hostRelaysAndForwardsFocus();
     void dropDownCentredUnderButton();
+    void choiceClosesDropDown_data();
+    void choiceClosesDropDown();
     void popupPaintsBubble();
     void languageChangeRetranslates();
     void picturesOfTheFormsExist();
@@ -317,6 +319,39 @@ void TstMenus::dropDownCentredUnderButton()
     QCOMPARE(menu->isVisible(), false);
     delete menu;   // a drop-down that is gone is skipped
     host->hideAllMenu();
+}
+
+void TstMenus::choiceClosesDropDown_data()
+{
+    QTest::addColumn<QString>("menuButton");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("palette") << "menupalette" << "lava";
+    QTest::newRow("scale") << "menuscale" << "scaleUp";
+}
+
+// A choice closes its drop-down: the user's next click (Save, say) acts
+// instead of only closing the menu.
+void TstMenus::choiceClosesDropDown()
+{
+    QFETCH(QString, menuButton);
+    QFETCH(QString, entry);
+    QWidget window;
+    window.resize(400, 300);
+    auto *host = new MenuOtherTavelo(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy colors(host, &MenuOtherTavelo::colorSignal);
+    QSignalSpy scales(host, &MenuOtherTavelo::scaleSignal);
+
+    QMenu *menu = host->findChild<QToolButton *>(menuButton)->menu();
+    menu->popup(QPoint(0, 0));
+    QTRY_VERIFY(menu->isVisible());
+    QAbstractButton *choice = menu->findChild<QAbstractButton *>(entry);
+    QVERIFY(choice);
+    QTRY_VERIFY(choice->isVisible());
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QCOMPARE(colors.count() + scales.count(), 1);
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void TstMenus::popupPaintsBubble()

@@ -784,7 +784,8 @@ void TestMImgAnalysisWidget::panelValuesRepaintAloneAndKeepTheirSize()
     QVERIFY(watch.layouts > 0);
     QCOMPARE(value->parentWidget()->sizeHint(), value->sizeHint());
     QCOMPARE(value->geometry(), value->parentWidget()->rect());
-    QVERIFY(value->width() > placed.width());
+    // a shot time has the whole line under its name: it keeps at least that
+    QVERIFY(value->width() >= placed.width());
     panel->removeEventFilter(&watch);
 }
 

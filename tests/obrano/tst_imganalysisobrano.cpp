@@ -6,6 +6,7 @@
 
 #include <alignsettingfile.h>
 #include <cf.h>
+#include <cu.h>
 #include <funscale.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
@@ -491,6 +492,59 @@ private slots:
         const QColor strip = report.pixelColor(665, 240);
         QVERIFY2(strip != QColor(Qt::white), qPrintable(strip.name()));
         QCOMPARE(window.addColorBar(false).size(), QSize(480, 640));
+    }
+
+    // The report's colour key is labelled with the temperatures the picture's
+    // palette spans: the isotherm or manual limits where the scale mode sets
+    // them (the picture is rendered between them), the frame's extremes in
+    // the automatic modes.
+    void reportKeyFollowsScale_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("topIsLimit");
+        QTest::addColumn<bool>("bottomIsLimit");
+        QTest::newRow("automatic") << 1 << false << false;
+        QTest::newRow("upper isotherm") << 2 << true << false;
+        QTest::newRow("lower isotherm") << 3 << false << true;
+        QTest::newRow("interval") << 4 << true << true;
+        QTest::newRow("manual") << 5 << true << true;
+    }
+    void reportKeyFollowsScale()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, topIsLimit);
+        QFETCH(bool, bottomIsLimit);
+        const QString path = write(QStringLiteral("key.bmp"), ObranoFileBuilder::file(ObranoFileBuilder::sample()));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QTRY_VERIFY(!window.thermalView()->getBgImg().isNull());
+        auto *scale = window.findChild<FunScale *>();
+        QVERIFY(scale);
+        FunScaleState state = *scale->getmFunScaleState();
+        const float hi = state.imgMaxTemp;
+        const float lo = state.imgMinTemp;
+        QVERIFY(hi - lo > 2.0f);
+        state.scaleIndex = mode;
+        state.seekMax = lo + (hi - lo) * 0.75f;
+        state.seekMin = lo + (hi - lo) * 0.25f;
+        scale->RecordColorScale(KivDevType(2), &state);
+
+        const QString maxText = window.findChild<QLabel *>(QStringLiteral("messMax"))->text();
+        const QString minText = window.findChild<QLabel *>(QStringLiteral("messMin"))->text();
+        const QPair<QString, QString> key = window.reportKeyTexts();
+        if (topIsLimit)
+            QCOMPARE(key.first, CU::TempconverC2FkToStrUint(state.seekMax, TEMP_UNIT_C));
+        else if (mode < 2)
+            QCOMPARE(key.first, maxText);
+        else
+            QCOMPARE(key.first, CU::TempconverC2FkToStrUint(hi, TEMP_UNIT_C));
+        if (bottomIsLimit)
+            QCOMPARE(key.second, CU::TempconverC2FkToStrUint(state.seekMin, TEMP_UNIT_C));
+        else if (mode < 2)
+            QCOMPARE(key.second, minText);
+        else
+            QCOMPARE(key.second, CU::TempconverC2FkToStrUint(lo, TEMP_UNIT_C));
+        QCOMPARE(window.createExportIrImg().size(), QSize(705, 480));
     }
 
 private:

@@ -615,7 +615,25 @@ void AnalysisWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         updateItemToolTips();
+        fitNotesPanel();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void AnalysisWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // the heading has its style sheet's font now
+    fitNotesPanel();
+}
+
+void AnalysisWidget::fitNotesPanel()
+{
+    // a longer heading ("Примечания") takes more of the panel's width, never
+    // the recorder's place
+    const QMargins margins = ui->analyNoteWidget->layout()->contentsMargins();
+    const int need = ui->notesHeaderLayout->minimumSize().width() + margins.left() + margins.right();
+    ui->analyNoteWidget->setMinimumWidth(qMax(220, need));
+    ui->analyNoteWidget->setMaximumWidth(qMax(262, need));
 }

@@ -103,8 +103,11 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Widens the notes panel to hold its heading beside the recorder.
+    void fitNotesPanel();
     // Creates, loads and wires the family window of record at stack index;
     // false (and no window left) when no family serves the model or the
     // window could not load the file.

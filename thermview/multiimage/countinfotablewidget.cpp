@@ -147,14 +147,10 @@ void CountInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         const QColor color = index.data(Qt::UserRole).value<QColor>();
         const QString name = index.data(Qt::DisplayRole).toString();
         painter->setPen(option.palette.color(QPalette::Text));
-        QRect bar;
-        if (w > 120) {
-            painter->drawText(QRect(x + 30, y, w - 30, h), Qt::AlignLeft | Qt::AlignVCenter, name);
-            bar = QRect(x, y + (h - 4) / 2, 30, 4);
-        } else {
-            painter->drawText(QRect(x + w / 8 * 3, y, w / 8 * 5, h), Qt::AlignCenter, name);
-            bar = QRect(x, y + (h - 4) / 2, w / 8 * 3, 4);
-        }
+        // the key left, the name after it: the column is as wide as both
+        // (sizeHint)
+        painter->drawText(QRect(x + 30, y, w - 30, h), Qt::AlignLeft | Qt::AlignVCenter, name);
+        const QRect bar(x, y + (h - 4) / 2, 30, 4);
         painter->setPen(Qt::NoPen);
         painter->setBrush(color);
         painter->drawRoundedRect(bar, 2, 2);
@@ -167,6 +163,20 @@ void CountInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         break;
     }
     painter->restore();
+}
+
+QSize CountInfoDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QFontMetrics fm(option.font);
+    switch (index.column()) {
+    case 0:
+        return QSize(30, fm.height());
+    case 1:
+        // the colour key takes 30 pixels left of the name (paint)
+        return QSize(30 + fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 12, fm.height());
+    default:
+        return QSize(fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 12, fm.height());
+    }
 }
 
 bool CountInfoDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
@@ -194,6 +204,37 @@ CountInfoTableWidget::CountInfoTableWidget(QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->hide();
     connect(m_delegate, &CountInfoDelegate::rowCheckStateChange, this, &CountInfoTableWidget::rowCheckStateChange);
+    fitColumnsToTexts();
+}
+
+void CountInfoTableWidget::setHorizontalHeader(QHeaderView *header)
+{
+    QTableView::setHorizontalHeader(header);
+    fitColumnsToTexts();
+}
+
+void CountInfoTableWidget::fitColumnsToTexts()
+{
+    QHeaderView *header = horizontalHeader();
+    header->setMinimumSectionSize(10);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(false);
+    // a new width asks the panel around for room
+    connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+}
+
+QSize CountInfoTableWidget::minimumSizeHint() const
+{
+    const QHeaderView *header = horizontalHeader();
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += qMax(header->sectionSizeHint(column), sizeHintForColumn(column));
+    return QSize(width, QTableView::minimumSizeHint().height());
+}
+
+QSize CountInfoTableWidget::sizeHint() const
+{
+    return QSize(minimumSizeHint().width(), QTableView::sizeHint().height());
 }
 
 void CountInfoTableWidget::setAllChecked(bool checked)

@@ -53,6 +53,9 @@ public:
     explicit CountInfoDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Room for the whole text of a cell: the name beside its colour key, a
+    // value with a margin on each side.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
@@ -78,10 +81,18 @@ public:
     void setHeaderAndRowNames(const QStringList &labels, const QList<QPair<int, QString>> &rowNames);
     CountInfoTableModel *countModel() const { return m_model; }
 
+    // The columns take the width of their widest text or caption; the table
+    // asks for all of them, so no value or caption is cut.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    // As QTableView's, and the new header's columns fit their texts too.
+    void setHorizontalHeader(QHeaderView *header);
+
 signals:
     void rowCheckStateChange(int row, bool checked);
 
 private:
+    void fitColumnsToTexts();
     CountInfoTableModel *m_model;
     CountInfoDelegate *m_delegate;
 };

@@ -123,17 +123,16 @@ QLabel *infoLabel(QWidget *parent, const char *name, bool value)
     return label;
 }
 
-QHBoxLayout *infoRow(QVBoxLayout *parent, const char *name, QLabel *n, QLabel *v, bool timeRow)
+// A name and its value side by side; a shot time's name stands on a line
+// of its own above the time, so that neither is cut in the narrow panel.
+QBoxLayout *infoRow(QVBoxLayout *parent, const char *name, QLabel *n, QLabel *v, bool timeRow)
 {
-    auto *row = new QHBoxLayout;
+    QBoxLayout *row = timeRow ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
     row->setObjectName(QLatin1String(name));
     row->addWidget(n);
     row->addWidget(new InfoValueSlot(v, v->parentWidget()));
-    if (timeRow) {
+    if (timeRow)
         row->setSpacing(0);
-        row->setStretch(0, 3);
-        row->setStretch(1, 5);
-    }
     parent->addLayout(row);
     return row;
 }
@@ -201,7 +200,7 @@ void MImgAnalysisForm::setupUi(QWidget *page)
     infoWidget = new QWidget(widget);
     infoWidget->setObjectName(QStringLiteral("infoWidget"));
     infoWidget->setAttribute(Qt::WA_StyledBackground);
-    infoWidget->setMaximumHeight(268);
+    infoWidget->setMaximumHeight(310);
     infoWidget->setStyleSheet(QStringLiteral("QWidget#infoWidget{\n\tborder: 1px solid rgb(226, 226, 226);\n"
                                              "\tborder-radius:8px;\t\n\tbackground-color: %1;\n}")
                                   .arg(infoPanelColor.name()));

@@ -195,9 +195,16 @@ void MImgAnalysisWidget::initCountInfoTable()
     table->verticalHeader()->hide();
     table->horizontalHeader()->setDefaultSectionSize(56);
     table->verticalHeader()->setDefaultSectionSize(30);
-    table->setColumnWidth(0, 40);
-    table->setColumnWidth(1, 148);
-    table->setColumnWidth(4, 90);
+    // the columns fit their texts (CountInfoTableWidget); the panel makes
+    // room for them
+    auto fit = [this] {
+        const QMargins margins = ui->countWidget->layout()->contentsMargins();
+        const int need = ui->selectTableWidget->minimumSizeHint().width() + margins.left() + margins.right();
+        ui->countWidget->setMinimumWidth(qMax(220, need));
+        ui->countWidget->setMaximumWidth(qMax(262, need));
+    };
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, fit);
+    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this, fit);
     for (int i = 0; i < ImgTempChartView::TargetCount; ++i) {
         auto *info = new CountRowInfo;
         info->shown = true;

@@ -1,5 +1,8 @@
 #include "menupopuphostbase.h"
 
+#include "menuselectionbase.h"
+
+#include <QButtonGroup>
 #include <QEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -21,6 +24,10 @@ QMenu *MenuPopupHostBase::createPopupMenu(QWidget *popup, QToolButton *button)
     action->setDefaultWidget(popup);
     menu->addAction(action);
     menu->installEventFilter(this);
+    // a choice closes the drop-down, so the next click acts where it lands
+    // instead of only closing the menu
+    if (auto *selection = qobject_cast<MenuSelectionBase *>(popup))
+        connect(selection->buttonGroup(), &QButtonGroup::idClicked, menu, &QMenu::hide);
     m_dropDowns.append({menu->objectName(), button});
     if (button) {
         button->setMenu(menu);

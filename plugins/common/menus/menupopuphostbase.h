@@ -14,8 +14,8 @@ class QToolButton;
 // colour-scale choosers under two tool buttons). Each pop-up is wrapped in
 // a frameless, translucent QMenu named after the pop-up + "menu" that its
 // button opens on a click; when the menu is shown the host places it
-// (centred 6 pixels under its button unless a family says otherwise).
-// GUI thread only.
+// (centred 6 pixels under its button unless a family says otherwise). A
+// choice in a selection pop-up closes its drop-down. GUI thread only.
 class PLUGINCOMMON_EXPORT MenuPopupHostBase : public QWidget
 {
     Q_OBJECT

@@ -4,6 +4,9 @@
 #include "kitclock.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -130,6 +133,44 @@ void AnalysisWindowBase::switchRenderTimer(const QString &objName)
 void AnalysisWindowBase::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        fitSidePanel();
+    }
+}
+
+void AnalysisWindowBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // the texts have their fonts and style sheets now
+    fitSidePanel();
+}
+
+void AnalysisWindowBase::keepSidePanelFitting(QWidget *panel, QScrollArea *scroll, int maxWidth)
+{
+    m_sidePanel = panel;
+    m_sideScroll = scroll;
+    m_sideLeastWidth = panel->minimumWidth();
+    m_sideMostWidth = panel->maximumWidth();
+    m_sideMaxWidth = maxWidth;
+    fitSidePanel();
+}
+
+void AnalysisWindowBase::fitSidePanel()
+{
+    if (!m_sidePanel || !m_sideScroll || !m_sideScroll->widget())
+        return;
+    // the content's preferred width: its rows may hold explicit minimum widths
+    // below what their texts need
+    const QWidget *content = m_sideScroll->widget();
+    int need = qMax(content->minimumSizeHint().width(), content->sizeHint().width()) + 2 * m_sideScroll->frameWidth()
+             + m_sideScroll->verticalScrollBar()->sizeHint().width();
+    // the panel's own margins and whatever else its rows hold beside the area
+    if (const QLayout *layout = m_sidePanel->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        need += margins.left() + margins.right();
+    }
+    const int width = qBound(m_sideLeastWidth, need, qMax(m_sideLeastWidth, m_sideMaxWidth));
+    m_sidePanel->setMinimumWidth(width);
+    m_sidePanel->setMaximumWidth(qMax(width, m_sideMostWidth));
 }

@@ -4,12 +4,14 @@
 #include "plugincommon_global.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QThread>
 #include <QWidget>
 
+class QScrollArea;
 class QTimer;
 
 // What every analysis window of the five plug-ins shares: the part of the
@@ -121,6 +123,13 @@ protected:
     void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // The side panel whose content sits in scroll (a scroll area without a
+    // horizontal scroll bar) is kept at least as wide as that content needs,
+    // up to maxWidth, so that no caption, value or button of it is cut in a
+    // longer language; its own minimum stays the least width.
+    void keepSidePanelFitting(QWidget *panel, QScrollArea *scroll, int maxWidth = 360);
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
 
@@ -130,6 +139,13 @@ protected:
 
 private:
     void switchRenderTimer(const QString &objName);
+    void fitSidePanel();
+
+    QPointer<QWidget> m_sidePanel;
+    QPointer<QScrollArea> m_sideScroll;
+    int m_sideLeastWidth = 0;
+    int m_sideMostWidth = 0;
+    int m_sideMaxWidth = 0;
 
     Policy m_policy;
     QObject *m_worker = nullptr;   // owned until the thread runs

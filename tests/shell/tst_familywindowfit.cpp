@@ -1,0 +1,469 @@
+// Each camera family's analysis window as a user first sees it in the
+// program's main window: at the default size in every language, no text of
+// the page is cut (a long name may end in "…", never lose letters), and the
+// picture fills its view at any window size.
+//
+// With THERMVIEW_SHOT_DIR set, each case also leaves a screenshot there.
+
+#include "analysis/analysiswidget.h"
+#include "multiimage/countinfotablewidget.h"
+#include "multiimage/imginfotablewidget.h"
+#include "multiimage/mimganalysisform.h"
+#include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimgmanager.h"
+#include "shell/commonstyle.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
+#include "textfit.h"
+
+#include <camerafilebuilder.h>
+#include <cf.h>
+#include <cu.h>
+#include <fiskelfilebuilder.h>
+#include <funscale.h>
+#include <tempboxdelegate.h>
+#include <toolpanelcontroller.h>
+#include <funscalestate.h>
+#include <kivdevtype.h>
+#include <graphicsview.h>
+#include <kitclock.h>
+#include <lorvanfilebuilder.h>
+#include <mimgfixtures.h>
+#include <obranofilebuilder.h>
+#include <ressikfilebuilder.h>
+#include <scripteddialogprovider.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QByteArray taveloPhoto()
+{
+    const int type = 4;
+    const QSize s = CU::getKivIRSize(type);
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    return CameraFileBuilder::file(recipe);
+}
+
+QByteArray fiskelPhoto()
+{
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+    recipe.trailer.tools = {};
+    return CameraFileBuilder::file(recipe);
+}
+
+struct Sample
+{
+    const char *name;
+    QByteArray (*bytes)();
+};
+
+const Sample Samples[] = {
+    {"IMG_20230101_101010.jpg", taveloPhoto},
+    {"IMG_20230101_101011.jpg", [] { return RessikFileBuilder::file(RessikFileBuilder::sample(0)); }},
+    {"IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
+    {"IMG_20210102_101010.jpg", fiskelPhoto},
+    {"IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
+};
+
+// The translation files the program ships, by suffix ("" is the source texts).
+QStringList languages()
+{
+    QStringList out{QString()};
+    const QDir folder(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main"));
+    for (const QString &file : folder.entryList({QStringLiteral("main_*.qm")}, QDir::Files, QDir::Name))
+        out << file.mid(5, file.size() - 8);
+    return out;
+}
+
+} // namespace
+
+class TestFamilyWindowFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textsShowWhole_data();
+    void textsShowWhole();
+    void pictureFitsView_data();
+    void pictureFitsView();
+    void toolRowShowsWholeCards_data();
+    void toolRowShowsWholeCards();
+    void gripValuesKeepTheirSign_data();
+    void gripValuesKeepTheirSign();
+    void multiImagePageShowsWhole_data();
+    void multiImagePageShowsWhole();
+
+private:
+    // Opens the family's sample on the analysis page of a main window of
+    // this size; the page's current analysis window, or null.
+    QWidget *open(KivDudavez *window, int family, const QSize &size);
+
+    QTemporaryDir m_home;
+    QStringList m_paths;
+};
+
+void TestFamilyWindowFit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    KitClock::setTimeScale(0.0);
+    const QString album = m_home.filePath(QStringLiteral("album"));
+    QVERIFY(QDir().mkpath(album));
+    for (const Sample &sample : Samples) {
+        const QString path = album + QLatin1Char('/') + QLatin1String(sample.name);
+        QFile file(path);
+        const QByteArray bytes = sample.bytes();
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        m_paths << path;
+    }
+    // as the program starts: its fonts, style and base font
+    const QString fonts = QStringLiteral(THERMVIEW_APP_DIR "/fonts/");
+    for (const char *file : {"PingFang Regular.otf", "PingFang Medium.otf", "PingFang Bold.otf"})
+        QFontDatabase::addApplicationFont(fonts + QLatin1String(file));
+    QApplication::setStyle(new CommonStyle);
+    QApplication::setFont(QFont(QStringLiteral("PingFang SC"), 10));
+}
+
+QWidget *TestFamilyWindowFit::open(KivDudavez *window, int family, const QSize &size)
+{
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    window->tabBar()->selectTabwidget(2);
+    auto *page = window->findChild<AnalysisWidget *>();
+    if (!page)
+        return nullptr;
+    page->addImgItem(m_paths.at(family));
+    if (page->objectCount() != 1)
+        return nullptr;
+    auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QWidget *analysis = stack ? stack->currentWidget() : nullptr;
+    if (!analysis)
+        return nullptr;
+    auto *view = analysis->findChild<GraphicsView *>();
+    if (!view)
+        return nullptr;
+    // the window's resize nudge, the layout after it and the first picture
+    QTest::qWaitFor([view] { return !view->getShowImg().isNull(); }, 10000);
+    QTest::qWait(100);
+    return analysis;
+}
+
+static const char *const FamilyNames[] = {"Tavelo", "Ressik", "Obrano", "Fiskel", "Lorvan"};
+
+void TestFamilyWindowFit::textsShowWhole_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    for (int family = 0; family < 5; ++family) {
+        for (const QString &language : languages())
+            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
+                << family << language;
+    }
+}
+
+void TestFamilyWindowFit::textsShowWhole()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QLatin1Char('/') + name + ".png");
+    }
+    // the whole page: the family's window and the page's own side panel
+    const QStringList cut = TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    // the colour bar shows its two end values
+    auto *scale = analysis->findChild<FunScale *>();
+    QVERIFY(scale);
+    for (const char *name : {"maxLabel", "minLabel"}) {
+        auto *end = scale->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(end->isVisible() && !end->text().isEmpty(), name);
+    }
+    window.close();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFamilyWindowFit::pictureFitsView_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QSize>("size");
+    for (int family = 0; family < 5; ++family) {
+        for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)})
+            QTest::addRow("%s %dx%d", FamilyNames[family], size.width(), size.height()) << family << size;
+    }
+}
+
+// The picture is shown whole, as large as its view allows.
+void TestFamilyWindowFit::pictureFitsView()
+{
+    QFETCH(int, family);
+    QFETCH(QSize, size);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, size);
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
+    QTest::qWait(50);
+    auto *view = analysis->findChild<GraphicsView *>();
+    const QRect shown = view->mapFromScene(view->sceneRect()).boundingRect();
+    const QString sizes = QStringLiteral("%1x%2 in %3x%4")
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(view->viewport()->width())
+                              .arg(view->viewport()->height());
+    QVERIFY2(shown.width() <= view->viewport()->width() + 1 && shown.height() <= view->viewport()->height() + 1,
+             qPrintable(sizes));
+    const bool fillsWidth = shown.width() >= view->viewport()->width() - 4;
+    const bool fillsHeight = shown.height() >= view->viewport()->height() - 4;
+    QVERIFY2(fillsWidth || fillsHeight, qPrintable(sizes));
+    // and the view takes the room beside the side panel: no empty band of
+    // the window's width around it
+    QVERIFY2(view->viewport()->height() >= size.height() / 3, qPrintable(sizes));
+    window.close();
+}
+
+void TestFamilyWindowFit::toolRowShowsWholeCards_data()
+{
+    QTest::addColumn<int>("family");
+    for (int family = 0; family < 5; ++family)
+        QTest::newRow(FamilyNames[family]) << family;
+}
+
+// The tool row shows whole cards only (a card cut at the row's end would show
+// its captions without their numbers), as many as fit at their usual width,
+// and a scroll bar when there are more, at either end of the row.
+void TestFamilyWindowFit::toolRowShowsWholeCards()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    auto *panel = analysis->findChild<ToolPanelController *>();
+    QVERIFY(panel);
+    auto *list = analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(list);
+    // more cards than the row holds
+    const QStringList names{"P1", "P2", "P3", "P4", "P5", "P6", "R1", "R2", "R3", "R4", "R5", "R6"};
+    for (int i = 0; i < names.size(); ++i) {
+        bool taken = false;
+        for (int row = 0; row < list->count(); ++row)
+            taken = taken || list->item(row)->data(TempBoxDelegate::TitleRole).toString() == names.at(i);
+        if (taken)
+            continue;
+        QVector<QPointF> shape{QPointF(20 + 15 * i, 40)};
+        if (names.at(i).startsWith(QLatin1Char('R')))
+            shape << QPointF(30 + 15 * i, 60);
+        panel->mainAddTempTool(QPolygonF(shape), names.at(i));
+    }
+    QTRY_VERIFY(list->count() >= 10);
+    QTRY_VERIFY(list->isVisible());
+    QTest::qWait(50);
+    const int fit = list->viewport()->width() / 130;
+    QVERIFY2(fit < list->count(), qPrintable(QString::number(list->viewport()->width())));
+    QVERIFY(list->horizontalScrollBar()->isVisible());
+    for (bool atEnd : {false, true}) {
+        list->horizontalScrollBar()->setValue(atEnd ? list->horizontalScrollBar()->maximum() : 0);
+        QTest::qWait(20);
+        int whole = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect card = list->visualRect(list->model()->index(row, 0));
+            // the cards share the row's width evenly, but for the odd pixels
+            // the width does not divide into
+            if (card.intersected(list->viewport()->rect()).width() < fit)
+                continue;
+            QVERIFY2(list->viewport()->rect().contains(card),
+                     qPrintable(QStringLiteral("card %1 at %2..%3 in %4 px")
+                                    .arg(row).arg(card.left()).arg(card.right()).arg(list->viewport()->width())));
+            // the card's three rows fit its height
+            QVERIFY2(card.height() >= 100, qPrintable(QString::number(card.height())));
+            ++whole;
+        }
+        QCOMPARE(whole, fit);
+    }
+    window.close();
+}
+
+void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::newRow("Tavelo") << 0;
+    QTest::newRow("Lorvan") << 4;
+}
+
+// In the interval mode below zero, each grip's value and each end value is
+// shown whole with its minus sign: no grip of the bar lies over the text.
+void TestFamilyWindowFit::gripValuesKeepTheirSign()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    auto *scale = analysis->findChild<FunScale *>();
+    QVERIFY(scale);
+    // the interval mode chosen from the menu: its grips start at the bar's
+    // ends, beside the end values
+    FunScaleState state = *scale->getmFunScaleState();
+    state.scaleIndex = 1;
+    state.imgMaxTemp = -2.5f;
+    state.imgMinTemp = -12.3f;
+    state.seekMax = -2.5f;
+    state.seekMin = -12.3f;
+    scale->RecordColorScale(family == 4 ? KivLorvanModel : KivVorlen, &state);
+    scale->ScaleMenuSignal(4);
+    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
+        scale->grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/grips_" + QTest::currentDataTag() + ".png");
+    for (const char *name : {"upValueLabel", "downValueLabel", "maxLabel", "minLabel"}) {
+        auto *label = scale->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label->isVisible(), name);
+        // (a window that renders puts its frame's range on the bar: the
+        // values need not stay below zero, their first sign must show)
+        const QString cut = TextFit::cutLabel(label);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        // the text's place, in the bar's coordinates
+        const QPair<int, int> span = TextFit::textSpan(label);
+        const QRect text(label->mapTo(scale, QPoint(span.first, 0)), QSize(span.second - span.first + 1, label->height()));
+        // what is stacked above the label and covers its text
+        const QWidget *parent = label->parentWidget();
+        const QObjectList siblings = parent->children();
+        for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            auto *above = qobject_cast<QWidget *>(siblings.at(i));
+            if (!above || !above->isVisible())
+                continue;
+            const QRect over(above->mapTo(scale, QPoint(0, 0)), above->size());
+            QVERIFY2(!over.intersects(text), qPrintable(QStringLiteral("%1 \"%2\" under %3").arg(QLatin1String(name), label->text(), above->objectName())));
+        }
+    }
+    window.close();
+}
+
+void TestFamilyWindowFit::multiImagePageShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unit");
+    for (const QString &language : languages()) {
+        for (const QString &unit : {QStringLiteral("℃"), QStringLiteral("℉")})
+            QTest::addRow("%s %s", language.isEmpty() ? "zh" : qPrintable(language), unit == QStringLiteral("℃") ? "C" : "F")
+                << language << unit;
+    }
+}
+
+namespace {
+
+// What of a table's captions and cells is cut: each text with a margin
+// within its column, and every column within the table's room.
+QStringList cutCells(const QTableView *table)
+{
+    QStringList cut;
+    const QHeaderView *header = table->horizontalHeader();
+    const QAbstractItemModel *model = table->model();
+    const QFontMetrics cells(table->font());
+    const QFontMetrics captions(header->font());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const int width = table->columnWidth(column);
+        const QString caption = model->headerData(column, Qt::Horizontal).toString();
+        if (captions.horizontalAdvance(caption) + 4 > width)
+            cut << QStringLiteral("caption \"%1\" in %2 px").arg(caption).arg(width);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            if (cells.horizontalAdvance(text) + 4 > width)
+                cut << QStringLiteral("\"%1\" in %2 px").arg(text).arg(width);
+        }
+        if (header->sectionViewportPosition(column) + width > table->viewport()->width())
+            cut << QStringLiteral("column %1 \"%2\" ends past the table's room").arg(column).arg(caption);
+    }
+    return cut;
+}
+
+} // namespace
+
+// The multi-image page at the default size: the statistics column, the
+// image table and the information panel show each value and caption whole.
+void TestFamilyWindowFit::multiImagePageShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, unit);
+    ScriptedDialogProvider dialogs;
+    CF::SRTE_UnitTemp(unit);
+    gMImgManager.resetAll();
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    // below zero and far above it (275 in Fahrenheit)
+    QStringList photos;
+    for (float base : {-12.5f, 135.0f}) {
+        MimgFixture f;
+        f.devType = 4;
+        f.base = base;
+        f.shotMs += qint64(photos.size()) * 60000;
+        const QString path = m_home.filePath(QStringLiteral("mimg%1.jpg").arg(photos.size()));
+        QVERIFY(f.write(path));
+        photos << path;
+    }
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(3);
+    auto *page = window.findChild<MImgAnalysisWidget *>();
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    page->addImageFiles(photos, 20);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(100);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + "/mimg_" + name + ".png");
+    }
+    QStringList cut = TextFit::cutTexts(page);
+    cut << cutCells(page->form()->selectTableWidget);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    window.close();
+    gMImgManager.resetAll();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestFamilyWindowFit)
+#include "tst_familywindowfit.moc"
