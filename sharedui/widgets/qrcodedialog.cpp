@@ -96,7 +96,7 @@ void QrCodeDialog::on_exportBtn_clicked()
         return;
     }
     const QString typed = DialogProvider::current()->getSaveFileName(this, title, *CF::GRTE_PDFPath(),
-                                                                     QStringLiteral("(*.PDF)"));
+                                                                     QStringLiteral("(*.pdf)"));
     if (typed.isEmpty()) {
         DialogProvider::critical(this, title, tr("请选择正确路径") + "!");
         return;

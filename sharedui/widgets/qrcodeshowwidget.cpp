@@ -94,7 +94,7 @@ void QrCodeShowWidget::exportBtnClicked()
     if (m_qrCode.isEmpty())
         return;
     const QString typed = DialogProvider::current()->getSaveFileName(this, tr("导出二维码"), *CF::GRTE_PDFPath(),
-                                                                     QStringLiteral("(*.PDF)"));
+                                                                     QStringLiteral("(*.pdf)"));
     if (typed.isEmpty())
         return;
     // the dialog confirmed replacing only the name as typed

@@ -325,7 +325,7 @@ void TestQrCode::panelPdfDecodes()
     QCOMPARE(dialogs.questions().at(0).kind, ScriptedDialogProvider::Kind::SaveFileName);
     QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("导出二维码"));
     QCOMPARE(dialogs.questions().at(0).directory, m_dir.path());
-    QCOMPARE(dialogs.questions().at(0).filter, QStringLiteral("(*.PDF)"));
+    QCOMPARE(dialogs.questions().at(0).filter, QStringLiteral("(*.pdf)"));
 
     int pages = 0;
     const QImage page = renderPdfPage(path, 0, &pages);
