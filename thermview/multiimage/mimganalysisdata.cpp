@@ -20,10 +20,7 @@ MImgAnalysisData::MImgAnalysisData(QObject *parent)
 {
 }
 
-MImgAnalysisData::~MImgAnalysisData()
-{
-    qDebug() << "~MImgAnalysisData";
-}
+MImgAnalysisData::~MImgAnalysisData() = default;
 
 QString MImgAnalysisData::notAnalysisFileMessage()
 {
