@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAbstractVideoSurface>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVideoFrame>
@@ -258,6 +259,38 @@ private slots:
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("distenceV"))->isHidden(), true);
         QVERIFY(page.graphicsView());
         QCOMPARE(page.graphicsView()->parentWidget()->objectName(), QStringLiteral("centerWidget"));
+    }
+
+    void noCameraSaysWhatToDo()
+    {
+        useSimulator(m_sim, {});
+        RtAnalysis page;
+        page.resize(1366, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLabel *hint = page.noCameraHint();
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains(QStringLiteral("未连接相机")));
+        QVERIFY(hint->text().contains(QStringLiteral("udev")));
+        // it covers the picture area
+        QCOMPARE(hint->parentWidget(), page.graphicsView()->parentWidget());
+        QTRY_COMPARE(hint->geometry(), hint->parentWidget()->rect());
+
+        // a refresh that finds nothing says so
+        page.onReflushBtnClicked(true);
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("未找到相机"));
+        QVERIFY(hint->isVisible());
+
+        // one that finds cameras counts them; connected, the hint goes
+        m_sim->setDevices({bulkId(3), bulkId(3)});
+        page.onReflushBtnClicked(true);
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("找到2台相机"));
+        connectDevice(page, 0);
+        QCOMPARE(page.isConnected(), true);
+        QVERIFY(!hint->isVisible());
+        page.delDevDisconnect();
+        QVERIFY(hint->isVisible());
     }
 
     void discoveryListsVideoClassThenBulkCameras()

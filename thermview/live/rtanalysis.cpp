@@ -106,6 +106,43 @@ bool initReplyReceived()
     return RtCommandReply::accepted() && RtState::cmdReply().name == QLatin1String("init");
 }
 
+// The text over the empty picture while no camera is connected: what is
+// missing and what to do. It covers its parent and follows its size; mouse
+// input goes through to the view under it.
+class NoCameraHint : public QLabel
+{
+public:
+    explicit NoCameraHint(QWidget *parent)
+        : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("noCameraHint"));
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setStyleSheet(QStringLiteral("QLabel{color: rgb(200, 200, 200); font-size: 16px; background: transparent;}"));
+        setMargin(40);
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+        retranslate();
+    }
+
+    void retranslate()
+    {
+        setText(RtAnalysis::tr("未连接相机") + QStringLiteral("\n\n")
+                + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。"));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 RtAnalysis::RtAnalysis(QWidget *parent)
@@ -140,6 +177,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     ui->centerVLayout->addWidget(m_view);
     m_view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     m_view->setOptModel(GraphicsView::NormalModel);
+    m_noCameraHint = new NoCameraHint(ui->centerWidget);
 
     m_recordTick = new QTimer(this);
     m_recordTick->setTimerType(Qt::PreciseTimer);
@@ -433,6 +471,7 @@ void RtAnalysis::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslateEnvLabels();
         retranslateAlarmLabels();
+        static_cast<NoCameraHint *>(m_noCameraHint)->retranslate();
         return;
     }
     QWidget::changeEvent(event);
@@ -494,6 +533,8 @@ void RtAnalysis::onReflushBtnClicked(bool isDisableReflush)
 
     WaitingBox::sleep(2000);
     box.close();
+    // the list may look as before: say that it was looked at
+    showSnack(m_devTypes.isEmpty() ? tr("未找到相机") : tr("找到%1台相机").arg(m_devTypes.size()));
     if (isDisableReflush)
         ui->reflushBtn->setEnabled(true);
     m_refreshing = false;
@@ -803,7 +844,9 @@ void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
     QPushButton *const showButtons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
     QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
 
+    m_noCameraHint->setVisible(!connected);
     if (!connected) {
+        m_noCameraHint->raise();
         ui->funScale->hide();
         ui->photoTBtn->setEnabled(false);
         ui->videoTBtn->setEnabled(false);
