@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVideoFrame>
 #include <QVideoSurfaceFormat>
 #include <QtTest>
@@ -273,9 +274,24 @@ private slots:
         QVERIFY(hint->isVisible());
         QVERIFY(hint->text().contains(QStringLiteral("未连接相机")));
         QVERIFY(hint->text().contains(QStringLiteral("udev")));
-        // it covers the picture area
+        // in the middle of the picture area, its text whole
         QCOMPARE(hint->parentWidget(), page.graphicsView()->parentWidget());
-        QTRY_COMPARE(hint->geometry(), hint->parentWidget()->rect());
+        const QRect area = hint->parentWidget()->rect();
+        QTRY_VERIFY(qAbs(hint->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(area.contains(hint->geometry()));
+        QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+        if (qEnvironmentVariableIsSet("LIVE_SCREENSHOT")) {
+            for (const char *language : {"de", "ru"}) {
+                QTranslator translator;
+                QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm")
+                                            .arg(QLatin1String(language))));
+                QCoreApplication::installTranslator(&translator);
+                QTest::qWait(50);
+                page.grab().save(QString::fromLocal8Bit(qgetenv("LIVE_SCREENSHOT")) + "." + language + ".png");
+                QCoreApplication::removeTranslator(&translator);
+                QTest::qWait(50);
+            }
+        }
 
         // a refresh that finds nothing says so
         page.onReflushBtnClicked(true);

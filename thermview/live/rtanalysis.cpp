@@ -107,11 +107,14 @@ bool initReplyReceived()
 }
 
 // The text over the empty picture while no camera is connected: what is
-// missing and what to do. It covers its parent and follows its size; mouse
-// input goes through to the view under it.
+// missing and what to do. It sits in the middle of its parent, at most
+// MaxWidth wide so that it stays on the picture, and follows the parent's
+// size; mouse input goes through to the view under it.
 class NoCameraHint : public QLabel
 {
 public:
+    static constexpr int MaxWidth = 520;
+
     explicit NoCameraHint(QWidget *parent)
         : QLabel(parent)
     {
@@ -119,10 +122,10 @@ public:
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setStyleSheet(QStringLiteral("QLabel{color: rgb(200, 200, 200); font-size: 16px; background: transparent;}"));
-        setMargin(40);
+        setStyleSheet(QStringLiteral("QLabel{color: rgb(225, 225, 225); font-size: 15px;"
+                                     " background: rgba(40, 40, 40, 220); border-radius: 8px;}"));
+        setMargin(16);
         parent->installEventFilter(this);
-        setGeometry(parent->rect());
         retranslate();
     }
 
@@ -130,15 +133,23 @@ public:
     {
         setText(RtAnalysis::tr("未连接相机") + QStringLiteral("\n\n")
                 + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。"));
+        place();
+    }
+
+    void place()
+    {
+        const QRect area = parentWidget()->rect();
+        const int w = qMax(0, qMin(area.width() - 40, MaxWidth));
+        const int h = qMin(area.height(), heightForWidth(w));
+        setGeometry(QRect(QPoint(0, 0), QSize(w, h)).translated(area.center() - QPoint(w / 2, h / 2)));
+        raise();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parentWidget() && event->type() == QEvent::Resize) {
-            setGeometry(parentWidget()->rect());
-            raise();
-        }
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            place();
         return QLabel::eventFilter(watched, event);
     }
 };
