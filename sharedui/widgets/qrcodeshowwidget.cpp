@@ -2,6 +2,7 @@
 #include "ui_qrcodeshowwidget.h"
 
 #include "dialogprovider.h"
+#include "exportnotice.h"
 #include "qrcodepdfwriter.h"
 
 #include "cf.h"
@@ -105,6 +106,8 @@ void QrCodeShowWidget::exportBtnClicked()
         return;
     const QrCodePdfWriter::Result result =
         QrCodePdfWriter::write(path, ui->qrcodeW->symbol(), m_qrCode, QrCodePdfWriter::TextLayout::Wrapped);
-    if (result != QrCodePdfWriter::Result::Ok)
+    if (result == QrCodePdfWriter::Result::Ok)
+        ExportNotice::fileWritten(this, path, false);
+    else
         DialogProvider::critical(this, tr("导出二维码"), tr("导出失败，请重试") + "!");
 }
