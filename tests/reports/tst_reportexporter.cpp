@@ -1,6 +1,7 @@
 #include "cf.h"
 #include "desktoprecorder.h"
 #include "docxreadback.h"
+#include "exportnotice.h"
 #include "exportpictures.h"
 #include "imageinforecord.h"
 #include "kitclock.h"
@@ -65,6 +66,7 @@ private slots:
     void reportKindAndNameFromAnswer_data();
     void reportKindAndNameFromAnswer();
     void firstFolderFromSettingsThenLastChosen();
+    void dialogsOfferTheImagesNameAndToastTheFile();
     void cancelledOrNamelessExportsNothing();
     void addedSuffixOnExistingFileAsksFirst_data();
     void addedSuffixOnExistingFileAsksFirst();
@@ -208,6 +210,32 @@ void TstReportExporter::firstFolderFromSettingsThenLastChosen()
     exportAs(m_reports + "/two.pdf");
     QCOMPARE(m_dialogs->questions().at(1).directory, other);
     QCOMPARE(m_reportDir, m_reports);
+}
+
+void TstReportExporter::dialogsOfferTheImagesNameAndToastTheFile()
+{
+    // the window shows a camera file: its name is offered with the suffix
+    m_window->setWindowFilePath(QStringLiteral("/camera/DCIM/IMG_0042.jpg"));
+    exportAs(m_reports + "/IMG_0042.pdf");
+    QCOMPARE(m_dialogs->questions().at(0).directory, m_reports + "/IMG_0042.pdf");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：IMG_0042.pdf"));
+
+    m_dialogs->answerText(m_reports + "/frame");
+    QString csvDir;
+    const QString csv = ReportExporter::exportCsv(m_window.get(), family(), 4, &csvDir,
+                                                  [](QVector<float> *frame, QSize *size) {
+                                                      *frame = {1.0f, 2.0f};
+                                                      *size = QSize(2, 1);
+                                                      return true;
+                                                  });
+    QCOMPARE(csv, m_reports + "/frame.csv");
+    QCOMPARE(m_dialogs->questions().at(1).directory, m_reports + "/IMG_0042.csv");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：frame.csv"));
+
+    // a desktop without a program for the report: the toast says so
+    m_desktop->opens = false;
+    exportAs(m_reports + "/again.pdf");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：again.pdf  无法用桌面程序打开该文件"));
 }
 
 void TstReportExporter::cancelledOrNamelessExportsNothing()
