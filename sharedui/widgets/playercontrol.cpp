@@ -62,11 +62,11 @@ void PlayerControl::setVideoFile(QString path)
 
 void PlayerControl::setStopThis()
 {
-    clearFailure();
     m_player->play();
     m_player->stop();
     // No media at all, so the play button does nothing until the next file.
     m_player->setMedia(QMediaContent());
+    clearFailure();
 }
 
 void PlayerControl::durationChanged(qlonglong duration)

@@ -1,7 +1,7 @@
 // Real playback through Qt Multimedia and the desktop's media framework,
 // offscreen: the videos the suite meets (a recording of the live page, H.264
-// in MP4 with the camera trailer after it, and an MPEG-4 clip like the
-// sample one) and a voice note reach a duration and a position past 0 and
+// in MP4 or AVI with the camera trailer after it, an MPEG-4 clip like the
+// sample one, Motion JPEG in AVI) and a voice note reach a duration and a position past 0 and
 // hand frames out; a file no decoder takes is said so on the player bar.
 // A machine without the demuxer and decoder plug-ins fails here.
 
@@ -83,12 +83,14 @@ bool writeRecording(const QString &path)
     return LiveVideoTrailer::append(path, trailer);
 }
 
-// Three seconds of MPEG-4 part 2 in MP4, the codec of the sample clip.
-bool writeMpeg4Clip(const QString &path)
+// Three seconds of MPEG-4 part 2 in MP4 (the codec of the sample clip), or
+// of Motion JPEG in AVI.
+bool writeMpeg4Clip(const QString &path, bool motionJpeg = false)
 {
     const int w = 96, h = 64;
-    cv::VideoWriter writer(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG,
-                           cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 10.0, cv::Size(w, h));
+    const int fourcc = motionJpeg ? cv::VideoWriter::fourcc('M', 'J', 'P', 'G')
+                                  : cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+    cv::VideoWriter writer(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG, fourcc, 10.0, cv::Size(w, h));
     if (!writer.isOpened())
         return false;
     for (int frame = 0; frame < 30; ++frame) {
@@ -125,15 +127,20 @@ void TestMediaPlayback::initTestCase()
 void TestMediaPlayback::videoPlays_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("recording, H.264 with trailer") << "recording";
-    QTest::newRow("sample clip, MPEG-4") << "mpeg4";
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("recording, H.264 in MP4 with trailer") << "recording" << "mp4";
+    QTest::newRow("recording, AVI with trailer") << "recording" << "avi";
+    QTest::newRow("sample clip, MPEG-4") << "mpeg4" << "mp4";
+    QTest::newRow("Motion JPEG in AVI") << "mjpeg" << "avi";
 }
 
 void TestMediaPlayback::videoPlays()
 {
     QFETCH(QString, kind);
-    const QString path = m_dir.filePath(kind + QStringLiteral(".mp4"));
-    QVERIFY(kind == QLatin1String("recording") ? writeRecording(path) : writeMpeg4Clip(path));
+    QFETCH(QString, suffix);
+    const QString path = m_dir.filePath(kind + QLatin1Char('.') + suffix);
+    QVERIFY(kind == QLatin1String("recording") ? writeRecording(path)
+                                               : writeMpeg4Clip(path, kind == QLatin1String("mjpeg")));
 
     PlayerControl control;
     control.resize(589, 52);
