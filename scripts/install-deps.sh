@@ -2,12 +2,18 @@
 # Installs the Debian 12 packages the suite needs to build, run and test.
 # Only packages that are missing are installed; a machine that has them all
 # is left alone (no apt-get update, no network).
+#
+# Qt Multimedia plays videos and voice notes through GStreamer, which finds
+# nothing to play with until its plug-ins are installed: "base" (playbin,
+# type finding, conversion), "good" (the MP4 demuxer, WAV parser and audio
+# sinks) and "libav" (the H.264 and MPEG-4 decoders).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   qtmultimedia5-dev libqt5multimedia5-plugins qttranslations5-l10n
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libqt5charts5-dev libqt5datavisualization5-dev libqt5svg5-dev
   libqt5opengl5-dev qtpdf5-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev

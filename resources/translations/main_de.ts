@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>ExportNotice</name>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <source>无法用桌面程序打开该文件</source>
+        <translation>Der Desktop hat kein Programm zum Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建</source>
@@ -340,6 +351,14 @@
     <message>
         <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
         <translation>Privater Cache-Ordner für Miniaturansichten kann nicht angelegt werden; die Dateien des Geräts werden ohne Miniaturansichten angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Wählen Sie links eine Kamera oder einen PC-Ordner, um seine Bilder und Videos zu sehen</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有图片或视频</source>
+        <translation>Dieser Ordner enthält keine Bilder oder Videos</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1167,10 @@
     <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>Die Mehrbildanalyse hat ungespeicherte Änderungen. Speichern</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2035,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>视频无法播放</source>
+        <translation>Das Video kann nicht abgespielt werden</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2525,6 +2552,22 @@
     <message>
         <source>超出对比数目!</source>
         <translation>Maximale Anzahl an Vergleichen erreicht!</translation>
+    </message>
+    <message>
+        <source>未连接相机</source>
+        <translation>Keine Kamera verbunden</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
+        <translation>Verbinden Sie die Kamera mit einem USB-Kabel, schalten Sie sie ein und klicken Sie auf „Aktualisieren“. Wird die Kamera weiterhin nicht aufgeführt, installieren Sie die udev-Regel der Kamera (siehe README).</translation>
+    </message>
+    <message>
+        <source>未找到相机</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Gefundene Kameras: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>ExportNotice</name>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exported: %1</translation>
+    </message>
+    <message>
+        <source>无法用桌面程序打开该文件</source>
+        <translation>The desktop has no program to open it</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建</source>
@@ -340,6 +351,14 @@
     <message>
         <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
         <translation>Cannot create a private thumbnail cache folder; the device's files are shown without thumbnails: %1</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Choose a camera or a PC folder on the left to see its pictures and videos</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有图片或视频</source>
+        <translation>This folder has no pictures or videos</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1167,10 @@
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>The multi-image analysis has unsaved changes. Save them</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2035,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>视频无法播放</source>
+        <translation>The video cannot be played</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2525,6 +2552,22 @@
     <message>
         <source>超出对比数目!</source>
         <translation>Maximum number of comparisons reached!</translation>
+    </message>
+    <message>
+        <source>未连接相机</source>
+        <translation>No camera connected</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
+        <translation>Connect the camera with a USB cable, switch it on and click “Refresh”. If the camera is still not listed, install the camera's udev rule (see the README).</translation>
+    </message>
+    <message>
+        <source>未找到相机</source>
+        <translation>No camera found</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Cameras found: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>ExportNotice</name>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exportado: %1</translation>
+    </message>
+    <message>
+        <source>无法用桌面程序打开该文件</source>
+        <translation>El escritorio no tiene ningún programa para abrirlo</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建</source>
@@ -340,6 +351,14 @@
     <message>
         <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
         <translation>No se puede crear una carpeta de caché privada para las miniaturas; los archivos del dispositivo se muestran sin miniaturas: %1</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Elija a la izquierda una cámara o una carpeta del PC para ver sus imágenes y vídeos</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有图片或视频</source>
+        <translation>Esta carpeta no contiene imágenes ni vídeos</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1167,10 @@
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>El análisis multiimagen tiene cambios sin guardar. ¿Guardarlos</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2035,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>视频无法播放</source>
+        <translation>No se puede reproducir el vídeo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2525,6 +2552,22 @@
     <message>
         <source>超出对比数目!</source>
         <translation>¡Se ha alcanzado el número máximo de comparaciones!</translation>
+    </message>
+    <message>
+        <source>未连接相机</source>
+        <translation>No hay ninguna cámara conectada</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
+        <translation>Conecte la cámara con un cable USB, enciéndala y haga clic en «Actualizar». Si la cámara sigue sin aparecer, instale la regla udev de la cámara (consulte el README).</translation>
+    </message>
+    <message>
+        <source>未找到相机</source>
+        <translation>No se encontró ninguna cámara</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Cámaras encontradas: %1</translation>
     </message>
 </context>
 <context>

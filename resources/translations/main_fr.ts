@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>ExportNotice</name>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Exporté : %1</translation>
+    </message>
+    <message>
+        <source>无法用桌面程序打开该文件</source>
+        <translation>Le bureau n'a aucun programme pour l'ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建</source>
@@ -340,6 +351,14 @@
     <message>
         <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
         <translation>Impossible de créer un dossier de cache privé pour les miniatures ; les fichiers de l'appareil sont affichés sans miniatures : %1</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Choisissez à gauche une caméra ou un dossier du PC pour voir ses images et vidéos</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有图片或视频</source>
+        <translation>Ce dossier ne contient ni images ni vidéos</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1167,10 @@
     <message>
         <source>保存失败</source>
         <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>L'analyse multi-images contient des modifications non enregistrées. Les enregistrer</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2035,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>视频无法播放</source>
+        <translation>Impossible de lire la vidéo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2525,6 +2552,22 @@
     <message>
         <source>超出对比数目!</source>
         <translation>Nombre maximal de comparaisons atteint !</translation>
+    </message>
+    <message>
+        <source>未连接相机</source>
+        <translation>Aucune caméra connectée</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
+        <translation>Branchez la caméra avec un câble USB, allumez-la et cliquez sur « Actualiser ». Si la caméra n'apparaît toujours pas, installez la règle udev de la caméra (voir le README).</translation>
+    </message>
+    <message>
+        <source>未找到相机</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Caméras trouvées : %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>ExportNotice</name>
+    <message>
+        <source>已导出：%1</source>
+        <translation>Esportato: %1</translation>
+    </message>
+    <message>
+        <source>无法用桌面程序打开该文件</source>
+        <translation>Il desktop non ha alcun programma per aprirlo</translation>
+    </message>
+</context>
+<context>
     <name>FolderButton</name>
     <message>
         <source>新建</source>
@@ -340,6 +351,14 @@
     <message>
         <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
         <translation>Impossibile creare una cartella cache privata per le miniature; i file del dispositivo sono mostrati senza miniature: %1</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Scegliere a sinistra una termocamera o una cartella del PC per vederne immagini e video</translation>
+    </message>
+    <message>
+        <source>此文件夹中没有图片或视频</source>
+        <translation>Questa cartella non contiene immagini né video</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1167,10 @@
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2035,10 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>视频无法播放</source>
+        <translation>Impossibile riprodurre il video</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2525,6 +2552,22 @@
     <message>
         <source>超出对比数目!</source>
         <translation>Numero massimo di confronti raggiunto!</translation>
+    </message>
+    <message>
+        <source>未连接相机</source>
+        <translation>Nessuna termocamera collegata</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
+        <translation>Collegare la termocamera con un cavo USB, accenderla e fare clic su «Aggiorna». Se la termocamera non è ancora elencata, installare la regola udev della termocamera (vedere il README).</translation>
+    </message>
+    <message>
+        <source>未找到相机</source>
+        <translation>Nessuna termocamera trovata</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Termocamere trovate: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,9 @@
 #include "kitclock.h"
 #include "videosurface.h"
 
+#include <QDebug>
+#include <QEvent>
+#include <QLabel>
 #include <QTime>
 #include <QUrl>
 
@@ -31,6 +34,15 @@ PlayerControl::PlayerControl(QWidget *parent)
     connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerControl::durationChanged);
     connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerControl::positionChanged);
     connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerControl::onPlayerStateChanged);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerControl::onMediaStatusChanged);
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &PlayerControl::onPlayerError);
+    m_failure = new QLabel(ui->widget);
+    m_failure->setObjectName(QStringLiteral("failureLabel"));
+    m_failure->setStyleSheet(QStringLiteral("color: rgb(255, 200, 120);"));
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    m_failure->hide();
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->seekSlider) + 1, m_failure);
     connect(ui->seekSlider, &QSlider::sliderMoved, this, &PlayerControl::seek);
     connect(m_surface, &VideoSurface::sendImgToShow, this, &PlayerControl::sendImgToShow);
 }
@@ -43,6 +55,7 @@ PlayerControl::~PlayerControl()
 
 void PlayerControl::setVideoFile(QString path)
 {
+    clearFailure();
     if (m_player)
         m_player->setMedia(QUrl::fromLocalFile(path));
 }
@@ -53,6 +66,7 @@ void PlayerControl::setStopThis()
     m_player->stop();
     // No media at all, so the play button does nothing until the next file.
     m_player->setMedia(QMediaContent());
+    clearFailure();
 }
 
 void PlayerControl::durationChanged(qlonglong duration)
@@ -103,4 +117,53 @@ void PlayerControl::onPlayerStateChanged(QMediaPlayer::State state)
         m_playState = 0;
         emit endPlaySignal();
     });
+}
+
+void PlayerControl::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::InvalidMedia)
+        showFailure(m_player->errorString());
+}
+
+void PlayerControl::onPlayerError(QMediaPlayer::Error error)
+{
+    if (error != QMediaPlayer::NoError)
+        showFailure(m_player->errorString());
+}
+
+QString PlayerControl::failureText() const
+{
+    return m_failure->isHidden() ? QString() : m_failure->text();
+}
+
+void PlayerControl::showFailure(const QString &reason)
+{
+    if (m_player->media().isNull())
+        return;
+    // the status and the error signal report one failure: keep the reason
+    if (!m_failure->isHidden()) {
+        if (!reason.isEmpty())
+            m_failure->setToolTip(reason);
+        return;
+    }
+    qWarning() << "video playback failed:" << m_player->media().request().url().toLocalFile() << reason;
+    m_failure->setText(tr("视频无法播放"));
+    m_failure->setToolTip(reason);
+    ui->seekSlider->hide();
+    m_failure->show();
+}
+
+void PlayerControl::clearFailure()
+{
+    m_failure->hide();
+    m_failure->clear();
+    m_failure->setToolTip(QString());
+    ui->seekSlider->show();
+}
+
+void PlayerControl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && !m_failure->isHidden())
+        m_failure->setText(tr("视频无法播放"));
+    QWidget::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QWidget>
 
+class QLabel;
 class VideoSurface;
 namespace Ui {
 class PlayerControl;
@@ -14,7 +15,9 @@ class PlayerControl;
 // A slim playback bar (play/pause, elapsed time, seek slider, total time)
 // that plays a video file and hands every decoded frame out as a QImage
 // (sendImgToShow), so the host draws the frames in its own image view.
-// GUI thread only.
+// A file that cannot be played (no demuxer or decoder, a damaged file) is
+// said so on the bar itself, in place of the seek slider, until the next
+// file. GUI thread only.
 class SHAREDUI_EXPORT PlayerControl : public QWidget
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
     void setVideoFile(QString path);
     // Stops playback and drops the media; hosts call it when they leave a video.
     void setStopThis();
+    // The failure shown on the bar; empty while nothing failed.
+    QString failureText() const;
 
 signals:
     void sendImgToShow(QImage img);
@@ -34,15 +39,25 @@ signals:
     // the position is back at 0.
     void endPlaySignal();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void durationChanged(qlonglong duration);  // milliseconds
     void positionChanged(qlonglong position);  // milliseconds
     void seek(int position);                   // seconds
     void on_playBtn_clicked();
     void onPlayerStateChanged(QMediaPlayer::State state);
+    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void onPlayerError(QMediaPlayer::Error error);
 
 private:
+    // Shows the failure in place of the slider; reason goes to the tool tip.
+    void showFailure(const QString &reason);
+    void clearFailure();
+
     Ui::PlayerControl *ui;
+    QLabel *m_failure = nullptr;
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
     QMediaPlayer *m_player = nullptr;
     VideoSurface *m_surface = nullptr;

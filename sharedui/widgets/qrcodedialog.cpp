@@ -2,6 +2,7 @@
 #include "ui_qrcodedialog.h"
 
 #include "dialogprovider.h"
+#include "exportnotice.h"
 #include "qrcodepdfwriter.h"
 
 #include "cf.h"
@@ -96,7 +97,7 @@ void QrCodeDialog::on_exportBtn_clicked()
         return;
     }
     const QString typed = DialogProvider::current()->getSaveFileName(this, title, *CF::GRTE_PDFPath(),
-                                                                     QStringLiteral("(*.PDF)"));
+                                                                     QStringLiteral("(*.pdf)"));
     if (typed.isEmpty()) {
         DialogProvider::critical(this, title, tr("请选择正确路径") + "!");
         return;
@@ -108,7 +109,9 @@ void QrCodeDialog::on_exportBtn_clicked()
         return;
     const QrCodePdfWriter::Result result = QrCodePdfWriter::write(path, ui->qrCodeWidget->symbol(), text,
                                                                   QrCodePdfWriter::TextLayout::Lines);
-    if (result != QrCodePdfWriter::Result::Ok)
+    if (result == QrCodePdfWriter::Result::Ok)
+        ExportNotice::fileWritten(this, path, false);
+    else
         DialogProvider::critical(this, title, tr("导出失败，请重试") + "!");
 }
 

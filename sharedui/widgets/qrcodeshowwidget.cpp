@@ -2,6 +2,7 @@
 #include "ui_qrcodeshowwidget.h"
 
 #include "dialogprovider.h"
+#include "exportnotice.h"
 #include "qrcodepdfwriter.h"
 
 #include "cf.h"
@@ -94,7 +95,7 @@ void QrCodeShowWidget::exportBtnClicked()
     if (m_qrCode.isEmpty())
         return;
     const QString typed = DialogProvider::current()->getSaveFileName(this, tr("导出二维码"), *CF::GRTE_PDFPath(),
-                                                                     QStringLiteral("(*.PDF)"));
+                                                                     QStringLiteral("(*.pdf)"));
     if (typed.isEmpty())
         return;
     // the dialog confirmed replacing only the name as typed
@@ -105,6 +106,8 @@ void QrCodeShowWidget::exportBtnClicked()
         return;
     const QrCodePdfWriter::Result result =
         QrCodePdfWriter::write(path, ui->qrcodeW->symbol(), m_qrCode, QrCodePdfWriter::TextLayout::Wrapped);
-    if (result != QrCodePdfWriter::Result::Ok)
+    if (result == QrCodePdfWriter::Result::Ok)
+        ExportNotice::fileWritten(this, path, false);
+    else
         DialogProvider::critical(this, tr("导出二维码"), tr("导出失败，请重试") + "!");
 }

@@ -148,6 +148,7 @@ class TestImageSys : public QObject
 private slots:
     void initTestCase();
     void noDrive();
+    void emptyListSaysWhatToDoAndTheChosenFolderStandsOut();
     void twoRootsFirstConnected();
     void qrFolderFiles_data();
     void qrFolderFiles();
@@ -222,6 +223,50 @@ void TestImageSys::noDrive()
     QCOMPARE(page->fileList()->fileCount(), 0);
     QVERIFY(page->findChild<QPushButton *>("usbUpData")->isEnabled());
     QCOMPARE(m_drives->calls(), 1);
+}
+
+void TestImageSys::emptyListSaysWhatToDoAndTheChosenFolderStandsOut()
+{
+    // two folders of the album for this test only
+    struct Folders
+    {
+        QStringList paths;
+        ~Folders()
+        {
+            for (const QString &path : paths)
+                QDir(path).removeRecursively();
+        }
+    } folders{{album() + "/hint-empty", album() + "/hint-other"}};
+    for (const QString &folder : folders.paths)
+        QVERIFY(QDir().mkpath(folder));
+    auto page = makePage({});
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    // before anything is chosen: where to start
+    QCOMPARE(page->fileList()->placeholderText(),
+             QStringLiteral("请在左侧选择相机或电脑文件夹，查看其中的图片和视频"));
+    // the text is drawn on the empty list
+    const QImage blank = page->fileList()->viewport()->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < blank.height() && !drawn; ++y)
+        for (int x = 0; x < blank.width() && !drawn; ++x)
+            drawn = blank.pixel(x, y) != blank.pixel(0, 0);
+    QVERIFY(drawn);
+
+    page->reflushLocalDirs();
+    QAbstractButton *chosen = pcButton(*page, "hint-empty");
+    QAbstractButton *other = pcButton(*page, "hint-other");
+    QVERIFY(chosen && other);
+    const QImage before = chosen->grab().toImage();
+    chosen->click();
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(page->fileList()->placeholderText(), QStringLiteral("此文件夹中没有图片或视频"));
+    // the chosen folder's button looks unlike the others
+    const QImage after = chosen->grab().toImage();
+    const QImage plain = other->grab().toImage();
+    const QPoint inside(after.width() / 2, after.height() - 3);
+    QVERIFY(after.pixel(inside) != plain.pixel(inside));
+    QCOMPARE(before.pixel(inside), plain.pixel(inside));
 }
 
 void TestImageSys::twoRootsFirstConnected()

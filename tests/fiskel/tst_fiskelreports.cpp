@@ -104,7 +104,7 @@ void TestFiskelReports::pdfReport()
     m_dialogs->answerText(m_reports + "/fiskel");
     window->exportMClicked();
 
-    const QString path = m_reports + "/fiskel.PDF";
+    const QString path = m_reports + "/fiskel.pdf";
     QCOMPARE(m_desktop->opened, QStringList{path});
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("导出"));
     const QString model = CU::getDisplayKivdevName(10);

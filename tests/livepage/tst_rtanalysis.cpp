@@ -23,8 +23,10 @@
 #include <QAbstractButton>
 #include <QAbstractVideoSurface>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVideoFrame>
 #include <QVideoSurfaceFormat>
 #include <QtTest>
@@ -258,6 +260,53 @@ private slots:
         QCOMPARE(page.findChild<QWidget *>(QStringLiteral("distenceV"))->isHidden(), true);
         QVERIFY(page.graphicsView());
         QCOMPARE(page.graphicsView()->parentWidget()->objectName(), QStringLiteral("centerWidget"));
+    }
+
+    void noCameraSaysWhatToDo()
+    {
+        useSimulator(m_sim, {});
+        RtAnalysis page;
+        page.resize(1366, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLabel *hint = page.noCameraHint();
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        QVERIFY(hint->text().contains(QStringLiteral("未连接相机")));
+        QVERIFY(hint->text().contains(QStringLiteral("udev")));
+        // in the middle of the picture area, its text whole
+        QCOMPARE(hint->parentWidget(), page.graphicsView()->parentWidget());
+        const QRect area = hint->parentWidget()->rect();
+        QTRY_VERIFY(qAbs(hint->geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(area.contains(hint->geometry()));
+        QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+        if (qEnvironmentVariableIsSet("LIVE_SCREENSHOT")) {
+            for (const char *language : {"de", "ru"}) {
+                QTranslator translator;
+                QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm")
+                                            .arg(QLatin1String(language))));
+                QCoreApplication::installTranslator(&translator);
+                QTest::qWait(50);
+                page.grab().save(QString::fromLocal8Bit(qgetenv("LIVE_SCREENSHOT")) + "." + language + ".png");
+                QCoreApplication::removeTranslator(&translator);
+                QTest::qWait(50);
+            }
+        }
+
+        // a refresh that finds nothing says so
+        page.onReflushBtnClicked(true);
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("未找到相机"));
+        QVERIFY(hint->isVisible());
+
+        // one that finds cameras counts them; connected, the hint goes
+        m_sim->setDevices({bulkId(3), bulkId(3)});
+        page.onReflushBtnClicked(true);
+        QCOMPARE(page.lastSnackMessage(), QStringLiteral("找到2台相机"));
+        connectDevice(page, 0);
+        QCOMPARE(page.isConnected(), true);
+        QVERIFY(!hint->isVisible());
+        page.delDevDisconnect();
+        QVERIFY(hint->isVisible());
     }
 
     void discoveryListsVideoClassThenBulkCameras()

@@ -389,7 +389,7 @@ void TestImgAnalysisLorvan::csvOfTheFrame()
     m_dialogs->answerText(csv);
     window->excelMClicked();
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("导出"));
-    QVERIFY(m_dialogs->questions().at(0).filter.endsWith(QStringLiteral(" (*.CSV)")));
+    QVERIFY(m_dialogs->questions().at(0).filter.endsWith(QStringLiteral(" (*.csv)")));
     const QList<QByteArray> rows = readAll(csv).split('\n');
     QCOMPARE(rows.size(), lines + 1);   // the last line ends too
     for (int i = 0; i < lines; ++i)
@@ -417,12 +417,12 @@ void TestImgAnalysisLorvan::thermalOnlyReports()
     m_dialogs->answerText(pdf);
     window->exportMClicked();
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("保存文件"));
-    QCOMPARE(m_desktop->opened, QStringList{pdf + QStringLiteral(".PDF")});
-    const QString one = PdfReadback::pageText(pdf + QStringLiteral(".PDF"), 1);
+    QCOMPARE(m_desktop->opened, QStringList{pdf + QStringLiteral(".pdf")});
+    const QString one = PdfReadback::pageText(pdf + QStringLiteral(".pdf"), 1);
     QVERIFY2(one.contains(QStringLiteral("红外分辨率 160x120")), qPrintable(one));
     QVERIFY2(one.contains(QStringLiteral("2023/11/14 22:13:20")), qPrintable(one));
     int pagePictures = 0;
-    for (const PdfReadback::Picture &p : PdfReadback::pictures(pdf + QStringLiteral(".PDF")))
+    for (const PdfReadback::Picture &p : PdfReadback::pictures(pdf + QStringLiteral(".pdf")))
         pagePictures += p.page == 1 ? 1 : 0;
     // the logo and the thermal picture, and the visible one unless the file has none
     QCOMPARE(pagePictures, onlyIr ? 2 : 3);

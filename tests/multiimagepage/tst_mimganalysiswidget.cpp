@@ -20,10 +20,12 @@
 #include <camerafileerror.h>
 #include <cf.h>
 #include <dororbutton.h>
+#include <exportnotice.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <scripteddialogprovider.h>
 #include <selectbutton.h>
+#include <snackbar.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +72,11 @@ private slots:
     void removeAndModifyNeedASelectedImage();
     void saveAsksOnceThenReusesThePath();
     void failedSaveIsReported();
+    void saveAddsTheSuffixAndOffersTheName_data();
+    void saveAddsTheSuffixAndOffersTheName();
+    void droppingAnUnsavedAnalysisAsks_data();
+    void droppingAnUnsavedAnalysisAsks();
+    void readingOrSavingLeavesNothingUnsaved();
     void readAnalysisRestoresImagesAndOrder();
     void foreignAnalysisFileChangesNothing();
     void unknownSortTypeReadsAsByDate();
@@ -79,6 +86,7 @@ private slots:
     void removeAllEmptiesEverything();
     void reportSnapshotFollowsThePage();
     void exportButtonsWriteTheReports();
+    void exportsOfferTheNameAndSayWhatWasWritten();
     void textsFollowALanguageChange();
     void panelValuesRepaintAloneAndKeepTheirSize();
 
@@ -526,6 +534,141 @@ void TestMImgAnalysisWidget::failedSaveIsReported()
     QVERIFY(page.analysisData()->filePath().isEmpty());
 }
 
+void TestMImgAnalysisWidget::saveAddsTheSuffixAndOffersTheName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("bare name") << "mix20" << "mix20.json";
+    QTest::newRow("with suffix") << "mix21.json" << "mix21.json";
+    QTest::newRow("upper-case suffix") << "mix22.JSON" << "mix22.JSON";
+    QTest::newRow("other suffix") << "mix23.txt" << "mix23.txt.json";
+}
+
+void TestMImgAnalysisWidget::saveAddsTheSuffixAndOffersTheName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    MImgAnalysisWidget page;
+    page.addImageFiles(writePhotos(2, QStringLiteral("suffix")), 20);
+    m_dialogs->answerText(path(typed));
+    page.form()->saveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    // a never saved analysis offers its stand-in name
+    QCOMPARE(m_dialogs->questions().at(0).directory, path(QStringLiteral("temp.json")));
+    QVERIFY(QFileInfo::exists(path(written)));
+    QCOMPARE(page.analysisData()->filePath(), path(written));
+    QCOMPARE(page.form()->fNamelabelV->text(), written);
+
+    // save as offers the analysis' own name
+    m_dialogs->answerText(QString());
+    page.form()->toSaveButton->click();
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).directory, path(written));
+}
+
+void TestMImgAnalysisWidget::droppingAnUnsavedAnalysisAsks_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("saved");
+    for (const char *action : {"read", "removeAll", "confirm"}) {
+        const QByteArray name(action);
+        QTest::newRow(name + " cancel") << action << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow(name + " discard") << action << int(QMessageBox::Discard) << true << false;
+        QTest::newRow(name + " save") << action << int(QMessageBox::Save) << true << true;
+    }
+}
+
+void TestMImgAnalysisWidget::droppingAnUnsavedAnalysisAsks()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(bool, dropped);
+    QFETCH(bool, saved);
+    const QStringList photos = writePhotos(2, QStringLiteral("ask"));
+    const QString other = path(QStringLiteral("other-") + QLatin1String(QTest::currentDataTag()) + ".json");
+    QJsonObject object;
+    object["filePaths"] = QJsonArray{photos.at(0)};
+    QVERIFY(writeBytes(other, QJsonDocument(object).toJson()));
+    const QString target = path(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    MImgAnalysisWidget page;
+    QCOMPARE(addFiles(page, photos), photos);
+    page.form()->noteTextEdit->setPlainText(QStringLiteral("typed"));
+    QVERIFY(page.hasUnsavedChanges());
+    m_dialogs->clear();
+
+    if (action == QLatin1String("read"))
+        m_dialogs->answerText(other);
+    m_dialogs->answerButton(QMessageBox::StandardButton(answer));
+    if (saved)
+        m_dialogs->answerText(target);   // the analysis was never saved: where to
+    bool result = false;
+    if (action == QLatin1String("read"))
+        page.form()->readButton->click();
+    else if (action == QLatin1String("removeAll"))
+        emit page.contextMenuWidget()->actionClicked(QStringLiteral("rmAllImg"));
+    else
+        result = page.confirmDiscard();
+
+    const int asked = action == QLatin1String("read") ? 1 : 0;
+    QVERIFY(m_dialogs->questions().size() > asked);
+    const auto question = m_dialogs->questions().at(asked);
+    QCOMPARE(question.kind, Kind::MessageBox);
+    QCOMPARE(question.buttons.size(), 3);
+    QVERIFY(question.answered);
+    if (action == QLatin1String("confirm"))
+        QCOMPARE(result, dropped);
+    else if (dropped)
+        QVERIFY(listPaths(page) != photos);
+    else
+        QCOMPARE(listPaths(page), photos);
+    QCOMPARE(QFileInfo::exists(target + QStringLiteral(".json")), saved);
+    if (saved) {
+        QFile file(target + QStringLiteral(".json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("note").toString(), QStringLiteral("typed"));
+    }
+    if (!dropped)
+        QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("typed"));
+}
+
+void TestMImgAnalysisWidget::readingOrSavingLeavesNothingUnsaved()
+{
+    // a fresh page, an analysis just read and one just saved have nothing
+    // to lose: dropping them asks nothing
+    const QStringList photos = writePhotos(2, QStringLiteral("clean"));
+    const QString file = path(QStringLiteral("clean.json"));
+    QJsonObject object;
+    object["note"] = QStringLiteral("kept");
+    object["filePaths"] = QJsonArray{photos.at(0), photos.at(1)};
+    QVERIFY(writeBytes(file, QJsonDocument(object).toJson()));
+
+    MImgAnalysisWidget page;
+    QVERIFY(!page.hasUnsavedChanges());
+    QVERIFY(page.confirmDiscard());
+    m_dialogs->answerText(file);
+    page.form()->readButton->click();
+    QCOMPARE(listPaths(page), photos);
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("clean.json"));
+    QVERIFY(!page.hasUnsavedChanges());
+    page.delTabCurrentChanged(3);   // shown again: the same files read again
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("clean.json"));
+    QVERIFY(!page.hasUnsavedChanges());
+
+    // a sort is a change the file does not hold
+    page.form()->sortButton->sortMenu()->nameSortButton()->click();
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("clean.json *"));
+    QVERIFY(page.hasUnsavedChanges());
+    page.form()->saveButton->click();
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("clean.json"));
+    QVERIFY(!page.hasUnsavedChanges());
+    emit page.contextMenuWidget()->actionClicked(QStringLiteral("rmAllImg"));
+    QCOMPARE(page.imgCount(), 0);
+    QCOMPARE(m_dialogs->questions().size(), 1);   // the open dialog alone
+}
+
 void TestMImgAnalysisWidget::readAnalysisRestoresImagesAndOrder()
 {
     const QStringList photos = writePhotos(3, QStringLiteral("read"));
@@ -544,7 +687,7 @@ void TestMImgAnalysisWidget::readAnalysisRestoresImagesAndOrder()
     QCOMPARE(page.sortType(), 0);
     QCOMPARE(listPaths(page), photos);   // by name; the missing file is dropped
     QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("from disk"));
-    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json *"));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json"));
     QVERIFY(page.form()->sortButton->sortMenu()->nameSortButton()->isChecked());
     // a plain save goes back to the file read
     page.form()->saveButton->click();
@@ -717,6 +860,51 @@ void TestMImgAnalysisWidget::exportButtonsWriteTheReports()
     QCOMPARE(m_dialogs->questions().size(), 3);
     for (const auto &question : m_dialogs->questions())
         QCOMPARE(question.kind, Kind::SaveFileName);
+}
+
+void TestMImgAnalysisWidget::exportsOfferTheNameAndSayWhatWasWritten()
+{
+    DesktopRecorder desktop;
+    const QString reports = path(QStringLiteral("toast-reports"));
+    QVERIFY(QDir().mkpath(reports));
+    CF::SRTE_PDFPath(reports);
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    page.show();
+    page.addImageFiles(writePhotos(2, QStringLiteral("toast")), 20);
+    m_dialogs->answerText(path(QStringLiteral("boiler")));
+    page.form()->saveButton->click();
+    QCOMPARE(page.analysisData()->filePath(), path(QStringLiteral("boiler.json")));
+    m_dialogs->clear();
+
+    // PDF: the analysis' name offered, the suffix added in lower case, the
+    // file opened and named in a toast
+    m_dialogs->answerText(reports + QStringLiteral("/boiler"));
+    page.form()->pdfButton->click();
+    QCOMPARE(m_dialogs->questions().at(0).directory, reports + QStringLiteral("/boiler.pdf"));
+    QVERIFY(QFileInfo::exists(reports + QStringLiteral("/boiler.pdf")));
+    QCOMPARE(desktop.opened, QStringList{reports + QStringLiteral("/boiler.pdf")});
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：boiler.pdf"));
+    auto *toast = page.window()->findChild<Snackbar *>(QStringLiteral("exportNotice"));
+    QVERIFY(toast);
+    QVERIFY(toast->isVisible());
+
+    // a desktop that cannot open the report: said in the toast
+    desktop.opens = false;
+    m_dialogs->answerText(reports + QStringLiteral("/again.pdf"));
+    page.form()->pdfButton->click();
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：again.pdf  无法用桌面程序打开该文件"));
+
+    // Word and the chart picture are named too, with the offered name
+    m_dialogs->answerText(reports + QStringLiteral("/boiler.docx"));
+    page.form()->wordButton->click();
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：boiler.docx"));
+    m_dialogs->clear();
+    m_dialogs->answerText(reports + QStringLiteral("/chart"));
+    page.form()->imgButton->click();
+    QCOMPARE(m_dialogs->questions().at(0).directory, reports + QStringLiteral("/boiler.jpg"));
+    QVERIFY(QFileInfo::exists(reports + QStringLiteral("/chart.jpg")));
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：chart.jpg"));
 }
 
 void TestMImgAnalysisWidget::textsFollowALanguageChange()

@@ -24,6 +24,7 @@
 #include <cf.h>
 #include <kitclock.h>
 #include <menuwidget.h>
+#include <processrunner.h>
 #include <scripteddialogprovider.h>
 #include <selectbutton.h>
 
@@ -48,6 +49,17 @@ struct Photo
     MimgFixture fixture;
 };
 
+// Closing the main window ends the adb server it started; here no process
+// is touched.
+class NoProcesses : public ProcessRunner
+{
+public:
+    NoProcesses() { ProcessRunner::setInstance(this); }
+    ~NoProcesses() override { ProcessRunner::setInstance(nullptr); }
+    QList<ProcessInfo> listProcesses() override { return {}; }
+    bool terminate(qint64, int) override { return false; }
+};
+
 qint64 shot(int day, int hour)
 {
     return QDateTime(QDate(2024, 5, day), QTime(hour, 30), Qt::UTC).toMSecsSinceEpoch();
@@ -62,6 +74,8 @@ class TestMImgPageRoad : public QObject
 private slots:
     void initTestCase();
     void fivePhotosOfThreeFamilies();
+    void closingAsksAboutAnUnsavedAnalysis_data();
+    void closingAsksAboutAnUnsavedAnalysis();
 
 private:
     void checkRows(const MImgAnalysisWidget *page, const QList<Photo> &order);
@@ -227,7 +241,7 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
         listed.append(page->form()->imgListWidget->itemAt(row)->path);
     QCOMPARE(listed, chosen);
     QCOMPARE(page->form()->noteTextEdit->toPlainText(), QStringLiteral("three families"));
-    QCOMPARE(page->form()->fNamelabelV->text(), QStringLiteral("five.json *"));
+    QCOMPARE(page->form()->fNamelabelV->text(), QStringLiteral("five.json"));
 
     // a double click hands the image to the analysis page
     QSignalSpy handed(page, &MImgAnalysisWidget::imageSysAnalysis);
@@ -235,6 +249,63 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
     QCOMPARE(handed.count(), 1);
     QCOMPARE(handed.at(0).at(0).toString(), chosen.at(3));
     QTRY_COMPARE(window.currentPageIndex(), 2);
+}
+
+void TestMImgPageRoad::closingAsksAboutAnUnsavedAnalysis_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancel keeps the program open") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discard closes") << int(QMessageBox::Discard) << true;
+    QTest::newRow("save saves, then closes") << int(QMessageBox::Save) << true;
+}
+
+void TestMImgPageRoad::closingAsksAboutAnUnsavedAnalysis()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QTemporaryDir album;
+    MimgFixture photo;
+    QVERIFY(photo.write(album.filePath(QStringLiteral("one.jpg"))));
+    const QString target = album.filePath(QStringLiteral("kept"));
+
+    NoProcesses processes;
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *page = window.findChild<MImgAnalysisWidget *>(QStringLiteral("mimgcountWidget"));
+    QVERIFY(page);
+    gMImgManager.resetAll();
+    dialogs.answerFiles({album.filePath(QStringLiteral("one.jpg"))});
+    page->form()->addImgButton->click();
+    page->form()->noteTextEdit->setPlainText(QStringLiteral("typed before closing"));
+    QCOMPARE(page->form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    dialogs.clear();
+
+    dialogs.answerButton(QMessageBox::StandardButton(answer));
+    if (answer == QMessageBox::Save)
+        dialogs.answerText(target);
+    QVERIFY(window.close() == closed);
+    QCOMPARE(window.isVisible(), !closed);
+    QVERIFY(dialogs.questions().size() >= 1);
+    const auto question = dialogs.questions().at(0);
+    QCOMPARE(question.title, QStringLiteral("多图分析"));
+    QCOMPARE(question.text, QStringLiteral("多图分析有未保存的修改，是否保存?"));
+    QVERIFY(question.answered);
+    if (answer == QMessageBox::Save) {
+        // the analysis was never saved: its file is asked for, ".json" added
+        QCOMPARE(dialogs.questions().size(), 2);
+        QFile file(target + QStringLiteral(".json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("note").toString(),
+                 QStringLiteral("typed before closing"));
+    } else {
+        QCOMPARE(dialogs.questions().size(), 1);
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral(".json")));
+    }
+    gMImgManager.resetAll();
 }
 
 QTEST_MAIN(TestMImgPageRoad)

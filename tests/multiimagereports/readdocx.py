@@ -1,13 +1,14 @@
 """Prints what python-docx finds in a multi-image Word report, as JSON:
 headings with their style, tables with their cell texts, picture counts per
-cell and the first row's shading, and the inline pictures' sizes (EMU)."""
-import json, sys
+cell and the first row's shading, the inline pictures' sizes (EMU) and the
+embedded picture files (name in the package, bytes in base64)."""
+import base64, json, sys, zipfile
 import docx
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 d = docx.Document(sys.argv[1])
 W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
-out = {"headings": [], "tables": [], "shapes": []}
+out = {"headings": [], "tables": [], "shapes": [], "media": []}
 for el in d.element.body.iterchildren():
     tag = el.tag.split("}")[1]
     if tag == "p":
@@ -25,4 +26,8 @@ for el in d.element.body.iterchildren():
         out["tables"].append({"rows": rows, "pictures": pics, "headerFill": fills})
 for s in d.inline_shapes:
     out["shapes"].append({"w": int(s.width), "h": int(s.height)})
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for name in archive.namelist():
+        if name.startswith("word/media/"):
+            out["media"].append({"name": name, "data": base64.b64encode(archive.read(name)).decode("ascii")})
 print(json.dumps(out))

@@ -10,6 +10,7 @@
 #include "pdfreadback.h"
 #include "scripteddialogprovider.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -159,6 +160,7 @@ private slots:
     // Word
     void wordDocument();
     void wordEmptyRecordListRefused();
+    void wordCellPicturesAreSmallJpegs();
 
     // Export flows
     void exportKindBySuffix_data();
@@ -573,6 +575,61 @@ void TstMImgReports::wordDocument()
     QCOMPARE(pictures.at(2).toArray().at(0).toInt(), 0);
 }
 
+void TstMImgReports::wordCellPicturesAreSmallJpegs()
+{
+    // Twenty camera files as large as a camera writes them: a 1280 x 960
+    // picture with 1.5 MB of temperatures after it. The cells show each at
+    // 40 x 30 points; the document must not carry the files themselves.
+    QImage scene(1280, 960, QImage::Format_RGB32);
+    for (int y = 0; y < scene.height(); ++y)
+        for (int x = 0; x < scene.width(); ++x)
+            scene.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, ((x ^ y) * 3) & 0xff));
+    QByteArray camera;
+    {
+        QBuffer buffer(&camera);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(scene.save(&buffer, "JPEG", 95));
+    }
+    camera.append(QByteArray(1500 * 1024, '\x11'));
+    MImgReportSources src = sources(3);
+    const QDateTime shot(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+    qint64 cameraBytes = 0;
+    for (int i = 0; i < 20; ++i) {
+        const QString path = m_dir.filePath(QStringLiteral("big%1.jpg").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(camera), qint64(camera.size()));
+        file.close();
+        cameraBytes += camera.size();
+        src.imgInfos.append(record(path, shot.addSecs(60 * i), 40.0f, 10.0f, 20.0f));
+    }
+    const QString path = m_dir.filePath(QStringLiteral("twenty.docx"));
+    QCOMPARE(MImgReports::writeWordReport(path, src), int(MImgReports::WordOk));
+    const qint64 size = QFileInfo(path).size();
+    qInfo() << "twenty camera files:" << cameraBytes << "bytes; Word report:" << size << "bytes";
+    QVERIFY2(size < 1024 * 1024, qPrintable(QString::number(size)));
+
+    QString error;
+    const QJsonObject doc = readDocx(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonArray media = doc.value(QStringLiteral("media")).toArray();
+    QCOMPARE(media.size(), 20);
+    for (const QJsonValue &entry : media) {
+        const QJsonObject part = entry.toObject();
+        QVERIFY(part.value(QStringLiteral("name")).toString().endsWith(QStringLiteral(".jpeg")));
+        const QByteArray bytes = QByteArray::fromBase64(part.value(QStringLiteral("data")).toString().toLatin1());
+        const QImage picture = QImage::fromData(bytes, "JPEG");
+        // fitted into the cell at four pixels a point, the aspect kept
+        QCOMPARE(picture.size(), QSize(160, 120));
+    }
+    // the path column still names every file
+    const QVector<QStringList> images = DocxReadback::rows(doc.value(QStringLiteral("tables")).toArray().at(1).toObject());
+    QCOMPARE(images.size(), 21);
+    QCOMPARE(images.at(20).at(1), m_dir.filePath(QStringLiteral("big19.jpg")));
+    const QJsonArray pictures = doc.value(QStringLiteral("tables")).toArray().at(1).toObject().value(QStringLiteral("pictures")).toArray();
+    QCOMPARE(pictures.at(20).toArray().at(0).toInt(), 1);
+}
+
 void TstMImgReports::wordEmptyRecordListRefused()
 {
     MImgReportSources src = sources(3);
@@ -622,7 +679,7 @@ void TstMImgReports::exportKindBySuffix()
     QString dir;
     QCOMPARE(MImgReports::exportPdfOrCsv(m_page.get(), src, &dir), target);
     QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("(*.pdf);;(*.CSV)"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("(*.pdf);;(*.csv)"));
     QCOMPARE(m_dialogs->questions().at(0).directory, m_reports);
     QCOMPARE(dir, QFileInfo(target).absolutePath());
 

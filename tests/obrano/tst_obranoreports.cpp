@@ -134,7 +134,7 @@ private slots:
         const QString path = m_reports + QStringLiteral("/frame-%1.CSV").arg(turns);
         m_dialogs->answerText(path);
         window->excelMClicked();
-        QCOMPARE(m_dialogs->questions().at(0).filter, m_model + QStringLiteral("(*.CSV)"));
+        QCOMPARE(m_dialogs->questions().at(0).filter, m_model + QStringLiteral("(*.csv)"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> rows = f.readAll().split('\n');

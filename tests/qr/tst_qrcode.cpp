@@ -1,4 +1,5 @@
 #include "cf.h"
+#include "exportnotice.h"
 #include "qrcodedialog.h"
 #include "qrcodepdfwriter.h"
 #include "qrcodeshowwidget.h"
@@ -325,7 +326,9 @@ void TestQrCode::panelPdfDecodes()
     QCOMPARE(dialogs.questions().at(0).kind, ScriptedDialogProvider::Kind::SaveFileName);
     QCOMPARE(dialogs.questions().at(0).title, QStringLiteral("导出二维码"));
     QCOMPARE(dialogs.questions().at(0).directory, m_dir.path());
-    QCOMPARE(dialogs.questions().at(0).filter, QStringLiteral("(*.PDF)"));
+    QCOMPARE(dialogs.questions().at(0).filter, QStringLiteral("(*.pdf)"));
+    // the written file is named in a toast
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：") + QFileInfo(path).fileName());
 
     int pages = 0;
     const QImage page = renderPdfPage(path, 0, &pages);
@@ -458,6 +461,7 @@ void TestQrCode::dialogPdfDecodesAndContinuesOnNextPage()
     dialogs.answerText(path);
     dialog.findChild<QPushButton *>(QStringLiteral("exportBtn"))->click();
     QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：dialog.PDF"));
 
     int pages = 0;
     const QImage page = renderPdfPage(path, 0, &pages);

@@ -15,7 +15,7 @@ public:
     bool openPath(const QString &path) override
     {
         opened << path;
-        return true;
+        return opens;
     }
     bool showInFolder(const QString &filePath) override
     {
@@ -25,4 +25,5 @@ public:
 
     QStringList opened;
     QStringList shown;
+    bool opens = true;   // false: the desktop has no program for the file
 };

@@ -1,6 +1,7 @@
 #include "cf.h"
 #include "desktoprecorder.h"
 #include "docxreadback.h"
+#include "exportnotice.h"
 #include "exportpictures.h"
 #include "imageinforecord.h"
 #include "kitclock.h"
@@ -65,6 +66,7 @@ private slots:
     void reportKindAndNameFromAnswer_data();
     void reportKindAndNameFromAnswer();
     void firstFolderFromSettingsThenLastChosen();
+    void dialogsOfferTheImagesNameAndToastTheFile();
     void cancelledOrNamelessExportsNothing();
     void addedSuffixOnExistingFileAsksFirst_data();
     void addedSuffixOnExistingFileAsksFirst();
@@ -162,8 +164,8 @@ void TstReportExporter::reportKindAndNameFromAnswer_data()
     QTest::addColumn<bool>("word");
     QTest::newRow("lower-case .pdf") << "a.pdf" << "a.pdf" << false;
     QTest::newRow("upper-case .PDF") << "b.PDF" << "b.PDF" << false;
-    QTest::newRow("no suffix: the first filter's") << "c" << "c.PDF" << false;
-    QTest::newRow("other suffix: the filter's added") << "d.txt" << "d.txt.PDF" << false;
+    QTest::newRow("no suffix: the first filter's") << "c" << "c.pdf" << false;
+    QTest::newRow("other suffix: the filter's added") << "d.txt" << "d.txt.pdf" << false;
     QTest::newRow(".docx") << "e.docx" << "e.docx" << true;
     QTest::newRow(".doc becomes .docx") << "f.doc" << "f.docx" << true;
     QTest::newRow(".DOC becomes .DOCX") << "g.DOC" << "g.DOCX" << true;
@@ -184,7 +186,7 @@ void TstReportExporter::reportKindAndNameFromAnswer()
     QCOMPARE(questions.size(), 1);
     QCOMPARE(questions.at(0).kind, Kind::SaveFileName);
     QCOMPARE(questions.at(0).title, QStringLiteral("导出"));
-    QCOMPARE(questions.at(0).filter, QStringLiteral("KivVestro (*.PDF);;KivVestro (*.docx)"));
+    QCOMPARE(questions.at(0).filter, QStringLiteral("KivVestro (*.pdf);;KivVestro (*.docx)"));
     const QByteArray bytes = readAll(path);
     if (word) {
         QVERIFY(bytes.startsWith("PK"));
@@ -208,6 +210,32 @@ void TstReportExporter::firstFolderFromSettingsThenLastChosen()
     exportAs(m_reports + "/two.pdf");
     QCOMPARE(m_dialogs->questions().at(1).directory, other);
     QCOMPARE(m_reportDir, m_reports);
+}
+
+void TstReportExporter::dialogsOfferTheImagesNameAndToastTheFile()
+{
+    // the window shows a camera file: its name is offered with the suffix
+    m_window->setWindowFilePath(QStringLiteral("/camera/DCIM/IMG_0042.jpg"));
+    exportAs(m_reports + "/IMG_0042.pdf");
+    QCOMPARE(m_dialogs->questions().at(0).directory, m_reports + "/IMG_0042.pdf");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：IMG_0042.pdf"));
+
+    m_dialogs->answerText(m_reports + "/frame");
+    QString csvDir;
+    const QString csv = ReportExporter::exportCsv(m_window.get(), family(), 4, &csvDir,
+                                                  [](QVector<float> *frame, QSize *size) {
+                                                      *frame = {1.0f, 2.0f};
+                                                      *size = QSize(2, 1);
+                                                      return true;
+                                                  });
+    QCOMPARE(csv, m_reports + "/frame.csv");
+    QCOMPARE(m_dialogs->questions().at(1).directory, m_reports + "/IMG_0042.csv");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：frame.csv"));
+
+    // a desktop without a program for the report: the toast says so
+    m_desktop->opens = false;
+    exportAs(m_reports + "/again.pdf");
+    QCOMPARE(ExportNotice::lastMessage(), QStringLiteral("已导出：again.pdf  无法用桌面程序打开该文件"));
 }
 
 void TstReportExporter::cancelledOrNamelessExportsNothing()
@@ -241,10 +269,10 @@ void TstReportExporter::addedSuffixOnExistingFileAsksFirst_data()
 void TstReportExporter::addedSuffixOnExistingFileAsksFirst()
 {
     QFETCH(bool, agree);
-    // the dialog confirmed "old" only; "old.PDF" is another file
+    // the dialog confirmed "old" only; "old.pdf" is another file
     const QString folder = m_dir.filePath(QStringLiteral("ask-%1").arg(agree));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeFile(folder + "/old.PDF", "old report"));
+    QVERIFY(writeFile(folder + "/old.pdf", "old report"));
     m_dialogs->answerText(folder + "/old");
     m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
     const QString path =
@@ -253,7 +281,7 @@ void TstReportExporter::addedSuffixOnExistingFileAsksFirst()
     QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Question);
     QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("文件已存在，是否覆盖?"));
     QCOMPARE(path.isEmpty(), !agree);
-    QCOMPARE(readAll(folder + "/old.PDF").startsWith("%PDF"), agree);
+    QCOMPARE(readAll(folder + "/old.pdf").startsWith("%PDF"), agree);
     QCOMPARE(m_desktop->opened.size(), agree ? 1 : 0);
 
     // a name the dialog itself confirmed is replaced without a second question
@@ -328,7 +356,7 @@ void TstReportExporter::csvNameRules_data()
     QTest::addColumn<QString>("written");
     QTest::newRow("upper-case .CSV") << "a.CSV" << "a.CSV";
     QTest::newRow("lower-case .csv") << "b.csv" << "b.csv";
-    QTest::newRow("no suffix") << "c" << "c.CSV";
+    QTest::newRow("no suffix") << "c" << "c.csv";
 }
 
 void TstReportExporter::csvNameRules()
@@ -346,7 +374,7 @@ void TstReportExporter::csvNameRules()
     QCOMPARE(path, m_reports + "/" + written);
     QCOMPARE(readAll(path), QByteArray("1.0,2.0,\n3.0,4.0,\n5.0,6.0,\n"));
     QCOMPARE(csvDir, m_reports);
-    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.CSV)"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.csv)"));
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("导出"));
     // nothing is opened for a CSV file
     QCOMPARE(m_desktop->opened, QStringList());

@@ -237,10 +237,10 @@ void TstTaveloReports::pdfReport()
     m_dialogs->answerText(m_reports + "/window");
     window->exportMClicked();
 
-    const QString path = m_reports + "/window.PDF";
+    const QString path = m_reports + "/window.pdf";
     QCOMPARE(m_desktop->opened, QStringList{path});
     QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.PDF);;KivVestro (*.docx)"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.pdf);;KivVestro (*.docx)"));
     QCOMPARE(m_dialogs->questions().at(0).directory, m_reports);
     QCOMPARE(PdfReadback::pageCount(path), 2);
     const QString one = PdfReadback::pageText(path, 1);
@@ -327,7 +327,7 @@ void TstTaveloReports::csvFollowsTheView()
     const QString path = m_reports + QStringLiteral("/frame-%1.csv").arg(turns);
     m_dialogs->answerText(path);
     window->excelMClicked();
-    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.CSV)"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivVestro (*.csv)"));
 
     const QByteArray csv = readAll(path);
     const bool quarter = turns % 2 == 1;

@@ -135,7 +135,7 @@ void TstRessikReports::pdfReport_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("type 0, no suffix typed") << 0 << "ressik0" << "ressik0.PDF";
+    QTest::newRow("type 0, no suffix typed") << 0 << "ressik0" << "ressik0.pdf";
     QTest::newRow("type 1, lower-case suffix") << 1 << "ressik1.pdf" << "ressik1.pdf";
 }
 
@@ -152,7 +152,7 @@ void TstRessikReports::pdfReport()
     const QString path = m_reports + QLatin1Char('/') + written;
     QCOMPARE(m_desktop->opened, QStringList{path});
     const QString model = CU::getKivdevName(type);
-    QCOMPARE(m_dialogs->questions().at(0).filter, model + " (*.PDF);;" + model + " (*.docx)");
+    QCOMPARE(m_dialogs->questions().at(0).filter, model + " (*.pdf);;" + model + " (*.docx)");
     QCOMPARE(PdfReadback::pageCount(path), 2);
     const QString one = PdfReadback::pageText(path, 1);
     const QString size = type == 0 ? QStringLiteral("320x240") : QStringLiteral("256x192");
@@ -247,7 +247,7 @@ void TstRessikReports::csvFollowsTheView()
     const QString path = m_reports + QStringLiteral("/frame-%1.CSV").arg(turns);
     m_dialogs->answerText(path);
     window->excelMClicked();
-    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivEmskar (*.CSV)"));
+    QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("KivEmskar (*.csv)"));
 
     // the frame as the view shows it: the stored transform (x, y) -> (-y, x)
     // is a quarter turn clockwise, and a second one is a half turn
@@ -277,11 +277,11 @@ void TstRessikReports::csvNameWithoutSuffix()
 {
     auto window = open(QStringLiteral("csvname/IMG_0001.jpg"), RessikFileBuilder::sample(1));
     QVERIFY(window);
-    // a name without a suffix gets the filter's ".CSV"; the stored quarter
+    // a name without a suffix gets the filter's ".csv"; the stored quarter
     // turn makes the 256 x 192 frame 256 lines of 192
     m_dialogs->answerText(m_reports + QStringLiteral("/bare"));
     window->excelMClicked();
-    const QByteArray csv = readAll(m_reports + QStringLiteral("/bare.CSV"));
+    const QByteArray csv = readAll(m_reports + QStringLiteral("/bare.csv"));
     QCOMPARE(csv.count('\n'), 256);
     QCOMPARE(csv.left(csv.indexOf('\n')).count(','), 192);
 }

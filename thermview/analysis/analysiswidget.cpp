@@ -316,6 +316,8 @@ bool AnalysisWidget::createAnalysisWidget(int index, AnalysisObjRecord *record)
         window->deleteLater();
         return false;
     }
+    // the file the window shows: its exports offer the file's name
+    window->setWindowFilePath(record->filePath);
     const QString alignPath = adapter->getAlginSettingPath();
     if (!alignPath.isEmpty())
         alignPaths.append(alignPath);

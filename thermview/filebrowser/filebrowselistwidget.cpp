@@ -4,6 +4,8 @@
 #include "fileobjitem.h"
 #include "fileobjmodel.h"
 
+#include <QPainter>
+
 FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
     : QListView(parent)
     , m_model(new FileObjModel(this))
@@ -85,4 +87,26 @@ void FileBrowseListWidget::emitItemClicked(const QModelIndex &index)
 void FileBrowseListWidget::emitSelectionChanged(const QItemSelection &, const QItemSelection &)
 {
     emit SelectionChanged();
+}
+
+void FileBrowseListWidget::setPlaceholderText(const QString &text)
+{
+    if (m_placeholder == text)
+        return;
+    m_placeholder = text;
+    viewport()->update();
+}
+
+void FileBrowseListWidget::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (fileCount() > 0 || m_placeholder.isEmpty())
+        return;
+    QPainter painter(viewport());
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(QColor(0x99, 0x99, 0x99));
+    painter.drawText(viewport()->rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_placeholder);
 }

@@ -26,6 +26,9 @@ public:
     QSize itemSize() const;
     QSize thumbnailSize() const;
     FileObjModel *fileModel() const { return m_model; }
+    // Drawn in the middle of the empty list: what to do, or why it is empty.
+    void setPlaceholderText(const QString &text);
+    QString placeholderText() const { return m_placeholder; }
 
 signals:
     void itemDoubleClicked(FileObjItem *item);
@@ -37,7 +40,11 @@ public slots:
     void emitItemClicked(const QModelIndex &index);
     void emitSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QString m_placeholder;
     FileObjModel *m_model;
     FileBrowseDelegate *m_delegate;
 };

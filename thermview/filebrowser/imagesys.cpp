@@ -162,6 +162,7 @@ ImageSys::ImageSys(QWidget *parent)
         setObjectName(QStringLiteral("ImageSys"));
     ui->setupUi(this);
     initListWidget();
+    updatePlaceholder();
     initContextMenus();
     initFileOperations();
 
@@ -679,9 +680,11 @@ void ImageSys::loadLocalDirs(QString path)
         button->setBtnText(name);
         button->setToolTip(name);
         button->setGeometry(20, 8 + 42 * i, ui->locDirArea->width() - 40, 34);
+        // the chosen folder stands out
         button->setStyleSheet(QStringLiteral(
             "QPushButton{font-size:14px;font-weight:400;color:#333333;line-height:43px;border:none;"
-            "background:#F8F8F8;text-align:left;}"));
+            "background:#F8F8F8;text-align:left;}"
+            "QPushButton:checked{color:#FF6B00;font-weight:500;background:#FFE9D9;border-left:3px solid #FF6B00;}"));
         button->show();
         pcGroup->addButton(button, i);
     }
@@ -951,6 +954,7 @@ void ImageSys::listFolder(QString path, int qr, int type)
     box.show();
     pageSleep(50);
     emptyFileList();
+    updatePlaceholder();
     const QStringList filters = DudavezLister::nameFilters();
 
     if (type == 5) {
@@ -1010,6 +1014,12 @@ void ImageSys::listFolder(QString path, int qr, int type)
     }
     pageSleep(50);
     box.close();
+}
+
+void ImageSys::updatePlaceholder()
+{
+    ui->listWidget->setPlaceholderText(currentDir.isEmpty() ? tr("请在左侧选择相机或电脑文件夹，查看其中的图片和视频")
+                                                            : tr("此文件夹中没有图片或视频"));
 }
 
 void ImageSys::delListWidgetValueChange(int value)
@@ -1152,6 +1162,7 @@ void ImageSys::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (listMenuPanel && folderMenuPanel)
             relabelMenus();
+        updatePlaceholder();
     }
     QWidget::changeEvent(event);
 }

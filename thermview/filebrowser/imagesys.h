@@ -65,6 +65,8 @@ public:
     void addFileItem(const QString &path, const QString &name, int type);
     QImage makeThumbnail(const QString &path) const;
     void emptyFileList();
+    // The empty list's text: where to start, or that the folder is empty.
+    void updatePlaceholder();
     void resetCurrentDevice();
 
     // State, for the main window and tests.

@@ -106,6 +106,54 @@ bool initReplyReceived()
     return RtCommandReply::accepted() && RtState::cmdReply().name == QLatin1String("init");
 }
 
+// The text over the empty picture while no camera is connected: what is
+// missing and what to do. It sits in the middle of its parent, at most
+// MaxWidth wide so that it stays on the picture, and follows the parent's
+// size; mouse input goes through to the view under it.
+class NoCameraHint : public QLabel
+{
+public:
+    static constexpr int MaxWidth = 520;
+
+    explicit NoCameraHint(QWidget *parent)
+        : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("noCameraHint"));
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setStyleSheet(QStringLiteral("QLabel{color: rgb(225, 225, 225); font-size: 15px;"
+                                     " background: rgba(40, 40, 40, 220); border-radius: 8px;}"));
+        setMargin(16);
+        parent->installEventFilter(this);
+        retranslate();
+    }
+
+    void retranslate()
+    {
+        setText(RtAnalysis::tr("未连接相机") + QStringLiteral("\n\n")
+                + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。"));
+        place();
+    }
+
+    void place()
+    {
+        const QRect area = parentWidget()->rect();
+        const int w = qMax(0, qMin(area.width() - 40, MaxWidth));
+        const int h = qMin(area.height(), heightForWidth(w));
+        setGeometry(QRect(QPoint(0, 0), QSize(w, h)).translated(area.center() - QPoint(w / 2, h / 2)));
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            place();
+        return QLabel::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 RtAnalysis::RtAnalysis(QWidget *parent)
@@ -140,6 +188,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     ui->centerVLayout->addWidget(m_view);
     m_view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     m_view->setOptModel(GraphicsView::NormalModel);
+    m_noCameraHint = new NoCameraHint(ui->centerWidget);
 
     m_recordTick = new QTimer(this);
     m_recordTick->setTimerType(Qt::PreciseTimer);
@@ -433,6 +482,7 @@ void RtAnalysis::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslateEnvLabels();
         retranslateAlarmLabels();
+        static_cast<NoCameraHint *>(m_noCameraHint)->retranslate();
         return;
     }
     QWidget::changeEvent(event);
@@ -494,6 +544,8 @@ void RtAnalysis::onReflushBtnClicked(bool isDisableReflush)
 
     WaitingBox::sleep(2000);
     box.close();
+    // the list may look as before: say that it was looked at
+    showSnack(m_devTypes.isEmpty() ? tr("未找到相机") : tr("找到%1台相机").arg(m_devTypes.size()));
     if (isDisableReflush)
         ui->reflushBtn->setEnabled(true);
     m_refreshing = false;
@@ -803,7 +855,9 @@ void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
     QPushButton *const showButtons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
     QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
 
+    m_noCameraHint->setVisible(!connected);
     if (!connected) {
+        m_noCameraHint->raise();
         ui->funScale->hide();
         ui->photoTBtn->setEnabled(false);
         ui->videoTBtn->setEnabled(false);

@@ -79,6 +79,8 @@ public:
     QRect pipRect() const { return m_pipRect; }
     // The text of the last snackbar message (for diagnostics and tests).
     QString lastSnackMessage() const { return m_lastSnackMessage; }
+    // The hint over the picture while no camera is connected.
+    QLabel *noCameraHint() const { return m_noCameraHint; }
 
     // Shows, hides, enables and disables the controls for the connection
     // state and the camera type.
@@ -181,6 +183,7 @@ private:
     UsbControl *m_usb = nullptr;
     std::unique_ptr<UvcCameraBackend> m_cameras;
     QLabel *m_stillLabel = nullptr;
+    QLabel *m_noCameraHint = nullptr;   // over the picture while no camera is connected
     GraphicsView *m_view = nullptr;
     QTimer *m_recordTick = nullptr;
     LiveRecordController *m_record = nullptr;

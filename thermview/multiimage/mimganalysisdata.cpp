@@ -23,10 +23,7 @@ MImgAnalysisData::MImgAnalysisData(QObject *parent)
 {
 }
 
-MImgAnalysisData::~MImgAnalysisData()
-{
-    qDebug() << "~MImgAnalysisData";
-}
+MImgAnalysisData::~MImgAnalysisData() = default;
 
 QString MImgAnalysisData::notAnalysisFileMessage()
 {

@@ -16,8 +16,10 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <dororbutton.h>
+#include <exportnotice.h>
 #include <labelelider.h>
 #include <menuwidget.h>
+#include <savefilechooser.h>
 #include <selectbutton.h>
 #include <trailerprobe.h>
 #include <waitingbox.h>
@@ -387,15 +389,45 @@ void MImgAnalysisWidget::updateAllViews()
         m_data->setLastImgPTime(last);
         ui->rmImgButton->setEnabled(true);
     }
-    markChanged();
     updateImgInfoTable();
     updateCountInfoTable(n == 0);
 }
 
 void MImgAnalysisWidget::markChanged()
 {
-    if (!ui->fNamelabelV->text().contains(QLatin1Char('*')))
-        ui->fNamelabelV->setText(ui->fNamelabelV->text() + QStringLiteral(" *"));
+    m_modified = true;
+    updateNameLabel();
+}
+
+void MImgAnalysisWidget::updateNameLabel()
+{
+    // never saved: the stand-in name, always marked
+    const QString path = m_data->filePath();
+    if (path.isEmpty()) {
+        ui->fNamelabelV->setText(QStringLiteral("temp.json *"));
+        return;
+    }
+    ui->fNamelabelV->setText(afterLastSlash(path) + (m_modified ? QStringLiteral(" *") : QString()));
+}
+
+bool MImgAnalysisWidget::hasUnsavedChanges() const
+{
+    // an empty analysis cannot be saved, so it has nothing to lose
+    return m_modified && gMImgManager.imgCount() > 0;
+}
+
+bool MImgAnalysisWidget::confirmDiscard()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const QMessageBox::StandardButton answer = DialogProvider::question(
+        this, tr("多图分析"), tr("多图分析有未保存的修改，是否保存") + QLatin1Char('?'),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save)
+        return save();
+    return false;
 }
 
 void MImgAnalysisWidget::updateImgInfoTable()
@@ -451,6 +483,8 @@ void MImgAnalysisWidget::on_addImgButton_clicked()
     if (paths.isEmpty())
         return;
     addImageFiles(paths, MaxImageCount - n);
+    if (gMImgManager.imgCount() != n)
+        markChanged();
 }
 
 void MImgAnalysisWidget::on_rmImgButton_clicked()
@@ -462,6 +496,7 @@ void MImgAnalysisWidget::on_rmImgButton_clicked()
     }
     gMImgManager.removeImgInfo(items.first()->path);
     updateAllViews();
+    markChanged();
 }
 
 void MImgAnalysisWidget::on_modImgButton_clicked()
@@ -496,12 +531,15 @@ void MImgAnalysisWidget::delMenuActionClicked(QString actionName)
     } else if (actionName == QLatin1String(ModifKey)) {
         on_modImgButton_clicked();
     } else if (actionName == QLatin1String(RmAllKey)) {
+        if (!confirmDiscard())
+            return;
         gMImgManager.resetAll();
         updateAllViews();
         m_imgCount = 0;
         ui->imgTableWidget->clearRows();
         ui->graphicsView->hideHoverItems();
         ui->graphicsView->hideChart();
+        markChanged();
     }
 }
 
@@ -538,6 +576,7 @@ void MImgAnalysisWidget::delSortTypeChange(int type)
     m_sortType = type == MimgSortMenu::DateSort ? MImgManager::ByDate : MImgManager::ByName;
     m_data->setSortType(m_sortType);
     updateAllViews();
+    markChanged();
 }
 
 void MImgAnalysisWidget::syncSortMenu()
@@ -550,7 +589,9 @@ void MImgAnalysisWidget::syncSortMenu()
 
 void MImgAnalysisWidget::on_noteTextEdit_textChanged()
 {
-    markChanged();
+    // a note put in by reading a file is no edit
+    if (!m_loading)
+        markChanged();
 }
 
 void MImgAnalysisWidget::on_readButton_clicked()
@@ -568,12 +609,17 @@ void MImgAnalysisWidget::on_readButton_clicked()
         DialogProvider::critical(this, tr("打开"), message);
         return;
     }
+    // the analysis shown goes away with the one read
+    if (!confirmDiscard()) {
+        delete read;
+        return;
+    }
     read->setParent(this);
     delete m_data;
     m_data = read;
-    ui->fNamelabelV->setText(afterLastSlash(path));
+    m_loading = true;
     ui->noteTextEdit->setPlainText(m_data->note());
-    markChanged();
+    m_loading = false;
     gMImgManager.resetAll();
     m_imgCount = 0;
     // only the two orders exist; anything else read from a file is by date
@@ -581,22 +627,29 @@ void MImgAnalysisWidget::on_readButton_clicked()
     m_data->setSortType(m_sortType);
     syncSortMenu();
     addImageFiles(m_data->filePaths(), MaxImageCount);
+    // just read: the file holds what is shown
+    m_modified = false;
+    updateNameLabel();
 }
 
 void MImgAnalysisWidget::on_saveButton_clicked()
 {
+    save();
+}
+
+bool MImgAnalysisWidget::save()
+{
     if (m_imgCount == 0) {
         DialogProvider::critical(this, tr("保存"), tr("当前分析图片数量为0，无法保存!"));
-        return;
+        return false;
     }
     QString path = m_data->filePath();
     if (path.isEmpty()) {
-        path = DialogProvider::current()->getSaveFileName(this, tr("保存"), *CF::GRTE_MimgFilePath(),
-                                                          QStringLiteral("(*.json)"));
+        path = chooseAnalysisFile(tr("保存"));
         if (path.isEmpty())
-            return;
+            return false;
     }
-    saveAnalysisTo(path);
+    return saveAnalysisTo(path);
 }
 
 void MImgAnalysisWidget::on_toSaveButton_clicked()
@@ -605,14 +658,29 @@ void MImgAnalysisWidget::on_toSaveButton_clicked()
         DialogProvider::critical(this, tr("多图分析"), tr("当前分析图片数量为0，无法保存!"));
         return;
     }
-    const QString path = DialogProvider::current()->getSaveFileName(this, tr("另存"), *CF::GRTE_MimgFilePath(),
-                                                                    QStringLiteral("(*.json)"));
+    const QString path = chooseAnalysisFile(tr("另存"));
     if (path.isEmpty())
         return;
     saveAnalysisTo(path);
 }
 
-void MImgAnalysisWidget::saveAnalysisTo(const QString &path)
+QString MImgAnalysisWidget::chooseAnalysisFile(const QString &title)
+{
+    // the dialog offers the analysis' own name; a name typed without the
+    // suffix gets it, or the open dialog (which lists "*.json") would not
+    // show the file
+    const QString name = m_data->filePath().isEmpty() ? QStringLiteral("temp.json") : afterLastSlash(m_data->filePath());
+    const QString start = QDir(*CF::GRTE_MimgFilePath()).filePath(name);
+    const SaveFileChooser::Choice choice =
+        SaveFileChooser::choose(this, title, start, {QStringLiteral("(*.json)")}, {QStringLiteral(".json")});
+    if (choice.isEmpty())
+        return QString();
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
+        return QString();
+    return choice.path;
+}
+
+bool MImgAnalysisWidget::saveAnalysisTo(const QString &path)
 {
     WaitingBox box(waitHost(this));
     box.raise();
@@ -623,11 +691,13 @@ void MImgAnalysisWidget::saveAnalysisTo(const QString &path)
     if (!m_data->saveFile(path, &message)) {
         box.close();
         DialogProvider::critical(this, tr("保存"), tr("保存失败") + QStringLiteral("\n") + message);
-        return;
+        return false;
     }
-    ui->fNamelabelV->setText(afterLastSlash(path));
+    m_modified = false;
+    updateNameLabel();
     WaitingBox::sleep(200);
     box.close();
+    return true;
 }
 
 // ---- exports -------------------------------------------------------------
@@ -702,6 +772,7 @@ MImgReportSources MImgAnalysisWidget::reportSources()
         };
     }
     src.sortType = m_sortType;
+    src.name = analysisBaseName();
     return src;
 }
 
@@ -709,12 +780,25 @@ void MImgAnalysisWidget::on_imgButton_clicked()
 {
     if (m_imgCount <= 0)
         return;
-    const QString path = DialogProvider::current()->getSaveFileName(this, tr("导出"), m_reportDir,
-                                                                    QStringLiteral("(*.jpg)"));
-    if (path.isEmpty())
+    const QString start = QDir(m_reportDir.isEmpty() ? *CF::GRTE_PDFPath() : m_reportDir)
+                              .filePath(analysisBaseName() + QStringLiteral(".jpg"));
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        this, tr("导出"), start, {QStringLiteral("(*.jpg)")}, {QStringLiteral(".jpg"), QStringLiteral(".jpeg")});
+    if (choice.isEmpty())
         return;
-    if (!MImgReports::saveChartJpeg(chartImage(), path))
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, tr("导出"), choice.path))
+        return;
+    if (!MImgReports::saveChartJpeg(chartImage(), choice.path)) {
         DialogProvider::critical(this, tr("导出"), tr("导出失败") + QStringLiteral("!"));
+        return;
+    }
+    ExportNotice::fileWritten(this, choice.path, false);
+}
+
+QString MImgAnalysisWidget::analysisBaseName() const
+{
+    const QString path = m_data->filePath();
+    return path.isEmpty() ? QStringLiteral("temp") : QFileInfo(path).completeBaseName();
 }
 
 void MImgAnalysisWidget::on_pdfButton_clicked()

@@ -53,6 +53,16 @@ public:
     // -1 for any other file or one that cannot be read.
     static int probeDevType(const QString &path);
 
+    // Whether the page shows an analysis with images that its file does not
+    // hold yet (images added, removed or sorted, the note edited). Reading
+    // or saving an analysis clears it; reloading the same files keeps it.
+    bool hasUnsavedChanges() const;
+    // Before the analysis shown is dropped (the program closes, another
+    // analysis is read, the list is emptied): with unsaved changes, asks
+    // whether to save, discard or cancel. True when it may be dropped: no
+    // unsaved changes, "discard", or "save" and the save succeeded.
+    bool confirmDiscard();
+
     const MImgAnalysisForm *form() const { return ui; }
     MImgAnalysisData *analysisData() const { return m_data; }
     int sortType() const { return m_sortType; }
@@ -98,8 +108,19 @@ private:
     void retranslateMenu();
     void reloadAnalysis();
     void openItem(MimgListItem *item);
-    void saveAnalysisTo(const QString &path);
+    // Saves to the analysis' file, asking for one when it has none; false
+    // when nothing was saved (the user was told why, or cancelled).
+    bool save();
+    // The save dialog: the analysis' name offered, ".json" added to a name
+    // typed without it; empty when the user chose nothing.
+    QString chooseAnalysisFile(const QString &title);
+    bool saveAnalysisTo(const QString &path);
     void markChanged();
+    // The analysis file's name without suffix ("temp" while never saved),
+    // offered as the name of its exports.
+    QString analysisBaseName() const;
+    // "name" or "name *" by the file and the changed state.
+    void updateNameLabel();
     void syncSortMenu();
     // The cached picture of an image file; made again (and *changed set)
     // only when the file changed, which is looked at after a load.
@@ -115,6 +136,8 @@ private:
     int m_sortType = 1;
     int m_imgCount = 0;
     bool m_allSelected = true;
+    bool m_modified = false;
+    bool m_loading = false;   // the note is being set from a file
     MImgAnalysisData *m_data = nullptr;
     QString m_reportDir;
 

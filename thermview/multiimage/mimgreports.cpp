@@ -7,6 +7,7 @@
 #include "cu.h"
 #include "desktopopener.h"
 #include "dialogprovider.h"
+#include "exportnotice.h"
 #include "savefilechooser.h"
 #include "waitingbox.h"
 
@@ -72,9 +73,13 @@ Result runBehindWaitingBox(QWidget *page, Job job)
 // nothing to report (hasFiles false) the user is told so and the choice
 // comes back empty.
 SaveFileChooser::Choice chooseReport(QWidget *page, const QString &title, QString *reportDir,
-                                     const QStringList &filters, const QStringList &suffixes, bool hasFiles)
+                                     const QStringList &filters, const QStringList &suffixes, bool hasFiles,
+                                     const QString &name)
 {
-    const QString start = reportDir && !reportDir->isEmpty() ? *reportDir : *CF::GRTE_PDFPath();
+    QString start = reportDir && !reportDir->isEmpty() ? *reportDir : *CF::GRTE_PDFPath();
+    // the dialog offers the analysis' name with the first kind's suffix
+    if (!name.isEmpty())
+        start = QDir(start).filePath(name + SaveFileChooser::filterSuffix(filters.value(0)));
     const SaveFileChooser::Choice choice = SaveFileChooser::choose(page, title, start, filters, suffixes);
     if (choice.isEmpty())
         return choice;
@@ -129,8 +134,8 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
 {
     const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
-        chooseReport(page, title, reportDir, {QStringLiteral("(*.pdf)"), QStringLiteral("(*.CSV)")},
-                     {QStringLiteral(".pdf"), QStringLiteral(".csv")}, !src.filePaths.isEmpty());
+        chooseReport(page, title, reportDir, {QStringLiteral("(*.pdf)"), QStringLiteral("(*.csv)")},
+                     {QStringLiteral(".pdf"), QStringLiteral(".csv")}, !src.filePaths.isEmpty(), src.name);
     if (choice.isEmpty())
         return QString();
     if (choice.suffixAdded && !SaveFileChooser::confirmReplace(page, title, choice.path))
@@ -144,6 +149,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
             DialogProvider::critical(page, title, failedText());
             return QString();
         }
+        ExportNotice::fileWritten(page, path, false);
         return path;
     }
 
@@ -158,7 +164,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
         DialogProvider::critical(page, title, failedText());
         return QString();
     }
-    DesktopOpener::instance()->openPath(path);
+    ExportNotice::fileWritten(page, path, true);
     return path;
 }
 
@@ -167,7 +173,7 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
     const QString title = pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出"));
     const SaveFileChooser::Choice choice =
         chooseReport(page, title, reportDir, {QStringLiteral("(*.docx)"), QStringLiteral("(*.doc)")},
-                     {QStringLiteral(".docx"), QStringLiteral(".doc")}, !src.imgInfos.isEmpty());
+                     {QStringLiteral(".docx"), QStringLiteral(".doc")}, !src.imgInfos.isEmpty(), src.name);
     if (choice.isEmpty())
         return QString();
     // what is written is always a .docx document
@@ -202,6 +208,7 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
         page, [path, task, chartPath]() { return writeWordReport(path, task, chartPath); });
     switch (result) {
     case WordOk:
+        ExportNotice::fileWritten(page, path, false);
         return path;
     case WordNoBackend:
         DialogProvider::critical(page, title,

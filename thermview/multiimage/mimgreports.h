@@ -38,6 +38,9 @@ struct MImgReportSources
     // reports draw chartImage scaled into the rectangle.
     std::function<void(QPainter *, const QRectF &)> renderChart;
     int sortType = 0;                   // 0 by name, 1 by capture time
+    // The analysis' name without suffix, offered as the report's name;
+    // empty: the dialog offers none.
+    QString name;
     // The size of the chart view's viewport, which renderChart draws; the
     // report's chart band follows its proportions. Empty: chartImage's size.
     QSize chartViewSize;

@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -25,6 +27,11 @@ constexpr int HeadingPointSize = 10;
 constexpr int ChartSide = 400;       // points, stretched to a square
 constexpr int CellPictureWidth = 40;
 constexpr int CellPictureHeight = 30;
+// The cell's picture is embedded at four pixels a point (288 dpi): sharp
+// when printed or zoomed, a few kilobytes where the camera file (with its
+// temperatures) would be megabytes.
+constexpr int CellPixelsPerPoint = 4;
+constexpr int CellJpegQuality = 85;
 const char HeadingFont[] = "微软雅黑";
 const char HeaderShading[] = "000080"; // dark blue
 
@@ -41,6 +48,30 @@ void headerRow(DocxDocument::Table *table, const QStringList &titles)
         if (DocxDocument::Cell *cell = table->cell(0, column))
             cell->shading = QLatin1String(HeaderShading);
     }
+}
+
+// A JPEG of the image at path, fitted into the cell's pixels with its
+// aspect kept, written into folder; empty when the file is no picture.
+QString cellPicture(const QString &path, const QString &folder, int index)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize box(CellPictureWidth * CellPixelsPerPoint, CellPictureHeight * CellPixelsPerPoint);
+    const QSize full = reader.size();
+    // large JPEGs are decoded straight at a fraction of their size
+    if (full.isValid() && (full.width() > box.width() || full.height() > box.height()))
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return QString();
+    if (image.width() > box.width() || image.height() > box.height())
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (image.hasAlphaChannel())
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const QString file = QDir(folder).filePath(QStringLiteral("cell%1.jpg").arg(index));
+    if (!image.save(file, "JPEG", CellJpegQuality))
+        return QString();
+    return file;
 }
 
 } // namespace
@@ -99,6 +130,12 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     }
     WordExportUtil::endTable(app.get());
 
+    // the cells' pictures, made small in a private folder of this export
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QTemporaryDir pictures(QDir(base).filePath(QStringLiteral("KivDudavez-cells-XXXXXX")));
+    if (!pictures.isValid())
+        return WordSaveFailed;
+
     heading(document, QObject::tr("图像数据"));
     table = WordExportUtil::createTable(app.get(), src.imgInfos.size() + 1, 6, true, {});
     if (!table)
@@ -110,8 +147,9 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
         const int row = k + 1;
         // a file gone since it was read keeps its time and values
         if (QFileInfo::exists(info.filePath)) {
-            WordExportUtil::setCellPicture(table, row, 0, QDir::toNativeSeparators(info.filePath), CellPictureWidth,
-                                           CellPictureHeight, Centre);
+            const QString picture = cellPicture(info.filePath, pictures.path(), k);
+            if (!picture.isEmpty())
+                WordExportUtil::setCellPicture(table, row, 0, picture, CellPictureWidth, CellPictureHeight, Centre);
             WordExportUtil::setCellText(table, row, 1, info.filePath, Centre);
         }
         WordExportUtil::setCellText(table, row, 2, info.shotTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),

@@ -365,7 +365,7 @@ void KivDudavez::killAdbProcess()
 void KivDudavez::closeEvent(QCloseEvent *event)
 {
     // edits not yet in their files are saved or dropped, or keep the program open
-    if (!ui->analysisWidget->confirmCloseAll()) {
+    if (!ui->analysisWidget->confirmCloseAll() || !ui->mimgcountWidget->confirmDiscard()) {
         event->ignore();
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "cf.h"
 #include "cu.h"
-#include "desktopopener.h"
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
+#include "exportnotice.h"
 #include "exportpictures.h"
 #include "funscale.h"
 #include "graphicsview.h"
@@ -34,6 +34,16 @@ constexpr int AvgTextRole = Qt::UserRole + 3;   // 259
 QString translated(const char *source)
 {
     return QCoreApplication::translate("ReportExporter", source);
+}
+
+// Where the save dialog starts: in folder, offering the name of the image
+// the window shows (its window file path) with suffix.
+QString offeredName(QWidget *window, const QString &folder, const QString &suffix)
+{
+    const QString image = window ? window->windowFilePath() : QString();
+    if (image.isEmpty())
+        return folder;
+    return QDir(folder).filePath(QFileInfo(image).completeBaseName() + suffix);
 }
 
 // Waiting boxes cover the main window; a window used alone covers itself.
@@ -112,7 +122,7 @@ QString exportWord(QWidget *window, const ReportFamily &family, const QString &p
         DialogProvider::critical(window, ReportExporter::tr("Word"), ReportExporter::tr("导出失败"));
         return QString();
     }
-    DesktopOpener::instance()->openPath(path);
+    ExportNotice::fileWritten(window, path, true);
     return path;
 }
 
@@ -133,9 +143,9 @@ QString ReportExporter::exportReport(QWidget *window, const ReportFamily &family
     if (reportDir->isEmpty())
         *reportDir = *CF::GRTE_PDFPath();
     const QString title = translated(family.reportDialogTitle);
-    const QStringList filters = {name + QStringLiteral(" (*.PDF)"), name + QStringLiteral(" (*.docx)")};
+    const QStringList filters = {name + QStringLiteral(" (*.pdf)"), name + QStringLiteral(" (*.docx)")};
     const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(window, title, *reportDir, filters,
+        SaveFileChooser::choose(window, title, offeredName(window, *reportDir, QStringLiteral(".pdf")), filters,
                                 {QStringLiteral(".pdf"), QStringLiteral(".docx"), QStringLiteral(".doc")});
     if (choice.isEmpty())
         return QString();
@@ -156,7 +166,7 @@ QString ReportExporter::exportReport(QWidget *window, const ReportFamily &family
         DialogProvider::critical(window, tr("导出"), tr("导出失败") + QLatin1Char('!'));
         return QString();
     }
-    DesktopOpener::instance()->openPath(path);
+    ExportNotice::fileWritten(window, path, true);
     return path;
 }
 
@@ -169,9 +179,9 @@ QString ReportExporter::exportCsv(QWidget *window, const ReportFamily &family, i
     if (csvDir->isEmpty())
         *csvDir = *CF::GRTE_PDFPath();
     const QString title = translated(family.csvDialogTitle);
-    const QString filter = name + family.csvFilterGap + QStringLiteral("(*.CSV)");
-    const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(window, title, *csvDir, {filter}, {QStringLiteral(".csv")});
+    const QString filter = name + family.csvFilterGap + QStringLiteral("(*.csv)");
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        window, title, offeredName(window, *csvDir, QStringLiteral(".csv")), {filter}, {QStringLiteral(".csv")});
     if (choice.isEmpty())
         return QString();
     *csvDir = QFileInfo(choice.path).absolutePath();
@@ -186,8 +196,7 @@ QString ReportExporter::exportCsv(QWidget *window, const ReportFamily &family, i
         DialogProvider::critical(window, tr("导出"), tr("导出失败") + QLatin1Char('!'));
         return QString();
     }
-    if (family.openCsvWhenWritten)
-        DesktopOpener::instance()->openPath(choice.path);
+    ExportNotice::fileWritten(window, choice.path, family.openCsvWhenWritten);
     return choice.path;
 }
 

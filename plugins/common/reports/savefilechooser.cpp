@@ -35,7 +35,8 @@ SaveFileChooser::Choice SaveFileChooser::choose(QWidget *parent, const QString &
     if (!filters.contains(selected))
         selected = filters.value(0);
     choice.selectedFilter = selected;
-    choice.path = withSuffix(typed, suffixes, filterSuffix(selected));
+    // an added suffix is written in lower case whatever the filter shows
+    choice.path = withSuffix(typed, suffixes, filterSuffix(selected).toLower());
     choice.suffixAdded = choice.path != typed;
     return choice;
 }

@@ -11,7 +11,7 @@ class QWidget;
 // Asks the user for the name of a file to write (reports, CSV files,
 // saved copies) through the dialog seam, and settles its suffix: suffixes
 // compare without regard to letter case, and a name that ends in none of
-// the accepted ones gets the chosen filter's suffix. The file dialog
+// the accepted ones gets the chosen filter's suffix, in lower case. The file dialog
 // confirms replacing only the name as typed, so a name that changed and
 // now names an existing file needs confirmReplace before it is written.
 // GUI thread.
@@ -28,12 +28,12 @@ public:
         bool isEmpty() const { return path.isEmpty(); }
     };
 
-    // filters: the dialog's name filters ("Name (*.PDF)"), the first one
+    // filters: the dialog's name filters ("Name (*.pdf)"), the first one
     // selected at first. suffixes: the accepted endings with their dot.
     static Choice choose(QWidget *parent, const QString &title, const QString &dir, const QStringList &filters,
                          const QStringList &suffixes);
 
-    // The suffix of a name filter's first pattern ("Name (*.PDF)" -> ".PDF");
+    // The suffix of a name filter's first pattern ("Name (*.pdf)" -> ".pdf");
     // empty when it has none.
     static QString filterSuffix(const QString &filter);
     // path unchanged when it ends in one of suffixes (any letter case),
