@@ -232,6 +232,7 @@ private slots:
     void unusableFilesAreRefusedWithAMessage();
     void failedLoadLeavesNoTrace();
     void failedLoadClosesNothingToMakeRoom();
+    void reloadingTheOnlyObjectKeepsThePanel();
     void removalKeepsTheNeighboursVoiceNote();
     void removingTheCurrentTilePicksItsNeighbour();
     void removingFromAnEmptyListDoesNothing();
@@ -595,6 +596,29 @@ void TestAnalysisWidget::failedLoadClosesNothingToMakeRoom()
     QCOMPARE(objectNames(*page), (QStringList{"x1.jpg", "x2.jpg", "x3.jpg"}));
     QCOMPARE(page->objectRecord(0)->objName, firstName);
     QVERIFY(QFile::remove(a + QStringLiteral(".fail")));
+}
+
+// The only object loaded again: the old window goes once the new one has
+// opened, and the page's side panel stays with the new one.
+void TestAnalysisWidget::reloadingTheOnlyObjectKeepsThePanel()
+{
+    auto page = makePage();
+    m_texts[QStringLiteral("only.jpg")] = {QStringLiteral("notes only"), QStringLiteral("qr only"), QString()};
+    const QString only = writeCamera(QStringLiteral("only.jpg"), "KivVestro");
+    page->addImgItem(only);
+    const QPointer<FakeWindow> first = windowOf(*page, 0);
+    m_dialogs->answerButton(QMessageBox::Yes);
+    page->addImgItem(only);
+    QCOMPARE(objectNames(*page), QStringList{"only.jpg"});
+    QCOMPARE(page->currentObjectIndex(), 0);
+    QCOMPARE(page->currentObjectName(), page->objectRecord(0)->objName);
+    QCOMPARE(child<QStackedWidget>(page.get(), "stackedWidget")->count(), 1);
+    QCOMPARE(child<AnalysisListWidget>(page.get(), "analyObjListWidget")->count(), 2);
+    QCOMPARE(child<QWidget>(page.get(), "anlaysisToolWidget")->isHidden(), false);
+    QVERIFY(child<QrCodeShowWidget>(page.get(), "qrCodeShowWidget")->isEnabled());
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(windowOf(*page, 0) != nullptr);
 }
 
 void TestAnalysisWidget::removalKeepsTheNeighboursVoiceNote()
