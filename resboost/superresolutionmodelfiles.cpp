@@ -1,11 +1,13 @@
 #include "superresolutionmodelfiles.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 const char SuperResolutionModelFiles::ModelFileName[] = "unit_srx4_160_realesr.bin";
@@ -59,6 +61,46 @@ QString SuperResolutionModelFiles::gpuModelFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/SR_x4");
 }
 
+namespace {
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray checksumOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+bool sameContent(const QString &a, const QString &b)
+{
+    if (QFileInfo(a).size() != QFileInfo(b).size())
+        return false;
+    const QByteArray sumA = checksumOf(a);
+    return !sumA.isEmpty() && sumA == checksumOf(b);
+}
+
+// Writes a copy of from over to, whole or not at all: the copy goes to a
+// temporary file beside to and replaces it only once complete.
+bool replaceWithCopy(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QSaveFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size())
+            return false;   // the temporary file goes with out
+    }
+    return in.atEnd() && out.commit();
+}
+
+} // namespace
+
 int SuperResolutionModelFiles::prepareFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder))
@@ -68,11 +110,13 @@ int SuperResolutionModelFiles::prepareFolder(const QString &folder)
     for (const char *name : {ModelFileName, ParamFileName}) {
         const QString from = shipped + QLatin1Char('/') + QLatin1String(name);
         const QString to = folder + QLatin1Char('/') + QLatin1String(name);
-        if (!QFileInfo::exists(from) || QFileInfo::exists(to))
+        if (!QFileInfo::exists(from))
             continue;
-        // QFile::copy writes a temporary file beside the target and renames
-        // it, so an interrupted copy leaves no partial model behind.
-        if (QFile::copy(from, to))
+        // a damaged copy, or one of an older model, is replaced by the
+        // shipped file; an identical copy is reused as it is
+        if (QFileInfo::exists(to) && sameContent(from, to))
+            continue;
+        if (replaceWithCopy(from, to))
             ++copied;
     }
     return copied;

@@ -10,7 +10,7 @@
 // The two files ship in the application folder's "models/SR_x4/"; each
 // service copies them into a folder of its own under the application-data
 // location before loading them from there, and reuses those copies on later
-// runs. Tests point the application folder elsewhere (setApplicationFolder)
+// runs as long as they are the shipped files byte for byte. Tests point the application folder elsewhere (setApplicationFolder)
 // and the data location into Qt's test folders
 // (QStandardPaths::setTestModeEnabled).
 class RESBOOST_EXPORT SuperResolutionModelFiles
@@ -33,7 +33,9 @@ public:
     static QString gpuModelFolder();
 
     // Makes folder (with missing parents) and copies each shipped file into
-    // it that is not there yet; copies already there are reused as they are.
+    // it that is not there yet or whose copy differs from it (in size or
+    // SHA-256: a damaged copy, or one of an older model); an identical copy
+    // is reused as it is. A copy replaces the old one only when whole.
     // Shipped files that are missing are skipped; failures are not reported
     // here, they surface when the model is loaded. Returns the number of
     // files copied.

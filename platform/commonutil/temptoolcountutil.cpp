@@ -440,13 +440,16 @@ void measureLine(const QPolygonF &polygon, int w, int h, Accumulator &acc)
     }
 }
 
+// A rectangle drawn over pixels covers the pixels on its edges too: every
+// pixel whose index lies in the closed box, as the multi-image page and the
+// reports count them.
 void measureRectangle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
 {
     const InnerBox box = innerBox(polygon);
-    const qint64 x0 = std::max<qint64>(box.x0, 0);
-    const qint64 x1 = std::min<qint64>(box.x1, w - 1);
-    const qint64 y0 = std::max<qint64>(box.y0, 0);
-    const qint64 y1 = std::min<qint64>(box.y1, h - 1);
+    const qint64 x0 = std::max<qint64>(qint64(std::ceil(box.left)), 0);
+    const qint64 x1 = std::min<qint64>(qint64(std::floor(box.right)), w - 1);
+    const qint64 y0 = std::max<qint64>(qint64(std::ceil(box.top)), 0);
+    const qint64 y1 = std::min<qint64>(qint64(std::floor(box.bottom)), h - 1);
     if (x0 > x1 || y0 > y1)
         return;
     acc.begin((x1 - x0 + 1) * (y1 - y0 + 1));

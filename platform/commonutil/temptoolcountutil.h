@@ -13,9 +13,9 @@
 // - 1 line: per segment one pixel per step along its longer axis, from start
 //   to end, the other coordinate rounded; a joint of two segments counts once;
 //   a polygon of one point is that pixel;
-// - 3 rectangle and 4 region: the pixels strictly inside the polygon's
-//   bounding box;
-// - 2 circle: those of them with (x - cx)^2 / a^2 + (y - cy)^2 / b^2 <= 1,
+// - 3 rectangle and 4 region: the pixels of the polygon's bounding box, its
+//   edges included;
+// - 2 circle: of the pixels strictly inside that box, those with (x - cx)^2 / a^2 + (y - cy)^2 / b^2 <= 1,
 //   (cx, cy) the box centre, a^2 and b^2 a quarter of its width^2 and height^2.
 // Any other type, an empty polygon, a polygon with a non-finite or absurdly
 // large coordinate, a null frame or w, h <= 0 cover no pixel.

@@ -453,14 +453,23 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     // the record of the file
     const int w = file.irSize.width();
     const int h = file.irSize.height();
-    const auto mm = std::minmax_element(file.temperatures.cbegin(), file.temperatures.cend());
-    const int maxAt = int(mm.second - file.temperatures.cbegin());
-    const int minAt = int(mm.first - file.temperatures.cbegin());
+    // the first of the hottest and of the coldest numbers, NaN skipped,
+    // however hot or cold the scene
+    int maxAt = -1, minAt = -1;
+    for (int i = 0; i < file.temperatures.size(); ++i) {
+        const float t = file.temperatures.at(i);
+        if (std::isnan(t))
+            continue;
+        if (maxAt < 0 || t > file.temperatures.at(maxAt))
+            maxAt = i;
+        if (minAt < 0 || t < file.temperatures.at(minAt))
+            minAt = i;
+    }
     currentInfo.setEmissivity(file.emissivity);
-    currentInfo.setMaxTemp(*mm.second);
-    currentInfo.setMinTemp(*mm.first);
-    currentInfo.setMaxPos(QPointF(maxAt % w, maxAt / w));
-    currentInfo.setMinPos(QPointF(minAt % w, minAt / w));
+    currentInfo.setMaxTemp(maxAt >= 0 ? file.temperatures.at(maxAt) : -100.0f);
+    currentInfo.setMinTemp(minAt >= 0 ? file.temperatures.at(minAt) : 10000.0f);
+    currentInfo.setMaxPos(QPointF(qMax(maxAt, 0) % w, qMax(maxAt, 0) / w));
+    currentInfo.setMinPos(QPointF(qMax(minAt, 0) % w, qMax(minAt, 0) / w));
     currentInfo.setCenterPos(QPointF(w / 2, h / 2));
     currentInfo.setCenterTemp(file.temperatures.at((h / 2) * w + w / 2));
     currentInfo.setImageMode(file.imageMode);
@@ -855,8 +864,13 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
         slot.name = record.toolNames[size_t(i)];
         const QRectF r = record.toolRects[size_t(i)];
         if (!slot.name.isEmpty())
+        {
             slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())), qint32(std::lround(r.width())),
                          qint32(std::lround(r.height()))};
+            const QRectF l = record.labelRects[size_t(i)];
+            slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
+                              qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
+        }
         slot.pairText = record.pairTexts[size_t(i)];
         out.toolSlots[size_t(i)] = slot;
     }

@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -151,7 +152,10 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
     info.maxTemp = -100.0f;
     info.centreTemp = 0.0f;
     const float *temps = body.temperatures.constData();
-    const FirstExtremes extremes = firstExtremes(temps, n, info.minTemp, info.maxTemp);
+    // scanned from the first number on, however hot or cold the scene; a
+    // frame without a number keeps the start values above
+    const FirstExtremes extremes = firstExtremes(temps, n, std::numeric_limits<float>::infinity(),
+                                                 -std::numeric_limits<float>::infinity());
     if (extremes.minAt >= 0) {
         info.minTemp = temps[extremes.minAt];
         info.minPos = QPointF(extremes.minAt % w, extremes.minAt / w);

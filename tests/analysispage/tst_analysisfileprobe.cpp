@@ -1,6 +1,7 @@
 #include "analysis/analysisfileprobe.h"
 
 #include "camerafilebuilder.h"
+#include "obranofilebuilder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -141,6 +142,18 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("camera file cut into its QR block is damaged")
         << "cut2.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(2500)
         << int(Outcome::Damaged) << -1 << mtime;
+    // an Obrano photo cut at its end: a BMP followed by less than its tail
+    ObranoFileBuilder::Recipe obrano = ObranoFileBuilder::sample();
+    obrano.display = ObranoFileBuilder::bmp(32, 24);
+    const QByteArray obranoFile = ObranoFileBuilder::file(obrano);
+    QTest::newRow("Obrano BMP whole") << "whole.bmp" << obranoFile << int(Outcome::Recognised) << 2
+                                      << QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    QTest::newRow("Obrano BMP cut by 1 byte is damaged")
+        << "cutobrano1.bmp" << obranoFile.chopped(1) << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("Obrano BMP cut into its frame is damaged")
+        << "cutobrano2.bmp" << obranoFile.chopped(1000000) << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("plain BMP is not recognised")
+        << "plain.bmp" << ObranoFileBuilder::bmp(32, 24) << int(Outcome::NotRecognised) << -1 << mtime;
     QTest::newRow("plain JPEG is not recognised")
         << "plain.jpg" << jpegBody() << int(Outcome::NotRecognised) << -1 << mtime;
     QTest::newRow("upper-case suffix .JPG is no known ending")

@@ -118,8 +118,12 @@ public:
     {
         fake->loadedPath = path;
         fake->loadedType = devType;
-        if (path.contains(QLatin1String("broken")))
+        // a window that cannot load its file says so itself, as the
+        // family windows do
+        if (path.contains(QLatin1String("broken")) || QFile::exists(path + QStringLiteral(".fail"))) {
+            DialogProvider::critical(fake, QStringLiteral("分析"), QStringLiteral("分析失败!"));
             return false;
+        }
         fake->loaded(texts->value(QFileInfo(path).fileName()));
         alignPath = alignFolder + QStringLiteral("/AlignConfig") + fake->objectName() + QStringLiteral(".yaml");
         QFile file(alignPath);
@@ -233,6 +237,8 @@ private slots:
     void hostileFilesAreRefusedWithTheReason_data();
     void hostileFilesAreRefusedWithTheReason();
     void hugePictureHeaderIsNotDecodedForTheTile();
+    void failedLoadClosesNothingToMakeRoom();
+    void reloadingTheOnlyObjectKeepsThePanel();
     void removalKeepsTheNeighboursVoiceNote();
     void removingTheCurrentTilePicksItsNeighbour();
     void removingFromAnEmptyListDoesNothing();
@@ -630,6 +636,63 @@ void TestAnalysisWidget::failedLoadLeavesNoTrace()
     QCOMPARE(page->currentObjectIndex(), 0);
     QCOMPARE(child<QStackedWidget>(page.get(), "stackedWidget")->count(), 1);
     QCOMPARE(page->alignmentPaths().size(), 1);
+}
+
+// A full list closes its oldest object only for a file that opened; a
+// failed load shows the window's one message and leaves every object open.
+void TestAnalysisWidget::failedLoadClosesNothingToMakeRoom()
+{
+    auto page = makePage();
+    for (const char *name : {"x1.jpg", "x2.jpg", "x3.jpg"})
+        page->addImgItem(writeCamera(QString::fromLatin1(name), "KivVestro"));
+    const QPointer<FakeWindow> oldest = windowOf(*page, 0);
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    page->addImgItem(writeCamera(QStringLiteral("broken.jpg"), "KivVestro"));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Critical);
+    QCOMPARE(objectNames(*page), (QStringList{"x1.jpg", "x2.jpg", "x3.jpg"}));
+    QCOMPARE(page->currentObjectIndex(), 2);
+    QCOMPARE(child<QStackedWidget>(page.get(), "stackedWidget")->count(), 3);
+    flushDeletes();
+    QVERIFY(!oldest.isNull());
+
+    // and the same file loaded again is replaced only by a copy that opened
+    const QString a = page->objectRecord(0)->filePath;
+    const QString firstName = page->objectRecord(0)->objName;
+    QFile failing(a + QStringLiteral(".fail"));
+    QVERIFY(failing.open(QIODevice::WriteOnly));
+    failing.close();
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->answerButton(QMessageBox::Ok);
+    page->addImgItem(a);
+    QCOMPARE(m_dialogs->questions().size(), 4);
+    QCOMPARE(objectNames(*page), (QStringList{"x1.jpg", "x2.jpg", "x3.jpg"}));
+    QCOMPARE(page->objectRecord(0)->objName, firstName);
+    QVERIFY(QFile::remove(a + QStringLiteral(".fail")));
+}
+
+// The only object loaded again: the old window goes once the new one has
+// opened, and the page's side panel stays with the new one.
+void TestAnalysisWidget::reloadingTheOnlyObjectKeepsThePanel()
+{
+    auto page = makePage();
+    m_texts[QStringLiteral("only.jpg")] = {QStringLiteral("notes only"), QStringLiteral("qr only"), QString()};
+    const QString only = writeCamera(QStringLiteral("only.jpg"), "KivVestro");
+    page->addImgItem(only);
+    const QPointer<FakeWindow> first = windowOf(*page, 0);
+    m_dialogs->answerButton(QMessageBox::Yes);
+    page->addImgItem(only);
+    QCOMPARE(objectNames(*page), QStringList{"only.jpg"});
+    QCOMPARE(page->currentObjectIndex(), 0);
+    QCOMPARE(page->currentObjectName(), page->objectRecord(0)->objName);
+    QCOMPARE(child<QStackedWidget>(page.get(), "stackedWidget")->count(), 1);
+    QCOMPARE(child<AnalysisListWidget>(page.get(), "analyObjListWidget")->count(), 2);
+    QCOMPARE(child<QWidget>(page.get(), "anlaysisToolWidget")->isHidden(), false);
+    QVERIFY(child<QrCodeShowWidget>(page.get(), "qrCodeShowWidget")->isEnabled());
+    flushDeletes();
+    QVERIFY(first.isNull());
+    QVERIFY(windowOf(*page, 0) != nullptr);
 }
 
 void TestAnalysisWidget::removalKeepsTheNeighboursVoiceNote()

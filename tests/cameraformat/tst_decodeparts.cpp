@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include <cstring>
 #include <vector>
 
@@ -375,7 +377,8 @@ void TestDecodeParts::bulkSwapIsTheOneByOneSwap()
             ? EndianArray::fromBigEndian32WithExtremes(in, count, stride, out)
             : EndianArray::fromLittleEndian32WithExtremes(in, count, stride, out);
         QVERIFY(e.known);
-        float maxT = -1000.0f, minT = 1000.0f;
+        // a scan from the first number on
+        float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
         for (int i = 0; i < count; ++i) {
             QCOMPARE(floats[i], expected[i]);
             float t;

@@ -91,6 +91,8 @@ void TestEndianArray::sameAsAPlainScan_data()
     odd[150] = 1e-42f;   // subnormal
     QTest::newRow("NaNs, infinities, beyond the start values") << odd;
     QTest::newRow("all NaN") << QVector<float>(40, nan);
+    QTest::newRow("constant 1200 degrees") << QVector<float>(40, 1200.0f);
+    QTest::newRow("constant -150 degrees") << QVector<float>(40, -150.0f);
 }
 
 void TestEndianArray::sameAsAPlainScan()
@@ -108,7 +110,8 @@ void TestEndianArray::sameAsAPlainScan()
             const EndianArray::Extremes n =
                 EndianArray::detail::convertWithExtremesSse2(in, count, stride, bigEndian, narrow.data());
             QVERIFY(w.known && n.known);
-            float maxT = -1000.0f, minT = 1000.0f;
+            // a scan from the first number on: no start value cuts a scene off
+            float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
             for (float t : values) {
                 if (t > maxT)
                     maxT = t;

@@ -1,4 +1,5 @@
 #include "fiskelfile.h"
+#include "camerafileerror.h"
 #include "fiskelfilebuilder.h"
 
 #include <QFile>
@@ -34,6 +35,9 @@ private slots:
     void everyFusionValueRoundTrips();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void photoCutByOneByteIsDamaged();
+    void missingVisiblePictureOpens_data();
+    void missingVisiblePictureOpens();
     void videoTrailerIsRead();
     void videoRewriteInPlaceAndToACopy();
     void videoRewriteRefusesShortFiles();
@@ -140,6 +144,48 @@ void TstFiskelFile::refusesDamagedFiles()
     QVERIFY(!FiskelFile::decode(bytes, &f, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(f.devType, -1);
+}
+
+// One byte cut from the end leaves the model where the 4,062-byte trailer
+// holds it: the file is damaged, not of an unknown model.
+void TstFiskelFile::photoCutByOneByteIsDamaged()
+{
+    const QByteArray good = CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9));
+    FiskelFile f;
+    QString error;
+    QVERIFY(!FiskelFile::decode(good.chopped(1), &f, &error));
+    QCOMPARE(error, CameraFileError::damaged());
+    FiskelVideoTrailer v;
+    QVERIFY(!FiskelVideoTrailer::decode(FiskelFileBuilder::sampleVideo(10, 5000).chopped(1), &v, &error));
+    QCOMPARE(error, CameraFileError::damaged());
+    // a file of another family stays one of an unknown model
+    QVERIFY(!FiskelFile::decode(good.left(good.size() - 4063) + QByteArray(4063, '\0'), &f, &error));
+    QCOMPARE(error, CameraFileError::unknownModel());
+}
+
+void TstFiskelFile::missingVisiblePictureOpens_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::newRow("type 9") << 9;
+    QTest::newRow("type 10") << 10;
+}
+
+// The shared mark of a missing picture (length 0xFFFFFFFF, no bytes, copy
+// 0), as the live page writes it: the photo opens without a visible
+// picture and is written back with the same mark.
+void TstFiskelFile::missingVisiblePictureOpens()
+{
+    QFETCH(int, devType);
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(devType);
+    recipe.visibleMissing = true;
+    const QByteArray bytes = CameraFileBuilder::file(recipe);
+    FiskelFile f;
+    QString error;
+    QVERIFY2(FiskelFile::decode(bytes, &f, &error), qPrintable(error));
+    QVERIFY(f.visibleJpeg.isEmpty());
+    QCOMPARE(f.temperatures, recipe.temperatures);
+    QCOMPARE(f.notes, QString::fromUtf8("炉膛 inspection, north wall"));
+    QVERIFY(FiskelFile::encode(f, recipe.displayJpeg) == bytes);
 }
 
 void TstFiskelFile::videoTrailerIsRead()

@@ -20,10 +20,11 @@ QByteArray readAll(const QString &path)
 constexpr int N = LorvanFileBuilder::N;
 
 // The extremes as a plain scan in order takes them: t > max and t < min from
-// -100 and 10000, a NaN never taken, the first pixel winning a tie.
+// the first number on, a NaN never taken, the first pixel winning a tie;
+// -100 and 10000 when the frame holds no number.
 struct Scan
 {
-    float maxT = -100.0f, minT = 10000.0f;
+    float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
     int maxAt = -1, minAt = -1;
 };
 
@@ -40,6 +41,10 @@ Scan plainScan(const QVector<float> &t)
             s.minAt = i;
         }
     }
+    if (s.maxAt < 0)
+        s.maxT = -100.0f;
+    if (s.minAt < 0)
+        s.minT = 10000.0f;
     return s;
 }
 
@@ -60,6 +65,8 @@ private slots:
     void jsonLengthIsChecked();
     void emptyAndBrokenJson();
     void writerRewritesTheFileByteForByte();
+    void constantFramesBeyondTheStartValues_data();
+    void constantFramesBeyondTheStartValues();
     void grayEdgesAreRepaired();
     void extremesAreAPlainScan_data();
     void extremesAreAPlainScan();
@@ -182,7 +189,8 @@ void TstLorvanFile::extremesAreAPlainScan_data()
     nans[1] = nans[N / 2] = nans[N - 1] = nan;
     QTest::newRow("NaNs are never taken") << nans;
     QTest::newRow("all NaN") << QVector<float>(N, nan);
-    QTest::newRow("all below -100 and above 10000") << QVector<float>(N, -100.0f);
+    QTest::newRow("all at -100") << QVector<float>(N, -100.0f);
+    QTest::newRow("all below -100") << QVector<float>(N, -150.0f);
     QVector<float> high(N, 10000.0f);
     high[N - 1] = inf;
     QTest::newRow("an infinity at the end") << high;
@@ -204,6 +212,28 @@ void TstLorvanFile::extremesAreAPlainScan()
     QVERIFY(sameBits(f.minTemp, s.minT));
     QCOMPARE(f.maxPos, s.maxAt >= 0 ? QPoint(s.maxAt % w, s.maxAt / w) : QPoint());
     QCOMPARE(f.minPos, s.minAt >= 0 ? QPoint(s.minAt % w, s.minAt / w) : QPoint());
+}
+
+void TstLorvanFile::constantFramesBeyondTheStartValues_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("1200 degrees") << 1200.0f;
+    QTest::newRow("-150 degrees") << -150.0f;
+}
+
+// The extremes of a scene wholly hotter than 1000 or colder than -100
+// degrees are the scene's, at its first pixel.
+void TstLorvanFile::constantFramesBeyondTheStartValues()
+{
+    QFETCH(float, value);
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.temperatures = QVector<float>(LorvanFileBuilder::N, value);
+    LorvanFile f;
+    QVERIFY(LorvanFile::decode(LorvanFileBuilder::file(recipe), &f));
+    QCOMPARE(f.maxTemp, value);
+    QCOMPARE(f.minTemp, value);
+    QCOMPARE(f.maxPos, QPoint(0, 0));
+    QCOMPARE(f.minPos, QPoint(0, 0));
 }
 
 QTEST_GUILESS_MAIN(TstLorvanFile)

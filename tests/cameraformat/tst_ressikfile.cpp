@@ -36,6 +36,8 @@ private slots:
     void refusesShortAndForeignFiles_data();
     void refusesShortAndForeignFiles();
     void writerRewritesTheFileByteForByte();
+    void constantFramesBeyondTheStartValues_data();
+    void constantFramesBeyondTheStartValues();
     void failedWriteLeavesTheFile();
     void storedTransformFollowsTheRule_data();
     void storedTransformFollowsTheRule();
@@ -85,7 +87,7 @@ void TstRessikFile::readsEveryField()
     // tool geometry in scene units, as stored and as the view takes it
     QCOMPARE(f.toolSlots[0].rect, (std::array<qint32, 4>{300, 200, 20, 30}));
     const ToolListRecord &tools = f.record.getToolList();
-    QCOMPARE(tools.toolRects[0].topLeft(), QPointF(310, 215));
+    QCOMPARE(tools.toolRects[0], QRectF(300, 200, 20, 30)); // a point's square as stored
     QCOMPARE(tools.toolRects[1], QRectF(QPointF(100, 100), QPointF(400, 300)));
     QCOMPARE(tools.pairTexts[0], QStringLiteral("P1&R3"));
 }
@@ -222,6 +224,29 @@ void TstRessikFile::storedTransformFollowsTheRule()
     QString error;
     QVERIFY2(RessikFile::decode(RessikFileBuilder::file(recipe), &f, &error), qPrintable(error));
     QCOMPARE(f.viewTransform(), expected);
+}
+
+void TstRessikFile::constantFramesBeyondTheStartValues_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("1200 degrees") << 1200.0f;
+    QTest::newRow("-150 degrees") << -150.0f;
+}
+
+// The record's extremes of a scene wholly hotter than 1000 or colder than
+// -100 degrees are the scene's, at its first pixel.
+void TstRessikFile::constantFramesBeyondTheStartValues()
+{
+    QFETCH(float, value);
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    recipe.file.temperatures.fill(value);
+    RessikFile f;
+    QVERIFY(RessikFile::decode(RessikFileBuilder::file(recipe), &f));
+    QCOMPARE(f.record.getMaxTemp(), value);
+    QCOMPARE(f.record.getMinTemp(), value);
+    QCOMPARE(f.record.getMaxPosX(), 0);
+    QCOMPARE(f.record.getMinPosX(), 0);
+    QVERIFY(f.frameExtremes.maxTemp == value || !f.frameExtremes.known);
 }
 
 QTEST_GUILESS_MAIN(TstRessikFile)

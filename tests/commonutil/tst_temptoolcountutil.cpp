@@ -93,7 +93,11 @@ SendTempToolResult referenceScan(const std::vector<float> &frame, int w, int h, 
     double sum = 0.0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!(x > box.left() && x < box.right() && y > box.top() && y < box.bottom()))
+            // a rectangle covers the pixels on its edges, a circle's box only
+            // the pixels strictly inside it
+            if (type != Circle && !(x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom()))
+                continue;
+            if (type == Circle && !(x > box.left() && x < box.right() && y > box.top() && y < box.bottom()))
                 continue;
             if (type == Circle) {
                 const double dx = x - c.x();
@@ -138,6 +142,8 @@ private slots:
     void matchesAPlainScanOnAnIrregularFrame_data();
     void matchesAPlainScanOnAnIrregularFrame();
     void readingsBelowThePresetsAreFound();
+    void constantFramesBeyondThePresets_data();
+    void constantFramesBeyondThePresets();
     void nanAndInfinitePixelsAreSkipped();
     void toolsWithoutPixelsKeepNoReading_data();
     void toolsWithoutPixelsKeepNoReading();
@@ -171,16 +177,19 @@ void TestTempToolCountUtil::pixelsOfEachTool_data()
                                             << Pixels{{5, 3}, {6, 3}, {7, 3}};
     QTest::newRow("line entering the frame") << int(Line) << poly({{-3, 0}, {1, 4}})
                                              << Pixels{{0, 3}, {1, 4}};
-    QTest::newRow("rectangle: strictly inside the box") << int(Rectangle) << poly({{1, 1}, {4, 3}})
-                                                        << Pixels{{2, 2}, {3, 2}};
-    QTest::newRow("rectangle from any two corners") << int(Rectangle) << poly({{4, 1}, {1, 3}})
-                                                    << Pixels{{2, 2}, {3, 2}};
+    const Pixels box14x13{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
+                          {1, 3}, {2, 3}, {3, 3}, {4, 3}};
+    QTest::newRow("rectangle: the box with its edges") << int(Rectangle) << poly({{1, 1}, {4, 3}}) << box14x13;
+    QTest::newRow("rectangle from any two corners") << int(Rectangle) << poly({{4, 1}, {1, 3}}) << box14x13;
     QTest::newRow("rectangle with fractional corners") << int(Rectangle) << poly({{0.5, 0.5}, {2.5, 2.5}})
                                                        << Pixels{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
-    QTest::newRow("region counts like a rectangle") << int(Region) << poly({{1, 1}, {4, 3}})
-                                                    << Pixels{{2, 2}, {3, 2}};
+    QTest::newRow("region counts like a rectangle") << int(Region) << poly({{1, 1}, {4, 3}}) << box14x13;
     QTest::newRow("rectangle over the frame edge") << int(Rectangle) << poly({{5, 3}, {20, 20}})
-                                                   << Pixels{{6, 4}, {7, 4}, {6, 5}, {7, 5}};
+        << Pixels{{5, 3}, {6, 3}, {7, 3}, {5, 4}, {6, 4}, {7, 4}, {5, 5}, {6, 5}, {7, 5}};
+    QTest::newRow("zero-size rectangle is its pixel") << int(Rectangle) << poly({{3, 3}, {3, 3}})
+                                                      << Pixels{{3, 3}};
+    QTest::newRow("zero-width rectangle is a column") << int(Rectangle) << poly({{3, 0}, {3, 2}})
+                                                     << Pixels{{3, 0}, {3, 1}, {3, 2}};
     // Box (0,0)-(4,4): centre (2,2), a = b = 2. Every inner pixel is in;
     // (2, 0) lies on the circle but on the box edge, so it is out.
     QTest::newRow("circle: inside the box and the ellipse") << int(Circle) << poly({{0, 0}, {4, 4}})
@@ -213,13 +222,15 @@ void TestTempToolCountUtil::pixelsOfEachTool()
 void TestTempToolCountUtil::statisticsOfTheCoveredPixels()
 {
     const auto frame = numberedFrame(8, 6);
-    // Pixels x 2..5, y 2..3 of the numbered frame.
+    // Pixels x 1..6, y 1..4 of the numbered frame, edges included: the
+    // hottest pixel lies on the bottom-right corner, the coldest on the
+    // top-left one.
     const SendTempToolResult r = measure(frame, 8, 6, Rectangle, poly({{1, 1}, {6, 4}}));
-    QCOMPARE(r.tempDatas.size(), 8);
-    QCOMPARE(r.maxTemp, 305.0f);
-    QCOMPARE(r.maxPos, QPoint(5, 3));
-    QCOMPARE(r.minTemp, 202.0f);
-    QCOMPARE(r.minPos, QPoint(2, 2));
+    QCOMPARE(r.tempDatas.size(), 24);
+    QCOMPARE(r.maxTemp, 406.0f);
+    QCOMPARE(r.maxPos, QPoint(6, 4));
+    QCOMPARE(r.minTemp, 101.0f);
+    QCOMPARE(r.minPos, QPoint(1, 1));
     QCOMPARE(r.avgTemp, 253.5f);
 }
 
@@ -350,14 +361,40 @@ void TestTempToolCountUtil::readingsBelowThePresetsAreFound()
     QCOMPARE(r.minPos, QPoint(2, 2));
 }
 
+void TestTempToolCountUtil::constantFramesBeyondThePresets_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("1200 degrees") << 1200.0f;
+    QTest::newRow("-150 degrees") << -150.0f;
+}
+
+// Every kind of tool on a frame hotter than 1000 or colder than -100
+// degrees reads the frame's value, not a start value.
+void TestTempToolCountUtil::constantFramesBeyondThePresets()
+{
+    QFETCH(float, value);
+    const std::vector<float> frame(8 * 6, value);
+    const QVector<QPair<int, QPolygonF>> tools{{Point, poly({{3, 3}})},
+                                              {Line, poly({{0, 0}, {7, 5}})},
+                                              {Rectangle, poly({{1, 1}, {6, 4}})},
+                                              {Circle, poly({{0, 0}, {7, 5}})}};
+    for (const auto &tool : tools) {
+        const SendTempToolResult r = measure(frame, 8, 6, tool.first, tool.second);
+        QVERIFY(r.hasReading());
+        QCOMPARE(r.maxTemp, value);
+        QCOMPARE(r.minTemp, value);
+        QCOMPARE(r.avgTemp, value);
+    }
+}
+
 void TestTempToolCountUtil::nanAndInfinitePixelsAreSkipped()
 {
     auto frame = numberedFrame(8, 6);
     frame[2 * 8 + 2] = kNaN;
     frame[2 * 8 + 3] = kInf;
     frame[3 * 8 + 2] = -kInf;
-    // Inner pixels x 2..3, y 2..3: only (3, 3) = 303 is a number.
-    SendTempToolResult r = measure(frame, 8, 6, Rectangle, poly({{1, 1}, {4, 4}}));
+    // Pixels x 2..3, y 2..3: only (3, 3) = 303 is a number.
+    SendTempToolResult r = measure(frame, 8, 6, Rectangle, poly({{2, 2}, {3, 3}}));
     QCOMPARE(pixelsOf(r), (Pixels{{3, 3}}));
     QCOMPARE(r.maxTemp, 303.0f);
     QCOMPARE(r.minTemp, 303.0f);
@@ -384,13 +421,11 @@ void TestTempToolCountUtil::toolsWithoutPixelsKeepNoReading_data()
     QTest::newRow("point off the frame") << int(Point) << poly({{8, 2}}) << frame << 8 << 6;
     QTest::newRow("point at negative coordinates") << int(Point) << poly({{-1, 2}}) << frame << 8 << 6;
     QTest::newRow("line off the frame") << int(Line) << poly({{-5, -1}, {20, -1}}) << frame << 8 << 6;
-    QTest::newRow("zero-size rectangle") << int(Rectangle) << poly({{3, 3}, {3, 3}}) << frame << 8 << 6;
-    QTest::newRow("zero-width rectangle") << int(Rectangle) << poly({{3, 0}, {3, 5}}) << frame << 8 << 6;
-    QTest::newRow("rectangle one pixel wide") << int(Rectangle) << poly({{2, 1}, {3, 4}}) << frame << 8 << 6;
+    QTest::newRow("rectangle between pixels") << int(Rectangle) << poly({{2.2, 1.2}, {2.8, 4.8}}) << frame << 8 << 6;
     QTest::newRow("zero-height circle") << int(Circle) << poly({{1, 3}, {6, 3}}) << frame << 8 << 6;
     QTest::newRow("zero-size circle") << int(Circle) << poly({{3, 3}, {3, 3}}) << frame << 8 << 6;
     QTest::newRow("rectangle off the frame") << int(Rectangle) << poly({{10, 10}, {20, 20}}) << frame << 8 << 6;
-    QTest::newRow("single-point rectangle") << int(Rectangle) << poly({{3, 3}}) << frame << 8 << 6;
+    QTest::newRow("single-point rectangle off the frame") << int(Rectangle) << poly({{9, 3}}) << frame << 8 << 6;
     QTest::newRow("empty polygon") << int(Line) << QPolygonF() << frame << 8 << 6;
     QTest::newRow("NaN coordinate") << int(Rectangle) << poly({{0, 0}, {qQNaN(), 5}}) << frame << 8 << 6;
     QTest::newRow("infinite coordinate") << int(Line) << poly({{0, 0}, {qInf(), 5}}) << frame << 8 << 6;
@@ -422,7 +457,7 @@ void TestTempToolCountUtil::staleResultIsReplaced()
     SendTempToolResult r = measure(frame, 8, 6, Rectangle, poly({{0, 0}, {7, 5}}));
     QVERIFY(r.hasReading());
     // Reused for a tool that covers nothing: no pixels are left behind.
-    TempToolCountUtil::temperatureCalculate(frame.data(), 8, 6, Rectangle, 1, poly({{3, 3}, {3, 3}}), r);
+    TempToolCountUtil::temperatureCalculate(frame.data(), 8, 6, Rectangle, 1, poly({{10, 10}, {20, 20}}), r);
     QCOMPARE(r.hasReading(), false);
 }
 

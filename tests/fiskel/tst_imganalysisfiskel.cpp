@@ -1,6 +1,7 @@
 #include "alignconfigfile.h"
 #include "alignsettingfile.h"
 #include "camerafilebuilder.h"
+#include "camerafileerror.h"
 #include "desktoprecorder.h"
 #include "fiskelfile.h"
 #include "fiskelfilebuilder.h"
@@ -38,8 +39,11 @@ private slots:
     void pipModeShowsTheVisiblePictureAroundTheInset();
     void videoOpensInVideoModeWithoutAlignmentFile();
     void saveWritesWholeFileAndReloads();
+    void savesWithoutEditsKeepToolsPairsAndReadings();
     void saveIntoMissingFolderKeepsNothingHalfWritten();
     void damagedFileIsRefused();
+    void photoWithoutVisiblePictureOpens();
+    void cutPhotoSaysDamagedOnce();
     void csvOfTypeTenIsTheWholeFrame();
     void restoreBringsBackTheFileState();
     void settingsChangeClosesTheAlignmentAndShowsTheNewUnit();
@@ -226,6 +230,72 @@ void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
     QTRY_COMPARE(again.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count(), 3);
 }
 
+// Two saves without an edit, then a new window: every tool, difference pair
+// and reading is where it was, and both saves keep every byte from the
+// visible picture on; the display picture is the one the format refreshes.
+void TestImgAnalysisFiskel::savesWithoutEditsKeepToolsPairsAndReadings()
+{
+    ScriptedDialogProvider dialogs;
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
+    for (quint32 &raw : recipe.raw)
+        raw &= 0xFF;
+    recipe.trailer.params[3] = 0;   // the scale mode is not stored: written as 0
+    recipe.trailer.tools = {};
+    recipe.trailer.tools[0] = {"P1", {100, 150, 26, 26}, {100, 128, 30, 22}, "P1&R1"};
+    recipe.trailer.tools[1] = {"R1", {20, 30, 100, 80}, {20, 8, 30, 22}, "R1&P2"};
+    recipe.trailer.tools[2] = {"P2", {180, 40, 26, 26}, {180, 18, 30, 22}, ""};
+    const QByteArray original = CameraFileBuilder::file(recipe);
+    const QString path = writeFile(QStringLiteral("twice.jpg"), original);
+
+    auto state = [](ImgAnalysisFiskel &window, QStringList *pairs) {
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        for (int i = 0; i < list->count(); ++i)
+            *pairs << list->item(i)->data(Qt::UserRole).toString();
+        return window.toolPanel()->readings();
+    };
+    QStringList pairsBefore;
+    QMap<QString, ToolReading> before;
+    QByteArray saved[2];
+    for (QByteArray &bytes : saved) {
+        ImgAnalysisFiskel window;
+        QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+        QTRY_COMPARE(window.toolPanel()->readings().size(), 3);
+        if (before.isEmpty())
+            before = state(window, &pairsBefore);
+        QVERIFY(window.saveImgFile(path, false));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    QCOMPARE(pairsBefore.size(), 2);
+    // everything after the display picture (which the window renders anew)
+    const int kept = original.size() - recipe.displayJpeg.size();
+    // the first differing byte, counted from the end; -1 for none
+    auto differsAt = [kept, &original](const QByteArray &bytes) {
+        const QByteArray a = bytes.right(kept), b = original.right(kept);
+        for (int i = 0; i < kept; ++i) {
+            if (a.at(i) != b.at(i))
+                return kept - i;
+        }
+        return -1;
+    };
+    QCOMPARE(differsAt(saved[0]), -1);
+    QCOMPARE(differsAt(saved[1]), -1);
+
+    ImgAnalysisFiskel again;
+    QVERIFY(again.loadImageAnalysis(path, KivDevType(9)));
+    QTRY_COMPARE(again.toolPanel()->readings().size(), 3);
+    QStringList pairsAfter;
+    const QMap<QString, ToolReading> after = state(again, &pairsAfter);
+    QCOMPARE(pairsAfter, pairsBefore);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        QCOMPARE(after.value(name).polygon, before.value(name).polygon);
+        QCOMPARE(after.value(name).maxTemp, before.value(name).maxTemp);
+        QCOMPARE(after.value(name).avgTemp, before.value(name).avgTemp);
+    }
+}
+
 void TestImgAnalysisFiskel::saveIntoMissingFolderKeepsNothingHalfWritten()
 {
     ScriptedDialogProvider dialogs;
@@ -244,6 +314,39 @@ void TestImgAnalysisFiskel::saveIntoMissingFolderKeepsNothingHalfWritten()
     QCOMPARE(dialogs.questions().size(), 2);
     QCOMPARE(dialogs.questions().at(1).text, QStringLiteral("文件不存在，保存失败!"));
     QVERIFY(!QFile::exists(path));
+}
+
+// The shared missing-picture mark (length 0xFFFFFFFF, copy 0), as the live
+// page writes it: the photo opens with an empty visible picture and saves.
+void TestImgAnalysisFiskel::photoWithoutVisiblePictureOpens()
+{
+    ScriptedDialogProvider dialogs;
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
+    recipe.visibleMissing = true;
+    const QString path = writeFile(QStringLiteral("novisible.jpg"), CameraFileBuilder::file(recipe));
+    ImgAnalysisFiskel window;
+    QVERIFY(window.loadImageAnalysis(path, KivDevType(9)));
+    QCOMPARE(dialogs.questions().size(), 0);
+    QTRY_COMPARE(window.thermalView()->getBgImg().size(), QSize(240, 320));
+    for (int mode = 0; mode <= 3; ++mode)
+        window.imgMenuClicked(mode);
+    QVERIFY(window.saveImgFile(path, false));
+    FiskelFile back;
+    QVERIFY(FiskelFile::read(path, &back));
+    QVERIFY(back.visibleJpeg.isEmpty());
+}
+
+// One byte cut from the end: one message, and it says the file is damaged.
+void TestImgAnalysisFiskel::cutPhotoSaysDamagedOnce()
+{
+    ScriptedDialogProvider dialogs;
+    const QByteArray bytes = CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(9));
+    const QString path = writeFile(QStringLiteral("cut.jpg"), bytes.chopped(1));
+    dialogs.answerButton(QMessageBox::Ok);
+    ImgAnalysisFiskel window;
+    QVERIFY(!window.loadImageAnalysis(path, KivDevType(9)));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).text, CameraFileError::damaged());
 }
 
 void TestImgAnalysisFiskel::damagedFileIsRefused()

@@ -64,6 +64,7 @@ private slots:
     void marksRoundTrip();
     void toolLimits();
     void restoreBringsBackTheFileAsLoaded();
+    void savesWithoutEditsMoveNothing();
     void saveAsLeavesTheWindowOnItsPath();
     void failedSaveKeepsTheOriginal();
     void damagedFileIsRefused();
@@ -270,6 +271,57 @@ void TestImgAnalysisLorvan::toolLimits()
     window->toolMenuClicked(ToolPanelController::CircleKind);
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("超出圆形工具数目!"));
+}
+
+// Two saves without an edit and a new window: every tool of every kind,
+// every difference pair and every reading is where it was, and the second
+// save writes the JSON record of the first.
+void TestImgAnalysisLorvan::savesWithoutEditsMoveNothing()
+{
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.json = R"({"tempInfos":[)"
+                  R"({"toolType":0,"toolIndex":1,"rect":{"polygon":[{"x":30,"y":40},{"x":30,"y":40}]}},)"
+                  R"({"toolType":1,"toolIndex":1,"rect":{"polygon":[{"x":100,"y":30},{"x":20,"y":150}]}},)"
+                  R"({"toolType":2,"toolIndex":1,"rect":{"polygon":[{"x":120,"y":200},{"x":200,"y":280}]}},)"
+                  R"({"toolType":3,"toolIndex":1,"rect":{"polygon":[{"x":10,"y":10},{"x":60,"y":80}]}}],)"
+                  R"("diffInfos":[{"diffNameA":"P1","diffNameB":"R1"},{"diffNameA":"L1","diffNameB":"C1"}]})";
+    const QString path = writeFile(QStringLiteral("twice/IMG_1.jpg"), LorvanFileBuilder::file(recipe));
+
+    auto state = [](ImgAnalysisLorvan &window, QStringList *pairs) {
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        for (int i = 0; i < list->count(); ++i)
+            *pairs << list->item(i)->data(Qt::UserRole).toString();
+        return window.toolPanel()->readings();
+    };
+    QStringList pairsBefore;
+    QMap<QString, ToolReading> before;
+    QByteArray json[2];
+    for (QByteArray &text : json) {
+        auto window = open(path);
+        QVERIFY(window);
+        QTRY_COMPARE(window->toolPanel()->readings().size(), 4);
+        if (before.isEmpty())
+            before = state(*window, &pairsBefore);
+        QVERIFY(window->saveImgFile(path, KivDevType(7), false));
+        LorvanFile saved;
+        QVERIFY(LorvanFile::read(path, &saved));
+        text = saved.jsonText;
+    }
+    QCOMPARE(pairsBefore.size(), 2);
+    QCOMPARE(json[1], json[0]);
+
+    auto again = open(path);
+    QVERIFY(again);
+    QTRY_COMPARE(again->toolPanel()->readings().size(), 4);
+    QStringList pairsAfter;
+    const QMap<QString, ToolReading> after = state(*again, &pairsAfter);
+    QCOMPARE(pairsAfter, pairsBefore);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        QCOMPARE(after.value(name).polygon, before.value(name).polygon);
+        QCOMPARE(after.value(name).maxTemp, before.value(name).maxTemp);
+        QCOMPARE(after.value(name).avgTemp, before.value(name).avgTemp);
+    }
 }
 
 void TestImgAnalysisLorvan::restoreBringsBackTheFileAsLoaded()

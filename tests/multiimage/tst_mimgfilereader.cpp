@@ -109,6 +109,11 @@ private slots:
     void adbChainChecked();
     void typeWithoutLayoutIsAllAbsent();
     void loadSkipsUnreadableFilesAndReportsThem();
+    void constantFramesBeyondThePresets_data();
+    void constantFramesBeyondThePresets();
+    void nanInsideAToolIsSkipped();
+    void fiskelPhotoWithoutVisiblePicture();
+    void hottestPixelOnTheRectangleEdge();
     void scanFrameAsAPlainScan_data();
     void scanFrameAsAPlainScan();
 
@@ -494,6 +499,136 @@ void TestMImgFileReader::loadSkipsUnreadableFilesAndReportsThem()
     QCOMPARE(store.imgCount(), 1);
 }
 
+void TestMImgFileReader::constantFramesBeyondThePresets_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<float>("value");
+    for (float value : {1200.0f, -150.0f}) {
+        const QByteArray v = QByteArray::number(double(value));
+        QTest::newRow(("Ressik " + v).constData()) << 0 << value;
+        QTest::newRow(("Tavelo " + v).constData()) << 3 << value;
+        QTest::newRow(("Fiskel " + v).constData()) << 10 << value;
+        QTest::newRow(("Obrano " + v).constData()) << 2 << value;
+        QTest::newRow(("Lorvan " + v).constData()) << 7 << value;
+    }
+}
+
+// A scene wholly hotter than 1000 or colder than -100 degrees has its own
+// extremes, and its rectangle reads the scene's value.
+void TestMImgFileReader::constantFramesBeyondThePresets()
+{
+    QFETCH(int, devType);
+    QFETCH(float, value);
+    const Frame flat = [value](int, int) { return value; };
+    QByteArray bytes;
+    if (devType == 0) {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+        recipe.file.temperatures = frameOf(320, 240, flat);
+        recipe.file.trailer.tools = {};
+        recipe.file.trailer.tools[0] = slot("R1", 100, 100, 200, 150);
+        bytes = RessikFileBuilder::file(recipe);
+    } else if (devType == 3 || devType == 10) {
+        CameraFileBuilder::FileRecipe recipe;
+        if (devType == 10) {
+            recipe = FiskelFileBuilder::samplePhoto(10);
+            recipe.temperatures = frameOf(192, 256, flat);
+        } else {
+            recipe.displayJpeg = "display";
+            recipe.visibleMissing = true;
+            recipe.temperatures = frameOf(320, 240, flat);
+            recipe.raw = QVector<quint32>(320 * 240, 7);
+            recipe.trailer = CameraFileBuilder::sampleTrailer("KivVorlen", false, false);
+        }
+        recipe.trailer.tools = {};
+        recipe.trailer.tools[0] = slot("R1", 20, 30, 100, 80);
+        bytes = CameraFileBuilder::file(recipe);
+    } else if (devType == 2) {
+        ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.temperatures = frameOf(384, 288, flat);
+        recipe.tools = {};
+        recipe.tools[0] = {"R1", {100, 100, 200, 150}, ""};
+        bytes = ObranoFileBuilder::file(recipe);
+    } else {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.temperatures = frameOf(LorvanFileBuilder::W, LorvanFileBuilder::H, flat);
+        bytes = LorvanFileBuilder::file(recipe);
+    }
+    const QString file = path(QStringLiteral("flat%1.jpg").arg(devType));
+    QVERIFY(writeFile(file, bytes));
+    SImgInfo info;
+    QString message;
+    QVERIFY2(MImgFileReader::readImageResults(file, &info, devType, &message), qPrintable(message));
+    QCOMPARE(info.values[0], value);
+    QCOMPARE(info.values[1], value);
+    QCOMPARE(info.values[2], value);
+    if (devType != 7) {
+        QCOMPARE(info.values[12], value);
+        QCOMPARE(info.values[13], value);
+        QCOMPARE(info.values[14], value);
+    }
+}
+
+// The live page writes Fiskel photos without a visible picture (the shared
+// missing-picture mark): they are read like any other.
+void TestMImgFileReader::fiskelPhotoWithoutVisiblePicture()
+{
+    CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
+    fiskel.visibleMissing = true;
+    fiskel.temperatures = frameOf(120, 160);
+    QVERIFY(writeFile(path("novisible.jpg"), CameraFileBuilder::file(fiskel)));
+    SImgInfo info;
+    QString message;
+    QVERIFY2(MImgFileReader::readImageResults(path("novisible.jpg"), &info, 9, &message), qPrintable(message));
+    QCOMPARE(info.values[0], gradient(119, 159));
+}
+
+// A NaN pixel inside a rectangle, a circle or on a line is no reading: the
+// tool's average is that of its numbers, as the frame's extremes skip it.
+void TestMImgFileReader::nanInsideAToolIsSkipped()
+{
+    const Frame withNaN = [](int x, int y) {
+        return x == 60 && y == 50 ? std::numeric_limits<float>::quiet_NaN() : gradient(x, y);
+    };
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+    recipe.file.temperatures = frameOf(320, 240, withNaN);
+    auto &tools = recipe.file.trailer.tools;
+    tools = {};
+    tools[0] = slot("R1", 100, 80, 40, 40);    // pixels (50, 40) .. (70, 60)
+    tools[1] = slot("L1", 100, 100, 140, 100); // (50, 50) to (70, 50)
+    tools[2] = slot("C1", 100, 80, 40, 40);
+    QVERIFY(writeFile(path("nan.jpg"), RessikFileBuilder::file(recipe)));
+    SImgInfo info;
+    QVERIFY(MImgFileReader::readImageResults(path("nan.jpg"), &info, 0));
+    Stats box;
+    for (int y = 40; y <= 60; ++y)
+        for (int x = 50; x <= 70; ++x)
+            if (!(x == 60 && y == 50))
+                box.take(gradient(x, y));
+    QCOMPARE(info.values[12], box.max);
+    QCOMPARE(info.values[13], box.min);
+    QVERIFY(qAbs(info.values[14] - box.avg()) < 1e-4f);
+    for (int i : {11, 32}) {
+        QVERIFY2(std::isfinite(info.values[i]), qPrintable(QString::number(i)));
+        QVERIFY(!SImgInfo::isAbsent(info.values[i]));
+    }
+}
+
+// The hottest pixel of a rectangle on its right edge counts, here and in
+// the analysis windows alike (a rectangle covers the pixels on its edges).
+void TestMImgFileReader::hottestPixelOnTheRectangleEdge()
+{
+    const Frame hotEdge = [](int x, int y) { return x == 150 && y == 90 ? 81.5f : 24.3f; };
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+    recipe.file.temperatures = frameOf(320, 240, hotEdge);
+    recipe.file.trailer.tools = {};
+    recipe.file.trailer.tools[0] = slot("R1", 100, 100, 200, 150);   // pixels (50, 50) .. (150, 125)
+    QVERIFY(writeFile(path("edge.jpg"), RessikFileBuilder::file(recipe)));
+    SImgInfo info;
+    QVERIFY(MImgFileReader::readImageResults(path("edge.jpg"), &info, 0));
+    QCOMPARE(info.values[12], 81.5f);
+    QCOMPARE(info.values[13], 24.3f);
+}
+
 void TestMImgFileReader::scanFrameAsAPlainScan_data()
 {
     QTest::addColumn<int>("seed");
@@ -537,7 +672,10 @@ void TestMImgFileReader::scanFrameAsAPlainScan()
     MImgToolResults expected = results;
     MImgFileReader::scanFrame(frame.constData(), w, h, &results);
 
+    // a NaN or infinite pixel is no reading of a tool
     const auto takeInto = [](SRectToolInfo &r, float t) {
+        if (!std::isfinite(t))
+            return;
         if (t > r.maxTemp)
             r.maxTemp = t;
         if (t < r.minTemp)
@@ -546,7 +684,7 @@ void TestMImgFileReader::scanFrameAsAPlainScan()
         ++r.count;
     };
     const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    float maxT = -1000.0f, minT = 1000.0f;
+    float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
     for (float t : frame) {
         if (t > maxT)
             maxT = t;

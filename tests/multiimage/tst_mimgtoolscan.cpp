@@ -119,7 +119,7 @@ void TestMImgToolScan::sameAsAPlainScan()
     MImgToolResults expected = results;
     MImgFileReader::scanFrame(frame.constData(), w, h, &results);
 
-    float maxT = -1000.0f, minT = 1000.0f;
+    float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
     for (float t : frame) {
         if (t > maxT)
             maxT = t;
@@ -129,7 +129,10 @@ void TestMImgToolScan::sameAsAPlainScan()
     QVERIFY(same(results.maxTemp, maxT));
     QVERIFY(same(results.minTemp, minT));
 
+    // a NaN or infinite pixel is no reading of a tool
     const auto takeInto = [](SRectToolInfo &r, float t) {
+        if (!std::isfinite(t))
+            return;
         if (t > r.maxTemp)
             r.maxTemp = t;
         if (t < r.minTemp)

@@ -182,6 +182,84 @@ private slots:
     }
 
 
+    // Saving twice without an edit and reopening puts every tool, pair and
+    // readout where it was. The second save writes the bytes of the first;
+    // the first changes only what the format itself refreshes (the display
+    // picture and the field block the window writes from its state).
+    void savesWithoutEditsMoveNothing()
+    {
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.tools = {};
+        r.tools[0] = {"P1", {300, 220, 26, 26}, "R2"};
+        r.tools[1] = {"R2", {40, 50, 300, 200}, ""};
+        r.tools[2] = {"L1", {500, 100, 120, 300}, "C1"};
+        r.tools[3] = {"C1", {100, 300, 80, 60}, ""};
+        r.tools[4] = {"P2", {2, 3, 26, 26}, ""};
+        const QByteArray original = ObranoFileBuilder::file(r);
+        const QString path = write(QStringLiteral("twice.bmp"), original);
+
+        QStringList pairsBefore;
+        QMap<QString, ToolReading> before;
+        readBack(path, &before, &pairsBefore);
+        QCOMPARE(before.size(), 5);
+        QCOMPARE(pairsBefore.size(), 2);
+
+        {
+            ImgAnalysisObrano window;
+            QVERIFY(window.loadImageAnalysis(path));
+            QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
+            QVERIFY(window.saveImgFile(path));
+        }
+        const QByteArray first = readAll(path);
+        {
+            ImgAnalysisObrano window;
+            QVERIFY(window.loadImageAnalysis(path));
+            QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
+            QVERIFY(window.saveImgFile(path));
+        }
+        const QByteArray second = readAll(path);
+        QCOMPARE(second.size(), first.size());
+        QVERIFY(second == first);
+
+        // the tool slots, the frames, notes and header as they were read
+        const int tail = ObranoFileBuilder::TailSize;
+        QCOMPARE(first.right(2302).toHex(), original.right(2302).toHex());
+        QVERIFY(first.right(tail).left(tail - 2490) == original.right(tail).left(tail - 2490));
+        const Tail t(first);
+        QCOMPARE(t.toolName(0), QStringLiteral("P1"));
+        QCOMPARE(qFromLittleEndian<qint32>(t.tools + 12), 300);
+        QCOMPARE(qFromLittleEndian<qint32>(t.tools + 16), 220);
+
+        QStringList pairsAfter;
+        QMap<QString, ToolReading> after;
+        readBack(path, &after, &pairsAfter);
+        QCOMPARE(pairsAfter, pairsBefore);
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString &name : before.keys()) {
+            QCOMPARE(after.value(name).polygon, before.value(name).polygon);
+            QCOMPARE(after.value(name).maxTemp, before.value(name).maxTemp);
+            QCOMPARE(after.value(name).minTemp, before.value(name).minTemp);
+            QCOMPARE(after.value(name).avgTemp, before.value(name).avgTemp);
+        }
+    }
+
+    // A point is measured at the centre of its stored square, as the
+    // multi-image page measures it.
+    void pointMeasuredAtItsCentre()
+    {
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.tools = {};
+        r.tools[0] = {"P1", {300, 220, 26, 26}, ""};
+        // scene (313, 233) is infrared pixel (188, 140) of 384 x 288 in 640 x 480
+        const int centre = 140 * 384 + 188;
+        r.temperatures[centre] = 77.5f;
+        const QString path = write(QStringLiteral("centre.bmp"), ObranoFileBuilder::file(r));
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(path));
+        QTRY_COMPARE(window.toolPanel()->readings().size(), 1);
+        QCOMPARE(window.toolPanel()->readings().value(QStringLiteral("P1")).maxTemp, 77.5f);
+    }
+
     // What the window holds besides the tools is written back field by
     // field: the colour bar's mode (twice) and limits (twice) with no
     // rectangles, the picture-in-picture frame, the distance, the opacity
@@ -548,6 +626,26 @@ private slots:
     }
 
 private:
+    // The readings and difference rows a new window shows for file.
+    void readBack(const QString &file, QMap<QString, ToolReading> *readings, QStringList *pairTexts)
+    {
+        ImgAnalysisObrano window;
+        QVERIFY(window.loadImageAnalysis(file));
+        auto *tools = window.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+        auto *pairs = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        QTRY_COMPARE(window.toolPanel()->readings().size(), 5);
+        QTRY_COMPARE(tools->count(), 5);
+        for (int i = 0; i < pairs->count(); ++i)
+            *pairTexts << pairs->item(i)->data(Qt::UserRole).toString();
+        *readings = window.toolPanel()->readings();
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QString write(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_home.filePath(name);

@@ -231,7 +231,7 @@ void TstParamBlockMapping::toolGeometry()
     const ToolListRecord list = ParamBlockMapping::toolsFromSlots(p);
     QCOMPARE(list.toolRects[0].topLeft(), QPointF(10, 20));
     QCOMPARE(list.toolRects[0].bottomRight(), QPointF(30, 5));
-    QCOMPARE(list.toolRects[1], QRectF(10, 10, 4, 4));
+    QCOMPARE(list.toolRects[1], QRectF(8, 8, 4, 4)); // a point keeps its square
     QCOMPARE(list.toolRects[2], QRectF(1, 2, 3, 4));
     QCOMPARE(list.labelRects[2], QRectF(5, 6, 7, 8));
     QCOMPARE(list.pairTexts[0], QStringLiteral("R2&P1"));
@@ -240,6 +240,7 @@ void TstParamBlockMapping::toolGeometry()
     ParamBlock out;
     ParamBlockMapping::toolsToSlots(list, &out);
     QCOMPARE(out.tools[0].rect, (std::array<qint32, 4>{10, 20, 30, 5}));
+    QCOMPARE(out.tools[1].rect, (std::array<qint32, 4>{8, 8, 4, 4}));
     QCOMPARE(out.tools[2].rect, (std::array<qint32, 4>{1, 2, 3, 4}));
     QCOMPARE(out.tools[3].name, QString());
     QCOMPARE(out.tools[3].rect, (std::array<qint32, 4>{0, 0, 0, 0}));

@@ -97,6 +97,8 @@ private slots:
     void rawRangeWidening_data();
     void rawRangeWidening();
     void allNanFrameKeepsStartValues();
+    void constantFramesBeyondTheStartValues_data();
+    void constantFramesBeyondTheStartValues();
     void everyPixelFromTheTables_data();
     void everyPixelFromTheTables();
     void uniformFrameAutomaticIsMiddleColour_data();
@@ -168,6 +170,29 @@ void TstRawFrameRenderer::allNanFrameKeepsStartValues()
     QCOMPARE(s.maxTemp, -100.0f);
     QCOMPARE(s.rawLow, quint16(65535));
     QCOMPARE(s.rawHigh, quint16(0));
+}
+
+void TstRawFrameRenderer::constantFramesBeyondTheStartValues_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("1200 degrees") << 1200.0f;
+    QTest::newRow("-150 degrees") << -150.0f;
+}
+
+// A scene wholly hotter than 1000 or colder than -100 degrees has its own
+// extremes at the first pixel.
+void TstRawFrameRenderer::constantFramesBeyondTheStartValues()
+{
+    QFETCH(float, value);
+    const std::vector<float> temps(320 * 240, value);
+    const std::vector<quint16> raw(320 * 240, 5000);
+    const FrameStats s = RawFrameRenderer::scanFrameStatistics(temps.data(), raw.data(), 320, 240);
+    QVERIFY(s.hasExtremes());
+    QCOMPARE(s.maxTemp, value);
+    QCOMPARE(s.minTemp, value);
+    QCOMPARE(s.maxRow, quint16(0));
+    QCOMPARE(s.maxCol, quint16(0));
+    QCOMPARE(s.minCol, quint16(0));
 }
 
 void TstRawFrameRenderer::everyPixelFromTheTables_data()

@@ -17,6 +17,7 @@
 #include <waitingbox.h>
 
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QSignalSpy>
@@ -68,6 +69,8 @@ private slots:
     void loadsAndShows();
     void missingVisiblePictureIsBlack();
     void saveAndLoadAgain();
+    void savesWithoutEditsMoveNothing();
+    void hottestPixelOnTheRectangleEdge();
     void failedSaveLeavesTheFileAndSaysSo();
     void saveRunsInStepsUnderTheBox();
     void refusedFiles_data();
@@ -201,6 +204,85 @@ void TstRessikWindow::saveAndLoadAgain()
     QTRY_COMPARE(tools->count(), 3);
     QCOMPARE(toolNames(tools), QStringList({"L2", "P1", "R3"}));
     QCOMPARE(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 0.9);
+}
+
+// Two saves without an edit and a new window: every tool, pair and reading
+// is where it was. The tool slots keep their bytes (the fixture stores them
+// as the view does: a point's 26 x 26 square, the label boxes beside the
+// tools); the second save writes the bytes of the first.
+void TstRessikWindow::savesWithoutEditsMoveNothing()
+{
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+    CameraFileBuilder::TrailerRecipe &t = recipe.file.trailer;
+    t.tools = {};
+    t.tools[0] = {"P1", {297, 202, 26, 26}, {297, 180, 30, 22}, "P1&R3"};
+    t.tools[1] = {"L2", {100, 100, 400, 300}, {89, 78, 30, 22}, "L2&C4"};
+    t.tools[2] = {"R3", {50, 60, 200, 150}, {50, 38, 30, 22}, ""};
+    t.tools[3] = {"C4", {400, 300, 80, 80}, {400, 278, 30, 22}, ""};
+    const QByteArray original = RessikFileBuilder::file(recipe);
+    const QString path = m_files.filePath(QStringLiteral("twice.jpg"));
+    writeFile(path, original);
+
+    auto state = [](ImgAnalySis &window, QStringList *pairs) {
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        for (int i = 0; i < list->count(); ++i)
+            *pairs << list->item(i)->data(Qt::UserRole).toString();
+        return window.toolPanel()->readings();
+    };
+    QStringList pairsBefore;
+    QMap<QString, ToolReading> before;
+    QByteArray saved[2];
+    for (QByteArray &bytes : saved) {
+        auto window = open(path);
+        QVERIFY(window);
+        window->show();
+        QTRY_COMPARE(window->toolPanel()->readings().size(), 4);
+        if (before.isEmpty())
+            before = state(*window, &pairsBefore);
+        QVERIFY(window->saveImgFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    QCOMPARE(pairsBefore.size(), 2);
+    QVERIFY(saved[1] == saved[0]);
+    // the six tool slots, 2,398 bytes before the end
+    QCOMPARE(saved[0].right(2398).left(336).toHex(), original.right(2398).left(336).toHex());
+
+    auto again = open(path);
+    QVERIFY(again);
+    again->show();
+    QTRY_COMPARE(again->toolPanel()->readings().size(), 4);
+    QStringList pairsAfter;
+    const QMap<QString, ToolReading> after = state(*again, &pairsAfter);
+    QCOMPARE(pairsAfter, pairsBefore);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        QCOMPARE(after.value(name).polygon, before.value(name).polygon);
+        QCOMPARE(after.value(name).maxTemp, before.value(name).maxTemp);
+        QCOMPARE(after.value(name).avgTemp, before.value(name).avgTemp);
+    }
+}
+
+// A rectangle covers the pixels on its edges: its hottest pixel on the
+// right edge is its maximum, as the multi-image page reads it.
+void TstRessikWindow::hottestPixelOnTheRectangleEdge()
+{
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(0);
+    recipe.transform = {};
+    recipe.file.temperatures.fill(24.3f);
+    recipe.file.temperatures[90 * 320 + 150] = 81.5f;   // right edge of pixels (50, 50) .. (150, 125)
+    recipe.file.trailer.tools = {};
+    recipe.file.trailer.tools[0] = {"R1", {100, 100, 200, 150}, {100, 78, 30, 22}, ""};
+    const QString path = m_files.filePath(QStringLiteral("edge.jpg"));
+    writeFile(path, RessikFileBuilder::file(recipe));
+    auto window = open(path);
+    QVERIFY(window);
+    window->show();
+    QTRY_COMPARE(window->toolPanel()->readings().size(), 1);
+    const ToolReading r1 = window->toolPanel()->readings().value(QStringLiteral("R1"));
+    QCOMPARE(r1.maxTemp, 81.5f);
+    QCOMPARE(r1.minTemp, 24.3f);
 }
 
 void TstRessikWindow::failedSaveLeavesTheFileAndSaysSo()

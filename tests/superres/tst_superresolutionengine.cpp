@@ -58,6 +58,9 @@ private slots:
 
     void nothingShippedCreatesTheFolderAndFails();
     void onlyTheMissingCopyIsMade();
+    void differingCopyIsReplaced_data();
+    void differingCopyIsReplaced();
+    void checksumMessageNamesTheFile();
     void corruptShippedModelFailsTheLoad_data();
     void corruptShippedModelFailsTheLoad();
     void enlargesFourTimesIntoAnIndependentPicture();
@@ -125,6 +128,49 @@ void TestSuperResolutionEngine::onlyTheMissingCopyIsMade()
     SuperResolutionEngine engine(cpu());
     QVERIFY(engine.open());
     QCOMPARE(SuperResolutionModelFiles::prepareFolder(m_folder), 0);
+}
+
+void TestSuperResolutionEngine::differingCopyIsReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("copy");
+    QByteArray flipped = SrModelBuilder::model();
+    flipped[25] = char(flipped[25] ^ 0x40);
+    QTest::newRow("model copy damaged, same size") << ModelName << flipped;
+    QTest::newRow("model copy cut short") << ModelName << SrModelBuilder::model().left(40);
+    QTest::newRow("parameter copy of another model") << ParamName << SrModelBuilder::params() + QByteArray(8, '\0');
+}
+
+// A copy that differs from the shipped file in size or checksum (damaged,
+// or left by an older release) is replaced, so the service loads again.
+void TestSuperResolutionEngine::differingCopyIsReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, copy);
+    shipNearestModel();
+    QVERIFY(writeFile(copied(ModelName), SrModelBuilder::model()));
+    QVERIFY(writeFile(copied(ParamName), SrModelBuilder::params()));
+    QVERIFY(writeFile(copied(name), copy));
+    QCOMPARE(SuperResolutionModelFiles::prepareFolder(m_folder), 1);
+    QCOMPARE(readFile(copied(name)), readFile(shipped(name)));
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 2);
+    SuperResolutionEngine engine(cpu());
+    QVERIFY(engine.open());
+    QCOMPARE(SuperResolutionModelFiles::prepareFolder(m_folder), 0);
+}
+
+// A damaged model says which file failed its checksum.
+void TestSuperResolutionEngine::checksumMessageNamesTheFile()
+{
+    QByteArray flipped = SrModelBuilder::model();
+    flipped[25] = char(flipped[25] ^ 0x40);
+    QVERIFY(writeFile(shipped(ModelName), flipped));
+    QVERIFY(writeFile(shipped(ParamName), SrModelBuilder::params()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QRegularExpression::escape(copied(ModelName)) + QStringLiteral(".*checksum")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not available")));
+    SuperResolutionEngine engine(cpu());
+    QCOMPARE(engine.open(), false);
 }
 
 void TestSuperResolutionEngine::corruptShippedModelFailsTheLoad_data()

@@ -77,6 +77,8 @@ private slots:
     void measurementBeforeFrameIsIgnored();
     void fuseOffsetsInAlignmentFile();
     void loadedFileRenders();
+    void constantFramesBeyondTheStartValues_data();
+    void constantFramesBeyondTheStartValues();
 };
 
 void TstImageAnalysisThreadTavelo::renderTick_data()
@@ -370,6 +372,46 @@ void TstImageAnalysisThreadTavelo::loadedFileRenders()
     QCOMPARE(stats.maxTemp, 80.5f);
     QCOMPARE(stats.minTemp, 11.25f);
     QVERIFY(image.pixel(0, 0) != image.pixel(255, 191)); // the gradient shows
+}
+
+void TstImageAnalysisThreadTavelo::constantFramesBeyondTheStartValues_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::newRow("1200 degrees") << 1200.0f;
+    QTest::newRow("-150 degrees") << -150.0f;
+}
+
+// The record's extremes of a scene wholly hotter than 1000 or colder than
+// -100 degrees are the scene's, at its first pixel.
+void TstImageAnalysisThreadTavelo::constantFramesBeyondTheStartValues()
+{
+    QFETCH(float, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG.jpg"));
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(32, 24, 1));
+    recipe.visibleMissing = true;
+    recipe.temperatures = QVector<float>(256 * 192, value);
+    recipe.raw = CameraFileBuilder::sampleRaw(256, 192);
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(4).toUtf8(), false, false);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(CameraFileBuilder::file(recipe));
+    f.close();
+
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord record;
+    QImage visible;
+    QString message;
+    QVERIFY2(worker.readRadiometricData(path, 4, &record, &visible, QTransform(), &message), qPrintable(message));
+    QCOMPARE(record.getMaxTemp(), value);
+    QCOMPARE(record.getMinTemp(), value);
+    QCOMPARE(record.getMaxPosX(), 0);
+    QCOMPARE(record.getMinPosY(), 0);
+    FrameStats stats;
+    worker.renderImage(&stats);
+    QCOMPARE(stats.maxTemp, value);
+    QCOMPARE(stats.minTemp, value);
 }
 
 QTEST_GUILESS_MAIN(TstImageAnalysisThreadTavelo)

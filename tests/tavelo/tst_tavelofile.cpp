@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -369,7 +371,7 @@ void TstTaveloFile::readsEveryField()
     QCOMPARE(r.getEmissivity(), 0.87f);
     const ToolListRecord &t = r.getToolList();
     QCOMPARE(t.toolNames[0], QStringLiteral("P1"));
-    QCOMPARE(t.toolRects[0], QRectF(14, 22, 4, 4));
+    QCOMPARE(t.toolRects[0], QRectF(12, 20, 4, 4)); // a point's square as stored
     QCOMPARE(t.toolRects[1].topLeft(), QPointF(10, 20));
     QCOMPARE(t.toolRects[1].bottomRight(), QPointF(30, 5));
     QCOMPARE(t.toolRects[2], QRectF(40, 50, 60, 70));
@@ -449,10 +451,7 @@ void TstTaveloFile::readThenWriteKeepsEveryByte()
     in.temperatures = snap.temperatures;
     in.raw = snap.raw;
     in.record = l.record;
-    in.record.setToolList(ToolListRecord()); // tools come back from the view: see below
-    ToolListRecord tools = l.record.getToolList();
-    tools.toolRects[0] = QRectF(12, 20, 4, 4); // the view holds a point by its bounding rectangle
-    in.record.setToolList(tools);
+    // the record holds every tool as the view gives it back: a point by its square
     in.fileInfo = l.side.fileInfo;
     in.notesReserved = l.side.notesReserved;
     in.fuseLeftOffset = l.side.fuseLeftOffset;
@@ -1060,19 +1059,21 @@ void TstTaveloFile::frameExtremesAsAScanInOrder_data()
     QTest::newRow("infinities") << V{{900, inf}, {901, -inf}, {49150, inf}};
     QTest::newRow("zeros of both signs are one value") << V{{300, -0.0f}, {200, 0.0f}, {49151, -0.0f}};
     QTest::newRow("last pixels") << V{{49151, 99.0f}, {49150, -99.0f}};
-    // the scan starts at 10000 and -100: nothing is taken here
+    // scenes hotter than 10000 or colder than -100 degrees: the scan starts
+    // from the first number, so they have their own extremes
     V hot, cold;
     for (int i = 0; i < 49152; ++i) {
         hot << qMakePair(i, i == 17 ? 10000.0f : 20000.0f + float(i % 7));
         cold << qMakePair(i, i == 23 ? -100.0f : -200.0f - float(i % 5));
     }
-    QTest::newRow("nothing below the coldest start") << hot;
-    QTest::newRow("nothing above the hottest start") << cold;
+    QTest::newRow("hotter than the old coldest start") << hot;
+    QTest::newRow("colder than the old hottest start") << cold;
 }
 
 // The coldest and hottest pixels of a photo are those of a plain scan in
-// pixel order that takes a value below the coldest so far (from 10000) and
-// above the hottest so far (from -100).
+// pixel order that takes a value below the coldest so far and above the
+// hottest so far, from the first number on (10000 and -100 remain only
+// when the frame holds no number).
 void TstTaveloFile::frameExtremesAsAScanInOrder()
 {
     QFETCH(PixelValues, values);
@@ -1084,7 +1085,7 @@ void TstTaveloFile::frameExtremesAsAScanInOrder()
         recipe.temperatures[v.first] = v.second;
     writeFile(path, CameraFileBuilder::file(recipe));
 
-    float minTemp = 10000.0f, maxTemp = -100.0f;
+    float minTemp = std::numeric_limits<float>::infinity(), maxTemp = -std::numeric_limits<float>::infinity();
     int minAt = -1, maxAt = -1;
     for (int i = 0; i < recipe.temperatures.size(); ++i) {
         const float t = recipe.temperatures[i];
@@ -1097,6 +1098,10 @@ void TstTaveloFile::frameExtremesAsAScanInOrder()
             maxAt = i;
         }
     }
+    if (minAt < 0)
+        minTemp = 10000.0f;
+    if (maxAt < 0)
+        maxTemp = -100.0f;
     ImageAnalysisThreadTavelo worker;
     ImageInfoRecord record;
     QImage visible;

@@ -20,6 +20,7 @@
 #include "scripteddialogprovider.h"
 #include "showwidget.h"
 #include "tmixadjustwidget.h"
+#include "toolpanelcontroller.h"
 #include "transparencyslider.h"
 
 #include <QAbstractButton>
@@ -168,6 +169,7 @@ private slots:
     void languageChangeRetranslates();
     void readoutsSurviveLanguageChange();
     void editsAreUnsavedUntilSaved();
+    void savesWithoutEditsMoveNothing();
     void formDefaultsStartNoHandler();
     void fixedSizesHold();
     void resizeNudgeKeepsSize();
@@ -897,6 +899,81 @@ void TstImgAnalysisTavelo::readoutsSurviveLanguageChange()
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(heading->text(), QStringLiteral("测温参数"));
     QCOMPARE(maxLabel->text(), CU::TempconverC2FkToStrUint(80.5f, TEMP_UNIT_C));
+}
+
+// Two saves without an edit and a new window: every tool, pair and reading
+// is where it was; the tool slots and the frame keep their bytes (tools
+// stored as the view stores them: a point's 26 x 26 square, label boxes
+// beside the tools) and the second save writes the frame and trailer of the
+// first.
+void TstImgAnalysisTavelo::savesWithoutEditsMoveNothing()
+{
+    Recipe recipe = photoRecipe(4);
+    CameraFileBuilder::TrailerRecipe &t = recipe.trailer;
+    t.tools = {};
+    t.tools[0] = {"P1", {297, 202, 26, 26}, {297, 180, 30, 22}, "P1&R3"};
+    t.tools[1] = {"L2", {100, 100, 400, 300}, {89, 78, 30, 22}, "L2&C4"};
+    t.tools[2] = {"R3", {50, 60, 200, 150}, {50, 38, 30, 22}, ""};
+    t.tools[3] = {"C4", {400, 300, 80, 80}, {400, 278, 30, 22}, ""};
+    const QByteArray original = CameraFileBuilder::file(recipe);
+    const QString path = m_files.filePath(QStringLiteral("twice.jpg"));
+    QVERIFY(writeFile(path, original));
+
+    auto state = [](ImgAnalySisTavelo &window, QStringList *pairs) {
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+        for (int i = 0; i < list->count(); ++i)
+            *pairs << list->item(i)->data(Qt::UserRole).toString();
+        return window.toolPanel()->readings();
+    };
+    QStringList pairsBefore;
+    QMap<QString, ToolReading> before;
+    QByteArray saved[2];
+    for (QByteArray &bytes : saved) {
+        ImgAnalySisTavelo window(nullptr);
+        QVERIFY(window.loadImageAnalysis(path));
+        window.setObjectName(QStringLiteral("Tavelo1700000000009"));
+        window.resize(1062, 767);
+        window.show();
+        QTRY_VERIFY(!window.thermalView()->getShowImg().isNull());
+        QTRY_COMPARE(window.toolPanel()->readings().size(), 4);
+        if (before.isEmpty())
+            before = state(window, &pairsBefore);
+        QVERIFY(window.saveImgFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    QCOMPARE(pairsBefore.size(), 2);
+    // The frame and the trailer: the second save changes none of it but
+    // the colour-scale bar's seven widget rectangles (fields 6-33, E-2566
+    // to E-2454), which the window refreshes from the bar's layout; the
+    // display picture in front is rendered anew each time.
+    const int tail = 256 * 192 * 8 + 4062;
+    auto differsAt = [tail](const QByteArray &a, const QByteArray &b) {
+        const QByteArray x = a.right(tail), y = b.right(tail);
+        for (int i = 0; i < tail; ++i) {
+            const int fromEnd = tail - i;
+            if (x.at(i) != y.at(i) && !(fromEnd <= 2566 && fromEnd > 2454))
+                return fromEnd;
+        }
+        return -1;
+    };
+    QCOMPARE(differsAt(saved[1], saved[0]), -1);
+    QCOMPARE(saved[0].right(2398).left(336).toHex(), original.right(2398).left(336).toHex());
+    QVERIFY(saved[0].right(tail).left(256 * 192 * 8) == original.right(tail).left(256 * 192 * 8));
+
+    ImgAnalySisTavelo again(nullptr);
+    QVERIFY(again.loadImageAnalysis(path));
+    QTRY_COMPARE(again.toolPanel()->readings().size(), 4);
+    QStringList pairsAfter;
+    const QMap<QString, ToolReading> after = state(again, &pairsAfter);
+    QCOMPARE(pairsAfter, pairsBefore);
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        QCOMPARE(after.value(name).polygon, before.value(name).polygon);
+        QCOMPARE(after.value(name).maxTemp, before.value(name).maxTemp);
+        QCOMPARE(after.value(name).avgTemp, before.value(name).avgTemp);
+    }
 }
 
 void TstImgAnalysisTavelo::editsAreUnsavedUntilSaved()

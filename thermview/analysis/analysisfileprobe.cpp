@@ -1,5 +1,6 @@
 #include "analysisfileprobe.h"
 
+#include "obranofile.h"
 #include "radiometricjpeg.h"
 #include "trailerprobe.h"
 
@@ -78,7 +79,11 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 
     const int devType = TrailerProbe::probeDevType(file, steps);
     if (devType < 0) {
-        result.outcome = jpgName && RadiometricJpeg::looksLikeCutCameraFile(file) ? Damaged : NotRecognised;
+        // a camera file whose end was cut off names no model any more:
+        // damaged, not foreign
+        const bool cut = jpgName ? RadiometricJpeg::looksLikeCutCameraFile(file)
+                                 : path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
+        result.outcome = cut ? Damaged : NotRecognised;
         return result;
     }
     if (!jpgName && anyCaseJpgName && devType != 9 && devType != 10) {

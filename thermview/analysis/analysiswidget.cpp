@@ -222,7 +222,11 @@ void AnalysisWidget::addImgItem(QString filePath)
         return;
     }
 
+    // An object the new one replaces (the same file loaded again, or the
+    // oldest when the list is full) is closed only once the new file has
+    // opened: a file that fails to load leaves the list as it was.
     int n = objectCount();
+    int replaced = -1;
     const int duplicate = recordIndexOfPath(filePath);
     if (duplicate >= 0) {
         if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
@@ -231,10 +235,8 @@ void AnalysisWidget::addImgItem(QString filePath)
             return;
         if (!confirmCloseObject(duplicate))
             return;
-        remAnalyObjWItem(duplicate);
-        --n;
-    }
-    if (n >= MaxObjects) {
+        replaced = duplicate;
+    } else if (n >= MaxObjects) {
         // the oldest object makes room: the question says which one
         const QString closing = objRecords.front()->fileName;
         if (DialogProvider::question(CU::getMainWindow(), tr("分析"),
@@ -244,8 +246,7 @@ void AnalysisWidget::addImgItem(QString filePath)
             return;
         if (!confirmCloseObject(0))
             return;
-        remAnalyObjWItem(0);
-        --n;
+        replaced = 0;
     }
 
     auto owned = std::make_unique<AnalysisObjRecord>();
@@ -256,7 +257,6 @@ void AnalysisWidget::addImgItem(QString filePath)
     record->fileSize = probe.fileSize;
     record->modifyTime = probe.modifyTime;
     record->shotTime = probe.shotTime;
-    objRecords.push_back(std::move(owned));
 
     auto *item = new AnalysisObjItem;
     item->filePath = record->filePath;
@@ -278,15 +278,22 @@ void AnalysisWidget::addImgItem(QString filePath)
     if (ui->anlaysisToolWidget->isHidden())
         ui->anlaysisToolWidget->show();
 
-    if (createAnalysisWidget(n, record)) {
-        ui->analyObjListWidget->insertItem(n, item);
-        ui->analyObjListWidget->setCurrentRow(n);
-    } else {
+    // the window goes after the open ones; the record joins the list only
+    // once the object it replaces is gone
+    if (!createAnalysisWidget(n, record)) {
         delete item;
-        objRecords.pop_back();
         if (objRecords.empty())
             ui->anlaysisToolWidget->hide();
+        return;
     }
+    if (replaced >= 0) {
+        remAnalyObjWItem(replaced);
+        --n;
+        ui->anlaysisToolWidget->show();
+    }
+    objRecords.push_back(std::move(owned));
+    ui->analyObjListWidget->insertItem(n, item);
+    ui->analyObjListWidget->setCurrentRow(n);
 }
 
 QString AnalysisWidget::uniqueWindowName(const QString &prefix) const
@@ -310,8 +317,8 @@ bool AnalysisWidget::createAnalysisWidget(int index, AnalysisObjRecord *record)
     AnalysisWindowBase *window = adapter->window();
     window->setObjectName(uniqueWindowName(adapter->namePrefix()));
 
+    // a window that cannot load its file has said why: no second message
     if (!adapter->loadImageAnalysis(record->filePath, record->devType)) {
-        DialogProvider::critical(this, tr("分析"), tr("分析失败") + QLatin1Char('!'));
         window->close();
         window->deleteLater();
         return false;

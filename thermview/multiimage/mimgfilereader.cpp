@@ -260,14 +260,19 @@ void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
         results->points.append(p);
         return;
     }
+    // Both corners are mapped to pixels as the analysis view maps them, so
+    // a tool covers the same pixels on this page as in its window; a size
+    // is the difference of the mapped corners.
     const int sa = roundHalfUp(a / dw * w), sb = roundHalfUp(b / dh * h);
-    const int sc = roundHalfUp(c / dw * w), sd = roundHalfUp(d / dh * h);
+    const int ea = roundHalfUp((a + c) / dw * w), eb = roundHalfUp((b + d) / dh * h);
+    const int sc = int(qBound<qint64>(-1000000000, qint64(ea) - sa, 1000000000));
+    const int sd = int(qBound<qint64>(-1000000000, qint64(eb) - sb, 1000000000));
     if (name.contains(QLatin1Char('L'))) {
         SLineToolInfo l;
         l.x1 = sa;
         l.y1 = sb;
-        l.x2 = lineEndIsSize ? int(qBound<qint64>(-1000000000, qint64(sa) + sc, 1000000000)) : sc;
-        l.y2 = lineEndIsSize ? int(qBound<qint64>(-1000000000, qint64(sb) + sd, 1000000000)) : sd;
+        l.x2 = lineEndIsSize ? ea : roundHalfUp(c / dw * w);
+        l.y2 = lineEndIsSize ? eb : roundHalfUp(d / dh * h);
         l.rasterize(w, h);
         results->lines.append(l);
     } else if (name.contains(QLatin1Char('R'))) {
@@ -518,13 +523,37 @@ void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
 #else
     runTotals128(runs, &s);
 #endif
+    if (!std::isfinite(s.partial)) {
+        // A NaN or an infinity among the values: they are no readings (as
+        // in the frame's statistics and the analysis windows), so the tool
+        // is taken again value after value without them.
+        float maxT = r.maxTemp, minT = r.minTemp;
+        double sum = r.sum;
+        qint32 count = 0;
+        for (const Run &run : runs) {
+            for (int i = 0; i < run.n; ++i) {
+                const float t = run.t[i];
+                if (!std::isfinite(t))
+                    continue;
+                maxT = t > maxT ? t : maxT;
+                minT = t < minT ? t : minT;
+                sum += t;
+                ++count;
+            }
+        }
+        r.maxTemp = maxT;
+        r.minTemp = minT;
+        r.sum = sum;
+        r.count += count;
+        return;
+    }
     if (s.maxT == 0.0f && s.maxT > r.maxTemp)
         s.maxT = firstZero(runs);
     if (s.minT == 0.0f && s.minT < r.minTemp)
         s.minT = firstZero(runs);
     r.maxTemp = s.maxT;
     r.minTemp = s.minT;
-    bool exact = r.sum == 0.0 && std::isfinite(s.partial) && std::isfinite(s.absMax);
+    bool exact = r.sum == 0.0 && std::isfinite(s.absMax);
     if (exact && s.absMinNonZero != std::numeric_limits<float>::infinity()) {
         int e = 0;
         std::frexp(s.absMinNonZero, &e);   // a float of exponent e is a multiple of 2^(e - 24)
@@ -538,7 +567,7 @@ void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
 // that stay in vector registers.
 void frameExtremes(const float *temps, int n, float *maxOut, float *minOut)
 {
-    float maxT = -1000.0f, minT = 1000.0f;
+    float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
     int i = 0;
 #ifdef __SSE2__
     // _mm_max_ps(a, b) is a > b ? a : b and _mm_min_ps(a, b) a < b ? a : b,
@@ -610,6 +639,10 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
     for (SLineToolInfo &l : results->lines) {
         for (const QPoint &px : l.pixels) {
             const float t = temps[px.y() * w + px.x()];
+            // as the frame's statistics and the analysis windows: a NaN or
+            // infinite pixel is no reading
+            if (!std::isfinite(t))
+                continue;
             if (t > l.maxTemp)
                 l.maxTemp = t;
             if (t < l.minTemp)
@@ -661,8 +694,9 @@ void MImgFileReader::fillValues(const MImgToolResults &results, SImgInfo *info)
     auto &v = info->values;
     v.fill(SImgInfo::AbsentValue);
     if (results.hasFrame) {
-        v[0] = results.maxTemp;
-        v[1] = results.minTemp == 1000.0f ? SImgInfo::AbsentValue : results.minTemp;
+        // a frame without a finite pixel has no extremes
+        v[0] = std::isfinite(results.maxTemp) ? results.maxTemp : SImgInfo::AbsentValue;
+        v[1] = std::isfinite(results.minTemp) ? results.minTemp : SImgInfo::AbsentValue;
         v[2] = results.centreTemp;
     }
     const auto put3 = [&v](int index, bool present, float maxT, float minT, float avg) {

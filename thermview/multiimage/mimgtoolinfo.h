@@ -4,9 +4,12 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 // The tools of one image file while it is read for statistics, in infrared
-// pixels of its frame. A tool that no frame pixel falls on keeps count 0 and
-// gives absent values.
+// pixels of its frame. A tool that no finite frame pixel falls on keeps
+// count 0 and gives absent values. The extremes start at -infinity and
+// +infinity, so any finite reading replaces them however hot or cold.
 
 struct SPointToolInfo
 {
@@ -20,8 +23,8 @@ struct SPointToolInfo
 struct SLineToolInfo
 {
     QString name = QStringLiteral("L1");
-    float maxTemp = -1000.0f;
-    float minTemp = 1000.0f;
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
     double sum = 0.0;
     qint32 matchCount = 0;
     QVector<QPoint> pixels;  // row order (y, then x), inside the frame only
@@ -36,8 +39,8 @@ struct SRectToolInfo
 {
     QString name;
     int number = 0;      // 1..6
-    float maxTemp = -1000.0f;
-    float minTemp = 1000.0f;
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
     double sum = 0.0;
     qint32 count = 0;
     qint32 x = 0, y = 0, width = 0, height = 0;
@@ -64,8 +67,8 @@ struct MImgToolResults
     QVector<SLineToolInfo> lines;
     QVector<SRectToolInfo> rects;
     QVector<SCircleToolInfo> circles;
-    float maxTemp = -1000.0f;
-    float minTemp = 1000.0f;
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
     float centreTemp = -1000.0f;
     bool hasFrame = false;
 };

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 // A photo of the adb-linked camera (device type 5, 640 x 512). Counted from
 // the end E of the file, every number big-endian:
 //   E-52   int64 shot time, milliseconds of the camera's wall-clock time
@@ -43,11 +45,10 @@ struct CAMERAFORMAT_EXPORT AdbCameraJpeg
     };
 
     QVector<float> temperatures;  // N, row-major, Celsius
-    // The frame's extremes, taken while the temperatures are read: the
-    // largest above -1000 and the smallest below 1000 (a NaN never taken),
-    // else -1000 and 1000.
-    float maxTemp = -1000.0f;
-    float minTemp = 1000.0f;
+    // The frame's extremes, taken while the temperatures are read (a NaN
+    // never taken); -infinity and +infinity when the frame holds no number.
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
     qint64 shotTimeMs = 0;
     bool hasJson = false;         // block 6 was found and held a JSON object
     QJsonObject json;

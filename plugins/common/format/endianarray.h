@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -92,12 +93,14 @@ inline void fromBigEndian16(const void *src, int count, int stride, quint16 *dst
 }
 
 // The extremes of values as a scan in order takes them (t > max, t < min:
-// a NaN is never taken; of +0 and -0 the first), started at -1000 and 1000.
+// a NaN is never taken; of +0 and -0 the first), started at -infinity and
+// +infinity, so that a frame of any temperature has its own; a frame with
+// no number keeps the start values.
 struct Extremes
 {
     bool known = false;   // false: not taken (the fields keep their start)
-    float maxTemp = -1000.0f;
-    float minTemp = 1000.0f;
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
 };
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include "endianarray.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "radiometricjpeg.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
@@ -34,6 +35,19 @@ int fiskelTypeOf(const QByteArray &trailer)
     const CameraHeader h = TrailerCodec::decodeHeader(trailer.constData() + trailer.size() - 93);
     const int type = KivCatalogue::typeForName(h.deviceName);
     return FiskelFile::isFiskelType(type) ? type : -1;
+}
+
+// Why a file whose trailer names no Fiskel model is refused: one cut by a
+// byte at its end holds the model one byte nearer the end, where the
+// 4,062-byte trailer keeps it, and is damaged rather than foreign.
+QString noModelMessage(const QByteArray &bytes)
+{
+    if (bytes.size() >= 92) {
+        const CameraHeader h = TrailerCodec::decodeHeader(bytes.constData() + bytes.size() - 92);
+        if (FiskelFile::isFiskelType(KivCatalogue::typeForName(h.deviceName)))
+            return CameraFileError::damaged();
+    }
+    return CameraFileError::unknownModel();
 }
 
 } // namespace
@@ -102,7 +116,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     const QByteArray trailerBytes = bytes.right(TrailerSize);
     const int type = fiskelTypeOf(trailerBytes);
     if (type < 0)
-        return fail(errorMessage, CameraFileError::unknownModel());
+        return fail(errorMessage, noModelMessage(bytes));
     const QSize ir = KivCatalogue::irSize(type);
     const qint64 n = qint64(ir.width()) * ir.height();
     if (size < TrailerSize + 8 * n + 8)
@@ -114,7 +128,11 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     if (length < 0 || qint64(length) > pixelStart - 8)
         return fail(errorMessage, CameraFileError::damaged());
     const qint64 pictureStart = pixelStart - 4 - length;
-    if (qFromBigEndian<quint32>(data + pictureStart - 4) != quint32(length))
+    const quint32 leading = qFromBigEndian<quint32>(data + pictureStart - 4);
+    // a missing picture (the live page writes one when the camera sent
+    // none) is the shared mark: length 0xFFFFFFFF, no bytes, copy 0
+    const bool noPicture = length == 0 && leading == RadiometricJpeg::NoPicture;
+    if (leading != quint32(length) && !noPicture)
         return fail(errorMessage, CameraFileError::damaged());
 
     AnalysisTrailer t;
@@ -128,7 +146,8 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     float *temps = f.temperatures.data();
     const char *p = data + pixelStart;
     if (parts == DecodeParts::Everything) {
-        f.visibleJpeg = QByteArray(data + pictureStart, length);
+        if (!noPicture)
+            f.visibleJpeg = QByteArray(data + pictureStart, length);
         f.raw.resize(int(n));
         qint32 *raw = f.raw.data();
         for (int i = 0; i < n; ++i, p += 8) {
@@ -191,7 +210,9 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
         return QByteArray();
     ByteWriter w(displayJpeg.size() + file.visibleJpeg.size() + 8 + n * 8 + TrailerSize);
     w.writeBytes(displayJpeg);
-    w.writeBeU32(quint32(file.visibleJpeg.size()));
+    // a missing picture (null) keeps its mark; an empty one read as such
+    // stays empty
+    w.writeBeU32(file.visibleJpeg.isNull() ? RadiometricJpeg::NoPicture : quint32(file.visibleJpeg.size()));
     w.writeBytes(file.visibleJpeg);
     w.writeBeI32(file.visibleJpeg.size());
     for (int i = 0; i < n; ++i) {
@@ -218,10 +239,10 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
     pb.setField(41, file.pipRect.width());
     pb.setField(42, file.pipRect.height());
     pb.setFloatField(44, file.fuseValue / 100.0f);
-    for (int i = 0; i < 6; ++i) {
+    // the slots as given, difference pairs (bytes 44-55) included: the
+    // window reads its pairs back from there
+    for (int i = 0; i < 6; ++i)
         pb.tools[i] = file.toolSlots[i];
-        pb.tools[i].pairText.clear();
-    }
     t.qrText = file.qrText;
     t.header = file.header;
     if (t.header.deviceName.isEmpty())
@@ -251,7 +272,7 @@ bool FiskelVideoTrailer::decode(const QByteArray &bytes, FiskelVideoTrailer *out
     const QByteArray trailerBytes = bytes.right(FiskelFile::TrailerSize);
     const int type = fiskelTypeOf(trailerBytes);
     if (type < 0)
-        return fail(errorMessage, CameraFileError::unknownModel());
+        return fail(errorMessage, noModelMessage(bytes));
     AnalysisTrailer t;
     if (!TrailerCodec::decode(trailerBytes, kLayout, &t))
         return fail(errorMessage, CameraFileError::damaged());

@@ -29,7 +29,8 @@
 // 2 high, 3 centre), 4 image mode, 8 palette in camera numbering, 12 scale
 // mode, 148 image mode, 152..164 picture-in-picture frame, 172 fusion value
 // / 100 as float; tool slots with rectangle 1 in the scene units of the
-// 240 x 320 display; camera header from E-93.
+// 240 x 320 display and the difference pair ("P1&R2") in bytes 44-55;
+// camera header from E-93.
 struct CAMERAFORMAT_EXPORT FiskelFile
 {
     static constexpr int TrailerSize = 4063;
@@ -47,12 +48,12 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     QSize irSize;
     QVector<float> temperatures;   // N, Celsius
     // The frame's extremes as a plain scan of the temperatures takes them
-    // (above -1000 and below 1000, a NaN never taken), known only where
+    // (a NaN never taken; infinities without a number), known only where
     // they were taken while the temperatures were converted.
     EndianArray::Extremes frameExtremes;
     QVector<qint32> raw;           // N, as stored: the renderer uses the low byte,
                                    // the writer writes them back unchanged
-    QByteArray visibleJpeg;
+    QByteArray visibleJpeg;        // null when the file marks the picture missing
 
     QString notes;
     qint32 imgLeftOffset = 0;

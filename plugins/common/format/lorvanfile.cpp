@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -99,12 +100,14 @@ void LorvanFile::computeExtremes()
     const int w = ir.width(), h = ir.height();
     const int n = qMin(temperatures.size(), w * h);
     const float *t = temperatures.constData();
-    // What a scan in order takes (t > max and t < min from -100 and 10000,
-    // a NaN never taken, the first pixel winning a tie): the values taken in
+    // What a scan in order takes (t > max and t < min from -infinity and
+    // +infinity, so that any scene has its own extremes, a NaN never
+    // taken, the first pixel winning a tie; -100 and 10000 without a number): the values taken in
     // independent lanes, then the first pixel equal to each. That pixel is
     // the one the scan keeps, as every pixel before it is smaller (or
     // larger); its own bits are kept, so that of -0 and +0 the first wins.
-    float maxT = -100.0f, minT = 10000.0f;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float maxT = -inf, minT = inf;
     int i = 0;
 #ifdef __SSE2__
     // _mm_max_ps(a, b) is a > b ? a : b, _mm_min_ps(a, b) a < b ? a : b: a
@@ -130,15 +133,19 @@ void LorvanFile::computeExtremes()
         minT = t[i] < minT ? t[i] : minT;
     }
     QPoint maxP, minP;
-    if (maxT > -100.0f) {
+    if (maxT > -inf) {
         const int at = firstEqual(t, n, maxT);
         maxT = t[at];
         maxP = QPoint(at % w, at / w);
+    } else {
+        maxT = -100.0f;
     }
-    if (minT < 10000.0f) {
+    if (minT < inf) {
         const int at = firstEqual(t, n, minT);
         minT = t[at];
         minP = QPoint(at % w, at / w);
+    } else {
+        minT = 10000.0f;
     }
     const int centre = (h / 2) * w + w / 2;
     maxTemp = maxT;

@@ -11,6 +11,7 @@
 #include "storedvieworientation.h"
 #include "textslot.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <cmath>
@@ -362,5 +363,33 @@ bool ObranoFile::write(const QString &path, const ObranoFile &file, const QByteA
         return fail(errorMessage, CameraFileError::cannotWrite());
     if (!AtomicFileWriter::writeWhole(path, bytes))
         return fail(errorMessage, CameraFileError::cannotWrite());
+    return true;
+}
+
+bool ObranoFile::looksLikeCutFile(QIODevice &file)
+{
+    const qint64 size = file.size();
+    QByteArray head;
+    if (size < 6 || !file.seek(0))
+        return false;
+    head = file.read(6);
+    if (head.size() != 6 || head.at(0) != 'B' || head.at(1) != 'M')
+        return false;
+    const qint64 bmpSize = qFromLittleEndian<quint32>(head.constData() + 2);
+    if (bmpSize < 54 || size <= bmpSize || size >= bmpSize + TailSize)
+        return false;
+    // a model slot holding a proper text names a model, only not ours:
+    // that file is foreign, not cut
+    if (size >= 72 && file.seek(size - 72)) {
+        const QByteArray slot = file.read(10);
+        const int nul = slot.indexOf('\0');
+        const QByteArray text = nul < 0 ? slot : slot.left(nul);
+        bool printable = !text.isEmpty();
+        for (char c : text)
+            printable = printable && uchar(c) >= 0x20 && uchar(c) < 0x7F;
+        const bool padded = nul < 0 || slot.mid(nul).count('\0') == slot.size() - nul;
+        if (printable && padded)
+            return false;
+    }
     return true;
 }

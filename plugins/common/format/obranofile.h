@@ -33,6 +33,8 @@
 //                in the first 4 bytes of field 4, shot time int64 seconds
 //                at E-52), then the end mark int32 0
 // Tool geometry is stored in the scene units of the 640 x 480 display.
+class QIODevice;
+
 struct CAMERAFORMAT_EXPORT ObranoFile
 {
     static constexpr int Width = 384;
@@ -47,7 +49,7 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     std::array<float, FrameParamCount> frameParams{};
     QVector<float> temperatures;    // N, row-major, Celsius
     // The frame's extremes as a plain scan of the temperatures takes them
-    // (above -1000 and below 1000, a NaN never taken), known only where
+    // (a NaN never taken; infinities without a number), known only where
     // they were taken while the temperatures were converted.
     EndianArray::Extremes frameExtremes;
     QVector<quint32> colors;        // N packed 24-bit colour values
@@ -103,6 +105,10 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // Empty when the frames have the wrong size or the visible BMP does not
     // fit its area.
     static QByteArray encode(const ObranoFile &file, const QByteArray &displayBmp);
+    // True when the file is a BMP followed by more bytes than the BMP's own
+    // header counts, yet fewer than a whole photo of this layout: a photo
+    // whose end was cut off rather than a picture of another program.
+    static bool looksLikeCutFile(QIODevice &file);
     static bool write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,
                       QString *errorMessage = nullptr);
 };

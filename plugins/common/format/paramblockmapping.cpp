@@ -170,11 +170,12 @@ ToolListRecord ParamBlockMapping::toolsFromSlots(const ParamBlock &params)
         if (ToolListRecord::isValidToolName(slot.name) && !isSeen(QStringRef(&slot.name))) {
             seen[size_t(seenCount++)] = &slot.name;
             const auto &r = slot.rect;
+            // A point keeps its stored square: the view takes the square's
+            // centre as the point (ToolPanelController::restoreToolList),
+            // and the writer stores the square again as it is.
             QRectF rect(r[0], r[1], r[2], r[3]);
             if (slot.name.startsWith(QLatin1Char('L')))
                 rect = QRectF(QPointF(r[0], r[1]), QPointF(r[2], r[3]));
-            else if (slot.name.startsWith(QLatin1Char('P')))
-                rect.moveTopLeft(rect.center());
             list.toolNames[i] = slot.name;
             list.toolRects[i] = rect;
             const auto &l = slot.labelRect;

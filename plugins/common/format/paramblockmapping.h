@@ -31,6 +31,9 @@ public:
     // outside [0, 1] 0.5, a frame whose inset is empty or leaves the view
     // (viewSize) the default frame; tool slots with a malformed or repeated
     // name, and malformed pair texts, are left out.
+    // writeFrom is readInto's exact inverse for every value readInto keeps:
+    // a block read and written again gives the same bytes, and tool
+    // rectangles keep the form the slots store (ToolListRecord::toolRects).
     static void readInto(const ParamBlock &params, const QSize &viewSize, ImageInfoRecord *record);
     static void writeFrom(const ImageInfoRecord &record, ParamBlock *params);
 

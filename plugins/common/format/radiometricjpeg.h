@@ -34,7 +34,7 @@ public:
         QVector<float> temperatures;  // N, row-major, Celsius
         QVector<quint16> raw;         // N, the low 16 bits of each stored raw value
         // The frame's extremes as a plain scan of the temperatures takes them
-        // (above -1000 and below 1000, a NaN never taken), known only where
+        // (a NaN never taken; infinities without a number), known only where
         // they were taken while the temperatures were converted.
         EndianArray::Extremes frameExtremes;
         QByteArray visibleJpeg;       // empty when missing

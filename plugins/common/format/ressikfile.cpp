@@ -13,6 +13,7 @@
 #include "trailercodec.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,8 +61,9 @@ void RessikFile::computeExtremes()
     MaxMinCenterInfo info;
     info.irWidth = w;
     info.irHeight = h;
-    info.minTemp = 10000.0f;
-    info.maxTemp = -100.0f;
+    // from the first number on, however hot or cold the scene
+    info.minTemp = std::numeric_limits<float>::infinity();
+    info.maxTemp = -std::numeric_limits<float>::infinity();
     const int n = qMin(temperatures.size(), w * h);
     int minAt = -1, maxAt = -1;
     for (int i = 0; i < n; ++i) {
@@ -75,10 +77,15 @@ void RessikFile::computeExtremes()
             maxAt = i;
         }
     }
+    // a frame without a number keeps the values that say so
     if (minAt >= 0)
         info.minPos = QPointF(minAt % w, minAt / w);
+    else
+        info.minTemp = 10000.0f;
     if (maxAt >= 0)
         info.maxPos = QPointF(maxAt % w, maxAt / w);
+    else
+        info.maxTemp = -100.0f;
     const int centre = (h / 2) * w + w / 2;
     info.centreTemp = centre < n ? temperatures[centre] : 0.0f;
     info.centrePos = QPointF(w / 2, h / 2);

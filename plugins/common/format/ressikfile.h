@@ -54,7 +54,7 @@ struct CAMERAFORMAT_EXPORT RessikFile
     QSize irSize;                   // W x H of the device type
     QVector<float> temperatures;    // N, row-major, Celsius
     // The frame's extremes as a plain scan of the temperatures takes them
-    // (above -1000 and below 1000, a NaN never taken), known only where
+    // (a NaN never taken; infinities without a number), known only where
     // they were taken while the temperatures were converted.
     EndianArray::Extremes frameExtremes;
     QVector<quint16> raw;           // N, the low 16 bits of each stored raw value
@@ -72,8 +72,8 @@ struct CAMERAFORMAT_EXPORT RessikFile
     float emissivity = 0.95f;
     float ambientTempC = 25.0f;     // field 8 in Celsius; 25 when it has no known unit suffix
     // Mark flags, image mode, palette (PC numbering), scale mode and state,
-    // picture-in-picture frame and the tool list (scene units, a point's
-    // rectangle with its top-left moved to its centre as the view wants it).
+    // picture-in-picture frame and the tool list (scene units, each tool's
+    // rectangle as the slot stores it: a point by the square around it).
     ImageInfoRecord record;
     Fusion fusion;
     // The six tool slots exactly as stored (scene units); the writer writes

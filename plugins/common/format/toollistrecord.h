@@ -18,7 +18,11 @@ struct CAMERAFORMAT_EXPORT ToolListRecord
 
     std::array<QString, SlotCount> toolNames;
     std::array<QString, SlotCount> pairTexts;   // two tool names joined by "&"
-    std::array<QRectF, SlotCount> toolRects;    // infrared pixels; a line from its first to its second point
+    // As the files store them: a line from its first to its second point,
+    // a point as the square around it (the point is its centre), any other
+    // tool as its bounding rectangle. Reading and writing a slot never moves
+    // a tool; only the view converts a point's square to its centre.
+    std::array<QRectF, SlotCount> toolRects;
     std::array<QRectF, SlotCount> labelRects;
 
     // The first six tools as the view saves them (a line's rectangle runs

@@ -2044,6 +2044,9 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     FrameStats s;
     if (!temps || !raw || width <= 0 || height <= 0)
         return s;
+    // from the first number on, however hot or cold the scene
+    s.maxTemp = -std::numeric_limits<float>::infinity();
+    s.minTemp = std::numeric_limits<float>::infinity();
     const int n = width * height;
     auto visit = [&](int i) {
         const float t = temps[i];
@@ -2088,8 +2091,12 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     for (; i < n; ++i)
         visit(i);
     s.centreTemp = temps[(height / 2) * width + width / 2];
-    if (!s.hasExtremes())
+    if (!s.hasExtremes()) {
+        // no number at all: the start values say so
+        s.maxTemp = FrameStats().maxTemp;
+        s.minTemp = FrameStats().minTemp;
         return s;
+    }
     const float span = s.maxTemp - s.minTemp;
     if (span < 2.0f) {
         const float g = (1.0f - span * 0.5f) * 250.0f;

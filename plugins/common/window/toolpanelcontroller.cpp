@@ -563,7 +563,12 @@ void ToolPanelController::restoreToolList(const ToolListRecord &tools)
         if (name.isEmpty())
             continue;
         const QRectF &r = tools.toolRects[size_t(i)];
-        mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name, true);
+        // a point is stored as the square around it: the view places the
+        // point at its polygon's first corner, so hand it the centre
+        if (name.startsWith(QLatin1Char('P')))
+            mainAddTempTool(QPolygonF() << r.center() << r.center(), name, true);
+        else
+            mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name, true);
     }
 }
 
