@@ -62,10 +62,6 @@
         <translation>Seznam analýz je plný. Pokračovat v načítání</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analýza se nezdařila</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 bude zavřen</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>Die Analyseliste ist voll. Trotzdem laden</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analyse fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 wird geschlossen</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>The analysis list is full. Continue loading</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analysis failed</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 will be closed</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>La lista de análisis está llena. ¿Continuar con la carga</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Error en el análisis</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>Se cerrará %1</translation>
     </message>

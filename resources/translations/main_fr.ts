@@ -62,10 +62,6 @@
         <translation>La liste d'analyse est pleine. Continuer le chargement</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Échec de l'analyse</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 sera fermé</translation>
     </message>

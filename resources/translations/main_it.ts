@@ -62,10 +62,6 @@
         <translation>L'elenco di analisi è pieno. Continuare il caricamento</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analisi non riuscita</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 verrà chiuso</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>Lista analiz jest pełna. Kontynuować wczytywanie</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analiza nie powiodła się</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 zostanie zamknięty</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>Список анализа заполнен. Продолжить загрузку</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Ошибка анализа</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 будет закрыт</translation>
     </message>

@@ -62,10 +62,6 @@
         <translation>Analyslistan är full. Fortsätta läsa in</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analysen misslyckades</translation>
-    </message>
-    <message>
         <source>将关闭 %1</source>
         <translation>%1 stängs</translation>
     </message>
