@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = fuzzInput(data, size);
+    const QByteArray input = fuzzView(data, size);
     const bool whole = fuzzWholeRun(input, 2048);
     for (const QByteArray &bytes : {input, paddedTo(input, 616 + 8 * 19200 + 3 * 76800)}) {
         LorvanFile fields;

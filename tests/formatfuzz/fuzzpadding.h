@@ -16,6 +16,14 @@ inline QByteArray fuzzInput(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
+// The same bytes where the fuzzer holds them, not copied, for code that
+// reads by sizes alone (no terminating zero): they stay alive and unchanged
+// for the call, and a write would detach a copy.
+inline QByteArray fuzzView(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+}
+
 // The padded file lies in one buffer kept from input to input: only the
 // bytes the last input wrote are cleared again. Fresh memory of a file's
 // size for every input would cost far more than reading its fields (under
