@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(input, 2048);
+    const bool whole = fuzzWholeRun(2048);
     for (const QByteArray &bytes : {input, paddedTo(input, 4063 + 192 * 256 * 8 + 8)}) {
         FiskelFile fields;
         QString fieldsMessage;

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(input, 16384);
+    const bool whole = fuzzWholeRun(16384);
     for (const QByteArray &bytes : {input, paddedTo(input, ObranoFile::TailSize)}) {
         ObranoFile fields;
         QString fieldsMessage;

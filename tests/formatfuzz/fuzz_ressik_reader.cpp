@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(input, 4096);
+    const bool whole = fuzzWholeRun(4096);
     for (const QByteArray &bytes : {input, paddedTo(input, 4062 + 320 * 240 * 8 + 8)}) {
         RessikFile fields;
         QString fieldsMessage;

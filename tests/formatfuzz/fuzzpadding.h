@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -47,23 +48,70 @@ inline QByteArray paddedTo(const QByteArray &input, int minimumSize)
     return QByteArray::fromRawData(buffer.data(), minimumSize);
 }
 
-// Whether an input also goes through the whole reader (the frame and the
+// A file laid around a fixed middle: the input's first part, the middle,
+// the input's last part. Where a layout puts a frame of fixed size between
+// blocks the fuzzer should write (a Lorvan file's JSON text and parameter
+// block in front of the frame, its tail after it), the middle is that frame.
+// The file lies in one buffer kept from input to input, the middle written
+// once and for all and the input's parts copied around it: no input clears,
+// copies or maps the middle afresh. The bytes returned stay valid until the
+// next call.
+class FuzzSplicer
+{
+public:
+    FuzzSplicer(const QByteArray &middleHead, int middleSize, char fill)
+        : m_head(middleHead), m_middleSize(middleSize), m_fill(fill)
+    {
+        grow(4096, 4096);
+    }
+
+    // input[0, split) + middle + input[split, end)
+    QByteArray splice(const QByteArray &input, int split)
+    {
+        const size_t front = size_t(split), back = size_t(input.size() - split);
+        if (front > m_frontRoom || back > m_backRoom)
+            grow(std::max(front, m_frontRoom), std::max(back, m_backRoom));
+        char *middle = m_buffer.data() + m_frontRoom;
+        if (front > 0)
+            std::memcpy(middle - front, input.constData(), front);
+        if (back > 0)
+            std::memcpy(middle + m_middleSize, input.constData() + split, back);
+        return QByteArray::fromRawData(middle - front, int(front + size_t(m_middleSize) + back));
+    }
+
+private:
+    void grow(size_t frontRoom, size_t backRoom)
+    {
+        m_frontRoom = frontRoom;
+        m_backRoom = backRoom;
+        m_buffer.assign(m_frontRoom + size_t(m_middleSize) + m_backRoom, m_fill);
+        std::memcpy(m_buffer.data() + m_frontRoom, m_head.constData(), size_t(m_head.size()));
+    }
+
+    QByteArray m_head;   // the middle's first bytes (a length field)
+    int m_middleSize;
+    char m_fill;         // the rest of the middle
+    size_t m_frontRoom = 0;
+    size_t m_backRoom = 0;
+    std::vector<char> m_buffer;
+};
+
+// Whether this run also goes through the whole reader (the frame and the
 // pictures) and the writer's round trip, on top of the fields every input
 // goes through. A whole frame costs a thousand times its fields, so the
-// fuzzer takes one input in `every`, chosen by a hash of its bytes (an
-// input that fails fails again when it is run alone); the replay of the
-// committed corpus (FUZZ_REPLAY) takes every input.
-inline bool fuzzWholeRun(const QByteArray &input, unsigned every)
+// fuzzer takes one run in `every`, counted; the first run of a process is
+// one of them, so an input saved as failing fails again when it is run
+// alone. (A choice by the input's bytes would not hold the rate: the
+// fuzzer favours the inputs that reached rare code and runs them again.)
+// The replay of the committed corpus (FUZZ_REPLAY) takes every input.
+inline bool fuzzWholeRun(unsigned every)
 {
 #ifdef FUZZ_REPLAY
-    Q_UNUSED(input)
     Q_UNUSED(every)
     return true;
 #else
-    quint32 hash = 2166136261u; // FNV-1a
-    for (char c : input)
-        hash = (hash ^ quint8(c)) * 16777619u;
-    return hash % every == 0;
+    static unsigned runs = 0;
+    return runs++ % every == 0;
 #endif
 }
 

@@ -56,7 +56,7 @@ void compare(const QByteArray &bytes, DecodeParts parts)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(input, 4096);
+    const bool whole = fuzzWholeRun(4096);
     // As it is, and with a well-formed temperature block spliced in (as
     // the decoder's own target does), so that short inputs reach blocks 4-6
     // and the windows around them.

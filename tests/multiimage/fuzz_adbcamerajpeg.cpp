@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(input, 4096);
+    const bool whole = fuzzWholeRun(4096);
     // As it is, and with a well-formed temperature block spliced in.
     static AdbSplicer splicer('\0');
     const QByteArray spliced = splicer.splice(input);

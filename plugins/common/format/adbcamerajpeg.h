@@ -2,14 +2,13 @@
 
 #include "cameraformat_global.h"
 #include "decodeparts.h"
+#include "filerangereader.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 #include <QVector>
-
-class FileRangeReader;
 
 // A photo of the adb-linked camera (device type 5, 640 x 512). Counted from
 // the end E of the file, every number big-endian:
