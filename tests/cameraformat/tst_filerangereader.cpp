@@ -229,7 +229,8 @@ void TestFileRangeReader::memoryIsReadAsTheFile()
     QVERIFY(!FileRangeReader(bytes, 5001).isOpen());
     QVERIFY(!FileRangeReader(bytes, 0, 4999).isOpen());
     QVERIFY(FileRangeReader(bytes, 5000, 5000).isOpen());
-    QVERIFY(FileRangeReader(QByteArray(), 0).isOpen());
+    const QByteArray none;
+    QVERIFY(FileRangeReader(none, 0).isOpen());
     FileRangeReader closed(bytes, 5001);
     QVERIFY(!closed.read(0, 1, b));
 }

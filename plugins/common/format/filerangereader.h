@@ -27,6 +27,7 @@ public:
     // against this class takes its bytes from memory as from a file. The
     // bytes are not copied; they must outlive the reader unchanged.
     FileRangeReader(const QByteArray &bytes, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
+    FileRangeReader(QByteArray &&, qint64, qint64 = 0) = delete; // bytes that would not outlive it
     ~FileRangeReader();
     FileRangeReader(const FileRangeReader &) = delete;
     FileRangeReader &operator=(const FileRangeReader &) = delete;
