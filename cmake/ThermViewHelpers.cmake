@@ -79,7 +79,8 @@ function(tv_add_fuzz_target name)
   add_executable(${name}_replay ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp")
   set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_include_directories(${name}_replay PRIVATE ${ARG_INCLUDE_DIRS})
-  target_compile_definitions(${name}_replay PRIVATE ${ARG_DEFINES})
+  # FUZZ_REPLAY: a target that samples its slow checks takes every input here
+  target_compile_definitions(${name}_replay PRIVATE ${ARG_DEFINES} FUZZ_REPLAY)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
   add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
   set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300

@@ -1,7 +1,8 @@
-// Reading for measurements only, and reading from memory: the family codecs
-// accept and refuse exactly the same files whichever part is asked for and
-// give the same temperatures, tools and texts; the readers that take a
-// device give from a buffer what they give from the file.
+// Reading for measurements only or the fields alone, and reading from
+// memory: the family codecs accept and refuse exactly the same files
+// whichever part is asked for and give the same temperatures, tools and
+// texts; the readers that take a device give from a buffer what they give
+// from the file.
 #include "camerafilebuilder.h"
 #include "endianarray.h"
 #include "fiskelfile.h"
@@ -149,8 +150,20 @@ void TestDecodeParts::radiometricBody()
     QCOMPARE(memoryMessage, deviceMessage);
     QCOMPARE(measuredMessage, deviceMessage);
     QCOMPARE(deviceOk, Damage(damage) == Damage::None);
+    // the fields alone, from the file and from memory: no pixel record read
+    RadiometricJpeg::Body fieldsFromDevice, fieldsFromMemory;
+    QString fieldsDeviceMessage, fieldsMemoryMessage;
+    QCOMPARE(RadiometricJpeg::readBody(device, 256, 192, layout, &fieldsFromDevice, &fieldsDeviceMessage,
+                                       DecodeParts::Fields), deviceOk);
+    QCOMPARE(RadiometricJpeg::decodeBody(file, 256, 192, layout, &fieldsFromMemory, &fieldsMemoryMessage,
+                                         DecodeParts::Fields), deviceOk);
+    QCOMPARE(fieldsDeviceMessage, deviceMessage);
+    QCOMPARE(fieldsMemoryMessage, deviceMessage);
     if (!deviceOk)
         return;
+    QVERIFY(fieldsFromDevice.temperatures.isEmpty() && fieldsFromMemory.temperatures.isEmpty());
+    QVERIFY(fieldsFromMemory.raw.isEmpty() && fieldsFromMemory.visibleJpeg.isEmpty());
+    QCOMPARE(fieldsFromMemory.visibleConsistent, fromDevice.visibleConsistent);
     QVERIFY(sameBits(fromMemory.temperatures, fromDevice.temperatures));
     QCOMPARE(fromMemory.raw, fromDevice.raw);
     QCOMPARE(fromMemory.visibleJpeg, fromDevice.visibleJpeg);
@@ -174,8 +187,19 @@ void TestDecodeParts::ressik()
     QCOMPARE(measuredOk, allOk);
     QCOMPARE(measuredMessage, allMessage);
     QCOMPARE(allOk, Damage(damage) == Damage::None);
+    RessikFile fields;
+    QString fieldsMessage;
+    QCOMPARE(RessikFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields), allOk);
+    QCOMPARE(fieldsMessage, allMessage);
     if (!allOk)
         return;
+    QVERIFY(fields.temperatures.isEmpty() && fields.raw.isEmpty());
+    QVERIFY(sameSlots(fields.toolSlots, all.toolSlots));
+    QCOMPARE(fields.notes, all.notes);
+    QCOMPARE(fields.qrText, all.qrText);
+    QCOMPARE(fields.header.shotTimeMs(), all.header.shotTimeMs());
+    QCOMPARE(fields.emissivity, all.emissivity);
+    QCOMPARE(fields.viewTransform(), all.viewTransform());
     QVERIFY(sameBits(measured.temperatures, all.temperatures));
     QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
     QCOMPARE(measured.header.shotTimeMs(), all.header.shotTimeMs());
@@ -205,8 +229,20 @@ void TestDecodeParts::obrano()
     const bool measuredOk = ObranoFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
     QCOMPARE(measuredOk, allOk);
     QCOMPARE(measuredMessage, allMessage);
+    ObranoFile fields;
+    QString fieldsMessage;
+    QCOMPARE(ObranoFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields), allOk);
+    QCOMPARE(fieldsMessage, allMessage);
     if (!allOk)
         return;
+    QVERIFY(fields.temperatures.isEmpty() && fields.raw.isEmpty() && fields.colors.isEmpty());
+    QVERIFY(sameSlots(fields.toolSlots, all.toolSlots));
+    QCOMPARE(fields.notes, all.notes);
+    QCOMPARE(fields.qrText, all.qrText);
+    QCOMPARE(fields.shotTimeSeconds, all.shotTimeSeconds);
+    QCOMPARE(fields.headerBytes, all.headerBytes);
+    QCOMPARE(fields.frameParams, all.frameParams);
+    QCOMPARE(fields.pipRect, all.pipRect);
     QVERIFY(sameBits(measured.temperatures, all.temperatures));
     QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
     QCOMPARE(measured.shotTimeSeconds, all.shotTimeSeconds);
@@ -227,8 +263,19 @@ void TestDecodeParts::fiskel()
     const bool measuredOk = FiskelFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
     QCOMPARE(measuredOk, allOk);
     QCOMPARE(measuredMessage, allMessage);
+    FiskelFile fields;
+    QString fieldsMessage;
+    QCOMPARE(FiskelFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields), allOk);
+    QCOMPARE(fieldsMessage, allMessage);
     if (!allOk)
         return;
+    QVERIFY(fields.temperatures.isEmpty() && fields.raw.isEmpty() && fields.visibleJpeg.isEmpty());
+    QVERIFY(sameSlots(fields.toolSlots, all.toolSlots));
+    QCOMPARE(fields.notes, all.notes);
+    QCOMPARE(fields.qrText, all.qrText);
+    QCOMPARE(fields.header.shotTimeMs(), all.header.shotTimeMs());
+    QCOMPARE(fields.pipRect, all.pipRect);
+    QCOMPARE(fields.devType, all.devType);
     QVERIFY(sameBits(measured.temperatures, all.temperatures));
     QVERIFY(sameSlots(measured.toolSlots, all.toolSlots));
     QCOMPARE(measured.header.shotTimeMs(), all.header.shotTimeMs());
@@ -260,8 +307,19 @@ void TestDecodeParts::lorvan()
     const bool measuredOk = LorvanFile::decode(bytes, &measured, &measuredMessage, DecodeParts::Measurements);
     QCOMPARE(measuredOk, allOk);
     QCOMPARE(measuredMessage, allMessage);
+    LorvanFile fields;
+    QString fieldsMessage;
+    QCOMPARE(LorvanFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields), allOk);
+    QCOMPARE(fieldsMessage, allMessage);
     if (!allOk)
         return;
+    QVERIFY(fields.temperatures.isEmpty() && fields.gray.isEmpty() && fields.visibleRgb.isEmpty());
+    QCOMPARE(fields.jsonText, all.jsonText);
+    QCOMPARE(fields.json, all.json);
+    QCOMPARE(fields.shotTimeMs, all.shotTimeMs);
+    QCOMPARE(fields.emissivity, all.emissivity);
+    QCOMPARE(fields.palette, all.palette);
+    QCOMPARE(fields.flags, all.flags);
     QVERIFY(sameBits(measured.temperatures, all.temperatures));
     QCOMPARE(measured.json, all.json);
     QCOMPARE(measured.shotTimeMs, all.shotTimeMs);

@@ -86,6 +86,23 @@ bool unreadablePath(int variant)
     return variant == int(Variant::Missing) || variant == int(Variant::Directory);
 }
 
+// The adb photo's own damages (rows 100 and up of the adb tests).
+void damageAdb(AdbCameraJpegBuilder::Recipe *r, int variant)
+{
+    switch (variant) {
+    case 100: r->tempLengthOverride = AdbCameraJpegBuilder::TempLength - 1; break;
+    case 101: r->useOffsetOverride = true; r->offsetOverride = 100000000; break;
+    case 102: r->useOffsetOverride = true; r->offsetOverride = -8; break;
+    case 103: r->useBlock2Length = true; r->block2Length = -5; r->block2.clear(); break;
+    case 104: r->jsonLengthOverride = 5000; break;
+    case 105: r->omitJsonBlock = true; break;
+    case 106: r->json = "{\"toolState\":"; break;
+    case 107: r->json = "{\"toolState\":\"S,0,300,240,320,250,3\",\"remark\":\"" + QByteArray(9000, 'r') + "\"}"; break;
+    case 108: r->block1 = QByteArray(5000, '1'); r->block2 = QByteArray(7000, '2'); break;
+    default: break;
+    }
+}
+
 QString wholeFileMessage(const QString &path)
 {
     QByteArray bytes;
@@ -125,6 +142,7 @@ class TestFileRangeReader : public QObject
 
 private slots:
     void rangesAreTheFileBytes();
+    void memoryIsReadAsTheFile();
     void wholeFileRoad();
     void obrano_data() { addVariants(); }
     void obrano();
@@ -132,6 +150,8 @@ private slots:
     void lorvan();
     void adb_data();
     void adb();
+    void adbFields_data();
+    void adbFields();
 };
 
 void TestFileRangeReader::rangesAreTheFileBytes()
@@ -175,6 +195,44 @@ void TestFileRangeReader::rangesAreTheFileBytes()
     QVERIFY(FileRangeReader(path, 5000, 5000).isOpen());
     QVERIFY(!FileRangeReader(dir.path(), 0).isOpen());
     QVERIFY(!FileRangeReader(dir.filePath(QStringLiteral("none")), 0).isOpen());
+}
+
+// The bytes of a file held in memory read by the same ranges, under the
+// same size limits, as the file on disk.
+void TestFileRangeReader::memoryIsReadAsTheFile()
+{
+    QByteArray bytes(5000, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 256);
+
+    FileRangeReader file(bytes, 100);
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.size(), qint64(5000));
+    QByteArray range;
+    QVERIFY(file.read(4990, 10, &range));
+    QCOMPARE(range, bytes.right(10));
+    QVERIFY(file.read(0, 5000, &range));
+    QCOMPARE(range, bytes);
+    char b[4];
+    QVERIFY(!file.read(4997, 4, b));
+    QVERIFY(!file.read(-1, 1, b));
+    QVERIFY(!file.read(5001, 0, b));
+    QVERIFY(file.read(5000, 0, b));
+
+    FileRangeDevice device(file);
+    QVERIFY(device.isOpen() && !device.isSequential());
+    QVERIFY(device.seek(1234));
+    QCOMPARE(device.read(100), bytes.mid(1234, 100));
+    QVERIFY(device.seek(4990));
+    QCOMPARE(device.read(100), bytes.right(10));
+
+    QVERIFY(!FileRangeReader(bytes, 5001).isOpen());
+    QVERIFY(!FileRangeReader(bytes, 0, 4999).isOpen());
+    QVERIFY(FileRangeReader(bytes, 5000, 5000).isOpen());
+    const QByteArray none;
+    QVERIFY(FileRangeReader(none, 0).isOpen());
+    FileRangeReader closed(bytes, 5001);
+    QVERIFY(!closed.read(0, 1, b));
 }
 
 // A whole file read in one call where it is a regular file, else through
@@ -357,18 +415,7 @@ void TestFileRangeReader::adb()
     r.temperatures[11] = std::numeric_limits<float>::quiet_NaN();
     r.temperatures[12] = 2000.0f;
     r.shotMs = 1712345678901LL;
-    switch (variant) {
-    case 100: r.tempLengthOverride = AdbCameraJpegBuilder::TempLength - 1; break;
-    case 101: r.useOffsetOverride = true; r.offsetOverride = 100000000; break;
-    case 102: r.useOffsetOverride = true; r.offsetOverride = -8; break;
-    case 103: r.useBlock2Length = true; r.block2Length = -5; r.block2.clear(); break;
-    case 104: r.jsonLengthOverride = 5000; break;
-    case 105: r.omitJsonBlock = true; break;
-    case 106: r.json = "{\"toolState\":"; break;
-    case 107: r.json = "{\"toolState\":\"S,0,300,240,320,250,3\",\"remark\":\"" + QByteArray(9000, 'r') + "\"}"; break;
-    case 108: r.block1 = QByteArray(5000, '1'); r.block2 = QByteArray(7000, '2'); break;
-    default: break;
-    }
+    damageAdb(&r, variant);
     const QByteArray sound = AdbCameraJpegBuilder::file(r);
     // the adb format names no model: "another model" is a chain that does
     // not lead to the temperatures
@@ -410,6 +457,66 @@ void TestFileRangeReader::adb()
         QCOMPARE(QVector<int>({a.x1, a.y1, a.x2, a.y2}), QVector<int>({b.x1, b.y1, b.x2, b.y2}));
     }
     QCOMPARE(fromFile.hasJson, variant == int(Variant::Whole) || variant == 103 || variant >= 107);
+
+    // the same ranges read from the bytes in memory, whole or their fields
+    FileRangeReader inMemory(bytes, AdbCameraJpeg::ShotTimeFromEnd);
+    QVERIFY(inMemory.isOpen());
+    AdbCameraJpeg fromRanges, fields;
+    QVERIFY(AdbCameraJpeg::read(inMemory, &fromRanges, nullptr));
+    QVERIFY(sameBits(fromRanges.temperatures, fromFile.temperatures));
+    QVERIFY(sameBits(fromRanges.maxTemp, fromFile.maxTemp));
+    QCOMPARE(fromRanges.json, fromFile.json);
+    QVERIFY(AdbCameraJpeg::read(inMemory, &fields, nullptr, DecodeParts::Fields));
+    QVERIFY(fields.temperatures.isEmpty());
+    QCOMPARE(fields.shotTimeMs, fromFile.shotTimeMs);
+    QCOMPARE(fields.hasJson, fromFile.hasJson);
+    QCOMPARE(fields.json, fromFile.json);
+    QCOMPARE(fields.tools.size(), fromFile.tools.size());
+}
+
+// The fields alone accept and refuse the same photos, with the same
+// message, whether read by ranges or decoded.
+void TestFileRangeReader::adbFields_data()
+{
+    adb_data();
+}
+
+void TestFileRangeReader::adbFields()
+{
+    QFETCH(int, variant);
+    if (unreadablePath(variant))
+        QSKIP("no bytes to read");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    AdbCameraJpegBuilder::Recipe r = AdbCameraJpegBuilder::sample("S,0,300,240,320,250,3");
+    damageAdb(&r, variant);
+    const QByteArray sound = AdbCameraJpegBuilder::file(r);
+    QByteArray other = sound;
+    qToBigEndian<qint32>(0, other.data() + other.size() - 4);
+    QByteArray bytes;
+    QVERIFY(!place(dir, variant >= 100 ? Variant::Whole : Variant(variant), sound, other,
+                   AdbCameraJpeg::ShotTimeFromEnd, &bytes).isEmpty());
+
+    AdbCameraJpeg whole, decoded, ranged;
+    QString wholeMessage, decodedMessage, rangedMessage;
+    const bool wholeOk = AdbCameraJpeg::decode(bytes, &whole, &wholeMessage);
+    const bool decodedOk = AdbCameraJpeg::decode(bytes, &decoded, &decodedMessage, DecodeParts::Fields);
+    QCOMPARE(decodedOk, wholeOk);
+    QCOMPARE(decodedMessage, wholeMessage);
+    FileRangeReader inMemory(bytes, AdbCameraJpeg::ShotTimeFromEnd);
+    if (inMemory.isOpen()) {
+        const bool rangedOk = AdbCameraJpeg::read(inMemory, &ranged, &rangedMessage, DecodeParts::Fields);
+        QCOMPARE(rangedOk, wholeOk);
+        QCOMPARE(rangedMessage, wholeMessage);
+    }
+    if (!wholeOk)
+        return;
+    QVERIFY(decoded.temperatures.isEmpty());
+    QCOMPARE(decoded.shotTimeMs, whole.shotTimeMs);
+    QCOMPARE(decoded.json, whole.json);
+    QCOMPARE(decoded.tools.size(), whole.tools.size());
+    QCOMPARE(ranged.json, whole.json);
+    QCOMPARE(ranged.tools.size(), whole.tools.size());
 }
 
 QTEST_GUILESS_MAIN(TestFileRangeReader)

@@ -1,16 +1,37 @@
-// Fiskel photo reader and writer.
+// Fiskel photo reader and writer: every input's fields are read; whatever
+// decodes whole must read the same fields, encode and decode again.
 #include "fiskelfile.h"
 #include "fuzzpadding.h"
 
+#include <cstring>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = fuzzInput(data, size);
+    const QByteArray input = fuzzView(data, size);
+    const bool whole = fuzzWholeRun(2048);
     for (const QByteArray &bytes : {input, paddedTo(input, 4063 + 192 * 256 * 8 + 8)}) {
-        FiskelFile file;
-        if (!FiskelFile::decode(bytes, &file))
+        FiskelFile fields;
+        QString fieldsMessage;
+        const bool fieldsOk = FiskelFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields);
+        if (fieldsOk) {
+            FUZZ_CHECK(fields.temperatures.isEmpty());
+            (void)fields.tools();
+            (void)fields.ambientTempC();
+            (void)fields.viewTransform();
+        }
+        if (!whole)
             continue;
-        (void)file.tools();
-        (void)file.ambientTempC();
+        FiskelFile file;
+        QString message;
+        const bool ok = FiskelFile::decode(bytes, &file, &message);
+        FUZZ_CHECK(ok == fieldsOk);
+        FUZZ_CHECK(message == fieldsMessage);
+        if (!ok)
+            continue;
+        FUZZ_CHECK(fields.notes == file.notes && fields.qrText == file.qrText);
+        FUZZ_CHECK(sameToolSlots(fields.toolSlots, file.toolSlots));
+        FUZZ_CHECK(std::memcmp(&fields.transformValues, &file.transformValues, sizeof(file.transformValues)) == 0);
+        FUZZ_CHECK(fields.header.shotTimeMs() == file.header.shotTimeMs());
         const QByteArray again = FiskelFile::encode(file, QByteArray("display"));
         FiskelFile back;
         FUZZ_CHECK(FiskelFile::decode(again, &back));

@@ -1,7 +1,8 @@
 // Writes the seed corpora of the camera-file fuzz targets from the
 // byte-by-byte builders: the end of each family's file (the fuzz harness
-// puts a short input at the end of a zero-filled file of the layout's size)
-// and a few damaged variants.
+// puts a short input at the end of a zero-filled file of the layout's size),
+// a Lorvan file without its frame (the harness splices one in) and a few
+// damaged variants.
 //   make_format_seeds <repository>/tests/fuzz/corpus
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
@@ -56,6 +57,15 @@ int main(int argc, char **argv)
 
     LorvanFileBuilder::Recipe lorvan = LorvanFileBuilder::sample();
     ok &= save(root, "fuzz_lorvan_reader", "tail", LorvanFileBuilder::file(lorvan).right(3000));
+    {
+        // the JSON text, the parameter block and the tail: the harness
+        // splices the frame in before the last 72 bytes
+        const QByteArray whole = LorvanFileBuilder::file(lorvan);
+        const int frame = 8 * 120 * 160 + 3 * 240 * 320;
+        const int front = lorvan.json.size() + 544;
+        ok &= save(root, "fuzz_lorvan_reader", "json-block-tail",
+                   whole.mid(whole.size() - 72 - frame - front, front) + whole.right(72));
+    }
     lorvan.json.clear();
     ok &= save(root, "fuzz_lorvan_reader", "tail-no-json", LorvanFileBuilder::file(lorvan).right(3000));
     lorvan.lengthOverride = 0x7FFFFFFF;

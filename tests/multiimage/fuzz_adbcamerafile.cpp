@@ -1,13 +1,13 @@
-// The adb camera's photo read from its file by ranges (the chain's fields
-// and the JSON text from small windows, the temperatures straight into the
-// frame) against the same bytes decoded in memory: the same files accepted,
-// the same messages, the same bits.
+// The adb camera's photo read by ranges (the chain's fields and the JSON
+// text from small windows, the temperatures straight into the frame)
+// against the same bytes decoded whole: the same files accepted, the same
+// messages, the same bits. The ranges are read from the bytes in memory,
+// as the reader reads them from a file; every input's fields are compared,
+// one in many (every one in the replay) the whole photo too.
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
+#include "adbsplice.h"
+#include "filerangereader.h"
 
 #include <cstring>
 
@@ -25,50 +25,47 @@ bool sameTools(const QVector<AdbCameraJpeg::Tool> &a, const QVector<AdbCameraJpe
     return true;
 }
 
+void compare(const QByteArray &bytes, DecodeParts parts)
+{
+    // what the range reader does not take (a file too short for its end)
+    // the path's reader refuses or reads whole, as decode does
+    FileRangeReader file(bytes, AdbCameraJpeg::ShotTimeFromEnd);
+    if (!file.isOpen())
+        return;
+    AdbCameraJpeg fromFile, fromMemory;
+    QString fileMessage, memoryMessage;
+    const bool fileOk = AdbCameraJpeg::read(file, &fromFile, &fileMessage, parts);
+    const bool memoryOk = AdbCameraJpeg::decode(bytes, &fromMemory, &memoryMessage, parts);
+    FUZZ_CHECK(fileOk == memoryOk);
+    FUZZ_CHECK(fileMessage == memoryMessage);
+    if (!fileOk)
+        return;
+    FUZZ_CHECK(fromFile.temperatures.size() == fromMemory.temperatures.size());
+    FUZZ_CHECK(std::memcmp(fromFile.temperatures.constData(), fromMemory.temperatures.constData(),
+                           sizeof(float) * size_t(fromFile.temperatures.size())) == 0);
+    FUZZ_CHECK(std::memcmp(&fromFile.maxTemp, &fromMemory.maxTemp, 4) == 0);
+    FUZZ_CHECK(std::memcmp(&fromFile.minTemp, &fromMemory.minTemp, 4) == 0);
+    FUZZ_CHECK(fromFile.shotTimeMs == fromMemory.shotTimeMs);
+    FUZZ_CHECK(fromFile.hasJson == fromMemory.hasJson);
+    FUZZ_CHECK(fromFile.json == fromMemory.json);
+    FUZZ_CHECK(sameTools(fromFile.tools, fromMemory.tools));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    const QByteArray input = fuzzInput(data, size);
-    // As it is, and with a well-formed temperature block spliced in at the
-    // place the first byte chooses (as the decoder's own target does), so
-    // that short inputs reach blocks 4-6 and the windows around them.
-    QByteArray spliced;
-    if (!input.isEmpty()) {
-        const int split = 1 + quint8(input[0]) % input.size();
-        const int front = split - 1, back = input.size() - split;
-        spliced.resize(front + 4 + AdbCameraJpeg::TempBlockLength + back);
-        char *out = spliced.data();
-        std::memcpy(out, input.constData() + 1, size_t(front));
-        qToBigEndian<qint32>(AdbCameraJpeg::TempBlockLength, out + front);
-        std::memset(out + front + 4, 0x41, size_t(AdbCameraJpeg::TempBlockLength));
-        std::memcpy(out + front + 4 + AdbCameraJpeg::TempBlockLength, input.constData() + split, size_t(back));
-    }
+    const QByteArray input = fuzzView(data, size);
+    const bool whole = fuzzWholeRun(4096);
+    // As it is, and with a well-formed temperature block spliced in (as
+    // the decoder's own target does), so that short inputs reach blocks 4-6
+    // and the windows around them.
+    static AdbSplicer splicer('\x41');
+    const QByteArray spliced = splicer.splice(input);
     for (const QByteArray &bytes : {input, spliced}) {
-        {
-            QFile file(path);
-            FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            FUZZ_CHECK(file.write(bytes) == bytes.size());
-        }
-        AdbCameraJpeg fromFile, fromMemory;
-        QString fileMessage, memoryMessage;
-        const bool fileOk = AdbCameraJpeg::read(path, &fromFile, &fileMessage);
-        const bool memoryOk = AdbCameraJpeg::decode(bytes, &fromMemory, &memoryMessage);
-        FUZZ_CHECK(fileOk == memoryOk);
-        FUZZ_CHECK(fileMessage == memoryMessage);
-        if (!fileOk)
-            continue;
-        FUZZ_CHECK(fromFile.temperatures.size() == AdbCameraJpeg::PixelCount);
-        FUZZ_CHECK(std::memcmp(fromFile.temperatures.constData(), fromMemory.temperatures.constData(),
-                               sizeof(float) * AdbCameraJpeg::PixelCount) == 0);
-        FUZZ_CHECK(std::memcmp(&fromFile.maxTemp, &fromMemory.maxTemp, 4) == 0);
-        FUZZ_CHECK(std::memcmp(&fromFile.minTemp, &fromMemory.minTemp, 4) == 0);
-        FUZZ_CHECK(fromFile.shotTimeMs == fromMemory.shotTimeMs);
-        FUZZ_CHECK(fromFile.hasJson == fromMemory.hasJson);
-        FUZZ_CHECK(fromFile.json == fromMemory.json);
-        FUZZ_CHECK(sameTools(fromFile.tools, fromMemory.tools));
+        compare(bytes, DecodeParts::Fields);
+        if (whole)
+            compare(bytes, DecodeParts::Everything);
     }
     return 0;
 }

@@ -1,38 +1,38 @@
-// The adb camera's photo reader: the chain of blocks and the "toolState" text.
+// The adb camera's photo reader: the chain of blocks and the "toolState"
+// text. Every input's fields are read; one in many (every one in the
+// replay) is also read whole, and must give the same fields.
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
-
-#include <QtEndian>
-
-#include <cstring>
+#include "adbsplice.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = fuzzInput(data, size);
-    // As it is, and with a well-formed temperature block spliced in at the
-    // place the first byte chooses, so that short inputs reach blocks 4-6.
-    // The spliced file is built in one buffer kept from input to input: a
-    // fresh megabyte for every input would cost more than decoding it.
-    static QByteArray buffer;
-    QByteArray spliced;
-    if (!input.isEmpty()) {
-        const int split = 1 + quint8(input[0]) % input.size();
-        const int front = split - 1, back = input.size() - split;
-        buffer.resize(front + 4 + AdbCameraJpeg::TempBlockLength + back);
-        char *out = buffer.data();
-        std::memcpy(out, input.constData() + 1, size_t(front));
-        qToBigEndian<qint32>(AdbCameraJpeg::TempBlockLength, out + front);
-        std::memset(out + front + 4, 0, size_t(AdbCameraJpeg::TempBlockLength));
-        std::memcpy(out + front + 4 + AdbCameraJpeg::TempBlockLength, input.constData() + split, size_t(back));
-        spliced = QByteArray::fromRawData(buffer.constData(), buffer.size());
-    }
+    const QByteArray input = fuzzView(data, size);
+    const bool whole = fuzzWholeRun(4096);
+    // As it is, and with a well-formed temperature block spliced in.
+    static AdbSplicer splicer('\0');
+    const QByteArray spliced = splicer.splice(input);
     for (const QByteArray &bytes : {input, spliced}) {
+        AdbCameraJpeg fields;
+        QString fieldsMessage;
+        const bool fieldsOk = AdbCameraJpeg::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields);
+        if (fieldsOk) {
+            FUZZ_CHECK(fields.temperatures.isEmpty());
+            for (const AdbCameraJpeg::Tool &tool : fields.tools)
+                FUZZ_CHECK(tool.number >= 0 && tool.number <= 10);
+        }
+        if (!whole)
+            continue;
         AdbCameraJpeg photo;
-        if (!AdbCameraJpeg::decode(bytes, &photo))
+        QString message;
+        const bool ok = AdbCameraJpeg::decode(bytes, &photo, &message);
+        FUZZ_CHECK(ok == fieldsOk);
+        FUZZ_CHECK(message == fieldsMessage);
+        if (!ok)
             continue;
         FUZZ_CHECK(photo.temperatures.size() == AdbCameraJpeg::PixelCount);
-        for (const AdbCameraJpeg::Tool &tool : photo.tools)
-            FUZZ_CHECK(tool.number >= 0 && tool.number <= 10);
+        FUZZ_CHECK(photo.json == fields.json && photo.hasJson == fields.hasJson);
+        FUZZ_CHECK(photo.shotTimeMs == fields.shotTimeMs && photo.tools.size() == fields.tools.size());
     }
     (void)AdbCameraJpeg::parseToolState(QString::fromUtf8(input));
     return 0;

@@ -168,6 +168,11 @@ bool reachTemperatures(BlockChain<Source> &chain)
 
 bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString *errorMessage)
 {
+    return decode(bytes, out, errorMessage, DecodeParts::Everything);
+}
+
+bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString *errorMessage, DecodeParts parts)
+{
     const qint64 size = bytes.size();
     if (size < ShotTimeFromEnd)
         return fail(errorMessage, CameraFileError::damaged());
@@ -180,12 +185,14 @@ bool AdbCameraJpeg::decode(const QByteArray &bytes, AdbCameraJpeg *out, QString 
         return fail(errorMessage, CameraFileError::damaged());
 
     AdbCameraJpeg f;
-    const char *temps = bytes.constData() + chain.data() + TempHeadSize;
-    f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
-    const EndianArray::Extremes extremes =
-        EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, f.temperatures.data());
-    f.maxTemp = extremes.maxTemp;
-    f.minTemp = extremes.minTemp;
+    if (parts != DecodeParts::Fields) {
+        const char *temps = bytes.constData() + chain.data() + TempHeadSize;
+        f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
+        const EndianArray::Extremes extremes =
+            EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, f.temperatures.data());
+        f.maxTemp = extremes.maxTemp;
+        f.minTemp = extremes.minTemp;
+    }
     f.shotTimeMs = qFromBigEndian<qint64>(end - ShotTimeFromEnd);
 
     if (chain.nextLength(false) >= 0 && chain.nextLength(false) >= 0) {
@@ -211,6 +218,13 @@ bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *error
             return false;
         return decode(bytes, out, errorMessage);
     }
+    return read(file, out, errorMessage);
+}
+
+bool AdbCameraJpeg::read(FileRangeReader &file, AdbCameraJpeg *out, QString *errorMessage, DecodeParts parts)
+{
+    if (!file.isOpen() || file.size() < ShotTimeFromEnd)
+        return fail(errorMessage, CameraFileError::cannotRead());
     const qint64 size = file.size();
     const FileSource source(file);
     char tail[ShotTimeFromEnd];
@@ -226,13 +240,15 @@ bool AdbCameraJpeg::read(const QString &path, AdbCameraJpeg *out, QString *error
         return fail(errorMessage, chain.readFailed() ? CameraFileError::cannotRead() : CameraFileError::damaged());
 
     AdbCameraJpeg f;
-    f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
-    float *temps = f.temperatures.data();
-    if (!file.read(chain.data() + TempHeadSize, qint64(PixelCount) * 4, temps))
-        return fail(errorMessage, CameraFileError::cannotRead());
-    const EndianArray::Extremes extremes = EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, temps);
-    f.maxTemp = extremes.maxTemp;
-    f.minTemp = extremes.minTemp;
+    if (parts != DecodeParts::Fields) {
+        f.temperatures = EndianArray::uninitialisedFloats(PixelCount);
+        float *temps = f.temperatures.data();
+        if (!file.read(chain.data() + TempHeadSize, qint64(PixelCount) * 4, temps))
+            return fail(errorMessage, CameraFileError::cannotRead());
+        const EndianArray::Extremes extremes = EndianArray::fromBigEndian32WithExtremes(temps, PixelCount, 4, temps);
+        f.maxTemp = extremes.maxTemp;
+        f.minTemp = extremes.minTemp;
+    }
     f.shotTimeMs = qFromBigEndian<qint64>(end - ShotTimeFromEnd);
 
     if (chain.nextLength(false) >= 0 && chain.nextLength(false) >= 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "decodeparts.h"
+#include "filerangereader.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -61,10 +63,18 @@ struct CAMERAFORMAT_EXPORT AdbCameraJpeg
     // length; out is untouched then. A missing or broken JSON block is not a
     // failure: the photo then has no tools.
     static bool decode(const QByteArray &bytes, AdbCameraJpeg *out, QString *errorMessage = nullptr);
+    // Everything and Measurements read the same (the photo has no raw frame
+    // and its picture is not read); Fields leaves the temperatures empty
+    // and the extremes at their start values.
+    static bool decode(const QByteArray &bytes, AdbCameraJpeg *out, QString *errorMessage, DecodeParts parts);
     // The same from the file at path, reading only what decode uses (the
     // chain, the temperatures, the JSON text and the shot time); it accepts
     // and refuses exactly the files decode does.
     static bool read(const QString &path, AdbCameraJpeg *out, QString *errorMessage = nullptr);
+    // The same from an open file read by ranges (on disk or in memory); a
+    // reader that is not open is refused as unreadable.
+    static bool read(FileRangeReader &file, AdbCameraJpeg *out, QString *errorMessage,
+                     DecodeParts parts = DecodeParts::Everything);
 
     // The groups of a "toolState" text; an incomplete last group and groups
     // of an unknown kind are dropped.

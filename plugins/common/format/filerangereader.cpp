@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -36,6 +38,14 @@ FileRangeReader::FileRangeReader(const QString &path, qint64 minSize, qint64 max
 #endif
 }
 
+FileRangeReader::FileRangeReader(const QByteArray &bytes, qint64 minSize, qint64 maxSize)
+{
+    if (bytes.size() < minSize || bytes.size() > maxSize)
+        return;
+    m_bytes = bytes.constData();
+    m_size = bytes.size();
+}
+
 FileRangeReader::~FileRangeReader()
 {
 #ifdef Q_OS_UNIX
@@ -46,8 +56,13 @@ FileRangeReader::~FileRangeReader()
 
 bool FileRangeReader::read(qint64 pos, qint64 n, void *dst)
 {
-    if (m_fd < 0 || pos < 0 || n < 0 || pos > m_size || n > m_size - pos)
+    if (m_size < 0 || pos < 0 || n < 0 || pos > m_size || n > m_size - pos)
         return false;
+    if (m_bytes) {
+        if (n > 0)
+            std::memcpy(dst, m_bytes + pos, size_t(n));
+        return true;
+    }
 #ifdef Q_OS_UNIX
     auto *out = static_cast<char *>(dst);
     while (n > 0) {

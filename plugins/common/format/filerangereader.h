@@ -22,11 +22,17 @@ class CAMERAFORMAT_EXPORT FileRangeReader
 {
 public:
     FileRangeReader(const QString &path, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
+    // The bytes of a file held in memory, read by the same ranges and under
+    // the same size limits, each read a copy out of them: a reader written
+    // against this class takes its bytes from memory as from a file. The
+    // bytes are not copied; they must outlive the reader unchanged.
+    FileRangeReader(const QByteArray &bytes, qint64 minSize, qint64 maxSize = FormatRules::MaxPictureFileSize);
+    FileRangeReader(QByteArray &&, qint64, qint64 = 0) = delete; // bytes that would not outlive it
     ~FileRangeReader();
     FileRangeReader(const FileRangeReader &) = delete;
     FileRangeReader &operator=(const FileRangeReader &) = delete;
 
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_size >= 0; }
     qint64 size() const { return m_size; }
 
     // Exactly n bytes at pos into dst. False when the range leaves the file
@@ -38,6 +44,7 @@ public:
 
 private:
     int m_fd = -1;
+    const char *m_bytes = nullptr; // the file in memory, or null for one on disk
     qint64 m_size = -1;
 };
 

@@ -142,7 +142,8 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     FiskelFile f;
     f.devType = type;
     f.irSize = ir;
-    f.temperatures = EndianArray::uninitialisedFloats(int(n));
+    if (parts != DecodeParts::Fields)
+        f.temperatures = EndianArray::uninitialisedFloats(int(n));
     float *temps = f.temperatures.data();
     const char *p = data + pixelStart;
     if (parts == DecodeParts::Everything) {
@@ -154,7 +155,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
             temps[i] = qFromBigEndian<float>(p);
             raw[i] = qFromBigEndian<qint32>(p + 4);
         }
-    } else {
+    } else if (parts == DecodeParts::Measurements) {
         f.frameExtremes = EndianArray::fromBigEndian32WithExtremes(p, int(n), 8, temps);
     }
     f.notes = t.notes.notes;

@@ -94,7 +94,7 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of
     // the frame, or its header names neither type 9 nor 10.
     static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage = nullptr);
-    // Measurements leaves raw and visibleJpeg empty.
+    // Measurements leaves raw and visibleJpeg empty; Fields the temperatures too.
     static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, FiskelFile *out, QString *errorMessage = nullptr);
     static QByteArray encode(const FiskelFile &file, const QByteArray &displayJpeg);

@@ -217,7 +217,8 @@ void decodeParts(Parts &p, LorvanFile *out, const QString &name, qint64 n, qint6
     f.alignLeftOffset = qFromLittleEndian<qint32>(end - 16);
     f.alignTopOffset = qFromLittleEndian<qint32>(end - 12);
     f.flags = qFromLittleEndian<quint32>(end - 8);
-    f.computeExtremes();
+    if (parts != DecodeParts::Fields)
+        f.computeExtremes();
     *out = f;
 }
 
@@ -246,8 +247,10 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     p.json = p.block - length;
     p.length = length;
     const char *frame = p.block + ParamBlockSize;
-    p.temperatures = EndianArray::uninitialisedFloats(int(n));
-    EndianArray::fromLittleEndian32(frame, int(n), 4, p.temperatures.data());
+    if (parts != DecodeParts::Fields) {
+        p.temperatures = EndianArray::uninitialisedFloats(int(n));
+        EndianArray::fromLittleEndian32(frame, int(n), 4, p.temperatures.data());
+    }
     p.gray = frame + 4 * n;
     p.visible = frame + 8 * n;
     p.end = end;

@@ -82,7 +82,8 @@ struct CAMERAFORMAT_EXPORT LorvanFile
 
     static bool decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage = nullptr);
     // Measurements leaves gray and visibleRgb empty (the extremes are kept:
-    // they are the file's measurements).
+    // they are the file's measurements); Fields the temperatures too, and
+    // the extremes stay unset.
     static bool decode(const QByteArray &bytes, LorvanFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, LorvanFile *out, QString *errorMessage = nullptr);
     // Measurements reads only the parts it decodes (the JSON text, the

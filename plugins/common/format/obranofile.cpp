@@ -135,10 +135,12 @@ bool decodeParts(const Parts &p, ObranoFile *out, QString *errorMessage, DecodeP
     const char *block = p.block + 4;
     for (int k = 0; k < ObranoFile::FrameParamCount; ++k)
         f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
-    f.temperatures = EndianArray::uninitialisedFloats(ObranoFile::PixelCount);
-    float *temps = f.temperatures.data();
-    const char *entry = block + 8 * ObranoFile::FrameParamCount;
-    f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, ObranoFile::PixelCount, 8, temps);
+    if (parts != DecodeParts::Fields) {
+        f.temperatures = EndianArray::uninitialisedFloats(ObranoFile::PixelCount);
+        float *temps = f.temperatures.data();
+        const char *entry = block + 8 * ObranoFile::FrameParamCount;
+        f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, ObranoFile::PixelCount, 8, temps);
+    }
     if (everything) {
         // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
         QByteArray stream(ColourEntries * 4, Qt::Uninitialized);

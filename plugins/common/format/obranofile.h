@@ -94,7 +94,7 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // Reads a whole Obrano file held in memory. False with a message when it
     // is shorter than 2,793,346 bytes or names another model; out untouched.
     static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage = nullptr);
-    // Measurements leaves raw, colors and visibleBmp empty.
+    // Measurements leaves raw, colors and visibleBmp empty; Fields the temperatures too.
     static bool decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, ObranoFile *out, QString *errorMessage = nullptr);
     // Measurements reads only the parts it decodes (the frame's entries,

@@ -64,7 +64,9 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
 
     const qint64 pixelStart = fileSize - layout.size() - qint64(n) * 8;
     QByteArray pixelHolder;
-    const char *pixels = fetch(pixelStart - 4, 4 + qint64(n) * 8, &pixelHolder);
+    // the fields alone need only the length field in front of the records
+    const qint64 recordBytes = parts == DecodeParts::Fields ? 0 : qint64(n) * 8;
+    const char *pixels = fetch(pixelStart - 4, 4 + recordBytes, &pixelHolder);
     if (!pixels)
         return fail(CameraFileError::cannotRead());
     const qint32 length = qFromBigEndian<qint32>(pixels);
@@ -107,6 +109,13 @@ bool parseBody(qint64 fileSize, Fetch fetch, int width, int height, const Traile
     // temperatures (the first word of each record) and the low 16 bits of
     // the raw values (the last two bytes of each record).
     out->visibleConsistent = consistent;
+    if (parts == DecodeParts::Fields) {
+        out->temperatures = QVector<float>();
+        out->raw = QVector<quint16>();
+        out->frameExtremes = EndianArray::Extremes();
+        out->visibleJpeg = QByteArray();
+        return true;
+    }
     float *temps = overwritable(out->temperatures, n);
     if (parts == DecodeParts::Everything) {
         EndianArray::fromBigEndian32(pixels, n, 8, temps);

@@ -60,7 +60,8 @@ public:
                          Body *out, QString *errorMessage, DecodeParts parts);
     // The same from a whole file held in memory; the pixel records are
     // read where they lie, without a copy. Measurements leaves raw and
-    // visibleJpeg empty (visibleConsistent still tells).
+    // visibleJpeg empty (visibleConsistent still tells); Fields leaves the
+    // temperatures empty too and reads no pixel record.
     static bool decodeBody(const QByteArray &file, int width, int height, const TrailerLayout &layout,
                            Body *out, QString *errorMessage = nullptr,
                            DecodeParts parts = DecodeParts::Everything);

@@ -114,7 +114,7 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
                                      errorMessage, parts))
         return false;
     AnalysisTrailer t;
-    if (!TrailerCodec::decode(bytes.right(T), TrailerLayout(), &t))
+    if (!TrailerCodec::decode(QByteArray::fromRawData(trailer, T), TrailerLayout(), &t))
         return fail(errorMessage, CameraFileError::damaged());
 
     RessikFile f;

@@ -92,7 +92,8 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // the user when it is shorter than its layout or names no Ressik model;
     // out is untouched then.
     static bool decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage = nullptr);
-    // Measurements also leaves the record's extremes unset.
+    // Measurements also leaves the record's extremes unset; Fields the
+    // temperatures empty too.
     static bool decode(const QByteArray &bytes, RessikFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, RessikFile *out, QString *errorMessage = nullptr);
 
