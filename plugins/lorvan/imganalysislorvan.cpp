@@ -583,7 +583,7 @@ void ImgAnalysisLorvan::recoverMClicked()
         return;
     leaveDrawing();
     loading = true;
-    renderTimer->stop();
+    holdRender(true);
     {
         WaitingBox box(waitingParent());
         box.raise();
@@ -635,7 +635,7 @@ void ImgAnalysisLorvan::recoverMClicked()
         box.close();
     }
     emit mainRequestRender();
-    renderTimer->start();
+    holdRender(false);
     loading = false;
     setUnsavedChanges(false);
 }
