@@ -3,6 +3,7 @@
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/singleinstanceguard.h"
+#include "shell/startupprobe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
         window.move(area.topLeft()
                     + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }
+    StartupProbe::watch(&window);
     window.show();
     return app.exec();
 }

@@ -1,10 +1,16 @@
 // One render of a 192 x 256 Fiskel frame as the window asks for it (the
 // palette bar fetched, the gray frame coloured into a new picture) against
-// OpenCV's applyColorMap on the same 8-bit frame, in the same run. Both
-// produce a new three-channel picture per iteration. Figures are medians.
+// OpenCV's applyColorMap with the same palette as a 256-entry table on the
+// same 8-bit frame. The two sides alternate round by round in one process
+// (pairedrounds.h); both produce a new three-channel picture per call. Read
+// ratio, measured_us and baseline_us: medians over the rounds, then over the
+// repetitions.
 
 #include "fiskelfile.h"
 #include "imageanalysisthreadfiskel.h"
+
+#include "colourmapbaseline.h"
+#include "pairedrounds.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
@@ -45,31 +51,27 @@ void BM_FiskelRenderOnRequest(benchmark::State &state)
         state.SkipWithError("frame refused");
         return;
     }
-    for (auto _ : state) {
-        QImage picture = worker.renderImage();
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * W * H);
-}
-
-void BM_OpenCvApplyColorMap(benchmark::State &state)
-{
-    const QVector<qint32> raw = grayFrame();
     cv::Mat gray(H, W, CV_8UC1);
     for (int i = 0; i < W * H; ++i)
-        gray.data[i] = uchar(raw[i] & 0xff);
-    for (auto _ : state) {
-        cv::Mat out;
-        cv::applyColorMap(gray, out, cv::COLORMAP_JET);
-        benchmark::DoNotOptimize(out.data);
-    }
+        gray.data[i] = uchar(file.raw[i] & 0xff);
+    const cv::Mat table = ColourMapBaseline::paletteTable(2);
+    PairedRounds::run(
+        state, 50,
+        [&] {
+            QImage picture = worker.renderImage();
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        [&] {
+            cv::Mat out;
+            cv::applyColorMap(gray, out, table);
+            benchmark::DoNotOptimize(out.data);
+        });
     state.SetItemsProcessed(state.iterations() * W * H);
 }
 
 } // namespace
 
-BENCHMARK(BM_FiskelRenderOnRequest)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenCvApplyColorMap)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FiskelRenderOnRequest)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

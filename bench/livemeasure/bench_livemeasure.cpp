@@ -179,8 +179,9 @@ void BM_LivePathPerFrame(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MemcpyPacket)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LivePathPerFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_MemcpyPacket)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LivePathPerFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

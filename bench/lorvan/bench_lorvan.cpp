@@ -5,9 +5,13 @@
 // 4 between the markers, 5 manual) into a new RGB888 picture. The baseline
 // does the plain work on the same gray image in the same run: OpenCV's
 // normalize to 0..255 followed by applyColorMap with the same palette as a
-// user table, also into a new picture each time. Figures are medians.
+// user table, also into a new picture each time. The two sides alternate
+// round by round in one process (pairedrounds.h). Read ratio, measured_us
+// and baseline_us: medians over the rounds, then over the repetitions.
 
 #include "colormapgrayimage.h"
+#include "colourmapbaseline.h"
+#include "pairedrounds.h"
 
 #include <rawproc.h>
 
@@ -55,38 +59,26 @@ void BM_LorvanRender(benchmark::State &state)
     const QByteArray gray = grayImage();
     const IsothermParams p = params(int(state.range(0)));
     const uchar *bytes = reinterpret_cast<const uchar *>(gray.constData());
-    for (auto _ : state) {
-        QImage picture = colorMapGrayImage(bytes, W, H, 2, p);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * W * H);
-}
-
-void BM_OpenCvNormalizeApplyColorMap(benchmark::State &state)
-{
-    const QByteArray gray = grayImage();
     const cv::Mat source(H, W, CV_8UC1, const_cast<char *>(gray.constData()));
-    cv::Mat lut(256, 1, CV_8UC3);
-    const uint16_t *iron = getColormap_Iron();
-    for (int i = 0; i < 256; ++i) {
-        const quint16 c = iron[i];
-        // applyColorMap works in BGR order
-        lut.at<cv::Vec3b>(i) = cv::Vec3b(uchar((c << 3) & 0xFF), uchar((c >> 3) & 0xFC), uchar((c >> 8) & 0xF8));
-    }
-    for (auto _ : state) {
-        cv::Mat normalized;
-        cv::normalize(source, normalized, 0, 255, cv::NORM_MINMAX, CV_8U);
-        cv::Mat out;
-        cv::applyColorMap(normalized, out, lut);
-        benchmark::DoNotOptimize(out.data);
-    }
+    const cv::Mat table = ColourMapBaseline::paletteTable(2);
+    PairedRounds::run(
+        state, 50,
+        [&] {
+            QImage picture = colorMapGrayImage(bytes, W, H, 2, p);
+            benchmark::DoNotOptimize(picture.constBits());
+        },
+        [&] {
+            cv::Mat normalized, out;
+            ColourMapBaseline::render(source, table, normalized, out);
+            benchmark::DoNotOptimize(out.data);
+        });
     state.SetItemsProcessed(state.iterations() * W * H);
 }
 
 } // namespace
 
-BENCHMARK(BM_LorvanRender)->ArgName("mode")->DenseRange(0, 5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenCvNormalizeApplyColorMap)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LorvanRender)->ArgName("mode")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

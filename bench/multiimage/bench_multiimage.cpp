@@ -2,8 +2,13 @@
 // (Ressik, Tavelo, Obrano, Fiskel, Lorvan, the adb camera) into the store:
 // read and decode each file, map its tools to values, sort, rebuild the 35
 // series and their statistics; against the least any loader does with the
-// same files: read their bytes into memory. Files come from the byte-by-byte
-// builders, every tool slot filled.
+// same files: read into memory the very byte ranges the loader reads (taken
+// from one untimed load, by watching this process's read and pread calls on
+// the files), one call per range as the loader makes them. Reading every
+// byte of the files is reported too, for reference. The two sides of the
+// comparison alternate round by round (pairedrounds.h): read ratio,
+// measured_us and baseline_us. Files come from the byte-by-byte builders,
+// every tool slot filled.
 
 #include "adbcamerajpegbuilder.h"
 #include "camerafilebuilder.h"
@@ -12,13 +17,91 @@
 #include "multiimage/mimgfilereader.h"
 #include "multiimage/mimgmanager.h"
 #include "obranofilebuilder.h"
+#include "pairedrounds.h"
 #include "ressikfilebuilder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <climits>
+#include <vector>
+
+// While recording, every read and pread of this process on a file under the
+// fixture's folder is noted as (path, position, bytes). The definitions here
+// take the place of the C library's for the whole process (the libraries
+// that call them resolve to the program's own first); they hand every call
+// on to the next definition unchanged.
+namespace {
+
+struct ReadRange
+{
+    QString path;
+    qint64 pos = 0;
+    qint64 bytes = 0;
+};
+
+std::atomic<bool> g_recording{false};
+std::vector<ReadRange> g_ranges;
+QByteArray g_folder;
+
+void note(int fd, qint64 pos, ssize_t got)
+{
+    if (!g_recording.load() || got <= 0)
+        return;
+    char link[64];
+    char target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return;
+    target[n] = 0;
+    if (!QByteArray(target).startsWith(g_folder))
+        return;
+    g_recording = false; // no recording of our own allocations' reads
+    g_ranges.push_back({QString::fromLocal8Bit(target), pos, qint64(got)});
+    g_recording = true;
+}
+
+} // namespace
+
+extern "C" ssize_t read(int fd, void *buf, size_t count)
+{
+    using Fn = ssize_t (*)(int, void *, size_t);
+    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "read"));
+    const off_t pos = g_recording.load() ? lseek(fd, 0, SEEK_CUR) : 0;
+    const ssize_t got = next(fd, buf, count);
+    if (pos >= 0)
+        note(fd, pos, got);
+    return got;
+}
+
+extern "C" ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+{
+    using Fn = ssize_t (*)(int, void *, size_t, off_t);
+    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "pread"));
+    const ssize_t got = next(fd, buf, count, offset);
+    note(fd, offset, got);
+    return got;
+}
+
+extern "C" ssize_t pread64(int fd, void *buf, size_t count, off_t offset)
+{
+    using Fn = ssize_t (*)(int, void *, size_t, off_t);
+    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "pread64"));
+    const ssize_t got = next(fd, buf, count, offset);
+    note(fd, offset, got);
+    return got;
+}
 
 namespace {
 
@@ -95,39 +178,86 @@ void makeFiles()
     }
 }
 
+void readEveryByte()
+{
+    qint64 total = 0;
+    for (const QString &path : qAsConst(g_paths)) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        total += bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    benchmark::DoNotOptimize(total);
+}
+
+// The loader's ranges, file by file in its order: open, one pread per range
+// into memory, close.
+void readLoadersRanges()
+{
+    static QByteArray buffer;
+    int fd = -1;
+    QString open;
+    for (const ReadRange &r : g_ranges) {
+        if (r.path != open) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = ::open(QFile::encodeName(r.path).constData(), O_RDONLY | O_CLOEXEC);
+            open = r.path;
+        }
+        if (buffer.size() < r.bytes)
+            buffer.resize(int(r.bytes));
+        benchmark::DoNotOptimize(::pread(fd, buffer.data(), size_t(r.bytes), off_t(r.pos)));
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void recordLoadersRanges()
+{
+    MImgManager store;
+    g_folder = QFile::encodeName(g_dir->path());
+    g_ranges.clear();
+    g_recording = true;
+    loadImgInfos(g_paths, g_types, store);
+    g_recording = false;
+}
+
 void BM_ReadBytesOnly(benchmark::State &state)
 {
-    for (auto _ : state) {
-        qint64 total = 0;
-        for (const QString &path : qAsConst(g_paths)) {
-            QFile f(path);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray bytes = f.readAll();
-            total += bytes.size();
-            benchmark::DoNotOptimize(bytes.constData());
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        readEveryByte();
     state.counters["files"] = g_paths.size();
 }
 
 void BM_LoadIntoStore(benchmark::State &state)
 {
     MImgManager store;
-    for (auto _ : state) {
-        store.resetAll();
-        const int added = loadImgInfos(g_paths, g_types, store);
-        if (added != g_paths.size())
-            state.SkipWithError("a file was not read");
-        benchmark::DoNotOptimize(store.chartKeyInfos().constData());
-    }
+    qint64 rangeBytes = 0, fileBytes = 0;
+    for (const ReadRange &r : g_ranges)
+        rangeBytes += r.bytes;
+    for (const QString &path : qAsConst(g_paths))
+        fileBytes += QFileInfo(path).size();
+    bool failed = false;
+    PairedRounds::run(
+        state, 3,
+        [&] {
+            store.resetAll();
+            failed = loadImgInfos(g_paths, g_types, store) != g_paths.size() || failed;
+            benchmark::DoNotOptimize(store.chartKeyInfos().constData());
+        },
+        readLoadersRanges);
+    if (failed)
+        state.SkipWithError("a file was not read");
     state.counters["files"] = g_paths.size();
+    state.counters["ranges"] = double(g_ranges.size());
+    state.counters["share_of_bytes_read"] = fileBytes > 0 ? double(rangeBytes) / double(fileBytes) : 0;
 }
 
 } // namespace
 
-BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LoadIntoStore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadIntoStore)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -135,6 +265,11 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     g_dir = &dir;
     makeFiles();
+    recordLoadersRanges();
+    if (g_ranges.empty()) {
+        std::fprintf(stderr, "the loader's reads were not seen\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,6 +1,8 @@
 // The Obrano worker's render of a 384 x 288 frame in each scale mode
-// against OpenCV's min-max normalize to 8 bits plus applyColorMap on the
-// same raw frame, in the same run (the least a false-colour picture costs).
+// against the least a false-colour picture costs (min-max normalise to 8
+// bits and a 256-entry palette table, colourmapbaseline.h) on the same raw
+// frame, the two sides alternating round by round in one process
+// (pairedrounds.h).
 //
 // - Change: what a render tick costs after the user changed something that
 //   does not touch the frame (the palette, alternating each iteration),
@@ -8,11 +10,15 @@
 // - NewFrame: the first render of a frame with nothing kept (statistics,
 //   detail enhancement and equalisation included): what opening a file
 //   costs.
-// Every figure is the median of the repetitions. The window renders every
-// 200 ms at most, so one render must stay far below that.
+// Read ratio, measured_us and baseline_us (medians over the rounds, then
+// over the repetitions); report the Change and NewFrame figures together.
+// The window renders every 200 ms at most, so one render must stay far below
+// that.
 
 #include "imageanalysisthreadobrano.h"
 #include "rawframerenderer.h"
+#include "colourmapbaseline.h"
+#include "pairedrounds.h"
 #include "samplescene.h"
 
 #include <benchmark/benchmark.h>
@@ -57,13 +63,25 @@ void BM_Obrano_Change(benchmark::State &state)
     worker.installFile(photo(), nullptr, nullptr);
     worker.changeSeekMaxMin(qint8(mode), 60.0f, 30.0f, true, true);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
+    const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(photo().raw.constData()));
+    const cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
     int palette = 2;
-    for (auto _ : state) {
-        palette = palette == 2 ? 4 : 2;
-        worker.updateColorIndex(palette);
-        const QImage image = worker.renderImage();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    int table = 0;
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            palette = palette == 2 ? 4 : 2;
+            worker.updateColorIndex(palette);
+            const QImage image = worker.renderImage();
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            // a new picture per call, as the worker hands out
+            table ^= 1;
+            cv::Mat levels, colour;
+            ColourMapBaseline::render(raw, tables[table], levels, colour);
+            benchmark::DoNotOptimize(colour.data);
+        });
     state.SetItemsProcessed(state.iterations() * W * H);
     state.SetLabel(modeName(mode));
 }
@@ -84,29 +102,26 @@ void BM_Obrano_NewFrame(benchmark::State &state)
     params.enUp = params.enDown = true;
     QImage image(W, H, QImage::Format_RGB888);
     RawFrameRenderer renderer;
-    for (auto _ : state) {
-        const FrameStats stats = RawFrameRenderer::scanFrameStatistics(f.temperatures.constData(), source, W, H);
-        renderer.frameChanged();
-        renderer.render384x288(source, stats, params, &image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    // both sides write into buffers they keep
+    const cv::Mat frame(H, W, CV_16UC1, const_cast<quint16 *>(source));
+    const cv::Mat table = ColourMapBaseline::paletteTable(2);
+    cv::Mat levels, colour;
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            const FrameStats stats = RawFrameRenderer::scanFrameStatistics(f.temperatures.constData(), source, W, H);
+            renderer.frameChanged();
+            renderer.render384x288(source, stats, params, &image);
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            ColourMapBaseline::render(frame, table, levels, colour);
+            benchmark::DoNotOptimize(colour.data);
+        });
     state.SetItemsProcessed(state.iterations() * W * H);
     state.SetLabel(modeName(mode));
 }
 
-void BM_OpenCv_NormalizeColorMap(benchmark::State &state)
-{
-    const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(photo().raw.constData()));
-    for (auto _ : state) {
-        cv::Mat levels, colour;
-        cv::normalize(raw, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
-        cv::applyColorMap(levels, colour, cv::COLORMAP_JET);
-        benchmark::DoNotOptimize(colour.data);
-    }
-    state.SetItemsProcessed(state.iterations() * W * H);
-}
-
-BENCHMARK(BM_OpenCv_NormalizeColorMap)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Obrano_Change)->ArgName("mode")->DenseRange(1, 5)
     ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Obrano_NewFrame)->ArgName("mode")->DenseRange(1, 5)

@@ -1,19 +1,14 @@
-// The raw-to-picture pipeline of the analysis worker against OpenCV's
-// min-max normalize to 8 bits plus applyColorMap on the same raw frame, in
-// the same run. The baseline is the least a false-colour picture costs.
-//
-// Two figures per mode and size:
-// - Change: what the worker does when the user changes something that does
-//   not touch the frame (here the palette, alternating each iteration): the
-//   frame statistics and the picture, with whatever the worker keeps from
-//   the last render of this frame.
-// - NewFrame: the first render of a frame, nothing kept from before (the
-//   worker's buffers exist, its frame caches are empty): what opening a file
-//   or a new live frame costs.
-// Every figure is the median of the repetitions.
+// The raw-to-picture pipeline of the analysis worker against the least a
+// false-colour picture costs (min-max normalise to 8 bits and a 256-entry
+// palette table, colourmapbaseline.h) on the same raw frame, the two sides
+// alternating round by round in one process (pairedrounds.h). Read ratio,
+// measured_us and baseline_us: medians over the rounds, then over the seven
+// repetitions.
 
 #include "imageanalysisthreadtavelo.h"
 #include "rawframerenderer.h"
+#include "colourmapbaseline.h"
+#include "pairedrounds.h"
 #include "samplescene.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +46,10 @@ void label(benchmark::State &state, const SampleScene &s, int mode)
                        .toStdString());
 }
 
+// What one render costs after the user changed something that does not
+// touch the frame (the palette, alternating each call): the frame statistics
+// and the picture, with whatever the worker keeps from the last render of
+// this frame. The baseline hands out a new picture each call too.
 void BM_Render_Change(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -61,16 +60,30 @@ void BM_Render_Change(benchmark::State &state)
     worker.setDevType(devType);
     worker.changeSeekMaxMin(qint8(mode), s.maxTemperature(), s.minTemperature(), false, false);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
+    const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
+    const cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
     int palette = 2;
-    for (auto _ : state) {
-        palette = palette == 2 ? 4 : 2;
-        worker.updateColorIndex(palette);
-        const QImage image = worker.renderImage();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    int table = 0;
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            palette = palette == 2 ? 4 : 2;
+            worker.updateColorIndex(palette);
+            const QImage image = worker.renderImage();
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            table ^= 1;
+            cv::Mat levels, colour;
+            ColourMapBaseline::render(raw, tables[table], levels, colour);
+            benchmark::DoNotOptimize(colour.data);
+        });
     label(state, s, mode);
 }
 
+// The first render of a frame, nothing kept from before (the worker's
+// buffers exist, its frame caches are empty): what opening a file or a new
+// live frame costs. Both sides write into buffers they keep.
 void BM_Render_NewFrame(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -83,23 +96,23 @@ void BM_Render_NewFrame(benchmark::State &state)
     params.seekMax = s.maxTemperature();
     params.seekMin = s.minTemperature();
     QImage image(w, h, QImage::Format_RGB888);
-#ifdef RAWFRAMERENDERER_HAS_CACHE
     RawFrameRenderer renderer;
-#endif
-    for (auto _ : state) {
-        const FrameStats stats = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(),
-                                                                       s.raw.constData(), w, h);
-#ifdef RAWFRAMERENDERER_HAS_CACHE
-        renderer.frameChanged();
-        renderer.render(s.raw.constData(), stats, params, &image);
-#else
-        if (w == 320)
-            RawFrameRenderer::colorizeFrame320x240(s.raw.constData(), stats, params, &image);
-        else
-            RawFrameRenderer::colorizeFrame256x192(s.raw.constData(), stats, params, &image);
-#endif
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    const cv::Mat raw(h, w, CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
+    const cv::Mat table = ColourMapBaseline::paletteTable(2);
+    cv::Mat levels, colour;
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            const FrameStats stats = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(),
+                                                                           s.raw.constData(), w, h);
+            renderer.frameChanged();
+            renderer.render(s.raw.constData(), stats, params, &image);
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            ColourMapBaseline::render(raw, table, levels, colour);
+            benchmark::DoNotOptimize(colour.data);
+        });
     label(state, s, mode);
 }
 
@@ -112,27 +125,11 @@ void BM_Render_NewFrame_Avx2(benchmark::State &state)
     RawFrameRenderer::setAvx512Allowed(true);
 }
 
-void BM_OpenCv_NormalizeColorMap(benchmark::State &state)
-{
-    const SampleScene &s = scene(int(state.range(0)));
-    const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
-    for (auto _ : state) {
-        cv::Mat levels, colour;
-        cv::normalize(raw, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
-        cv::applyColorMap(levels, colour, cv::COLORMAP_JET);
-        benchmark::DoNotOptimize(colour.data);
-    }
-    state.SetItemsProcessed(state.iterations() * s.irSize.width() * s.irSize.height());
-    state.SetLabel(QStringLiteral("%1x%2").arg(s.irSize.width()).arg(s.irSize.height()).toStdString());
-}
-
 void renderArgs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"type", "mode"})->Args({4, 0})->Args({4, 1})->Args({3, 0})->Args({3, 1});
 }
 
-BENCHMARK(BM_OpenCv_NormalizeColorMap)->ArgName("type")->Arg(4)->Arg(3)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render_Change)->Apply(renderArgs)
     ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render_NewFrame)->Apply(renderArgs)

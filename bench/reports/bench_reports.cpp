@@ -9,9 +9,12 @@
 // Baseline: one blank A4 page at 300 dpi written by the same PDF writer to
 // a file: the least a PDF costs (the writer's set-up, fonts, file).
 //
-// The ratio report / blank page is printed after the table.
+// The two sides alternate round by round in one process (pairedrounds.h);
+// read ratio, measured_us and baseline_us: medians over the rounds, then over
+// the repetitions.
 
 #include "exportpictures.h"
+#include "pairedrounds.h"
 #include "imageanalysisthreadtavelo.h"
 #include "reportwriter.h"
 #include "samplescene.h"
@@ -26,9 +29,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -83,47 +83,25 @@ void BM_PdfReport(benchmark::State &state)
 {
     const ReportData data = reportData();
     const ReportFamily &family = TaveloReportFamily::table();
-    const QString path = scratch().filePath(QStringLiteral("report.pdf"));
-    for (auto _ : state) {
-        if (!ReportWriter::writePdf(path, data, family)) {
-            state.SkipWithError("report not written");
-            break;
-        }
-    }
+    const QString reportPath = scratch().filePath(QStringLiteral("report.pdf"));
+    const QString blankPath = scratch().filePath(QStringLiteral("blank.pdf"));
+    bool failed = false;
+    PairedRounds::run(
+        state, 2,
+        [&] { failed = !ReportWriter::writePdf(reportPath, data, family) || failed; },
+        [&] {
+            QPdfWriter writer(blankPath);
+            writer.setResolution(ReportWriter::Resolution);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter;
+            failed = !painter.begin(&writer) || failed;
+            painter.end();
+        });
+    if (failed)
+        state.SkipWithError("a report or the blank page was not written");
 }
-BENCHMARK(BM_PdfReport)->Unit(benchmark::kMillisecond);
-
-void BM_BlankPage(benchmark::State &state)
-{
-    const QString path = scratch().filePath(QStringLiteral("blank.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setResolution(ReportWriter::Resolution);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            state.SkipWithError("page not written");
-            break;
-        }
-        painter.end();
-    }
-}
-BENCHMARK(BM_BlankPage)->Unit(benchmark::kMillisecond);
-
-// Prints the table as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_PdfReport)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -135,11 +113,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto report = reporter.times.find("BM_PdfReport");
-    const auto blank = reporter.times.find("BM_BlankPage");
-    if (report != reporter.times.end() && blank != reporter.times.end() && blank->second > 0)
-        std::printf("PDF report / blank page: %.1f\n", report->second / blank->second);
+    benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

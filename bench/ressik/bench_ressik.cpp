@@ -1,15 +1,19 @@
 // The Ressik worker's render of one tick, for device type 0 (320 x 240) and
-// type 1 (256 x 192) in each of the six scale modes, against OpenCV's
-// min-max normalize to 8 bits plus applyColorMap on the same raw frame, in
-// the same run.
+// type 1 (256 x 192) in each of the six scale modes, against the least a
+// false-colour picture costs (min-max normalise to 8 bits and a 256-entry
+// palette table, colourmapbaseline.h) on the same raw frame, the two sides
+// alternating round by round in one process (pairedrounds.h).
 //
 // - Tick: what a render tick costs after the user changed the palette (it
 //   alternates every iteration): statistics kept, picture rendered anew.
 // - NewFrame: the frames installed anew before every render (opening a
 //   file), so nothing is kept from the last render.
-// Every figure is the median of the repetitions.
+// Both sides hand out a new picture per call. Read ratio, measured_us and
+// baseline_us: medians over the rounds, then over the repetitions.
 
 #include "imageanalysisthread.h"
+#include "colourmapbaseline.h"
+#include "pairedrounds.h"
 #include "samplescene.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +54,27 @@ void label(benchmark::State &state, const SampleScene &s)
     state.SetLabel(QStringLiteral("%1x%2").arg(s.irSize.width()).arg(s.irSize.height()).toStdString());
 }
 
+// The baseline's side of a round: a new picture of the same frame in
+// palette index 2 or 4, alternating as the measured side's palette does.
+struct Baseline
+{
+    cv::Mat raw;
+    cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
+    int table = 0;
+
+    explicit Baseline(const SampleScene &s)
+        : raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()))
+    {
+    }
+    void operator()()
+    {
+        table ^= 1;
+        cv::Mat levels, colour;
+        ColourMapBaseline::render(raw, tables[table], levels, colour);
+        benchmark::DoNotOptimize(colour.data);
+    }
+};
+
 void BM_Ressik_Tick(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -58,12 +83,16 @@ void BM_Ressik_Tick(benchmark::State &state)
     setUp(worker, s, devType, int(state.range(1)));
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     int palette = 2;
-    for (auto _ : state) {
-        palette = palette == 2 ? 4 : 2;
-        worker.updateColorIndex(palette);
-        const QImage image = worker.renderImage();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    Baseline baseline(s);
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            palette = palette == 2 ? 4 : 2;
+            worker.updateColorIndex(palette);
+            const QImage image = worker.renderImage();
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        baseline);
     label(state, s);
 }
 
@@ -73,24 +102,15 @@ void BM_Ressik_NewFrame(benchmark::State &state)
     const SampleScene &s = scene(devType);
     ImageAnalysisThread worker;
     setUp(worker, s, devType, int(state.range(1)));
-    for (auto _ : state) {
-        worker.setFrames(s.irSize.width(), s.irSize.height(), s.temperatures, s.raw);
-        const QImage image = worker.renderImage();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    label(state, s);
-}
-
-void BM_OpenCv_NormalizeColorMap(benchmark::State &state)
-{
-    const SampleScene &s = scene(int(state.range(0)));
-    const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
-    for (auto _ : state) {
-        cv::Mat levels, colour;
-        cv::normalize(raw, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
-        cv::applyColorMap(levels, colour, cv::COLORMAP_JET);
-        benchmark::DoNotOptimize(colour.data);
-    }
+    Baseline baseline(s);
+    PairedRounds::run(
+        state, 20,
+        [&] {
+            worker.setFrames(s.irSize.width(), s.irSize.height(), s.temperatures, s.raw);
+            const QImage image = worker.renderImage();
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        baseline);
     label(state, s);
 }
 
@@ -102,12 +122,10 @@ void everyMode(benchmark::internal::Benchmark *b)
             b->Args({type, mode});
 }
 
-BENCHMARK(BM_OpenCv_NormalizeColorMap)->ArgName("type")->Arg(0)->Arg(1)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Ressik_Tick)->Apply(everyMode)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Ressik_NewFrame)->Apply(everyMode)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 

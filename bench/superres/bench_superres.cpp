@@ -3,6 +3,13 @@
 // (INTER_LANCZOS4, and INTER_CUBIC for reference). OpenCV runs on one thread
 // for all of them, so every figure is one core's.
 //
+// BM_FirstCall runs this program again seven times as a fresh process
+// ("--first-call"), each of which loads the model, then times its first
+// enlargement and the five after it with the thread's processor clock:
+// first_ms, steady_ms (median of the five) and their ratio, medians over the
+// seven processes. A first call pays for whatever the enlarger allocates and
+// faults in; later calls of the same size should find it ready.
+//
 // BM_Quality enlarges the whole test set (generated pictures from the test
 // seeds, never trained on: thermal scenes and textured pictures at
 // 960 x 1280, reduced 4x by area averaging) once and reports the mean PSNR
@@ -16,8 +23,15 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +90,64 @@ void BM_SuperRes_240x320(benchmark::State &state)
     }
 }
 
+double threadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The child's side of BM_FirstCall: prints "first steady" in seconds.
+int firstCallChild()
+{
+    if (!model().loaded)
+        return 2;
+    const IaImage in = describe(smallPicture());
+    IaImage out;
+    std::vector<double> times;
+    for (int i = 0; i < 6; ++i) {
+        const double start = threadSeconds();
+        ia_imageSuperRes(model().handle, &in, &out);
+        times.push_back(threadSeconds() - start);
+    }
+    const double first = times.front();
+    times.erase(times.begin());
+    std::printf("%.9f %.9f\n", first, median(times));
+    return 0;
+}
+
+void BM_FirstCall(benchmark::State &state)
+{
+    std::vector<double> firsts, steadies, ratios;
+    for (auto _ : state) {
+        for (int run = 0; run < 7; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-call")});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+                state.SkipWithError("the child run failed (model files built?)");
+                return;
+            }
+            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+            if (fields.size() != 2)
+                continue;
+            const double first = fields[0].toDouble(), steady = fields[1].toDouble();
+            firsts.push_back(first);
+            steadies.push_back(steady);
+            if (steady > 0)
+                ratios.push_back(first / steady);
+        }
+    }
+    state.counters["first_ms"] = median(firsts) * 1e3;
+    state.counters["steady_ms"] = median(steadies) * 1e3;
+    state.counters["ratio"] = median(ratios);
+}
+
 void resizeBenchmark(benchmark::State &state, int interpolation)
 {
     const cv::Mat &small = smallPicture();
@@ -122,14 +194,18 @@ void BM_Quality(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SuperRes_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SuperRes_240x320)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ResizeLanczos4_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ResizeCubic_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstCall)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Quality)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
     cv::setNumThreads(0); // one core for every method
+    if (argc == 2 && std::string(argv[1]) == "--first-call")
+        return firstCallChild();
+    QCoreApplication app(argc, argv); // for the program's own path
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -98,7 +98,7 @@ void BM_MemcpySameBytes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ParseImagePackets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParseImagePackets)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -331,7 +331,7 @@ bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out)
             || in->height > MaxSuperResHeight)
             return false;
         cv::Mat rgb = toRgb(*in);
-        const cv::Mat big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights);
+        const cv::Mat &big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights, &h.superRes.workspace);
         h.publish(IaHandle::SuperResOut, big, out);
         return true;
     });

@@ -589,7 +589,7 @@ void ImgAnalysisLorvan::recoverMClicked()
         return;
     leaveDrawing();
     loading = true;
-    renderTimer->stop();
+    holdRender(true);
     {
         WaitingBox box(waitingParent());
         box.raise();
@@ -641,7 +641,7 @@ void ImgAnalysisLorvan::recoverMClicked()
         box.close();
     }
     emit mainRequestRender();
-    renderTimer->start();
+    holdRender(false);
     loading = false;
     setUnsavedChanges(false);
 }

@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -151,6 +152,7 @@ private slots:
     void damagedFileReportedAndUntouched_data();
     void damagedFileReportedAndUntouched();
     void renderTimerSwitchedByName();
+    void renderTimerSleepsWhileNothingChanges();
     void videoRoad();
     void videoAreaGeometry_data();
     void videoAreaGeometry();
@@ -437,6 +439,36 @@ void TstImgAnalysisTavelo::damagedFileReportedAndUntouched()
     QCOMPARE(window->thermalView()->getBgImg().isNull(), true);
     window.reset();
     QCOMPARE(sha(path), before);
+}
+
+// An armed window's timer runs only while something may be rendered: it
+// stops a few ticks after the last change and starts again with the next.
+void TstImgAnalysisTavelo::renderTimerSleepsWhileNothingChanges()
+{
+    auto window = loadPhoto(4, QStringLiteral("s1.jpg"));
+    QVERIFY(window);
+    window->resize(1062, 767);
+    window->show();
+    QTimer *timer = nullptr;
+    for (QTimer *t : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (t->interval() == 200)
+            timer = t;
+    QVERIFY(timer);
+    QSignalSpy shown(window.get(), &ImgAnalySisTavelo::sendDisplayImg);
+    QTRY_VERIFY(shown.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+    QCOMPARE(window->isRenderTimerActive(), true);
+
+    // left alone, it stays asleep
+    const int pictures = shown.count();
+    QTest::qWait(700);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(shown.count(), pictures);
+
+    // a new palette wakes it and is rendered
+    emit window->mainUpdateColorIndex(1);
+    QTRY_VERIFY(shown.count() > pictures);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
 }
 
 void TstImgAnalysisTavelo::renderTimerSwitchedByName()

@@ -105,6 +105,10 @@ public slots:
     void allTemperatureCalculate(const QVector<SendTempToolInfo> &toolInfos);
 
 signals:
+    // Something changed that the next tick renders; emitted once per change
+    // from nothing pending to pending, so a window can run its timer only
+    // while there is work.
+    void renderWanted();
     void updateIrImage(QImage irImg);
     void updateColorMaxMin(float maxTemp, float minTemp, qint8 unit);
     void updateTempData(float *temperatureData);
@@ -129,7 +133,11 @@ protected:
     void setColorIndexDirect(int colorIndex) { m_params.colorIndex = static_cast<quint8>(colorIndex); }
 
 private:
-    void markChanged() { m_renderPending = true; }
+    void markChanged()
+    {
+        if (!m_renderPending.exchange(true))
+            emit renderWanted();
+    }
     // The current frame becomes fresh; the old one is kept only for
     // raw-pointer receivers. Called with m_mutex held.
     void replaceFrame(std::shared_ptr<float[]> fresh);

@@ -1,8 +1,10 @@
 #include "analysiswindowbase.h"
 
+#include "analysisworkerbase.h"
 #include "dialogprovider.h"
 #include "kitclock.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
@@ -16,6 +18,12 @@ AnalysisWindowBase::AnalysisWindowBase(const Policy &policy, QWidget *parent)
     , m_policy(policy)
 {
     connect(this, &AnalysisWindowBase::updateToThreadSleepTime, this, &AnalysisWindowBase::switchRenderTimer);
+    // Connected before any family's own handlers, so a tick is counted
+    // before the worker is asked.
+    connect(renderTimer, &QTimer::timeout, this, &AnalysisWindowBase::renderTicked);
+    // Input anywhere may change what the window composes.
+    if (m_policy.hasRenderTimer)
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 AnalysisWindowBase::~AnalysisWindowBase()
@@ -28,6 +36,8 @@ void AnalysisWindowBase::adoptWorker(QObject *worker)
     Q_ASSERT(!m_workerStarted);
     delete m_worker;
     m_worker = worker;
+    if (auto *base = qobject_cast<AnalysisWorkerBase *>(worker))
+        connect(base, &AnalysisWorkerBase::renderWanted, this, &AnalysisWindowBase::kickRender);
 }
 
 void AnalysisWindowBase::startWorker()
@@ -40,7 +50,8 @@ void AnalysisWindowBase::startWorker()
     workerThread.start(QThread::InheritPriority);
     if (m_policy.hasRenderTimer) {
         renderTimer->setInterval(m_policy.renderIntervalMs);
-        renderTimer->start();
+        m_renderArmed = true;
+        kickRender();
     }
 }
 
@@ -48,6 +59,7 @@ void AnalysisWindowBase::stopWorker(QObject *view)
 {
     if (view)
         view->blockSignals(true);
+    m_renderArmed = false;
     renderTimer->stop();
     if (workerThread.isRunning()) {
         workerThread.quit();
@@ -61,7 +73,67 @@ void AnalysisWindowBase::stopWorker(QObject *view)
 
 bool AnalysisWindowBase::isRenderTimerActive() const
 {
-    return renderTimer->isActive();
+    return m_renderArmed;
+}
+
+void AnalysisWindowBase::kickRender()
+{
+    m_idleTicks = 0;
+    if (m_renderArmed && !m_renderHeld && !renderTimer->isActive())
+        renderTimer->start();
+}
+
+void AnalysisWindowBase::holdRender(bool hold)
+{
+    m_renderHeld = hold;
+    if (hold)
+        renderTimer->stop();
+    else
+        kickRender();
+}
+
+void AnalysisWindowBase::renderTicked()
+{
+    // The worker renders on this tick if anything changed; a change made
+    // meanwhile kicks again, so counting ticks since the last kick is enough.
+    if (++m_idleTicks >= IdleTicksBeforeStop)
+        renderTimer->stop();
+}
+
+bool AnalysisWindowBase::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+        kickRender();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool AnalysisWindowBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_renderArmed) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            kickRender();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AnalysisWindowBase::updateResize()
@@ -123,9 +195,12 @@ void AnalysisWindowBase::switchRenderTimer(const QString &objName)
         return;
     if (isMyName(objName)) {
         // a window that never started its worker has nothing to render
-        if (m_workerStarted)
-            renderTimer->start();
+        if (m_workerStarted) {
+            m_renderArmed = true;
+            kickRender();
+        }
     } else {
+        m_renderArmed = false;
         renderTimer->stop();
     }
 }

@@ -23,8 +23,15 @@ class QTimer;
 //
 // The page names each window (e.g. "Tavelo1712345678901") and from then on
 // addresses it by that name: a slot given another window's name does
-// nothing, and the broadcast updateToThreadSleepTime starts the timer of the
-// window it names and stops every other one.
+// nothing, and the broadcast updateToThreadSleepTime arms the render timer
+// of the window it names and disarms every other one.
+//
+// An armed window's timer runs only while there may be something to render:
+// it is started by the worker's renderWanted (a frame or a setting changed),
+// by the user's input anywhere in the program (a change on the window's side
+// of the composition follows input), by a resize or show of the window and
+// by kickRender; after IdleTicksBeforeStop ticks with none of these it stops
+// until the next one. An untouched program so does not wake up for it.
 //
 // Worker: the family's worker object is handed over with adoptWorker at
 // construction; the window owns it until startWorker moves it to
@@ -60,7 +67,12 @@ public:
     // is visible in the page's stack.
     void updateResize();
 
+    // Whether this window renders on its timer (it is the one on show and
+    // its worker runs); the timer itself runs only while work may be
+    // pending, see the class comment.
     bool isRenderTimerActive() const;
+    // Ticks in a row with nothing new after which the timer stops.
+    static constexpr int IdleTicksBeforeStop = 3;
     bool isWorkerStarted() const { return m_workerStarted; }
     bool isWorkerRunning() const { return workerThread.isRunning(); }
     // The worker object, for diagnostics (null once it is released); it may
@@ -85,6 +97,8 @@ public:
     bool confirmClose(QWidget *parent, const QString &fileName);
 
 public slots:
+    // Something may need rendering: runs the timer of an armed window.
+    void kickRender();
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -130,6 +144,11 @@ protected:
     // up to maxWidth, so that no caption, value or button of it is cut in a
     // longer language; its own minimum stays the least width.
     void keepSidePanelFitting(QWidget *panel, QScrollArea *scroll, int maxWidth = 360);
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // While held (a paced restore), the timer stays stopped whatever asks
+    // for a render; releasing it kicks once.
+    void holdRender(bool hold);
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
 
@@ -146,9 +165,13 @@ private:
     int m_sideLeastWidth = 0;
     int m_sideMostWidth = 0;
     int m_sideMaxWidth = 0;
+    void renderTicked();
 
     Policy m_policy;
     QObject *m_worker = nullptr;   // owned until the thread runs
     bool m_workerStarted = false;
     bool m_unsaved = false;
+    bool m_renderArmed = false;   // this window renders on its timer
+    bool m_renderHeld = false;
+    int m_idleTicks = 0;
 };

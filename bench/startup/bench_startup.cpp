@@ -1,0 +1,127 @@
+// Start to first painted window: the suite's program against a minimal Qt
+// Widgets window (minimalwindow.cpp), each run as a whole new process, the
+// two alternating run by run. Each run gets an empty home folder, so the
+// program starts as on a first use. Per side, medians over the runs:
+//   wall_ms   from starting the process to its probe's line (the first
+//             paint of the main window is done)
+//   cpu_ms    the process's processor time at that moment (all threads)
+//   rss_mb    its resident memory at that moment
+// and ratio_wall, ratio_cpu: medians over the rounds of program / minimal.
+// Runs on whatever QT_QPA_PLATFORM says (offscreen when unset).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 7;
+
+struct Sample
+{
+    double wallMs = 0, cpuMs = 0, rssMb = 0;
+    bool ok = false;
+};
+
+Sample runOnce(const QString &program)
+{
+    Sample sample;
+    QTemporaryDir home;
+    if (!home.isValid())
+        return sample;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    env.insert(QStringLiteral("KIVDUDAVEZ_STARTUP_PROBE"), QStringLiteral("1"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!process.waitForReadyRead(60000))
+            break;
+        line += process.readAllStandardOutput();
+    }
+    sample.wallMs = double(clock.nsecsElapsed()) * 1e-6;
+    process.waitForFinished(30000);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const QList<QByteArray> fields = line.trimmed().split(' ');
+    if (fields.size() == 3 && fields[0] == "painted") {
+        sample.cpuMs = fields[1].toDouble() * 1e3;
+        sample.rssMb = fields[2].toDouble() / 1024.0;
+        sample.ok = true;
+    }
+    return sample;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_StartToFirstPaint(benchmark::State &state)
+{
+    const QString program = QStringLiteral(THERMVIEW_APP_DIR "/thermview");
+    const QString minimal = QCoreApplication::applicationDirPath() + QStringLiteral("/minimalwindow");
+    std::vector<double> wall[2], cpu[2], rss[2], ratioWall, ratioCpu;
+    for (auto _ : state) {
+        for (int run = 0; run < Runs; ++run) {
+            Sample s[2];
+            // alternate which side starts a round
+            for (int k = 0; k < 2; ++k) {
+                const int side = (run + k) % 2;
+                s[side] = runOnce(side == 0 ? program : minimal);
+            }
+            if (!s[0].ok || !s[1].ok) {
+                state.SkipWithError("a run did not report its first paint");
+                return;
+            }
+            for (int side = 0; side < 2; ++side) {
+                wall[side].push_back(s[side].wallMs);
+                cpu[side].push_back(s[side].cpuMs);
+                rss[side].push_back(s[side].rssMb);
+            }
+            ratioWall.push_back(s[0].wallMs / s[1].wallMs);
+            ratioCpu.push_back(s[0].cpuMs / s[1].cpuMs);
+        }
+    }
+    state.counters["program_wall_ms"] = median(wall[0]);
+    state.counters["minimal_wall_ms"] = median(wall[1]);
+    state.counters["ratio_wall"] = median(ratioWall);
+    state.counters["program_cpu_ms"] = median(cpu[0]);
+    state.counters["minimal_cpu_ms"] = median(cpu[1]);
+    state.counters["ratio_cpu"] = median(ratioCpu);
+    state.counters["program_rss_mb"] = median(rss[0]);
+    state.counters["minimal_rss_mb"] = median(rss[1]);
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

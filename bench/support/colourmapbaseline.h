@@ -1,0 +1,38 @@
+#pragma once
+
+// The least a false-colour picture costs, written plainly with OpenCV:
+// min-max normalise the frame to 8 bits, then look every level up in the
+// palette passed as a 256-entry table. (OpenCV's built-in maps build their
+// table anew on every call, a fixed cost no renderer pays, so they are not
+// used here.)
+
+#include <rawproc.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace ColourMapBaseline {
+
+// The palette of the given index (the renderer's numbering) as the BGR
+// table applyColorMap takes.
+inline cv::Mat paletteTable(int pcIndex)
+{
+    cv::Mat table(256, 1, CV_8UC3);
+    const uint16_t *palette = getColormapByPcIndex(pcIndex);
+    for (int i = 0; i < 256; ++i) {
+        const uint16_t c = palette[i]; // RGB565
+        table.at<cv::Vec3b>(i) = cv::Vec3b(uchar((c << 3) & 0xF8), uchar((c >> 3) & 0xFC), uchar((c >> 8) & 0xF8));
+    }
+    return table;
+}
+
+// levels and colour are the caller's: pass the same ones every call to
+// reuse their buffers, or new ones to pay for a new picture as the worker
+// does when it hands one out.
+inline void render(const cv::Mat &frame, const cv::Mat &table, cv::Mat &levels, cv::Mat &colour)
+{
+    cv::normalize(frame, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
+    cv::applyColorMap(levels, colour, table);
+}
+
+} // namespace ColourMapBaseline

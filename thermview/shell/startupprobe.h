@@ -1,0 +1,62 @@
+#pragma once
+
+// A measuring aid for start-up benchmarks. When the environment names
+// KIVDUDAVEZ_STARTUP_PROBE, the first paint of the watched window prints one
+// line on standard output, "painted <process CPU seconds> <resident kB>",
+// and the program then quits. Without the variable nothing is installed.
+// Header-only, so the benchmark's minimal window uses the very same probe.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+class StartupProbe : public QObject
+{
+public:
+    static void watch(QWidget *window)
+    {
+        if (qEnvironmentVariableIsEmpty("KIVDUDAVEZ_STARTUP_PROBE"))
+            return;
+        window->installEventFilter(new StartupProbe(window));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_fired) {
+            m_fired = true;
+            // Report once this paint is done, then leave.
+            QTimer::singleShot(0, this, [] {
+                timespec ts{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+                std::printf("painted %.6f %lld\n", double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, residentKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    explicit StartupProbe(QObject *parent)
+        : QObject(parent)
+    {
+    }
+
+    static long long residentKb()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
+
+    bool m_fired = false;
+};
