@@ -28,10 +28,9 @@ function(tv_add_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
-  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    THERMVIEW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    THERMVIEW_APP_DIR="${THERMVIEW_APP_DIR}")
+  tv_link_test_common(${name})
+  tv_use_test_precompiled_headers(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set(timeout 120)
   if(ARG_TIMEOUT)
@@ -40,6 +39,20 @@ function(tv_add_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+endfunction()
+
+# tv_link_test_common(<target>)
+# What every test is compiled and linked with. Every test sees the same Qt
+# modules (so Qt Test's headers read alike everywhere and one precompiled
+# header serves them all); the linker drops the ones a test does not use.
+# QTEST_MAIN picks its application class from these modules, so a test
+# without widgets says QTEST_GUILESS_MAIN.
+function(tv_link_test_common name)
+  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network)
+  target_link_options(${name} PRIVATE "LINKER:--as-needed")
+  target_compile_definitions(${name} PRIVATE
+    THERMVIEW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    THERMVIEW_APP_DIR="${THERMVIEW_APP_DIR}")
 endfunction()
 
 # tv_add_subdirectories(): adds every direct child folder that has a CMakeLists.txt,
@@ -51,6 +64,24 @@ function(tv_add_subdirectories)
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
       add_subdirectory(${child})
     endif()
+  endforeach()
+endfunction()
+
+# tv_add_folder_targets(<target> <directory>)
+# Makes <target> depend on every target built by `all` that is declared under
+# <directory> (recursively).
+function(tv_add_folder_targets target dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT excluded)
+      add_dependencies(${target} ${t})
+    endif()
+  endforeach()
+  get_property(children DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    tv_add_folder_targets(${target} "${child}")
   endforeach()
 endfunction()
 

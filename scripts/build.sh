@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Configures and builds the whole tree into ./build (programs, libraries,
-# tests and benchmarks). Used by run.sh and test.sh.
+# Configures and builds into ./build. With no argument it builds everything
+# (programs, libraries, tests and benchmarks); with target names, only those
+# (run.sh builds `app`: the program and its application folder). Used by
+# run.sh and test.sh; both configure alike, so neither rebuilds the other's work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Optimised as RelWithDebInfo, without its debug information: that costs
+  # a third of the compile time and most of the link time. A developer's own
+  # build folder (-DCMAKE_BUILD_TYPE=RelWithDebInfo) keeps it.
+  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 else
   cmake -S . -B build >/dev/null
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --build build --parallel "$jobs"
+targets=()
+if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+cmake --build build --parallel "$jobs" "${targets[@]}"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh app
 
 # A first start has camera files to open: sample photos, written once into
 # build/samples (through a temporary folder, so a failed run leaves none).

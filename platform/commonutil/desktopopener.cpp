@@ -8,7 +8,7 @@
 #include <QUrl>
 
 namespace {
-DesktopOpener *g_installed = nullptr;
+DesktopOpener *g_installedOpener = nullptr;
 }
 
 DesktopOpener::~DesktopOpener() = default;
@@ -55,10 +55,10 @@ bool DesktopOpener::showItemsInFileManager(const QStringList &fileUris)
 DesktopOpener *DesktopOpener::instance()
 {
     static DesktopOpener real;
-    return g_installed ? g_installed : &real;
+    return g_installedOpener ? g_installedOpener : &real;
 }
 
 void DesktopOpener::setInstance(DesktopOpener *opener)
 {
-    g_installed = opener;
+    g_installedOpener = opener;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kPaletteCount = 7;
+constexpr int kBarCount = 7;
 constexpr int kIronIndex = 2;
 
 QImage buildBar(const uint16_t *table)
@@ -32,8 +32,8 @@ KivcolormapProvider &KivcolormapProvider::getInstance()
 
 KivcolormapProvider::KivcolormapProvider()
 {
-    m_bars.reserve(kPaletteCount);
-    for (int index = 0; index < kPaletteCount; ++index)
+    m_bars.reserve(kBarCount);
+    for (int index = 0; index < kBarCount; ++index)
         m_bars.append(buildBar(getColormapByPcIndex(index)));
 }
 

@@ -24,7 +24,7 @@ const char HostButtonStyle[] = "QToolButton{\n\tborder: none;\n}\nQToolButton::p
                                "QToolButton::menu-indicator {\n    image: none;\n}";
 const char WhiteStyle[] = "background-color: rgb(255, 255, 255);";
 
-QString resource(const char *name)
+QString menuResource(const char *name)
 {
     return QStringLiteral(":/ressikres/") + QLatin1String(name);
 }
@@ -33,7 +33,7 @@ QToolButton *iconButton(QWidget *parent, QLayout *layout, const char *name, cons
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(resource(icon)));
+    button->setIcon(QIcon(menuResource(icon)));
     button->setIconSize(QSize(22, 22));
     layout->addWidget(button);
     return button;
@@ -84,9 +84,9 @@ void buildSelectionList(QWidget *popup, QWidget *panel, std::initializer_list<Li
             pictureAsIcon ? QString()
                           : QStringLiteral("background-image: url(%1);\nbackground-origin: content;\n"
                                            "background-position: left;\nbackground-repeat: no-repeat;\n")
-                                .arg(resource(entry.background));
+                                .arg(menuResource(entry.background));
         if (pictureAsIcon)
-            button->setIcon(QIcon(resource(entry.background)));
+            button->setIcon(QIcon(menuResource(entry.background)));
         button->setStyleSheet(QStringLiteral("QPushButton{\nfont-size: 12px;\ncolor:rgb(0,0,0);\npadding-left:20px;\n"
                                              "%1text-align: left;\n}\nQPushButton:hover{\n"
                                              "background-color:rgb(255, 107, 0);\nborder-radius:4px;\n}")

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 namespace {
-const QString kPingFang = QStringLiteral("PingFang SC");
-const QString kFallbackFamily = QStringLiteral("Source Code Pro");
+const QString kLabelPingFang = QStringLiteral("PingFang SC");
+const QString kLabelFallbackFamily = QStringLiteral("Source Code Pro");
 }
 
 DororLabel::DororLabel(QWidget *parent, Qt::WindowFlags f)
@@ -22,7 +22,7 @@ DororLabel::~DororLabel() = default;
 void DororLabel::paintEvent(QPaintEvent *event)
 {
     const QString content = text();
-    if (font().family() != kPingFang || !content.contains(m_split)) {
+    if (font().family() != kLabelPingFang || !content.contains(m_split)) {
         QLabel::paintEvent(event);
         return;
     }
@@ -30,7 +30,7 @@ void DororLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QFont f0 = painter.font();
     QFont f1 = f0;
-    f1.setFamily(kFallbackFamily);
+    f1.setFamily(kLabelFallbackFamily);
     const QFontMetrics fm0(f0);
     const QFontMetrics fm1(f1);
     const QStringList parts = content.split(m_split, Qt::KeepEmptyParts);

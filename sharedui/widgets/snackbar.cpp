@@ -8,8 +8,8 @@
 #include <QPainter>
 
 namespace {
-const QString kPingFang = QStringLiteral("PingFang SC");
-const QString kFallbackFamily = QStringLiteral("Source Code Pro");
+const QString kSnackPingFang = QStringLiteral("PingFang SC");
+const QString kSnackFallbackFamily = QStringLiteral("Source Code Pro");
 }
 
 SnackbarPrivate::SnackbarPrivate(Snackbar *q)
@@ -100,7 +100,7 @@ void Snackbar::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(r, 4, 4);
     painter.setPen(Qt::black);
 
-    if (this->font().family() != kPingFang || !d->text.contains(m_split)) {
+    if (this->font().family() != kSnackPingFang || !d->text.contains(m_split)) {
         painter.drawText(r, Qt::AlignCenter, d->text);
         return;
     }
@@ -108,7 +108,7 @@ void Snackbar::paintEvent(QPaintEvent *)
     // "PingFang SC" has no U+0161: every "š" is drawn in the fallback family,
     // the pieces between them in the painter's font.
     QFont fallback = font;
-    fallback.setFamily(kFallbackFamily);
+    fallback.setFamily(kSnackFallbackFamily);
     const QFontMetrics fm(font);
     const QFontMetrics fmFallback(fallback);
     const QStringList pieces = d->text.split(m_split, Qt::KeepEmptyParts);

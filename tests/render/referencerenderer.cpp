@@ -444,23 +444,16 @@ void equalize(const float *in, float *out, int n, double clipPercent)
     equalizeImpl(in, out, n, clipPercent);
 }
 
-void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
-                                            const RenderParams &params, QImage *image)
+PreparedFrame prepareFrame256x192(const quint16 *raw, const FrameStats &stats)
 {
     constexpr int n = Width256 * Height192;
-    if (!raw || !image || image->width() != Width256 || image->height() != Height192
-        || image->format() != QImage::Format_RGB888)
-        return;
-    const quint16 *palette = getColormapByPcIndex(params.colorIndex);
-    const quint16 *white = getColormap_WhiteHot();
-    if (!palette || !white) {
-        image->fill(Qt::black);
-        return;
-    }
+    PreparedFrame prepared;
+    if (!raw)
+        return prepared;
     const double span = frameSpan(stats);
-    std::vector<int> index; // mode 0 only
+    std::vector<int> &index = prepared.index; // mode 0 only
 
-    if (params.scaleMode == 0) {
+    {
         const double b = std::clamp(span < 7.0 ? (7.0 - span) / 7.0 : 0.0, 0.0, 1.0);
         std::vector<double> frame(raw, raw + n);
         const std::vector<double> copy = frame;
@@ -479,6 +472,28 @@ void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
             index[i] = clampIndex(e / 255.0 * (255.0 - 255.0 * b) + 127.5 * b);
         }
     }
+    return prepared;
+}
+
+void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
+                                            const RenderParams &params, QImage *image)
+{
+    colorizeFrame256x192(raw, stats, params, prepareFrame256x192(raw, stats), image);
+}
+
+void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                          const PreparedFrame &prepared, QImage *image)
+{
+    if (!raw || !image || image->width() != Width256 || image->height() != Height192
+        || image->format() != QImage::Format_RGB888)
+        return;
+    const quint16 *palette = getColormapByPcIndex(params.colorIndex);
+    const quint16 *white = getColormap_WhiteHot();
+    if (!palette || !white) {
+        image->fill(Qt::black);
+        return;
+    }
+    const std::vector<int> &index = prepared.index; // mode 0 only
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;
@@ -500,10 +515,37 @@ void colorizeFrame256x192(const quint16 *raw, const FrameStats &stats,
     }
 }
 
+PreparedFrame prepareFrame320x240(const quint16 *raw, const FrameStats &stats)
+{
+    constexpr int n = Width320 * Height240;
+    PreparedFrame prepared;
+    if (!raw)
+        return prepared;
+    const double span = frameSpan(stats);
+
+    std::vector<quint8> &detail = prepared.detail;
+    detail.resize(n);
+    detailLayer320x240(raw, stats.rawLow, stats.rawHigh, detail.data());
+
+    std::vector<float> &levels = prepared.levels; // mode 0 only
+    {
+        std::vector<float> frame(raw, raw + n);
+        levels.resize(n);
+        const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
+        equalize(frame.data(), levels.data(), n, clip);
+    }
+    return prepared;
+}
+
 void colorizeFrame320x240(const quint16 *raw, const FrameStats &stats,
                                             const RenderParams &params, QImage *image)
 {
-    constexpr int n = Width320 * Height240;
+    colorizeFrame320x240(raw, stats, params, prepareFrame320x240(raw, stats), image);
+}
+
+void colorizeFrame320x240(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
+                          const PreparedFrame &prepared, QImage *image)
+{
     if (!raw || !image || image->width() != Width320 || image->height() != Height240
         || image->format() != QImage::Format_RGB888)
         return;
@@ -517,17 +559,8 @@ void colorizeFrame320x240(const quint16 *raw, const FrameStats &stats,
     const double k = std::clamp(span < 10.0 ? (10.0 - span) / 10.0 : 0.0, 0.0, 1.0);
     const double p = 127.5 * k;
     const double q = 1.0 - k;
-
-    std::vector<quint8> detail(n);
-    detailLayer320x240(raw, stats.rawLow, stats.rawHigh, detail.data());
-
-    std::vector<float> levels; // mode 0 only
-    if (params.scaleMode == 0) {
-        std::vector<float> frame(raw, raw + n);
-        levels.resize(n);
-        const double clip = std::clamp(70.0 - 3.6 * span, 5.0, 30.0);
-        equalize(frame.data(), levels.data(), n, clip);
-    }
+    const std::vector<quint8> &detail = prepared.detail;
+    const std::vector<float> &levels = prepared.levels; // mode 0 only
 
     const Band band = makeBand(stats, params);
     const bool sameLimits = params.seekMax == params.seekMin;

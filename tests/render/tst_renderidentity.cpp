@@ -3,10 +3,14 @@
 #include "referencerenderer.h"
 #include "rawproc.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <vector>
 
@@ -119,16 +123,37 @@ QVector<RenderParams> paramSets(const Frame &f)
     return sets;
 }
 
-QImage referenceImage(const Frame &f, const RenderParams &p)
+// The reference's work that does not depend on the parameters (the frame's
+// statistics, detail layer and equalisation), done once per frame.
+struct ReferenceFrame
+{
+    FrameStats stats;
+    referencerender::PreparedFrame prepared;
+};
+
+ReferenceFrame prepareReference(const Frame &f)
+{
+    ReferenceFrame r;
+    r.stats = referencerender::scanFrameStatistics(f.temps.constData(), f.raw.constData(), f.w, f.h);
+    r.prepared = f.w == 256 ? referencerender::prepareFrame256x192(f.raw.constData(), r.stats)
+                            : referencerender::prepareFrame320x240(f.raw.constData(), r.stats);
+    return r;
+}
+
+QImage referenceImage(const Frame &f, const ReferenceFrame &r, const RenderParams &p)
 {
     QImage image(f.w, f.h, QImage::Format_RGB888);
     image.fill(QColor(1, 2, 3));
-    const FrameStats s = referencerender::scanFrameStatistics(f.temps.constData(), f.raw.constData(), f.w, f.h);
     if (f.w == 256)
-        referencerender::colorizeFrame256x192(f.raw.constData(), s, p, &image);
+        referencerender::colorizeFrame256x192(f.raw.constData(), r.stats, p, r.prepared, &image);
     else
-        referencerender::colorizeFrame320x240(f.raw.constData(), s, p, &image);
+        referencerender::colorizeFrame320x240(f.raw.constData(), r.stats, p, r.prepared, &image);
     return image;
+}
+
+QImage referenceImage(const Frame &f, const RenderParams &p)
+{
+    return referenceImage(f, prepareReference(f), p);
 }
 
 // The first differing pixel as text, or empty when the pictures are equal.
@@ -158,6 +183,7 @@ class TstRenderIdentity : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sameAsReference_data();
     void sameAsReference();
     void workerSameAsReferenceThroughChanges_data();
@@ -179,6 +205,18 @@ struct WithoutAvx512
     ~WithoutAvx512() { RawFrameRenderer::setAvx512Allowed(true); }
 };
 } // namespace
+
+void TstRenderIdentity::initTestCase()
+{
+#ifdef __GLIBC__
+    // The reference allocates its working buffers afresh on every call, as
+    // it always did. Keeping freed memory in the process (instead of handing
+    // it back and faulting in fresh zeroed pages on the next call) spares
+    // the kernel most of this test's work.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
 
 void TstRenderIdentity::sameAsReferenceWithoutAvx512()
 {
@@ -216,14 +254,13 @@ void TstRenderIdentity::sameAsReference()
         renderer.frameChanged();
         const FrameStats stats = RawFrameRenderer::scanFrameStatistics(f.temps.constData(), f.raw.constData(),
                                                                        width, height);
-        const FrameStats want = referencerender::scanFrameStatistics(f.temps.constData(), f.raw.constData(),
-                                                                     width, height);
-        QCOMPARE(std::memcmp(&stats, &want, sizeof stats), 0);
+        const ReferenceFrame reference = prepareReference(f);
+        QCOMPARE(std::memcmp(&stats, &reference.stats, sizeof stats), 0);
         for (const RenderParams &p : paramSets(f)) {
             QImage image(width, height, QImage::Format_RGB888);
             image.fill(QColor(1, 2, 3));
             renderer.render(f.raw.constData(), stats, p, &image);
-            const QString diff = firstDifference(image, referenceImage(f, p));
+            const QString diff = firstDifference(image, referenceImage(f, reference, p));
             QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("seed %1 mode %2 palette %3: %4")
                                                     .arg(seed).arg(p.scaleMode).arg(p.colorIndex).arg(diff)));
         }
@@ -320,6 +357,35 @@ void TstRenderIdentity::stagesSameAsReference_data()
     QTest::newRow("pure noise") << 20000 << 0 << 2000 << false;
 }
 
+// The reference's results by case, as digests of their bytes: the runs with
+// and without AVX-512 are compared with the same reference, worked out once.
+QHash<QString, QByteArray> &referenceDigests()
+{
+    static QHash<QString, QByteArray> digests;
+    return digests;
+}
+
+template <typename Container>
+QByteArray digestOf(const Container &values)
+{
+    return QCryptographicHash::hash(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(values.data()),
+                                int(values.size() * sizeof(values[0]))),
+        QCryptographicHash::Sha1);
+}
+
+// The digest of the reference's result for this case; reference() computes
+// the result the first time the case is met.
+template <typename Reference>
+QByteArray referenceDigest(const QString &step, Reference reference)
+{
+    const QString key = QLatin1String(QTest::currentDataTag()) + QLatin1Char('|') + step;
+    auto it = referenceDigests().constFind(key);
+    if (it == referenceDigests().constEnd())
+        it = referenceDigests().insert(key, digestOf(reference()));
+    return *it;
+}
+
 // The stages a new frame goes through, each against its former self,
 // bit for bit: the 320 x 240 detail layer over several raw ranges (inside,
 // clipping, flat), the equalisation of whole and fractional values with and
@@ -338,11 +404,16 @@ void TstRenderIdentity::stagesSameAsReference()
         const int ranges[][2] = {{low, high}, {low + (high - low) / 4, high - (high - low) / 4},
                                  {low, low + 1}, {high, high}, {low + 3, low}};
         for (const auto &range : ranges) {
-            QVector<quint8> got(320 * 240, 7), want(320 * 240, 9);
+            QVector<quint8> got(320 * 240, 7);
             RawFrameRenderer::detailLayer320x240(raw320.constData(), range[0], range[1], got.data());
-            referencerender::detailLayer320x240(raw320.constData(), range[0], range[1], want.data());
-            QVERIFY2(got == want, qPrintable(QStringLiteral("detail layer, seed %1, range %2..%3")
-                                                 .arg(seed).arg(range[0]).arg(range[1])));
+            const QString step = QStringLiteral("detail layer, seed %1, range %2..%3")
+                                     .arg(seed).arg(range[0]).arg(range[1]);
+            QVERIFY2(digestOf(got) == referenceDigest(step, [&] {
+                         QVector<quint8> want(320 * 240, 9);
+                         referencerender::detailLayer320x240(raw320.constData(), range[0], range[1], want.data());
+                         return want;
+                     }),
+                     qPrintable(step));
         }
 
         const QVector<quint16> raw256 = stageFrame(256, 192, base, spread, noise, plateaus, seed);
@@ -353,29 +424,44 @@ void TstRenderIdentity::stagesSameAsReference()
             fractional[i] = whole[i] + double(nextRandom(seed) % 1000) / 997.0 - 0.5;
         {
             // straight from the raw values
-            std::vector<double> got(n, 3.0), want(whole);
+            std::vector<double> got(n, 3.0);
             enhanceRawFrame(raw256.constData(), 256, 192, 0.8, got.data());
-            referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
-            QVERIFY2(std::memcmp(got.data(), want.data(), n * sizeof(double)) == 0,
-                     qPrintable(QStringLiteral("enhancement of raw values, seed %1").arg(seed)));
+            const QString step = QStringLiteral("enhancement of raw values, seed %1").arg(seed);
+            QVERIFY2(digestOf(got) == referenceDigest(step, [&] {
+                         std::vector<double> want(whole);
+                         referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
+                         return want;
+                     }),
+                     qPrintable(step));
         }
         for (const std::vector<double> *frame : {&whole, &fractional}) {
-            std::vector<double> got(*frame), want(*frame);
+            const QString kind = frame == &whole ? QStringLiteral("whole") : QStringLiteral("fractional");
+            std::vector<double> got(*frame);
             TF256_192(got.data(), got.data(), 0.8, got.data());
-            referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
-            QVERIFY2(std::memcmp(got.data(), want.data(), n * sizeof(double)) == 0,
-                     qPrintable(QStringLiteral("enhancement, seed %1").arg(seed)));
+            const QString step = QStringLiteral("enhancement, seed %1, %2").arg(seed).arg(kind);
+            QVERIFY2(digestOf(got) == referenceDigest(step, [&] {
+                         std::vector<double> want(*frame);
+                         referencerender::tf256_192(want.data(), want.data(), 0.8, want.data());
+                         return want;
+                     }),
+                     qPrintable(step));
 
             std::vector<double> holes(got);
             for (int i = int(seed); i < n; i += 97)
                 holes[i] = std::nan("");
             for (const std::vector<double> *in : {&got, &holes}) {
                 for (double clip : {5.0, 12.5, 20.0}) {
-                    std::vector<double> e(n, 1.0), f(n, 2.0);
+                    std::vector<double> e(n, 1.0);
                     RawFrameRenderer::equalize(in->data(), e.data(), n, clip);
-                    referencerender::equalize(in->data(), f.data(), n, clip);
-                    QVERIFY2(std::memcmp(e.data(), f.data(), n * sizeof(double)) == 0,
-                             qPrintable(QStringLiteral("equalisation, seed %1, clip %2").arg(seed).arg(clip)));
+                    const QString step = QStringLiteral("equalisation, seed %1, clip %2, %3%4")
+                                             .arg(seed).arg(clip).arg(kind)
+                                             .arg(in == &holes ? QStringLiteral(" with NaN") : QString());
+                    QVERIFY2(digestOf(e) == referenceDigest(step, [&] {
+                                 std::vector<double> f(n, 2.0);
+                                 referencerender::equalize(in->data(), f.data(), n, clip);
+                                 return f;
+                             }),
+                             qPrintable(step));
                 }
             }
         }
@@ -385,24 +471,36 @@ void TstRenderIdentity::stagesSameAsReference()
             std::vector<float> stepsFloat(n);
             for (int i = 0; i < n; ++i)
                 stepsFloat[i] = float(steps[i] = double(base + int(nextRandom(seed) % quint32(span + 1))));
-            std::vector<double> e(n, 1.0), f(n, 2.0);
+            std::vector<double> e(n, 1.0);
             RawFrameRenderer::equalize(steps.data(), e.data(), n, 5.0);
-            referencerender::equalize(steps.data(), f.data(), n, 5.0);
-            QVERIFY2(std::memcmp(e.data(), f.data(), n * sizeof(double)) == 0,
-                     qPrintable(QStringLiteral("equalisation of whole numbers, span %1").arg(span)));
-            std::vector<float> ef(n, 1.0f), ff(n, 2.0f);
+            const QString step = QStringLiteral("equalisation of whole numbers, seed %1, span %2").arg(seed).arg(span);
+            QVERIFY2(digestOf(e) == referenceDigest(step, [&] {
+                         std::vector<double> f(n, 2.0);
+                         referencerender::equalize(steps.data(), f.data(), n, 5.0);
+                         return f;
+                     }),
+                     qPrintable(step));
+            std::vector<float> ef(n, 1.0f);
             RawFrameRenderer::equalize(stepsFloat.data(), ef.data(), n, 5.0);
-            referencerender::equalize(stepsFloat.data(), ff.data(), n, 5.0);
-            QVERIFY2(std::memcmp(ef.data(), ff.data(), n * sizeof(float)) == 0,
-                     qPrintable(QStringLiteral("float equalisation of whole numbers, span %1").arg(span)));
+            const QString floatStep = QStringLiteral("float ") + step;
+            QVERIFY2(digestOf(ef) == referenceDigest(floatStep, [&] {
+                         std::vector<float> ff(n, 2.0f);
+                         referencerender::equalize(stepsFloat.data(), ff.data(), n, 5.0);
+                         return ff;
+                     }),
+                     qPrintable(floatStep));
         }
         std::vector<float> floats(raw320.begin(), raw320.end());
         for (double clip : {5.0, 30.0}) {
-            std::vector<float> e(floats.size(), 1.0f), f(floats.size(), 2.0f);
+            std::vector<float> e(floats.size(), 1.0f);
             RawFrameRenderer::equalize(floats.data(), e.data(), int(floats.size()), clip);
-            referencerender::equalize(floats.data(), f.data(), int(floats.size()), clip);
-            QVERIFY2(std::memcmp(e.data(), f.data(), e.size() * sizeof(float)) == 0,
-                     qPrintable(QStringLiteral("float equalisation, seed %1, clip %2").arg(seed).arg(clip)));
+            const QString step = QStringLiteral("float equalisation, seed %1, clip %2").arg(seed).arg(clip);
+            QVERIFY2(digestOf(e) == referenceDigest(step, [&] {
+                         std::vector<float> f(floats.size(), 2.0f);
+                         referencerender::equalize(floats.data(), f.data(), int(floats.size()), clip);
+                         return f;
+                     }),
+                     qPrintable(step));
         }
     }
 }

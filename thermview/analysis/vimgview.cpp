@@ -14,7 +14,7 @@
 
 namespace {
 
-void setButtonType(QWidget *button, const QString &type)
+void setViewButtonType(QWidget *button, const QString &type)
 {
     button->setProperty("type", type);
     button->style()->unpolish(button);
@@ -30,7 +30,7 @@ VimgView::VimgView(QWidget *parent, bool resizable, bool shadow, bool nativeFram
     ui->setupUi(this);
     setWindowTitle(QString());
     framelessHelper()->setTitleBar(ui->header);
-    setButtonType(ui->btnMenu_Max, QStringLiteral("maxsize"));
+    setViewButtonType(ui->btnMenu_Max, QStringLiteral("maxsize"));
     connect(framelessHelper(), &QFramelessHelper::maximizedChanged, this, &VimgView::maximizedChanged);
     ui->showWidget->setIsKeepAspectRatio(true);
     // The picture area also changes size without the window doing so (when
@@ -106,7 +106,7 @@ void VimgView::on_saveBtn_clicked()
 
 void VimgView::maximizedChanged(bool max)
 {
-    setButtonType(ui->btnMenu_Max, max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
+    setViewButtonType(ui->btnMenu_Max, max ? QStringLiteral("restore") : QStringLiteral("maxsize"));
 }
 
 void VimgView::on_btnMenu_Close_clicked()

@@ -19,7 +19,7 @@ const int RoleMin = Qt::UserRole + 1; // 257
 const int RoleMax = Qt::UserRole + 2; // 258
 const int RoleAvg = Qt::UserRole + 3; // 259
 
-QString pageText(const char *text)
+QString toolListText(const char *text)
 {
     return QCoreApplication::translate("RtAnalysis", text);
 }
@@ -169,11 +169,11 @@ void RtToolList::setDiffItemText(QString toolName)
 bool RtToolList::refuse(int itemLimitCount, int kindCount, int kindLimit, const char *title, const char *kindText)
 {
     if (itemLimitCount >= MaxTools) {
-        DialogProvider::critical(m_dialogParent, pageText(title), pageText(QT_TRANSLATE_NOOP("RtAnalysis", "超出工具数目!")));
+        DialogProvider::critical(m_dialogParent, toolListText(title), toolListText(QT_TRANSLATE_NOOP("RtAnalysis", "超出工具数目!")));
         return true;
     }
     if (kindCount >= kindLimit) {
-        DialogProvider::critical(m_dialogParent, pageText(title), pageText(kindText));
+        DialogProvider::critical(m_dialogParent, toolListText(title), toolListText(kindText));
         return true;
     }
     return false;
@@ -205,8 +205,8 @@ void RtToolList::mainDelToolSignal(uchar type)
         break;
     case 4:
         if (m_tools.size() < 2) {
-            DialogProvider::critical(m_dialogParent, pageText(QT_TRANSLATE_NOOP("RtAnalysis", "测温工具")),
-                                     pageText(QT_TRANSLATE_NOOP("RtAnalysis", "需要两个工具!")));
+            DialogProvider::critical(m_dialogParent, toolListText(QT_TRANSLATE_NOOP("RtAnalysis", "测温工具")),
+                                     toolListText(QT_TRANSLATE_NOOP("RtAnalysis", "需要两个工具!")));
         } else if (!m_selected.isEmpty()) {
             m_diffFirst = m_selected;
             m_diffPending = true;
@@ -301,8 +301,8 @@ void RtToolList::diffToolClose(QString diffName1, QString diffName2)
 
 void RtToolList::diffNumErrTip()
 {
-    DialogProvider::critical(m_dialogParent, pageText(QT_TRANSLATE_NOOP("RtAnalysis", "对比")),
-                             pageText(QT_TRANSLATE_NOOP("RtAnalysis", "超出对比数目!")));
+    DialogProvider::critical(m_dialogParent, toolListText(QT_TRANSLATE_NOOP("RtAnalysis", "对比")),
+                             toolListText(QT_TRANSLATE_NOOP("RtAnalysis", "超出对比数目!")));
 }
 
 void RtToolList::delClearToolSignal()

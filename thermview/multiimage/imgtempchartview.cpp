@@ -37,7 +37,7 @@ QFont pixelFont(const QFont &base, int pixels)
 }
 
 // Round to the nearest integer, halves upward.
-int roundHalfUp(double v)
+int chartRoundHalfUp(double v)
 {
     return int(std::floor(v + 0.5));
 }
@@ -382,8 +382,8 @@ void ImgTempChartView::mouseMoveEvent(QMouseEvent *event)
     if (m_chart->isVisible()) {
         updatePlotEnds();
         const QPointF value = valueAt(mapToScene(event->pos()));
-        const int x = roundHalfUp(value.x());
-        const int v = roundHalfUp(value.y());
+        const int x = chartRoundHalfUp(value.x());
+        const int v = chartRoundHalfUp(value.y());
         if (x >= 0 && x <= m_imageCount - 1 && v >= std::floor(m_rangeMin) && v <= std::ceil(m_rangeMax)) {
             const qreal px = scenePosition(x, v).x();
             m_hoverLine->setLine(px, m_plotBottom, px, m_plotTop);

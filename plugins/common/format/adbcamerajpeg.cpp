@@ -130,12 +130,7 @@ private:
     bool m_readFailed = false;
 };
 
-bool fail(QString *errorMessage, const QString &message)
-{
-    if (errorMessage)
-        *errorMessage = message;
-    return false;
-}
+using camerafile::fail;
 
 // The tools and remark of block 6's JSON text.
 void takeJson(const QByteArray &text, AdbCameraJpeg *f)

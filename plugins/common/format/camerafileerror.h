@@ -18,3 +18,16 @@ public:
     static QString unknownModel();   // the camera header names no known model
     static QString cannotWrite();    // the new file could not be written whole
 };
+
+namespace camerafile {
+
+// Puts message into *errorMessage (when asked for) and returns false, so a
+// reader can end with "return fail(errorMessage, ...)".
+inline bool fail(QString *errorMessage, const QString &message)
+{
+    if (errorMessage)
+        *errorMessage = message;
+    return false;
+}
+
+} // namespace camerafile

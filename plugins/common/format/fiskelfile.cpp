@@ -23,12 +23,7 @@ namespace {
 
 const TrailerLayout kLayout(TrailerLayout::FlagByte);
 
-bool fail(QString *errorMessage, const QString &message)
-{
-    if (errorMessage)
-        *errorMessage = message;
-    return false;
-}
+using camerafile::fail;
 
 int fiskelTypeOf(const QByteArray &trailer)
 {

@@ -21,12 +21,7 @@
 
 namespace {
 
-bool fail(QString *errorMessage, const QString &message)
-{
-    if (errorMessage)
-        *errorMessage = message;
-    return false;
-}
+using camerafile::fail;
 
 } // namespace
 
@@ -176,7 +171,7 @@ namespace {
 
 // Where the parts of a Lorvan file lie in memory, read where the whole file
 // lies or each read on its own.
-struct Parts
+struct LorvanParts
 {
     const char *json = nullptr;     // length bytes
     quint32 length = 0;
@@ -187,7 +182,7 @@ struct Parts
     const char *end = nullptr;      // the end of the file: the tail is the 72 bytes before it
 };
 
-void decodeParts(Parts &p, LorvanFile *out, const QString &name, qint64 n, qint64 v, DecodeParts parts)
+void decodeParts(LorvanParts &p, LorvanFile *out, const QString &name, qint64 n, qint64 v, DecodeParts parts)
 {
     LorvanFile f;
     f.deviceName = name;
@@ -242,7 +237,7 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     if (KivCatalogue::typeForName(name) != DevType)
         return fail(errorMessage, CameraFileError::unknownModel());
 
-    Parts p;
+    LorvanParts p;
     p.block = data + room;
     p.json = p.block - length;
     p.length = length;
@@ -288,7 +283,7 @@ bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessag
             if (KivCatalogue::typeForName(name) != DevType)
                 return fail(errorMessage, CameraFileError::unknownModel());
             QByteArray front;
-            Parts p;
+            LorvanParts p;
             p.temperatures = EndianArray::uninitialisedFloats(int(n));
             float *temps = p.temperatures.data();
             if (!file.read(room - length, int(length) + ParamBlockSize, &front)

@@ -35,12 +35,7 @@ constexpr int ToolSlotSize = 40;
 constexpr int QrFromEnd = 2062;
 constexpr int HeaderFromEnd = 92;
 
-bool fail(QString *errorMessage, const QString &message)
-{
-    if (errorMessage)
-        *errorMessage = message;
-    return false;
-}
+using camerafile::fail;
 
 float finiteOr(float v, float fallback)
 {
@@ -97,7 +92,7 @@ namespace {
 // Where the parts of an Obrano file lie in memory: each pointer is the
 // start of its part (the distances from the end E in the comments), read
 // where the file lies in memory or read on its own from the file.
-struct Parts
+struct ObranoParts
 {
     const char *visible = nullptr;  // E-2,793,346 (Everything only), 1,228,800 bytes
     const char *block = nullptr;    // E-1,564,546: the visible length, then the radiometric entries
@@ -111,7 +106,7 @@ constexpr int NotesReadSize = 520;
 
 // The parts' values: no check left but the model's name (the caller has
 // checked the size).
-bool decodeParts(const Parts &p, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, DecodeParts parts)
 {
     const bool everything = parts == DecodeParts::Everything;
     const char *end = p.fields + FieldsFromEnd;
@@ -222,7 +217,7 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
         return fail(errorMessage, CameraFileError::damaged());
     // The size check covers every fixed offset of the parts.
     const char *end = bytes.constData() + size;
-    Parts p;
+    ObranoParts p;
     p.visible = end - VisibleFromEnd;
     p.block = end - LengthFromEnd;
     p.notes = end - NotesFromEnd;
@@ -246,7 +241,7 @@ bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessag
             const qint64 end = file.size();
             QByteArray buffer(BlockReadSize + NotesReadSize + FieldsFromEnd, Qt::Uninitialized);
             char *b = buffer.data();
-            Parts p;
+            ObranoParts p;
             p.block = b;
             p.notes = b + BlockReadSize;
             p.fields = b + BlockReadSize + NotesReadSize;

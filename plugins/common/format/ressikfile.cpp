@@ -17,15 +17,10 @@
 
 namespace {
 
-constexpr int NotesTextSlot = 476;
-constexpr int TransformOffset = 476;
+constexpr int RessikNotesTextSlot = 476;
+constexpr int RessikTransformOffset = 476;
 
-bool fail(QString *errorMessage, const QString &message)
-{
-    if (errorMessage)
-        *errorMessage = message;
-    return false;
-}
+using camerafile::fail;
 
 float ambientCelsius(const QString &text)
 {
@@ -124,8 +119,8 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     f.frameExtremes = body.frameExtremes;
     f.raw = body.raw;
     f.visibleJpeg = body.visibleJpeg;
-    f.notes = TextSlot::decode(trailer, NotesTextSlot);
-    ByteReader r(QByteArray::fromRawData(trailer + TransformOffset, 24));
+    f.notes = TextSlot::decode(trailer, RessikNotesTextSlot);
+    ByteReader r(QByteArray::fromRawData(trailer + RessikTransformOffset, 24));
     for (float &v : f.transformValues)
         r.readLeF32(&v);
     f.qrText = t.qrText;
@@ -176,7 +171,7 @@ QByteArray RessikFile::encode(const RessikFile &file, const QByteArray &displayJ
                                              file.temperatures.constData(), file.raw.constData(), n));
     // notes block
     ByteWriter notes(TrailerLayout::NotesBlockSize);
-    notes.writeText(file.notes, NotesTextSlot, TrailerLayout::NotesMaxBytes);
+    notes.writeText(file.notes, RessikNotesTextSlot, TrailerLayout::NotesMaxBytes);
     for (int i = 0; i < 4; ++i)
         notes.writeLeF32(file.transformValues[i]);
     notes.writeZeros(TrailerLayout::NotesBlockSize - notes.size());

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool sameFile(const QString &a, const QString &b)
+bool sameVideoFile(const QString &a, const QString &b)
 {
     const QFileInfo fa(a), fb(b);
     const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
@@ -95,7 +95,7 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
     std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voicePath.isEmpty() && QFileInfo(voicePath).isFile()) {
         const QString target = VoiceNote::pathFor(path);
-        if (sameFile(voicePath, target)) {
+        if (sameVideoFile(voicePath, target)) {
             voiceFlag = 1;
         } else {
             QFile note(voicePath);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int NameRole = TempBoxDelegate::TitleRole;
+constexpr int ToolNameRole = TempBoxDelegate::TitleRole;
 constexpr int MinRole = TempBoxDelegate::MinTextRole;
 constexpr int MaxRole = TempBoxDelegate::MaxTextRole;
 constexpr int AvgRole = TempBoxDelegate::AvgTextRole;
@@ -134,7 +134,7 @@ QListWidgetItem *ToolPanelController::toolRow(const QString &name) const
     QListWidget *list = m_parts.toolList;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        if (item->data(NameRole).toString() == name)
+        if (item->data(ToolNameRole).toString() == name)
             return item;
     }
     return nullptr;
@@ -145,7 +145,7 @@ QListWidgetItem *ToolPanelController::diffRow(const QString &first, const QStrin
     QListWidget *list = m_parts.diffList;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        if (TempToolName::diffIsPair(item->data(NameRole).toString(), first, second))
+        if (TempToolName::diffIsPair(item->data(ToolNameRole).toString(), first, second))
             return item;
     }
     return nullptr;
@@ -175,7 +175,7 @@ void ToolPanelController::appendRow(QListWidget *list, const QString &name)
 {
     auto *item = new QListWidgetItem;
     item->setSizeHint(RowSize);
-    item->setData(NameRole, name);
+    item->setData(ToolNameRole, name);
     list->addItem(item);
 }
 
@@ -376,7 +376,7 @@ void ToolPanelController::setDiffItemText(const QString &toolName)
     QListWidget *list = m_parts.diffList;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
-        const QString text = item->data(NameRole).toString();
+        const QString text = item->data(ToolNameRole).toString();
         if (!TempToolName::diffInvolves(text, toolName))
             continue;
         QString first;
@@ -399,7 +399,7 @@ void ToolPanelController::onToolRowClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const QString name = item->data(NameRole).toString();
+    const QString name = item->data(ToolNameRole).toString();
     if (name != m_currentToolName)
         m_parts.view->setCurSelectTempTool(name);
 }
@@ -502,7 +502,7 @@ void ToolPanelController::diffToolClose(const QString &toolName)
     QListWidget *list = m_parts.diffList;
     for (int i = list->count() - 1; i >= 0; --i) {
         QListWidgetItem *item = list->item(i);
-        if (TempToolName::diffInvolves(item->data(NameRole).toString(), toolName))
+        if (TempToolName::diffInvolves(item->data(ToolNameRole).toString(), toolName))
             removeRow(list, item);
     }
 }

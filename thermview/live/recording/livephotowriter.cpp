@@ -22,16 +22,16 @@ namespace {
 constexpr int AlarmListOffset = 500;
 constexpr int AlarmListMaxBytes = TrailerLayout::NotesBlockSize - AlarmListOffset;
 
-QString failedText()
+QString photoFailedText()
 {
     return QCoreApplication::translate("RtAnalysis", "拍照失败!");
 }
 
-void fail(QString *errorMessage, const QString &why)
+void failPhoto(QString *errorMessage, const QString &why)
 {
     qDebug() << "live photo not written:" << why;
     if (errorMessage)
-        *errorMessage = failedText();
+        *errorMessage = photoFailedText();
 }
 
 } // namespace
@@ -52,18 +52,18 @@ QByteArray LivePhotoWriter::encode(const LivePhotoInput &input, const QDateTime 
 {
     const qint64 n = qint64(input.irSize.width()) * input.irSize.height();
     if (n <= 0 || n > (1 << 24)) {
-        fail(errorMessage, QStringLiteral("no infrared size for type %1").arg(input.devType));
+        failPhoto(errorMessage, QStringLiteral("no infrared size for type %1").arg(input.devType));
         return {};
     }
     if (input.deliveredTemperatures < n || input.deliveredRaw < n
         || input.temperatures.size() < n || input.raw.size() < n) {
-        fail(errorMessage, QStringLiteral("incomplete frame: %1 temperatures, %2 raw values of %3")
+        failPhoto(errorMessage, QStringLiteral("incomplete frame: %1 temperatures, %2 raw values of %3")
                                .arg(input.deliveredTemperatures).arg(input.deliveredRaw).arg(n));
         return {};
     }
     const QByteArray display = RadiometricJpeg::encodeJpeg(input.displayImage);
     if (display.isEmpty()) {
-        fail(errorMessage, QStringLiteral("display picture cannot be encoded"));
+        failPhoto(errorMessage, QStringLiteral("display picture cannot be encoded"));
         return {};
     }
 
@@ -107,7 +107,7 @@ bool LivePhotoWriter::write(const QString &target, const LivePhotoInput &input,
     if (voiceWritten)
         *voiceWritten = false;
     if (QFileInfo::exists(target)) {
-        fail(errorMessage, QStringLiteral("%1 exists").arg(target));
+        failPhoto(errorMessage, QStringLiteral("%1 exists").arg(target));
         return false;
     }
     // Checked before the voice note is copied, so that a refused photo
@@ -127,7 +127,7 @@ bool LivePhotoWriter::write(const QString &target, const LivePhotoInput &input,
     if (!AtomicFileWriter::writeWhole(target, bytes, &why)) {
         if (noteCopied)
             QFile::remove(notePath);
-        fail(errorMessage, why);
+        failPhoto(errorMessage, why);
         return false;
     }
     if (voiceWritten)
