@@ -105,6 +105,8 @@ MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
 
     connect(ui->sortButton, &MimgSortButton::sortTypeChang, this, &MImgAnalysisWidget::delSortTypeChange);
     connect(ui->imgListWidget, &MimgListWidget::currentRowChanged, this, [this](const QModelIndex &, int row) {
+        if (!ui)
+            return; // the page is being destroyed
         ui->imgTableWidget->setCurrentRow(row);
         ui->imgTableWidget->verticalScrollBar()->setValue(row);
     });
@@ -115,7 +117,11 @@ MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
 
 MImgAnalysisWidget::~MImgAnalysisWidget()
 {
+    // The children are hidden while QWidget's destructor takes them down,
+    // which lays the tables' headers out again; their handlers read the
+    // form, so none may run past this point.
     delete ui;
+    ui = nullptr;
 }
 
 // ---- set-up ---------------------------------------------------------------
@@ -200,6 +206,8 @@ void MImgAnalysisWidget::initCountInfoTable()
     // the columns fit their texts (CountInfoTableWidget); the panel makes
     // room for them
     auto fit = [this] {
+        if (!ui)
+            return; // the page is being destroyed
         const QMargins margins = ui->countWidget->layout()->contentsMargins();
         const int need = ui->selectTableWidget->minimumSizeHint().width() + margins.left() + margins.right();
         ui->countWidget->setMinimumWidth(qMax(220, need));
