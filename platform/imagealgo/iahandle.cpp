@@ -84,19 +84,6 @@ void IaHandle::adopt(OutputSlot slot, std::vector<uint8_t> &&pixels, int width, 
 void IaHandle::publish(OutputSlot slot, const cv::Mat &rgb, IaImage *out)
 {
     const size_t rowBytes = size_t(rgb.cols) * 3;
-    std::vector<uint8_t> &kept = m_out[slot];
-    const uint8_t *from = rgb.datastart, *to = rgb.dataend;
-    const bool aliases = !kept.empty() && from < kept.data() + kept.size() && to > kept.data();
-    if (kept.size() == rowBytes * size_t(rgb.rows) && !aliases) {
-        for (int y = 0; y < rgb.rows; ++y)
-            std::copy_n(rgb.ptr<uint8_t>(y), rowBytes, kept.data() + y * rowBytes);
-        out->width = uint16_t(rgb.cols);
-        out->height = uint16_t(rgb.rows);
-        out->channels = 3;
-        out->bytesPerLine = uint16_t(rowBytes);
-        out->pixels = kept.data();
-        return;
-    }
     std::vector<uint8_t> pixels(rowBytes * size_t(rgb.rows));
     for (int y = 0; y < rgb.rows; ++y)
         std::copy_n(rgb.ptr<uint8_t>(y), rowBytes, pixels.data() + y * rowBytes);

@@ -28,7 +28,6 @@ public:
         std::vector<float> weights;
         int option = 0;
         bool flags[3] = {false, false, false};
-        sr::Workspace workspace; // kept between calls: same-size calls allocate nothing
     };
 
     IaHandle() = default;
@@ -48,9 +47,7 @@ public:
     int committedLeft() const { return m_savedLeft; }
     int committedTop() const { return m_savedTop; }
 
-    // Copies an RGB CV_8UC3 picture into the slot's buffer and describes it
-    // in out. A buffer of the same size is written over in place unless rgb
-    // points into it.
+    // Copies an RGB CV_8UC3 picture into the slot's buffer and describes it in out.
     void publish(OutputSlot slot, const cv::Mat &rgb, IaImage *out);
     // Makes pixels (width x height RGB888, rows 3 x width bytes) the slot's
     // buffer and describes it in out. The slot's previous buffer is freed only

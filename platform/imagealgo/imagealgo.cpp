@@ -298,20 +298,11 @@ bool ia_initSuperRes(void *handle, const char *modelPath, const char *paramPath,
             }
         } else if (deviceName == "cpu") {
             QByteArray modelBytes, paramBytes;
-            // the message names the file that failed
-            const char *failed = paramPath;
-            bool ok = readModelFile(paramPath, &paramBytes, &error)
-                      && sr::decodeParams(paramBytes, &model.params, &error);
-            if (ok) {
-                failed = modelPath;
-                ok = readModelFile(modelPath, &modelBytes, &error)
-                     && sr::decodeModel(modelBytes, model.params, &model.weights, &error);
-            }
-            if (!ok) {
-                const QString path = failed ? QFile::decodeName(failed) : QString();
-                if (!path.isEmpty() && !error.startsWith(path))
-                    error = QStringLiteral("%1: %2").arg(path, error);
-                qWarning().noquote() << "imagealgo: super-resolution model not loaded:" << error;
+            if (!readModelFile(paramPath, &paramBytes, &error)
+                || !sr::decodeParams(paramBytes, &model.params, &error)
+                || !readModelFile(modelPath, &modelBytes, &error)
+                || !sr::decodeModel(modelBytes, model.params, &model.weights, &error)) {
+                qWarning() << "imagealgo: super-resolution model not loaded:" << error;
                 return false;
             }
         } else {
@@ -331,7 +322,7 @@ bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out)
             || in->height > MaxSuperResHeight)
             return false;
         cv::Mat rgb = toRgb(*in);
-        const cv::Mat &big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights, &h.superRes.workspace);
+        const cv::Mat big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights);
         h.publish(IaHandle::SuperResOut, big, out);
         return true;
     });

@@ -117,13 +117,16 @@ int binOf(float value, const std::vector<float> &thresholds)
 // ---------------------------------------------------------------------------
 // Filtering
 
-// One float plane per channel with a border of r replicated pixels, in
-// the workspace's buffers.
-void paddedPlanes(const cv::Mat &rgb, int r, Workspace &ws)
+// One float plane per channel with a border of r replicated pixels.
+std::array<cv::Mat, 3> paddedPlanes(const cv::Mat &rgb, int r)
 {
-    cv::copyMakeBorder(rgb, ws.padded, r, r, r, r, cv::BORDER_REPLICATE);
-    ws.padded.convertTo(ws.paddedFloat, CV_32FC3);
-    cv::split(ws.paddedFloat, ws.planes.data());
+    cv::Mat padded;
+    cv::copyMakeBorder(rgb, padded, r, r, r, r, cv::BORDER_REPLICATE);
+    cv::Mat f;
+    padded.convertTo(f, CV_32FC3);
+    std::array<cv::Mat, 3> planes;
+    cv::split(f, planes.data());
+    return planes;
 }
 
 // Fixed-size inner kernel: the compiler keeps the 3 x Phases accumulators in
@@ -196,13 +199,11 @@ void filterRowsGeneric(const std::array<cv::Mat, 3> &planes, const cv::Mat &clas
     }
 }
 
-// Mean of every scale x scale block (CV_32FC3 in, CV_32FC3 out, which is
-// reused when it has the size already).
-void blockMean(const cv::Mat &hr, int scale, cv::Mat &out)
+// Mean of every scale x scale block (CV_32FC3 in, CV_32FC3 out).
+cv::Mat blockMean(const cv::Mat &hr, int scale)
 {
     const int w = hr.cols / scale, h = hr.rows / scale;
-    out.create(h, w, CV_32FC3);
-    out.setTo(cv::Scalar::all(0));
+    cv::Mat out(h, w, CV_32FC3, cv::Scalar::all(0));
     const float norm = 1.0f / float(scale * scale);
     for (int y = 0; y < hr.rows; ++y) {
         const float *src = hr.ptr<float>(y);
@@ -215,93 +216,7 @@ void blockMean(const cv::Mat &hr, int scale, cv::Mat &out)
         }
     }
     out *= norm;
-}
-
-void lumaInto(const cv::Mat &rgb, Workspace &ws)
-{
-    rgb.convertTo(ws.rgbFloat, CV_32FC3);
-    cv::transform(ws.rgbFloat, ws.luma, cv::Matx13f(0.299f, 0.587f, 0.114f));
-}
-
-void hashFeaturesInto(const cv::Mat &luma, uint32_t patch, Workspace &ws, cv::Mat *angle, cv::Mat *strength,
-                      cv::Mat *coherence)
-{
-    // Central differences, then the structure tensor summed over the patch
-    // window with Gaussian weights.
-    const cv::Matx13f dx(-0.5f, 0.0f, 0.5f);
-    cv::filter2D(luma, ws.gx, CV_32F, dx, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
-    cv::filter2D(luma, ws.gy, CV_32F, dx.t(), cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
-    cv::multiply(ws.gx, ws.gx, ws.gxx);
-    cv::multiply(ws.gy, ws.gy, ws.gyy);
-    cv::multiply(ws.gx, ws.gy, ws.gxy);
-    cv::Mat &gxx = ws.gxx, &gyy = ws.gyy, &gxy = ws.gxy;
-    const int k = int(patch) < 3 ? 3 : int(patch);
-    const double sigma = k / 3.0;
-    cv::GaussianBlur(gxx, gxx, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-    cv::GaussianBlur(gyy, gyy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-    cv::GaussianBlur(gxy, gxy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-
-    angle->create(luma.size(), CV_32F);
-    strength->create(luma.size(), CV_32F);
-    coherence->create(luma.size(), CV_32F);
-    constexpr float Pi = 3.14159265358979f;
-    for (int y = 0; y < luma.rows; ++y) {
-        const float *a = gxx.ptr<float>(y), *d = gyy.ptr<float>(y), *b = gxy.ptr<float>(y);
-        float *an = angle->ptr<float>(y), *st = strength->ptr<float>(y), *co = coherence->ptr<float>(y);
-        for (int x = 0; x < luma.cols; ++x) {
-            const float half = 0.5f * (a[x] + d[x]);
-            const float diff = 0.5f * (a[x] - d[x]);
-            const float root = std::sqrt(diff * diff + b[x] * b[x]);
-            const float l1 = std::max(half + root, 0.0f), l2 = std::max(half - root, 0.0f);
-            const float s1 = std::sqrt(l1), s2 = std::sqrt(l2);
-            // Orientation of the dominant gradient, as a fraction of a half turn.
-            float theta = 0.5f * std::atan2(2.0f * b[x], a[x] - d[x]); // -pi/2 .. pi/2
-            if (theta < 0)
-                theta += Pi;
-            float frac = theta / Pi;
-            if (frac >= 1.0f)
-                frac = 0.0f;
-            an[x] = frac;
-            st[x] = s1;
-            co[x] = s1 + s2 > 1e-6f ? (s1 - s2) / (s1 + s2) : 0.0f;
-        }
-    }
-}
-
-void classMapInto(const cv::Mat &luma, const Params &params, Workspace &ws, cv::Mat &classes)
-{
-    hashFeaturesInto(luma, params.patch, ws, &ws.angle, &ws.strength, &ws.coherence);
-    classes.create(luma.size(), CV_16U);
-    for (int y = 0; y < luma.rows; ++y) {
-        const float *an = ws.angle.ptr<float>(y), *st = ws.strength.ptr<float>(y),
-                    *co = ws.coherence.ptr<float>(y);
-        uint16_t *out = classes.ptr<uint16_t>(y);
-        for (int x = 0; x < luma.cols; ++x) {
-            int a = int(an[x] * float(params.angleBins));
-            a = std::min(std::max(a, 0), int(params.angleBins) - 1);
-            const int s = binOf(st[x], params.strengthThresholds);
-            const int c = binOf(co[x], params.coherenceThresholds);
-            out[x] = uint16_t((a * int(params.strengthBins) + s) * int(params.coherenceBins) + c);
-        }
-    }
-}
-
-void enlargeFilteredInto(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights,
-                         Workspace &ws)
-{
-    CV_Assert(rgb.type() == CV_8UC3 && weights.size() == size_t(params.classCount()) * params.taps()
-                                                             * params.phases());
-    const int scale = int(params.scale), patch = int(params.patch);
-    lumaInto(rgb, ws);
-    classMapInto(ws.luma, params, ws, ws.classes);
-    paddedPlanes(rgb, patch / 2, ws);
-    ws.hr.create(rgb.rows * scale, rgb.cols * scale, CV_32FC3);
-    if (scale == 4 && patch == 5)
-        filterRows<5, 16>(ws.planes, ws.classes, weights.data(), ws.hr, scale);
-    else if (scale == 4 && patch == 7)
-        filterRows<7, 16>(ws.planes, ws.classes, weights.data(), ws.hr, scale);
-    else
-        filterRowsGeneric(ws.planes, ws.classes, weights.data(), ws.hr, patch, scale);
+    return out;
 }
 
 } // namespace
@@ -432,55 +347,108 @@ bool decodeModel(const QByteArray &bytes, const Params &params, std::vector<floa
 
 cv::Mat luma(const cv::Mat &rgb)
 {
-    Workspace ws;
-    lumaInto(rgb, ws);
-    return ws.luma;
+    cv::Mat f;
+    rgb.convertTo(f, CV_32FC3);
+    cv::Mat y;
+    cv::transform(f, y, cv::Matx13f(0.299f, 0.587f, 0.114f));
+    return y;
 }
 
 void hashFeatures(const cv::Mat &luma, uint32_t patch, cv::Mat *angle, cv::Mat *strength,
                   cv::Mat *coherence)
 {
-    Workspace ws;
-    hashFeaturesInto(luma, patch, ws, angle, strength, coherence);
+    // Central differences, then the structure tensor summed over the patch
+    // window with Gaussian weights.
+    cv::Mat gx, gy;
+    const cv::Matx13f dx(-0.5f, 0.0f, 0.5f);
+    cv::filter2D(luma, gx, CV_32F, dx, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    cv::filter2D(luma, gy, CV_32F, dx.t(), cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    cv::Mat gxx = gx.mul(gx), gyy = gy.mul(gy), gxy = gx.mul(gy);
+    const int k = int(patch) < 3 ? 3 : int(patch);
+    const double sigma = k / 3.0;
+    cv::GaussianBlur(gxx, gxx, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::GaussianBlur(gyy, gyy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::GaussianBlur(gxy, gxy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+
+    angle->create(luma.size(), CV_32F);
+    strength->create(luma.size(), CV_32F);
+    coherence->create(luma.size(), CV_32F);
+    constexpr float Pi = 3.14159265358979f;
+    for (int y = 0; y < luma.rows; ++y) {
+        const float *a = gxx.ptr<float>(y), *d = gyy.ptr<float>(y), *b = gxy.ptr<float>(y);
+        float *an = angle->ptr<float>(y), *st = strength->ptr<float>(y), *co = coherence->ptr<float>(y);
+        for (int x = 0; x < luma.cols; ++x) {
+            const float half = 0.5f * (a[x] + d[x]);
+            const float diff = 0.5f * (a[x] - d[x]);
+            const float root = std::sqrt(diff * diff + b[x] * b[x]);
+            const float l1 = std::max(half + root, 0.0f), l2 = std::max(half - root, 0.0f);
+            const float s1 = std::sqrt(l1), s2 = std::sqrt(l2);
+            // Orientation of the dominant gradient, as a fraction of a half turn.
+            float theta = 0.5f * std::atan2(2.0f * b[x], a[x] - d[x]); // -pi/2 .. pi/2
+            if (theta < 0)
+                theta += Pi;
+            float frac = theta / Pi;
+            if (frac >= 1.0f)
+                frac = 0.0f;
+            an[x] = frac;
+            st[x] = s1;
+            co[x] = s1 + s2 > 1e-6f ? (s1 - s2) / (s1 + s2) : 0.0f;
+        }
+    }
 }
 
 cv::Mat classMap(const cv::Mat &luma, const Params &params)
 {
-    Workspace ws;
-    cv::Mat classes;
-    classMapInto(luma, params, ws, classes);
+    cv::Mat angle, strength, coherence;
+    hashFeatures(luma, params.patch, &angle, &strength, &coherence);
+    cv::Mat classes(luma.size(), CV_16U);
+    for (int y = 0; y < luma.rows; ++y) {
+        const float *an = angle.ptr<float>(y), *st = strength.ptr<float>(y), *co = coherence.ptr<float>(y);
+        uint16_t *out = classes.ptr<uint16_t>(y);
+        for (int x = 0; x < luma.cols; ++x) {
+            int a = int(an[x] * float(params.angleBins));
+            a = std::min(std::max(a, 0), int(params.angleBins) - 1);
+            const int s = binOf(st[x], params.strengthThresholds);
+            const int c = binOf(co[x], params.coherenceThresholds);
+            out[x] = uint16_t((a * int(params.strengthBins) + s) * int(params.coherenceBins) + c);
+        }
+    }
     return classes;
 }
 
 cv::Mat enlargeFiltered(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights)
 {
-    Workspace ws;
-    enlargeFilteredInto(rgb, params, weights, ws);
-    return ws.hr;
-}
-
-const cv::Mat &enlarge(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights,
-                       Workspace *ws)
-{
-    enlargeFilteredInto(rgb, params, weights, *ws);
-    cv::Mat &hr = ws->hr;
-    if (params.backProjection > 0) {
-        rgb.convertTo(ws->lr, CV_32FC3);
-        for (uint32_t i = 0; i < params.backProjection; ++i) {
-            blockMean(hr, int(params.scale), ws->hrMean);
-            cv::subtract(ws->lr, ws->hrMean, ws->error);
-            cv::resize(ws->error, ws->up, hr.size(), 0, 0, cv::INTER_CUBIC);
-            cv::scaleAdd(ws->up, params.backProjectionGain, hr, hr);
-        }
-    }
-    hr.convertTo(ws->out, CV_8UC3); // rounds and saturates
-    return ws->out;
+    CV_Assert(rgb.type() == CV_8UC3 && weights.size() == size_t(params.classCount()) * params.taps()
+                                                             * params.phases());
+    const int scale = int(params.scale), patch = int(params.patch);
+    const cv::Mat classes = classMap(luma(rgb), params);
+    const std::array<cv::Mat, 3> planes = paddedPlanes(rgb, patch / 2);
+    cv::Mat hr(rgb.rows * scale, rgb.cols * scale, CV_32FC3);
+    if (scale == 4 && patch == 5)
+        filterRows<5, 16>(planes, classes, weights.data(), hr, scale);
+    else if (scale == 4 && patch == 7)
+        filterRows<7, 16>(planes, classes, weights.data(), hr, scale);
+    else
+        filterRowsGeneric(planes, classes, weights.data(), hr, patch, scale);
+    return hr;
 }
 
 cv::Mat enlarge(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights)
 {
-    Workspace ws;
-    return enlarge(rgb, params, weights, &ws);
+    cv::Mat hr = enlargeFiltered(rgb, params, weights);
+    if (params.backProjection > 0) {
+        cv::Mat lr;
+        rgb.convertTo(lr, CV_32FC3);
+        for (uint32_t i = 0; i < params.backProjection; ++i) {
+            cv::Mat error = lr - blockMean(hr, int(params.scale));
+            cv::Mat up;
+            cv::resize(error, up, hr.size(), 0, 0, cv::INTER_CUBIC);
+            cv::scaleAdd(up, params.backProjectionGain, hr, hr);
+        }
+    }
+    cv::Mat out;
+    hr.convertTo(out, CV_8UC3); // rounds and saturates
+    return out;
 }
 
 } // namespace sr

@@ -8,7 +8,6 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
-#include <array>
 #include <vector>
 
 // Four-times super-resolution by hashed, least-squares learned filters.
@@ -98,23 +97,6 @@ IMAGEALGO_EXPORT cv::Mat classMap(const cv::Mat &luma, const Params &params);
 // scale x the size. weights as decodeModel gives them.
 IMAGEALGO_EXPORT cv::Mat enlarge(const cv::Mat &rgb, const Params &params,
                                  const std::vector<float> &weights);
-
-// The buffers one enlargement works in (about 40 MB for a 240 x 320
-// picture). Whoever enlarges again and again keeps one, so that a call of
-// the size of the last one allocates, and faults in, no new memory. One
-// workspace serves one call at a time.
-struct Workspace
-{
-    cv::Mat rgbFloat, luma, gx, gy, gxx, gyy, gxy, angle, strength, coherence, classes;
-    cv::Mat padded, paddedFloat;
-    std::array<cv::Mat, 3> planes;
-    cv::Mat hr, lr, hrMean, error, up, out;
-};
-
-// The same enlargement in ws's buffers; the result is ws->out, valid until
-// the next call with ws.
-IMAGEALGO_EXPORT const cv::Mat &enlarge(const cv::Mat &rgb, const Params &params,
-                                        const std::vector<float> &weights, Workspace *ws);
 
 // The enlarged picture as floats before back-projection and rounding
 // (CV_32FC3); for the training tool's evaluation.
