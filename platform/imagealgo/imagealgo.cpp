@@ -298,11 +298,20 @@ bool ia_initSuperRes(void *handle, const char *modelPath, const char *paramPath,
             }
         } else if (deviceName == "cpu") {
             QByteArray modelBytes, paramBytes;
-            if (!readModelFile(paramPath, &paramBytes, &error)
-                || !sr::decodeParams(paramBytes, &model.params, &error)
-                || !readModelFile(modelPath, &modelBytes, &error)
-                || !sr::decodeModel(modelBytes, model.params, &model.weights, &error)) {
-                qWarning() << "imagealgo: super-resolution model not loaded:" << error;
+            // the message names the file that failed
+            const char *failed = paramPath;
+            bool ok = readModelFile(paramPath, &paramBytes, &error)
+                      && sr::decodeParams(paramBytes, &model.params, &error);
+            if (ok) {
+                failed = modelPath;
+                ok = readModelFile(modelPath, &modelBytes, &error)
+                     && sr::decodeModel(modelBytes, model.params, &model.weights, &error);
+            }
+            if (!ok) {
+                const QString path = failed ? QFile::decodeName(failed) : QString();
+                if (!path.isEmpty() && !error.startsWith(path))
+                    error = QStringLiteral("%1: %2").arg(path, error);
+                qWarning().noquote() << "imagealgo: super-resolution model not loaded:" << error;
                 return false;
             }
         } else {
