@@ -177,13 +177,19 @@ void BM_IdleProgram(benchmark::State &state)
         state.SkipWithError("samples not written");
         return;
     }
-    // a Ressik and an Obrano photo beside the Tavelo one
+    // a Ressik (model "KivEmskar") and an Obrano (a .bmp) photo beside the
+    // Tavelo one
     QStringList open{tavelo};
     for (const QString &path : others) {
-        const QString name = QFileInfo(path).fileName().toLower();
-        if (open.size() < 3 && (name.contains(QLatin1String("ressik")) || name.endsWith(QLatin1String(".bmp"))))
+        const QString name = QFileInfo(path).fileName();
+        if (name.startsWith(QLatin1String("KivEmskar")) && name.endsWith(QLatin1String(".jpg")))
             open << path;
     }
+    for (const QString &path : others)
+        if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+            open << path;
+            break;
+        }
     QStringList twenty;
     const int types[] = {3, 4, 0, 1, 9, 10};
     for (int i = 0; i < 20; ++i) {
