@@ -902,26 +902,13 @@ void TestImageSys::adbThumbnailsWithoutPrivateCacheFolder()
     }
 
     QTemporaryDir tools;
-    const QString adb = tools.filePath("adb");
-    QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), adb));
-    QVERIFY(QFile::setPermissions(adb, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("FAKEADB_MODE", "port");
-    qputenv("FAKEADB_LOG", tools.filePath("calls.log").toLocal8Bit());
     AdbCameraServer camera;
     QVERIFY(camera.listen());
     camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
     const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
     camera.addThumbnail("V_mp4.jpg", thumbnail);
     camera.addThumbnail("P.jpg", thumbnail);
-    auto *link = new AdbPellamLink;
-    link->request()->setAdbProgram(adb);
-    AdbLinkConfig config;
-    config.localPort = camera.port();
-    config.adbTimeoutMs = 10000;
-    config.connectWaitMs = 10000;
-    config.watchdogIntervalMs = 20;
-    config.silenceLimitMs = 20000;
-    link->request()->setConfig(config);
+    AdbPellamLink *link = makeRealLink(tools, camera, "port", 20000);
 
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
