@@ -378,14 +378,7 @@ bool ObranoFile::looksLikeCutFile(QIODevice &file)
     // a model slot holding a proper text names a model, only not ours:
     // that file is foreign, not cut
     if (size >= 72 && file.seek(size - 72)) {
-        const QByteArray slot = file.read(10);
-        const int nul = slot.indexOf('\0');
-        const QByteArray text = nul < 0 ? slot : slot.left(nul);
-        bool printable = !text.isEmpty();
-        for (char c : text)
-            printable = printable && uchar(c) >= 0x20 && uchar(c) < 0x7F;
-        const bool padded = nul < 0 || slot.mid(nul).count('\0') == slot.size() - nul;
-        if (printable && padded)
+        if (TextSlot::holdsPlainText(file.read(10)))
             return false;
     }
     return true;

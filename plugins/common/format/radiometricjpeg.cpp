@@ -6,6 +6,7 @@
 #include "endianarray.h"
 #include "jpegrgbdecoder.h"
 #include "memorydevice.h"
+#include "textslot.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -199,14 +200,7 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
     if (n >= 72) {
         // a model slot holding a proper text names a model, only not one
         // of ours: that file is foreign, not cut
-        const QByteArray slot = bytes.mid(n - 72, 10);
-        const int nul = slot.indexOf('\0');
-        const QByteArray text = nul < 0 ? slot : slot.left(nul);
-        bool printable = !text.isEmpty();
-        for (char c : text)
-            printable = printable && uchar(c) >= 0x20 && uchar(c) < 0x7F;
-        const bool padded = nul < 0 || slot.mid(nul).count('\0') == slot.size() - nul;
-        if (printable && padded)
+        if (TextSlot::holdsPlainText(bytes.mid(n - 72, 10)))
             return false;
     }
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());

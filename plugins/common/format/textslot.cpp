@@ -75,3 +75,14 @@ QString TextSlot::decode(const char *data, int size)
         return QString::fromLatin1(data, 0); // empty, not null, as fromUtf8 gives it, without memory
     return QString::fromUtf8(data, length);
 }
+
+bool TextSlot::holdsPlainText(const QByteArray &slot)
+{
+    const int nul = slot.indexOf('\0');
+    const QByteArray text = nul < 0 ? slot : slot.left(nul);
+    bool printable = !text.isEmpty();
+    for (char c : text)
+        printable = printable && uchar(c) >= 0x20 && uchar(c) < 0x7F;
+    const bool padded = nul < 0 || slot.mid(nul).count('\0') == slot.size() - nul;
+    return printable && padded;
+}

@@ -23,4 +23,9 @@ public:
 
     // The text of a slot of size bytes at data, up to its first NUL.
     static QString decode(const char *data, int size);
+
+    // Whether slot holds a proper text: printable ASCII, not empty, and
+    // nothing but NULs after it. A model slot like that names a model, so a
+    // file whose slot does is foreign rather than cut.
+    static bool holdsPlainText(const QByteArray &slot);
 };

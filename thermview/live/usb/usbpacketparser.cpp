@@ -257,6 +257,14 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
         --avail;
         ++m_counters.badFrames;
     };
+    // A photo that will not come whole is reported as failed; true when
+    // the handler replaced the ring's contents (parsing must stop).
+    const auto photoGaveWay = [&] {
+        ++m_counters.packets;
+        handler.photoFailed();
+        ++handled;
+        return ring.generation() != generation;
+    };
 
     while (avail >= UsbPacket::MinParseBytes) {
         const qint64 open = ring.indexOf(uchar(UsbPacket::OpenBrace), 0, avail);
@@ -314,13 +322,8 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
             // A photo longer than the device can send is refused now rather
             // than waited for (the wait would hold every later packet); one
             // that is not even a packet length is only garbage.
-            if (kind == UsbPacket::Photo && length <= UsbPacket::MaxPacketLength) {
-                ++m_counters.packets;
-                handler.photoFailed();
-                if (ring.generation() != generation) {
-                    return handled + 1;
-                }
-                ++handled;
+            if (kind == UsbPacket::Photo && length <= UsbPacket::MaxPacketLength && photoGaveWay()) {
+                return handled;
             }
             dropBrace();
             continue;
@@ -330,13 +333,8 @@ int UsbPacketParser::parse(UsbRingBuffer &ring, Handler &handler)
                 break; // wait for the rest of the packet
             }
             // The length lied: give way to what came behind it.
-            if (kind == UsbPacket::Photo) {
-                ++m_counters.packets;
-                handler.photoFailed();
-                if (ring.generation() != generation) {
-                    return handled + 1;
-                }
-                ++handled;
+            if (kind == UsbPacket::Photo && photoGaveWay()) {
+                return handled;
             }
             dropBrace();
             continue;
