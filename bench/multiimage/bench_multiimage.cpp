@@ -85,22 +85,35 @@ extern "C" ssize_t read(int fd, void *buf, size_t count)
     return got;
 }
 
-extern "C" ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+namespace {
+
+using PreadFn = ssize_t (*)(int, void *, size_t, off_t);
+
+PreadFn nextPread(const char *symbol)
 {
-    using Fn = ssize_t (*)(int, void *, size_t, off_t);
-    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "pread"));
+    return reinterpret_cast<PreadFn>(dlsym(RTLD_NEXT, symbol));
+}
+
+// A positioned read handed on to the next definition, noted on the way back.
+ssize_t notedPread(PreadFn next, int fd, void *buf, size_t count, off_t offset)
+{
     const ssize_t got = next(fd, buf, count, offset);
     note(fd, offset, got);
     return got;
 }
 
+} // namespace
+
+extern "C" ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+{
+    static const PreadFn next = nextPread("pread");
+    return notedPread(next, fd, buf, count, offset);
+}
+
 extern "C" ssize_t pread64(int fd, void *buf, size_t count, off_t offset)
 {
-    using Fn = ssize_t (*)(int, void *, size_t, off_t);
-    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "pread64"));
-    const ssize_t got = next(fd, buf, count, offset);
-    note(fd, offset, got);
-    return got;
+    static const PreadFn next = nextPread("pread64");
+    return notedPread(next, fd, buf, count, offset);
 }
 
 namespace {

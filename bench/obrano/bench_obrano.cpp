@@ -64,9 +64,7 @@ void BM_Obrano_Change(benchmark::State &state)
     worker.changeSeekMaxMin(qint8(mode), 60.0f, 30.0f, true, true);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(photo().raw.constData()));
-    const cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
     int palette = 2;
-    int table = 0;
     PairedRounds::run(
         state, 20,
         [&] {
@@ -75,13 +73,8 @@ void BM_Obrano_Change(benchmark::State &state)
             const QImage image = worker.renderImage();
             benchmark::DoNotOptimize(image.constBits());
         },
-        [&] {
-            // a new picture per call, as the worker hands out
-            table ^= 1;
-            cv::Mat levels, colour;
-            ColourMapBaseline::render(raw, tables[table], levels, colour);
-            benchmark::DoNotOptimize(colour.data);
-        });
+        // the frame's levels kept, a new picture per call, as the worker hands out
+        ColourMapBaseline::KeptLevels(raw, {4, 2}));
     state.SetItemsProcessed(state.iterations() * W * H);
     state.SetLabel(modeName(mode));
 }

@@ -49,7 +49,8 @@ void label(benchmark::State &state, const SampleScene &s, int mode)
 // What one render costs after the user changed something that does not
 // touch the frame (the palette, alternating each call): the frame statistics
 // and the picture, with whatever the worker keeps from the last render of
-// this frame. The baseline hands out a new picture each call too.
+// this frame. The baseline keeps the frame's levels and looks them up in the
+// new palette, into a new picture each call.
 void BM_Render_Change(benchmark::State &state)
 {
     const int devType = int(state.range(0));
@@ -61,9 +62,7 @@ void BM_Render_Change(benchmark::State &state)
     worker.changeSeekMaxMin(qint8(mode), s.maxTemperature(), s.minTemperature(), false, false);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
-    const cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
     int palette = 2;
-    int table = 0;
     PairedRounds::run(
         state, 20,
         [&] {
@@ -72,12 +71,7 @@ void BM_Render_Change(benchmark::State &state)
             const QImage image = worker.renderImage();
             benchmark::DoNotOptimize(image.constBits());
         },
-        [&] {
-            table ^= 1;
-            cv::Mat levels, colour;
-            ColourMapBaseline::render(raw, tables[table], levels, colour);
-            benchmark::DoNotOptimize(colour.data);
-        });
+        ColourMapBaseline::KeptLevels(raw, {4, 2}));
     label(state, s, mode);
 }
 

@@ -8,7 +8,9 @@
 //   alternates every iteration): statistics kept, picture rendered anew.
 // - NewFrame: the frames installed anew before every render (opening a
 //   file), so nothing is kept from the last render.
-// Both sides hand out a new picture per call. Read ratio, measured_us and
+// Both sides hand out a new picture per call; after a palette change the
+// baseline keeps the frame's levels and only looks them up again. Read
+// ratio, measured_us and
 // baseline_us: medians over the rounds, then over the repetitions.
 
 #include "imageanalysisthread.h"
@@ -54,23 +56,21 @@ void label(benchmark::State &state, const SampleScene &s)
     state.SetLabel(QStringLiteral("%1x%2").arg(s.irSize.width()).arg(s.irSize.height()).toStdString());
 }
 
-// The baseline's side of a round: a new picture of the same frame in
-// palette index 2 or 4, alternating as the measured side's palette does.
-struct Baseline
+// The baseline of a new frame: normalised and looked up anew, into a new
+// picture per call, as the worker hands one out.
+struct NewFrameBaseline
 {
     cv::Mat raw;
-    cv::Mat tables[2] = {ColourMapBaseline::paletteTable(2), ColourMapBaseline::paletteTable(4)};
-    int table = 0;
+    cv::Mat table = ColourMapBaseline::paletteTable(2);
 
-    explicit Baseline(const SampleScene &s)
+    explicit NewFrameBaseline(const SampleScene &s)
         : raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()))
     {
     }
     void operator()()
     {
-        table ^= 1;
         cv::Mat levels, colour;
-        ColourMapBaseline::render(raw, tables[table], levels, colour);
+        ColourMapBaseline::render(raw, table, levels, colour);
         benchmark::DoNotOptimize(colour.data);
     }
 };
@@ -83,7 +83,7 @@ void BM_Ressik_Tick(benchmark::State &state)
     setUp(worker, s, devType, int(state.range(1)));
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     int palette = 2;
-    Baseline baseline(s);
+    const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
     PairedRounds::run(
         state, 20,
         [&] {
@@ -92,7 +92,8 @@ void BM_Ressik_Tick(benchmark::State &state)
             const QImage image = worker.renderImage();
             benchmark::DoNotOptimize(image.constBits());
         },
-        baseline);
+        // the frame's levels kept: only the lookup in the new palette
+        ColourMapBaseline::KeptLevels(raw, {4, 2}));
     label(state, s);
 }
 
@@ -102,7 +103,7 @@ void BM_Ressik_NewFrame(benchmark::State &state)
     const SampleScene &s = scene(devType);
     ImageAnalysisThread worker;
     setUp(worker, s, devType, int(state.range(1)));
-    Baseline baseline(s);
+    NewFrameBaseline baseline(s);
     PairedRounds::run(
         state, 20,
         [&] {

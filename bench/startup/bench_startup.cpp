@@ -9,6 +9,8 @@
 // and ratio_wall, ratio_cpu: medians over the rounds of program / minimal.
 // Runs on whatever QT_QPA_PLATFORM says (offscreen when unset).
 
+#include "pairedrounds.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -71,12 +73,6 @@ Sample runOnce(const QString &program)
     return sample;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_StartToFirstPaint(benchmark::State &state)
 {
     const QString program = QStringLiteral(THERMVIEW_APP_DIR "/thermview");
@@ -103,14 +99,14 @@ void BM_StartToFirstPaint(benchmark::State &state)
             ratioCpu.push_back(s[0].cpuMs / s[1].cpuMs);
         }
     }
-    state.counters["program_wall_ms"] = median(wall[0]);
-    state.counters["minimal_wall_ms"] = median(wall[1]);
-    state.counters["ratio_wall"] = median(ratioWall);
-    state.counters["program_cpu_ms"] = median(cpu[0]);
-    state.counters["minimal_cpu_ms"] = median(cpu[1]);
-    state.counters["ratio_cpu"] = median(ratioCpu);
-    state.counters["program_rss_mb"] = median(rss[0]);
-    state.counters["minimal_rss_mb"] = median(rss[1]);
+    state.counters["program_wall_ms"] = PairedRounds::median(wall[0]);
+    state.counters["minimal_wall_ms"] = PairedRounds::median(wall[1]);
+    state.counters["ratio_wall"] = PairedRounds::median(ratioWall);
+    state.counters["program_cpu_ms"] = PairedRounds::median(cpu[0]);
+    state.counters["minimal_cpu_ms"] = PairedRounds::median(cpu[1]);
+    state.counters["ratio_cpu"] = PairedRounds::median(ratioCpu);
+    state.counters["program_rss_mb"] = PairedRounds::median(rss[0]);
+    state.counters["minimal_rss_mb"] = PairedRounds::median(rss[1]);
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
 

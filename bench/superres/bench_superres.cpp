@@ -15,6 +15,8 @@
 // 960 x 1280, reduced 4x by area averaging) once and reports the mean PSNR
 // of each method against the originals as counters.
 
+#include "pairedrounds.h"
+
 #include <imagealgo.h>
 #include <srscenes.h>
 
@@ -90,19 +92,6 @@ void BM_SuperRes_240x320(benchmark::State &state)
     }
 }
 
-double threadSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // The child's side of BM_FirstCall: prints "first steady" in seconds.
 int firstCallChild()
 {
@@ -112,13 +101,13 @@ int firstCallChild()
     IaImage out;
     std::vector<double> times;
     for (int i = 0; i < 6; ++i) {
-        const double start = threadSeconds();
+        const double start = PairedRounds::threadSeconds();
         ia_imageSuperRes(model().handle, &in, &out);
-        times.push_back(threadSeconds() - start);
+        times.push_back(PairedRounds::threadSeconds() - start);
     }
     const double first = times.front();
     times.erase(times.begin());
-    std::printf("%.9f %.9f\n", first, median(times));
+    std::printf("%.9f %.9f\n", first, PairedRounds::median(times));
     return 0;
 }
 
@@ -143,9 +132,9 @@ void BM_FirstCall(benchmark::State &state)
                 ratios.push_back(first / steady);
         }
     }
-    state.counters["first_ms"] = median(firsts) * 1e3;
-    state.counters["steady_ms"] = median(steadies) * 1e3;
-    state.counters["ratio"] = median(ratios);
+    state.counters["first_ms"] = PairedRounds::median(firsts) * 1e3;
+    state.counters["steady_ms"] = PairedRounds::median(steadies) * 1e3;
+    state.counters["ratio"] = PairedRounds::median(ratios);
 }
 
 void resizeBenchmark(benchmark::State &state, int interpolation)

@@ -2,14 +2,20 @@
 
 // The least a false-colour picture costs, written plainly with OpenCV:
 // min-max normalise the frame to 8 bits, then look every level up in the
-// palette passed as a 256-entry table. (OpenCV's built-in maps build their
+// palette passed as a 256-entry table (render); and, for a frame already
+// rendered once, the lookup alone (KeptLevels). (OpenCV's built-in maps build their
 // table anew on every call, a fixed cost no renderer pays, so they are not
 // used here.)
 
 #include <rawproc.h>
 
+#include <benchmark/benchmark.h>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <initializer_list>
+#include <vector>
 
 namespace ColourMapBaseline {
 
@@ -34,5 +40,33 @@ inline void render(const cv::Mat &frame, const cv::Mat &table, cv::Mat &levels, 
     cv::normalize(frame, levels, 0, 255, cv::NORM_MINMAX, CV_8U);
     cv::applyColorMap(levels, colour, table);
 }
+
+// A new look of a frame that did not change (another palette, or none), as
+// a plain implementation does it: the 8-bit levels are kept from the frame's
+// first render and only the table lookup runs again, into a new picture
+// each call, as the worker hands one out. Each call takes the next of the
+// given palettes in turn.
+class KeptLevels
+{
+public:
+    KeptLevels(const cv::Mat &frame, std::initializer_list<int> pcIndices)
+    {
+        cv::normalize(frame, m_levels, 0, 255, cv::NORM_MINMAX, CV_8U);
+        for (int index : pcIndices)
+            m_tables.push_back(paletteTable(index));
+    }
+    void operator()()
+    {
+        m_next = (m_next + 1) % m_tables.size();
+        cv::Mat colour;
+        cv::applyColorMap(m_levels, colour, m_tables[m_next]);
+        benchmark::DoNotOptimize(colour.data);
+    }
+
+private:
+    cv::Mat m_levels;
+    std::vector<cv::Mat> m_tables;
+    size_t m_next = 0;
+};
 
 } // namespace ColourMapBaseline

@@ -1,11 +1,12 @@
 // One tick of the worker's raw-to-image pipeline with nothing changed since
 // the last one, on a 256 x 192 frame (device type 4) and a 320 x 240 frame
 // (type 3), in the automatic mode (equalisation, detail layer) and the
-// proportional mode, against the least a false-colour picture costs (min-max
-// normalise to 8 bits and a 256-entry palette table, colourmapbaseline.h) on
-// the same raw frame. The two sides alternate round by round in one process
-// (pairedrounds.h); read ratio, measured_us and baseline_us (medians over
-// the rounds, then over the repetitions). Opening a file is measured by
+// proportional mode, against what a plain implementation does for a frame it
+// rendered before: look its kept 8-bit levels up in the 256-entry palette
+// table again (colourmapbaseline.h), on the same raw frame. The two sides
+// alternate round by round in one process (pairedrounds.h); read ratio,
+// measured_us and baseline_us (medians over the rounds, then over the
+// repetitions). Opening a file is measured by
 // bench_fileopen.
 
 #include "colourmapbaseline.h"
@@ -52,19 +53,14 @@ void BM_WorkerRender(benchmark::State &state)
     worker.changeSeekMaxMin(qint8(mode), s.maxTemperature(), s.minTemperature(), false, false);
     // the worker's raw frame, unchanged (OpenCV only reads it)
     const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
-    const cv::Mat table = ColourMapBaseline::paletteTable(2);
     PairedRounds::run(
         state, 20,
         [&] {
             const QImage image = worker.renderImage();
             benchmark::DoNotOptimize(image.constBits());
         },
-        [&] {
-            // a new picture per call, as the worker hands out
-            cv::Mat levels, colour;
-            ColourMapBaseline::render(raw, table, levels, colour);
-            benchmark::DoNotOptimize(colour.data);
-        });
+        // nothing changed: the kept levels looked up again, into a new picture
+        ColourMapBaseline::KeptLevels(raw, {2}));
     state.SetItemsProcessed(state.iterations() * s.irSize.width() * s.irSize.height());
     state.SetLabel(QStringLiteral("%1x%2 mode %3").arg(s.irSize.width()).arg(s.irSize.height())
                        .arg(mode).toStdString());
