@@ -18,6 +18,8 @@
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Recipe = CameraFileBuilder::FileRecipe;
 // pixel index -> temperature
@@ -236,6 +238,10 @@ private slots:
     void videoSaveAsReplacesTargetNote();
     void saveAsOverNotedFileInterrupted_data();
     void saveAsOverNotedFileInterrupted();
+    void saveAsKilledThenSwept_data();
+    void saveAsKilledThenSwept();
+    void sweepSettlesSetAsideNote_data();
+    void sweepSettlesSetAsideNote();
     void keptVisibleBytesWrittenUnchanged();
     void frameExtremesAsAScanInOrder_data();
     void frameExtremesAsAScanInOrder();
@@ -866,8 +872,7 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
     // A save-as over a photo with its own note, with a new note, killed
     // before each commit in turn: the old photo never goes with a note that
     // is not its own (killed just after its note was moved aside, it stands
-    // alone; no order of two renames keeps the old pair whole and never
-    // shows the new photo beside the old note).
+    // alone until the next sweep puts the note back).
     for (int killAt = 0; killAt < 3; ++killAt) {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("IMG_0002.jpg"));
@@ -893,6 +898,9 @@ void TstTaveloFile::photoSaveKilledAtAnyStep()
             QCOMPARE(readFile(targetNote), QByteArray("RIFF-target's own"));
         if (killAt < 2)
             QVERIFY2(!ok || !photoIsOld, qPrintable(QString::number(killAt)));
+        AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+        if (photoIsOld)
+            QCOMPARE(readFile(targetNote), QByteArray("RIFF-target's own"));
     }
     // and uninterrupted: the new photo and its new note
     QTemporaryDir dir;
@@ -1022,6 +1030,132 @@ void TstTaveloFile::saveAsOverNotedFileInterrupted()
             break;
         }
     }
+}
+
+void TstTaveloFile::saveAsKilledThenSwept_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("video") << true;
+}
+
+// A save-as over a file that has its own voice note, with a new note, in a
+// child process that dies (_exit, no clean-up) at each renaming step in
+// turn, then the sweep a later save or start-up makes: the folder holds one
+// whole pair, old or new, and nothing of the program's own.
+void TstTaveloFile::saveAsKilledThenSwept()
+{
+    QFETCH(bool, video);
+    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
+    for (int step = 0;; ++step) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("T2" + suffix);
+        const QString targetNote = dir.filePath(QStringLiteral("T2mic.wav"));
+        const QString newNote = dir.filePath(QStringLiteral("rec.wav"));
+        const QString source = dir.filePath(QStringLiteral("T1.avi"));
+        QByteArray oldFile;
+        CameraFileBuilder::TrailerRecipe t;
+        t.model = modelName(3);
+        t.voiceFlag = 1;
+        if (video) {
+            oldFile = QByteArray(5000, 'o') + CameraFileBuilder::trailer(t);
+            writeFile(source, QByteArray(7000, 'n') + CameraFileBuilder::trailer(t));
+        } else {
+            Recipe old = sampleRecipe(4);
+            old.trailer.voiceFlag = 1;
+            oldFile = CameraFileBuilder::file(old);
+        }
+        writeFile(target, oldFile);
+        writeFile(targetNote, "RIFF-old");
+        writeFile(newNote, "RIFF-new");
+        const TaveloSaveInput in = [&] {
+            TaveloSaveInput i = sampleInput(4, false);
+            i.fileInfo.voicePath = newNote;
+            i.fileInfo.notes = QStringLiteral("the new photo");
+            return i;
+        }();
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int calls = 0;
+            AtomicFileWriter::setCommitFilter([&](const QString &) {
+                if (calls++ == step)
+                    ::_exit(2); // dies right before this step
+                return true;
+            });
+            const bool ok = video ? TaveloFileWriter::rewriteVideoTrailer(source, target, QStringLiteral("n"),
+                                                                          QString(), newNote)
+                                  : TaveloFileWriter::write(target, in);
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        const int exitCode = WEXITSTATUS(status);
+        QVERIFY2(exitCode != 1, "the save failed on its own");
+
+        QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.path(), -1) >= 0, true);
+        const QString where = QStringLiteral("killed before step %1").arg(step);
+        const QByteArray picture = readFile(target);
+        QVERIFY2(QFileInfo::exists(targetNote), qPrintable(where));
+        if (picture == oldFile) {
+            QCOMPARE(readFile(targetNote), QByteArray("RIFF-old"));
+        } else {
+            QCOMPARE(readFile(targetNote), QByteArray("RIFF-new"));
+            QCOMPARE(picture.right(4), CameraFileBuilder::be32(1));
+        }
+        const QStringList hidden = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+        QVERIFY2(hidden.isEmpty(), qPrintable(where + ": " + hidden.join(' ')));
+        if (exitCode == 0) {
+            QCOMPARE(readFile(targetNote), QByteArray("RIFF-new"));
+            QVERIFY(step >= 3);
+            break;
+        }
+    }
+}
+
+void TstTaveloFile::sweepSettlesSetAsideNote_data()
+{
+    // what a pair commit killed at some point leaves beside the picture
+    QTest::addColumn<bool>("pictureCopy");  // the new picture not yet in place
+    QTest::addColumn<bool>("noteCopy");     // the new note not yet in place
+    QTest::addColumn<bool>("noteInPlace");  // something under the note's name
+    QTest::addColumn<QByteArray>("note");   // what the note's name holds after the sweep
+    QTest::newRow("before the picture") << true << true << false << QByteArray("RIFF-old");
+    QTest::newRow("before the note") << false << true << false << QByteArray("RIFF-new");
+    QTest::newRow("before the old note went") << false << false << true << QByteArray("RIFF-new");
+    QTest::newRow("picture refused, note not put back") << false << false << false << QByteArray("RIFF-old");
+}
+
+void TstTaveloFile::sweepSettlesSetAsideNote()
+{
+    QFETCH(bool, pictureCopy);
+    QFETCH(bool, noteCopy);
+    QFETCH(bool, noteInPlace);
+    QFETCH(QByteArray, note);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("IMG_7.jpg"), "picture");
+    writeFile(dir.filePath(".IMG_7mic.wav.kivold-k3y9tag0"), "RIFF-old");
+    if (pictureCopy)
+        writeFile(dir.filePath(".IMG_7.jpg.kivtmp-k3y9tag0"), "new picture");
+    if (noteCopy)
+        writeFile(dir.filePath(".IMG_7mic.wav.kivtmp-k3y9tag0"), "RIFF-new");
+    if (noteInPlace)
+        writeFile(dir.filePath("IMG_7mic.wav"), "RIFF-new");
+    // another pair's copies and a user's look-alike stay out of it
+    writeFile(dir.filePath(".IMG_8.jpg.kivtmp-other000"), "x");
+    writeFile(dir.filePath("IMG_7mic.wav.kivold-k3y9tag0"), "user's");
+
+    // a set-aside note that is fresh may belong to a save in progress
+    AtomicFileWriter::removeStaleCopies(dir.path());
+    QVERIFY(QFileInfo::exists(dir.filePath(".IMG_7mic.wav.kivold-k3y9tag0")));
+
+    AtomicFileWriter::removeStaleCopies(dir.path(), -1);
+    QCOMPARE(readFile(dir.filePath("IMG_7mic.wav")), note);
+    QCOMPARE(readFile(dir.filePath("IMG_7.jpg")), QByteArray("picture"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"IMG_7.jpg", "IMG_7mic.wav", "IMG_7mic.wav.kivold-k3y9tag0"}));
 }
 
 void TstTaveloFile::keptVisibleBytesWrittenUnchanged()

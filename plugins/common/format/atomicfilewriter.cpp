@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QDebug>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -30,6 +31,14 @@ QLatin1String marker()
     return QLatin1String(".kivtmp-");
 }
 
+// An old voice note set aside while its picture is replaced.
+QLatin1String keptMarker()
+{
+    return QLatin1String(".kivold-");
+}
+
+static_assert(sizeof(".kivtmp-") == sizeof(".kivold-"), "markers of one length");
+
 // The target's name as it appears inside its copy's name: whole when
 // ".<name>.kivtmp-xxxxxxxx" fits a file name, else cut at a character.
 QString copyStem(const QString &targetName)
@@ -53,10 +62,43 @@ QString randomTag()
     return tag;
 }
 
-bool isStale(const QFileInfo &info)
+bool isStale(const QFileInfo &info, int graceSeconds = StaleAfterSeconds)
 {
     return info.isFile() && !info.isSymLink()
-           && info.lastModified().secsTo(QDateTime::currentDateTime()) > StaleAfterSeconds;
+           && info.lastModified().secsTo(QDateTime::currentDateTime()) > graceSeconds;
+}
+
+bool isTag(const QStringRef &tag)
+{
+    if (tag.size() != TagLength)
+        return false;
+    for (const QChar c : tag) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    }
+    return true;
+}
+
+bool isPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+// Renames from to to only while to is free; false leaves both as they are.
+bool renameIfFree(const QString &from, const QString &to)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    int rc = ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
+            errno = EEXIST;
+            return false;
+        }
+        rc = ::rename(f.constData(), t.constData());
+    }
+    return rc == 0;
 }
 
 QStringList copiesIn(const QDir &dir)
@@ -88,11 +130,71 @@ void syncFolder(const QString &folder)
     }
 }
 
+// See removeStaleCopies. A set-aside note is settled once it has been aside
+// longer than the grace period (its change time: the rename that set it
+// aside); until then a pair commit may still be running. One whose name had
+// to be shortened cannot tell its note's name and stays where it is.
+void settleInterruptedPairs(const QDir &dir, int graceSeconds)
+{
+    const QString tagPattern(TagLength, QLatin1Char('?'));
+    const QStringList kept =
+        dir.entryList({QStringLiteral(".*") + keptMarker() + tagPattern}, QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &name : kept) {
+        const QFileInfo info(dir.filePath(name));
+        const int tagAt = name.size() - TagLength;
+        const int markerAt = tagAt - keptMarker().size();
+        if (markerAt < 2 || !isTag(name.midRef(tagAt)) || info.isSymLink() || !info.isFile()
+            || info.metadataChangeTime().secsTo(now) <= graceSeconds)
+            continue;
+        const QString noteName = name.mid(1, markerAt - 1);
+        if (copyStem(noteName + QLatin1Char('x')) != noteName + QLatin1Char('x'))
+            continue; // at the length where names are shortened
+        const QString tag = name.right(TagLength);
+        const QString notePath = dir.filePath(noteName);
+        const QString noteCopy = dir.filePath(QLatin1Char('.') + noteName + marker() + tag);
+        QStringList pictureCopies;
+        for (const QString &copy : dir.entryList({QStringLiteral(".*") + marker() + tag},
+                                                 QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString path = dir.filePath(copy);
+            if (path != noteCopy && isPlainFile(path))
+                pictureCopies.append(path);
+        }
+        if (!pictureCopies.isEmpty()) {
+            // Killed before the picture was replaced: the old pair stands.
+            if (isPlainFile(noteCopy))
+                QFile::remove(noteCopy);
+            for (const QString &path : qAsConst(pictureCopies))
+                QFile::remove(path);
+            if (!renameIfFree(info.filePath(), notePath))
+                qWarning() << "a set-aside voice note could not go back:" << info.filePath();
+        } else if (isPlainFile(noteCopy)) {
+            // The new picture took its name: its note follows, the note of
+            // the picture it replaced goes.
+            if (!renameIfFree(noteCopy, notePath))
+                qWarning() << "a new voice note could not take its name:" << noteCopy;
+            QFile::remove(info.filePath());
+        } else if (QFileInfo::exists(notePath) || QFileInfo(notePath).isSymLink()) {
+            // The new pair is whole; only the old note was left.
+            QFile::remove(info.filePath());
+        } else if (!renameIfFree(info.filePath(), notePath)) {
+            // Nothing shows the picture was replaced: the note goes back.
+            qWarning() << "a set-aside voice note could not go back:" << info.filePath();
+        }
+    }
+}
+
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(const QString &target)
+AtomicFileWriter::AtomicFileWriter(const QString &target, const QString &tag)
     : m_target(target)
+    , m_tag(tag)
 {
+}
+
+QString AtomicFileWriter::newTag()
+{
+    return randomTag();
 }
 
 AtomicFileWriter::~AtomicFileWriter()
@@ -145,16 +247,23 @@ bool AtomicFileWriter::open()
         if (!target.isWritable())
             return fail(QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(m_final)));
     }
+    const QDir dir = target.absoluteDir();
+    // An interrupted pair commit's new note may be among this target's
+    // copies: settle those before the stale copies go.
+    settleInterruptedPairs(dir, StaleAfterSeconds);
     removeCopiesOf(m_final);
 
-    const QDir dir = target.absoluteDir();
     const QString stem = copyStem(target.fileName());
+    const bool tagGiven = !m_tag.isEmpty();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        m_file.setFileName(dir.filePath(QLatin1Char('.') + stem + marker() + randomTag()));
+        const QString tag = tagGiven ? m_tag : randomTag();
+        m_file.setFileName(dir.filePath(QLatin1Char('.') + stem + marker() + tag));
         // NewOnly: never reuse (or follow a link planted under) the name.
-        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_tag = tag;
             break;
-        if (!QFileInfo(m_file.fileName()).exists() && !QFileInfo(m_file.fileName()).isSymLink())
+        }
+        if (tagGiven || (!QFileInfo(m_file.fileName()).exists() && !QFileInfo(m_file.fileName()).isSymLink()))
             return fail(m_file.errorString());
     }
     if (!m_file.isOpen())
@@ -214,10 +323,8 @@ bool AtomicFileWriter::commit()
     }
     if (commitFilter() && !commitFilter()(m_target))
         return fail(QStringLiteral("commit refused by the test filter"));
-    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        return fail(m_file.errorString());
-    if (::fsync(m_file.handle()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!sync())
+        return false;
     const QString copy = m_file.fileName();
     m_file.close();
     if (m_file.error() != QFileDevice::NoError) {
@@ -233,6 +340,24 @@ bool AtomicFileWriter::commit()
     }
     syncFolder(QFileInfo(m_final).absolutePath());
     return true;
+}
+
+bool AtomicFileWriter::sync()
+{
+    if (m_failed || !m_file.isOpen())
+        return false;
+    const char *why = nullptr;
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+        m_error = m_file.errorString();
+    else if (::fsync(m_file.handle()) != 0)
+        why = std::strerror(errno);
+    else
+        return true;
+    if (why)
+        m_error = QString::fromLocal8Bit(why);
+    m_failed = true;
+    discard();
+    return false;
 }
 
 void AtomicFileWriter::cancel()
@@ -255,32 +380,20 @@ bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data,
     return ok;
 }
 
-QString AtomicFileWriter::moveAside(const QString &path)
+QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
 {
     if (commitFilter() && !commitFilter()(path))
         return QString();
+    if (!isTag(QStringRef(&tag)))
+        return QString();
     const QFileInfo info(path);
     const QDir dir = info.absoluteDir();
-    const QString stem = copyStem(info.fileName());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString aside = dir.filePath(QLatin1Char('.') + stem + marker() + randomTag());
-        const QByteArray from = QFile::encodeName(info.absoluteFilePath());
-        const QByteArray to = QFile::encodeName(aside);
-        // never over a file that is there already
-        int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink())
-                continue;
-            rc = ::rename(from.constData(), to.constData());
-        }
-        if (rc == 0) {
-            syncFolder(dir.absolutePath());
-            return aside;
-        }
-        if (errno != EEXIST)
-            return QString();
-    }
-    return QString();
+    const QString aside = dir.filePath(QLatin1Char('.') + copyStem(info.fileName()) + keptMarker() + tag);
+    // never over a file that is there already
+    if (!renameIfFree(info.absoluteFilePath(), aside))
+        return QString();
+    syncFolder(dir.absolutePath());
+    return aside;
 }
 
 bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
@@ -290,15 +403,16 @@ bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
     return ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-int AtomicFileWriter::removeStaleCopies(const QString &folder)
+int AtomicFileWriter::removeStaleCopies(const QString &folder, int graceSeconds)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return 0;
+    settleInterruptedPairs(dir, graceSeconds);
     int removed = 0;
     for (const QString &name : copiesIn(dir)) {
         const QFileInfo copy(dir.filePath(name));
-        if (isCopyName(name) && isStale(copy) && QFile::remove(copy.filePath()))
+        if (isCopyName(name) && isStale(copy, graceSeconds) && QFile::remove(copy.filePath()))
             ++removed;
     }
     return removed;

@@ -17,13 +17,20 @@ class QIODevice;
 class CAMERAFORMAT_EXPORT AtomicFileWriter
 {
 public:
-    explicit AtomicFileWriter(const QString &target);
+    // A tag (newTag()) names the new copy ".<name>.kivtmp-<tag>" instead of a
+    // random one: the writers of a picture and of its voice note share one, so
+    // that what an interrupted pair commit leaves is known to belong together
+    // (see removeStaleCopies).
+    explicit AtomicFileWriter(const QString &target, const QString &tag = QString());
     ~AtomicFileWriter();
 
     AtomicFileWriter(const AtomicFileWriter &) = delete;
     AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
 
     QString target() const { return m_target; }
+    // The tag the new copy's name carries (known after open()).
+    QString tag() const { return m_tag; }
+    static QString newTag();
 
     bool open();
     bool write(const QByteArray &bytes);
@@ -34,6 +41,10 @@ public:
     // Copies bytes from source's current position in blocks; false when
     // fewer came or the write failed.
     bool copyFrom(QIODevice &source, qint64 bytes);
+    // Puts all written so far on disk (commit does so too); a copy that is
+    // to outlive a kill whole, as a pair's note does, needs it before the
+    // first rename of the pair. False (the writer failed) on an error.
+    bool sync();
     // Renames the new file over the target; false (target untouched) when
     // any step failed.
     bool commit();
@@ -55,17 +66,25 @@ public:
     // every such copy in folder, never any other file. Copies touched in the
     // last minute may belong to a save in progress and are kept. Returns how
     // many were removed.
-    static int removeStaleCopies(const QString &folder);
+    //
+    // First it settles what a pair commit (a picture and its voice note,
+    // VoiceNote::commitPair) killed half-way left behind, by the copies'
+    // shared tag: while the picture's copy is still there nothing was
+    // replaced, so the set-aside old note goes back to its name; once the
+    // picture took its name, the new note's copy takes the note's name and
+    // the old note goes. A set-aside note is never simply removed.
+    // graceSeconds: how old a leftover must be (tests pass -1 for any).
+    static int removeStaleCopies(const QString &folder, int graceSeconds = 60);
 
     // Test seam: called with the target before every commit; returning
     // false makes that commit fail as if the process had died there.
     static void setCommitFilter(std::function<bool(const QString &target)> filter);
 
-    // Moves path out of the way under a copy name of its own (so that a
-    // sweep may remove it once it is stale) and returns that name, or empty
-    // (path untouched) on failure. moveBack() puts it back under path. Both
-    // pass the commit filter with path, as a commit would.
-    static QString moveAside(const QString &path);
+    // Moves path (the old voice note of a pair being replaced) out of the way
+    // as ".<name>.kivold-<tag>", tag being the pair's, and returns that name,
+    // or empty (path untouched) on failure. moveBack() puts it back under
+    // path. Both pass the commit filter with path, as a commit would.
+    static QString moveAside(const QString &path, const QString &tag);
     static bool moveBack(const QString &aside, const QString &path);
 
     // Whether name (a file name, no folder) is a new copy this writer makes
@@ -76,6 +95,7 @@ private:
     void discard();
 
     QString m_target;
+    QString m_tag;
     QString m_final; // the target, its symbolic link resolved
     QFile m_file;    // the new copy
     bool m_failed = false;

@@ -106,10 +106,11 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
     const QString voiceSource = input.fileInfo.voicePath;
     const QString voiceTarget = VoiceNote::pathFor(target);
     bool haveVoice = !voiceSource.isEmpty() && QFileInfo(voiceSource).isFile();
+    const QString pairTag = AtomicFileWriter::newTag();
     std::unique_ptr<AtomicFileWriter> voiceCopy;
     if (haveVoice && !sameFile(voiceSource, voiceTarget)) {
         QFile note(voiceSource);
-        voiceCopy.reset(new AtomicFileWriter(voiceTarget));
+        voiceCopy.reset(new AtomicFileWriter(voiceTarget, pairTag));
         if (!note.open(QIODevice::ReadOnly) || !voiceCopy->open()
             || !voiceCopy->copyFrom(note, note.size())) {
             qWarning() << "voice note not copied to" << voiceTarget << voiceCopy->errorString();
@@ -123,7 +124,7 @@ bool TaveloFileWriter::write(const QString &target, const TaveloSaveInput &input
     if (bytes.isEmpty())
         return fail(message);
 
-    AtomicFileWriter photo(target);
+    AtomicFileWriter photo(target, pairTag);
     if (!photo.open() || !photo.write(bytes)) {
         qWarning() << "photo not written:" << target << photo.errorString();
         return fail(CameraFileError::cannotWrite());

@@ -92,6 +92,7 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
     // note name; it replaces whatever note is there (the note of an older
     // video of that name) together with the video (VoiceNote::commitPair).
     qint32 voiceFlag = 0;
+    const QString pairTag = AtomicFileWriter::newTag();
     std::unique_ptr<AtomicFileWriter> noteCopy;
     if (!voicePath.isEmpty() && QFileInfo(voicePath).isFile()) {
         const QString target = VoiceNote::pathFor(path);
@@ -99,7 +100,7 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
             voiceFlag = 1;
         } else {
             QFile note(voicePath);
-            noteCopy.reset(new AtomicFileWriter(target));
+            noteCopy.reset(new AtomicFileWriter(target, pairTag));
             if (note.open(QIODevice::ReadOnly) && noteCopy->open() && noteCopy->copyFrom(note, note.size())) {
                 voiceFlag = 1;
             } else {
@@ -117,7 +118,7 @@ bool VideoTrailerRewriter::rewrite(const QString &sourcePath, const QString &pat
         }
         return true;
     };
-    AtomicFileWriter video(path);
+    AtomicFileWriter video(path, pairTag);
     if (!prepareVideo(video, voiceFlag))
         return fail(CameraFileError::cannotWrite());
     switch (VoiceNote::commitPair(video, noteCopy.get())) {

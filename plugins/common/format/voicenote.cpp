@@ -28,10 +28,25 @@ VoiceNote::PairCommit VoiceNote::commitPair(AtomicFileWriter &file, AtomicFileWr
     if (!note)
         return file.commit() ? PairCommit::Whole : PairCommit::Failed;
     const QString noteTarget = note->target();
+    // What a kill in between leaves is put right by the copies' shared tag
+    // (AtomicFileWriter::removeStaleCopies); copies without one could not be.
+    if (note->tag().isEmpty() || note->tag() != file.tag()) {
+        qWarning() << "a picture and its voice note must be written under one tag:" << noteTarget;
+        file.cancel();
+        note->cancel();
+        return PairCommit::Failed;
+    }
+    // Both copies whole on disk before the first rename: a sweep after a
+    // kill may give the note copy its name.
+    if (!note->sync() || !file.sync()) {
+        file.cancel();
+        note->cancel();
+        return PairCommit::Failed;
+    }
     QString aside;
     const QFileInfo old(noteTarget);
     if (old.exists() || old.isSymLink()) {
-        aside = AtomicFileWriter::moveAside(noteTarget);
+        aside = AtomicFileWriter::moveAside(noteTarget, note->tag());
         if (aside.isEmpty()) {
             qWarning() << "the old voice note could not be moved aside:" << noteTarget;
             file.cancel();

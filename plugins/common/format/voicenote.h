@@ -26,6 +26,8 @@ public:
     // Failed: the file could not be replaced and both names are as they
     // were. NoteMissing: the file is in place but the note could not follow,
     // so the file stands alone (the caller rewrites its voice flag). With no
-    // note the file is simply committed.
+    // note the file is simply committed. The two writers must carry one tag
+    // (AtomicFileWriter::newTag()), so that a sweep can finish or undo what a
+    // kill in between leaves; writers with different tags are refused.
     static PairCommit commitPair(AtomicFileWriter &file, AtomicFileWriter *note);
 };
