@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include "atomicfilewriter.h"
 #include <QStandardPaths>
 
 const char SuperResolutionModelFiles::ModelFileName[] = "unit_srx4_160_realesr.bin";
@@ -88,15 +88,11 @@ bool sameContent(const QString &a, const QString &b)
 bool replaceWithCopy(const QString &from, const QString &to)
 {
     QFile in(from);
-    QSaveFile out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    AtomicFileWriter out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open())
         return false;
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size())
-            return false;   // the temporary file goes with out
-    }
-    return in.atEnd() && out.commit();
+    // the new copy goes with out on any failure
+    return out.copyFrom(in, in.size()) && in.atEnd() && out.commit();
 }
 
 } // namespace

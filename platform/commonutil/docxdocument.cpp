@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
+#include "atomicfilewriter.h"
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -670,12 +670,5 @@ bool DocxDocument::save(const QString &path, QString *errorString) const
     const QByteArray bytes = toDocx(errorString);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorString)
-            *errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::writeWhole(path, bytes, errorString);
 }

@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
+#include "atomicfilewriter.h"
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -80,15 +80,7 @@ QByteArray AlignConfigFile::format(const QByteArray &header, int left, int top)
 
 bool AlignConfigFile::write(const QString &path, const QByteArray &header, int left, int top)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = format(header, left, top);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFileWriter::writeWhole(path, format(header, left, top));
 }
 
 bool AlignConfigFile::parse(const QByteArray &text, AlignConfig *config, QString *error)

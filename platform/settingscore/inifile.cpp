@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "atomicfilewriter.h"
 
 namespace {
 
@@ -136,19 +136,10 @@ bool IniFile::save(const QString &path, QString *errorMessage) const
                                 .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString why;
+    if (!AtomicFileWriter::writeWhole(path, serialize(), &why)) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("cannot write %1: %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (errorMessage)
-            *errorMessage = QStringLiteral("cannot write %1: %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
+            *errorMessage = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
         return false;
     }
     return true;

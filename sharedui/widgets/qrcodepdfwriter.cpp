@@ -1,5 +1,7 @@
 #include "qrcodepdfwriter.h"
 
+#include "atomicfilewriter.h"
+
 #include "qrsymbol.h"
 
 #include <QFileInfo>
@@ -8,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextOption>
 
 namespace {
@@ -62,11 +63,11 @@ QrCodePdfWriter::Result QrCodePdfWriter::write(const QString &path, const QrSymb
     if (symbol.isNull())
         return Result::NoSymbol;
 
-    QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+    AtomicFileWriter file(path);
+    if (path.isEmpty() || !file.open())
         return Result::CannotWrite;
 
-    QPdfWriter writer(&file);
+    QPdfWriter writer(file.device());
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     const int pw = writer.width();
@@ -74,13 +75,13 @@ QrCodePdfWriter::Result QrCodePdfWriter::write(const QString &path, const QrSymb
     const int size = pw > SymbolSize ? SymbolSize : ph;
     const QImage image = symbol.toImage(size);
     if (image.isNull()) {
-        file.cancelWriting();
+        file.cancel();
         return Result::NoSymbol;
     }
 
     QPainter painter;
     if (!painter.begin(&writer)) {
-        file.cancelWriting();
+        file.cancel();
         return Result::CannotWrite;
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -96,7 +97,7 @@ QrCodePdfWriter::Result QrCodePdfWriter::write(const QString &path, const QrSymb
     else
         drawLines(writer, painter, pw, ph, symbolLeft, text);
     if (!painter.end()) {
-        file.cancelWriting();
+        file.cancel();
         return Result::CannotWrite;
     }
     return file.commit() ? Result::Ok : Result::CannotWrite;

@@ -707,6 +707,10 @@ void TstTaveloTools::undoKinds()
     auto *returnM = child<QAbstractButton>(w.get(), "returnM");
     QSignalSpy pictures(w.get(), &ImgAnalySisTavelo::sendDisplayImg);
     QSignalSpy rotations(w.get(), &ImgAnalySisTavelo::mainUpdateRotateMode);
+    // The window's first picture may have come while open() waited; an
+    // idle window sends no more until something changes, so ask for one.
+    QMetaObject::invokeMethod(workerOf(w.get()), &AnalysisWorkerBase::requestRender, Qt::QueuedConnection);
+    w->kickRender();
     QTRY_VERIFY(!pictures.isEmpty());
     const QImage pictureBefore = lastPicture(pictures);
     const WindowState before = capture(w.get());

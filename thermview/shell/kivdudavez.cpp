@@ -193,7 +193,7 @@ void KivDudavez::sweepLeftovers()
     // their targets
     const QString album = *CF::GRTE_folderPath();
     for (const QString &folder : {album, album + QStringLiteral("/DCIM"), *CF::GRTE_PDFPath(),
-                                  *CF::GRTE_MimgFilePath()})
+                                  *CF::GRTE_MimgFilePath(), alignConfigFolder()})
         AtomicFileWriter::removeStaleCopies(folder);
 }
 

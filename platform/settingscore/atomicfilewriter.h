@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cameraformat_global.h"
+#include "settingscore_global.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,7 +14,7 @@ class QIODevice;
 // file is the one replaced), renamed over the target by commit() once whole. Until then, and after any failure,
 // the target stays byte for byte as it was; a target that is no regular file or not writable is refused.
 // Not committing (destruction, cancel()) discards the new copy.
-class CAMERAFORMAT_EXPORT AtomicFileWriter
+class SETTINGSCORE_EXPORT AtomicFileWriter
 {
 public:
     // A tag (newTag()) names the new copy ".<name>.kivtmp-<tag>" instead of a
