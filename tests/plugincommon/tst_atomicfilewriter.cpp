@@ -1,4 +1,9 @@
+#include "alignconfigfile.h"
 #include "atomicfilewriter.h"
+#include "docxdocument.h"
+#include "inifile.h"
+#include "qrcodepdfwriter.h"
+#include "qrsymbol.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -10,6 +15,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +79,8 @@ private slots:
     void newCopyHasItsOwnName();
     void keepsLinkAndPermissions();
     void longNameGetsAShortenedCopyName();
+    void killedWritersLeaveOnlyCopiesTheSweepKnows_data();
+    void killedWritersLeaveOnlyCopiesTheSweepKnows();
 };
 
 void TstAtomicFileWriter::writesNewFile()
@@ -291,5 +299,66 @@ void TstAtomicFileWriter::longNameGetsAShortenedCopyName()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
-QTEST_GUILESS_MAIN(TstAtomicFileWriter)
+// a GUI application: the QR-code PDF is painted with fonts
+QTEST_MAIN(TstAtomicFileWriter)
+void TstAtomicFileWriter::killedWritersLeaveOnlyCopiesTheSweepKnows_data()
+{
+    QTest::addColumn<int>("writer");
+    QTest::newRow("settings") << 0;
+    QTest::newRow("alignment file") << 1;
+    QTest::newRow("Word document") << 2;
+    QTest::newRow("QR-code PDF") << 3;
+}
+
+// Each writer of the suite's other files, in a child process that dies at the
+// moment its new copy is complete (before the rename): the target stays as
+// it was, and what is left is a copy the sweep removes.
+void TstAtomicFileWriter::killedWritersLeaveOnlyCopiesTheSweepKnows()
+{
+    QFETCH(int, writer);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("user file"));
+    writePlain(target, "the user's old content");
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        AtomicFileWriter::setCommitFilter([](const QString &) -> bool { ::_exit(2); });
+        bool ok = false;
+        switch (writer) {
+        case 0: {
+            IniFile ini;
+            ini.setValue(QStringLiteral("Settings"), QStringLiteral("language"), QStringLiteral("Russian"));
+            ok = ini.save(target);
+            break;
+        }
+        case 1:
+            ok = AlignConfigFile::write(target, AlignConfigFile::defaultHeader(AlignConfigFile::Tavelo, 4), 3, 4);
+            break;
+        case 2: {
+            DocxDocument doc;
+            doc.addParagraph(QStringLiteral("text"), 0, 10.5, false);
+            ok = doc.save(target);
+            break;
+        }
+        default:
+            ok = QrCodePdfWriter::write(target, QrSymbol::encode(QStringLiteral("4711")), QStringLiteral("4711"),
+                                        QrCodePdfWriter::TextLayout::Wrapped)
+                 == QrCodePdfWriter::Result::Ok;
+            break;
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 2); // it got as far as the rename
+
+    QCOMPARE(contents(target), QByteArray("the user's old content"));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    QCOMPARE(AtomicFileWriter::removeStaleCopies(dir.path(), -1), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("user file")});
+}
+
 #include "tst_atomicfilewriter.moc"
