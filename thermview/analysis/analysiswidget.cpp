@@ -9,6 +9,7 @@
 #include "img3dview.h"
 #include "superscoredialog.h"
 #include "live/mattoqimage.h"
+#include "video/videobackend.h"
 #include "vimgview.h"
 
 #include <analysisfileinfo.h>
@@ -29,7 +30,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
-#include <opencv2/videoio.hpp>
+#include <opencv2/core.hpp>
 
 // Outside any namespace: the macro declares the resource's init function
 // in the enclosing one.
@@ -76,15 +77,10 @@ QIcon listTileIcon(const QString &filePath)
 // The first frame of a video at full size; null when none can be read.
 QImage firstVideoFrame(const QString &filePath)
 {
-    cv::VideoCapture capture(QFile::encodeName(filePath).toStdString(), cv::CAP_ANY);
-    QImage frame;
-    if (capture.isOpened()) {
-        cv::Mat mat;
-        if (capture.read(mat) && !mat.empty())
-            frame = matToQImage(mat, true, true);
-    }
-    capture.release();
-    return frame;
+    cv::Mat frame;
+    if (!VideoBackend::readFirstFrame(filePath, &frame))
+        return QImage();
+    return matToQImage(frame, true, true);
 }
 
 QString folderOf(const QString &filePath)

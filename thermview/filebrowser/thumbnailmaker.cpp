@@ -1,6 +1,7 @@
 #include "thumbnailmaker.h"
 
 #include "live/mattoqimage.h"
+#include "video/videobackend.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 namespace ThumbnailMaker {
 
@@ -19,24 +19,10 @@ QImage errorPicture()
 
 QImage videoFirstFrame(const QString &path)
 {
-    cv::VideoCapture capture;
-    try {
-        // The local 8-bit encoding of a path is UTF-8 here.
-        if (!capture.open(QFile::encodeName(path).toStdString(), cv::CAP_ANY))
-            return QImage();
-        cv::Mat frame;
-        if (!capture.read(frame) || frame.empty()) {
-            capture.release();
-            return QImage();
-        }
-        QImage image = matToQImage(frame, true, true);
-        capture.release();
-        return image;
-    } catch (const cv::Exception &) {
-        // A damaged container makes some back-ends throw; it is simply a
-        // video without a first frame.
+    cv::Mat frame;
+    if (!VideoBackend::readFirstFrame(path, &frame))
         return QImage();
-    }
+    return matToQImage(frame, true, true);
 }
 
 QImage decodePicture(const QString &path, const QSize &fitInto)

@@ -4,16 +4,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVStream;
-struct SwsContext;
+class VideoEncoder;
 
-// Encodes I420 frames into a video file with FFmpeg. The container comes
-// from the file name's suffix and the codec is that container's default.
-// All on the caller's thread; one frame per call.
+// Encodes I420 frames into a video file with FFmpeg (through the video
+// module, VideoBackend). The container comes from the file name's suffix
+// and the codec is that container's default. All on the caller's thread;
+// one frame per call.
 class VideoRecord : public QObject
 {
     Q_OBJECT
@@ -25,7 +23,7 @@ public:
     // ends by itself after maxSeconds. False (nothing open, no file left)
     // when the container, the encoder or the file cannot be set up.
     bool open(const QString &path, int width, int height, int fps, int maxSeconds);
-    bool isOpen() const { return m_opened; }
+    bool isOpen() const;
     // Drains the encoder and finishes the container. False when the
     // container could not be finished cleanly; once closed, it repeats the
     // outcome of that close.
@@ -46,22 +44,12 @@ signals:
     void recordOver();
 
 private:
-    bool writePendingPackets();
-    void freeAll();
-
     int m_width = 640;
     int m_height = 512;
     int m_fps = 25;
     int m_maxSeconds = 86400;
     QString m_path;
-    AVFormatContext *m_format = nullptr;
-    AVStream *m_stream = nullptr;
-    AVCodecContext *m_codec = nullptr;
-    AVFrame *m_frame = nullptr;
-    AVFrame *m_i420 = nullptr;
-    SwsContext *m_scaler = nullptr;
+    std::unique_ptr<VideoEncoder> m_encoder;   // null while closed
     qint64 m_nextPts = 0;
-    bool m_haveVideo = false;
-    bool m_opened = false;
     bool m_closedOk = true;
 };
