@@ -29,27 +29,34 @@ VoicePlayer::VoicePlayer(QWidget *parent)
     , ui(new Ui::VoicePlayer)
 {
     ui->setupUi(this);
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioRole(QAudio::VideoRole);
     setDisableThis(true);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VoicePlayer::durationChanged);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &VoicePlayer::positionChanged);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &VoicePlayer::onPlayerStateChanged);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &VoicePlayer::onPlayerError);
     connect(ui->seekSlider, &QSlider::sliderMoved, this, &VoicePlayer::seek);
 }
 
 VoicePlayer::~VoicePlayer()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     delete ui;
+}
+
+QMediaPlayer *VoicePlayer::mediaPlayer()
+{
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_player->setAudioRole(QAudio::VideoRole);
+        connect(m_player, &QMediaPlayer::durationChanged, this, &VoicePlayer::durationChanged);
+        connect(m_player, &QMediaPlayer::positionChanged, this, &VoicePlayer::positionChanged);
+        connect(m_player, &QMediaPlayer::stateChanged, this, &VoicePlayer::onPlayerStateChanged);
+        connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+                &VoicePlayer::onPlayerError);
+    }
+    return m_player;
 }
 
 void VoicePlayer::setVoiceMeadia(QString path)
 {
-    if (!m_player)
-        return;
-    m_player->stop();
+    mediaPlayer()->stop();
     m_voicePath = path;
     m_player->setMedia(QUrl::fromLocalFile(path));
     showFileDuration();
@@ -58,8 +65,6 @@ void VoicePlayer::setVoiceMeadia(QString path)
 
 void VoicePlayer::setVoiceFile(QString path)
 {
-    if (!m_player)
-        return;
     m_voicePath = path;
     showFileDuration();
 }
@@ -178,14 +183,14 @@ void VoicePlayer::positionChanged(qlonglong position)
 void VoicePlayer::seek(int position)
 {
     m_lastSeek = qint64(position) * 1000;
-    m_player->setPosition(m_lastSeek);
+    mediaPlayer()->setPosition(m_lastSeek);
 }
 
 void VoicePlayer::on_playBtn_clicked()
 {
     if (m_voicePath.isEmpty())
         return;
-    if (m_player->media().isNull()) {
+    if (mediaPlayer()->media().isNull()) {
         m_player->setMedia(QUrl::fromLocalFile(m_voicePath));
         m_player->setPosition(m_lastSeek);
     }
@@ -229,7 +234,8 @@ void VoicePlayer::playbackFailed(const QString &reason)
     ++m_playAttempt;
     qWarning() << "voice note playback failed:" << m_voicePath << reason;
     m_playState = 0;
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     ui->seekSlider->setValue(0);
     ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
     ui->curTime->setText(clockTime(0).toString(m_timeFormat));
@@ -242,7 +248,7 @@ void VoicePlayer::playbackFailed(const QString &reason)
 void VoicePlayer::on_delBtn_clicked()
 {
     ++m_playAttempt;
-    if (m_playState == 1 || m_playState == 2)
+    if (m_player && (m_playState == 1 || m_playState == 2))
         m_player->stop();
     else
         ui->seekSlider->setValue(0);
@@ -256,7 +262,8 @@ void VoicePlayer::on_delBtn_clicked()
     }
     WaitingBox::sleep(200);
     // The player may still hold the file open; it lets go of it first.
-    m_player->setMedia(QMediaContent());
+    if (m_player)
+        m_player->setMedia(QMediaContent());
     const QString path = m_voicePath;
     const bool removed = path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
     WaitingBox::sleep(200);
@@ -265,7 +272,8 @@ void VoicePlayer::on_delBtn_clicked()
 
     if (!removed) {
         qWarning() << "cannot delete voice note" << path;
-        m_player->setMedia(QUrl::fromLocalFile(path));
+        if (m_player)
+            m_player->setMedia(QUrl::fromLocalFile(path));
         DialogProvider::critical(this, tr("错误"),
                                  QFileInfo(path).fileName() + " " + tr("被占用或无权限，无法删除") + "!");
         return;

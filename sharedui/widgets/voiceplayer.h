@@ -27,6 +27,12 @@ public:
     explicit VoicePlayer(QWidget *parent = nullptr);
     ~VoicePlayer() override;
 
+    // The media player that plays the note. It is made on the first call
+    // (offering a note or pressing play does that): the first media player
+    // of the process starts the whole media framework, which the program's
+    // start need not wait for.
+    QMediaPlayer *mediaPlayer();
+
     // Stops playback, loads the file and announces it (playVoicePathChange).
     void setVoiceMeadia(QString path);
     // Remembers the file only; it is loaded when play is pressed.
@@ -66,7 +72,7 @@ private:
     void playbackFailed(const QString &reason);
 
     Ui::VoicePlayer *ui;
-    QMediaPlayer *m_player = nullptr;
+    QMediaPlayer *m_player = nullptr;   // made on first use, see mediaPlayer()
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
     qint64 m_duration = 0;  // seconds
     QString m_voicePath;

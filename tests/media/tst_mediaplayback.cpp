@@ -202,7 +202,7 @@ void TestMediaPlayback::voiceNotePlays()
     voice.show();
     voice.setVoiceMeadia(path);
     voice.setDisableThis(false);
-    auto *player = voice.findChild<QMediaPlayer *>();
+    auto *player = voice.mediaPlayer();
     QVERIFY(player);
     voice.findChild<QToolButton *>(QStringLiteral("playBtn"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 15000);

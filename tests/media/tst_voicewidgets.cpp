@@ -411,7 +411,10 @@ void TestVoiceWidgets::playerStartsDisabled()
     QVERIFY(player.findChild<QPushButton *>(QStringLiteral("delBtn"))->isHidden());
     QCOMPARE(player.findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
     QCOMPARE(player.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
-    auto *media = player.findChild<QMediaPlayer *>();
+    // the media framework starts only once the player is needed
+    QVERIFY(!player.findChild<QMediaPlayer *>());
+    auto *media = player.mediaPlayer();
+    QCOMPARE(player.findChild<QMediaPlayer *>(), media);
     if (media->supportedAudioRoles().contains(QAudio::VideoRole))
         QCOMPARE(media->audioRole(), QAudio::VideoRole);
 }
@@ -423,7 +426,7 @@ void TestVoiceWidgets::playerOffersFileAndToggles()
     VoicePlayer player;
     QSignalSpy offered(&player, &VoicePlayer::playVoicePathChange);
     auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
 
     // Without a file the button does nothing.
     player.setDisableThis(false);
@@ -449,7 +452,7 @@ void TestVoiceWidgets::playerOffersFileAndToggles()
 void TestVoiceWidgets::playerShowsTimes()
 {
     VoicePlayer player;
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
     auto *slider = player.findChild<QSlider *>(QStringLiteral("seekSlider"));
     auto *cur = player.findChild<QLabel *>(QStringLiteral("curTime"));
     auto *total = player.findChild<QLabel *>(QStringLiteral("totalTime"));
@@ -474,7 +477,7 @@ void TestVoiceWidgets::playerLoadsRememberedFileOnPlay()
     const QString wav = writeWav(QStringLiteral("remembered.wav"));
     VoicePlayer player;
     QSignalSpy offered(&player, &VoicePlayer::playVoicePathChange);
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
     player.setVoiceFile(wav);
     player.setDisableThis(false);
     QCOMPARE(offered.count(), 0);
@@ -487,7 +490,7 @@ void TestVoiceWidgets::playerStopResetsControls()
 {
     const QString wav = writeWav(QStringLiteral("stop.wav"));
     VoicePlayer player;
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
     auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
     auto *slider = player.findChild<QSlider *>(QStringLiteral("seekSlider"));
     auto *cur = player.findChild<QLabel *>(QStringLiteral("curTime"));
@@ -546,7 +549,7 @@ void TestVoiceWidgets::deleteThatFailsKeepsPlayer()
     QVERIFY(player.isEnabled());
     QVERIFY(!player.findChild<QPushButton *>(QStringLiteral("delBtn"))->isHidden());
     QCOMPARE(player.voiceFile(), stuck);
-    QCOMPARE(player.findChild<QMediaPlayer *>()->media().request().url(), QUrl::fromLocalFile(stuck));
+    QCOMPARE(player.mediaPlayer()->media().request().url(), QUrl::fromLocalFile(stuck));
 }
 
 void TestVoiceWidgets::lengthFromTheWavHeader_data()
@@ -611,7 +614,7 @@ void TestVoiceWidgets::playbackFailureIsReported()
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
     VoicePlayer player;
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
     auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
     player.setVoiceMeadia(wav);
     player.setDisableThis(false);
@@ -636,7 +639,7 @@ void TestVoiceWidgets::playbackThatNeverStartsIsReported()
     ScriptedDialogProvider dialogs;
     dialogs.answerButton(QMessageBox::Ok);
     VoicePlayer player;
-    auto *media = player.findChild<QMediaPlayer *>();
+    auto *media = player.mediaPlayer();
     auto *play = player.findChild<QToolButton *>(QStringLiteral("playBtn"));
     player.setVoiceMeadia(wav);
     player.setDisableThis(false);
