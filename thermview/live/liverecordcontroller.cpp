@@ -2,6 +2,7 @@
 
 #include "cf.h"
 #include "cu.h"
+#include "dialogprovider.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "livevideotrailer.h"
@@ -289,7 +290,7 @@ void LiveRecordController::delVoiceRecordError(int errNum)
     default: return;
     }
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("RtAnalysis", "备注音频录制"), text, QMessageBox::Ok, m_p.page);
-    box.exec();
+    DialogProvider::current()->execMessageBox(box);
 }
 
 // --- Video -----------------------------------------------------------------
