@@ -6,7 +6,6 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "livevideotrailer.h"
-#include "rtanalysis.h"
 #include "rtfunscale.h"
 #include "rtstate.h"
 #include "rtwait.h"
@@ -327,8 +326,8 @@ void LiveRecordController::videoToggled(bool checked)
     }
     m_recorder = recorder;
     connect(recorder, &VRecorderWidget::stopping, this, &LiveRecordController::endVideoRec);
-    if (auto *page = qobject_cast<RtAnalysis *>(m_p.page))
-        connect(page, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
+    if (m_p.feedRecorder)
+        m_p.feedRecorder(recorder);
     recorder->show();
     m_p.recordTick->start(1000 / VRecorderWidget::frameRate());
 }

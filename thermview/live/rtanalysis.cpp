@@ -17,6 +17,7 @@
 #include "rtwait.h"
 #include "usbcontrol.h"
 #include "uvccamerabackend.h"
+#include "vrecorderwidget.h"
 
 #include "connectbutton.h"
 
@@ -247,6 +248,9 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     recordParts.snack = [this](const QString &text) { showSnack(text); };
     recordParts.unit = [this] { return m_displayUnit; };
     recordParts.pipRect = [this] { return m_pipRect; };
+    recordParts.feedRecorder = [this](VRecorderWidget *recorder) {
+        connect(this, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
+    };
     m_record = new LiveRecordController(recordParts, this);
     connect(m_usb, &UsbControl::photoDataReady, m_record, &LiveRecordController::delPhotoDataReady);
     connect(m_record, &LiveRecordController::sendPhotoSingle, this, &RtAnalysis::sendPhotoSingle);
