@@ -56,6 +56,8 @@ if(THERMVIEW_PCH AND THERMVIEW_BUILD_TESTS)
   add_executable(tv_pch_test "${_tv_pch_source}")
   set_target_properties(tv_pch_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   tv_link_test_common(tv_pch_test)
+  # The warnings every test is compiled with (tests/CMakeLists.txt).
+  target_compile_options(tv_pch_test PRIVATE -Wall -Wextra)
   target_precompile_headers(tv_pch_test PRIVATE <QtTest/QtTest> <QtWidgets/QWidget> <QtGui/QImage>)
 endif()
 

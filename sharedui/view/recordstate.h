@@ -9,7 +9,7 @@
 struct RecordState
 {
     QString name;
-    QRect rect1;
-    QRect rect2;
+    QRect rect1{};
+    QRect rect2{};
 };
 Q_DECLARE_METATYPE(RecordState)

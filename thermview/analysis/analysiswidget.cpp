@@ -8,7 +8,7 @@
 #include "analysiswindowfactory.h"
 #include "img3dview.h"
 #include "superscoredialog.h"
-#include "live/mattoqimage.h"
+#include "mattoqimage.h"
 #include "video/videobackend.h"
 #include "vimgview.h"
 

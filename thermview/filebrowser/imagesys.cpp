@@ -12,9 +12,8 @@
 #include "thumbnailcache.h"
 #include "thumbnailmaker.h"
 
-#include "live/liveresources.h"
-#include "shell/driveenumerator.h"
-#include "shell/scrollbar.h"
+#include "driveenumerator.h"
+#include "scrollbar.h"
 
 #include <cf.h>
 #include <cu.h>
@@ -44,9 +43,8 @@ static void initFileBrowserResources()
     static bool done = false;
     if (!done) {
         Q_INIT_RESOURCE(filebrowser);
-        // The refresh and arrow icons come with the live page, the video
+        // The refresh and arrow icons come with the widget kit, the video
         // badge and the error picture with the analysis page.
-        initLiveResources();
         Q_INIT_RESOURCE(analysis);
         done = true;
     }

@@ -1,6 +1,6 @@
 #include "thumbnailmaker.h"
 
-#include "live/mattoqimage.h"
+#include "mattoqimage.h"
 #include "video/videobackend.h"
 
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "cf.h"
 #include "cu.h"
+#include "dialogprovider.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "livevideotrailer.h"
-#include "rtanalysis.h"
 #include "rtfunscale.h"
 #include "rtstate.h"
 #include "rtwait.h"
@@ -289,7 +289,7 @@ void LiveRecordController::delVoiceRecordError(int errNum)
     default: return;
     }
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("RtAnalysis", "备注音频录制"), text, QMessageBox::Ok, m_p.page);
-    box.exec();
+    DialogProvider::current()->execMessageBox(box);
 }
 
 // --- Video -----------------------------------------------------------------
@@ -326,8 +326,8 @@ void LiveRecordController::videoToggled(bool checked)
     }
     m_recorder = recorder;
     connect(recorder, &VRecorderWidget::stopping, this, &LiveRecordController::endVideoRec);
-    if (auto *page = qobject_cast<RtAnalysis *>(m_p.page))
-        connect(page, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
+    if (m_p.feedRecorder)
+        m_p.feedRecorder(recorder);
     recorder->show();
     m_p.recordTick->start(1000 / VRecorderWidget::frameRate());
 }

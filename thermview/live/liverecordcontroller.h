@@ -46,6 +46,10 @@ public:
         std::function<void(const QString &)> snack;
         std::function<int()> unit; // sw_temp_units of the page
         std::function<QRect()> pipRect;
+        // Connects the page's recorded frames to a recording that starts;
+        // the connection must come from page, which the controller cuts
+        // when the recording ends. Unset: the recording gets no frames.
+        std::function<void(VRecorderWidget *)> feedRecorder;
     };
 
     LiveRecordController(const Parts &parts, QObject *parent);

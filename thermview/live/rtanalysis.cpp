@@ -10,13 +10,14 @@
 #include "rtreadouts.h"
 #include "rttoollist.h"
 #include "liverecordcontroller.h"
-#include "rtcommandreply.h"
 #include "rtconnectexception.h"
 #include "rtdevicescan.h"
 #include "rtstate.h"
 #include "rtwait.h"
 #include "usbcontrol.h"
+#include "usbhandshake.h"
 #include "uvccamerabackend.h"
+#include "vrecorderwidget.h"
 
 #include "connectbutton.h"
 
@@ -98,12 +99,6 @@ QString scaleEntryName(qint32 value)
     default:
         return QStringLiteral("scaleAGC");
     }
-}
-
-// The init reply of the camera, not some earlier command's acknowledgement.
-bool initReplyReceived()
-{
-    return RtCommandReply::accepted() && RtState::cmdReply().name == QLatin1String("init");
 }
 
 // The text over the empty picture while no camera is connected: what is
@@ -247,6 +242,9 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     recordParts.snack = [this](const QString &text) { showSnack(text); };
     recordParts.unit = [this] { return m_displayUnit; };
     recordParts.pipRect = [this] { return m_pipRect; };
+    recordParts.feedRecorder = [this](VRecorderWidget *recorder) {
+        connect(this, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
+    };
     m_record = new LiveRecordController(recordParts, this);
     connect(m_usb, &UsbControl::photoDataReady, m_record, &LiveRecordController::delPhotoDataReady);
     connect(m_record, &LiveRecordController::sendPhotoSingle, this, &RtAnalysis::sendPhotoSingle);
@@ -375,22 +373,9 @@ void RtAnalysis::on_modelBtn_clicked()
         ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_rtc_model.png")));
         m_projectionMode = 0;
     } else if (m_projectionMode == 0) {
-        m_usb->pauseFrames();
-        WaitingBox::sleep(200);
-        m_usb->sendMenuHide(1);
-        WaitingBox::sleep(200);
-        WaitingBox::sleep(200);
-        m_usb->resetReceiveRing();
-        RtCommandReply::clear();
-        if (!m_usb->sendInit()) {
+        if (!UsbHandshake::resumeProjection(*m_usb, [this] { applyDeviceState(KivDevType(RtState::devType())); })) {
             box.close();
             return;
-        }
-        WaitingBox::sleep(400);
-        if (initReplyReceived()) {
-            applyDeviceState(KivDevType(RtState::devType()));
-            WaitingBox::sleep(200);
-            m_usb->startFrames();
         }
         ui->modelBtn->setToolTip(tr("投屏"));
         ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_projector.png")));
@@ -626,6 +611,13 @@ void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
 
 // --- Connection ---------------------------------------------------------------
 
+// A failed handshake step is reported with its own number.
+static_assert(int(UsbHandshake::OpenFailed) == RtConnectException::OpenFailed
+                  && int(UsbHandshake::MenuHideFailed) == RtConnectException::MenuHideFailed
+                  && int(UsbHandshake::InitFailed) == RtConnectException::InitFailed
+                  && int(UsbHandshake::FrameRequestFailed) == RtConnectException::FrameRequestFailed,
+              "handshake results are the connection failure codes");
+
 void RtAnalysis::devBtnClickResponse(int vuvarida)
 {
     if (!m_canConnect)
@@ -660,27 +652,11 @@ void RtAnalysis::devBtnClickResponse(int vuvarida)
     int failure = -1;
     try {
         if (bulk) {
-            if (!m_usb->openDevice(type, button ? button->devIndex() : 0))
-                throw RtConnectException(RtConnectException::OpenFailed);
-            WaitingBox::sleep(200);
-            if (!m_usb->sendMenuHide(m_projectionMode))
-                throw RtConnectException(RtConnectException::MenuHideFailed);
-            RtCommandReply::clear();
-            WaitingBox::sleep(400);
-            m_usb->resetReceiveRing();
-            // Only the init record may count as its reply, not a late
-            // acknowledgement of the menu-hide command.
-            RtCommandReply::clear();
-            if (!m_usb->sendInit())
-                throw RtConnectException(RtConnectException::InitFailed);
-            WaitingBox::sleep(400);
-            if (!initReplyReceived())
-                throw RtConnectException(RtConnectException::InitFailed);
-            applyDeviceState(type);
-            WaitingBox::sleep(200);
-            if (!m_usb->startFrames())
-                throw RtConnectException(RtConnectException::FrameRequestFailed);
-            WaitingBox::sleep(200);
+            const UsbHandshake::Result result = UsbHandshake::connect(
+                *m_usb, type, button ? button->devIndex() : 0, m_projectionMode,
+                [this, type] { applyDeviceState(type); });
+            if (result != UsbHandshake::Connected)
+                throw RtConnectException(result);
         } else if (!openUvcCamera(m_uvcCameras.value(vuvarida), type)) {
             failure = 0;
         }
@@ -699,10 +675,7 @@ void RtAnalysis::devBtnClickResponse(int vuvarida)
             if (failure > RtConnectException::OpenFailed) {
                 if (failure == RtConnectException::FrameRequestFailed)
                     resetLivePage();
-                m_usb->disconnectReader();
-                WaitingBox::sleep(400);
-                m_usb->closeDevice();
-                WaitingBox::sleep(200);
+                UsbHandshake::close(*m_usb);
             }
         }
         RtState::setDevType(-1);
@@ -787,10 +760,7 @@ void RtAnalysis::delDevDisconnect()
         return;
     }
     if (CU::isRtAnalysisDevType(type)) {
-        m_usb->disconnectReader();
-        WaitingBox::sleep(400);
-        m_usb->closeDevice();
-        WaitingBox::sleep(200);
+        UsbHandshake::close(*m_usb);
     } else {
         m_cameras->stopCamera();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commonutil_global.h"
+
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -13,7 +15,7 @@
 // enumUsbDisks runs on a pool thread while the GUI waits; an implementation
 // is immutable after construction, touches no widget and may be called from
 // any thread.
-class DriveEnumerator
+class COMMONUTIL_EXPORT DriveEnumerator
 {
 public:
     virtual ~DriveEnumerator();
@@ -42,7 +44,7 @@ public:
 // ("E:KEY=value" lines), else the sysfs attributes (the disk is on the USB
 // bus when its device path passes a "usbN" node; vendor and model are the
 // SCSI inquiry strings "device/vendor" and "device/model").
-class LinuxDriveEnumerator : public DriveEnumerator
+class COMMONUTIL_EXPORT LinuxDriveEnumerator : public DriveEnumerator
 {
 public:
     struct Mount

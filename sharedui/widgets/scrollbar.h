@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QColor>
 #include <QScrollBar>
 
 // A scroll bar whose track is painted in a colour of its own.
-class ScrollBar : public QScrollBar
+class SHAREDUI_EXPORT ScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:

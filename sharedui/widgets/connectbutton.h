@@ -1,12 +1,14 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QPixmap>
 #include <QPushButton>
 
 // A device button of the live page's device list: the model name and its
 // number, with a picture at the right, remembering which device of its model
 // it stands for.
-class ConnectButton : public QPushButton
+class SHAREDUI_EXPORT ConnectButton : public QPushButton
 {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -14,7 +16,7 @@ class QWidget;
 // On Linux the window is frameless (Qt::FramelessWindowHint) and moving and
 // resizing are handed to the window manager through
 // QWindow::startSystemMove / startSystemResize, decided by hitTest().
-class QFramelessHelper : public QObject
+class SHAREDUI_EXPORT QFramelessHelper : public QObject
 {
     Q_OBJECT
 public:

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include "qframelesshelper.h"
 
-#include <QMainWindow>
+#include <QDialog>
 
-// A QMainWindow without a system caption; its QFramelessHelper gives it moving,
+// A QDialog without a system caption; its QFramelessHelper gives it moving,
 // resizing and maximising through its own title-bar widget.
-class QFramelessMainWindow : public QMainWindow
+class SHAREDUI_EXPORT QFramelessDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QFramelessMainWindow(QWidget *parent = nullptr, bool resizable = true, bool shadow = true,
+    explicit QFramelessDialog(QWidget *parent = nullptr, bool resizable = true, bool shadow = true,
                                 bool nativeFrame = true);
 
     QFramelessHelper *framelessHelper() const { return m_framelessHelper; }

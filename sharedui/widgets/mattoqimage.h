@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include <QImage>
 
 #include <opencv2/core/mat.hpp>
@@ -15,4 +17,4 @@
 // in place first, which every other header of the same data sees too.
 //
 // No state; callable from any thread.
-QImage matToQImage(cv::Mat mat, bool clone, bool rbSwap);
+SHAREDUI_EXPORT QImage matToQImage(cv::Mat mat, bool clone, bool rbSwap);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "sharedui_global.h"
+
 #include "qframelesshelper.h"
 
-#include <QDialog>
+#include <QMainWindow>
 
-// A QDialog without a system caption; its QFramelessHelper gives it moving,
+// A QMainWindow without a system caption; its QFramelessHelper gives it moving,
 // resizing and maximising through its own title-bar widget.
-class QFramelessDialog : public QDialog
+class SHAREDUI_EXPORT QFramelessMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit QFramelessDialog(QWidget *parent = nullptr, bool resizable = true, bool shadow = true,
+    explicit QFramelessMainWindow(QWidget *parent = nullptr, bool resizable = true, bool shadow = true,
                                 bool nativeFrame = true);
 
     QFramelessHelper *framelessHelper() const { return m_framelessHelper; }
