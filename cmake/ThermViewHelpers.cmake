@@ -27,7 +27,11 @@ endfunction()
 function(tv_add_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  # Each source its own translation unit: a test's helper types live in an
+  # anonymous namespace of its main file, which a unity batch would turn into
+  # an included file (and every such type into a -Wsubobject-linkage warning).
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin"
+    UNITY_BUILD OFF)
   tv_link_test_common(${name})
   tv_use_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
