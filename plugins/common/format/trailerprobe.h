@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,6 +41,9 @@ public:
     // Invalid when the file is too short.
     static QDateTime probeShotTime(const QString &path, int devType);
     static QDateTime probeShotTime(QIODevice &file, int devType);
+    // The shot time where layout keeps it, coded as it says; invalid when
+    // the file is too short or a count of seconds is out of range.
+    static QDateTime readShotTime(QIODevice &file, const CameraModelTable::LayoutInfo &layout);
 
     // What the end of a file says about it.
     enum class Status {
