@@ -1,8 +1,6 @@
 #include "analysisfileprobe.h"
 
 #include "cameramodeltable.h"
-#include "obranofile.h"
-#include "radiometricjpeg.h"
 #include "trailerprobe.h"
 
 #include <QFile>
@@ -43,9 +41,7 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     if (devType < 0) {
         // a camera file whose end was cut off names no model any more:
         // damaged, not foreign
-        const bool cut = jpgName ? RadiometricJpeg::looksLikeCutCameraFile(file)
-                                 : path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
-        result.outcome = cut ? Damaged : NotRecognised;
+        result.outcome = TrailerProbe::looksLikeCutCameraFile(file, path) ? Damaged : NotRecognised;
         return result;
     }
     if (!jpgName && anyCaseJpgName && devType != KivBelvo && devType != KivBrenmo) {
@@ -55,7 +51,7 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     // Only the models of the BMP tail write ".bmp" files: one whose header
     // names another model is not what it claims to be.
     const CameraModelTable::LayoutInfo &ownLayout = CameraModelTable::layoutOf(devType);
-    if (path.endsWith(QLatin1String(".bmp")) && ownLayout.layout != CameraModelTable::Layout::ObranoTail) {
+    if (path.endsWith(QLatin1String(".bmp")) && ownLayout.layout != CameraModelTable::Layout::BmpTail) {
         result.outcome = Damaged;
         return result;
     }
@@ -67,7 +63,7 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     // reads as the trailer), an ".avi" in the trailer; an ".mp4" keeps none.
     const CameraModelTable::LayoutInfo *layout = &CameraModelTable::kTrailer;
     if (path.endsWith(QLatin1String(".bmp"))
-        || (anyCaseJpgName && ownLayout.layout != CameraModelTable::Layout::ObranoTail))
+        || (anyCaseJpgName && ownLayout.layout != CameraModelTable::Layout::BmpTail))
         layout = &ownLayout;
     if (!path.endsWith(QLatin1String(".mp4")))
         result.shotTime = TrailerProbe::readShotTime(file, *layout);

@@ -26,8 +26,8 @@ enum class TimeCoding {
 enum class Layout {
     Trailer,         // a picture or video, then the 4,062-byte trailer
     FlagByteTrailer, // the same trailer with one flag byte more (4,063 bytes)
-    ObranoTail,      // a BMP, then a 2,793,346-byte tail
-    LorvanTail,      // a JPEG, the JSON record, then 616 bytes beside the frames
+    BmpTail,         // a BMP, then a 2,793,346-byte tail
+    JsonTail,        // a JPEG, the JSON record, then 616 bytes beside the frames
 };
 
 struct LayoutInfo
@@ -45,10 +45,10 @@ inline constexpr LayoutInfo kTrailer{Layout::Trailer, 4062, {72, 10}, {52, 8}, T
 inline constexpr LayoutInfo kFlagByteTrailer{Layout::FlagByteTrailer, kTrailer.endSize + 1,
                                              {kTrailer.modelName.fromEnd + 1, 10},
                                              {kTrailer.shotTime.fromEnd + 1, 8}, TimeCoding::BigEndianMs};
-// The Obrano tail ends in a camera header laid out as the trailer's.
-inline constexpr LayoutInfo kObranoTail{Layout::ObranoTail, 2793346, kTrailer.modelName,
-                                        kTrailer.shotTime, TimeCoding::LittleEndianSeconds};
-inline constexpr LayoutInfo kLorvanTail{Layout::LorvanTail, 616, {28, 12}, {48, 8}, TimeCoding::LittleEndianMs};
+// The BMP tail (the Obrano photo) ends in a camera header laid out as the trailer's.
+inline constexpr LayoutInfo kBmpTail{Layout::BmpTail, 2793346, kTrailer.modelName, kTrailer.shotTime,
+                                     TimeCoding::LittleEndianSeconds};
+inline constexpr LayoutInfo kJsonTail{Layout::JsonTail, 616, {28, 12}, {48, 8}, TimeCoding::LittleEndianMs};
 
 struct ModelRow
 {
@@ -59,11 +59,11 @@ struct ModelRow
 inline constexpr ModelRow kModels[] = {
     {KivEmskar, &kTrailer},
     {KivEldrin, &kTrailer},
-    {KivHarnok, &kObranoTail},
+    {KivHarnok, &kBmpTail},
     {KivVorlen, &kTrailer},
     {KivVestro, &kTrailer},
     {KivPellam, &kTrailer},
-    {KivLorvanModel, &kLorvanTail},
+    {KivLorvanModel, &kJsonTail},
     {KivTolvik, &kTrailer},
     {KivBelvo, &kFlagByteTrailer},
     {KivBrenmo, &kFlagByteTrailer},

@@ -25,7 +25,7 @@ using camerafile::fail;
 
 // The tail and the JSON length behind it.
 constexpr int LorvanTailFromEnd = LorvanFile::TailSize + 4;
-constexpr CameraModelTable::EndSlot LorvanName = CameraModelTable::kLorvanTail.modelName;
+constexpr CameraModelTable::EndSlot LorvanName = CameraModelTable::kJsonTail.modelName;
 
 } // namespace
 
@@ -212,7 +212,7 @@ void decodeParts(LorvanParts &p, LorvanFile *out, const QString &name, qint64 n,
     const char *end = p.end;
     const char *tail = end - LorvanTailFromEnd;
     f.tailTexts = {QByteArray(tail, 12), QByteArray(tail + 12, 12), QByteArray(tail + 32, 12)};
-    f.shotTimeMs = qFromLittleEndian<qint64>(end - CameraModelTable::kLorvanTail.shotTime.fromEnd);
+    f.shotTimeMs = qFromLittleEndian<qint64>(end - CameraModelTable::kJsonTail.shotTime.fromEnd);
     f.alignLeftOffset = qFromLittleEndian<qint32>(end - 16);
     f.alignTopOffset = qFromLittleEndian<qint32>(end - 12);
     f.flags = qFromLittleEndian<quint32>(end - 8);

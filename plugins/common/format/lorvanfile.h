@@ -40,7 +40,7 @@ struct CAMERAFORMAT_EXPORT LorvanFile
     static constexpr int DevType = 7;
     static constexpr int ParamBlockSize = 544;
     static constexpr int TailSize = 68;
-    static constexpr int FixedSize = CameraModelTable::kLorvanTail.endSize;
+    static constexpr int FixedSize = CameraModelTable::kJsonTail.endSize;
 
     // camera numbering of the image-mode byte <-> the PC's image mode
     static int imageModeFromByte(int byte);

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int VisibleFromEnd = ObranoFile::TailSize;
-constexpr CameraModelTable::EndSlot ObranoNameSlot = CameraModelTable::kObranoTail.modelName;
+constexpr CameraModelTable::EndSlot ObranoNameSlot = CameraModelTable::kBmpTail.modelName;
 constexpr int LengthFromEnd = 1564546;
 constexpr int RadiometricFromEnd = 1564542;
 constexpr int RadiometricSize = 897024;
@@ -204,7 +204,7 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
     f.qrText = TextSlot::decode(end - QrFromEnd, 1970);
     f.headerBytes = QByteArray(end - HeaderFromEnd, 88);
     f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(end - 62));
-    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - CameraModelTable::kObranoTail.shotTime.fromEnd);
+    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - CameraModelTable::kBmpTail.shotTime.fromEnd);
     *out = f;
     return true;
 }

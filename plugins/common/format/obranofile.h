@@ -41,7 +41,7 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     static constexpr int Width = 384;
     static constexpr int Height = 288;
     static constexpr int PixelCount = Width * Height;
-    static constexpr int TailSize = CameraModelTable::kObranoTail.endSize;
+    static constexpr int TailSize = CameraModelTable::kBmpTail.endSize;
     static constexpr int VisibleAreaSize = 1228800;
     static constexpr int FrameParamCount = 10;
 

@@ -3,6 +3,8 @@
 #include "cameramodeltable.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "obranofile.h"
+#include "radiometricjpeg.h"
 #include "textslot.h"
 
 #include <QFile>
@@ -42,7 +44,7 @@ struct StepSlot
 constexpr StepSlot kStepSlots[] = {
     {TrailerProbe::ModelAtE72, CameraModelTable::kTrailer.modelName},
     {TrailerProbe::ModelAtE73, CameraModelTable::kFlagByteTrailer.modelName},
-    {TrailerProbe::ModelAtE28, CameraModelTable::kLorvanTail.modelName},
+    {TrailerProbe::ModelAtE28, CameraModelTable::kJsonTail.modelName},
 };
 
 } // namespace
@@ -152,9 +154,9 @@ qint64 TrailerProbe::minimumFileSize(int devType, bool isVideo)
     const qint64 n = qint64(ir.width()) * ir.height();
     const CameraModelTable::LayoutInfo &layout = CameraModelTable::layoutOf(devType);
     switch (layout.layout) {
-    case CameraModelTable::Layout::ObranoTail:
+    case CameraModelTable::Layout::BmpTail:
         return layout.endSize;
-    case CameraModelTable::Layout::LorvanTail: {
+    case CameraModelTable::Layout::JsonTail: {
         const QSize v = KivCatalogue::visibleSize(devType);
         return layout.endSize + 8 * n + 3 * qint64(v.width()) * v.height();
     }
@@ -165,6 +167,13 @@ qint64 TrailerProbe::minimumFileSize(int devType, bool isVideo)
     // a photo holds 8 bytes a pixel and 8 more in front of the trailer, a
     // video only the trailer
     return isVideo ? layout.endSize : layout.endSize + 8 * n + 8;
+}
+
+bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
+{
+    if (path.endsWith(QLatin1String(".jpg")))
+        return RadiometricJpeg::looksLikeCutCameraFile(file);
+    return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
 }
 
 TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVideo)

@@ -70,6 +70,12 @@ public:
     // type the catalogue does not know.
     static qint64 minimumFileSize(int devType, bool isVideo);
 
+    // Whether a file in which no step finds a model is a camera file whose
+    // end was cut off (damaged rather than foreign), by its name: a ".jpg"
+    // (exactly so) with a radiometric body, a ".bmp" with the start of the
+    // BMP tail; false for any other name.
+    static bool looksLikeCutCameraFile(QIODevice &file, const QString &path);
+
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.
     static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);
