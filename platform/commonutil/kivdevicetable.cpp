@@ -1,5 +1,7 @@
 #include "kivdevicetable.h"
 
+#include "kivdevtype.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -81,7 +83,7 @@ bool parseLink(const QString &text, KivLiveLink *out)
 
 bool isCatalogueType(int type)
 {
-    return type == -1 || (type >= 0 && type <= 10 && type != 6);
+    return type == KivUnknown || (type >= KivEmskar && type <= KivBrenmo && type != KivUnused6);
 }
 
 // Lower-cased disk product text without blanks, padding underscores and a

@@ -1,50 +1,10 @@
 #include "analysisfileprobe.h"
 
-#include "obranofile.h"
-#include "radiometricjpeg.h"
+#include "cameramodeltable.h"
 #include "trailerprobe.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <limits>
-
-namespace {
-
-enum class ShotTimeRule { BigEndianMs, LittleEndianMs, LittleEndianSeconds, ModificationTime };
-
-// The shot time at distance bytes before the end; invalid when the file is
-// too short for it or the count is out of range.
-QDateTime readShotTime(QFile &file, qint64 distance, ShotTimeRule rule)
-{
-    QByteArray bytes;
-    if (rule == ShotTimeRule::ModificationTime || !TrailerProbe::readAtEnd(file, distance, 8, &bytes))
-        return QDateTime();
-    qint64 ms = 0;
-    switch (rule) {
-    case ShotTimeRule::BigEndianMs:
-        ms = qFromBigEndian<qint64>(bytes.constData());
-        break;
-    case ShotTimeRule::LittleEndianMs:
-        ms = qFromLittleEndian<qint64>(bytes.constData());
-        break;
-    case ShotTimeRule::LittleEndianSeconds: {
-        const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData());
-        // a garbage count must not overflow the multiplication
-        if (seconds > std::numeric_limits<qint64>::max() / 1000
-            || seconds < std::numeric_limits<qint64>::min() / 1000)
-            return QDateTime();
-        ms = seconds * 1000;
-        break;
-    }
-    case ShotTimeRule::ModificationTime:
-        break;
-    }
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-}
-
-} // namespace
 
 AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 {
@@ -81,39 +41,32 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     if (devType < 0) {
         // a camera file whose end was cut off names no model any more:
         // damaged, not foreign
-        const bool cut = jpgName ? RadiometricJpeg::looksLikeCutCameraFile(file)
-                                 : path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
-        result.outcome = cut ? Damaged : NotRecognised;
+        result.outcome = TrailerProbe::looksLikeCutCameraFile(file, path) ? Damaged : NotRecognised;
         return result;
     }
-    if (!jpgName && anyCaseJpgName && devType != 9 && devType != 10) {
+    if (!jpgName && anyCaseJpgName && devType != KivBelvo && devType != KivBrenmo) {
         result = Result();
         return result;
     }
-    // Only the Obrano cameras write ".bmp" files: one whose header names
-    // another model is not what it claims to be.
-    if (path.endsWith(QLatin1String(".bmp")) && devType != 2) {
+    // Only the models of the BMP tail write ".bmp" files: one whose header
+    // names another model is not what it claims to be.
+    const CameraModelTable::LayoutInfo &ownLayout = CameraModelTable::layoutOf(devType);
+    if (path.endsWith(QLatin1String(".bmp")) && ownLayout.layout != CameraModelTable::Layout::BmpTail) {
         result.outcome = Damaged;
         return result;
     }
     result.outcome = Recognised;
     result.devType = devType;
 
-    qint64 distance = 52;
-    ShotTimeRule rule = ShotTimeRule::BigEndianMs;
-    if (anyCaseJpgName) {
-        if (devType == 9 || devType == 10) {
-            distance = 53;
-        } else if (devType == 7) {
-            distance = 48;
-            rule = ShotTimeRule::LittleEndianMs;
-        }
-    } else if (path.endsWith(QLatin1String(".bmp"))) {
-        rule = ShotTimeRule::LittleEndianSeconds;
-    } else if (path.endsWith(QLatin1String(".mp4"))) {
-        rule = ShotTimeRule::ModificationTime;
-    }
-    result.shotTime = readShotTime(file, distance, rule);
+    // The shot time: a ".bmp" and a ".jpg" keep it where their model's
+    // layout says (no JPEG carries the BMP tail: one naming such a model
+    // reads as the trailer), an ".avi" in the trailer; an ".mp4" keeps none.
+    const CameraModelTable::LayoutInfo *layout = &CameraModelTable::kTrailer;
+    if (path.endsWith(QLatin1String(".bmp"))
+        || (anyCaseJpgName && ownLayout.layout != CameraModelTable::Layout::BmpTail))
+        layout = &ownLayout;
+    if (!path.endsWith(QLatin1String(".mp4")))
+        result.shotTime = TrailerProbe::readShotTime(file, *layout);
     if (!result.shotTime.isValid())
         result.shotTime = result.modifyTime;
     return result;

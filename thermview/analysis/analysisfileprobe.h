@@ -27,7 +27,7 @@ public:
         UnsupportedName,  // none of the four endings
         NotRecognised,    // too short, or no known model text where the ending says
         Damaged,          // a ".jpg" camera file whose end was cut off, or a ".bmp"
-                          // whose header names a model other than the Obrano
+                          // whose header names a model that writes no ".bmp"
     };
 
     struct Result

@@ -597,7 +597,7 @@ void AnalysisWidget::delSendShowSuperImg(QImage img, QString filePath)
                                 || record->devType == KivBrenmo;
     if (!superResFamily || !record->window)
         return;
-    // The Fiskel and Lorvan windows save the picture with their file
+    // The windows of these models save the picture with their file
     // (saveSuImgFile, a slot); any other window has no such slot and
     // nothing is saved.
     if (!QMetaObject::invokeMethod(record->window->window(), "saveSuImgFile", Qt::DirectConnection,

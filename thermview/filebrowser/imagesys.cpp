@@ -369,30 +369,30 @@ void ImageSys::scanDevices()
         const int type = CU::getKivdevTypeFormUsb(it.value());
         if (type == -1)
             continue;
-        adbCameraDrive = adbCameraDrive || type == 5;
+        adbCameraDrive = adbCameraDrive || type == KivPellam;
         const QString name = CU::getKivdevName(type);
         QString title;
         QStringList folders{kAllPhoto};
         QStringList values;
         QString root;
         switch (type) {
-        case 2:
+        case KivHarnok:
             title = QStringLiteral("%1(%2)").arg(name, drive);
             folders << numbered(QStringLiteral("Folder%1"), 1, 5);
             values = numbered(QStringLiteral("V1%1"), 1, 5);
             root = drive + QStringLiteral("savepix/");
             break;
-        case 0:
-        case 1:
-        case 3:
-        case 4:
-        case 8:
+        case KivEmskar:
+        case KivEldrin:
+        case KivVorlen:
+        case KivVestro:
+        case KivTolvik:
             title = QStringLiteral("%1(%2)").arg(name, drive);
             folders << numbered(QStringLiteral("qrcode%1"), 1, 5);
             values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
             root = drive + QStringLiteral("DCIM/");
             break;
-        case 5:
+        case KivPellam:
             if (serialIndex >= serials.size())
                 continue;
             title = name;
@@ -400,12 +400,12 @@ void ImageSys::scanDevices()
             values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
             root = serials.at(serialIndex++);
             break;
-        case 7:
+        case KivLorvanModel:
             title = name;
             root = drive + QStringLiteral("DCIM/");
             break;
-        case 9:
-        case 10:
+        case KivBelvo:
+        case KivBrenmo:
             title = CU::getDisplayKivdevName(type);
             root = drive + QStringLiteral("DCIM/");
             break;
@@ -420,7 +420,7 @@ void ImageSys::scanDevices()
     // The adb-linked camera has no volume on this system: the serial numbers
     // that no drive entry took make groups of their own, after the drives.
     for (; serialIndex < serials.size(); ++serialIndex) {
-        const QString name = CU::getKivdevName(5);
+        const QString name = CU::getKivdevName(KivPellam);
         ui->folderBtnTree->addGroup(name, QStringList{kAllPhoto} + numbered(QStringLiteral("qrcode%1"), 1, 5));
         qrValueLists.append(numbered(QStringLiteral("qrcodev%1"), 1, 5));
         deviceNames.append(name);
@@ -476,7 +476,7 @@ void ImageSys::connectGroup(int b)
         ui->folderBtnTree->collapseGroup(devIndex);
 
     switch (type) {
-    case 5:
+    case KivPellam:
         if (!connectPellam(b)) {
             QString text = tr("连接失败") + QStringLiteral("!");
             const QString reason = pellamRequest ? pellamRequest->lastError() : QString();
@@ -491,18 +491,18 @@ void ImageSys::connectGroup(int b)
             return;
         }
         break;
-    case 0:
-    case 1:
-    case 3:
-    case 4:
-    case 8:
-    case 2:
+    case KivEmskar:
+    case KivEldrin:
+    case KivVorlen:
+    case KivVestro:
+    case KivTolvik:
+    case KivHarnok:
         if (b != devIndex)
             readQrFolderFile(b, type);
         break;
-    case 7:
-    case 9:
-    case 10:
+    case KivLorvanModel:
+    case KivBelvo:
+    case KivBrenmo:
         devType = type;
         devIndex = b;
         break;
@@ -516,7 +516,7 @@ void ImageSys::connectGroup(int b)
 
 void ImageSys::readQrFolderFile(int b, int type)
 {
-    const bool qrConfig = type == 2;
+    const bool qrConfig = type == KivHarnok;
     const QString file = qrConfig ? QStringLiteral("QRconfig.ini") : QStringLiteral("sys.ini");
     auto *info = new SettingInfo(this, deviceRoots.at(b) + file);
     const QString group = info->readGroups(0);
@@ -549,7 +549,7 @@ bool ImageSys::connectPellam(int b)
         return false;
     MarkWaiting waiting(m_waiting);
     if (b != devIndex) {
-        if (devIndex != -1 && devType == 5)
+        if (devIndex != -1 && devType == KivPellam)
             pellamRequest->closeConnection();
         if (!pellamRequest->adbForward(deviceRoots.at(b)))
             return false;
@@ -567,7 +567,7 @@ bool ImageSys::connectPellam(int b)
     QStringList names = pellamRequest->qrFolderNames();
     names.prepend(kAllPhoto);
     devIndex = b;
-    devType = 5;
+    devType = KivPellam;
     if (b < qrValueLists.size())
         qrValueLists[b] = pellamRequest->qrCodes();
     ui->folderBtnTree->setGroupFolderNames(b, names);
@@ -610,7 +610,7 @@ void ImageSys::kivGroupClickResponse(int groupId, int btnId)
     ui->toolButton_cut->setEnabled(false);
     ui->toolButton_rename->setEnabled(false);
     ui->toolButton_copy->setEnabled(false);
-    if (devType == 5) {
+    if (devType == KivPellam) {
         adbPage = 1;
         ui->toolButton_paste->setEnabled(false);
         ui->toolButton_down->setEnabled(true);
@@ -781,7 +781,7 @@ void ImageSys::relabelMenus()
 
 QStringList ImageSys::listMenuKeys() const
 {
-    return FileOps::offeredListMenuKeys(ui->listWidget->selectedCount() > 0, pcMode || devType != 5,
+    return FileOps::offeredListMenuKeys(ui->listWidget->selectedCount() > 0, pcMode || devType != KivPellam,
                                         m_fileOps->hasClipboard());
 }
 
@@ -920,13 +920,13 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     // An adb thumbnail that could not be stored comes as a bare name: there
     // is no picture to read (and a file of that name in the working folder
     // is not it).
-    if (type == 5 && !pcMode && QFileInfo(path).isRelative()) {
+    if (type == KivPellam && !pcMode && QFileInfo(path).isRelative()) {
         const QImage error = ThumbnailMaker::errorPicture();
         item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
     } else {
         item->thumbnail = makeThumbnail(path);
     }
-    if (type == 5 && !pcMode) {
+    if (type == KivPellam && !pcMode) {
         item->local = false;
         // The camera sends the thumbnail of V.mp4 as V_mp4.jpg.
         const QString videoTag = QStringLiteral("_mp4.jpg");
@@ -955,7 +955,7 @@ void ImageSys::listFolder(QString path, int qr, int type)
     updatePlaceholder();
     const QStringList filters = DudavezLister::nameFilters();
 
-    if (type == 5) {
+    if (type == KivPellam) {
         if (!m_cacheFolder.isEmpty())
             ThumbnailCache::removeAdbThumbnails(m_cacheFolder);
         if (qr < 1) {
@@ -1025,7 +1025,7 @@ void ImageSys::delListWidgetValueChange(int value)
     if (m_waiting || m_depth > 0)
         return;
     const int max = ui->listWidget->verticalScrollBar()->maximum();
-    if (pcMode || devType != 5) {
+    if (pcMode || devType != KivPellam) {
         if (value < max - 150 || listedFiles.size() <= itemCount)
             return;
         OperationScope scope(this);
@@ -1078,7 +1078,7 @@ void ImageSys::takeAdbPage()
     const QString failure = pellamRequest->lastError();
     const QStringList paths = pellamRequest->thumbnailPaths();
     for (const QString &thumbnail : paths) {
-        addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), 5);
+        addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), KivPellam);
         pageSleep(1);
     }
     if (failure.isEmpty()) {
@@ -1113,7 +1113,7 @@ void ImageSys::onItemDoubleClicked(FileObjItem *item)
 void ImageSys::onListWidgetItemSelectionChanged()
 {
     const bool any = ui->listWidget->selectedCount() > 0;
-    if (any && !pcMode && devType == 5)
+    if (any && !pcMode && devType == KivPellam)
         return;
     ui->toolButton_del->setEnabled(any);
     ui->toolButton_cut->setEnabled(any);

@@ -23,9 +23,9 @@ int RtDeviceScan::uvcCameraType(const UvcCameraInfo &camera, const KivDeviceTabl
 QString RtDeviceScan::buttonText(int devType, int position)
 {
     switch (devType) {
-    case 9:
+    case KivBelvo:
         return QStringLiteral("KivBelvo_%1").arg(position);
-    case 10:
+    case KivBrenmo:
         return QStringLiteral("KivBrenmo_%1").arg(position);
     default:
         return QStringLiteral("%1_%2").arg(CU::getKivdevName(devType)).arg(position);

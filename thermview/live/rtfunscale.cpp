@@ -397,14 +397,14 @@ void RtFunScale::RecordColorScale(KivDevType type, RtState::ColorScaleState *css
     m_unit = tunit;
     m_redhotAlt = false;
     switch (int(type)) {
-    case 3:
+    case KivVorlen:
         m_rangeMax = 400.0f;
         m_rangeMin = -40.0f;
         break;
-    case 4:
-    case 8:
-    case 9:
-    case 10:
+    case KivVestro:
+    case KivTolvik:
+    case KivBelvo:
+    case KivBrenmo:
         m_rangeMax = 550.0f;
         m_rangeMin = -20.0f;
         m_redhotAlt = int(type) == 9 || int(type) == 10;

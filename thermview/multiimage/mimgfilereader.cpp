@@ -732,8 +732,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         return fail(errorMessage, CameraFileError::cannotOpen());
 
     switch (devType) {
-    case 0:
-    case 1: {
+    case KivEmskar:
+    case KivEldrin: {
         RessikFile f;
         if (!FormatRules::readWholeFile(path, &bytes, &message)
             || !RessikFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
@@ -743,9 +743,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
-    case 3:
-    case 4:
-    case 8: {
+    case KivVorlen:
+    case KivVestro:
+    case KivTolvik: {
         const QSize ir = CU::getKivIRSize(devType);
         // A regular file is read by ranges, each one system call; any other
         // through QFile, which refuses it with its own message.
@@ -773,7 +773,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(body.temperatures.constData(), ir.width(), ir.height(), body.frameExtremes, &results);
         break;
     }
-    case 2: {
+    case KivHarnok: {
         ObranoFile f;
         if (!ObranoFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
@@ -782,8 +782,8 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, f.frameExtremes, &results);
         break;
     }
-    case 9:
-    case 10: {
+    case KivBelvo:
+    case KivBrenmo: {
         FiskelFile f;
         if (!FormatRules::readWholeFile(path, &bytes, &message)
             || !FiskelFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
@@ -793,7 +793,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
-    case 5: {
+    case KivPellam: {
         AdbCameraJpeg f;
         if (!AdbCameraJpeg::read(path, &f, &message))
             return fail(errorMessage, message);
@@ -803,7 +803,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                   f.maxTemp, f.minTemp, &results);
         break;
     }
-    case 7: {
+    case KivLorvanModel: {
         LorvanFile f;
         if (!LorvanFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 #include "decodeparts.h"
 #include "filerangereader.h"
 
@@ -33,7 +34,7 @@ struct CAMERAFORMAT_EXPORT AdbCameraJpeg
     static constexpr int PixelCount = Width * Height;
     static constexpr int TempHeadSize = 40;
     static constexpr qint32 TempBlockLength = TempHeadSize + PixelCount * 4; // 1,310,760
-    static constexpr int ShotTimeFromEnd = 52;
+    static constexpr int ShotTimeFromEnd = CameraModelTable::layoutOf(DevType).shotTime.fromEnd;
     // Tool coordinates of "toolState" are in this space.
     static constexpr int ToolSpaceWidth = 600;
     static constexpr int ToolSpaceHeight = 480;

@@ -27,7 +27,7 @@ using camerafile::fail;
 
 int fiskelTypeOf(const QByteArray &trailer)
 {
-    const CameraHeader h = TrailerCodec::decodeHeader(trailer.constData() + trailer.size() - 93);
+    const CameraHeader h = TrailerCodec::decodeHeader(trailer.constData() + trailer.size() - kLayout.headerFromEnd());
     const int type = KivCatalogue::typeForName(h.deviceName);
     return FiskelFile::isFiskelType(type) ? type : -1;
 }
@@ -37,8 +37,9 @@ int fiskelTypeOf(const QByteArray &trailer)
 // 4,062-byte trailer keeps it, and is damaged rather than foreign.
 QString noModelMessage(const QByteArray &bytes)
 {
-    if (bytes.size() >= 92) {
-        const CameraHeader h = TrailerCodec::decodeHeader(bytes.constData() + bytes.size() - 92);
+    constexpr TrailerLayout standard;
+    if (bytes.size() >= standard.headerFromEnd()) {
+        const CameraHeader h = TrailerCodec::decodeHeader(bytes.constData() + bytes.size() - standard.headerFromEnd());
         if (FiskelFile::isFiskelType(KivCatalogue::typeForName(h.deviceName)))
             return CameraFileError::damaged();
     }
@@ -276,7 +277,7 @@ bool FiskelVideoTrailer::decode(const QByteArray &bytes, FiskelVideoTrailer *out
     v.notes = t.notes.notes;
     v.qrText = t.qrText;
     v.header = t.header;
-    v.headerBytes = trailerBytes.mid(FiskelFile::TrailerSize - 93, 88);
+    v.headerBytes = trailerBytes.mid(FiskelFile::TrailerSize - kLayout.headerFromEnd(), TrailerLayout::HeaderSize);
     v.devType = type;
     v.trailerFlag = t.flagByte == '1';
     *out = v;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 #include "decodeparts.h"
 #include "endianarray.h"
 #include "cameraheader.h"
@@ -33,7 +34,7 @@
 // camera header from E-93.
 struct CAMERAFORMAT_EXPORT FiskelFile
 {
-    static constexpr int TrailerSize = 4063;
+    static constexpr int TrailerSize = CameraModelTable::kFlagByteTrailer.endSize;
 
     // A stored tool as the view recreates it.
     struct Tool

@@ -23,6 +23,10 @@ namespace {
 
 using camerafile::fail;
 
+// The tail and the JSON length behind it.
+constexpr int LorvanTailFromEnd = LorvanFile::TailSize + 4;
+constexpr CameraModelTable::EndSlot LorvanName = CameraModelTable::kJsonTail.modelName;
+
 } // namespace
 
 int LorvanFile::imageModeFromByte(int byte)
@@ -206,9 +210,9 @@ void decodeParts(LorvanParts &p, LorvanFile *out, const QString &name, qint64 n,
         f.visibleRgb = QByteArray(p.visible, int(3 * v));
     }
     const char *end = p.end;
-    const char *tail = end - 72;
+    const char *tail = end - LorvanTailFromEnd;
     f.tailTexts = {QByteArray(tail, 12), QByteArray(tail + 12, 12), QByteArray(tail + 32, 12)};
-    f.shotTimeMs = qFromLittleEndian<qint64>(tail + 24);
+    f.shotTimeMs = qFromLittleEndian<qint64>(end - CameraModelTable::kJsonTail.shotTime.fromEnd);
     f.alignLeftOffset = qFromLittleEndian<qint32>(end - 16);
     f.alignTopOffset = qFromLittleEndian<qint32>(end - 12);
     f.flags = qFromLittleEndian<quint32>(end - 8);
@@ -233,7 +237,7 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     const quint32 length = qFromLittleEndian<quint32>(end - 4);
     if (qint64(length) > room)
         return fail(errorMessage, CameraFileError::damaged());
-    const QString name = TextSlot::decode(end - 28, 12);
+    const QString name = TextSlot::decode(end - LorvanName.fromEnd, LorvanName.size);
     if (KivCatalogue::typeForName(name) != DevType)
         return fail(errorMessage, CameraFileError::unknownModel());
 
@@ -272,14 +276,14 @@ bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessag
         if (file.isOpen()) {
             const qint64 size = file.size();
             const qint64 room = size - FixedSize - 8 * n - 3 * v;
-            char tail[72];
-            if (!file.read(size - 72, 72, tail))
+            char tail[LorvanTailFromEnd];
+            if (!file.read(size - LorvanTailFromEnd, LorvanTailFromEnd, tail))
                 return fail(errorMessage, CameraFileError::cannotRead());
-            const char *end = tail + 72;
+            const char *end = tail + LorvanTailFromEnd;
             const quint32 length = qFromLittleEndian<quint32>(end - 4);
             if (qint64(length) > room)
                 return fail(errorMessage, CameraFileError::damaged());
-            const QString name = TextSlot::decode(end - 28, 12);
+            const QString name = TextSlot::decode(end - LorvanName.fromEnd, LorvanName.size);
             if (KivCatalogue::typeForName(name) != DevType)
                 return fail(errorMessage, CameraFileError::unknownModel());
             QByteArray front;

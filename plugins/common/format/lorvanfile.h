@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 #include "decodeparts.h"
 
 #include <QByteArray>
@@ -39,7 +40,7 @@ struct CAMERAFORMAT_EXPORT LorvanFile
     static constexpr int DevType = 7;
     static constexpr int ParamBlockSize = 544;
     static constexpr int TailSize = 68;
-    static constexpr int FixedSize = 616;
+    static constexpr int FixedSize = CameraModelTable::kJsonTail.endSize;
 
     // camera numbering of the image-mode byte <-> the PC's image mode
     static int imageModeFromByte(int byte);

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int VisibleFromEnd = ObranoFile::TailSize;
+constexpr CameraModelTable::EndSlot ObranoNameSlot = CameraModelTable::kBmpTail.modelName;
 constexpr int LengthFromEnd = 1564546;
 constexpr int RadiometricFromEnd = 1564542;
 constexpr int RadiometricSize = 897024;
@@ -110,8 +111,8 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
 {
     const bool everything = parts == DecodeParts::Everything;
     const char *end = p.fields + FieldsFromEnd;
-    const QString name = TextSlot::decode(end - 72, 10);
-    if (KivCatalogue::typeForName(name) != 2)
+    const QString name = TextSlot::decode(end - ObranoNameSlot.fromEnd, ObranoNameSlot.size);
+    if (KivCatalogue::typeForName(name) != KivHarnok)
         return fail(errorMessage, CameraFileError::unknownModel());
 
     ObranoFile f;
@@ -203,7 +204,7 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
     f.qrText = TextSlot::decode(end - QrFromEnd, 1970);
     f.headerBytes = QByteArray(end - HeaderFromEnd, 88);
     f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(end - 62));
-    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - 52);
+    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - CameraModelTable::kBmpTail.shotTime.fromEnd);
     *out = f;
     return true;
 }
@@ -248,7 +249,8 @@ bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessag
             if (!file.read(end - FieldsFromEnd, FieldsFromEnd, b + BlockReadSize + NotesReadSize))
                 return fail(errorMessage, CameraFileError::cannotRead());
             // a file of another model is refused before its frame is read
-            if (KivCatalogue::typeForName(TextSlot::decode(p.fields + FieldsFromEnd - 72, 10)) != 2)
+            if (KivCatalogue::typeForName(TextSlot::decode(p.fields + FieldsFromEnd - ObranoNameSlot.fromEnd, ObranoNameSlot.size))
+                != KivHarnok)
                 return fail(errorMessage, CameraFileError::unknownModel());
             if (!file.read(end - LengthFromEnd, BlockReadSize, b)
                 || !file.read(end - NotesFromEnd, NotesReadSize, b + BlockReadSize))
@@ -377,8 +379,8 @@ bool ObranoFile::looksLikeCutFile(QIODevice &file)
         return false;
     // a model slot holding a proper text names a model, only not ours:
     // that file is foreign, not cut
-    if (size >= 72 && file.seek(size - 72)) {
-        if (TextSlot::holdsPlainText(file.read(10)))
+    if (size >= ObranoNameSlot.fromEnd && file.seek(size - ObranoNameSlot.fromEnd)) {
+        if (TextSlot::holdsPlainText(file.read(ObranoNameSlot.size)))
             return false;
     }
     return true;

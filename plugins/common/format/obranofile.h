@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 #include "decodeparts.h"
 #include "endianarray.h"
 #include "toolslot.h"
@@ -40,7 +41,7 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     static constexpr int Width = 384;
     static constexpr int Height = 288;
     static constexpr int PixelCount = Width * Height;
-    static constexpr int TailSize = 2793346;
+    static constexpr int TailSize = CameraModelTable::kBmpTail.endSize;
     static constexpr int VisibleAreaSize = 1228800;
     static constexpr int FrameParamCount = 10;
 

@@ -1,6 +1,7 @@
 #include "radiometricjpeg.h"
 
 #include "bytereader.h"
+#include "cameramodeltable.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "endianarray.h"
@@ -197,10 +198,11 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
     const QByteArray *inMemory = bytesInMemory(file);
     const QByteArray bytes = inMemory ? *inMemory : file.read(size);
     const int n = bytes.size();
-    if (n >= 72) {
+    constexpr CameraModelTable::EndSlot nameSlot = CameraModelTable::kTrailer.modelName;
+    if (n >= nameSlot.fromEnd) {
         // a model slot holding a proper text names a model, only not one
         // of ours: that file is foreign, not cut
-        if (TextSlot::holdsPlainText(bytes.mid(n - 72, 10)))
+        if (TextSlot::holdsPlainText(bytes.mid(n - nameSlot.fromEnd, nameSlot.size)))
             return false;
     }
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());

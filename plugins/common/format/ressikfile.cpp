@@ -98,7 +98,7 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     if (bytes.size() < T)
         return fail(errorMessage, CameraFileError::damaged());
     const char *trailer = bytes.constData() + bytes.size() - T;
-    const CameraHeader header = TrailerCodec::decodeHeader(trailer + T - 92);
+    const CameraHeader header = TrailerCodec::decodeHeader(trailer + T - TrailerLayout().headerFromEnd());
     const int type = KivCatalogue::typeForName(header.deviceName);
     if (!isRessikType(type))
         return fail(errorMessage, CameraFileError::unknownModel());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 
 // Where the blocks of the camera-file trailer lie. Every part of a camera
 // file is located from the end (E), so all positions here are distances
@@ -16,7 +17,7 @@ class CAMERAFORMAT_EXPORT TrailerLayout
 public:
     enum Variant { Standard, FlagByte };
 
-    static constexpr int StandardSize = 4062;
+    static constexpr int StandardSize = CameraModelTable::kTrailer.endSize;
     static constexpr int NotesBlockSize = 1476;
     static constexpr int ParamBlockSize = 524;
     static constexpr int ParamFieldCount = 47;
@@ -51,8 +52,8 @@ public:
     int toolSlotsFromEnd() const { return 2398 + shift(); }
     int qrFromEnd() const { return 2062 + shift(); }
     int headerFromEnd() const { return 92 + shift(); }
-    int modelNameFromEnd() const { return 72 + shift(); }
-    int shotTimeFromEnd() const { return 52 + shift(); }
+    int modelNameFromEnd() const { return CameraModelTable::kTrailer.modelName.fromEnd + shift(); }
+    int shotTimeFromEnd() const { return CameraModelTable::kTrailer.shotTime.fromEnd + shift(); }
     int voiceFlagFromEnd() const { return 4; }
 
     bool operator==(const TrailerLayout &o) const

@@ -1,7 +1,10 @@
 #include "trailerprobe.h"
 
+#include "cameramodeltable.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "obranofile.h"
+#include "radiometricjpeg.h"
 #include "textslot.h"
 
 #include <QFile>
@@ -21,16 +24,28 @@ QString lowerSuffix(const QString &path)
     return path.mid(dot).toLower();
 }
 
-int modelAt(QIODevice &file, qint64 distance, int size)
+int modelAt(QIODevice &file, CameraModelTable::EndSlot slot)
 {
     QByteArray bytes;
-    if (!TrailerProbe::readAtEnd(file, distance, size, &bytes))
+    if (!TrailerProbe::readAtEnd(file, slot.fromEnd, slot.size, &bytes))
         return -1;
     const QString name = TextSlot::decode(bytes.constData(), bytes.size());
     if (name.isEmpty())
         return -1;
     return KivCatalogue::typeForName(name);
 }
+
+// The name slot each step reads.
+struct StepSlot
+{
+    TrailerProbe::Step step;
+    CameraModelTable::EndSlot slot;
+};
+constexpr StepSlot kStepSlots[] = {
+    {TrailerProbe::ModelAtE72, CameraModelTable::kTrailer.modelName},
+    {TrailerProbe::ModelAtE73, CameraModelTable::kFlagByteTrailer.modelName},
+    {TrailerProbe::ModelAtE28, CameraModelTable::kJsonTail.modelName},
+};
 
 } // namespace
 
@@ -74,14 +89,14 @@ bool TrailerProbe::readAtEnd(QIODevice &file, qint64 distance, int size, QByteAr
 
 int TrailerProbe::probeDevType(QIODevice &file, Steps steps)
 {
-    int type = -1;
-    if (steps.testFlag(ModelAtE72))
-        type = modelAt(file, 72, 10);
-    if (type < 0 && steps.testFlag(ModelAtE73))
-        type = modelAt(file, 73, 10);
-    if (type < 0 && steps.testFlag(ModelAtE28))
-        type = modelAt(file, 28, 12);
-    return type < 0 ? -1 : type;
+    for (const StepSlot &step : kStepSlots) {
+        if (!steps.testFlag(step.step))
+            continue;
+        const int type = modelAt(file, step.slot);
+        if (type >= 0)
+            return type;
+    }
+    return -1;
 }
 
 int TrailerProbe::probeDevType(const QString &path, Steps steps)
@@ -94,18 +109,23 @@ int TrailerProbe::probeDevType(const QString &path, Steps steps)
 
 QDateTime TrailerProbe::probeShotTime(QIODevice &file, int devType)
 {
+    return readShotTime(file, CameraModelTable::layoutOf(devType));
+}
+
+QDateTime TrailerProbe::readShotTime(QIODevice &file, const CameraModelTable::LayoutInfo &layout)
+{
     QByteArray bytes;
+    if (!readAtEnd(file, layout.shotTime.fromEnd, layout.shotTime.size, &bytes))
+        return QDateTime();
     qint64 ms = 0;
-    switch (devType) {
-    case 9:
-    case 10:
-        if (!readAtEnd(file, 53, 8, &bytes))
-            return QDateTime();
+    switch (layout.timeCoding) {
+    case CameraModelTable::TimeCoding::BigEndianMs:
         ms = qFromBigEndian<qint64>(bytes.constData());
         break;
-    case 2: {
-        if (!readAtEnd(file, 52, 8, &bytes))
-            return QDateTime();
+    case CameraModelTable::TimeCoding::LittleEndianMs:
+        ms = qFromLittleEndian<qint64>(bytes.constData());
+        break;
+    case CameraModelTable::TimeCoding::LittleEndianSeconds: {
         const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData());
         // a garbage count must not overflow the multiplication
         if (seconds > std::numeric_limits<qint64>::max() / 1000
@@ -114,16 +134,6 @@ QDateTime TrailerProbe::probeShotTime(QIODevice &file, int devType)
         ms = seconds * 1000;
         break;
     }
-    case 7:
-        if (!readAtEnd(file, 48, 8, &bytes))
-            return QDateTime();
-        ms = qFromLittleEndian<qint64>(bytes.constData());
-        break;
-    default:
-        if (!readAtEnd(file, 52, 8, &bytes))
-            return QDateTime();
-        ms = qFromBigEndian<qint64>(bytes.constData());
-        break;
     }
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
@@ -142,19 +152,28 @@ qint64 TrailerProbe::minimumFileSize(int devType, bool isVideo)
     if (ir.isEmpty())
         return 0;
     const qint64 n = qint64(ir.width()) * ir.height();
-    switch (devType) {
-    case 2:
-        return 2793346;
-    case 7: {
+    const CameraModelTable::LayoutInfo &layout = CameraModelTable::layoutOf(devType);
+    switch (layout.layout) {
+    case CameraModelTable::Layout::BmpTail:
+        return layout.endSize;
+    case CameraModelTable::Layout::JsonTail: {
         const QSize v = KivCatalogue::visibleSize(devType);
-        return 616 + 8 * n + 3 * qint64(v.width()) * v.height();
+        return layout.endSize + 8 * n + 3 * qint64(v.width()) * v.height();
     }
-    case 9:
-    case 10:
-        return isVideo ? 4063 : 4063 + 8 * n + 8;
-    default:
-        return isVideo ? 4062 : 4062 + 8 * n + 8;
+    case CameraModelTable::Layout::Trailer:
+    case CameraModelTable::Layout::FlagByteTrailer:
+        break;
     }
+    // a photo holds 8 bytes a pixel and 8 more in front of the trailer, a
+    // video only the trailer
+    return isVideo ? layout.endSize : layout.endSize + 8 * n + 8;
+}
+
+bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
+{
+    if (path.endsWith(QLatin1String(".jpg")))
+        return RadiometricJpeg::looksLikeCutCameraFile(file);
+    return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
 }
 
 TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVideo)
@@ -162,12 +181,10 @@ TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVi
     Result result;
     const qint64 size = file.size();
     qint64 shortest = std::numeric_limits<qint64>::max();
-    if (steps.testFlag(ModelAtE72))
-        shortest = qMin<qint64>(shortest, 72);
-    if (steps.testFlag(ModelAtE73))
-        shortest = qMin<qint64>(shortest, 73);
-    if (steps.testFlag(ModelAtE28))
-        shortest = qMin<qint64>(shortest, 28);
+    for (const StepSlot &step : kStepSlots) {
+        if (steps.testFlag(step.step))
+            shortest = qMin<qint64>(shortest, step.slot.fromEnd);
+    }
     if (!steps)
         return result;
     if (size < shortest) {

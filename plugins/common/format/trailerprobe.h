@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cameraformat_global.h"
+#include "cameramodeltable.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,6 +41,9 @@ public:
     // Invalid when the file is too short.
     static QDateTime probeShotTime(const QString &path, int devType);
     static QDateTime probeShotTime(QIODevice &file, int devType);
+    // The shot time where layout keeps it, coded as it says; invalid when
+    // the file is too short or a count of seconds is out of range.
+    static QDateTime readShotTime(QIODevice &file, const CameraModelTable::LayoutInfo &layout);
 
     // What the end of a file says about it.
     enum class Status {
@@ -65,6 +69,12 @@ public:
     // The smallest file of a device type that holds its layout; 0 for a
     // type the catalogue does not know.
     static qint64 minimumFileSize(int devType, bool isVideo);
+
+    // Whether a file in which no step finds a model is a camera file whose
+    // end was cut off (damaged rather than foreign), by its name: a ".jpg"
+    // (exactly so) with a radiometric body, a ".bmp" with the start of the
+    // BMP tail; false for any other name.
+    static bool looksLikeCutCameraFile(QIODevice &file, const QString &path);
 
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "analysiswindowadapter.h"
+#include "imageanalysisobrano_global.h"
 
+#include <analysiswindowadapter.h>
+
+class AnalysisWindowRegistry;
 class ImgAnalysisObrano;
 
 // The page's handle on an Obrano window (device type 2): photos (".bmp")
@@ -30,3 +33,6 @@ private:
 
     ImgAnalysisObrano *m_obrano;
 };
+
+// Names the Obrano window as the one that serves its device types.
+IMAGEANALYSISOBRANO_EXPORT void registerObranoAnalysisWindows(AnalysisWindowRegistry &registry);

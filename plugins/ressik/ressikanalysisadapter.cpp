@@ -2,6 +2,8 @@
 
 #include "imganalysis.h"
 
+#include <analysiswindowregistry.h>
+
 RessikAnalysisAdapter *RessikAnalysisAdapter::create(QWidget *parent)
 {
     return new RessikAnalysisAdapter(new ImgAnalySis(parent));
@@ -31,4 +33,11 @@ void RessikAnalysisAdapter::updateVoicePath(const QString &objName, const QStrin
 void RessikAnalysisAdapter::updateSettingToAanalysis()
 {
     m_ressik->updateSettingToAanalysis();
+}
+
+void registerRessikAnalysisWindows(AnalysisWindowRegistry &registry)
+{
+    registry.add({KivEmskar, KivEldrin}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+        return RessikAnalysisAdapter::create(parent);
+    });
 }

@@ -1,6 +1,8 @@
 #include "lorvananalysisadapter.h"
 
-#include <imganalysislorvan.h>
+#include "imganalysislorvan.h"
+
+#include <analysiswindowregistry.h>
 
 LorvanAnalysisAdapter *LorvanAnalysisAdapter::create(QWidget *parent)
 {
@@ -35,4 +37,11 @@ void LorvanAnalysisAdapter::updateVoicePath(const QString &, const QString &)
 void LorvanAnalysisAdapter::updateSettingToAanalysis()
 {
     m_lorvan->updateSettingToAanalysis();
+}
+
+void registerLorvanAnalysisWindows(AnalysisWindowRegistry &registry)
+{
+    registry.add({KivLorvanModel}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+        return LorvanAnalysisAdapter::create(parent);
+    });
 }

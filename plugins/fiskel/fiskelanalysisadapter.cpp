@@ -1,6 +1,8 @@
 #include "fiskelanalysisadapter.h"
 
-#include <imganalysisfiskel.h>
+#include "imganalysisfiskel.h"
+
+#include <analysiswindowregistry.h>
 
 FiskelAnalysisAdapter *FiskelAnalysisAdapter::create(QWidget *parent)
 {
@@ -44,4 +46,11 @@ void FiskelAnalysisAdapter::updateVoicePath(const QString &, const QString &)
 
 void FiskelAnalysisAdapter::updateSettingToAanalysis()
 {
+}
+
+void registerFiskelAnalysisWindows(AnalysisWindowRegistry &registry)
+{
+    registry.add({KivBelvo, KivBrenmo}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+        return FiskelAnalysisAdapter::create(parent);
+    });
 }

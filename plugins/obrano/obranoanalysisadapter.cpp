@@ -2,6 +2,8 @@
 
 #include "imganalysisobrano.h"
 
+#include <analysiswindowregistry.h>
+
 ObranoAnalysisAdapter *ObranoAnalysisAdapter::create(QWidget *parent)
 {
     return new ObranoAnalysisAdapter(new ImgAnalysisObrano(parent));
@@ -31,4 +33,11 @@ QString ObranoAnalysisAdapter::getAlginSettingPath() const
 void ObranoAnalysisAdapter::updateSettingToAanalysis()
 {
     m_obrano->updateSettingToAanalysis();
+}
+
+void registerObranoAnalysisWindows(AnalysisWindowRegistry &registry)
+{
+    registry.add({KivHarnok}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+        return ObranoAnalysisAdapter::create(parent);
+    });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "analysiswindowadapter.h"
+#include "imageanalysistavelo_global.h"
 
+#include <analysiswindowadapter.h>
+
+class AnalysisWindowRegistry;
 class ImgAnalySisTavelo;
 
 // The page's handle on a Tavelo-family window (device types 3, 4 and 8):
@@ -31,3 +34,6 @@ private:
 
     ImgAnalySisTavelo *m_tavelo;
 };
+
+// Names the Tavelo window as the one that serves its device types.
+IMAGEANALYSISTAVELO_EXPORT void registerTaveloAnalysisWindows(AnalysisWindowRegistry &registry);

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "analysiswindowadapter.h"
+#include "imageanalysisressik_global.h"
 
+#include <analysiswindowadapter.h>
+
+class AnalysisWindowRegistry;
 class ImgAnalySis;
 
 // The page's handle on a Ressik window (device types 0 and 1): photos only,
@@ -30,3 +33,6 @@ private:
 
     ImgAnalySis *m_ressik;
 };
+
+// Names the Ressik window as the one that serves its device types.
+IMAGEANALYSISRESSIK_EXPORT void registerRessikAnalysisWindows(AnalysisWindowRegistry &registry);

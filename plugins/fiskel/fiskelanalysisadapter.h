@@ -1,7 +1,10 @@
 #pragma once
 
-#include "analysiswindowadapter.h"
+#include "imageanalysisfiskel_global.h"
 
+#include <analysiswindowadapter.h>
+
+class AnalysisWindowRegistry;
 class ImgAnalysisFiskel;
 
 // The page's handle on a Fiskel-family window (device types 9 and 10):
@@ -30,3 +33,6 @@ private:
 
     ImgAnalysisFiskel *m_fiskel;
 };
+
+// Names the Fiskel window as the one that serves its device types.
+IMAGEANALYSISFISKEL_EXPORT void registerFiskelAnalysisWindows(AnalysisWindowRegistry &registry);

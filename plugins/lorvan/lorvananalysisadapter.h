@@ -1,7 +1,10 @@
 #pragma once
 
-#include "analysiswindowadapter.h"
+#include "imageanalysislorvan_global.h"
 
+#include <analysiswindowadapter.h>
+
+class AnalysisWindowRegistry;
 class ImgAnalysisLorvan;
 
 // The page's handle on a Lorvan window (device type 7): photos with a JSON
@@ -29,3 +32,6 @@ private:
 
     ImgAnalysisLorvan *m_lorvan;
 };
+
+// Names the Lorvan window as the one that serves its device types.
+IMAGEANALYSISLORVAN_EXPORT void registerLorvanAnalysisWindows(AnalysisWindowRegistry &registry);

@@ -2,6 +2,8 @@
 
 #include "imganalysistavelo.h"
 
+#include <analysiswindowregistry.h>
+
 TaveloAnalysisAdapter *TaveloAnalysisAdapter::create(QWidget *parent)
 {
     return new TaveloAnalysisAdapter(new ImgAnalySisTavelo(parent));
@@ -46,4 +48,11 @@ void TaveloAnalysisAdapter::updateVoicePath(const QString &objName, const QStrin
 void TaveloAnalysisAdapter::updateSettingToAanalysis()
 {
     m_tavelo->updateSettingToAanalysis();
+}
+
+void registerTaveloAnalysisWindows(AnalysisWindowRegistry &registry)
+{
+    registry.add({KivVorlen, KivVestro, KivTolvik}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+        return TaveloAnalysisAdapter::create(parent);
+    });
 }
