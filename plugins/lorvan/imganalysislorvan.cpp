@@ -147,23 +147,12 @@ void ImgAnalysisLorvan::buildForm()
     otherLorvanMenu = ui->otherLorvanMenu;
     superBtn = ui->superBtn;
     transformlorvanWidget = ui->transformlorvanWidget;
-    imageArea = ui->widget;
-    funscale = ui->funscale;
-    hintBar = ui->hintBar;
-    statusLabel = ui->statusLabel;
-    fuseAdjustButton = ui->fuseAdjustButton;
-    toolList = ui->tempToolListWidget;
-    diffList = ui->diffToolListWidget;
-    messC = ui->messC;
-    messMax = ui->messMax;
-    messMin = ui->messMin;
-    emissivityV = ui->emissivityV;
-    messFusionV = ui->messFusionV;
-    vimgLabel = ui->vimgLabel;
-    lineChart = ui->lineChartWidget;
     // the turn buttons sit over the head row's right end (see resizeEvent)
     transformlorvanWidget->raise();
 
+    // the picture beside the colour-scale bar; the view is built here
+    imageArea = ui->widget;
+    funscale = ui->funscale;
     view = new GraphicsView(displaySize(), this);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     // the picture grows and shrinks with the window, its aspect kept
@@ -175,6 +164,20 @@ void ImgAnalysisLorvan::buildForm()
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     funscale->setEndValuesInAutoMode(true);
+    hintBar = ui->hintBar;
+    statusLabel = ui->statusLabel;
+    fuseAdjustButton = ui->fuseAdjustButton;
+
+    // the tool rows and the side panel
+    toolList = ui->tempToolListWidget;
+    diffList = ui->diffToolListWidget;
+    messC = ui->messC;
+    messMax = ui->messMax;
+    messMin = ui->messMin;
+    emissivityV = ui->emissivityV;
+    messFusionV = ui->messFusionV;
+    vimgLabel = ui->vimgLabel;
+    lineChart = ui->lineChartWidget;
 }
 
 void ImgAnalysisLorvan::retranslate()

@@ -99,14 +99,11 @@ void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
     ui->setupUi(this);
+    // the head row: file buttons, image and palette menus, transform buttons
     headRessik = ui->headRessik;
-    sidePanel = ui->paramRessik;
-    transformWidget = ui->transformressikWidget;
-    imageArea = ui->widget;
     imageMenu = ui->imgModelRessikMenu;
     otherMenu = ui->otherRessikMenu;
-    markMenu = ui->markRessikMenu;
-    toolMenu = ui->toolRessikMenu;
+    transformWidget = ui->transformressikWidget;
     saveM = ui->saveM;
     toSaveM = ui->toSaveM;
     exportM = ui->exportM;
@@ -115,11 +112,32 @@ void ImgAnalySis::buildForm()
     levelM = ui->levelM;
     returnM = ui->returnM;
     recoverM = ui->recoverM;
+
+    // the tool column and the picture, whose view is built here
+    markMenu = ui->markRessikMenu;
+    toolMenu = ui->toolRessikMenu;
     img3DBtn = ui->img3DBtn;
+    imageArea = ui->widget;
+    tipLabel = ui->tipLabel;
     funscale = ui->funscale;
+    view = new GraphicsView(QSize(640, 480), imageArea);
+    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
+    // the picture, turned or not, is shown whole in whatever room the page gives
+    view->setFitToView(true);
+    ui->mainVLayout->insertWidget(0, view, 1);
+    // the keyboard reaches the view after the tool column, as the form reads
+    setTabOrder(img3DBtn, view);
+    transparencySlider = new TransparencySlider(imageArea);
+    transparencySlider->hide();
+
+    // one row of whole cards each; the difference row only while it has some
     toolList = ui->tempToolListWidget;
     diffList = ui->diffToolListWidget;
-    tipLabel = ui->tipLabel;
+    TempBoxDelegate::arrangeRow(toolList, RowSize);
+    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
+
+    // the side panel
+    sidePanel = ui->paramRessik;
     messC = ui->messC;
     messMax = ui->messMax;
     messMin = ui->messMin;
@@ -128,21 +146,6 @@ void ImgAnalySis::buildForm()
     emissivityV = ui->emissivityV;
     vimgLabel = ui->vimgLabel;
     lineChart = ui->lineChartWidget;
-
-    view = new GraphicsView(QSize(640, 480), imageArea);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    // the picture, turned or not, is shown whole in whatever room the page gives
-    view->setFitToView(true);
-    ui->mainVLayout->insertWidget(0, view, 1);
-    // the keyboard reaches the view after the tool column, as the form reads
-    setTabOrder(img3DBtn, view);
-
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(toolList, RowSize);
-    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
-
-    transparencySlider = new TransparencySlider(imageArea);
-    transparencySlider->hide();
 }
 
 void ImgAnalySis::connectAll()
