@@ -7,10 +7,10 @@ MenuAnalysisLorvan::MenuAnalysisLorvan(QWidget *parent)
     : MenuPaletteScaleHost(parent)
 {
     setObjectName(QStringLiteral("MenuAnalysisLorvan"));
-    m_palette = new MenuPaletteLorvan(this);
-    m_scale = new MenuScaleLorvan(this);
-    adoptPopups(m_palette, m_scale);
+    auto *palette = new MenuPaletteLorvan(this);
+    auto *scale = new MenuScaleLorvan(this);
+    adoptPopups(palette, scale);
     // the pop-ups' 8-bit choices go on as int
-    connect(m_palette, &MenuPaletteLorvan::colorSignal, this, [this](uchar index) { emit colorSignal(int(index)); });
-    connect(m_scale, &MenuScaleLorvan::scaleSignal, this, [this](uchar index) { emit scaleSignal(int(index)); });
+    connect(palette, &MenuPaletteLorvan::colorSignal, this, [this](uchar index) { emit colorSignal(int(index)); });
+    connect(scale, &MenuScaleLorvan::scaleSignal, this, [this](uchar index) { emit scaleSignal(int(index)); });
 }

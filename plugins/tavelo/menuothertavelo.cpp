@@ -7,9 +7,9 @@ MenuOtherTavelo::MenuOtherTavelo(QWidget *parent)
     : MenuPaletteScaleHost(parent)
 {
     setObjectName(QStringLiteral("MenuOtherTavelo"));
-    m_palette = new MenuPaletteTavelo(this);
-    m_scale = new MenuScaleTavelo(this);
-    adoptPopups(m_palette, m_scale);
-    connect(m_palette, &MenuPaletteTavelo::colorSignal, this, &MenuOtherTavelo::colorSignal);
-    connect(m_scale, &MenuScaleTavelo::scaleSignal, this, &MenuOtherTavelo::scaleSignal);
+    auto *palette = new MenuPaletteTavelo(this);
+    auto *scale = new MenuScaleTavelo(this);
+    adoptPopups(palette, scale);
+    connect(palette, &MenuPaletteTavelo::colorSignal, this, &MenuOtherTavelo::colorSignal);
+    connect(scale, &MenuScaleTavelo::scaleSignal, this, &MenuOtherTavelo::scaleSignal);
 }

@@ -1,10 +1,9 @@
 #include "menupalettescalehost.h"
 
-#include "menupopupbase.h"
 #include "ui_menupalettescalehost.h"
 
 MenuPaletteScaleHost::MenuPaletteScaleHost(QWidget *parent)
-    : MenuPopupHostBase(parent)
+    : MenuPaletteScaleBase(parent)
     , ui(new Ui::MenuPaletteScaleHost)
 {
     ui->setupUi(this);
@@ -17,10 +16,7 @@ MenuPaletteScaleHost::~MenuPaletteScaleHost()
 
 void MenuPaletteScaleHost::adoptPopups(MenuPopupBase *palette, MenuPopupBase *scale)
 {
-    createPopupMenu(palette, ui->menupalette);
-    createPopupMenu(scale, ui->menuscale);
-    connect(this, &MenuPaletteScaleHost::mainMenuColorSetFocus, palette, &MenuPopupBase::mainMenuSetFocus);
-    connect(this, &MenuPaletteScaleHost::mainMenuScaleSetFocus, scale, &MenuPopupBase::mainMenuSetFocus);
+    MenuPaletteScaleBase::adoptPopups(palette, ui->menupalette, scale, ui->menuscale);
 }
 
 void MenuPaletteScaleHost::retranslate()
