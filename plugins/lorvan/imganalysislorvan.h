@@ -189,7 +189,7 @@ private:
     QToolButton *superBtn = nullptr;
     QPushButton *fuseAdjustButton = nullptr;
     ClickLabel *vimgLabel = nullptr;
-    std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; the pointers above are its widgets
+    std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
     QPointer<TMixAdjustWidget> mixAdjustWidget;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;

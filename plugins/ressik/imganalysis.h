@@ -187,7 +187,7 @@ private:
     QToolButton *returnM = nullptr;
     QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
-    std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; the pointers above are its widgets
+    std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
 
