@@ -66,7 +66,7 @@ MenuPaletteFiskel::MenuPaletteFiskel(QWidget *parent)
                                        {"rain_bowhc", "ic_rainhc_menu.png"},
                                        {"lava", "ic_lava_menu.png"},
                                        {"rain_bow", "ic_rain_menu.png"}});
-    m_inner = findChild<QWidget *>(QStringLiteral("paletteMenu"));
+    setInnerPanel(findChild<QWidget *>(QStringLiteral("paletteMenu")));
     // the iron entry may grow a little when its text is long
     m_buttons.at(2)->setMaximumHeight(48);
     initButtonGroup({{"whitehot", 0}, {"redhot", 1}, {"iron", 2}, {"blackhot", 3},
@@ -97,7 +97,7 @@ MenuScaleFiskel::MenuScaleFiskel(QWidget *parent)
                                        {"scaleUp", "ic_scaleup.png"},
                                        {"scaleUpDown", "ic_scaleinterval.png"},
                                        {"scaleLock", "ic_scalemanual.png"}});
-    m_inner = findChild<QWidget *>(QStringLiteral("scaleMenu"));
+    setInnerPanel(findChild<QWidget *>(QStringLiteral("scaleMenu")));
     initButtonGroup({{"scaleAuto", 1}, {"scaleDown", 2}, {"scaleUp", 3}, {"scaleUpDown", 4}, {"scaleLock", 5}});
     retranslate();
 }
@@ -116,28 +116,26 @@ void MenuScaleFiskel::retranslate()
 // ---------------------------------------------------------------------------
 
 MenuAnalysisFiskel::MenuAnalysisFiskel(QWidget *parent)
-    : MenuPopupHostBase(parent)
+    : MenuPaletteScaleBase(parent)
 {
     setObjectName(QStringLiteral("MenuAnalysisFiskel"));
-    m_buttons = MenuForms::buildHost(this, Folder, 104, {{"menupalette", "ic_color.png"}, {"menuscale", "ic_scale.png"}});
+    const QList<QToolButton *> buttons =
+        MenuForms::buildHost(this, Folder, 104, {{"menupalette", "ic_color.png"}, {"menuscale", "ic_scale.png"}});
     m_palette = new MenuPaletteFiskel(this);
     m_scale = new MenuScaleFiskel(this);
-    createPopupMenu(m_palette, m_buttons.at(0));
-    createPopupMenu(m_scale, m_buttons.at(1));
+    adoptPopups(m_palette, buttons.at(0), m_scale, buttons.at(1));
     connect(m_palette, &MenuPaletteFiskel::colorSignal, this, [this](uchar index) { emit colorSignal(int(index)); });
     connect(m_scale, &MenuScaleFiskel::scaleSignal, this, [this](uchar index) { emit scaleSignal(int(index)); });
-    connect(this, &MenuAnalysisFiskel::mainMenuColorSetFocus, m_palette, &MenuPaletteFiskel::mainMenuSetFocus);
-    connect(this, &MenuAnalysisFiskel::mainMenuScaleSetFocus, m_scale, &MenuScaleFiskel::mainMenuSetFocus);
     retranslate();
     // the colour-scale mode is not offered in this window; its drop-down
     // still follows the window's focus calls
-    m_buttons.at(1)->hide();
+    scaleButton()->hide();
 }
 
 void MenuAnalysisFiskel::retranslate()
 {
     setWindowTitle(tr("Form"));
-    setToolTips(m_buttons, {tr("色板切换"), tr("色条工具")});
+    setToolTips({paletteButton(), scaleButton()}, {tr("色板切换"), tr("色条工具")});
 }
 
 // ---------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include "imageanalysisfiskel_global.h"
 #include "menumarkbase.h"
+#include "menupalettescalebase.h"
 #include "menupopupbase.h"
-#include "menupopuphostbase.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 
@@ -54,11 +54,9 @@ signals:
 protected:
     void emitChoice(int id) override;
     void retranslate() override;
-    QWidget *innerPanel() const override { return m_inner; }
 
 private:
     QList<QAbstractButton *> m_buttons;
-    QWidget *m_inner;
 };
 
 // Colour-scale drop-down: scaleAuto 1, scaleDown 2, scaleUp 3, scaleUpDown
@@ -76,16 +74,14 @@ signals:
 protected:
     void emitChoice(int id) override;
     void retranslate() override;
-    QWidget *innerPanel() const override { return m_inner; }
 
 private:
     QList<QAbstractButton *> m_buttons;
-    QWidget *m_inner;
 };
 
 // Host of the two drop-downs: menupalette opens the palette; menuscale is
 // hidden, so the scale drop-down only follows the window's focus calls.
-class IMAGEANALYSISFISKEL_EXPORT MenuAnalysisFiskel : public MenuPopupHostBase
+class IMAGEANALYSISFISKEL_EXPORT MenuAnalysisFiskel : public MenuPaletteScaleBase
 {
     Q_OBJECT
 
@@ -98,14 +94,11 @@ public:
 signals:
     void colorSignal(int colorIndex);
     void scaleSignal(int scaleIndex);
-    void mainMenuScaleSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
 
 protected:
     void retranslate() override;
 
 private:
-    QList<QToolButton *> m_buttons;
     MenuPaletteFiskel *m_palette;
     MenuScaleFiskel *m_scale;
 };

@@ -1,6 +1,6 @@
 #include "imganalysisfiskel.h"
 
-#include "fiskelform.h"
+#include "ui_imganalysisfiskel.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"

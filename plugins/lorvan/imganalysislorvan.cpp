@@ -14,6 +14,7 @@
 #include "reportexporter.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
+#include "ui_imganalysislorvan.h"
 #include "undostack.h"
 #include "viewwiring.h"
 
@@ -59,19 +60,6 @@ AnalysisWindowBase::Policy lorvanPolicy()
     policy.renderIntervalMs = 200;
     policy.hasRenderTimer = true;
     return policy;
-}
-
-QToolButton *toolButton(QWidget *parent, QLayout *layout, const char *name, const QString &icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(QStringLiteral(":/lorvanres/") + icon));
-    button->setIconSize(QSize(22, 22));
-    button->setFixedSize(40, 40);
-    button->setAutoRaise(true);
-    if (layout)
-        layout->addWidget(button);
-    return button;
 }
 
 QByteArray jpegBytes(const QImage &image)
@@ -150,200 +138,51 @@ ImgAnalysisLorvan::~ImgAnalysisLorvan()
 
 void ImgAnalysisLorvan::buildForm()
 {
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    setStyleSheet(QStringLiteral("QWidget#widgetLorvan{background-color: rgb(246, 247, 252);}"));
+    ui.reset(new Ui::ImgAnalysisLorvan);
+    ui->setupUi(this);
+    marklorvanMenu = ui->marklorvanMenu;
+    toollorvanMenu = ui->toollorvanMenu;
+    headLorvan = ui->headLorvan;
+    imgModelLorvanMenu = ui->imgModelLorvanMenu;
+    otherLorvanMenu = ui->otherLorvanMenu;
+    superBtn = ui->superBtn;
+    transformlorvanWidget = ui->transformlorvanWidget;
+    // the turn buttons sit over the head row's right end (see resizeEvent)
+    transformlorvanWidget->raise();
 
-    // left tool column: marks, tools, 3-D
-    auto *leftToolLorvan = new QWidget(this);
-    leftToolLorvan->setObjectName(QStringLiteral("leftToolLorvan"));
-    leftToolLorvan->setStyleSheet(QStringLiteral("QWidget#leftToolLorvan{background-color: rgb(255, 255, 255);}"));
-    leftToolLorvan->setFixedWidth(60);
-    auto *leftLayout = new QVBoxLayout(leftToolLorvan);
-    leftLayout->setContentsMargins(4, 4, 4, 4);
-    marklorvanMenu = new MenuCentreLorvan(leftToolLorvan);
-    marklorvanMenu->setObjectName(QStringLiteral("marklorvanMenu"));
-    marklorvanMenu->setFixedSize(52, 190);
-    leftLayout->addWidget(marklorvanMenu);
-    toollorvanMenu = new MenuToolLorvan(leftToolLorvan);
-    toollorvanMenu->setObjectName(QStringLiteral("toollorvanMenu"));
-    toollorvanMenu->setFixedSize(52, 268);
-    leftLayout->addWidget(toollorvanMenu);
-    auto *img3DBtn = toolButton(leftToolLorvan, leftLayout, "img3DBtn", QStringLiteral("ic_3d.png"));
-    Q_UNUSED(img3DBtn)
-    leftLayout->addStretch();
-    outer->addWidget(leftToolLorvan);
-
-    // centre: the header with the menus and the picture area
-    auto *centerLorvan = new QWidget(this);
-    centerLorvan->setObjectName(QStringLiteral("centerLorvan"));
-    auto *centre = new QVBoxLayout(centerLorvan);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->setSpacing(0);
-    headLorvan = new QWidget(centerLorvan);
-    headLorvan->setObjectName(QStringLiteral("headLorvan"));
-    headLorvan->setFixedHeight(60);
-    headLorvan->setStyleSheet(QStringLiteral("QWidget#headLorvan{background-color: rgb(255, 255, 255);}"));
-    auto *head = new QHBoxLayout(headLorvan);
-    head->setContentsMargins(4, 1, 4, 1);
-    toolButton(headLorvan, head, "saveM", QStringLiteral("ic_save.png"));
-    toolButton(headLorvan, head, "toSaveM", QStringLiteral("ic_tosave.png"));
-    toolButton(headLorvan, head, "returnM", QStringLiteral("ic_undo.png"))->setEnabled(false);
-    toolButton(headLorvan, head, "recoverM", QStringLiteral("ic_restore.png"));
-    toolButton(headLorvan, head, "exportM", QStringLiteral("ic_pdf.png"));
-    toolButton(headLorvan, head, "excelM", QStringLiteral("ic_excel.png"));
-    imgModelLorvanMenu = new MenuImageLorvan(headLorvan);
-    imgModelLorvanMenu->setObjectName(QStringLiteral("imgModelLorvanMenu"));
-    imgModelLorvanMenu->setFixedSize(190, 58);
-    head->addWidget(imgModelLorvanMenu);
-    otherLorvanMenu = new MenuAnalysisLorvan(headLorvan);
-    otherLorvanMenu->setObjectName(QStringLiteral("otherLorvanMenu"));
-    otherLorvanMenu->setFixedSize(98, 58);
-    head->addWidget(otherLorvanMenu);
-    superBtn = toolButton(headLorvan, head, "superBtn", QStringLiteral("ic_scaleauto.png"));
-    superBtn->setText(QString());
-    head->addStretch();
-    transformlorvanWidget = new QWidget(headLorvan);
-    transformlorvanWidget->setObjectName(QStringLiteral("transformlorvanWidget"));
-    auto *transform = new QHBoxLayout(transformlorvanWidget);
-    transform->setContentsMargins(0, 0, 4, 0);
-    toolButton(transformlorvanWidget, transform, "turnM", QStringLiteral("ic_turn_90.png"));
-    toolButton(transformlorvanWidget, transform, "levelM", QStringLiteral("ic_turn_180.png"));
-    transformlorvanWidget->resize(96, 58);
-    centre->addWidget(headLorvan);
-
-    imageArea = new QWidget(centerLorvan);
-    imageArea->setObjectName(QStringLiteral("widget"));
-    imageArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    imageArea->setStyleSheet(QStringLiteral("border-radius: 0px;"));
-    auto *mainVLayout = new QVBoxLayout(imageArea);
-    mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
-    auto *picture = new QHBoxLayout;
+    // the picture beside the colour-scale bar; the view is built here
+    imageArea = ui->widget;
+    funscale = ui->funscale;
     view = new GraphicsView(displaySize(), this);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     // the picture grows and shrinks with the window, its aspect kept
     view->setFitToView(true);
     view->setMinimumSize(120, 160);
-    picture->addWidget(view, 1);
-    funscale = new FunScale(imageArea);
-    funscale->setObjectName(QStringLiteral("funscale"));
-    funscale->setFixedWidth(124);
+    ui->pictureLayout->insertWidget(0, view, 1);
+    // the keyboard reaches the view after the head's buttons, as the form reads
+    setTabOrder(ui->levelM, view);
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     funscale->setEndValuesInAutoMode(true);
-    picture->addWidget(funscale);
-    mainVLayout->addLayout(picture, 1);
-    hintBar = new QWidget(imageArea);
-    hintBar->setFixedHeight(28);
-    auto *hint = new QHBoxLayout(hintBar);
-    hint->setContentsMargins(0, 0, 0, 0);
-    statusLabel = new QLabel(hintBar);
-    hint->addWidget(statusLabel);
-    hint->addStretch();
-    fuseAdjustButton = new QPushButton(hintBar);
-    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
-    fuseAdjustButton->setFixedHeight(30);
-    fuseAdjustButton->setCheckable(true);
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust.png")));
-    fuseAdjustButton->setIconSize(QSize(30, 30));
-    hint->addWidget(fuseAdjustButton);
-    mainVLayout->addWidget(hintBar);
-    centre->addWidget(imageArea, 1);
+    hintBar = ui->hintBar;
+    statusLabel = ui->statusLabel;
+    fuseAdjustButton = ui->fuseAdjustButton;
 
-    // the tool and difference rows under the picture, as in the other
-    // families' windows
-    auto *toolBox = new QWidget(centerLorvan);
-    toolBox->setObjectName(QStringLiteral("toolBoxLorvan"));
-    toolBox->setFixedHeight(RowSize.height());
-    toolBox->setStyleSheet(QStringLiteral("QWidget#toolBoxLorvan{background-color: rgb(255, 255, 255);}"));
-    auto *boxLayout = new QHBoxLayout(toolBox);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    boxLayout->setSpacing(6);
-    toolList = new QListWidget(toolBox);
-    toolList->setObjectName(QStringLiteral("tempToolListWidget"));
-    diffList = new QListWidget(toolBox);
-    diffList->setObjectName(QStringLiteral("diffToolListWidget"));
-    for (QListWidget *list : {toolList, diffList}) {
-        list->setStyleSheet(QStringLiteral("QListWidget{border:none;}"));
-        boxLayout->addWidget(list);
-    }
-    centre->addWidget(toolBox);
-    outer->addWidget(centerLorvan, 1);
-
-    // right: readouts, settings, the visible thumbnail and the chart
-    auto *paramlorvan = new QWidget(this);
-    paramlorvan->setObjectName(QStringLiteral("paramlorvan"));
-    paramlorvan->setFixedWidth(290);
-    auto *side = new QVBoxLayout(paramlorvan);
-    // a caption beside its value, 3 : 2
-    auto pairRow = [paramlorvan, side](const char *captionName, QWidget *value) {
-        auto *row = new QHBoxLayout;
-        auto *caption = new QLabel(paramlorvan);
-        caption->setObjectName(QLatin1String(captionName));
-        caption->setMinimumHeight(32);
-        row->addWidget(caption, 3);
-        row->addWidget(value, 2);
-        side->addLayout(row);
-    };
-    messC = new QLabel(paramlorvan);
-    messC->setObjectName(QStringLiteral("messC"));
-    messMax = new QLabel(paramlorvan);
-    messMax->setObjectName(QStringLiteral("messMax"));
-    messMin = new QLabel(paramlorvan);
-    messMin->setObjectName(QStringLiteral("messMin"));
-    for (QLabel *value : {messC, messMax, messMin})
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pairRow("centerN", messC);
-    pairRow("maxN", messMax);
-    pairRow("minN", messMin);
-    emissivityV = new QDoubleSpinBox(paramlorvan);
-    emissivityV->setObjectName(QStringLiteral("emissivityV"));
-    emissivityV->setRange(0.01, 1.0);
-    emissivityV->setSingleStep(0.01);
-    emissivityV->setDecimals(2);
-    pairRow("emissivityN", emissivityV);
-    messFusionV = new QSpinBox(paramlorvan);
-    messFusionV->setObjectName(QStringLiteral("messFusionV"));
-    messFusionV->setRange(0, 100);
-    pairRow("fusionN", messFusionV);
-    vimgLabel = new ClickLabel(paramlorvan);
-    vimgLabel->setObjectName(QStringLiteral("vimgLabel"));
-    vimgLabel->setFixedSize(120, 160);
-    side->addWidget(vimgLabel, 0, Qt::AlignHCenter);
-    auto *curveName = new QLabel(paramlorvan);
-    curveName->setObjectName(QStringLiteral("label_25"));
-    side->addWidget(curveName);
-    lineChart = new TemperatureCurve(paramlorvan);
-    lineChart->setObjectName(QStringLiteral("lineChartWidget"));
-    side->addWidget(lineChart, 1);
-    outer->addWidget(paramlorvan);
-    retranslate();
+    // the tool rows and the side panel
+    toolList = ui->tempToolListWidget;
+    diffList = ui->diffToolListWidget;
+    messC = ui->messC;
+    messMax = ui->messMax;
+    messMin = ui->messMin;
+    emissivityV = ui->emissivityV;
+    messFusionV = ui->messFusionV;
+    vimgLabel = ui->vimgLabel;
+    lineChart = ui->lineChartWidget;
 }
 
 void ImgAnalysisLorvan::retranslate()
 {
-    auto set = [this](const char *name, const QString &tip) {
-        if (auto *button = findChild<QToolButton *>(QLatin1String(name)))
-            button->setToolTip(tip);
-    };
-    set("saveM", tr("储存"));
-    set("toSaveM", tr("另存"));
-    set("returnM", tr("撤销"));
-    set("recoverM", tr("恢复"));
-    set("exportM", tr("导出PDF"));
-    set("excelM", tr("导出Excel"));
-    set("turnM", tr("翻转"));
-    set("levelM", tr("水平对调"));
-    set("img3DBtn", tr("3D"));
-    set("superBtn", tr("超分"));
-    fuseAdjustButton->setToolTip(tr("融合调节"));
-    findChild<QLabel *>(QStringLiteral("centerN"))->setText(tr("中心点"));
-    findChild<QLabel *>(QStringLiteral("maxN"))->setText(tr("高温点"));
-    findChild<QLabel *>(QStringLiteral("minN"))->setText(tr("低温点"));
-    findChild<QLabel *>(QStringLiteral("emissivityN"))->setText(tr("发射率"));
-    findChild<QLabel *>(QStringLiteral("fusionN"))->setText(tr("融合度"));
-    findChild<QLabel *>(QStringLiteral("label_25"))->setText(tr("温度曲线"));
+    ui->retranslateUi(this);
 }
 
 void ImgAnalysisLorvan::connectAll()

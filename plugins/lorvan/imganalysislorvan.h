@@ -16,6 +16,12 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <memory>
+
+namespace Ui {
+class ImgAnalysisLorvan;
+}
+
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -183,6 +189,7 @@ private:
     QToolButton *superBtn = nullptr;
     QPushButton *fuseAdjustButton = nullptr;
     ClickLabel *vimgLabel = nullptr;
+    std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
     QPointer<TMixAdjustWidget> mixAdjustWidget;
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;

@@ -9,7 +9,7 @@
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
 #include "imagecomposer.h"
-#include "imganalysisobranoform.h"
+#include "ui_imganalysisobrano.h"
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
 #include "reportexporter.h"

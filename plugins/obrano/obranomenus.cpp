@@ -129,9 +129,9 @@ MenuPaletteObrano::MenuPaletteObrano(QWidget *parent)
     resize(220, 320);
     auto *outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
-    m_panel = makePanel(this, outer, "paletteMenu", "");
+    QWidget *panel = makePanel(this, outer, "paletteMenu", "");
     outer->setContentsMargins(0, 8, 0, 0);   // room for the bubble's point
-    auto *column = new QVBoxLayout(m_panel);
+    auto *column = new QVBoxLayout(panel);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(4);
     column->setContentsMargins(4, 4, 4, 4);
@@ -140,10 +140,11 @@ MenuPaletteObrano::MenuPaletteObrano(QWidget *parent)
                                       {"rain_bowhc", "ic_rainhc_menu.png"}, {"lava", "ic_lava_menu.png"},
                                       {"rain_bow", "ic_rain_menu.png"}};
     for (const auto &entry : entries)
-        column->addWidget(popupEntry(m_panel, entry[0], entry[1], true));
+        column->addWidget(popupEntry(panel, entry[0], entry[1], true));
     child<SelectButton>(this, "iron")->setMaximumHeight(48);
     initButtonGroup({{"whitehot", 0}, {"redhot", 1}, {"iron", 2}, {"blackhot", 3},
                      {"rain_bowhc", 4}, {"lava", 5}, {"rain_bow", 6}});
+    setInnerPanel(panel);
     retranslate();
 }
 
@@ -173,11 +174,11 @@ MenuScaleObrano::MenuScaleObrano(QWidget *parent)
     resize(234, 232);
     auto *outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
-    m_panel = makePanel(this, outer, "scaleMenu", "");
+    QWidget *panel = makePanel(this, outer, "scaleMenu", "");
     outer->setContentsMargins(0, 8, 0, 0);
-    m_panel->setFixedHeight(224);
-    m_panel->setMaximumWidth(10000);
-    auto *column = new QVBoxLayout(m_panel);
+    panel->setFixedHeight(224);
+    panel->setMaximumWidth(10000);
+    auto *column = new QVBoxLayout(panel);
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(4);
     column->setContentsMargins(4, 4, 4, 4);
@@ -193,11 +194,12 @@ MenuScaleObrano::MenuScaleObrano(QWidget *parent)
                              {"scaleUpDown", "ic_scaleinterval.png", QT_TR_NOOP("区间等温")},
                              {"scaleLock", "ic_scalemanual.png", QT_TR_NOOP("手动等温")}};
     for (const Entry &entry : entries) {
-        SelectButton *button = popupEntry(m_panel, entry.name, entry.icon, false);
+        SelectButton *button = popupEntry(panel, entry.name, entry.icon, false);
         button->setText(tr(entry.text));
         column->addWidget(button);
     }
     initButtonGroup({{"scaleAGC", 1}, {"scaleDown", 2}, {"scaleUp", 3}, {"scaleUpDown", 4}, {"scaleLock", 5}});
+    setInnerPanel(panel);
 }
 
 void MenuScaleObrano::emitChoice(int id)
@@ -208,7 +210,7 @@ void MenuScaleObrano::emitChoice(int id)
 // ---------------------------------------------------------------------------
 
 MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
-    : MenuPopupHostBase(parent)
+    : MenuPaletteScaleBase(parent)
 {
     resize(122, 58);
     auto *outer = new QVBoxLayout(this);
@@ -218,27 +220,24 @@ MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *row = new QHBoxLayout(panel);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_paletteButton = iconButton(panel, "menupalette", "ic_color.png", PressedStyle);
-    m_scaleButton = iconButton(panel, "menuscale", "ic_scale.png", PressedStyle);
-    for (QToolButton *button : {m_paletteButton, m_scaleButton}) {
+    QToolButton *paletteButton = iconButton(panel, "menupalette", "ic_color.png", PressedStyle);
+    QToolButton *scaleButton = iconButton(panel, "menuscale", "ic_scale.png", PressedStyle);
+    for (QToolButton *button : {paletteButton, scaleButton}) {
         button->setFixedSize(40, 40);
         row->addWidget(button);
     }
-    m_palette = new MenuPaletteObrano(this);
-    m_scale = new MenuScaleObrano(this);
-    createPopupMenu(m_palette, m_paletteButton);
-    createPopupMenu(m_scale, m_scaleButton);
-    connect(m_palette, &MenuPaletteObrano::colorSignal, this, &MenuAnalysisObrano::colorSignal);
-    connect(m_scale, &MenuScaleObrano::scaleSignal, this, &MenuAnalysisObrano::scaleSignal);
-    connect(this, &MenuAnalysisObrano::mainMenuColorSetFocus, m_palette, &MenuPaletteObrano::mainMenuSetFocus);
-    connect(this, &MenuAnalysisObrano::mainMenuScaleSetFocus, m_scale, &MenuScaleObrano::mainMenuSetFocus);
+    auto *palette = new MenuPaletteObrano(this);
+    auto *scale = new MenuScaleObrano(this);
+    adoptPopups(palette, paletteButton, scale, scaleButton);
+    connect(palette, &MenuPaletteObrano::colorSignal, this, &MenuAnalysisObrano::colorSignal);
+    connect(scale, &MenuScaleObrano::scaleSignal, this, &MenuAnalysisObrano::scaleSignal);
     retranslate();
 }
 
 void MenuAnalysisObrano::retranslate()
 {
-    m_paletteButton->setToolTip(tr("色板切换"));
-    m_scaleButton->setToolTip(tr("色条工具"));
+    paletteButton()->setToolTip(tr("色板切换"));
+    scaleButton()->setToolTip(tr("色条工具"));
 }
 
 // ---------------------------------------------------------------------------

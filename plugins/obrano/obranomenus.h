@@ -2,8 +2,8 @@
 
 #include "imageanalysisobrano_global.h"
 #include "menumarkbase.h"
+#include "menupalettescalebase.h"
 #include "menupopupbase.h"
-#include "menupopuphostbase.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 
@@ -50,10 +50,6 @@ signals:
 protected:
     void emitChoice(int id) override;
     void retranslate() override;
-    QWidget *innerPanel() const override { return m_panel; }
-
-private:
-    QWidget *m_panel;
 };
 
 // Colour-scale pop-up: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
@@ -73,38 +69,23 @@ protected:
     void emitChoice(int id) override;
     // The texts are set once, when the form is built.
     void retranslate() override {}
-    QWidget *innerPanel() const override { return m_panel; }
-
-private:
-    QWidget *m_panel;
 };
 
 // Host of the palette and scale pop-ups under the buttons menupalette and
 // menuscale; relays their choices and the window's focus requests.
-class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPopupHostBase
+class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPaletteScaleBase
 {
     Q_OBJECT
 
 public:
     explicit MenuAnalysisObrano(QWidget *parent = nullptr);
 
-    MenuPaletteObrano *paletteMenu() const { return m_palette; }
-    MenuScaleObrano *scaleMenu() const { return m_scale; }
-
 signals:
     void colorSignal(uchar colorIndex);
     void scaleSignal(uchar scaleIndex);
-    void mainMenuScaleSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
 
 protected:
     void retranslate() override;
-
-private:
-    QToolButton *m_paletteButton;
-    QToolButton *m_scaleButton;
-    MenuPaletteObrano *m_palette;
-    MenuScaleObrano *m_scale;
 };
 
 // Marks: centreTem 0, maxTem 1, minTem 2 (no value-text entry).

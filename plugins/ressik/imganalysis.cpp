@@ -23,6 +23,7 @@
 #include "toolpanelcontroller.h"
 #include "trailerlayout.h"
 #include "transparencyslider.h"
+#include "ui_imganalysis.h"
 #include "undostack.h"
 #include "waitingbox.h"
 
@@ -49,115 +50,6 @@ namespace {
 
 const QSize RowSize(130, 120);
 constexpr double FeetPerCentimetre = 0.032808;
-
-const char SeparatorStyle[] = "background-color: rgb(226, 226, 226);";
-const char HeadButtonStyle[] = "QToolButton{\n\tborder: none ;\n}\nQToolButton::checked{\n\tbackground: #F6F7FC;\n"
-                               "\tborder: 1px solid #E2E2E2;\n\tborder-radius: 8px;\n}";
-const char PlainButtonStyle[] = "QToolButton{\n\tborder: none;\t\n}\nQToolButton::checked{\n\tbackground: #F6F7FC;\n"
-                                "\tborder: 1px solid #E2E2E2;\n\tborder-radius: 8px;\n}";
-const char SectionTitleStyle[] = "font-size: 16px;\nfont-weight: 400;";
-// the side panel's number boxes: framed, with the kit's plus and minus arrows
-const char SpinStyle[] =
-    "QAbstractSpinBox{\n\tborder: 1px solid #E2E2E2;\n\tborder-radius: 4px;\n}\n"
-    "QAbstractSpinBox::up-arrow{\n\timage: url(:/img/analysis/ic_add.png);\n\twidth: 16px;\n\theight: 21px;\n}\n"
-    "QAbstractSpinBox::up-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}\n"
-    "QAbstractSpinBox::down-arrow{\n\timage: url(:/img/analysis/ic_sub.png);\n\twidth: 16px;\n\theight: 21px;\n}\n"
-    "QAbstractSpinBox::down-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}";
-
-QString resource(const char *name)
-{
-    return QStringLiteral(":/ressikres/") + QLatin1String(name);
-}
-
-template <typename W>
-W *named(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel *separator(QWidget *parent, const char *name)
-{
-    auto *line = named<QLabel>(parent, name);
-    line->setStyleSheet(QLatin1String(SeparatorStyle));
-    return line;
-}
-
-QToolButton *headButton(QWidget *parent, QLayout *layout, const char *name, const char *icon, int iconSize,
-                        const char *style)
-{
-    auto *button = named<QToolButton>(parent, name);
-    button->setFixedSize(40, 40);
-    button->setCursor(Qt::ArrowCursor);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIcon(QIcon(resource(icon)));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setStyleSheet(QLatin1String(style));
-    layout->addWidget(button);
-    return button;
-}
-
-void placeLayout(QBoxLayout *layout, const char *name)
-{
-    layout->setObjectName(QLatin1String(name));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-}
-
-// A section title row of the side panel: icon, title and a borderless
-// button at its end.
-QLabel *sectionRow(QWidget *parent, QVBoxLayout *column, const char *rowName, const char *iconButton,
-                   const char *icon, int iconSize, const char *titleName, const char *endButton)
-{
-    auto *row = new QHBoxLayout;
-    placeLayout(row, rowName);
-    auto *iconBtn = named<QPushButton>(parent, iconButton);
-    iconBtn->setMaximumWidth(36);
-    iconBtn->setFlat(true);
-    iconBtn->setIcon(QIcon(resource(icon)));
-    iconBtn->setIconSize(QSize(iconSize, iconSize));
-    iconBtn->setStyleSheet(QStringLiteral("QPushButton{\nborder:none;\n}"));
-    row->addWidget(iconBtn);
-    auto *title = named<QLabel>(parent, titleName);
-    title->setMaximumHeight(32);
-    title->setStyleSheet(QLatin1String(SectionTitleStyle));
-    row->addWidget(title, 1);
-    auto *end = named<QPushButton>(parent, endButton);
-    end->setFixedSize(32, 32);
-    end->setIconSize(QSize(16, 16));
-    end->setStyleSheet(QStringLiteral("QPushButton{\nborder:none;\n}"));
-    row->addWidget(end);
-    column->addLayout(row);
-    return title;
-}
-
-// A name and a value in the proportion 3 to 2.
-void pairRow(QBoxLayout *column, const char *rowName, QWidget *name, QWidget *value)
-{
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QLatin1String(rowName));
-    row->addWidget(name, 3);
-    row->addWidget(value, 2);
-    column->addLayout(row);
-}
-
-QPushButton *paramName(QWidget *parent, const char *name)
-{
-    auto *button = named<QPushButton>(parent, name);
-    button->setStyleSheet(QStringLiteral("QPushButton{\ntext-align:left;\n}"));
-    button->setFlat(true);
-    return button;
-}
-
-void styleSpin(QAbstractSpinBox *box)
-{
-    box->setMinimumHeight(40);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setKeyboardTracking(false);
-    box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setStyleSheet(QLatin1String(SpinStyle));
-}
 
 } // namespace
 
@@ -205,268 +97,55 @@ ImgAnalySis::~ImgAnalySis()
 
 void ImgAnalySis::buildForm()
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ImgAnalySis"));
-    resize(1062, 770);
-    auto *outer = new QVBoxLayout(this);
-    placeLayout(outer, "verticalLayout");
-    auto *root = named<QWidget>(this, "imgRessik");
-    root->setStyleSheet(QStringLiteral("QWidget#imgRessik{background-color: rgb(246, 247, 252);}"));
-    outer->addWidget(root);
-    auto *columns = new QHBoxLayout(root);
-    placeLayout(columns, "horizontalLayout_5");
+    ui.reset(new Ui::ImgAnalySis);
+    ui->setupUi(this);
+    // the head row: file buttons, image and palette menus, transform buttons
+    headRessik = ui->headRessik;
+    imageMenu = ui->imgModelRessikMenu;
+    otherMenu = ui->otherRessikMenu;
+    transformWidget = ui->transformressikWidget;
+    saveM = ui->saveM;
+    toSaveM = ui->toSaveM;
+    exportM = ui->exportM;
+    excelM = ui->excelM;
+    turnM = ui->turnM;
+    levelM = ui->levelM;
+    returnM = ui->returnM;
+    recoverM = ui->recoverM;
 
-    auto *left = named<QWidget>(root, "leftRessik");
-    auto *leftColumn = new QVBoxLayout(left);
-    placeLayout(leftColumn, "verticalLayout_2");
-    leftColumn->addWidget(buildHead(left));
-    QLabel *line = separator(left, "label");
-    line->setFixedHeight(1);
-    leftColumn->addWidget(line);
-    leftColumn->addWidget(buildCentre(left), 1);
-    line = separator(left, "label_4");
-    line->setFixedHeight(1);
-    leftColumn->addWidget(line);
-
-    auto *toolBox = named<QWidget>(left, "toolBoxRessik");
-    toolBox->setFixedHeight(120);
-    auto *lists = new QHBoxLayout(toolBox);
-    placeLayout(lists, "horizontalLayout_34");
-    toolList = named<QListWidget>(toolBox, "tempToolListWidget");
-    diffList = named<QListWidget>(toolBox, "diffToolListWidget");
-    for (QListWidget *list : {toolList, diffList}) {
-        list->setMaximumHeight(120);
-        list->setFocusPolicy(Qt::StrongFocus);
-        list->setStyleSheet(QStringLiteral("QListWidget{\n\tborder:none;\n}"));
-        list->setAutoScrollMargin(10);
-        list->setTextElideMode(Qt::ElideNone);
-        lists->addWidget(list);
-    }
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(toolList, RowSize);
-    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
-    toolList->setSelectionMode(QAbstractItemView::SingleSelection);
-    diffList->setSelectionMode(QAbstractItemView::NoSelection);
-    leftColumn->addWidget(toolBox);
-    columns->addWidget(left, 4);
-    columns->addWidget(buildSidePanel(root), 1);
-
-    transparencySlider = new TransparencySlider(imageArea);
-    transparencySlider->hide();
-
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, returnM, recoverM,
-                                                        turnM, levelM, saveM, toSaveM, exportM, excelM, img3DBtn,
-                                                        emissivityV, messFusionV, messDistanceV})
-        w->setEnabled(false);
-}
-
-QWidget *ImgAnalySis::buildHead(QWidget *parent)
-{
-    headRessik = named<QWidget>(parent, "headRessik");
-    headRessik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    headRessik->setFixedHeight(59);
-    headRessik->setContextMenuPolicy(Qt::CustomContextMenu);
-    headRessik->setStyleSheet(QStringLiteral("QWidget{\t\n\tbackground-color: rgb(255, 255, 255);\n}"));
-
-    auto *files = named<QWidget>(headRessik, "fileRessikWidget");
-    files->setGeometry(0, 1, 211, 58);
-    auto *fileRow = new QHBoxLayout(files);
-    fileRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    saveM = headButton(files, fileRow, "saveM", "ic_save.png", 22, HeadButtonStyle);
-    toSaveM = headButton(files, fileRow, "toSaveM", "ic_tosave.png", 22, HeadButtonStyle);
-    exportM = headButton(files, fileRow, "exportM", "ic_pdf.png", 22, HeadButtonStyle);
-    exportM->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    exportM->setMinimumSize(40, 40);
-    excelM = headButton(files, fileRow, "excelM", "ic_excel.png", 22, PlainButtonStyle);
-    saveM->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-
-    separator(headRessik, "label_5")->setGeometry(217, 1, 1, 58);
-    imageMenu = new MenuImage(headRessik);
-    imageMenu->setObjectName(QStringLiteral("imgModelRessikMenu"));
-    imageMenu->setGeometry(224, 1, 190, 58);
-    separator(headRessik, "label_6")->setGeometry(420, 1, 1, 58);
-    otherMenu = new MenuAnalysis(headRessik);
-    otherMenu->setObjectName(QStringLiteral("otherRessikMenu"));
-    otherMenu->setGeometry(427, 1, 98, 58);
-
-    transformWidget = named<QWidget>(headRessik, "transformressikWidget");
-    transformWidget->setGeometry(637, 1, 201, 58);
-    auto *transformRow = new QHBoxLayout(transformWidget);
-    transformRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    turnM = headButton(transformWidget, transformRow, "turnM", "ic_turn_90.png", 30, PlainButtonStyle);
-    turnM->setEnabled(true);
-    levelM = headButton(transformWidget, transformRow, "levelM", "ic_turn_180.png", 30, PlainButtonStyle);
-    returnM = headButton(transformWidget, transformRow, "returnM", "ic_undo.png", 30, PlainButtonStyle);
-    recoverM = headButton(transformWidget, transformRow, "recoverM", "ic_restore.png", 30, PlainButtonStyle);
-    return headRessik;
-}
-
-QWidget *ImgAnalySis::buildCentre(QWidget *parent)
-{
-    auto *centre = named<QWidget>(parent, "centerRessik");
-    centre->setStyleSheet(QStringLiteral("background-color: rgb(246, 247, 252);\nborder-radius: 10px;"));
-    auto *row = new QHBoxLayout(centre);
-    placeLayout(row, "horizontalLayout_2");
-
-    auto *tools = named<QWidget>(centre, "leftToolRessik");
-    tools->setFixedWidth(59);
-    tools->setAttribute(Qt::WA_StyledBackground);
-    tools->setStyleSheet(QStringLiteral("QWidget#leftToolRessik{\n\tbackground-color: rgb(255, 255, 255);\n"
-                                        "\tborder-right: 1px solid rgb(226, 226, 226);\n\tborder-radius:8px;\n}"));
-    markMenu = new MenuCentre(tools);
-    markMenu->setObjectName(QStringLiteral("markRessikMenu"));
-    markMenu->setGeometry(4, 4, 52, 190);
-    separator(tools, "label_7")->setGeometry(0, 200, 59, 1);
-    toolMenu = new MenuTool(tools);
-    toolMenu->setObjectName(QStringLiteral("toolRessikMenu"));
-    toolMenu->setGeometry(4, 207, 52, 277);
-    separator(tools, "label_8")->setGeometry(0, 492, 59, 1);
-    img3DBtn = named<QToolButton>(tools, "img3DBtn");
-    img3DBtn->setGeometry(9, 500, 40, 40);
-    img3DBtn->setFixedSize(40, 40);
-    img3DBtn->setCursor(Qt::ArrowCursor);
-    img3DBtn->setIcon(QIcon(resource("ic_3d.png")));
-    img3DBtn->setIconSize(QSize(22, 22));
-    img3DBtn->setStyleSheet(
-        QStringLiteral("QToolButton{\n\tborder: none ;\n\tbackground-color: rgb(255, 255, 255);\n}\n"));
-    row->addWidget(tools, 1);
-
-    imageArea = named<QWidget>(centre, "widget");
-    imageArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    imageArea->setBaseSize(640, 480);
-    imageArea->setStyleSheet(QStringLiteral("border-radius: 0px;"));
-    auto *mainVLayout = new QVBoxLayout(imageArea);
-    mainVLayout->setObjectName(QStringLiteral("mainVLayout"));
+    // the tool column and the picture, whose view is built here
+    markMenu = ui->markRessikMenu;
+    toolMenu = ui->toolRessikMenu;
+    img3DBtn = ui->img3DBtn;
+    imageArea = ui->widget;
+    tipLabel = ui->tipLabel;
+    funscale = ui->funscale;
     view = new GraphicsView(QSize(640, 480), imageArea);
     view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     // the picture, turned or not, is shown whole in whatever room the page gives
     view->setFitToView(true);
-    mainVLayout->addWidget(view, 1);
-    tipLabel = named<QLabel>(imageArea, "tipLabel");
-    tipLabel->setFixedHeight(14);
-    mainVLayout->addWidget(tipLabel);
-    row->addWidget(imageArea, 1);
+    ui->mainVLayout->insertWidget(0, view, 1);
+    // the keyboard reaches the view after the tool column, as the form reads
+    setTabOrder(img3DBtn, view);
+    transparencySlider = new TransparencySlider(imageArea);
+    transparencySlider->hide();
 
-    funscale = named<FunScale>(centre, "funscale");
-    funscale->setFixedWidth(124);
-    row->addWidget(funscale, 1);
-    return centre;
-}
+    // one row of whole cards each; the difference row only while it has some
+    toolList = ui->tempToolListWidget;
+    diffList = ui->diffToolListWidget;
+    TempBoxDelegate::arrangeRow(toolList, RowSize);
+    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
 
-QWidget *ImgAnalySis::buildSidePanel(QWidget *parent)
-{
-    auto *side = named<QWidget>(parent, "paramRessik");
-    sidePanel = side;
-    side->setMinimumWidth(220);
-    side->setMaximumWidth(262);
-    side->setStyleSheet(QStringLiteral(".QWidget{\nbackground: #FFFFFF;\nborder: 1px solid #E2E2E2;\n"
-                                       "border-radius: 8px;\n}"));
-    auto *column = new QVBoxLayout(side);
-    placeLayout(column, "verticalLayout_4");
-    column->setContentsMargins(2, 0, 2, 0);
-    auto *title = named<QLabel>(side, "label_2");
-    title->setFixedHeight(59);
-    title->setAlignment(Qt::AlignCenter);
-    // a heading longer than the panel is wide goes on to a second line
-    title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("QLabel{\nfont-family: PingFang SC;\nfont-style: normal;\nfont-weight: 500;\n"
-                                        "font-size: 16px;\nline-height: 22px;\n}"));
-    column->addWidget(title);
-    QLabel *line = named<QLabel>(side, "label_3");
-    line->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);\nborder:none;"));
-    line->setFixedHeight(1);
-    column->addWidget(line);
-
-    auto *scroll = named<QScrollArea>(side, "settingScrollArea");
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{\n\tborder:none;\n}\n\n"));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setAlignment(Qt::AlignCenter);
-    auto *content = named<QWidget>(scroll, "scrollAreaWidgetContents");
-    content->setGeometry(0, 0, 202, 872);
-    content->setStyleSheet(QStringLiteral("QWidget{\nfont-size: 14px;\nFont-weight:400;\nfont-family: PingFang SC;\n"
-                                          "line-height: 43px;\nborder:none;\nborder-radius:0px;\n}\n\n"
-                                          ".QWidget{\n\tbackground-color: rgb(255,255,255);\n}"));
-    auto *sections = new QVBoxLayout(content);
-    placeLayout(sections, "verticalLayout_5");
-
-    sectionRow(content, sections, "horizontalLayout_21", "pushButton_5", "ic_anltemp.png", 18, "label_22",
-               "tempShowBtn");
-    auto *temps = named<QWidget>(content, "tempeWidget");
-    temps->setMinimumWidth(202);
-    auto *tempColumn = new QVBoxLayout(temps);
-    tempColumn->setObjectName(QStringLiteral("verticalLayout_8"));
-    const std::pair<const char *, QLabel **> readouts[] = {{"messC", &messC}, {"messMax", &messMax},
-                                                           {"messMin", &messMin}};
-    const char *const readoutNames[] = {"centerN", "maxN", "minN"};
-    const char *const readoutRows[] = {"horizontalLayout_35", "horizontalLayout_36", "horizontalLayout_37"};
-    for (int i = 0; i < 3; ++i) {
-        auto *name = named<QLabel>(temps, readoutNames[i]);
-        QLabel *value = named<QLabel>(temps, readouts[i].first);
-        *readouts[i].second = value;
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (QLabel *l : {name, value})
-            l->setMaximumHeight(32);
-        pairRow(tempColumn, readoutRows[i], name, value);
-    }
-    sections->addWidget(temps);
-    separator(content, "widget_7")->setFixedHeight(1);
-    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_7")));
-
-    sectionRow(content, sections, "horizontalLayout_19", "pushButton_4", "ic_anlsetting.png", 16, "label_21",
-               "paramShowBtn");
-    auto *params = named<QWidget>(content, "paramWidget");
-    params->setMinimumWidth(202);
-    auto *paramColumn = new QVBoxLayout(params);
-    paramColumn->setObjectName(QStringLiteral("verticalLayout_9"));
-    messFusionV = named<QSpinBox>(params, "messFusionV");
-    messFusionV->setRange(0, 100);
-    messFusionV->setValue(50);
-    messFusionV->setSuffix(QStringLiteral(" %"));
-    messDistanceV = named<QDoubleSpinBox>(params, "messDistanceV");
-    messDistanceV->setDecimals(2);
-    messDistanceV->setRange(0.15, 4.0);
-    messDistanceV->setSingleStep(0.05);
-    messDistanceV->setValue(0.15);
-    messDistanceV->setSuffix(QStringLiteral(" M"));
-    emissivityV = named<QDoubleSpinBox>(params, "emissivityV");
-    emissivityV->setDecimals(2);
-    emissivityV->setRange(0.01, 1.0);
-    emissivityV->setSingleStep(0.01);
-    emissivityV->setValue(0.95);
-    pairRow(paramColumn, "horizontalLayout_38", paramName(params, "fusionN"), messFusionV);
-    pairRow(paramColumn, "horizontalLayout_39", paramName(params, "messDistanceN"), messDistanceV);
-    pairRow(paramColumn, "horizontalLayout_40", paramName(params, "emissivityN"), emissivityV);
-    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{messFusionV, messDistanceV, emissivityV})
-        styleSpin(box);
-    sections->addWidget(params);
-    separator(content, "widget_8")->setFixedHeight(1);
-    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_8")));
-
-    sectionRow(content, sections, "horizontalLayout_22", "pushButton_7", "ic_vimg.png", 16, "label_24",
-               "paramShowBtn_3");
-    auto *thumbRow = new QHBoxLayout;
-    thumbRow->setObjectName(QStringLiteral("horizontalLayout"));
-    thumbRow->setContentsMargins(9, 9, 9, 9);
-    vimgLabel = named<ClickLabel>(content, "vimgLabel");
-    vimgLabel->setMinimumHeight(150);
-    thumbRow->addWidget(vimgLabel);
-    sections->addLayout(thumbRow);
-    separator(content, "widget_2")->setFixedHeight(1);
-    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_2")));
-
-    sectionRow(content, sections, "horizontalLayout_20", "pushButton_6", "ic_chart.png", 16, "label_23",
-               "paramShowBtn_2");
-    lineChart = named<TemperatureCurve>(content, "lineChartWidget");
-    lineChart->setFixedHeight(240);
-    sections->addWidget(lineChart);
-    separator(content, "widget_4")->setFixedHeight(1);
-    sections->addWidget(content->findChild<QLabel *>(QStringLiteral("widget_4")));
-    sections->addStretch(1);
-
-    scroll->setWidget(content);
-    column->addWidget(scroll, 1);
-    return side;
+    // the side panel
+    sidePanel = ui->paramRessik;
+    messC = ui->messC;
+    messMax = ui->messMax;
+    messMin = ui->messMin;
+    messFusionV = ui->messFusionV;
+    messDistanceV = ui->messDistanceV;
+    emissivityV = ui->emissivityV;
+    vimgLabel = ui->vimgLabel;
+    lineChart = ui->lineChartWidget;
 }
 
 void ImgAnalySis::connectAll()
@@ -559,25 +238,7 @@ void ImgAnalySis::retranslate()
     if (view)
         view->setOptModel(GraphicsView::NormalModel);
     tipLabel->clear();
-    setWindowTitle(QStringLiteral("Form"));
-    const std::pair<QToolButton *, QString> tips[] = {
-        {saveM, tr("储存")},   {toSaveM, tr("另存")},      {exportM, tr("导出PDF")}, {excelM, tr("导出Excel")},
-        {turnM, tr("翻转")},   {levelM, tr("水平对调")},   {returnM, tr("撤销")},   {recoverM, tr("恢复")},
-        {img3DBtn, tr("3D")}};
-    for (const auto &tip : tips)
-        tip.first->setToolTip(tip.second);
-    const std::pair<const char *, QString> texts[] = {
-        {"label_2", tr("测温参数")}, {"label_22", tr("温度")},   {"centerN", tr("中心点")},
-        {"maxN", tr("高温点")},       {"minN", tr("低温点")},     {"label_21", tr("参数")},
-        {"label_24", tr("可见光")},   {"label_23", tr("温度曲线")}, {"fusionN", tr("融合度")},
-        {"messDistanceN", tr("距离值")}, {"emissivityN", tr("发射率")}};
-    // looked up in the side panel only: the kit's widgets use names such as "label_2" too
-    for (const auto &text : texts) {
-        if (auto *label = sidePanel->findChild<QLabel *>(QLatin1String(text.first)))
-            label->setText(text.second);
-        else if (auto *button = sidePanel->findChild<QPushButton *>(QLatin1String(text.first)))
-            button->setText(text.second);
-    }
+    ui->retranslateUi(this);
 }
 
 void ImgAnalySis::resizeEvent(QResizeEvent *event)

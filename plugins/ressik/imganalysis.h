@@ -11,6 +11,12 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
+namespace Ui {
+class ImgAnalySis;
+}
+
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -137,9 +143,6 @@ protected:
 
 private:
     void buildForm();
-    QWidget *buildHead(QWidget *parent);
-    QWidget *buildCentre(QWidget *parent);
-    QWidget *buildSidePanel(QWidget *parent);
     void connectAll();
     void applyRecord(const ImageInfoRecord &record);
     void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
@@ -184,6 +187,7 @@ private:
     QToolButton *returnM = nullptr;
     QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
+    std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
 

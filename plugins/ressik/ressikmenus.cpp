@@ -154,9 +154,9 @@ MenuPalette::MenuPalette(QWidget *parent)
     resize(220, 320);
     setFixedWidth(220);
     setStyleSheet(QLatin1String(FrameStyle));
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("paletteMenu"));
-    buildSelectionList(this, m_panel,
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("paletteMenu"));
+    buildSelectionList(this, panel,
                        {{"whitehot", "ic_whitehot_menu.png"}, {"redhot", "ic_redhot_menu.png"},
                         {"iron", "ic_iron_menu.png"}, {"blackhot", "ic_blackhot_menu.png"},
                         {"rain_bowhc", "ic_rainhc_menu.png"}, {"lava", "ic_lava_menu.png"},
@@ -168,6 +168,7 @@ MenuPalette::MenuPalette(QWidget *parent)
     }
     initButtonGroup({{"whitehot", 0}, {"redhot", 1}, {"iron", 2}, {"blackhot", 3},
                      {"rain_bowhc", 4}, {"lava", 5}, {"rain_bow", 6}});
+    setInnerPanel(panel);
     retranslate();
 }
 
@@ -187,17 +188,18 @@ MenuScale::MenuScale(QWidget *parent)
     resize(234, 276);
     setFixedWidth(234);
     setStyleSheet(QLatin1String(FrameStyle));
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("scaleMenu"));
-    m_panel->setFixedHeight(268);
-    m_panel->setMaximumWidth(1000);
-    buildSelectionList(this, m_panel,
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("scaleMenu"));
+    panel->setFixedHeight(268);
+    panel->setMaximumWidth(1000);
+    buildSelectionList(this, panel,
                        {{"scaleAGC", "ic_scaleagc.png"}, {"scaleAuto", "ic_scaleauto.png"},
                         {"scaleDown", "ic_scaledown.png"}, {"scaleUp", "ic_scaleup.png"},
                         {"scaleUpDown", "ic_scaleinterval.png"}, {"scaleLock", "ic_scalemanual.png"}},
                        "scaleLock", true);
     initButtonGroup({{"scaleAGC", 0}, {"scaleAuto", 1}, {"scaleDown", 2}, {"scaleUp", 3},
                      {"scaleUpDown", 4}, {"scaleLock", 5}});
+    setInnerPanel(panel);
     retranslate();
 }
 
@@ -211,7 +213,7 @@ void MenuScale::retranslate()
 // ---------------------------------------------------------------------------
 
 MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPopupHostBase(parent)
+    : MenuPaletteScaleBase(parent)
 {
     setObjectName(QStringLiteral("MenuAnalysis"));
     resize(104, 58);
@@ -223,30 +225,27 @@ MenuAnalysis::MenuAnalysis(QWidget *parent)
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *row = new QHBoxLayout(panel);
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_paletteButton = iconButton(panel, row, "menupalette", "ic_color.png");
-    m_scaleButton = iconButton(panel, row, "menuscale", "ic_scale.png");
-    m_scaleButton->setAutoRaise(false);
-    for (QToolButton *button : {m_paletteButton, m_scaleButton}) {
+    QToolButton *paletteButton = iconButton(panel, row, "menupalette", "ic_color.png");
+    QToolButton *scaleButton = iconButton(panel, row, "menuscale", "ic_scale.png");
+    scaleButton->setAutoRaise(false);
+    for (QToolButton *button : {paletteButton, scaleButton}) {
         button->setFixedSize(40, 40);
         button->setCursor(Qt::ArrowCursor);
         button->setStyleSheet(QLatin1String(HostButtonStyle));
     }
-    m_palette = new MenuPalette(this);
-    m_scale = new MenuScale(this);
-    createPopupMenu(m_palette, m_paletteButton);
-    createPopupMenu(m_scale, m_scaleButton);
-    connect(m_palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
-    connect(m_scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
-    connect(this, &MenuAnalysis::mainMenuColorSetFocus, m_palette, &MenuPalette::mainMenuSetFocus);
-    connect(this, &MenuAnalysis::mainMenuScaleSetFocus, m_scale, &MenuScale::mainMenuSetFocus);
+    auto *palette = new MenuPalette(this);
+    auto *scale = new MenuScale(this);
+    adoptPopups(palette, paletteButton, scale, scaleButton);
+    connect(palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
+    connect(scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
     retranslate();
 }
 
 void MenuAnalysis::retranslate()
 {
     setWindowTitle(QStringLiteral("Form"));
-    m_paletteButton->setToolTip(tr("色板切换"));
-    m_scaleButton->setToolTip(tr("色条工具"));
+    paletteButton()->setToolTip(tr("色板切换"));
+    scaleButton()->setToolTip(tr("色条工具"));
 }
 
 // ---------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include "imageanalysisressik_global.h"
 #include "menumarkbase.h"
+#include "menupalettescalebase.h"
 #include "menupopupbase.h"
-#include "menupopuphostbase.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 
@@ -48,10 +48,6 @@ signals:
 protected:
     void emitChoice(int id) override { emit colorSignal(uchar(id)); }
     void retranslate() override;
-    QWidget *innerPanel() const override { return m_panel; }
-
-private:
-    QWidget *m_panel;
 };
 
 // The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
@@ -69,39 +65,24 @@ signals:
 protected:
     void emitChoice(int id) override { emit scaleSignal(uchar(id)); }
     void retranslate() override;
-    QWidget *innerPanel() const override { return m_panel; }
-
-private:
-    QWidget *m_panel;
 };
 
 // The host bar with the two buttons that open the palette and the scale
 // drop-downs (menus "MenuPalettemenu" and "MenuScalemenu"); it relays their
 // choices and the window's focus requests.
-class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPopupHostBase
+class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleBase
 {
     Q_OBJECT
 
 public:
     explicit MenuAnalysis(QWidget *parent = nullptr);
 
-    MenuPalette *paletteMenu() const { return m_palette; }
-    MenuScale *scaleMenu() const { return m_scale; }
-
 signals:
     void colorSignal(uchar colorIndex);
     void scaleSignal(uchar scaleIndex);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
 
 protected:
     void retranslate() override;
-
-private:
-    QToolButton *m_paletteButton;
-    QToolButton *m_scaleButton;
-    MenuPalette *m_palette;
-    MenuScale *m_scale;
 };
 
 // The four marks: 0 centreTem, 1 maxTem, 2 minTem, 3 textTem. The flags

@@ -1196,21 +1196,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Change palette</translation>
-    </message>
-    <message>
-        <source>色条工具</source>
-        <translation>Color scale</translation>
-    </message>
-</context>
-<context>
     <name>MenuAnalysisObrano</name>
     <message>
         <source>色板切换</source>
@@ -1432,21 +1417,6 @@
     </message>
 </context>
 <context>
-    <name>MenuOtherTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Change palette</translation>
-    </message>
-    <message>
-        <source>色条工具</source>
-        <translation>Color scale</translation>
-    </message>
-</context>
-<context>
     <name>MenuPalette</name>
     <message>
         <source>白热</source>
@@ -1513,41 +1483,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>White hot</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Red hot</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Iron</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Black hot</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Rainbow HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Rainbow</translation>
-    </message>
-</context>
-<context>
     <name>MenuPaletteObrano</name>
     <message>
         <source>白热</source>
@@ -1579,7 +1514,7 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteTavelo</name>
+    <name>MenuPalettePopup</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -1611,6 +1546,21 @@
     <message>
         <source>彩虹</source>
         <translation>Rainbow</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteScaleHost</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Change palette</translation>
+    </message>
+    <message>
+        <source>色条工具</source>
+        <translation>Color scale</translation>
     </message>
 </context>
 <context>

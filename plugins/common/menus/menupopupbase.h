@@ -14,10 +14,15 @@ public:
     explicit MenuPopupBase(QWidget *parent = nullptr);
 
 protected:
-    // The form's inner panel the bubble is drawn around.
-    virtual QWidget *innerPanel() const = 0;
+    // The form's inner panel the bubble is drawn around: the one given to
+    // setInnerPanel unless a form names its own.
+    virtual QWidget *innerPanel() const { return m_innerPanel; }
+    void setInnerPanel(QWidget *panel) { m_innerPanel = panel; }
     // x of the point's apex; the middle of the pop-up by default.
     virtual int pointerX() const { return width() / 2; }
 
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QWidget *m_innerPanel = nullptr;
 };
