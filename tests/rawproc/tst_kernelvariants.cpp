@@ -1,0 +1,150 @@
+// Every variant of every vector kernel that this build compiled and this
+// processor runs, on the same inputs as the plain one: the same bits, and
+// the dispatcher obeys its one switch.
+
+#include <QtTest>
+
+#include <kernels/minmax.h>
+#include <kernels/simd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+using rawproc::simd::Set;
+
+namespace {
+
+const Set AllSets[] = {Set::Sse2, Set::Avx2, Set::Avx512, Set::Avx512Vbmi};
+
+quint32 nextRandom(quint32 &seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+quint32 bitsOf(float v)
+{
+    quint32 b;
+    std::memcpy(&b, &v, 4);
+    return b;
+}
+
+// Frames of temperatures: a smooth scene with noise, one value, NaNs and
+// infinities scattered, +0 and -0 mixed (equal values of other bits), the
+// extremes in the last values (the part past whole groups of eight).
+std::vector<float> makeFrame(const QString &kind, int n, quint32 seed)
+{
+    std::vector<float> t(static_cast<size_t>(n));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const quint32 r = nextRandom(seed);
+        float v = 20.0f + float(i % 97) * 0.25f + float(r % 1000) * 0.001f;
+        if (kind == "uniform")
+            v = 36.6f;
+        else if (kind == "nans")
+            v = r % 7 == 0 ? nan : v;
+        else if (kind == "infinities")
+            v = r % 11 == 0 ? inf : (r % 13 == 0 ? -inf : v);
+        else if (kind == "signedzeros")
+            v = (r & 1) ? 0.0f : -0.0f;
+        else if (kind == "zerosandnegatives")
+            v = r % 3 == 0 ? -0.0f : (r % 3 == 1 ? 0.0f : -float(r % 50));
+        else if (kind == "tailextremes")
+            v = i >= n - n % 8 ? (i % 2 ? 1000.0f : -1000.0f) : v;
+        else if (kind == "allnan")
+            v = nan;
+        t[size_t(i)] = v;
+    }
+    return t;
+}
+
+} // namespace
+
+class TstKernelVariants : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { rawproc::simd::setCeiling(Set::Avx512Vbmi); }
+
+    void dispatcherObeysCeiling();
+    void frameMinMax_data();
+    void frameMinMax();
+};
+
+void TstKernelVariants::dispatcherObeysCeiling()
+{
+    QVERIFY(rawproc::simd::active() == rawproc::simd::supported());
+    rawproc::simd::setCeiling(Set::Plain);
+    QCOMPARE(int(rawproc::simd::active()), int(Set::Plain));
+    QVERIFY(!rawproc::simd::allows(Set::Sse2));
+    rawproc::simd::setCeiling(Set::Avx2);
+    QCOMPARE(int(rawproc::simd::active()), qMin(int(Set::Avx2), int(rawproc::simd::supported())));
+    // the dispatched kernel is the plain one's result under any ceiling
+    const std::vector<float> t = makeFrame("signedzeros", 1001, 5);
+    for (Set ceiling : {Set::Plain, Set::Sse2, Set::Avx2, Set::Avx512Vbmi}) {
+        rawproc::simd::setCeiling(ceiling);
+        float hi = -1.0f, lo = 1.0f;
+        rawproc::kernels::frameMinMax(t.data(), int(t.size()), &hi, &lo);
+        float plainHi = -1.0f, plainLo = 1.0f;
+        rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), int(t.size()), &plainHi, &plainLo);
+        QCOMPARE(bitsOf(hi), bitsOf(plainHi));
+        QCOMPARE(bitsOf(lo), bitsOf(plainLo));
+    }
+}
+
+void TstKernelVariants::frameMinMax_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<float>("startMax");
+    QTest::addColumn<float>("startMin");
+    const float inf = std::numeric_limits<float>::infinity();
+    const QStringList kinds = {"scene", "uniform", "nans", "infinities", "signedzeros", "zerosandnegatives",
+                               "tailextremes", "allnan"};
+    for (const QString &kind : kinds)
+        for (int n : {0, 5, 8, 13, 320 * 240, 256 * 192 + 7})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << kind << n << -inf << inf;
+    // extremes carried in from earlier values (a tool's running extremes)
+    QTest::newRow("scene/started") << "scene" << 1003 << 40.0f << 25.0f;
+    QTest::newRow("signedzeros/started at zero") << "signedzeros" << 1003 << -0.0f << 0.0f;
+}
+
+void TstKernelVariants::frameMinMax()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(float, startMax);
+    QFETCH(float, startMin);
+    int ran = 0;
+    for (quint32 seed : {1u, 99u}) {
+        const std::vector<float> t = makeFrame(kind, n, seed);
+        float plainMax = startMax, plainMin = startMin;
+        rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), n, &plainMax, &plainMin);
+        // the plain variant's value is a scan's (a NaN never taken)
+        float scanMax = startMax, scanMin = startMin;
+        for (float v : t) {
+            scanMax = v > scanMax ? v : scanMax;
+            scanMin = v < scanMin ? v : scanMin;
+        }
+        QVERIFY((plainMax == scanMax) || (std::isnan(plainMax) && std::isnan(scanMax)));
+        QVERIFY((plainMin == scanMin) || (std::isnan(plainMin) && std::isnan(scanMin)));
+        for (Set set : AllSets) {
+            const auto variant = rawproc::kernels::frameMinMaxVariant(set);
+            if (!variant)
+                continue;
+            ++ran;
+            float hi = startMax, lo = startMin;
+            variant(t.data(), n, &hi, &lo);
+            QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+            QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+QTEST_GUILESS_MAIN(TstKernelVariants)
+#include "tst_kernelvariants.moc"
