@@ -1,5 +1,7 @@
 #include "rawproc.h"
 
+#include "kernels/simd.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -454,7 +456,8 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
 void enhanceCentred(double origin, double lo, double hi, double strength, double *out, int width, int height)
 {
 #if RAWPROC_HAVE_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
+    // (AVX only, but chosen with the 256-bit set as every kernel is)
+    const bool avx = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx)
         return enhanceCentredFrame<IntegerRowsAvx>(origin, lo, hi, strength, out, width, height);
 #endif

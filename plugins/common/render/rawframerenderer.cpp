@@ -2,6 +2,8 @@
 
 #include "rawproc.h"
 
+#include <kernels/simd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -274,7 +276,7 @@ void findBins(const double *in, int n, const double *edges, double hi, qint8 *bi
     qint64 valid = 0, pastAtHi = 0;
     int i = 0;
 #if RFR_HAVE_AVX2_EQ
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx2) {
         i = findBinsAvx2(in, n, edges, hi, bins, valid, pastAtHi);
         // with ordered edges a value is at or above edges[k] exactly when
@@ -553,7 +555,7 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
         int i = 0;
 #if RFR_HAVE_AVX2_EQ
         if constexpr (std::is_same_v<T, double>) {
-            static const bool avx2 = __builtin_cpu_supports("avx2");
+            const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
             if (avx2) {
                 thread_local std::vector<int> retry;
                 retry.clear();
@@ -904,11 +906,6 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
     return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
 }
 
-} // namespace
-
-namespace {
-// see RawFrameRenderer::setAvx512Allowed
-std::atomic<bool> avx512Permitted{true};
 } // namespace
 
 // The median rows, one instruction set per namespace.
@@ -1454,16 +1451,13 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     bool plainMade = false;
     constexpr int w = Width320, h = Height240, n = w * h;
 #if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
 #endif
 #if RFR_HAVE_AVX512
-    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                      && __builtin_cpu_supports("avx512vl");
-    static const bool fmaPresent = __builtin_cpu_supports("fma");
     // the AVX-512 median rows; the AVX-512 level image and kernel rows (the
-    // level image also uses multiply-adds)
-    const bool avx512 = avx512Present && avx512Permitted;
-    const bool wide = avx512 && fmaPresent;
+    // level image also uses multiply-adds, which the set includes)
+    const bool avx512 = rawproc::simd::allows(rawproc::simd::Set::Avx512);
+    const bool wide = avx512;
     // detailRowAvx512 writes every pixel of rows 5..233
     if (wide && raw) {
         std::fill(detail, detail + 5 * w, 0);
@@ -2065,7 +2059,7 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     };
     int i = 0;
 #if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx2) {
         // as below, blocks of sixteen
         while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
@@ -2140,12 +2134,13 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
 
 void RawFrameRenderer::setAvx512Allowed(bool allowed)
 {
-    avx512Permitted = allowed;
+    // the one switch of every kernel: off keeps them to 256 bits
+    rawproc::simd::setCeiling(allowed ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Avx2);
 }
 
 bool RawFrameRenderer::avx512Allowed()
 {
-    return avx512Permitted;
+    return static_cast<int>(rawproc::simd::ceiling()) >= static_cast<int>(rawproc::simd::Set::Avx512);
 }
 
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
@@ -2185,7 +2180,7 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
         work.autoLevels.resize(n);
 #if RFR_HAVE_AVX2_EQ
-        static const bool avx2 = __builtin_cpu_supports("avx2");
+        const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
         if ((!work.autoLevelsValid || work.autoClip != clip) && avx2
             && autoLevelsDirectAvx2(work.enhanced.data(), n, clip, work.autoLevels.data())) {
             work.autoClip = clip;
@@ -2374,9 +2369,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     }
 
 #if RFR_HAVE_AVX2_EQ
-    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                    && __builtin_cpu_supports("avx512vbmi");
-    const bool vbmi = vbmiPresent && avx512Permitted;
+    const bool vbmi = rawproc::simd::allows(rawproc::simd::Set::Avx512Vbmi);
     ColourPlanes planes;
     if (vbmi)
         makeColourPlanes(bank, &planes);
@@ -2402,7 +2395,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
 #if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     const bool direct = avx2 && !band.flat && mode != 5;
 #else
     const bool direct = false;
