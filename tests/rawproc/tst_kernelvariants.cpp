@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/simd.h>
 
@@ -72,6 +73,8 @@ private slots:
     void dispatcherObeysCeiling();
     void frameMinMax_data();
     void frameMinMax();
+    void medianRows_data();
+    void medianRows();
 };
 
 void TstKernelVariants::dispatcherObeysCeiling()
@@ -141,6 +144,57 @@ void TstKernelVariants::frameMinMax()
             QCOMPARE(bitsOf(hi), bitsOf(plainMax));
             QCOMPARE(bitsOf(lo), bitsOf(plainMin));
         }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::medianRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"noise", "fewlevels", "blackwhite", "ramps"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The rows a variant defines (4..235 at columns 4..315) as the plain one
+// makes them, on one level image; scratch kept between calls as a renderer
+// keeps it.
+void TstKernelVariants::medianRows()
+{
+    QFETCH(QString, kind);
+    constexpr int W = 320, H = 240;
+    quint32 seed = 7;
+    std::vector<quint8> a(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const quint32 r = nextRandom(seed);
+            quint8 v = quint8(r);
+            if (kind == "fewlevels")
+                v = quint8((r % 4) * 85);
+            else if (kind == "blackwhite")
+                v = (r & 1) ? 255 : 0;
+            else if (kind == "ramps")
+                v = quint8(x * 3 + y * 5);
+            a[size_t(y) * W + x] = v;
+        }
+    auto rows = [&](rawproc::kernels::MedianRowPairFn pair) {
+        std::vector<quint8> scratch(size_t(rawproc::kernels::MedianPlanes) * rawproc::kernels::MedianPlaneStride, 0);
+        std::vector<quint16> out(size_t(W) * H, 0);
+        for (int y = 4; y <= 234; y += 2)
+            pair(a.data(), y, scratch.data(), &out[size_t(y) * W], &out[size_t(y + 1) * W]);
+        std::vector<quint16> inside;
+        for (int y = 4; y <= 235; ++y)
+            inside.insert(inside.end(), out.begin() + y * W + 4, out.begin() + y * W + 316);
+        return inside;
+    };
+    const std::vector<quint16> plain = rows(rawproc::kernels::medianRowPairVariant(Set::Plain));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::medianRowPairVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        QVERIFY2(rows(variant) == plain, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -2,6 +2,7 @@
 
 #include "rawproc.h"
 
+#include <kernels/medianrows.h>
 #include <kernels/simd.h>
 
 #include <algorithm>
@@ -908,14 +909,17 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 
 } // namespace
 
-// The median rows, one instruction set per namespace.
-#include "medianrowsets.inc"
-#define RFR_HAVE_AVX2 MEDIAN_HAVE_AVX2
-#define RFR_HAVE_AVX512 MEDIAN_HAVE_AVX512
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RFR_HAVE_AVX2 1
+#define RFR_HAVE_AVX512 1
+#else
+#define RFR_HAVE_AVX2 0
+#define RFR_HAVE_AVX512 0
+#endif
 
 namespace {
 
-static_assert(median_scalar::PlaneStride >= Width320 + 64, "room for whole vectors past the row");
+static_assert(rawproc::kernels::MedianPlaneStride >= Width320 + 64, "room for whole vectors past the row");
 
 // Work buffers of one detail layer.
 struct DetailScratch
@@ -932,7 +936,7 @@ struct DetailScratch
         levels.resize(n);
         median2.resize(n);
         // the tails past each row are read by whole vectors: keep them set
-        planes.assign(size_t(median_scalar::MedianPlanes) * median_scalar::PlaneStride + 64, 0);
+        planes.assign(size_t(rawproc::kernels::MedianPlanes) * rawproc::kernels::MedianPlaneStride + 64, 0);
         sums.assign(size_t(3) * (Width320 + 16), 0);
     }
 };
@@ -1529,26 +1533,9 @@ bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, Deta
     quint8 *s = work.planes.data() + (-reinterpret_cast<quintptr>(work.planes.data()) & 63);
     // two rows a pass (their windows share four of five rows)
     static_assert((235 - 4 + 1) % 2 == 0, "whole pairs of rows");
-    for (int y = 4; y <= 234; y += 2) {
-        quint16 *row0 = m + y * w, *row1 = row0 + w;
-#if RFR_HAVE_AVX512
-        if (avx512) {
-            median_avx512::medianRowPair(a, y, s, row0, row1);
-            continue;
-        }
-#endif
-#if RFR_HAVE_AVX2
-        if (avx2) {
-            median_avx2::medianRowPair(a, y, s, row0, row1);
-            continue;
-        }
-#endif
-#if RFR_HAVE_SSE2
-        median_sse2::medianRowPair(a, y, s, row0, row1);
-#else
-        median_scalar::medianRowPair(a, y, s, row0, row1);
-#endif
-    }
+    const rawproc::kernels::MedianRowPairFn medianRowPair = rawproc::kernels::medianRowPair();
+    for (int y = 4; y <= 234; y += 2)
+        medianRowPair(a, y, s, m + y * w, m + (y + 1) * w);
     // the borders of those rows, where the pairs left values of no use
     for (int y = 4; y <= 235; ++y) {
         std::fill(m + y * w, m + y * w + 4, quint16(2));
