@@ -11,6 +11,8 @@
 #include "pairedrounds.h"
 #include "samplescene.h"
 
+#include <kernels/simd.h>
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -118,6 +120,65 @@ void BM_Render_NewFrame_Avx2(benchmark::State &state)
     BM_Render_NewFrame(state);
     RawFrameRenderer::setAvx512Allowed(true);
 }
+
+// What each instruction set buys the renderer: the new-frame render (as
+// above) and the render after a palette change, with the kernels' ceiling
+// (rawproc/kernels/simd.h) at the set measured against one set below it,
+// alternating round by round. Arguments: type, mode, the set measured and
+// the set it is measured against.
+void BM_Render_Sets(benchmark::State &state)
+{
+    using rawproc::simd::Set;
+    const int devType = int(state.range(0));
+    const int mode = int(state.range(1));
+    const Set measuredSet = Set(state.range(2)), baselineSet = Set(state.range(3));
+    const bool change = state.range(4) != 0;
+    if (int(rawproc::simd::supported()) < int(measuredSet)) {
+        state.SkipWithError("the processor lacks the set");
+        return;
+    }
+    const SampleScene &s = scene(devType);
+    const int w = s.irSize.width(), h = s.irSize.height();
+    RenderParams params;
+    params.scaleMode = qint8(mode);
+    params.colorIndex = 2;
+    params.seekMax = s.maxTemperature();
+    params.seekMin = s.minTemperature();
+    QImage image(w, h, QImage::Format_RGB888);
+    RawFrameRenderer renderers[2];
+    const FrameStats stats = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(), s.raw.constData(), w, h);
+    auto side = [&](Set set, RawFrameRenderer &renderer) {
+        return [&, set] {
+            rawproc::simd::setCeiling(set);
+            if (change)
+                params.colorIndex = params.colorIndex == 2 ? 4 : 2;
+            else
+                renderer.frameChanged();
+            renderer.render(s.raw.constData(), stats, params, &image);
+            benchmark::DoNotOptimize(image.constBits());
+        };
+    };
+    PairedRounds::run(state, 20, side(measuredSet, renderers[0]), side(baselineSet, renderers[1]));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(QStringLiteral("%1x%2 mode %3 %4: %5 against %6")
+                       .arg(w).arg(h).arg(mode).arg(change ? "palette change" : "new frame")
+                       .arg(rawproc::simd::name(measuredSet)).arg(rawproc::simd::name(baselineSet))
+                       .toStdString());
+}
+
+void setArgs(benchmark::internal::Benchmark *b)
+{
+    using rawproc::simd::Set;
+    b->ArgNames({"type", "mode", "set", "against", "change"});
+    for (int change : {0, 1})
+        for (const auto &tm : {std::pair<int, int>(4, 0), {4, 1}, {3, 0}, {3, 1}}) {
+            b->Args({tm.first, tm.second, int(Set::Avx2), int(Set::Sse2), change});
+            b->Args({tm.first, tm.second, int(Set::Avx512Vbmi), int(Set::Avx2), change});
+        }
+}
+
+BENCHMARK(BM_Render_Sets)->Apply(setArgs)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void renderArgs(benchmark::internal::Benchmark *b)
 {

@@ -4,10 +4,12 @@
 
 #include <QtTest>
 
+#include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/simd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +77,8 @@ private slots:
     void frameMinMax();
     void medianRows_data();
     void medianRows();
+    void detailLayer_data();
+    void detailLayer();
 };
 
 void TstKernelVariants::dispatcherObeysCeiling()
@@ -195,6 +199,69 @@ void TstKernelVariants::medianRows()
             continue;
         ++ran;
         QVERIFY2(rows(variant) == plain, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::detailLayer_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<bool>("wantPlain");
+    // ranges on each side of the variants' limits (products up to 4096 and
+    // 8192, quotients up to 32767, the plain road above), an empty range
+    QTest::newRow("narrow") << 7000 << 7300 << true;
+    QTest::newRow("4096") << 1000 << 5096 << true;
+    QTest::newRow("4097") << 1000 << 5097 << false;
+    QTest::newRow("8192") << 2000 << 10192 << true;
+    QTest::newRow("8193") << 2000 << 10193 << true;
+    QTest::newRow("32767") << 0 << 32767 << true;
+    QTest::newRow("wide") << 100 << 60000 << true;
+    QTest::newRow("empty") << 9000 << 9000 << true;
+    QTest::newRow("inverted") << 9000 << 8000 << false;
+}
+
+// The detail layer under each ceiling against the plain ceiling's, for raw
+// values that also fall outside [low, high].
+void TstKernelVariants::detailLayer()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(bool, wantPlain);
+    constexpr int n = rawproc::kernels::DetailWidth * rawproc::kernels::DetailHeight;
+    std::vector<quint16> raw(n);
+    quint32 seed = 3;
+    const int span = std::max(1, high - low);
+    for (int i = 0; i < n; ++i) {
+        const int x = i % rawproc::kernels::DetailWidth, y = i / rawproc::kernels::DetailWidth;
+        const double d = std::hypot(x - 150.0, y - 130.0);
+        const int v = low - span / 20 + int(double(span) * 1.1 * std::exp(-d * d / 4000.0))
+                      + int(nextRandom(seed) % 64) - 32;
+        raw[size_t(i)] = quint16(std::clamp(v, 0, 65535));
+    }
+    auto layer = [&](Set ceiling, std::vector<quint8> *plainOut) {
+        rawproc::simd::setCeiling(ceiling);
+        rawproc::kernels::DetailScratch work;
+        std::vector<quint8> detail(n, 0xAB);
+        plainOut->assign(n, 0xCD);
+        const bool made = rawproc::kernels::detailLayer320x240(raw.data(), low, high, detail.data(), work,
+                                                               wantPlain ? plainOut->data() : nullptr);
+        if (!made)
+            plainOut->clear();
+        return detail;
+    };
+    std::vector<quint8> plainLevels, levels;
+    const std::vector<quint8> plain = layer(Set::Plain, &plainLevels);
+    int ran = 0;
+    for (Set set : AllSets) {
+        if (int(set) > int(rawproc::simd::supported()))
+            continue;
+        ++ran;
+        QVERIFY2(layer(set, &levels) == plain, rawproc::simd::name(set));
+        // plain levels, where made by both, agree
+        if (!levels.empty() && !plainLevels.empty())
+            QVERIFY2(levels == plainLevels, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

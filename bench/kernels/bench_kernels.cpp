@@ -1,0 +1,124 @@
+// Every vector variant of the rawproc kernels (kernels/) against the same
+// kernel's plain variant on the same input, the two alternating round by
+// round in one process (pairedrounds.h). A variant is worth keeping where
+// ratio (measured / plain, the median over the rounds) stays clearly
+// below 1 over the seven repetitions:
+//   taskset -c 3 bench/bench_kernels --benchmark_repetitions=7 \
+//       --benchmark_report_aggregates_only=true
+// The argument is the set (rawproc::simd::Set); a set the processor lacks
+// or the kernel does not have is skipped.
+
+#include "pairedrounds.h"
+
+#include <kernels/medianrows.h>
+#include <kernels/minmax.h>
+#include <kernels/simd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using rawproc::simd::Set;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+quint32 nextRandom(quint32 &seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+// A warm object on a cooler background with sensor noise, in Celsius.
+const std::vector<float> &sceneTemperatures()
+{
+    static const std::vector<float> t = [] {
+        std::vector<float> v(size_t(W) * H);
+        quint32 seed = 11;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const double d = std::hypot(x - 170.0, y - 110.0);
+                v[size_t(y) * W + x] = float(22.0 + 45.0 * std::exp(-d * d / 3000.0)
+                                             + double(nextRandom(seed) % 100) * 0.003);
+            }
+        return v;
+    }();
+    return t;
+}
+
+// The same scene as the 8-bit level image the detail layer takes medians of.
+const std::vector<quint8> &sceneLevels()
+{
+    static const std::vector<quint8> a = [] {
+        const std::vector<float> &t = sceneTemperatures();
+        std::vector<quint8> v(t.size());
+        for (size_t i = 0; i < t.size(); ++i)
+            v[i] = quint8(std::lround((t[i] - 22.0f) * 255.0f / 46.0f));
+        return v;
+    }();
+    return a;
+}
+
+bool skipUnless(benchmark::State &state, bool present, Set set)
+{
+    if (present)
+        return false;
+    state.SkipWithError((std::string("no ") + rawproc::simd::name(set) + " variant here").c_str());
+    return true;
+}
+
+void label(benchmark::State &state, Set set)
+{
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " against plain");
+}
+
+void BM_FrameMinMax(benchmark::State &state)
+{
+    const Set set = Set(state.range(0));
+    const auto measured = rawproc::kernels::frameMinMaxVariant(set);
+    const auto plain = rawproc::kernels::frameMinMaxVariant(Set::Plain);
+    if (skipUnless(state, measured != nullptr, set))
+        return;
+    const std::vector<float> &t = sceneTemperatures();
+    float sink = 0;
+    auto call = [&](rawproc::kernels::FrameMinMaxFn fn) {
+        float hi = -INFINITY, lo = INFINITY;
+        fn(t.data(), int(t.size()), &hi, &lo);
+        sink += hi - lo;
+    };
+    PairedRounds::run(state, 50, [&] { call(measured); }, [&] { call(plain); });
+    benchmark::DoNotOptimize(sink);
+    label(state, set);
+}
+
+// One frame's median rows (116 row pairs).
+void BM_MedianRows(benchmark::State &state)
+{
+    const Set set = Set(state.range(0));
+    const auto measured = rawproc::kernels::medianRowPairVariant(set);
+    const auto plain = rawproc::kernels::medianRowPairVariant(Set::Plain);
+    if (skipUnless(state, measured != nullptr, set))
+        return;
+    const std::vector<quint8> &a = sceneLevels();
+    std::vector<quint8> scratch(size_t(rawproc::kernels::MedianPlanes) * rawproc::kernels::MedianPlaneStride + 64,
+                                0);
+    quint8 *s = scratch.data() + (-reinterpret_cast<quintptr>(scratch.data()) & 63);
+    std::vector<quint16> out(size_t(W) * H);
+    auto frame = [&](rawproc::kernels::MedianRowPairFn fn) {
+        for (int y = 4; y <= 234; y += 2)
+            fn(a.data(), y, s, &out[size_t(y) * W], &out[size_t(y + 1) * W]);
+        benchmark::DoNotOptimize(out.data());
+    };
+    PairedRounds::run(state, 3, [&] { frame(measured); }, [&] { frame(plain); });
+    label(state, set);
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameMinMax)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Iterations(200);
+BENCHMARK(BM_MedianRows)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Arg(int(Set::Avx512))->Iterations(100);
+
+BENCHMARK_MAIN();
