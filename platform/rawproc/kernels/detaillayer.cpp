@@ -26,6 +26,9 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
 {
     bool plainMade = false;
     constexpr int w = DetailWidth, h = DetailHeight, n = w * h;
+#if RFR_HAVE_SSE2
+    const bool sse2 = simd::allows(simd::Set::Sse2);
+#endif
 #if RFR_HAVE_AVX2
     const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
 #endif
@@ -66,32 +69,35 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
     } else {
         const int range = high - low;
 #if RFR_HAVE_SSE2
-        // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
-        // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
-        // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
-        // 1 / (4 range) more keeps the floor exact
-        const __m128d scale = _mm_set1_pd(255.0 / range);
-        const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
-        const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
-        const __m128i zero = _mm_setzero_si128();
-        auto level2 = [&](__m128i d32) {
-            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
-        };
-        for (int i = 0; i < n; i += 8) {
-            __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
-            d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
-            const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
-            const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
-            const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
-            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
-        }
-        static_assert(n % 8 == 0, "whole vectors");
-#else
-        const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
-        for (int i = 0; i < n; ++i)
-            a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
+        if (sse2) {
+            // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
+            // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
+            // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
+            // 1 / (4 range) more keeps the floor exact
+            const __m128d scale = _mm_set1_pd(255.0 / range);
+            const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
+            const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
+            const __m128i zero = _mm_setzero_si128();
+            auto level2 = [&](__m128i d32) {
+                return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
+            };
+            for (int i = 0; i < n; i += 8) {
+                __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
+                d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
+                const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
+                const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
+                const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
+            }
+            static_assert(n % 8 == 0, "whole vectors");
+        } else
 #endif
+        {
+            const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
+            for (int i = 0; i < n; ++i)
+                a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
+        }
     }
 
     // twice the median; 2 (a median of 1.0) where the window does not fit
@@ -127,10 +133,12 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
 #endif
         int x = 0;
 #if RFR_HAVE_SSE2
-        for (; x < w; x += 8) {
-            auto row = [&](int dy) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(m0 + dy * w + x)); };
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(r1 + x), _mm_add_epi16(row(-1), row(1)));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(r2 + x), _mm_add_epi16(row(-2), row(2)));
+        if (sse2) {
+            for (; x < w; x += 8) {
+                auto row = [&](int dy) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(m0 + dy * w + x)); };
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(r1 + x), _mm_add_epi16(row(-1), row(1)));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(r2 + x), _mm_add_epi16(row(-2), row(2)));
+            }
         }
 #endif
         for (; x < w; ++x) {
@@ -144,37 +152,39 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
             x = avx2::detailRow(r1, r2, m0, m, y, out);
 #endif
 #if RFR_HAVE_SSE2
-        const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
-                     ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
-        const __m128i zero = _mm_setzero_si128();
-        auto at = [](const qint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
-        auto at0 = [](const quint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
-        for (; x + 7 <= 313; x += 8) {
-            const __m128i ga = _mm_add_epi16(at(r2 + x - 2), at(r2 + x + 2));
-            const __m128i gb = _mm_add_epi16(_mm_add_epi16(at(r2 + x - 1), at(r2 + x + 1)),
-                                             _mm_add_epi16(at(r1 + x - 2), at(r1 + x + 2)));
-            const __m128i gc = _mm_add_epi16(at(r2 + x), _mm_add_epi16(at0(m0 + x - 2), at0(m0 + x + 2)));
-            const __m128i gd = _mm_add_epi16(at(r1 + x - 1), at(r1 + x + 1));
-            const __m128i ge = _mm_add_epi16(at(r1 + x), _mm_add_epi16(at0(m0 + x - 1), at0(m0 + x + 1)));
-            const __m128i gf = at0(m0 + x);
-            for (int half = 0; half < 2; ++half) {
-                auto f = [&](__m128i g) {
-                    return _mm_cvtepi32_ps(half ? _mm_unpackhi_epi16(g, zero) : _mm_unpacklo_epi16(g, zero));
-                };
-                __m128 sum = _mm_mul_ps(f(gf), vf);
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(ge), ve));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gd), vd));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gc), vc));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gb), vb));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(ga), va));
-                const int reach = _mm_movemask_ps(_mm_cmpge_ps(sum, floor4));
-                if (!reach)
-                    continue;
-                float lanes[4];
-                _mm_storeu_ps(lanes, sum);
-                for (int k = 0; k < 4; ++k) {
-                    if (reach & (1 << k))
-                        out[x + 4 * half + k] = detailFromEstimate(lanes[k], m, x + 4 * half + k, y);
+        if (sse2) {
+            const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
+                         ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
+            const __m128i zero = _mm_setzero_si128();
+            auto at = [](const qint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+            auto at0 = [](const quint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
+            for (; x + 7 <= 313; x += 8) {
+                const __m128i ga = _mm_add_epi16(at(r2 + x - 2), at(r2 + x + 2));
+                const __m128i gb = _mm_add_epi16(_mm_add_epi16(at(r2 + x - 1), at(r2 + x + 1)),
+                                                 _mm_add_epi16(at(r1 + x - 2), at(r1 + x + 2)));
+                const __m128i gc = _mm_add_epi16(at(r2 + x), _mm_add_epi16(at0(m0 + x - 2), at0(m0 + x + 2)));
+                const __m128i gd = _mm_add_epi16(at(r1 + x - 1), at(r1 + x + 1));
+                const __m128i ge = _mm_add_epi16(at(r1 + x), _mm_add_epi16(at0(m0 + x - 1), at0(m0 + x + 1)));
+                const __m128i gf = at0(m0 + x);
+                for (int half = 0; half < 2; ++half) {
+                    auto f = [&](__m128i g) {
+                        return _mm_cvtepi32_ps(half ? _mm_unpackhi_epi16(g, zero) : _mm_unpacklo_epi16(g, zero));
+                    };
+                    __m128 sum = _mm_mul_ps(f(gf), vf);
+                    sum = _mm_add_ps(sum, _mm_mul_ps(f(ge), ve));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(f(gd), vd));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(f(gc), vc));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(f(gb), vb));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(f(ga), va));
+                    const int reach = _mm_movemask_ps(_mm_cmpge_ps(sum, floor4));
+                    if (!reach)
+                        continue;
+                    float lanes[4];
+                    _mm_storeu_ps(lanes, sum);
+                    for (int k = 0; k < 4; ++k) {
+                        if (reach & (1 << k))
+                            out[x + 4 * half + k] = detailFromEstimate(lanes[k], m, x + 4 * half + k, y);
+                    }
                 }
             }
         }

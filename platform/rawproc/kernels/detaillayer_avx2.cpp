@@ -25,8 +25,7 @@ inline __m256d roundPositiveAvx2(__m256d v)
 // One row of the kernel's estimates as in detailLayerInto, sixteen pixels
 // at a time (the same bound holds whatever the lane count); returns the
 // first column left to the caller.
-int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0,
-                                                  const quint16 *m, int y, quint8 *out)
+int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
 {
     constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
                     cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
@@ -127,8 +126,7 @@ inline __m128i bytesOfWordsAvx2(__m256i l0, __m256i l1)
 // part below 1 keeps 0.5 / range (6.1e-5 or more) from either whole
 // number, so its truncation is q too.
 template <bool ByReciprocal>
-void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
-                                                    quint8 *plain)
+void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a, quint8 *plain)
 {
     const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
     const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);

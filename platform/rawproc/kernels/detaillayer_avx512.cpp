@@ -31,8 +31,7 @@ namespace {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
-void
-detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
+void detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
 {
     constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
@@ -155,8 +154,7 @@ detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
-void levelImageAvx512(const quint16 *raw, int n, int low,
-                                                                              int range, quint8 *a, quint8 *plain)
+void levelImageAvx512(const quint16 *raw, int n, int low, int range, quint8 *a, quint8 *plain)
 {
     constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     const __m512i lowV = _mm512_set1_epi16(static_cast<short>(low)), rangeV = _mm512_set1_epi16(static_cast<short>(range));

@@ -19,8 +19,7 @@ namespace avx2 {
 // The bins of findBins, four values at a time, for the values before the
 // returned index; counts the numbers and the values past edges[10] that
 // are hi. (Only plain vector compares and integer sums: the same bins.)
-int findBins(const double *in, int n, const double *edges, double hi,
-                                                  qint8 *bins, qint64 &valid, qint64 &pastAtHi)
+int findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 &valid, qint64 &pastAtHi)
 {
     __m256d e[11];
     for (int k = 0; k <= 10; ++k)
@@ -56,10 +55,8 @@ int findBins(const double *in, int n, const double *edges, double hi,
 // numbers in a bin with clear floors are written; the first index of every
 // other quad goes to retry, for the exact per-pixel path. Returns the first
 // index left to the caller.
-int equalizeQuads(const double *in, double *out, int n, const qint8 *bins,
-                                                       const double *rise, const double *edges,
-                                                       const double *inverse, const double *levels,
-                                                       int *retry, int &retried)
+int equalizeQuads(const double *in, double *out, int n, const qint8 *bins, const double *rise, const double *edges,
+                  const double *inverse, const double *levels, int *retry, int &retried)
 {
     const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
                   limit = _mm256_set1_pd(1e9);
@@ -187,8 +184,7 @@ inline qint64 laneSumAvx2(__m256i a)
 
 // The entry of each lane's bin from a table of bins 0..3, 4..7 and 8..9,
 // given each bin's pair of 32-bit halves and whether it is at least 4 / 8.
-inline __m256d pickBinAvx2(const __m256i *table, __m256i index, __m256d from4,
-                                                           __m256d from8)
+inline __m256d pickBinAvx2(const __m256i *table, __m256i index, __m256d from4, __m256d from8)
 {
     __m256d r = _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[0], index));
     r = _mm256_blendv_pd(r, _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[1], index)), from4);

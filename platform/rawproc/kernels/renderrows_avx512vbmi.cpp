@@ -45,8 +45,7 @@ struct TripleShuffle
 // over the 256-entry planes). Returns the blocks left to the caller, bit k
 // for the block at 64 k (the pixels past the last whole block are left
 // too).
-unsigned
-writeRowPlanes(uchar *line, int width, const quint16 *index, const ColourPlanes &planes)
+unsigned writeRowPlanes(uchar *line, int width, const quint16 *index, const ColourPlanes &planes)
 {
     unsigned left = 0;
     static const TripleShuffle shuffle;
@@ -93,8 +92,8 @@ writeRowPlanes(uchar *line, int width, const quint16 *index, const ColourPlanes 
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
-void
-writePlainRow(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index, const ColourPlanes &planes)
+void writePlainRow(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index,
+                   const ColourPlanes &planes)
 {
     static const TripleShuffle shuffle;
     const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
