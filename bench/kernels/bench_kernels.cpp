@@ -10,6 +10,7 @@
 
 #include "pairedrounds.h"
 
+#include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/simd.h>
@@ -116,9 +117,36 @@ void BM_MedianRows(benchmark::State &state)
     label(state, set);
 }
 
+// One frame's detail layer (level image, median rows, kernel rows) with the
+// ceiling at the set against the plain ceiling.
+void BM_DetailLayer(benchmark::State &state)
+{
+    const Set set = Set(state.range(0));
+    if (skipUnless(state, int(set) <= int(rawproc::simd::supported()), set))
+        return;
+    const std::vector<float> &t = sceneTemperatures();
+    std::vector<quint16> raw(t.size());
+    for (size_t i = 0; i < t.size(); ++i)
+        raw[i] = quint16(7000 + std::lround((t[i] - 22.0f) * 60.0f));
+    const int low = 7000, high = 7000 + 46 * 60;
+    rawproc::kernels::DetailScratch work[2];
+    std::vector<quint8> detail(t.size()), plainLevels(t.size());
+    auto frame = [&](Set ceiling, rawproc::kernels::DetailScratch &w) {
+        return [&, ceiling] {
+            rawproc::simd::setCeiling(ceiling);
+            rawproc::kernels::detailLayer320x240(raw.data(), low, high, detail.data(), w, plainLevels.data());
+            benchmark::DoNotOptimize(detail.data());
+        };
+    };
+    PairedRounds::run(state, 3, frame(set, work[0]), frame(Set::Plain, work[1]));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    label(state, set);
+}
+
 } // namespace
 
 BENCHMARK(BM_FrameMinMax)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Iterations(200);
 BENCHMARK(BM_MedianRows)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Arg(int(Set::Avx512))->Iterations(100);
+BENCHMARK(BM_DetailLayer)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Arg(int(Set::Avx512))->Iterations(100);
 
 BENCHMARK_MAIN();

@@ -29,26 +29,11 @@ inline void makeColourPlanes(const quint32 *bank, ColourPlanes *out)
 
 #if defined(__x86_64__) && defined(__GNUC__)
 namespace avx2 {
-// The equalisation's bins of in[0..) four at a time (see the renderer's
-// findBins), with the count of numbers and of values past edges[10] that
-// are hi; returns the first index left to the caller.
-RAWPROC_EXPORT int findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 &valid,
-                            qint64 &pastAtHi);
-// The equalisation's second pass four values at a time: quads with clear
-// floors are written; the first index of every other quad goes to
-// retry[retried++] (room for n / 4 entries). Returns the first index left
-// to the caller.
-RAWPROC_EXPORT int equalizeQuads(const double *in, double *out, int n, const qint8 *bins, const double *rise,
-                                 const double *edges, const double *inverse, const double *levels, int *retry,
-                                 int &retried);
 // One 320-pixel row of bank indices of a band with a range (any mode but 5);
 // greyCode and plainGreyCode: the first codes of the renderer's grey banks.
 RAWPROC_EXPORT void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail, int low, int range,
                                   int mode, int io, int im, bool sameLimits, int greyCode, int plainGreyCode,
                                   quint16 *index);
-// The automatic mode's final levels; returns the first index left to the
-// caller.
-RAWPROC_EXPORT int autoLevels(const double *enhanced, const double *levels, int n, qint16 *out);
 // The automatic mode's levels straight from the enhanced frame; false
 // (nothing kept) where the caller must take the general road.
 RAWPROC_EXPORT bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out);

@@ -1,7 +1,8 @@
 // The renderer's rows on 256-bit vectors (this file's flags: rawproc's
-// CMakeLists): equalisation bins and quads, the automatic mode's levels,
-// the 320 x 240 path's bank indices and the statistics' quiet blocks. Each
-// goes through the same operations as the renderer's plain road.
+// CMakeLists): the automatic mode's levels straight from the enhanced
+// frame, the 320 x 240 path's bank indices and the statistics' quiet
+// blocks. Each goes through the same operations as the renderer's plain
+// road.
 #include "renderrows.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -15,80 +16,6 @@
 namespace rawproc {
 namespace kernels {
 namespace avx2 {
-
-// The bins of findBins, four values at a time, for the values before the
-// returned index; counts the numbers and the values past edges[10] that
-// are hi. (Only plain vector compares and integer sums: the same bins.)
-int findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 &valid, qint64 &pastAtHi)
-{
-    __m256d e[11];
-    for (int k = 0; k <= 10; ++k)
-        e[k] = _mm256_set1_pd(edges[k]);
-    const __m256d top = _mm256_set1_pd(hi);
-    __m256i accValid = _mm256_setzero_si256(), accHi = _mm256_setzero_si256();
-    const __m128i pickLow = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const __m256d v = _mm256_loadu_pd(in + i);
-        __m256i count = _mm256_setzero_si256();
-        for (int k = 1; k <= 9; ++k)
-            count = _mm256_sub_epi64(count, _mm256_castpd_si256(_mm256_cmp_pd(v, e[k], _CMP_GE_OQ)));
-        const __m256d past = _mm256_cmp_pd(v, e[10], _CMP_GE_OQ);
-        accHi = _mm256_sub_epi64(accHi, _mm256_castpd_si256(_mm256_and_pd(past, _mm256_cmp_pd(v, top, _CMP_EQ_OQ))));
-        accValid = _mm256_sub_epi64(accValid, _mm256_castpd_si256(_mm256_cmp_pd(v, v, _CMP_EQ_OQ)));
-        // -1 where past, else the count; the low byte of each 64-bit lane
-        const __m256i b = _mm256_or_si256(count, _mm256_castpd_si256(past));
-        const __m128i lanes = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        const int four = _mm_cvtsi128_si32(_mm_shuffle_epi8(lanes, pickLow));
-        std::memcpy(bins + i, &four, 4);
-    }
-    qint64 two[4];
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accValid);
-    valid += two[0] + two[1] + two[2] + two[3];
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accHi);
-    pastAtHi += two[0] + two[1] + two[2] + two[3];
-    return i;
-}
-
-// The fast path of equalizeImpl's second pass, four values at a time with
-// the same operations (no fused multiply-add): quads whose values are all
-// numbers in a bin with clear floors are written; the first index of every
-// other quad goes to retry, for the exact per-pixel path. Returns the first
-// index left to the caller.
-int equalizeQuads(const double *in, double *out, int n, const qint8 *bins, const double *rise, const double *edges,
-                  const double *inverse, const double *levels, int *retry, int &retried)
-{
-    const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
-                  limit = _mm256_set1_pd(1e9);
-// four table entries by plain loads (faster than a gather on some cores)
-#define RFR_GATHER(table) _mm256_setr_pd(table[k[0]], table[k[1]], table[k[2]], table[k[3]])
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        int four;
-        std::memcpy(&four, bins + i, 4);
-        const __m256d v = _mm256_loadu_pd(in + i);
-        // a negative bin (-1) has its top bit set
-        if ((four & int(0x80808080u)) || _mm256_movemask_pd(_mm256_cmp_pd(v, v, _CMP_UNORD_Q))) {
-            retry[retried++] = i;
-            continue;
-        }
-        const int k[4] = {bins[i], bins[i + 1], bins[i + 2], bins[i + 3]};
-        const __m256d part = _mm256_mul_pd(RFR_GATHER(rise), _mm256_sub_pd(v, RFR_GATHER(edges)));
-        const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(part, RFR_GATHER(inverse)),
-                                               RFR_GATHER(levels));
-        const __m256d whole = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(estimate));
-        const __m256d clear = _mm256_and_pd(
-            _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(estimate, whole), margin, _CMP_GT_OQ),
-                          _mm256_cmp_pd(_mm256_sub_pd(_mm256_add_pd(whole, one), estimate), margin, _CMP_GT_OQ)),
-            _mm256_and_pd(_mm256_cmp_pd(estimate, zero, _CMP_GE_OQ), _mm256_cmp_pd(estimate, limit, _CMP_LT_OQ)));
-        if (_mm256_movemask_pd(clear) == 15)
-            _mm256_storeu_pd(out + i, whole);
-        else
-            retry[retried++] = i;
-    }
-#undef RFR_GATHER
-    return i;
-}
 
 // One 320-pixel row of bank indices (see render320x240) of a band with a
 // range, for any mode but 5: each level (clamped raw - low) x 255 / range
@@ -142,37 +69,6 @@ void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail
         const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(bank, _mm256_subs_epu16(level, d)));
     }
-}
-
-// The automatic mode's final levels (see renderDetailPath), four at a time
-// with the same operations, up to the first quad holding a value that is
-// not a number below 2^31; returns the first index left to the caller.
-int autoLevels(const double *enhanced, const double *levels, int n, qint16 *out)
-{
-    const __m256d half = _mm256_set1_pd(0.5), minusHalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0),
-                  zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0), limit = _mm256_set1_pd(2147483647.0),
-                  sign = _mm256_set1_pd(-0.0);
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const __m256d v = _mm256_loadu_pd(enhanced + i);
-        const __m256d e = _mm256_loadu_pd(levels + i);
-        const __m256d usable = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, v), limit, _CMP_LT_OQ),
-                                             _mm256_cmp_pd(e, e, _CMP_EQ_OQ));
-        if (_mm256_movemask_pd(usable) != 15)
-            break;
-        const __m256d t = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(v));
-        const __m256d rest = _mm256_sub_pd(v, t);
-        const __m256d rounded = _mm256_sub_pd(_mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(rest, half, _CMP_GE_OQ), one)),
-                                              _mm256_and_pd(_mm256_cmp_pd(rest, minusHalf, _CMP_LE_OQ), one));
-        __m256d x = _mm256_add_pd(_mm256_sub_pd(v, rounded), e);
-        x = _mm256_blendv_pd(x, zero, _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
-        x = _mm256_blendv_pd(x, top, _mm256_cmp_pd(top, x, _CMP_LT_OQ));
-        const __m128i whole = _mm256_cvttpd_epi32(x);
-        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(x, _mm256_cvtepi32_pd(whole)), half, _CMP_GE_OQ), one);
-        const __m128i level = _mm_add_epi32(whole, _mm256_cvttpd_epi32(up));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packs_epi32(level, level));
-    }
-    return i;
 }
 
 inline qint64 laneSumAvx2(__m256i a)

@@ -219,35 +219,6 @@ void findBins(const double *in, int n, const double *edges, double hi, qint8 *bi
     qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
     qint64 valid = 0, pastAtHi = 0;
     int i = 0;
-#if RFR_HAVE_AVX2_EQ
-    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-    if (avx2) {
-        i = rawproc::kernels::avx2::findBins(in, n, edges, hi, bins, valid, pastAtHi);
-        // with ordered edges a value is at or above edges[k] exactly when
-        // its bin is at least k, or it is past edges[10] (bin -1); a NaN
-        // (bin 0) is at or above none
-        qint64 c[4][11] = {};
-        int j = 0;
-        for (; j + 3 < i; j += 4) {
-            ++c[0][bins[j] + 1];
-            ++c[1][bins[j + 1] + 1];
-            ++c[2][bins[j + 2] + 1];
-            ++c[3][bins[j + 3] + 1];
-        }
-        for (; j < i; ++j)
-            ++c[0][bins[j] + 1];
-        qint64 perBin[11];
-        for (int b = 0; b < 11; ++b)
-            perBin[b] = c[0][b] + c[1][b] + c[2][b] + c[3][b];
-        const qint64 past = perBin[0];
-        atLeast[10] = past;
-        qint64 above = past;
-        for (int k = 9; k >= 1; --k) {
-            above += perBin[k + 1];
-            atLeast[k] = above;
-        }
-    }
-#endif
 #if RFR_HAVE_SSE2
     if (rfrSse2()) {
         __m128d e[11];
@@ -458,21 +429,6 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         };
         int i = 0;
-#if RFR_HAVE_AVX2_EQ
-        if constexpr (std::is_same_v<T, double>) {
-            const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-            if (avx2) {
-                thread_local std::vector<int> retry;
-                retry.resize(size_t(n) / 4 + 1);
-                int retried = 0;
-                i = rawproc::kernels::avx2::equalizeQuads(in, out, n, bins, rise, edges, inverse, levels,
-                                                          retry.data(), retried);
-                for (int r = 0; r < retried; ++r)
-                    for (int k = retry[size_t(r)]; k < retry[size_t(r)] + 4; ++k)
-                        equalizePixel(k);
-            }
-        }
-#endif
 #if RFR_HAVE_SSE2
         if (rfrSse2()) {
             if constexpr (std::is_same_v<T, double>) {
@@ -1010,10 +966,6 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
             work.levels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
             int i = 0;
-#if RFR_HAVE_AVX2_EQ
-            if (avx2)
-                i = rawproc::kernels::avx2::autoLevels(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
-#endif
 #if RFR_HAVE_SSE2
             if (rfrSse2()) {
                 // two at a time where both values are numbers below 2^31 (the
