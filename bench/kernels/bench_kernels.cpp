@@ -1,14 +1,17 @@
 // Every vector variant of the rawproc kernels (kernels/) against the same
 // kernel's plain variant on the same input, the two alternating round by
-// round in one process (pairedrounds.h). A variant is worth keeping where
-// ratio (measured / plain, the median over the rounds) stays clearly
-// below 1 over the seven repetitions:
+// round in one process (pairedrounds.h), and against the next narrower
+// variant. A variant is worth keeping where ratio (measured / the other,
+// the median over the rounds) stays clearly below 1 over the seven
+// repetitions:
 //   taskset -c 3 bench/bench_kernels --benchmark_repetitions=7 \
 //       --benchmark_report_aggregates_only=true
-// The argument is the set (rawproc::simd::Set); a set the processor lacks
-// or the kernel does not have is skipped.
+// The arguments are sets (rawproc::simd::Set); a set the processor lacks
+// is skipped.
 
 #include "pairedrounds.h"
+
+#include "rawproc.h"
 
 #include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
@@ -71,16 +74,16 @@ bool skipUnless(benchmark::State &state, bool present, Set set)
     return true;
 }
 
-void label(benchmark::State &state, Set set)
+void label(benchmark::State &state, Set set, Set against = Set::Plain)
 {
-    state.SetLabel(std::string(rawproc::simd::name(set)) + " against plain");
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " against " + rawproc::simd::name(against));
 }
 
 void BM_FrameMinMax(benchmark::State &state)
 {
-    const Set set = Set(state.range(0));
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
     const auto measured = rawproc::kernels::frameMinMaxVariant(set);
-    const auto plain = rawproc::kernels::frameMinMaxVariant(Set::Plain);
+    const auto plain = rawproc::kernels::frameMinMaxVariant(against);
     if (skipUnless(state, measured != nullptr, set))
         return;
     const std::vector<float> &t = sceneTemperatures();
@@ -92,15 +95,15 @@ void BM_FrameMinMax(benchmark::State &state)
     };
     PairedRounds::run(state, 50, [&] { call(measured); }, [&] { call(plain); });
     benchmark::DoNotOptimize(sink);
-    label(state, set);
+    label(state, set, against);
 }
 
 // One frame's median rows (116 row pairs).
 void BM_MedianRows(benchmark::State &state)
 {
-    const Set set = Set(state.range(0));
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
     const auto measured = rawproc::kernels::medianRowPairVariant(set);
-    const auto plain = rawproc::kernels::medianRowPairVariant(Set::Plain);
+    const auto plain = rawproc::kernels::medianRowPairVariant(against);
     if (skipUnless(state, measured != nullptr, set))
         return;
     const std::vector<quint8> &a = sceneLevels();
@@ -114,14 +117,14 @@ void BM_MedianRows(benchmark::State &state)
         benchmark::DoNotOptimize(out.data());
     };
     PairedRounds::run(state, 3, [&] { frame(measured); }, [&] { frame(plain); });
-    label(state, set);
+    label(state, set, against);
 }
 
 // One frame's detail layer (level image, median rows, kernel rows) with the
 // ceiling at the set against the plain ceiling.
 void BM_DetailLayer(benchmark::State &state)
 {
-    const Set set = Set(state.range(0));
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
     if (skipUnless(state, int(set) <= int(rawproc::simd::supported()), set))
         return;
     const std::vector<float> &t = sceneTemperatures();
@@ -138,15 +141,50 @@ void BM_DetailLayer(benchmark::State &state)
             benchmark::DoNotOptimize(detail.data());
         };
     };
-    PairedRounds::run(state, 3, frame(set, work[0]), frame(Set::Plain, work[1]));
+    PairedRounds::run(state, 3, frame(set, work[0]), frame(against, work[1]));
     rawproc::simd::setCeiling(Set::Avx512Vbmi);
-    label(state, set);
+    label(state, set, against);
+}
+
+// The detail enhancement of a 256 x 192 raw frame (rawproc's filters) with
+// the ceiling at the set against the one below.
+void BM_EnhanceRaw(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), below = Set(state.range(0) - 1);
+    if (skipUnless(state, int(set) <= int(rawproc::simd::supported()), set))
+        return;
+    constexpr int w = 256, h = 192;
+    const std::vector<float> &t = sceneTemperatures();
+    std::vector<uint16_t> raw(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            raw[size_t(y) * w + x] = uint16_t(7000 + std::lround((t[size_t(y) * W + x] - 22.0f) * 60.0f));
+    std::vector<double> out(raw.size());
+    auto side = [&](Set ceiling) {
+        return [&, ceiling] {
+            rawproc::simd::setCeiling(ceiling);
+            enhanceRawFrame(raw.data(), w, h, 0.8, out.data());
+            benchmark::DoNotOptimize(out.data());
+        };
+    };
+    PairedRounds::run(state, 3, side(set), side(below));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " against " + rawproc::simd::name(below));
 }
 
 } // namespace
 
-BENCHMARK(BM_FrameMinMax)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Iterations(200);
-BENCHMARK(BM_MedianRows)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Arg(int(Set::Avx512))->Iterations(100);
-BENCHMARK(BM_DetailLayer)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Arg(int(Set::Avx512))->Iterations(100);
+// (the argument pairs: the variant, the one it is measured against)
+BENCHMARK(BM_FrameMinMax)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
+BENCHMARK(BM_MedianRows)
+    ->Args({int(Set::Sse2), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Plain)})
+    ->Args({int(Set::Avx512), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Sse2)})
+    ->Args({int(Set::Avx512), int(Set::Avx2)})->Iterations(100);
+BENCHMARK(BM_DetailLayer)
+    ->Args({int(Set::Sse2), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Plain)})
+    ->Args({int(Set::Avx512), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Sse2)})
+    ->Args({int(Set::Avx512), int(Set::Avx2)})->Iterations(100);
+
+BENCHMARK(BM_EnhanceRaw)->Arg(int(Set::Avx2))->Iterations(100);
 
 BENCHMARK_MAIN();

@@ -10,11 +10,10 @@ const FrameMinMaxFn frameMinMaxVariants[simd::SetCount] = {
     plain::frameMinMax,
 #if RAWPROC_KERNELS_X86
     sse2::frameMinMax,
-    avx2::frameMinMax,
 #else
     nullptr,
-    nullptr,
 #endif
+    nullptr,
     nullptr,
     nullptr,
 };
