@@ -22,7 +22,7 @@ inline __m256d roundPositiveAvx2(__m256d v)
                                               _mm256_set1_pd(1.0)));
 }
 
-// One row of the kernel's estimates as in detailLayerInto, sixteen pixels
+// One row of the kernel's estimates as in detailLayer320x240, sixteen pixels
 // at a time (the same bound holds whatever the lane count); returns the
 // first column left to the caller.
 int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
@@ -114,7 +114,7 @@ inline __m128i bytesOfWordsAvx2(__m256i l0, __m256i l1)
     return _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
 }
 
-// The level image of detailLayerInto for a range of 1..32767, and with it
+// The level image of detailLayer320x240 for a range of 1..32767, and with it
 // each pixel's plain level floor(255 d / range) (into plain), for d the raw
 // value less low kept within 0..range: with 255 d = q range + r, the image
 // level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches

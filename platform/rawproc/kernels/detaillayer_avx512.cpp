@@ -14,7 +14,7 @@ namespace rawproc {
 namespace kernels {
 namespace {
 
-// The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
+// The row sums r1 and r2 of row y (see detailLayer320x240), then detailRowAvx2
 // thirty-two pixels at a time in AVX-512 registers, writing every pixel of
 // the row (0 where passed over, and in the columns the kernel does not
 // reach): over 5..313 in nine steps from 5, then one at 282 that repeats
@@ -144,7 +144,7 @@ void detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m
 #pragma GCC diagnostic pop
 #endif
 
-// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers: up to a
+// levelImageAvx2 (detaillayer_avx2.cpp) thirty-two pixels at a time in AVX-512 registers: up to a
 // range of 4096 both levels from products (see below), else each lane
 // through the same operations as there (the product with the reciprocal up
 // to a range of 8192, the quotient above; each product or quotient carries

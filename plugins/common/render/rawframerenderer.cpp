@@ -8,7 +8,6 @@
 #include <kernels/simd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -22,11 +21,12 @@
 #define RFR_HAVE_SSE2 0
 #endif
 
+// The kernels' 256- and 512-bit variants (rawproc/kernels) exist in this
+// build; which runs is the dispatcher's choice.
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define RFR_HAVE_AVX2_EQ 1
+#define RFR_HAVE_WIDE 1
 #else
-#define RFR_HAVE_AVX2_EQ 0
+#define RFR_HAVE_WIDE 0
 #endif
 
 namespace {
@@ -642,14 +642,6 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 
 } // namespace
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define RFR_HAVE_AVX2 1
-#define RFR_HAVE_AVX512 1
-#else
-#define RFR_HAVE_AVX2 0
-#define RFR_HAVE_AVX512 0
-#endif
-
 namespace {
 
 
@@ -831,7 +823,7 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
-#if RFR_HAVE_AVX2
+#if RFR_HAVE_WIDE
     const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx2) {
         // as below, blocks of sixteen
@@ -954,7 +946,7 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         }
         const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
         work.autoLevels.resize(n);
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
         const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
         if ((!work.autoLevelsValid || work.autoClip != clip) && avx2
             && rawproc::kernels::avx2::autoLevelsDirect(work.enhanced.data(), n, clip, work.autoLevels.data())) {
@@ -1142,7 +1134,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         return;
     }
 
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
     const bool vbmi = rawproc::simd::allows(rawproc::simd::Set::Avx512Vbmi);
     rawproc::kernels::ColourPlanes planes;
     if (vbmi)
@@ -1150,7 +1142,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
 #endif
     // one row of colours from its codes
     auto writeIndexRow = [&](int y, const quint16 *index) {
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
         if (vbmi) {
             static_assert(Width320 % 64 == 0, "whole blocks");
             uchar *line = image->scanLine(y);
@@ -1168,7 +1160,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const bool sameLimits = params.seekMax == params.seekMin;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
-#if RFR_HAVE_AVX2
+#if RFR_HAVE_WIDE
     const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     const bool direct = avx2 && !band.flat && mode != 5;
 #else
@@ -1198,10 +1190,10 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             quint16 *index = work.pixelIndex.data() + y * Width320;
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
-#if RFR_HAVE_AVX2
+#if RFR_HAVE_WIDE
             if (direct) {
                 const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
                 if (vbmi && plain && !greyBanks) {
                     // every code is its level less the detail (mode 5 is not direct)
                     rawproc::kernels::avx512vbmi::writePlainRow(image->scanLine(y),
