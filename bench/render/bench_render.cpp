@@ -11,6 +11,8 @@
 #include "pairedrounds.h"
 #include "samplescene.h"
 
+#include <kernels/simd.h>
+
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -118,6 +120,107 @@ void BM_Render_NewFrame_Avx2(benchmark::State &state)
     BM_Render_NewFrame(state);
     RawFrameRenderer::setAvx512Allowed(true);
 }
+
+// What each instruction set buys the renderer: the new-frame render (as
+// above) and the render after a palette change, with the kernels' ceiling
+// (rawproc/kernels/simd.h) at the set measured against a lower one,
+// alternating round by round. Arguments: type, mode, the set measured, the
+// set it is measured against, palette change (1) or new frame (0).
+void BM_Render_Sets(benchmark::State &state)
+{
+    using rawproc::simd::Set;
+    const int devType = int(state.range(0));
+    const int mode = int(state.range(1));
+    const Set measuredSet = Set(state.range(2)), baselineSet = Set(state.range(3));
+    const bool change = state.range(4) != 0;
+    if (int(rawproc::simd::supported()) < int(measuredSet)) {
+        state.SkipWithError("the processor lacks the set");
+        return;
+    }
+    const SampleScene &s = scene(devType);
+    const int w = s.irSize.width(), h = s.irSize.height();
+    RenderParams params;
+    params.scaleMode = qint8(mode);
+    params.colorIndex = 2;
+    params.seekMax = s.maxTemperature();
+    params.seekMin = s.minTemperature();
+    QImage image(w, h, QImage::Format_RGB888);
+    RawFrameRenderer renderers[2];
+    const FrameStats stats = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(), s.raw.constData(), w, h);
+    auto side = [&](Set set, RawFrameRenderer &renderer) {
+        return [&, set] {
+            rawproc::simd::setCeiling(set);
+            if (change)
+                params.colorIndex = params.colorIndex == 2 ? 4 : 2;
+            else
+                renderer.frameChanged();
+            renderer.render(s.raw.constData(), stats, params, &image);
+            benchmark::DoNotOptimize(image.constBits());
+        };
+    };
+    PairedRounds::run(state, 20, side(measuredSet, renderers[0]), side(baselineSet, renderers[1]));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(QStringLiteral("%1x%2 mode %3 %4: %5 against %6")
+                       .arg(w).arg(h).arg(mode).arg(change ? "palette change" : "new frame")
+                       .arg(rawproc::simd::name(measuredSet)).arg(rawproc::simd::name(baselineSet))
+                       .toStdString());
+}
+
+void setArgs(benchmark::internal::Benchmark *b)
+{
+    using rawproc::simd::Set;
+    b->ArgNames({"type", "mode", "set", "against", "change"});
+    // each set against the one below it (what that step alone buys), and
+    // the widest against plain
+    const std::pair<Set, Set> steps[] = {{Set::Sse2, Set::Plain},       {Set::Avx2, Set::Sse2},
+                                         {Set::Avx512, Set::Avx2},      {Set::Avx512Vbmi, Set::Avx512},
+                                         {Set::Avx512Vbmi, Set::Plain}};
+    for (int change : {0, 1})
+        for (const auto &tm : {std::pair<int, int>(4, 0), {4, 1}, {3, 0}, {3, 1}})
+            for (const auto &step : steps)
+                b->Args({tm.first, tm.second, int(step.first), int(step.second), change});
+}
+
+BENCHMARK(BM_Render_Sets)->Apply(setArgs)->MinTime(0.2)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The frame statistics and the histogram equalisation of a 256 x 192
+// frame (as doubles) with the ceiling at the set against a lower one.
+void BM_Stages_Sets(benchmark::State &state)
+{
+    using rawproc::simd::Set;
+    const bool stats = state.range(0) == 0;
+    const Set measuredSet = Set(state.range(1)), baselineSet = Set(state.range(2));
+    if (int(rawproc::simd::supported()) < int(measuredSet)) {
+        state.SkipWithError("the processor lacks the set");
+        return;
+    }
+    const SampleScene &s = scene(4);
+    const int w = s.irSize.width(), h = s.irSize.height();
+    std::vector<double> in(s.raw.constBegin(), s.raw.constEnd()), out(in.size());
+    auto side = [&](Set set) {
+        return [&, set] {
+            rawproc::simd::setCeiling(set);
+            if (stats) {
+                const FrameStats f = RawFrameRenderer::scanFrameStatistics(s.temperatures.constData(),
+                                                                           s.raw.constData(), w, h);
+                benchmark::DoNotOptimize(f);
+            } else {
+                RawFrameRenderer::equalize(in.data(), out.data(), int(in.size()), 10.0);
+                benchmark::DoNotOptimize(out.data());
+            }
+        };
+    };
+    PairedRounds::run(state, 20, side(measuredSet), side(baselineSet));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(QStringLiteral("%1: %2 against %3")
+                       .arg(stats ? "frame statistics" : "equalisation")
+                       .arg(rawproc::simd::name(measuredSet)).arg(rawproc::simd::name(baselineSet))
+                       .toStdString());
+}
+BENCHMARK(BM_Stages_Sets)
+    ->Args({0, 1, 0})->Args({0, 2, 1})->Args({1, 1, 0})->Args({1, 2, 1})->MinTime(0.2)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void renderArgs(benchmark::internal::Benchmark *b)
 {

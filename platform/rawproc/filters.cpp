@@ -1,5 +1,9 @@
 #include "rawproc.h"
 
+#include "kernels/enhancerows.h"
+#include "kernels/enhancerows_common.h"
+#include "kernels/simd.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,56 +19,11 @@
 
 namespace {
 
-// Guided-filter window: (2 x 2 + 1) squared pixels, clipped at the border.
-constexpr int kGuideRadius = 2;
 // Regularisation of the guided filter relative to the guide's value range:
 // local variation well below (kEpsFraction x range) counts as detail and is
 // boosted, well above it as an edge and is kept.
 constexpr double kEpsFraction = 0.05;
 constexpr double kMinEps = 1e-12;
-
-// One row of the horizontal pass: the sum of in over the clipped window of
-// radius r around every x, each sum added from its left end in the same
-// order, so that the sums are reproducible to the bit. Where the window is
-// whole and r is the usual 2, two pixels at a time.
-void orderedRowSums(const double *in, int width, int r, double *out)
-{
-    auto clipped = [&](int x) {
-        double s = 0;
-        const int k1 = std::min(width - 1, x + r);
-        for (int k = std::max(0, x - r); k <= k1; ++k)
-            s += in[k];
-        out[x] = s;
-    };
-    int x0 = std::min(r, width), x1 = std::max(x0, width - r); // [x0, x1): whole windows
-    if (r != 2)
-        x0 = x1 = width;
-    for (int x = 0; x < x0; ++x)
-        clipped(x);
-    int x = x0;
-#if RAWPROC_HAVE_SSE2
-    for (; x + 1 < x1; x += 2) {
-        __m128d s = _mm_setzero_pd();
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 2));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x - 1));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 1));
-        s = _mm_add_pd(s, _mm_loadu_pd(in + x + 2));
-        _mm_storeu_pd(out + x, s);
-    }
-#endif
-    for (; x < x1; ++x) {
-        double s = 0;
-        s += in[x - 2];
-        s += in[x - 1];
-        s += in[x];
-        s += in[x + 1];
-        s += in[x + 2];
-        out[x] = s;
-    }
-    for (x = x1; x < width; ++x)
-        clipped(x);
-}
 
 // Sums of src over the clipped (2r+1) x (2r+1) window of every pixel, done
 // as a horizontal and then a vertical pass of plain adds in a fixed order
@@ -146,197 +105,10 @@ struct IntegerEnhanceWork
     }
 };
 
-// The clipped sum of in over x - r..x + r, added from its left end (the
-// order of orderedRowSums).
-inline double clippedSum(const double *in, int width, int r, int x)
-{
-    double s = 0;
-    const int k1 = std::min(width - 1, x + r);
-    for (int k = std::max(0, x - r); k <= k1; ++k)
-        s += in[k];
-    return s;
-}
-
-// The rows of enhanceIntegerFrame, plain; the AVX forms below do the same
-// operations four pixels at a time. All values of g are whole numbers of at
-// most 2^20, so the sums of g and of its squares are exact in any order.
-struct IntegerRowsPlain
-{
-    static void rowSums(const double *g, int width, double *hs, double *hss)
-    {
-        for (int x = 0; x < width; ++x) {
-            double s = 0, s2 = 0;
-            const int k1 = std::min(width - 1, x + kGuideRadius);
-            for (int k = std::max(0, x - kGuideRadius); k <= k1; ++k) {
-                s += g[k];
-                s2 += g[k] * g[k];
-            }
-            hs[x] = s;
-            hss[x] = s2;
-        }
-    }
-    static void addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2)
-    {
-        for (int x = 0; x < width; ++x) {
-            col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
-            col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
-        }
-    }
-    static void model(const double *col, const double *col2, const double *colCount, double rows, double eps,
-                      int width, double *a, double *b)
-    {
-        for (int x = 0; x < width; ++x) {
-            const double sw = colCount[x] * rows;
-            const double mg = col[x] / sw;
-            const double t = col2[x] / sw - mg * mg;
-            const double var = std::max(0.0, t);
-            a[x] = t / (var + eps);
-            b[x] = mg - a[x] * mg;
-        }
-    }
-    static void rowSumsOrdered(const double *in, int width, double *out) { orderedRowSums(in, width, kGuideRadius, out); }
-    static void mix(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
-                    double rows, const double *g, double origin, double strength, double *out)
-    {
-        for (int x = 0; x < width; ++x) {
-            double sa = 0.0, sb = 0.0;
-            for (int k = 0; k < count; ++k) {
-                sa += ha[k][x];
-                sb += hb[k][x];
-            }
-            const double sw = colCount[x] * rows;
-            const double gv = g[x];
-            const double fit = sa / sw * gv + sb / sw;
-            const double detail = gv - fit;
-            // the frame's value is g + origin, exactly
-            out[x] = (gv + origin) + strength * detail;
-        }
-    }
-};
-
 #if defined(__x86_64__) && defined(__GNUC__)
 #define RAWPROC_HAVE_AVX 1
-#include <immintrin.h>
-
-// Four lanes of the same IEEE operations as IntegerRowsPlain (AVX has no
-// fused multiply-add, so every product and sum rounds as there).
-struct IntegerRowsAvx
-{
-    __attribute__((target("avx"))) static void rowSums(const double *g, int width, double *hs, double *hss)
-    {
-        const int r = kGuideRadius;
-        if (width < 2 * r + 5) {
-            IntegerRowsPlain::rowSums(g, width, hs, hss);
-            return;
-        }
-        int x = 0;
-        for (; x < r; ++x) {
-            hs[x] = clippedSum(g, width, r, x);
-            double s2 = 0;
-            for (int k = 0; k <= x + r; ++k)
-                s2 += g[k] * g[k];
-            hss[x] = s2;
-        }
-        for (; x + 3 < width - r; x += 4) {
-            const __m256d v0 = _mm256_loadu_pd(g + x - 2), v1 = _mm256_loadu_pd(g + x - 1),
-                          v2 = _mm256_loadu_pd(g + x), v3 = _mm256_loadu_pd(g + x + 1),
-                          v4 = _mm256_loadu_pd(g + x + 2);
-            _mm256_storeu_pd(hs + x, _mm256_add_pd(_mm256_add_pd(_mm256_add_pd(v0, v1), _mm256_add_pd(v2, v3)), v4));
-            const __m256d q = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(v0, v0), _mm256_mul_pd(v1, v1)),
-                                            _mm256_add_pd(_mm256_mul_pd(v2, v2), _mm256_mul_pd(v3, v3)));
-            _mm256_storeu_pd(hss + x, _mm256_add_pd(q, _mm256_mul_pd(v4, v4)));
-        }
-        for (; x < width; ++x) {
-            hs[x] = clippedSum(g, width, r, x);
-            double s2 = 0;
-            for (int k = std::max(0, x - r); k <= std::min(width - 1, x + r); ++k)
-                s2 += g[k] * g[k];
-            hss[x] = s2;
-        }
-    }
-    __attribute__((target("avx"))) static void addRow(const double *hs, const double *hss, int width, bool add,
-                                                      double *col, double *col2)
-    {
-        int x = 0;
-        for (; x + 3 < width; x += 4) {
-            const __m256d c = _mm256_loadu_pd(col + x), c2 = _mm256_loadu_pd(col2 + x);
-            const __m256d h = _mm256_loadu_pd(hs + x), h2 = _mm256_loadu_pd(hss + x);
-            _mm256_storeu_pd(col + x, add ? _mm256_add_pd(c, h) : _mm256_sub_pd(c, h));
-            _mm256_storeu_pd(col2 + x, add ? _mm256_add_pd(c2, h2) : _mm256_sub_pd(c2, h2));
-        }
-        for (; x < width; ++x) {
-            col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
-            col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
-        }
-    }
-    __attribute__((target("avx"))) static void model(const double *col, const double *col2, const double *colCount,
-                                                     double rows, double eps, int width, double *a, double *b)
-    {
-        const __m256d vrows = _mm256_set1_pd(rows), veps = _mm256_set1_pd(eps), zero = _mm256_setzero_pd();
-        int x = 0;
-        for (; x + 3 < width; x += 4) {
-            const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
-            const __m256d mg = _mm256_div_pd(_mm256_loadu_pd(col + x), sw);
-            const __m256d t = _mm256_sub_pd(_mm256_div_pd(_mm256_loadu_pd(col2 + x), sw), _mm256_mul_pd(mg, mg));
-            // std::max(0.0, t): t where 0 < t, else 0
-            const __m256d var = _mm256_blendv_pd(zero, t, _mm256_cmp_pd(zero, t, _CMP_LT_OQ));
-            const __m256d va = _mm256_div_pd(t, _mm256_add_pd(var, veps));
-            _mm256_storeu_pd(a + x, va);
-            _mm256_storeu_pd(b + x, _mm256_sub_pd(mg, _mm256_mul_pd(va, mg)));
-        }
-        IntegerRowsPlain::model(col + x, col2 + x, colCount + x, rows, eps, width - x, a + x, b + x);
-    }
-    __attribute__((target("avx"))) static void rowSumsOrdered(const double *in, int width, double *out)
-    {
-        const int r = kGuideRadius;
-        if (width < 2 * r + 5) {
-            orderedRowSums(in, width, r, out);
-            return;
-        }
-        int x = 0;
-        for (; x < r; ++x)
-            out[x] = clippedSum(in, width, r, x);
-        for (; x + 3 < width - r; x += 4) {
-            __m256d s = _mm256_setzero_pd();
-            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x - 2));
-            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x - 1));
-            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x));
-            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x + 1));
-            s = _mm256_add_pd(s, _mm256_loadu_pd(in + x + 2));
-            _mm256_storeu_pd(out + x, s);
-        }
-        for (; x < width; ++x)
-            out[x] = clippedSum(in, width, r, x);
-    }
-    __attribute__((target("avx"))) static void mix(const double *const *ha, const double *const *hb, int count,
-                                                   int width, const double *colCount, double rows, const double *g,
-                                                   double origin, double strength, double *out)
-    {
-        const __m256d vrows = _mm256_set1_pd(rows), vstrength = _mm256_set1_pd(strength),
-                      vorigin = _mm256_set1_pd(origin);
-        int x = 0;
-        for (; x + 3 < width; x += 4) {
-            __m256d sa = _mm256_setzero_pd(), sb = _mm256_setzero_pd();
-            for (int k = 0; k < count; ++k) {
-                sa = _mm256_add_pd(sa, _mm256_loadu_pd(ha[k] + x));
-                sb = _mm256_add_pd(sb, _mm256_loadu_pd(hb[k] + x));
-            }
-            const __m256d sw = _mm256_mul_pd(_mm256_loadu_pd(colCount + x), vrows);
-            const __m256d gv = _mm256_loadu_pd(g + x);
-            const __m256d fit = _mm256_add_pd(_mm256_mul_pd(_mm256_div_pd(sa, sw), gv), _mm256_div_pd(sb, sw));
-            const __m256d detail = _mm256_sub_pd(gv, fit);
-            _mm256_storeu_pd(out + x, _mm256_add_pd(_mm256_add_pd(gv, vorigin), _mm256_mul_pd(vstrength, detail)));
-        }
-        if (x < width) {
-            const double *ra[5], *rb[5];
-            for (int k = 0; k < count; ++k) {
-                ra[k] = ha[k] + x;
-                rb[k] = hb[k] + x;
-            }
-            IntegerRowsPlain::mix(ra, rb, count, width - x, colCount + x, rows, g + x, origin, strength, out + x);
-        }
-    }
-};
+// The 256-bit rows (kernels/enhancerows_avx2.cpp) for enhanceCentredFrame.
+using IntegerRowsAvx = rawproc::kernels::avx2::IntegerRows;
 #else
 #define RAWPROC_HAVE_AVX 0
 #endif
@@ -454,7 +226,8 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
 void enhanceCentred(double origin, double lo, double hi, double strength, double *out, int width, int height)
 {
 #if RAWPROC_HAVE_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
+    // (AVX only, but chosen with the 256-bit set as every kernel is)
+    const bool avx = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx)
         return enhanceCentredFrame<IntegerRowsAvx>(origin, lo, hi, strength, out, width, height);
 #endif

@@ -8,6 +8,8 @@
 #include "cachedframerenderer.h"
 #include "trailercodec.h"
 
+#include <kernels/minmax.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QStringList>
@@ -26,8 +28,8 @@ namespace {
 // (starting at minStart) and above the hottest so far (starting at
 // maxStart) last takes one: the first pixel holding the frame's minimum or
 // maximum, -1 when none is taken. A NaN is never taken; 0 and -0 are one
-// value. The extremes are found four values at a time, then their first
-// places.
+// value. The extremes are found in lanes (rawproc's frameMinMax), then their
+// first places.
 struct FirstExtremes
 {
     int minAt = -1;
@@ -55,28 +57,7 @@ int firstEqual(const float *t, int n, float value)
 FirstExtremes firstExtremes(const float *t, int n, float minStart, float maxStart)
 {
     float lo = minStart, hi = maxStart;
-    int i = 0;
-#ifdef __SSE2__
-    // _mm_min_ps(v, m) is v < m ? v : m and _mm_max_ps(v, m) v > m ? v : m:
-    // a NaN in v never replaces m
-    __m128 mins = _mm_set1_ps(minStart), maxs = _mm_set1_ps(maxStart);
-    for (; i + 4 <= n; i += 4) {
-        const __m128 v = _mm_loadu_ps(t + i);
-        mins = _mm_min_ps(v, mins);
-        maxs = _mm_max_ps(v, maxs);
-    }
-    float lanes[8];
-    _mm_storeu_ps(lanes, mins);
-    _mm_storeu_ps(lanes + 4, maxs);
-    for (int k = 0; k < 4; ++k) {
-        lo = lanes[k] < lo ? lanes[k] : lo;
-        hi = lanes[4 + k] > hi ? lanes[4 + k] : hi;
-    }
-#endif
-    for (; i < n; ++i) {
-        lo = t[i] < lo ? t[i] : lo;
-        hi = t[i] > hi ? t[i] : hi;
-    }
+    rawproc::kernels::frameMinMax(t, n, &hi, &lo);
     FirstExtremes e;
     if (lo < minStart)
         e.minAt = firstEqual(t, n, lo);

@@ -15,6 +15,9 @@
 #include "ressikfile.h"
 #include "trailercodec.h"
 
+#include <kernels/minmax.h>
+#include <kernels/simd.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -139,15 +142,10 @@ bool fail(QString *errorMessage, const QString &message)
 
 } // namespace
 
-namespace {
-std::atomic<bool> g_wideVectorsAllowed{true};
-} // namespace
-
 bool MImgFileReader::wideVectors()
 {
 #if MIMG_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && g_wideVectorsAllowed.load(std::memory_order_relaxed);
+    return rawproc::simd::allows(rawproc::simd::Set::Avx2);
 #else
     return false;
 #endif
@@ -155,7 +153,8 @@ bool MImgFileReader::wideVectors()
 
 void MImgFileReader::setWideVectors(bool allowed)
 {
-    g_wideVectorsAllowed.store(allowed, std::memory_order_relaxed);
+    // the switch every kernel obeys: off keeps them all to 128 bits
+    rawproc::simd::setCeiling(allowed ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Sse2);
 }
 
 void SLineToolInfo::rasterize(int width, int height)
@@ -563,38 +562,12 @@ void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
     r.count += qint32(s.count);
 }
 
-// Maximum and minimum of n values, a NaN never taken, in independent lanes
-// that stay in vector registers.
+// Maximum and minimum of n values, a NaN never taken.
 void frameExtremes(const float *temps, int n, float *maxOut, float *minOut)
 {
-    float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
-    int i = 0;
-#ifdef __SSE2__
-    // _mm_max_ps(a, b) is a > b ? a : b and _mm_min_ps(a, b) a < b ? a : b,
-    // lane by lane: a NaN in a never replaces b
-    __m128 max0 = _mm_set1_ps(maxT), max1 = max0, min0 = _mm_set1_ps(minT), min1 = min0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
-        max0 = _mm_max_ps(a, max0);
-        max1 = _mm_max_ps(b, max1);
-        min0 = _mm_min_ps(a, min0);
-        min1 = _mm_min_ps(b, min1);
-    }
-    float lanes[8];
-    _mm_storeu_ps(lanes, _mm_max_ps(max0, max1));
-    _mm_storeu_ps(lanes + 4, _mm_min_ps(min0, min1));
-    for (int k = 0; k < 4; ++k) {
-        maxT = lanes[k] > maxT ? lanes[k] : maxT;
-        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
-    }
-#endif
-    for (; i < n; ++i) {
-        const float t = temps[i];
-        maxT = t > maxT ? t : maxT;
-        minT = t < minT ? t : minT;
-    }
-    *maxOut = maxT;
-    *minOut = minT;
+    *maxOut = -std::numeric_limits<float>::infinity();
+    *minOut = std::numeric_limits<float>::infinity();
+    rawproc::kernels::frameMinMax(temps, n, maxOut, minOut);
 }
 
 } // namespace

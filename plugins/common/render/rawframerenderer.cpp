@@ -2,8 +2,12 @@
 
 #include "rawproc.h"
 
+#include <kernels/detaillayer.h>
+#include <kernels/equalize_common.h>
+#include <kernels/renderrows.h>
+#include <kernels/simd.h>
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -17,14 +21,21 @@
 #define RFR_HAVE_SSE2 0
 #endif
 
+// The kernels' 256- and 512-bit variants (rawproc/kernels) exist in this
+// build; which runs is the dispatcher's choice.
 #if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define RFR_HAVE_AVX2_EQ 1
+#define RFR_HAVE_WIDE 1
 #else
-#define RFR_HAVE_AVX2_EQ 0
+#define RFR_HAVE_WIDE 0
 #endif
 
 namespace {
+
+// Whether the 128-bit roads below may run (the kernels' one ceiling).
+inline bool rfrSse2()
+{
+    return rawproc::simd::allows(rawproc::simd::Set::Sse2);
+}
 
 constexpr int Width256 = 256, Height192 = 192;
 constexpr int Width320 = 320, Height240 = 240;
@@ -123,35 +134,6 @@ Band makeBand(const FrameStats &stats, const RenderParams &params, bool lifted =
 template <typename T>
 inline bool isNan(T v) { return v != v; }
 
-// std::round (halves away from zero), inline: the part past the truncated
-// value is exact, so comparing it with a half decides.
-inline double roundHalfAway(double v)
-{
-    if (!(std::fabs(v) < 4503599627370496.0)) // 2^52 and beyond are whole (or NaN)
-        return std::round(v);
-    const double t = double(static_cast<qint64>(v));
-    const double rest = v - t;
-    return t + double(rest >= 0.5) - double(rest <= -0.5);
-}
-
-// The level at each bin edge from the bins' counts over n values: each
-// bin's share, at least the clip limit, of 255.
-void equalizedLevels(const double count[10], int n, double clipPercent, double levels[11])
-{
-    double p[10];
-    double sum = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        p[b] = std::max(count[b] / n, clipPercent / 100.0);
-        sum += p[b];
-    }
-    levels[0] = 0.0;
-    double acc = 0.0;
-    for (int b = 0; b < 10; ++b) {
-        acc += std::floor(p[b] / sum * 255.0);
-        levels[b + 1] = acc;
-    }
-    levels[10] = 255.0;
-}
 
 // equalize over the values float(raw[i]) followed by clampIndex, through
 // a table of the frame's distinct values: the same edges, counts and
@@ -206,7 +188,7 @@ bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 
             count[9] += hist[size_t(d)];
     }
     double levels[11];
-    equalizedLevels(count, n, clipPercent, levels);
+    rawproc::kernels::equalizedLevels(count, n, clipPercent, levels);
     for (int d = 0; d <= span; ++d) {
         if (!hist[size_t(d)])
             continue;
@@ -231,112 +213,49 @@ bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 
 // Also counts the values of each bin as the equalisation does (a value
 // past edges[10] counts in bin 9 when it is hi): K = b for the values at or
 // above edges[b] and below edges[b + 1].
-#if RFR_HAVE_AVX2_EQ
-// The bins of findBins, four values at a time, for the values before the
-// returned index; counts the numbers and the values past edges[10] that
-// are hi. (Only plain vector compares and integer sums: the same bins.)
-__attribute__((target("avx2"))) int findBinsAvx2(const double *in, int n, const double *edges, double hi,
-                                                  qint8 *bins, qint64 &valid, qint64 &pastAtHi)
-{
-    __m256d e[11];
-    for (int k = 0; k <= 10; ++k)
-        e[k] = _mm256_set1_pd(edges[k]);
-    const __m256d top = _mm256_set1_pd(hi);
-    __m256i accValid = _mm256_setzero_si256(), accHi = _mm256_setzero_si256();
-    const __m128i pickLow = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const __m256d v = _mm256_loadu_pd(in + i);
-        __m256i count = _mm256_setzero_si256();
-        for (int k = 1; k <= 9; ++k)
-            count = _mm256_sub_epi64(count, _mm256_castpd_si256(_mm256_cmp_pd(v, e[k], _CMP_GE_OQ)));
-        const __m256d past = _mm256_cmp_pd(v, e[10], _CMP_GE_OQ);
-        accHi = _mm256_sub_epi64(accHi, _mm256_castpd_si256(_mm256_and_pd(past, _mm256_cmp_pd(v, top, _CMP_EQ_OQ))));
-        accValid = _mm256_sub_epi64(accValid, _mm256_castpd_si256(_mm256_cmp_pd(v, v, _CMP_EQ_OQ)));
-        // -1 where past, else the count; the low byte of each 64-bit lane
-        const __m256i b = _mm256_or_si256(count, _mm256_castpd_si256(past));
-        const __m128i lanes = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        const int four = _mm_cvtsi128_si32(_mm_shuffle_epi8(lanes, pickLow));
-        std::memcpy(bins + i, &four, 4);
-    }
-    qint64 two[4];
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accValid);
-    valid += two[0] + two[1] + two[2] + two[3];
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(two), accHi);
-    pastAtHi += two[0] + two[1] + two[2] + two[3];
-    return i;
-}
-#endif
 
 void findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
 {
     qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
     qint64 valid = 0, pastAtHi = 0;
     int i = 0;
-#if RFR_HAVE_AVX2_EQ
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        i = findBinsAvx2(in, n, edges, hi, bins, valid, pastAtHi);
-        // with ordered edges a value is at or above edges[k] exactly when
-        // its bin is at least k, or it is past edges[10] (bin -1); a NaN
-        // (bin 0) is at or above none
-        qint64 c[4][11] = {};
-        int j = 0;
-        for (; j + 3 < i; j += 4) {
-            ++c[0][bins[j] + 1];
-            ++c[1][bins[j + 1] + 1];
-            ++c[2][bins[j + 2] + 1];
-            ++c[3][bins[j + 3] + 1];
-        }
-        for (; j < i; ++j)
-            ++c[0][bins[j] + 1];
-        qint64 perBin[11];
-        for (int b = 0; b < 11; ++b)
-            perBin[b] = c[0][b] + c[1][b] + c[2][b] + c[3][b];
-        const qint64 past = perBin[0];
-        atLeast[10] = past;
-        qint64 above = past;
-        for (int k = 9; k >= 1; --k) {
-            above += perBin[k + 1];
-            atLeast[k] = above;
-        }
-    }
-#endif
 #if RFR_HAVE_SSE2
-    __m128d e[11];
-    for (int k = 0; k <= 10; ++k)
-        e[k] = _mm_set1_pd(edges[k]);
-    const __m128d top = _mm_set1_pd(hi);
-    __m128i acc[11];
-    for (__m128i &a : acc)
-        a = _mm_setzero_si128();
-    __m128i accValid = _mm_setzero_si128(), accHi = _mm_setzero_si128();
-    for (; i + 1 < n; i += 2) {
-        const __m128d v = _mm_loadu_pd(in + i);
-        __m128i count = _mm_setzero_si128();
-        for (int k = 1; k <= 9; ++k) {
-            const __m128i m = _mm_castpd_si128(_mm_cmpge_pd(v, e[k]));
-            count = _mm_sub_epi64(count, m);
-            acc[k] = _mm_sub_epi64(acc[k], m);
+    if (rfrSse2()) {
+        __m128d e[11];
+        for (int k = 0; k <= 10; ++k)
+            e[k] = _mm_set1_pd(edges[k]);
+        const __m128d top = _mm_set1_pd(hi);
+        __m128i acc[11];
+        for (__m128i &a : acc)
+            a = _mm_setzero_si128();
+        __m128i accValid = _mm_setzero_si128(), accHi = _mm_setzero_si128();
+        for (; i + 1 < n; i += 2) {
+            const __m128d v = _mm_loadu_pd(in + i);
+            __m128i count = _mm_setzero_si128();
+            for (int k = 1; k <= 9; ++k) {
+                const __m128i m = _mm_castpd_si128(_mm_cmpge_pd(v, e[k]));
+                count = _mm_sub_epi64(count, m);
+                acc[k] = _mm_sub_epi64(acc[k], m);
+            }
+            const __m128d past = _mm_cmpge_pd(v, e[10]);
+            acc[10] = _mm_sub_epi64(acc[10], _mm_castpd_si128(past));
+            accHi = _mm_sub_epi64(accHi, _mm_castpd_si128(_mm_and_pd(past, _mm_cmpeq_pd(v, top))));
+            accValid = _mm_sub_epi64(accValid, _mm_castpd_si128(_mm_cmpeq_pd(v, v)));
+            const int beyond = _mm_movemask_pd(past);
+            const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
+            bins[i] = static_cast<qint8>(beyond & 1 ? -1 : k0);
+            bins[i + 1] = static_cast<qint8>(beyond & 2 ? -1 : k1);
         }
-        const __m128d past = _mm_cmpge_pd(v, e[10]);
-        acc[10] = _mm_sub_epi64(acc[10], _mm_castpd_si128(past));
-        accHi = _mm_sub_epi64(accHi, _mm_castpd_si128(_mm_and_pd(past, _mm_cmpeq_pd(v, top))));
-        accValid = _mm_sub_epi64(accValid, _mm_castpd_si128(_mm_cmpeq_pd(v, v)));
-        const int beyond = _mm_movemask_pd(past);
-        const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
-        bins[i] = static_cast<qint8>(beyond & 1 ? -1 : k0);
-        bins[i + 1] = static_cast<qint8>(beyond & 2 ? -1 : k1);
+        auto lanes = [](__m128i a) {
+            qint64 two[2];
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(two), a);
+            return two[0] + two[1];
+        };
+        for (int k = 1; k <= 10; ++k)
+            atLeast[k] += lanes(acc[k]);
+        valid += lanes(accValid);
+        pastAtHi += lanes(accHi);
     }
-    auto lanes = [](__m128i a) {
-        qint64 two[2];
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(two), a);
-        return two[0] + two[1];
-    };
-    for (int k = 1; k <= 10; ++k)
-        atLeast[k] += lanes(acc[k]);
-    valid += lanes(accValid);
-    pastAtHi += lanes(accHi);
 #endif
     for (; i < n; ++i) {
         const double v = in[i];
@@ -361,20 +280,22 @@ void findBins(const float *in, int n, const float *edges, qint8 *bins)
 {
     int i = 0;
 #if RFR_HAVE_SSE2
-    __m128 e[11];
-    for (int k = 0; k <= 10; ++k)
-        e[k] = _mm_set1_ps(edges[k]);
-    const __m128i nine = _mm_set1_epi32(9);
-    for (; i + 3 < n; i += 4) {
-        const __m128 v = _mm_loadu_ps(in + i);
-        __m128i count = _mm_setzero_si128();
-        for (int k = 1; k <= 9; ++k)
-            count = _mm_sub_epi32(count, _mm_castps_si128(_mm_cmpge_ps(v, e[k])));
-        const __m128i beyond = _mm_andnot_si128(_mm_castps_si128(_mm_cmplt_ps(v, e[10])), _mm_cmpeq_epi32(count, nine));
-        const __m128i b = _mm_or_si128(beyond, count);
-        const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(b, b), _mm_setzero_si128());
-        const int four = _mm_cvtsi128_si32(packed);
-        std::memcpy(bins + i, &four, 4);
+    if (rfrSse2()) {
+        __m128 e[11];
+        for (int k = 0; k <= 10; ++k)
+            e[k] = _mm_set1_ps(edges[k]);
+        const __m128i nine = _mm_set1_epi32(9);
+        for (; i + 3 < n; i += 4) {
+            const __m128 v = _mm_loadu_ps(in + i);
+            __m128i count = _mm_setzero_si128();
+            for (int k = 1; k <= 9; ++k)
+                count = _mm_sub_epi32(count, _mm_castps_si128(_mm_cmpge_ps(v, e[k])));
+            const __m128i beyond = _mm_andnot_si128(_mm_castps_si128(_mm_cmplt_ps(v, e[10])), _mm_cmpeq_epi32(count, nine));
+            const __m128i b = _mm_or_si128(beyond, count);
+            const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(b, b), _mm_setzero_si128());
+            const int four = _mm_cvtsi128_si32(packed);
+            std::memcpy(bins + i, &four, 4);
+        }
     }
 #endif
     for (; i < n; ++i) {
@@ -386,49 +307,6 @@ void findBins(const float *in, int n, const float *edges, qint8 *bins)
     }
 }
 
-#if RFR_HAVE_AVX2_EQ
-// The fast path of equalizeImpl's second pass, four values at a time with
-// the same operations (no fused multiply-add): quads whose values are all
-// numbers in a bin with clear floors are written; the first index of every
-// other quad goes to retry, for the exact per-pixel path. Returns the first
-// index left to the caller.
-__attribute__((target("avx2"))) int equalizeQuadsAvx2(const double *in, double *out, int n, const qint8 *bins,
-                                                       const double *rise, const double *edges,
-                                                       const double *inverse, const double *levels,
-                                                       std::vector<int> &retry)
-{
-    const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
-                  limit = _mm256_set1_pd(1e9);
-// four table entries by plain loads (faster than a gather on some cores)
-#define RFR_GATHER(table) _mm256_setr_pd(table[k[0]], table[k[1]], table[k[2]], table[k[3]])
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        int four;
-        std::memcpy(&four, bins + i, 4);
-        const __m256d v = _mm256_loadu_pd(in + i);
-        // a negative bin (-1) has its top bit set
-        if ((four & int(0x80808080u)) || _mm256_movemask_pd(_mm256_cmp_pd(v, v, _CMP_UNORD_Q))) {
-            retry.push_back(i);
-            continue;
-        }
-        const int k[4] = {bins[i], bins[i + 1], bins[i + 2], bins[i + 3]};
-        const __m256d part = _mm256_mul_pd(RFR_GATHER(rise), _mm256_sub_pd(v, RFR_GATHER(edges)));
-        const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(part, RFR_GATHER(inverse)),
-                                               RFR_GATHER(levels));
-        const __m256d whole = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(estimate));
-        const __m256d clear = _mm256_and_pd(
-            _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(estimate, whole), margin, _CMP_GT_OQ),
-                          _mm256_cmp_pd(_mm256_sub_pd(_mm256_add_pd(whole, one), estimate), margin, _CMP_GT_OQ)),
-            _mm256_and_pd(_mm256_cmp_pd(estimate, zero, _CMP_GE_OQ), _mm256_cmp_pd(estimate, limit, _CMP_LT_OQ)));
-        if (_mm256_movemask_pd(clear) == 15)
-            _mm256_storeu_pd(out + i, whole);
-        else
-            retry.push_back(i);
-    }
-#undef RFR_GATHER
-    return i;
-}
-#endif
 
 template <typename T>
 void equalizeImpl(const T *in, T *out, int n, double clipPercent)
@@ -516,7 +394,7 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
         }
     }
     double levels[11];
-    equalizedLevels(count, n, clipPercent, levels);
+    rawproc::kernels::equalizedLevels(count, n, clipPercent, levels);
 
     if (ordered) {
         // The level is floor(rise x offset / width + base), at least 0. The
@@ -551,46 +429,35 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         };
         int i = 0;
-#if RFR_HAVE_AVX2_EQ
-        if constexpr (std::is_same_v<T, double>) {
-            static const bool avx2 = __builtin_cpu_supports("avx2");
-            if (avx2) {
-                thread_local std::vector<int> retry;
-                retry.clear();
-                i = equalizeQuadsAvx2(in, out, n, bins, rise, edges, inverse, levels, retry);
-                for (const int first : retry)
-                    for (int k = first; k < first + 4; ++k)
-                        equalizePixel(k);
-            }
-        }
-#endif
 #if RFR_HAVE_SSE2
-        if constexpr (std::is_same_v<T, double>) {
-            // two at a time where both are numbers in a bin and both floors
-            // are clear; any other pair goes through the loop below
-            const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
-            for (; i + 1 < n; i += 2) {
-                const int b0 = bins[i], b1 = bins[i + 1];
-                const __m128d v = _mm_loadu_pd(in + i);
-                if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
-                    equalizePixel(i);
-                    equalizePixel(i + 1);
-                    continue;
-                }
-                const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
-                                                _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
-                const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
-                                                    _mm_set_pd(levels[b1], levels[b0]));
-                const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
-                const __m128d clear = _mm_and_pd(
-                    _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
-                               _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
-                    _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
-                if (_mm_movemask_pd(clear) == 3) {
-                    _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
-                } else {
-                    equalizePixel(i);
-                    equalizePixel(i + 1);
+        if (rfrSse2()) {
+            if constexpr (std::is_same_v<T, double>) {
+                // two at a time where both are numbers in a bin and both floors
+                // are clear; any other pair goes through the loop below
+                const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+                for (; i + 1 < n; i += 2) {
+                    const int b0 = bins[i], b1 = bins[i + 1];
+                    const __m128d v = _mm_loadu_pd(in + i);
+                    if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
+                        equalizePixel(i);
+                        equalizePixel(i + 1);
+                        continue;
+                    }
+                    const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
+                                                    _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
+                    const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
+                                                        _mm_set_pd(levels[b1], levels[b0]));
+                    const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
+                    const __m128d clear = _mm_and_pd(
+                        _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
+                                   _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
+                        _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
+                    if (_mm_movemask_pd(clear) == 3) {
+                        _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
+                    } else {
+                        equalizePixel(i);
+                        equalizePixel(i + 1);
+                    }
                 }
             }
         }
@@ -702,137 +569,6 @@ inline void writeRowQuads(uchar *line, int width, const Index *index, const Quad
     }
 }
 
-#if RFR_HAVE_AVX2_EQ
-// The colours of codes 0..255 (the first bank) as three 256-byte planes
-// (r, then g, then b), for writeRowPlanesVbmi.
-struct ColourPlanes
-{
-    alignas(64) quint8 r[256], g[256], b[256];
-};
-
-inline void makeColourPlanes(const quint32 *bank, ColourPlanes *out)
-{
-    for (int v = 0; v < 256; ++v) {
-        out->r[v] = quint8(bank[v]);
-        out->g[v] = quint8(bank[v] >> 8);
-        out->b[v] = quint8(bank[v] >> 16);
-    }
-}
-
-// Byte shuffles that interleave three 64-byte planes into 192 bytes of
-// r, g, b triples: for each 64-byte block j of the output, from which
-// plane position each byte comes (r and g together: g's positions + 64),
-// and which bytes come from b. Also how to pick the low bytes of 64 words.
-struct TripleShuffle
-{
-    alignas(64) quint8 rg[3][64];
-    alignas(64) quint8 b[3][64];
-    alignas(64) quint8 lowBytes[64]; // 2k: the low bytes of 64 words in two vectors
-    quint64 fromB[3];
-    TripleShuffle()
-    {
-        for (int k = 0; k < 64; ++k)
-            lowBytes[k] = quint8(2 * k);
-        for (int j = 0; j < 3; ++j) {
-            fromB[j] = 0;
-            for (int k = 0; k < 64; ++k) {
-                const int byte = 64 * j + k, pixel = byte / 3, channel = byte % 3;
-                rg[j][k] = quint8(pixel + (channel == 1 ? 64 : 0));
-                b[j][k] = quint8(pixel);
-                if (channel == 2)
-                    fromB[j] |= quint64(1) << k;
-            }
-        }
-    }
-};
-
-// writeRowQuads for the whole 64-pixel blocks of a row whose codes all lie
-// in the first bank: looked up in planes 64 at a time (byte permutations
-// over the 256-entry planes). Returns the blocks left to the caller, bit k
-// for the block at 64 k (the pixels past the last whole block are left
-// too).
-__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) unsigned
-writeRowPlanesVbmi(uchar *line, int width, const quint16 *index, const ColourPlanes &planes)
-{
-    unsigned left = 0;
-    static const TripleShuffle shuffle;
-    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
-                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
-    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
-                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
-    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
-                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
-    const __m512i high = _mm512_set1_epi16(static_cast<short>(0xFF00));
-    const __m512i lowBytes = _mm512_load_si512(shuffle.lowBytes);
-    for (int x = 0; x + 64 <= width; x += 64) {
-        const __m512i w0 = _mm512_loadu_si512(index + x), w1 = _mm512_loadu_si512(index + x + 32);
-        uchar *out = line + 3 * x;
-        if (_mm512_test_epi16_mask(w0, high) | _mm512_test_epi16_mask(w1, high)) {
-            left |= 1u << (x / 64);
-            continue;
-        }
-        // the low bytes of the 64 codes (byte 2k of the pair w0, w1)
-        const __m512i idx = _mm512_permutex2var_epi8(w0, lowBytes, w1);
-        const __mmask64 upper = _mm512_movepi8_mask(idx);
-        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
-                                                 _mm512_permutex2var_epi8(r2, idx, r3));
-        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
-                                                 _mm512_permutex2var_epi8(g2, idx, g3));
-        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
-                                                 _mm512_permutex2var_epi8(b2, idx, b3));
-        for (int j = 0; j < 3; ++j) {
-            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
-            _mm512_storeu_si512(out + 64 * j,
-                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
-        }
-    }
-    return left;
-}
-
-// A 320-pixel row whose codes are all in the first bank, each its plain
-// level less its detail (at least 0): the codes (into index, as
-// levelIndexRowAvx2 makes them: the saturated difference of two bytes is
-// that of the same two words) and the colours from planes, as
-// writeRowPlanesVbmi looks them up, 64 pixels at a time.
-#if !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void
-writePlainRowVbmi(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index, const ColourPlanes &planes)
-{
-    static const TripleShuffle shuffle;
-    const __m512i r0 = _mm512_load_si512(planes.r), r1 = _mm512_load_si512(planes.r + 64),
-                  r2 = _mm512_load_si512(planes.r + 128), r3 = _mm512_load_si512(planes.r + 192);
-    const __m512i g0 = _mm512_load_si512(planes.g), g1 = _mm512_load_si512(planes.g + 64),
-                  g2 = _mm512_load_si512(planes.g + 128), g3 = _mm512_load_si512(planes.g + 192);
-    const __m512i b0 = _mm512_load_si512(planes.b), b1 = _mm512_load_si512(planes.b + 64),
-                  b2 = _mm512_load_si512(planes.b + 128), b3 = _mm512_load_si512(planes.b + 192);
-    static_assert(Width320 % 64 == 0, "whole blocks");
-    for (int x = 0; x < Width320; x += 64) {
-        const __m512i idx = _mm512_subs_epu8(_mm512_loadu_si512(plain + x), _mm512_loadu_si512(detail + x));
-        _mm512_storeu_si512(index + x, _mm512_cvtepu8_epi16(_mm512_castsi512_si256(idx)));
-        _mm512_storeu_si512(index + x + 32, _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(idx, 1)));
-        uchar *out = line + 3 * x;
-        const __mmask64 upper = _mm512_movepi8_mask(idx);
-        const __m512i r = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(r0, idx, r1),
-                                                 _mm512_permutex2var_epi8(r2, idx, r3));
-        const __m512i g = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(g0, idx, g1),
-                                                 _mm512_permutex2var_epi8(g2, idx, g3));
-        const __m512i b = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(b0, idx, b1),
-                                                 _mm512_permutex2var_epi8(b2, idx, b3));
-        for (int j = 0; j < 3; ++j) {
-            const __m512i rg = _mm512_permutex2var_epi8(r, _mm512_load_si512(shuffle.rg[j]), g);
-            _mm512_storeu_si512(out + 64 * j,
-                                _mm512_mask_permutexvar_epi8(rg, shuffle.fromB[j], _mm512_load_si512(shuffle.b[j]), b));
-        }
-    }
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
 
 // Codes of isothermCode, in banks of 256: a palette level, a grey
 // (WhiteHot) level, or one of the two fixed colours of mode 5 (whose level
@@ -907,989 +643,12 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
 } // namespace
 
 namespace {
-// see RawFrameRenderer::setAvx512Allowed
-std::atomic<bool> avx512Permitted{true};
-} // namespace
 
-// The median rows, one instruction set per namespace.
-#include "medianrowsets.inc"
-#define RFR_HAVE_AVX2 MEDIAN_HAVE_AVX2
-#define RFR_HAVE_AVX512 MEDIAN_HAVE_AVX512
 
-namespace {
-
-static_assert(median_scalar::PlaneStride >= Width320 + 64, "room for whole vectors past the row");
-
-// Work buffers of one detail layer.
-struct DetailScratch
-{
-    std::vector<quint8> levels;    // the level image
-    std::vector<quint16> median2;  // twice the median
-    std::vector<quint8> planes;    // sorted columns of one pair of rows
-    std::vector<qint16> sums;      // row sums of the median image
-    std::vector<quint8> plain;     // plain levels nobody asked for
-
-    void reserve()
-    {
-        constexpr int n = Width320 * Height240;
-        levels.resize(n);
-        median2.resize(n);
-        // the tails past each row are read by whole vectors: keep them set
-        planes.assign(size_t(median_scalar::MedianPlanes) * median_scalar::PlaneStride + 64, 0);
-        sums.assign(size_t(3) * (Width320 + 16), 0);
-    }
-};
-
-constexpr double DetailKernel[5][5] = {
-    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
-    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
-    {0.07300247386252601, 0.8336399056187824, -5.684683893122173, 0.8336399056187824, 0.07300247386252601},
-    {0.06659919769606894, 0.3158266646416672, 0.8336399056187824, 0.3158266646416672, 0.06659919769606894},
-    {0.06550353376542978, 0.06659919769606894, 0.07300247386252601, 0.06659919769606894, 0.06550353376542978},
-};
-
-// The detail value of pixel (x, y) from twice the medians m: the kernel's
-// sum in its row-major order, each term kernel x median in double, as the
-// figures have always been formed; 0 below 4.
-inline quint8 detailExact(const quint16 *m, int x, int y)
-{
-    double s = 0.0;
-    for (int i = 0; i < 5; ++i) {
-        const quint16 *row = m + (y + i - 2) * Width320 + (x - 2);
-        for (int j = 0; j < 5; ++j)
-            s += DetailKernel[i][j] * (row[j] * 0.5);
-    }
-    if (!(s >= 4.0))
-        return 0;
-    return static_cast<quint8>(std::min(255.0, std::round(1.5 * s)));
-}
-
-// The kernel is symmetric, so a pixel's sum is six weights times six
-// integer sums of medians (corners, knight moves, the far cross, the near
-// diagonal, the near cross, the centre). Formed in float from those exact
-// integers, it lies within 1.3e-3 of the true sum, as does the double sum
-// in kernel order (within 1e-10), so DetailSlack bounds their difference:
-// where the interval around the float sum decides the threshold and the
-// rounding alike, that is the value; elsewhere the double sum is formed.
-constexpr float DetailSlack = 1.0f / 256.0f;
-
-inline quint8 detailFromEstimate(float estimate, const quint16 *m, int x, int y)
-{
-    const double lo = double(estimate) - DetailSlack, hi = double(estimate) + DetailSlack;
-    if (hi < 4.0)
-        return 0;
-    if (lo >= 4.0) {
-        const double first = std::round(1.5 * lo), last = std::round(1.5 * hi);
-        if (first >= 255.0)
-            return 255;
-        if (first == last)
-            return static_cast<quint8>(first);
-    }
-    return detailExact(m, x, y);
-}
-
-// A coarse kernel sum in whole numbers, to pass over pixels that are
-// surely 0: the six weights (the kernel's, halved, as the medians are
-// doubled) in steps of 1/10930, each rounded up (by 0.007 to 0.80 of a
-// step). The six integer sums of medians are never negative, so the coarse
-// sum over 10930 is never below the true sum (and at most 0.094 above it,
-// for sums of at most 510 each). At or below floor (43719 / 10930 =
-// 3.99991) the true sum is below 4, and the double sum in kernel order,
-// within 1e-10 of it, too: the pixel is 0. (10930 is the scale below 11529,
-// where the centre weight still fits 16 bits, with the least rounding.)
-// Pairs of 16-bit weights for madd: (a, b), (c, d), (e, f).
-constexpr int weightPair(int lo, int hi) { return int(quint16(lo)) | int(quint32(quint16(hi)) << 16); }
-struct CoarseWeights
-{
-    static constexpr int ab = weightPair(358, 364), cd = weightPair(399, 1726), ef = weightPair(4556, -31066);
-    static constexpr int floor = 4 * 10930 - 1;
-};
-static_assert(358 >= DetailKernel[0][0] * 0.5 * 10930 && 357 < DetailKernel[0][0] * 0.5 * 10930
-                  && 364 >= DetailKernel[0][1] * 0.5 * 10930 && 363 < DetailKernel[0][1] * 0.5 * 10930
-                  && 399 >= DetailKernel[0][2] * 0.5 * 10930 && 398 < DetailKernel[0][2] * 0.5 * 10930
-                  && 1726 >= DetailKernel[1][1] * 0.5 * 10930 && 1725 < DetailKernel[1][1] * 0.5 * 10930
-                  && 4556 >= DetailKernel[1][2] * 0.5 * 10930 && 4555 < DetailKernel[1][2] * 0.5 * 10930
-                  && -31066 >= DetailKernel[2][2] * 0.5 * 10930 && -31067 < DetailKernel[2][2] * 0.5 * 10930,
-              "coarse weights: the kernel's rounded up");
-
-#if RFR_HAVE_AVX2
-// std::round of values that are not negative (and below 2^52, or NaN).
-__attribute__((target("avx2"))) inline __m256d roundPositiveAvx2(__m256d v)
-{
-    const __m256d whole = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-    return _mm256_add_pd(whole, _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(v, whole), _mm256_set1_pd(0.5), _CMP_GE_OQ),
-                                              _mm256_set1_pd(1.0)));
-}
-
-// One row of the kernel's estimates as in detailLayerInto, sixteen pixels
-// at a time (the same bound holds whatever the lane count); returns the
-// first column left to the caller.
-__attribute__((target("avx2"))) int detailRowAvx2(const qint16 *r1, const qint16 *r2, const quint16 *m0,
-                                                  const quint16 *m, int y, quint8 *out)
-{
-    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
-                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
-                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
-    const __m256 va = _mm256_set1_ps(ca), vb = _mm256_set1_ps(cb), vc = _mm256_set1_ps(cc), vd = _mm256_set1_ps(cd),
-                 ve = _mm256_set1_ps(ce), vf = _mm256_set1_ps(cf), floor4 = _mm256_set1_ps(4.0f - DetailSlack);
-    const __m256d slack = _mm256_set1_pd(DetailSlack), four = _mm256_set1_pd(4.0), top = _mm256_set1_pd(255.0),
-                  onePointFive = _mm256_set1_pd(1.5);
-    const __m256i wab = _mm256_set1_epi32(CoarseWeights::ab), wcd = _mm256_set1_epi32(CoarseWeights::cd),
-                  wef = _mm256_set1_epi32(CoarseWeights::ef);
-    const __m256i coarseFloor = _mm256_set1_epi32(CoarseWeights::floor);
-#define RFR_AT(p) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p))
-#define RFR_HALF(g, h) \
-    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(g, 1) : _mm256_castsi256_si128(g)))
-    int x = 5;
-    for (; x + 15 <= 313; x += 16) {
-        const __m256i ga = _mm256_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
-        const __m256i gb = _mm256_add_epi16(_mm256_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
-                                            _mm256_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
-        const __m256i gc = _mm256_add_epi16(RFR_AT(r2 + x), _mm256_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
-        const __m256i gd = _mm256_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
-        const __m256i ge = _mm256_add_epi16(RFR_AT(r1 + x), _mm256_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
-        const __m256i gf = RFR_AT(m0 + x);
-        // the coarse sum (see CoarseWeights): at most its floor
-        // everywhere, all sixteen are 0
-        {
-            const __m256i lo = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(ga, gb), wab),
-                                 _mm256_madd_epi16(_mm256_unpacklo_epi16(gc, gd), wcd)),
-                _mm256_madd_epi16(_mm256_unpacklo_epi16(ge, gf), wef));
-            const __m256i hi = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(ga, gb), wab),
-                                 _mm256_madd_epi16(_mm256_unpackhi_epi16(gc, gd), wcd)),
-                _mm256_madd_epi16(_mm256_unpackhi_epi16(ge, gf), wef));
-            if (!_mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpgt_epi32(lo, coarseFloor), _mm256_cmpgt_epi32(hi, coarseFloor))))
-                continue;
-        }
-        for (int h = 0; h < 2; ++h) {
-            __m256 sum = _mm256_mul_ps(RFR_HALF(gf, h), vf);
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ge, h), ve));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gd, h), vd));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gc, h), vc));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(gb, h), vb));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(RFR_HALF(ga, h), va));
-            // nothing reaches 4 - DetailSlack in float: all 0 (below 4
-            // with the slack too)
-            if (!_mm256_movemask_ps(_mm256_cmp_ps(sum, floor4, _CMP_GE_OQ)))
-                continue;
-            // detailFromEstimate four lanes at a time in double; lanes it
-            // leaves open get the exact sum
-            int open = 0;
-            __m128i values[2];
-            for (int q = 0; q < 2; ++q) {
-                const __m256d estimate = _mm256_cvtps_pd(q ? _mm256_extractf128_ps(sum, 1) : _mm256_castps256_ps128(sum));
-                const __m256d lo = _mm256_sub_pd(estimate, slack), hi = _mm256_add_pd(estimate, slack);
-                const __m256d below = _mm256_cmp_pd(hi, four, _CMP_LT_OQ);
-                const __m256d above = _mm256_cmp_pd(lo, four, _CMP_GE_OQ);
-                const __m256d first = roundPositiveAvx2(_mm256_mul_pd(onePointFive, lo));
-                const __m256d last = roundPositiveAvx2(_mm256_mul_pd(onePointFive, hi));
-                const __m256d full = _mm256_cmp_pd(first, top, _CMP_GE_OQ);
-                const __m256d decided = _mm256_or_pd(
-                    below, _mm256_and_pd(above, _mm256_or_pd(full, _mm256_cmp_pd(first, last, _CMP_EQ_OQ))));
-                open |= (~_mm256_movemask_pd(decided) & 15) << (4 * q);
-                // 0 below, 255 when full, else the first rounding
-                const __m256d value = _mm256_andnot_pd(below, _mm256_blendv_pd(first, top, full));
-                values[q] = _mm256_cvttpd_epi32(value);
-            }
-            const __m128i words = _mm_packs_epi32(values[0], values[1]);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + x + 8 * h), _mm_packus_epi16(words, words));
-            while (open) {
-                const int k = __builtin_ctz(open);
-                open &= open - 1;
-                out[x + 8 * h + k] = detailExact(m, x + 8 * h + k, y);
-            }
-        }
-    }
-#undef RFR_AT
-#undef RFR_HALF
-    return x;
-}
-#endif
-
-#if RFR_HAVE_AVX2
-// The row sums r1 and r2 of row y (see detailLayerInto), then detailRowAvx2
-// thirty-two pixels at a time in AVX-512 registers, writing every pixel of
-// the row (0 where passed over, and in the columns the kernel does not
-// reach): over 5..313 in nine steps from 5, then one at 282 that repeats
-// pixels 282..292 (with the same values). Each lane goes through the same
-// operations as there: the coarse sum in the same integers, the float sum
-// of the same products in the same order, the decisions of
-// detailFromEstimate in double. Every product and sum carries its rounding
-// mode, so none can be fused into a multiply-add (which would round once,
-// not twice).
-#if !defined(__clang__)
-// (GCC 12 takes the undefined upper halves inside the conversion intrinsics
-// for uninitialised values)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))) void
-detailRowAvx512(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out)
-{
-    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
-    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
-                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
-                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
-    const __m512 va = _mm512_set1_ps(ca), vb = _mm512_set1_ps(cb), vc = _mm512_set1_ps(cc), vd = _mm512_set1_ps(cd),
-                 ve = _mm512_set1_ps(ce), vf = _mm512_set1_ps(cf), floor4 = _mm512_set1_ps(4.0f - DetailSlack);
-    const __m512d slack = _mm512_set1_pd(DetailSlack), four = _mm512_set1_pd(4.0), top = _mm512_set1_pd(255.0),
-                  onePointFive = _mm512_set1_pd(1.5), half = _mm512_set1_pd(0.5), one = _mm512_set1_pd(1.0);
-    const __m512i wab = _mm512_set1_epi32(CoarseWeights::ab), wcd = _mm512_set1_epi32(CoarseWeights::cd),
-                  wef = _mm512_set1_epi32(CoarseWeights::ef), coarseFloor = _mm512_set1_epi32(CoarseWeights::floor);
-    // std::round of values that are not negative and below 2^52
-#define RFR_ROUND_POSITIVE(v, out)                                                                                 \
-    {                                                                                                              \
-        const __m512d whole_ = _mm512_roundscale_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);                    \
-        const __mmask8 up_ = _mm512_cmp_pd_mask(_mm512_sub_round_pd(v, whole_, Near), half, _CMP_GE_OQ);           \
-        out = _mm512_mask_add_round_pd(whole_, up_, whole_, one, Near);                                            \
-    }
-#define RFR_AT(p) _mm512_loadu_si512(reinterpret_cast<const void *>(p))
-    std::memset(out, 0, 5);
-    std::memset(out + 314, 0, 6);
-    // the near rows (y +- 1) and far rows (y +- 2) added
-    for (int x = 0; x < 320; x += 32) {
-        _mm512_storeu_si512(r1 + x, _mm512_add_epi16(RFR_AT(m0 + x - 320), RFR_AT(m0 + x + 320)));
-        _mm512_storeu_si512(r2 + x, _mm512_add_epi16(RFR_AT(m0 + x - 640), RFR_AT(m0 + x + 640)));
-    }
-    for (int step = 0; step < 10; ++step) {
-        const int x = step < 9 ? 5 + 32 * step : 313 - 31;
-        const __m512i ga = _mm512_add_epi16(RFR_AT(r2 + x - 2), RFR_AT(r2 + x + 2));
-        const __m512i gb = _mm512_add_epi16(_mm512_add_epi16(RFR_AT(r2 + x - 1), RFR_AT(r2 + x + 1)),
-                                            _mm512_add_epi16(RFR_AT(r1 + x - 2), RFR_AT(r1 + x + 2)));
-        const __m512i gc = _mm512_add_epi16(RFR_AT(r2 + x), _mm512_add_epi16(RFR_AT(m0 + x - 2), RFR_AT(m0 + x + 2)));
-        const __m512i gd = _mm512_add_epi16(RFR_AT(r1 + x - 1), RFR_AT(r1 + x + 1));
-        const __m512i ge = _mm512_add_epi16(RFR_AT(r1 + x), _mm512_add_epi16(RFR_AT(m0 + x - 1), RFR_AT(m0 + x + 1)));
-        const __m512i gf = RFR_AT(m0 + x);
-        unsigned candidates;
-        {
-            const __m512i lo = _mm512_add_epi32(
-                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(ga, gb), wab),
-                                 _mm512_madd_epi16(_mm512_unpacklo_epi16(gc, gd), wcd)),
-                _mm512_madd_epi16(_mm512_unpacklo_epi16(ge, gf), wef));
-            const __m512i hi = _mm512_add_epi32(
-                _mm512_add_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(ga, gb), wab),
-                                 _mm512_madd_epi16(_mm512_unpackhi_epi16(gc, gd), wcd)),
-                _mm512_madd_epi16(_mm512_unpackhi_epi16(ge, gf), wef));
-            // (the unpacks keep 128-bit lanes: dwords 0..7 of lo and hi
-            // are pixels 0..15, dwords 8..15 pixels 16..31)
-            candidates = _mm512_cmpgt_epi32_mask(lo, coarseFloor) | _mm512_cmpgt_epi32_mask(hi, coarseFloor);
-            if (!candidates) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_setzero_si256());
-                continue;
-            }
-        }
-        for (int h = 0; h < 2; ++h) {
-            if (!((candidates >> (8 * h)) & 0xFF)) {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
-                continue;
-            }
-#define RFR_PART(g) _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(h ? _mm512_extracti64x4_epi64(g, 1) : _mm512_castsi512_si256(g)))
-            __m512 sum = _mm512_mul_round_ps(RFR_PART(gf), vf, Near);
-            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ge), ve, Near), Near);
-            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gd), vd, Near), Near);
-            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gc), vc, Near), Near);
-            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(gb), vb, Near), Near);
-            sum = _mm512_add_round_ps(sum, _mm512_mul_round_ps(RFR_PART(ga), va, Near), Near);
-            const unsigned reach = _mm512_cmp_ps_mask(sum, floor4, _CMP_GE_OQ);
-            if (!reach) {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm_setzero_si128());
-                continue;
-            }
-            unsigned open = 0;
-            __m256i values[2];
-            for (int q = 0; q < 2; ++q) {
-                // none reaching 4 - DetailSlack: all 0
-                if (!((reach >> (8 * q)) & 0xFF)) {
-                    values[q] = _mm256_setzero_si256();
-                    continue;
-                }
-                const __m256 eight = q ? _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(sum), 1))
-                                       : _mm512_castps512_ps256(sum);
-                const __m512d estimate = _mm512_cvtps_pd(eight);
-                const __m512d lo = _mm512_sub_round_pd(estimate, slack, Near),
-                              hi = _mm512_add_round_pd(estimate, slack, Near);
-                const __mmask8 below = _mm512_cmp_pd_mask(hi, four, _CMP_LT_OQ);
-                const __mmask8 above = _mm512_cmp_pd_mask(lo, four, _CMP_GE_OQ);
-                __m512d first, last;
-                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, lo, Near), first)
-                RFR_ROUND_POSITIVE(_mm512_mul_round_pd(onePointFive, hi, Near), last)
-                const __mmask8 full = _mm512_cmp_pd_mask(first, top, _CMP_GE_OQ);
-                const __mmask8 decided = below | (above & (full | _mm512_cmp_pd_mask(first, last, _CMP_EQ_OQ)));
-                open |= unsigned(quint8(~decided)) << (8 * q);
-                // 0 below, 255 when full, else the first rounding
-                const __m512d value = _mm512_maskz_mov_pd(quint8(~below), _mm512_mask_blend_pd(full, first, top));
-                values[q] = _mm512_cvttpd_epi32(value);
-            }
-            const __m512i both = _mm512_inserti64x4(_mm512_castsi256_si512(values[0]), values[1], 1);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x + 16 * h), _mm512_cvtepi32_epi8(both));
-            while (open) {
-                const int k = __builtin_ctz(open);
-                open &= open - 1;
-                out[x + 16 * h + k] = detailExact(m, x + 16 * h + k, y);
-            }
-        }
-    }
-#undef RFR_PART
-#undef RFR_AT
-#undef RFR_ROUND_POSITIVE
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
-
-#if RFR_HAVE_AVX2
-// One 320-pixel row of bank indices (see render320x240) of a band with a
-// range, for any mode but 5: each level (clamped raw - low) x 255 / range
-// as a float quotient (numerator below 2^24 and range below 2^17, so its
-// truncation is the integer quotient), its code as isothermCode gives it
-// (io and im: the band's, kept within -1..256 by the caller, which changes
-// no comparison with a level), less the detail, sixteen pixels at a time.
-// plain: where not null, the row's levels made already (see levelImageAvx2).
-__attribute__((target("avx2"))) void levelIndexRowAvx2(const quint16 *raw, const quint8 *plain, const quint8 *detail,
-                                                       int low, int range, int mode, int io, int im, bool sameLimits,
-                                                       quint16 *index)
-{
-    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)),
-                  rangeV = _mm256_set1_epi16(static_cast<short>(range));
-    const __m256 scale = _mm256_set1_ps(255.0f), divisor = _mm256_set1_ps(float(range));
-    const __m256i ioV = _mm256_set1_epi16(static_cast<short>(io)), imV = _mm256_set1_epi16(static_cast<short>(im));
-    const __m256i grey = _mm256_set1_epi16(GreyCode), plainGrey = _mm256_set1_epi16(PlainGreyCode);
-    for (int x = 0; x < 320; x += 16) {
-        __m256i level;
-        if (plain) {
-            level = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(plain + x)));
-        } else {
-            __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
-            slot = _mm256_min_epu16(slot, rangeV);
-            const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
-            const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
-            const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
-            const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
-            level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
-        }
-        __m256i bank;
-        switch (mode) {
-        case 2:
-            bank = _mm256_and_si256(_mm256_cmpgt_epi16(level, imV), grey);
-            break;
-        case 3:
-            bank = _mm256_and_si256(_mm256_cmpgt_epi16(ioV, level), grey);
-            break;
-        case 4:
-            if (sameLimits) {
-                bank = grey;
-            } else {
-                const __m256i below = _mm256_cmpgt_epi16(ioV, level);
-                const __m256i above = _mm256_andnot_si256(below, _mm256_cmpgt_epi16(level, imV));
-                bank = _mm256_or_si256(_mm256_and_si256(below, plainGrey), _mm256_and_si256(above, grey));
-            }
-            break;
-        default:
-            bank = _mm256_setzero_si256();
-            break;
-        }
-        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(bank, _mm256_subs_epu16(level, d)));
-    }
-}
-#endif
-
-#if RFR_HAVE_AVX2
-// Sixteen 32-bit values of 0..255, in order, as bytes.
-__attribute__((target("avx2"))) inline __m128i bytesOfWordsAvx2(__m256i l0, __m256i l1)
-{
-    const __m256i words = _mm256_permute4x64_epi64(_mm256_packus_epi32(l0, l1), 0xD8);
-    return _mm_packus_epi16(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
-}
-
-// The level image of detailLayerInto for a range of 1..32767, and with it
-// each pixel's plain level floor(255 d / range) (into plain), for d the raw
-// value less low kept within 0..range: with 255 d = q range + r, the image
-// level floor((510 d + range) / (2 range)) is q, plus 1 where 2 r reaches
-// range. q is the truncated float quotient (255 d below 2^24, range below
-// 2^17, so it is the integer quotient). n: a multiple of 16.
-// Up to a range of 8192 the quotient comes from a product instead: with
-// 255 d + 0.5 exact in float and the rounded reciprocal of range, the
-// product lies within 256 x 2^-23 (3.1e-5) of q + (r + 0.5) / range, whose
-// part below 1 keeps 0.5 / range (6.1e-5 or more) from either whole
-// number, so its truncation is q too.
-template <bool ByReciprocal>
-__attribute__((target("avx2"))) void levelImageAvx2(const quint16 *raw, int n, int low, int range, quint8 *a,
-                                                    quint8 *plain)
-{
-    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)), rangeV = _mm256_set1_epi16(static_cast<short>(range));
-    const __m256i range32 = _mm256_set1_epi32(range), below = _mm256_set1_epi32(range - 1);
-    const __m256 divisor = _mm256_set1_ps(float(range));
-    const __m256 reciprocal = _mm256_set1_ps(1.0f / float(range)), half = _mm256_set1_ps(0.5f);
-    for (int i = 0; i < n; i += 16) {
-        __m256i d = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)), lowV);
-        d = _mm256_min_epu16(d, rangeV);
-        __m256i q[2], level[2];
-        for (int h = 0; h < 2; ++h) {
-            const __m256i d32 = _mm256_cvtepu16_epi32(h ? _mm256_extracti128_si256(d, 1) : _mm256_castsi256_si128(d));
-            const __m256i n255 = _mm256_sub_epi32(_mm256_slli_epi32(d32, 8), d32);
-            if (ByReciprocal)
-                q[h] = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(_mm256_cvtepi32_ps(n255), half), reciprocal));
-            else
-                q[h] = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n255), divisor));
-            const __m256i r2 = _mm256_slli_epi32(_mm256_sub_epi32(n255, _mm256_mullo_epi32(q[h], range32)), 1);
-            // + 1 where 2 r > range - 1
-            level[h] = _mm256_sub_epi32(q[h], _mm256_cmpgt_epi32(r2, below));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(a + i), bytesOfWordsAvx2(level[0], level[1]));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(plain + i), bytesOfWordsAvx2(q[0], q[1]));
-    }
-}
-#endif
-
-#if RFR_HAVE_AVX2
-// levelImageAvx2 thirty-two pixels at a time in AVX-512 registers: up to a
-// range of 4096 both levels from products (see below), else each lane
-// through the same operations as there (the product with the reciprocal up
-// to a range of 8192, the quotient above; each product or quotient carries
-// its rounding mode, so it stays one rounded operation). n: a multiple of 32.
-#if !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-__attribute__((target("avx2,fma,avx512f,avx512bw,avx512vl"))) void levelImageAvx512(const quint16 *raw, int n, int low,
-                                                                              int range, quint8 *a, quint8 *plain)
-{
-    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
-    const __m512i lowV = _mm512_set1_epi16(static_cast<short>(low)), rangeV = _mm512_set1_epi16(static_cast<short>(range));
-    const __m512i range32 = _mm512_set1_epi32(range), below = _mm512_set1_epi32(range - 1), one = _mm512_set1_epi32(1);
-    const __m512 divisor = _mm512_set1_ps(float(range));
-    const __m512 reciprocal = _mm512_set1_ps(1.0f / float(range)), half = _mm512_set1_ps(0.5f);
-    // the bytes of packus(packus(l0, l1), packus(q0, q1)) hold, per 128-bit
-    // lane k, four each of l0, l1, q0, q1 (pixels 4k..4k+3 of each): these
-    // dwords in this order give the 32 levels, then the 32 plain levels
-    const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-    // one half (16 pixels, as dwords d32): the plain level q and the level l
-#define RFR_LEVEL_HALF(d32, QUOTIENT, q, l)                                                                        \
-    {                                                                                                              \
-        const __m512i n255 = _mm512_sub_epi32(_mm512_slli_epi32(d32, 8), d32);                                     \
-        const __m512 f = _mm512_cvtepi32_ps(n255);                                                                 \
-        q = _mm512_cvttps_epi32(QUOTIENT);                                                                         \
-        const __m512i r2 = _mm512_slli_epi32(_mm512_sub_epi32(n255, _mm512_mullo_epi32(q, range32)), 1);           \
-        /* + 1 where 2 r > range - 1 */                                                                            \
-        l = _mm512_mask_add_epi32(q, _mm512_cmpgt_epi32_mask(r2, below), q, one);                                  \
-    }
-#define RFR_LEVEL_LOOP(QUOTIENT)                                                                                   \
-    for (int i = 0; i < n; i += 32) {                                                                              \
-        __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),             \
-                                       _mm512_castsi512_si256(lowV));                                              \
-        __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),        \
-                                       _mm512_castsi512_si256(lowV));                                              \
-        d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));                                                 \
-        d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));                                                 \
-        __m512i q0, q1, l0, l1;                                                                                    \
-        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d0), QUOTIENT, q0, l0)                                                \
-        RFR_LEVEL_HALF(_mm512_cvtepu16_epi32(d1), QUOTIENT, q1, l1)                                                \
-        const __m512i bytes = _mm512_permutexvar_epi32(                                                            \
-            order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));                 \
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));                    \
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));          \
-    }
-    if (range <= 4096) {
-        // Both levels from products, no remainder: the image level is
-        // floor(N / D) for N = 510 d + range and D = 2 range. N + 0.5 (below
-        // 2^21) is exact in float, made by one multiply-add from d (a single
-        // rounding of an exact value); with the rounded reciprocal of D the
-        // product lies within 256 x 2^-23 (3.1e-5) of (N + 0.5) / D, whose
-        // part below 1 keeps 0.5 / D = 0.25 / range (6.1e-5 or more up to
-        // a range of 4096) from either whole number, so its truncation is
-        // floor(N / D). The plain level likewise from 255 d + 0.5 (made the
-        // same way, the same float as above) and the reciprocal of range.
-        const __m512 toImage = _mm512_set1_ps(1.0f / float(2 * range));
-        const __m512 offset = _mm512_set1_ps(float(range) + 0.5f);
-        const __m512 x255 = _mm512_set1_ps(255.0f), x510 = _mm512_set1_ps(510.0f);
-#define RFR_LEVEL_PRODUCTS(d, q, l)                                                                                \
-    {                                                                                                              \
-        const __m512 f = _mm512_cvtepi32_ps(_mm512_cvtepu16_epi32(d));                                             \
-        q = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x255, half), reciprocal, Near));            \
-        l = _mm512_cvttps_epi32(_mm512_mul_round_ps(_mm512_fmadd_ps(f, x510, offset), toImage, Near));             \
-    }
-        for (int i = 0; i < n; i += 32) {
-            __m256i d0 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i)),
-                                           _mm512_castsi512_si256(lowV));
-            __m256i d1 = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + i + 16)),
-                                           _mm512_castsi512_si256(lowV));
-            d0 = _mm256_min_epu16(d0, _mm512_castsi512_si256(rangeV));
-            d1 = _mm256_min_epu16(d1, _mm512_castsi512_si256(rangeV));
-            __m512i q0, q1, l0, l1;
-            RFR_LEVEL_PRODUCTS(d0, q0, l0)
-            RFR_LEVEL_PRODUCTS(d1, q1, l1)
-            const __m512i bytes = _mm512_permutexvar_epi32(
-                order, _mm512_packus_epi16(_mm512_packus_epi32(l0, l1), _mm512_packus_epi32(q0, q1)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(a + i), _mm512_castsi512_si256(bytes));
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(plain + i), _mm512_extracti64x4_epi64(bytes, 1));
-        }
-#undef RFR_LEVEL_PRODUCTS
-    } else if (range <= 8192) {
-        RFR_LEVEL_LOOP(_mm512_mul_round_ps(_mm512_add_round_ps(f, half, Near), reciprocal, Near))
-    } else {
-        RFR_LEVEL_LOOP(_mm512_div_round_ps(f, divisor, Near))
-    }
-#undef RFR_LEVEL_LOOP
-#undef RFR_LEVEL_HALF
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
-
-// The detail layer: level image, 5 x 6 median (1.0 where the window does
-// not fit), then the 5 x 5 kernel over the median's inside (x, y of 5..313
-// and 5..233), 1.5 x the sum where it reaches 4, 0 elsewhere.
-// plain: where not null, receives each pixel's floor(255 d / range) when
-// that comes with the level image (true), else is left alone (false).
-bool detailLayerInto(const quint16 *raw, int low, int high, quint8 *detail, DetailScratch &work,
-                     quint8 *plain = nullptr)
-{
-    bool plainMade = false;
-    constexpr int w = Width320, h = Height240, n = w * h;
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-#endif
-#if RFR_HAVE_AVX512
-    static const bool avx512Present = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                      && __builtin_cpu_supports("avx512vl");
-    static const bool fmaPresent = __builtin_cpu_supports("fma");
-    // the AVX-512 median rows; the AVX-512 level image and kernel rows (the
-    // level image also uses multiply-adds)
-    const bool avx512 = avx512Present && avx512Permitted;
-    const bool wide = avx512 && fmaPresent;
-    // detailRowAvx512 writes every pixel of rows 5..233
-    if (wide && raw) {
-        std::fill(detail, detail + 5 * w, 0);
-        std::fill(detail + 234 * w, detail + n, 0);
-    } else
-#endif
-        std::fill(detail, detail + n, 0);
-    if (!raw)
-        return false;
-    work.reserve();
-    quint8 *a = work.levels.data();
-
-    // level image
-    if (high <= low) {
-        for (int i = 0; i < n; ++i)
-            a[i] = raw[i] > low ? 255 : 0;
-#if RFR_HAVE_AVX2
-    } else if (avx2 && high - low <= 32767) {
-        work.plain.resize(n);
-        quint8 *levels = plain ? plain : work.plain.data();
-        static_assert(n % 32 == 0, "whole vectors");
-#if RFR_HAVE_AVX512
-        if (wide)
-            levelImageAvx512(raw, n, low, high - low, a, levels);
-        else
-#endif
-        if (high - low <= 8192)
-            levelImageAvx2<true>(raw, n, low, high - low, a, levels);
-        else
-            levelImageAvx2<false>(raw, n, low, high - low, a, levels);
-        plainMade = plain != nullptr;
-#endif
-    } else {
-        const int range = high - low;
-#if RFR_HAVE_SSE2
-        // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
-        // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
-        // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
-        // 1 / (4 range) more keeps the floor exact
-        const __m128d scale = _mm_set1_pd(255.0 / range);
-        const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
-        const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
-        const __m128i zero = _mm_setzero_si128();
-        auto level2 = [&](__m128i d32) {
-            return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
-        };
-        for (int i = 0; i < n; i += 8) {
-            __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
-            d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
-            const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
-            const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
-            const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
-            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
-        }
-        static_assert(n % 8 == 0, "whole vectors");
-#else
-        const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
-        for (int i = 0; i < n; ++i)
-            a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
-#endif
-    }
-
-    // twice the median; 2 (a median of 1.0) where the window does not fit
-    quint16 *m = work.median2.data();
-    std::fill(m, m + 4 * w, quint16(2));
-    std::fill(m + 236 * w, m + n, quint16(2));
-    // the planes on whole 64-byte lines (the allocation has 64 bytes to spare)
-    quint8 *s = work.planes.data() + (-reinterpret_cast<quintptr>(work.planes.data()) & 63);
-    // two rows a pass (their windows share four of five rows)
-    static_assert((235 - 4 + 1) % 2 == 0, "whole pairs of rows");
-    for (int y = 4; y <= 234; y += 2) {
-        quint16 *row0 = m + y * w, *row1 = row0 + w;
-#if RFR_HAVE_AVX512
-        if (avx512) {
-            median_avx512::medianRowPair(a, y, s, row0, row1);
-            continue;
-        }
-#endif
-#if RFR_HAVE_AVX2
-        if (avx2) {
-            median_avx2::medianRowPair(a, y, s, row0, row1);
-            continue;
-        }
-#endif
-#if RFR_HAVE_SSE2
-        median_sse2::medianRowPair(a, y, s, row0, row1);
-#else
-        median_scalar::medianRowPair(a, y, s, row0, row1);
-#endif
-    }
-    // the borders of those rows, where the pairs left values of no use
-    for (int y = 4; y <= 235; ++y) {
-        std::fill(m + y * w, m + y * w + 4, quint16(2));
-        std::fill(m + y * w + 316, m + (y + 1) * w, quint16(2));
-    }
-
-    constexpr float ca = float(DetailKernel[0][0] * 0.5), cb = float(DetailKernel[0][1] * 0.5),
-                    cc = float(DetailKernel[0][2] * 0.5), cd = float(DetailKernel[1][1] * 0.5),
-                    ce = float(DetailKernel[1][2] * 0.5), cf = float(DetailKernel[2][2] * 0.5);
-    constexpr int sumStride = w + 16;
-    qint16 *r1 = work.sums.data(), *r2 = r1 + sumStride;
-    for (int y = 5; y <= 233; ++y) {
-        // near rows (y +- 1) and far rows (y +- 2) added
-        const quint16 *m0 = m + y * w;
-#if RFR_HAVE_AVX512
-        if (wide) {
-            detailRowAvx512(r1, r2, m0, m, y, detail + y * w);
-            continue;
-        }
-#endif
-        int x = 0;
-#if RFR_HAVE_SSE2
-        for (; x < w; x += 8) {
-            auto row = [&](int dy) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(m0 + dy * w + x)); };
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(r1 + x), _mm_add_epi16(row(-1), row(1)));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(r2 + x), _mm_add_epi16(row(-2), row(2)));
-        }
-#endif
-        for (; x < w; ++x) {
-            r1[x] = static_cast<qint16>(m0[x - w] + m0[x + w]);
-            r2[x] = static_cast<qint16>(m0[x - 2 * w] + m0[x + 2 * w]);
-        }
-        quint8 *out = detail + y * w;
-        x = 5;
-#if RFR_HAVE_AVX2
-        if (avx2)
-            x = detailRowAvx2(r1, r2, m0, m, y, out);
-#endif
-#if RFR_HAVE_SSE2
-        const __m128 va = _mm_set1_ps(ca), vb = _mm_set1_ps(cb), vc = _mm_set1_ps(cc), vd = _mm_set1_ps(cd),
-                     ve = _mm_set1_ps(ce), vf = _mm_set1_ps(cf), floor4 = _mm_set1_ps(4.0f - DetailSlack);
-        const __m128i zero = _mm_setzero_si128();
-        auto at = [](const qint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
-        auto at0 = [](const quint16 *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); };
-        for (; x + 7 <= 313; x += 8) {
-            const __m128i ga = _mm_add_epi16(at(r2 + x - 2), at(r2 + x + 2));
-            const __m128i gb = _mm_add_epi16(_mm_add_epi16(at(r2 + x - 1), at(r2 + x + 1)),
-                                             _mm_add_epi16(at(r1 + x - 2), at(r1 + x + 2)));
-            const __m128i gc = _mm_add_epi16(at(r2 + x), _mm_add_epi16(at0(m0 + x - 2), at0(m0 + x + 2)));
-            const __m128i gd = _mm_add_epi16(at(r1 + x - 1), at(r1 + x + 1));
-            const __m128i ge = _mm_add_epi16(at(r1 + x), _mm_add_epi16(at0(m0 + x - 1), at0(m0 + x + 1)));
-            const __m128i gf = at0(m0 + x);
-            for (int half = 0; half < 2; ++half) {
-                auto f = [&](__m128i g) {
-                    return _mm_cvtepi32_ps(half ? _mm_unpackhi_epi16(g, zero) : _mm_unpacklo_epi16(g, zero));
-                };
-                __m128 sum = _mm_mul_ps(f(gf), vf);
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(ge), ve));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gd), vd));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gc), vc));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(gb), vb));
-                sum = _mm_add_ps(sum, _mm_mul_ps(f(ga), va));
-                const int reach = _mm_movemask_ps(_mm_cmpge_ps(sum, floor4));
-                if (!reach)
-                    continue;
-                float lanes[4];
-                _mm_storeu_ps(lanes, sum);
-                for (int k = 0; k < 4; ++k) {
-                    if (reach & (1 << k))
-                        out[x + 4 * half + k] = detailFromEstimate(lanes[k], m, x + 4 * half + k, y);
-                }
-            }
-        }
-#endif
-        for (; x <= 313; ++x) {
-            const int ga = r2[x - 2] + r2[x + 2];
-            const int gb = r2[x - 1] + r2[x + 1] + r1[x - 2] + r1[x + 2];
-            const int gc = r2[x] + m0[x - 2] + m0[x + 2];
-            const int gd = r1[x - 1] + r1[x + 1];
-            const int ge = r1[x] + m0[x - 1] + m0[x + 1];
-            const int gf = m0[x];
-            float sum = float(gf) * cf;
-            sum += float(ge) * ce;
-            sum += float(gd) * cd;
-            sum += float(gc) * cc;
-            sum += float(gb) * cb;
-            sum += float(ga) * ca;
-            out[x] = detailFromEstimate(sum, m, x, y);
-        }
-    }
-    return plainMade;
-}
 
 } // namespace
 
-#if RFR_HAVE_AVX2_EQ
-// The automatic mode's final levels (see renderDetailPath), four at a time
-// with the same operations, up to the first quad holding a value that is
-// not a number below 2^31; returns the first index left to the caller.
-__attribute__((target("avx2"))) int autoLevelsAvx2(const double *enhanced, const double *levels, int n, qint16 *out)
-{
-    const __m256d half = _mm256_set1_pd(0.5), minusHalf = _mm256_set1_pd(-0.5), one = _mm256_set1_pd(1.0),
-                  zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0), limit = _mm256_set1_pd(2147483647.0),
-                  sign = _mm256_set1_pd(-0.0);
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const __m256d v = _mm256_loadu_pd(enhanced + i);
-        const __m256d e = _mm256_loadu_pd(levels + i);
-        const __m256d usable = _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, v), limit, _CMP_LT_OQ),
-                                             _mm256_cmp_pd(e, e, _CMP_EQ_OQ));
-        if (_mm256_movemask_pd(usable) != 15)
-            break;
-        const __m256d t = _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(v));
-        const __m256d rest = _mm256_sub_pd(v, t);
-        const __m256d rounded = _mm256_sub_pd(_mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(rest, half, _CMP_GE_OQ), one)),
-                                              _mm256_and_pd(_mm256_cmp_pd(rest, minusHalf, _CMP_LE_OQ), one));
-        __m256d x = _mm256_add_pd(_mm256_sub_pd(v, rounded), e);
-        x = _mm256_blendv_pd(x, zero, _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
-        x = _mm256_blendv_pd(x, top, _mm256_cmp_pd(top, x, _CMP_LT_OQ));
-        const __m128i whole = _mm256_cvttpd_epi32(x);
-        const __m256d up = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(x, _mm256_cvtepi32_pd(whole)), half, _CMP_GE_OQ), one);
-        const __m128i level = _mm_add_epi32(whole, _mm256_cvttpd_epi32(up));
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packs_epi32(level, level));
-    }
-    return i;
-}
 
-__attribute__((target("avx2"))) inline qint64 laneSumAvx2(__m256i a)
-{
-    qint64 four[4];
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(four), a);
-    return four[0] + four[1] + four[2] + four[3];
-}
-
-// The entry of each lane's bin from a table of bins 0..3, 4..7 and 8..9,
-// given each bin's pair of 32-bit halves and whether it is at least 4 / 8.
-__attribute__((target("avx2"))) inline __m256d pickBinAvx2(const __m256i *table, __m256i index, __m256d from4,
-                                                           __m256d from8)
-{
-    __m256d r = _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[0], index));
-    r = _mm256_blendv_pd(r, _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[1], index)), from4);
-    return _mm256_blendv_pd(r, _mm256_castsi256_pd(_mm256_permutevar8x32_epi32(table[2], index)), from8);
-}
-
-// equalize(in) followed by the final-level rule of the automatic mode (see
-// renderDetailPath), for a frame of finite values that are not all equal
-// and whose edges are ordered; false (nothing written) for any other frame.
-// Three passes, four values at a time: the extremes, the bin counts
-// (vector compares and integer sums, as findBins), then each value's level.
-// Within a bin the level is floor(rise x (v - edge) / width + base); it is
-// estimated as v x slope + intercept, which lies within 3e-8 of that
-// double wherever the bin's slope and intercept keep |v x slope| and
-// |intercept| below 1e8 (else the slope is NaN and so is the estimate);
-// where the estimate leaves the floor in doubt the exact form is taken.
-__attribute__((target("avx2"))) bool autoLevelsDirectAvx2(const double *in, int n, double clipPercent, qint16 *out)
-{
-    if (n < 8)
-        return false;
-    const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-    const __m256d infinity = _mm256_set1_pd(std::numeric_limits<double>::infinity());
-    // extremes (the sign of a zero extreme changes no edge and no compare)
-    __m256d vlo = _mm256_set1_pd(in[0]), vhi = vlo, finite = _mm256_cmp_pd(vlo, vlo, _CMP_EQ_OQ);
-    int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const __m256d v = _mm256_loadu_pd(in + i);
-        finite = _mm256_and_pd(finite, _mm256_cmp_pd(_mm256_and_pd(v, absMask), infinity, _CMP_LT_OQ));
-        vlo = _mm256_min_pd(vlo, v);
-        vhi = _mm256_max_pd(vhi, v);
-    }
-    if (_mm256_movemask_pd(finite) != 15)
-        return false;
-    double l4[4], h4[4];
-    _mm256_storeu_pd(l4, vlo);
-    _mm256_storeu_pd(h4, vhi);
-    double lo = std::min(std::min(l4[0], l4[1]), std::min(l4[2], l4[3]));
-    double hi = std::max(std::max(h4[0], h4[1]), std::max(h4[2], h4[3]));
-    for (int k = i; k < n; ++k) {
-        if (!std::isfinite(in[k]))
-            return false;
-        lo = std::min(lo, in[k]);
-        hi = std::max(hi, in[k]);
-    }
-    if (!(hi > lo))
-        return false;
-    double edges[11];
-    for (int k = 0; k <= 10; ++k)
-        edges[k] = (hi - lo) / 10.0 * double(k) + lo;
-    for (int k = 0; k <= 10; ++k) {
-        if (!std::isfinite(edges[k]) || (k > 0 && !(edges[k - 1] <= edges[k])))
-            return false;
-    }
-
-    // the counts, as findBins
-    __m256d e[11];
-    for (int k = 0; k <= 10; ++k)
-        e[k] = _mm256_set1_pd(edges[k]);
-    {
-        __m256i acc[11];
-        for (__m256i &a : acc)
-            a = _mm256_setzero_si256();
-        __m256i accHi = _mm256_setzero_si256();
-        const __m256d top = _mm256_set1_pd(hi);
-        for (i = 0; i + 3 < n; i += 4) {
-            const __m256d v = _mm256_loadu_pd(in + i);
-#pragma GCC unroll 10
-            for (int k = 1; k <= 10; ++k)
-                acc[k] = _mm256_sub_epi64(acc[k], _mm256_castpd_si256(_mm256_cmp_pd(v, e[k], _CMP_GE_OQ)));
-            accHi = _mm256_sub_epi64(accHi, _mm256_castpd_si256(_mm256_and_pd(_mm256_cmp_pd(v, e[10], _CMP_GE_OQ),
-                                                                             _mm256_cmp_pd(v, top, _CMP_EQ_OQ))));
-        }
-        qint64 atLeast[11] = {};
-        for (int k = 1; k <= 10; ++k)
-            atLeast[k] = laneSumAvx2(acc[k]);
-        qint64 pastAtHi = laneSumAvx2(accHi);
-        for (int k = i; k < n; ++k) {
-            for (int j = 1; j <= 10; ++j)
-                atLeast[j] += in[k] >= edges[j];
-            pastAtHi += in[k] >= edges[10] && in[k] == hi;
-        }
-        double count[10];
-        count[0] = double(n - atLeast[1]);
-        for (int b = 1; b <= 8; ++b)
-            count[b] = double(atLeast[b] - atLeast[b + 1]);
-        count[9] = double(atLeast[9] - atLeast[10] + pastAtHi);
-        double levelsAt[11];
-        equalizedLevels(count, n, clipPercent, levelsAt);
-
-        double rise[10], width[10], slope[12] = {}, intercept[12] = {};
-        const double reach = std::max(std::fabs(lo), std::fabs(hi));
-        for (int b = 0; b < 10; ++b) {
-            rise[b] = levelsAt[b + 1] - levelsAt[b];
-            width[b] = edges[b + 1] - edges[b];
-            slope[b] = rise[b] * (1.0 / width[b]);
-            intercept[b] = levelsAt[b] - edges[b] * slope[b];
-            if (!(reach * std::fabs(slope[b]) < 1e8 && std::fabs(intercept[b]) < 1e8))
-                slope[b] = std::numeric_limits<double>::quiet_NaN();
-        }
-        // the exact level of one value (a bin's floor, or 255 past the last edge)
-        auto exactLevel = [&](double v) {
-            if (v >= edges[10])
-                return 255.0;
-            int b = 0;
-            for (int j = 1; j <= 9; ++j)
-                b += v >= edges[j];
-            return std::floor(rise[b] * (v - edges[b]) / width[b] + levelsAt[b]);
-        };
-        auto finalLevel = [](double v, double level) {
-            return static_cast<qint16>(roundHalfAway(std::clamp(v - roundHalfAway(v) + level, 0.0, 255.0)));
-        };
-
-        // bins 0..3, 4..7 and 8..9 of the slopes and intercepts, picked by
-        // the bin's pair of 32-bit halves
-        __m256i slopes[3], intercepts[3];
-        for (int t = 0; t < 3; ++t) {
-            slopes[t] = _mm256_castpd_si256(_mm256_loadu_pd(slope + 4 * t));
-            intercepts[t] = _mm256_castpd_si256(_mm256_loadu_pd(intercept + 4 * t));
-        }
-        const __m256d margin = _mm256_set1_pd(1e-6), one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(),
-                      limit = _mm256_set1_pd(1e9), top255 = _mm256_set1_pd(255.0), half = _mm256_set1_pd(0.5),
-                      minusHalf = _mm256_set1_pd(-0.5);
-        const __m256i oneHigh = _mm256_set1_epi64x(qint64(1) << 32);
-        constexpr int Trunc = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
-        for (i = 0; i + 3 < n; i += 4) {
-            const __m256d v = _mm256_loadu_pd(in + i);
-            __m256d m[10];
-#pragma GCC unroll 10
-            for (int k = 1; k <= 10; ++k)
-                m[k - 1] = _mm256_cmp_pd(v, e[k], _CMP_GE_OQ);
-            // minus the bin: the sum of the nine inner edges' masks
-            const __m256i bin = _mm256_add_epi64(
-                _mm256_add_epi64(_mm256_add_epi64(_mm256_castpd_si256(m[0]), _mm256_castpd_si256(m[1])),
-                                 _mm256_add_epi64(_mm256_castpd_si256(m[2]), _mm256_castpd_si256(m[3]))),
-                _mm256_add_epi64(_mm256_add_epi64(_mm256_add_epi64(_mm256_castpd_si256(m[4]), _mm256_castpd_si256(m[5])),
-                                                  _mm256_add_epi64(_mm256_castpd_si256(m[6]), _mm256_castpd_si256(m[7]))),
-                                 _mm256_castpd_si256(m[8])));
-            const __m256d past = m[9];
-            const __m256i twice = _mm256_sub_epi64(_mm256_setzero_si256(), _mm256_add_epi64(bin, bin));
-            const __m256i index = _mm256_or_si256(twice, _mm256_add_epi64(_mm256_slli_epi64(twice, 32), oneHigh));
-            const __m256d estimate = _mm256_add_pd(_mm256_mul_pd(v, pickBinAvx2(slopes, index, m[3], m[7])),
-                                                   pickBinAvx2(intercepts, index, m[3], m[7]));
-            // truncated (an estimate past int range fails the range test)
-            const __m256d whole = _mm256_round_pd(estimate, Trunc);
-            __m256d clear = _mm256_and_pd(
-                _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(estimate, whole), margin, _CMP_GT_OQ),
-                              _mm256_cmp_pd(_mm256_sub_pd(_mm256_add_pd(whole, one), estimate), margin, _CMP_GT_OQ)),
-                _mm256_and_pd(_mm256_cmp_pd(estimate, zero, _CMP_GE_OQ), _mm256_cmp_pd(estimate, limit, _CMP_LT_OQ)));
-            clear = _mm256_or_pd(clear, past);
-            __m256d level = _mm256_blendv_pd(whole, top255, past);
-            if (_mm256_movemask_pd(clear) != 15) {
-                double four[4];
-                _mm256_storeu_pd(four, level);
-                const int sure = _mm256_movemask_pd(clear);
-                for (int k = 0; k < 4; ++k) {
-                    if (!(sure & (1 << k)))
-                        four[k] = exactLevel(in[i + k]);
-                }
-                level = _mm256_loadu_pd(four);
-            }
-            // roundHalfAway of finite values as in autoLevelsAvx2, with the
-            // whole part truncated in double
-            const __m256d t = _mm256_round_pd(v, Trunc);
-            const __m256d rest = _mm256_sub_pd(v, t);
-            const __m256d rounded = _mm256_sub_pd(_mm256_add_pd(t, _mm256_and_pd(_mm256_cmp_pd(rest, half, _CMP_GE_OQ), one)),
-                                                  _mm256_and_pd(_mm256_cmp_pd(rest, minusHalf, _CMP_LE_OQ), one));
-            __m256d x = _mm256_add_pd(_mm256_sub_pd(v, rounded), level);
-            x = _mm256_blendv_pd(x, zero, _mm256_cmp_pd(x, zero, _CMP_LT_OQ));
-            x = _mm256_blendv_pd(x, top255, _mm256_cmp_pd(top255, x, _CMP_LT_OQ));
-            const __m256d w = _mm256_round_pd(x, Trunc);
-            const __m256d up = _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(x, w), half, _CMP_GE_OQ), one);
-            const __m128i final = _mm256_cvttpd_epi32(_mm256_add_pd(w, up));
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packs_epi32(final, final));
-        }
-        for (; i < n; ++i)
-            out[i] = finalLevel(in[i], exactLevel(in[i]));
-    }
-    return true;
-}
-#endif
-
-#if RFR_HAVE_AVX2
-// The first block of sixteen values from i on that holds one above max or
-// below min (NaN never does), or the first index past the last whole block.
-__attribute__((target("avx2"))) int quietBlocksAvx2(const float *temps, int i, int n, float max, float min)
-{
-    const __m256 hi = _mm256_set1_ps(max), lo = _mm256_set1_ps(min);
-    for (; i + 16 <= n; i += 16) {
-        const __m256 a = _mm256_loadu_ps(temps + i), b = _mm256_loadu_ps(temps + i + 8);
-        const __m256 news = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(a, hi, _CMP_GT_OQ), _mm256_cmp_ps(b, hi, _CMP_GT_OQ)),
-                                         _mm256_or_ps(_mm256_cmp_ps(a, lo, _CMP_LT_OQ), _mm256_cmp_ps(b, lo, _CMP_LT_OQ)));
-        if (_mm256_movemask_ps(news))
-            return i;
-    }
-    return i;
-}
-#endif
 
 struct RawFrameRenderer::Work
 {
@@ -1914,7 +673,7 @@ struct RawFrameRenderer::Work
     bool plainValid = false;
     int detailLow = 0, detailHigh = 0;
     bool detailValid = false;
-    DetailScratch detailWork;
+    rawproc::kernels::DetailScratch detailWork;
 
     // the code of each raw slot, for the band and mode it was made for
     std::vector<quint16> slotCode;
@@ -2064,11 +823,11 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+#if RFR_HAVE_WIDE
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     if (avx2) {
         // as below, blocks of sixteen
-        while ((i = quietBlocksAvx2(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+        while ((i = rawproc::kernels::avx2::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
             for (int k = i; k < i + 16; ++k)
                 visit(k);
             i += 16;
@@ -2076,16 +835,18 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     }
 #endif
 #if RFR_HAVE_SSE2
-    // Blocks of eight holding no new extreme (NaN never is one) are passed
-    // over whole; the others are walked pixel by pixel.
-    for (; i + 8 <= n; i += 8) {
-        const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
-        const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
-        const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
-                                      _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
-        if (_mm_movemask_ps(news))
-            for (int k = i; k < i + 8; ++k)
-                visit(k);
+    if (rfrSse2()) {
+        // Blocks of eight holding no new extreme (NaN never is one) are passed
+        // over whole; the others are walked pixel by pixel.
+        for (; i + 8 <= n; i += 8) {
+            const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
+            const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
+            const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
+                                          _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
+            if (_mm_movemask_ps(news))
+                for (int k = i; k < i + 8; ++k)
+                    visit(k);
+        }
     }
 #endif
     for (; i < n; ++i)
@@ -2140,18 +901,19 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
 
 void RawFrameRenderer::setAvx512Allowed(bool allowed)
 {
-    avx512Permitted = allowed;
+    // the one switch of every kernel: off keeps them to 256 bits
+    rawproc::simd::setCeiling(allowed ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Avx2);
 }
 
 bool RawFrameRenderer::avx512Allowed()
 {
-    return avx512Permitted;
+    return static_cast<int>(rawproc::simd::ceiling()) >= static_cast<int>(rawproc::simd::Set::Avx512);
 }
 
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
-    DetailScratch work;
-    detailLayerInto(raw, low, high, detail, work);
+    rawproc::kernels::DetailScratch work;
+    rawproc::kernels::detailLayer320x240(raw, low, high, detail, work);
 }
 
 void RawFrameRenderer::render256x192(const quint16 *raw, const FrameStats &stats, const RenderParams &params,
@@ -2184,10 +946,10 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         }
         const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
         work.autoLevels.resize(n);
-#if RFR_HAVE_AVX2_EQ
-        static const bool avx2 = __builtin_cpu_supports("avx2");
+#if RFR_HAVE_WIDE
+        const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
         if ((!work.autoLevelsValid || work.autoClip != clip) && avx2
-            && autoLevelsDirectAvx2(work.enhanced.data(), n, clip, work.autoLevels.data())) {
+            && rawproc::kernels::avx2::autoLevelsDirect(work.enhanced.data(), n, clip, work.autoLevels.data())) {
             work.autoClip = clip;
             work.autoLevelsValid = true;
         }
@@ -2196,36 +958,34 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
             work.levels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
             int i = 0;
-#if RFR_HAVE_AVX2_EQ
-            if (avx2)
-                i = autoLevelsAvx2(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
-#endif
 #if RFR_HAVE_SSE2
-            // two at a time where both values are numbers below 2^31 (the
-            // roundings as in roundHalfAway, the clamp as std::clamp)
-            const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
-                          zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
-                          sign = _mm_set1_pd(-0.0);
-            for (; i + 1 < n; i += 2) {
-                const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
-                const __m128d e = _mm_loadu_pd(work.levels.data() + i);
-                const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
-                if (_mm_movemask_pd(usable) != 3)
-                    break;
-                const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-                const __m128d rest = _mm_sub_pd(v, t);
-                const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
-                                                   _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
-                __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
-                const __m128d under = _mm_cmplt_pd(x, zero);
-                x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
-                const __m128d over = _mm_cmplt_pd(top, x);
-                x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
-                const __m128i whole = _mm_cvttpd_epi32(x);
-                const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
-                const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
-                work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
-                work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
+            if (rfrSse2()) {
+                // two at a time where both values are numbers below 2^31 (the
+                // roundings as in roundHalfAway, the clamp as std::clamp)
+                const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
+                              zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
+                              sign = _mm_set1_pd(-0.0);
+                for (; i + 1 < n; i += 2) {
+                    const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
+                    const __m128d e = _mm_loadu_pd(work.levels.data() + i);
+                    const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
+                    if (_mm_movemask_pd(usable) != 3)
+                        break;
+                    const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
+                    const __m128d rest = _mm_sub_pd(v, t);
+                    const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
+                                                       _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
+                    __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
+                    const __m128d under = _mm_cmplt_pd(x, zero);
+                    x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
+                    const __m128d over = _mm_cmplt_pd(top, x);
+                    x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
+                    const __m128i whole = _mm_cvttpd_epi32(x);
+                    const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
+                    const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
+                    work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
+                    work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
+                }
             }
 #endif
             for (; i < n; ++i) {
@@ -2234,8 +994,9 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
                 if (isNan(e) || isNan(v)) {
                     work.autoLevels[i] = -1;
                 } else {
-                    const double fraction = v - roundHalfAway(v);
-                    work.autoLevels[i] = static_cast<qint16>(roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
+                    const double fraction = v - rawproc::kernels::roundHalfAway(v);
+                    work.autoLevels[i] = static_cast<qint16>(
+                        rawproc::kernels::roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
                 }
             }
             work.autoClip = clip;
@@ -2312,7 +1073,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     if (!work.detailValid || work.detailLow != stats.rawLow || work.detailHigh != stats.rawHigh) {
         work.detail.resize(n);
         work.plainLevels.resize(n);
-        work.plainValid = detailLayerInto(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork,
+        work.plainValid = rawproc::kernels::detailLayer320x240(raw, stats.rawLow, stats.rawHigh, work.detail.data(), work.detailWork,
                                           work.plainLevels.data());
         work.detailLow = stats.rawLow;
         work.detailHigh = stats.rawHigh;
@@ -2373,21 +1134,19 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         return;
     }
 
-#if RFR_HAVE_AVX2_EQ
-    static const bool vbmiPresent = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-                                    && __builtin_cpu_supports("avx512vbmi");
-    const bool vbmi = vbmiPresent && avx512Permitted;
-    ColourPlanes planes;
+#if RFR_HAVE_WIDE
+    const bool vbmi = rawproc::simd::allows(rawproc::simd::Set::Avx512Vbmi);
+    rawproc::kernels::ColourPlanes planes;
     if (vbmi)
-        makeColourPlanes(bank, &planes);
+        rawproc::kernels::makeColourPlanes(bank, &planes);
 #endif
     // one row of colours from its codes
     auto writeIndexRow = [&](int y, const quint16 *index) {
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
         if (vbmi) {
             static_assert(Width320 % 64 == 0, "whole blocks");
             uchar *line = image->scanLine(y);
-            for (unsigned left = writeRowPlanesVbmi(line, Width320, index, planes); left; left &= left - 1) {
+            for (unsigned left = rawproc::kernels::avx512vbmi::writeRowPlanes(line, Width320, index, planes); left; left &= left - 1) {
                 const int x = 64 * __builtin_ctz(left);
                 writeRowQuads(line + 3 * x, 64, index + x, quads());
             }
@@ -2401,8 +1160,8 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const bool sameLimits = params.seekMax == params.seekMin;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
-#if RFR_HAVE_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+#if RFR_HAVE_WIDE
+    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
     const bool direct = avx2 && !band.flat && mode != 5;
 #else
     const bool direct = false;
@@ -2431,49 +1190,55 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             quint16 *index = work.pixelIndex.data() + y * Width320;
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
-#if RFR_HAVE_AVX2
+#if RFR_HAVE_WIDE
             if (direct) {
                 const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
-#if RFR_HAVE_AVX2_EQ
+#if RFR_HAVE_WIDE
                 if (vbmi && plain && !greyBanks) {
                     // every code is its level less the detail (mode 5 is not direct)
-                    writePlainRowVbmi(image->scanLine(y), work.plainLevels.data() + y * Width320, d, index, planes);
+                    rawproc::kernels::avx512vbmi::writePlainRow(image->scanLine(y),
+                                                               work.plainLevels.data() + y * Width320, d, index,
+                                                               planes);
                     continue;
                 }
 #endif
-                levelIndexRowAvx2(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
-                                  int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
-                                  sameLimits, index);
+                rawproc::kernels::avx2::levelIndexRow(
+                    r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
+                    int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)), sameLimits,
+                    GreyCode, PlainGreyCode, index);
                 writeIndexRow(y, index);
                 continue;
             }
 #endif
 #if RFR_HAVE_SSE2
-            // slots eight at a time, codes looked up, then the detail taken
-            // off the codes' levels eight at a time
-            const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
-            for (int x = 0; x < Width320; x += 8) {
-                __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
-                slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
-            }
-            for (int x = 0; x < Width320; ++x)
-                index[x] = codes[index[x]];
-            const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
-            for (int x = 0; x < Width320; x += 8) {
-                const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
-                const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
-                const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
-                                 _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
-            }
-            static_assert(Width320 % 8 == 0, "whole vectors");
-#else
-            for (int x = 0; x < Width320; ++x) {
-                const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
-                index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
-            }
+            if (rfrSse2()) {
+                // slots eight at a time, codes looked up, then the detail taken
+                // off the codes' levels eight at a time
+                const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
+                for (int x = 0; x < Width320; x += 8) {
+                    __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
+                    slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
+                }
+                for (int x = 0; x < Width320; ++x)
+                    index[x] = codes[index[x]];
+                const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
+                for (int x = 0; x < Width320; x += 8) {
+                    const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
+                    const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
+                    const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
+                                     _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
+                }
+                static_assert(Width320 % 8 == 0, "whole vectors");
+            } else
 #endif
+            {
+                for (int x = 0; x < Width320; ++x) {
+                    const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
+                    index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
+                }
+            }
             writeIndexRow(y, index);
         }
         work.pixelIndexGeneration = work.codesGeneration;

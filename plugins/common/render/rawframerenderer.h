@@ -82,7 +82,9 @@ public:
     // Whether the AVX-512 variants (median networks, colour writes) may be
     // chosen where the processor has them (the default); switching them
     // off lets tests and measurements run the AVX2 and SSE2 variants on
-    // such a processor. Every variant gives the same picture.
+    // such a processor. Every variant gives the same picture. This is the
+    // one ceiling of every vector kernel (rawproc/kernels/simd.h) set to
+    // 256 bits or lifted.
     static void setAvx512Allowed(bool allowed);
     static bool avx512Allowed();
 

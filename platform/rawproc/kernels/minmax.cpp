@@ -1,0 +1,33 @@
+#include "minmax.h"
+
+#include "minmax_sets.h"
+
+namespace rawproc {
+namespace kernels {
+
+namespace {
+const FrameMinMaxFn frameMinMaxVariants[simd::SetCount] = {
+    plain::frameMinMax,
+#if RAWPROC_KERNELS_X86
+    sse2::frameMinMax,
+#else
+    nullptr,
+#endif
+    nullptr,
+    nullptr,
+    nullptr,
+};
+} // namespace
+
+void frameMinMax(const float *t, int n, float *maxT, float *minT)
+{
+    simd::pick(frameMinMaxVariants)(t, n, maxT, minT);
+}
+
+FrameMinMaxFn frameMinMaxVariant(simd::Set set)
+{
+    return simd::variant(frameMinMaxVariants, set);
+}
+
+} // namespace kernels
+} // namespace rawproc

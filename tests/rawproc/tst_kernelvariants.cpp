@@ -1,0 +1,271 @@
+// Every variant of every vector kernel that this build compiled and this
+// processor runs, on the same inputs as the plain one: the same bits, and
+// the dispatcher obeys its one switch.
+
+#include <QtTest>
+
+#include <kernels/detaillayer.h>
+#include <kernels/medianrows.h>
+#include <kernels/minmax.h>
+#include <kernels/simd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+using rawproc::simd::Set;
+
+namespace {
+
+const Set AllSets[] = {Set::Sse2, Set::Avx2, Set::Avx512, Set::Avx512Vbmi};
+
+quint32 nextRandom(quint32 &seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+quint32 bitsOf(float v)
+{
+    quint32 b;
+    std::memcpy(&b, &v, 4);
+    return b;
+}
+
+// Frames of temperatures: a smooth scene with noise, one value, NaNs and
+// infinities scattered, +0 and -0 mixed (equal values of other bits), the
+// extremes in the last values (the part past whole groups of eight).
+std::vector<float> makeFrame(const QString &kind, int n, quint32 seed)
+{
+    std::vector<float> t(static_cast<size_t>(n));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const quint32 r = nextRandom(seed);
+        float v = 20.0f + float(i % 97) * 0.25f + float(r % 1000) * 0.001f;
+        if (kind == "uniform")
+            v = 36.6f;
+        else if (kind == "nans")
+            v = r % 7 == 0 ? nan : v;
+        else if (kind == "infinities")
+            v = r % 11 == 0 ? inf : (r % 13 == 0 ? -inf : v);
+        else if (kind == "signedzeros")
+            v = (r & 1) ? 0.0f : -0.0f;
+        else if (kind == "zerosandnegatives")
+            v = r % 3 == 0 ? -0.0f : (r % 3 == 1 ? 0.0f : -float(r % 50));
+        else if (kind == "tailextremes")
+            v = i >= n - n % 8 ? (i % 2 ? 1000.0f : -1000.0f) : v;
+        else if (kind == "allnan")
+            v = nan;
+        t[size_t(i)] = v;
+    }
+    return t;
+}
+
+} // namespace
+
+class TstKernelVariants : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { rawproc::simd::setCeiling(Set::Avx512Vbmi); }
+
+    void dispatcherObeysCeiling();
+    void frameMinMax_data();
+    void frameMinMax();
+    void medianRows_data();
+    void medianRows();
+    void detailLayer_data();
+    void detailLayer();
+};
+
+void TstKernelVariants::dispatcherObeysCeiling()
+{
+    QVERIFY(rawproc::simd::active() == rawproc::simd::supported());
+    rawproc::simd::setCeiling(Set::Plain);
+    QCOMPARE(int(rawproc::simd::active()), int(Set::Plain));
+    QVERIFY(!rawproc::simd::allows(Set::Sse2));
+    rawproc::simd::setCeiling(Set::Avx2);
+    QCOMPARE(int(rawproc::simd::active()), qMin(int(Set::Avx2), int(rawproc::simd::supported())));
+    // the dispatched kernel is the plain one's result under any ceiling
+    const std::vector<float> t = makeFrame("signedzeros", 1001, 5);
+    for (Set ceiling : {Set::Plain, Set::Sse2, Set::Avx2, Set::Avx512Vbmi}) {
+        rawproc::simd::setCeiling(ceiling);
+        float hi = -1.0f, lo = 1.0f;
+        rawproc::kernels::frameMinMax(t.data(), int(t.size()), &hi, &lo);
+        float plainHi = -1.0f, plainLo = 1.0f;
+        rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), int(t.size()), &plainHi, &plainLo);
+        QCOMPARE(bitsOf(hi), bitsOf(plainHi));
+        QCOMPARE(bitsOf(lo), bitsOf(plainLo));
+    }
+}
+
+void TstKernelVariants::frameMinMax_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<float>("startMax");
+    QTest::addColumn<float>("startMin");
+    const float inf = std::numeric_limits<float>::infinity();
+    const QStringList kinds = {"scene", "uniform", "nans", "infinities", "signedzeros", "zerosandnegatives",
+                               "tailextremes", "allnan"};
+    for (const QString &kind : kinds)
+        for (int n : {0, 5, 8, 13, 320 * 240, 256 * 192 + 7})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << kind << n << -inf << inf;
+    // extremes carried in from earlier values (a tool's running extremes)
+    QTest::newRow("scene/started") << "scene" << 1003 << 40.0f << 25.0f;
+    QTest::newRow("signedzeros/started at zero") << "signedzeros" << 1003 << -0.0f << 0.0f;
+}
+
+void TstKernelVariants::frameMinMax()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(float, startMax);
+    QFETCH(float, startMin);
+    int ran = 0;
+    for (quint32 seed : {1u, 99u}) {
+        const std::vector<float> t = makeFrame(kind, n, seed);
+        float plainMax = startMax, plainMin = startMin;
+        rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), n, &plainMax, &plainMin);
+        // the plain variant's value is a scan's (a NaN never taken)
+        float scanMax = startMax, scanMin = startMin;
+        for (float v : t) {
+            scanMax = v > scanMax ? v : scanMax;
+            scanMin = v < scanMin ? v : scanMin;
+        }
+        QVERIFY((plainMax == scanMax) || (std::isnan(plainMax) && std::isnan(scanMax)));
+        QVERIFY((plainMin == scanMin) || (std::isnan(plainMin) && std::isnan(scanMin)));
+        for (Set set : AllSets) {
+            const auto variant = rawproc::kernels::frameMinMaxVariant(set);
+            if (!variant)
+                continue;
+            ++ran;
+            float hi = startMax, lo = startMin;
+            variant(t.data(), n, &hi, &lo);
+            QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+            QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::medianRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"noise", "fewlevels", "blackwhite", "ramps"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The rows a variant defines (4..235 at columns 4..315) as the plain one
+// makes them, on one level image; scratch kept between calls as a renderer
+// keeps it.
+void TstKernelVariants::medianRows()
+{
+    QFETCH(QString, kind);
+    constexpr int W = 320, H = 240;
+    quint32 seed = 7;
+    std::vector<quint8> a(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const quint32 r = nextRandom(seed);
+            quint8 v = quint8(r);
+            if (kind == "fewlevels")
+                v = quint8((r % 4) * 85);
+            else if (kind == "blackwhite")
+                v = (r & 1) ? 255 : 0;
+            else if (kind == "ramps")
+                v = quint8(x * 3 + y * 5);
+            a[size_t(y) * W + x] = v;
+        }
+    auto rows = [&](rawproc::kernels::MedianRowPairFn pair) {
+        std::vector<quint8> scratch(size_t(rawproc::kernels::MedianPlanes) * rawproc::kernels::MedianPlaneStride, 0);
+        std::vector<quint16> out(size_t(W) * H, 0);
+        for (int y = 4; y <= 234; y += 2)
+            pair(a.data(), y, scratch.data(), &out[size_t(y) * W], &out[size_t(y + 1) * W]);
+        std::vector<quint16> inside;
+        for (int y = 4; y <= 235; ++y)
+            inside.insert(inside.end(), out.begin() + y * W + 4, out.begin() + y * W + 316);
+        return inside;
+    };
+    const std::vector<quint16> plain = rows(rawproc::kernels::medianRowPairVariant(Set::Plain));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::medianRowPairVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        QVERIFY2(rows(variant) == plain, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::detailLayer_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<bool>("wantPlain");
+    // ranges on each side of the variants' limits (products up to 4096 and
+    // 8192, quotients up to 32767, the plain road above), an empty range
+    QTest::newRow("narrow") << 7000 << 7300 << true;
+    QTest::newRow("4096") << 1000 << 5096 << true;
+    QTest::newRow("4097") << 1000 << 5097 << false;
+    QTest::newRow("8192") << 2000 << 10192 << true;
+    QTest::newRow("8193") << 2000 << 10193 << true;
+    QTest::newRow("32767") << 0 << 32767 << true;
+    QTest::newRow("wide") << 100 << 60000 << true;
+    QTest::newRow("empty") << 9000 << 9000 << true;
+    QTest::newRow("inverted") << 9000 << 8000 << false;
+}
+
+// The detail layer under each ceiling against the plain ceiling's, for raw
+// values that also fall outside [low, high].
+void TstKernelVariants::detailLayer()
+{
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(bool, wantPlain);
+    constexpr int n = rawproc::kernels::DetailWidth * rawproc::kernels::DetailHeight;
+    std::vector<quint16> raw(n);
+    quint32 seed = 3;
+    const int span = std::max(1, high - low);
+    for (int i = 0; i < n; ++i) {
+        const int x = i % rawproc::kernels::DetailWidth, y = i / rawproc::kernels::DetailWidth;
+        const double d = std::hypot(x - 150.0, y - 130.0);
+        const int v = low - span / 20 + int(double(span) * 1.1 * std::exp(-d * d / 4000.0))
+                      + int(nextRandom(seed) % 64) - 32;
+        raw[size_t(i)] = quint16(std::clamp(v, 0, 65535));
+    }
+    auto layer = [&](Set ceiling, std::vector<quint8> *plainOut) {
+        rawproc::simd::setCeiling(ceiling);
+        rawproc::kernels::DetailScratch work;
+        std::vector<quint8> detail(n, 0xAB);
+        plainOut->assign(n, 0xCD);
+        const bool made = rawproc::kernels::detailLayer320x240(raw.data(), low, high, detail.data(), work,
+                                                               wantPlain ? plainOut->data() : nullptr);
+        if (!made)
+            plainOut->clear();
+        return detail;
+    };
+    std::vector<quint8> plainLevels, levels;
+    const std::vector<quint8> plain = layer(Set::Plain, &plainLevels);
+    int ran = 0;
+    for (Set set : AllSets) {
+        if (int(set) > int(rawproc::simd::supported()))
+            continue;
+        ++ran;
+        QVERIFY2(layer(set, &levels) == plain, rawproc::simd::name(set));
+        // plain levels, where made by both, agree
+        if (!levels.empty() && !plainLevels.empty())
+            QVERIFY2(levels == plainLevels, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+QTEST_GUILESS_MAIN(TstKernelVariants)
+#include "tst_kernelvariants.moc"
