@@ -19,7 +19,6 @@
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
-#include <ewaitingbox.h>
 #include <funscale.h>
 #include <funscalestate.h>
 #include <graphicsview.h>
@@ -30,12 +29,12 @@
 #include <temperaturecurve.h>
 #include <tmixadjustwidget.h>
 #include <waitingbox.h>
+#include <waitingjob.h>
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -47,7 +46,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +81,6 @@ protected:
 private:
     std::function<void()> m_onResize;
 };
-
-// Where the busy boxes go: over the main window, else over the window's own top level.
-QWidget *coverFor(QWidget *window)
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : window->window();
-}
 
 QByteArray jpegBytes(const QImage &image)
 {
@@ -718,9 +709,8 @@ void ImgAnalysisFiskel::recoverMClicked()
     leaveDrawing();
     loading = true;
     {
-        WaitingBox box(coverFor(this));
-        restoreJob(&box);
-        box.close();
+        WaitingBox box(waitingCover());
+        waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
     }
     loading = false;
     emit mainImageAnalysisUpdate();
@@ -886,7 +876,7 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    const bool ok = runUnderWaitingBox([path, out, displayJpeg] {
+    const bool ok = WaitingJob::result(this, [path, out, displayJpeg] {
         QString error;
         return FiskelFile::write(path, out, displayJpeg, &error);
     });
@@ -899,24 +889,13 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
     const QString source = filePath;
     const AnalysisFileInfo texts = fileInfo;
-    const bool ok = runUnderWaitingBox([source, path, texts] {
+    const bool ok = WaitingJob::result(this, [source, path, texts] {
         QString error;
         return FiskelVideoTrailer::rewrite(source, path, texts.notes, texts.qrCode, &error);
     });
     if (!ok)
         critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
-}
-
-bool ImgAnalysisFiskel::runUnderWaitingBox(const std::function<bool()> &job)
-{
-    EWaitingBox box(coverFor(this));
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcher<bool>::finished, &box, &EWaitingBox::cancelExec);
-    watcher.setFuture(QtConcurrent::run(job));
-    box.exec();
-    watcher.waitForFinished();
-    return watcher.result();
 }
 
 void ImgAnalysisFiskel::saveMClicked()

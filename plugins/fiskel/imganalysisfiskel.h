@@ -157,9 +157,6 @@ private:
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreJob(WaitingBox *box);
-    // Runs job on the global thread pool while a busy box covers the main
-    // window; its result.
-    bool runUnderWaitingBox(const std::function<bool()> &job);
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);

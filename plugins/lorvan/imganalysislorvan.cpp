@@ -447,13 +447,7 @@ void ImgAnalysisLorvan::resizeEvent(QResizeEvent *event)
 
 void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
 {
-    DialogProvider::critical(waitingParent(), title, text);
-}
-
-QWidget *ImgAnalysisLorvan::waitingParent()
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : this;
+    DialogProvider::critical(waitingCover(), title, text);
 }
 
 void ImgAnalysisLorvan::updateSettingToAanalysis()
@@ -591,7 +585,7 @@ void ImgAnalysisLorvan::recoverMClicked()
     loading = true;
     holdRender(true);
     {
-        WaitingBox box(waitingParent());
+        WaitingBox box(waitingCover());
         box.raise();
         box.show();
         view->clearAllTempTool();
@@ -886,7 +880,7 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
 {
     if (path.isEmpty() || !fileOpen)
         return false;
-    WaitingBox box(waitingParent());
+    WaitingBox box(waitingCover());
     box.raise();
     box.show();
     WaitingBox::sleep(50);

@@ -158,7 +158,6 @@ private:
     void leaveDrawing();
     LorvanInfoRecord stateToSave() const;
     void critical(const QString &title, const QString &text);
-    QWidget *waitingParent();
 
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;

@@ -20,6 +20,7 @@
 #include "toolpanelcontroller.h"
 #include "transparencyslider.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QBuffer>
@@ -77,12 +78,6 @@ AnalysisWindowBase::Policy obranoPolicy()
     AnalysisWindowBase::Policy p;
     p.resizeNudgeMs = 10;
     return p;
-}
-
-QWidget *coverParent(QWidget *fallback)
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : fallback->window();
 }
 
 } // namespace
@@ -184,21 +179,11 @@ void ImgAnalysisObrano::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalysisObrano::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &AnalysisWorkerBase::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker, &AnalysisWorkerBase::allTemperatureCalculate);
-    connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
     connect(worker, &AnalysisWorkerBase::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    // shared frames: the view holds each one while it reads it
-    connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalysisObrano::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
@@ -618,20 +603,12 @@ void ImgAnalysisObrano::returnMClicked()
 // ---------------------------------------------------------------------------
 // Restore
 
-void ImgAnalysisObrano::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
-{
-    if (!box)
-        return;
-    job(box);
-    box->close();
-}
-
 void ImgAnalysisObrano::recoverMClicked()
 {
     if (filePath.isEmpty())
         return;
     leaveDrawing();
-    WaitingBox box(coverParent(this));
+    WaitingBox box(waitingCover());
     waitingBoxLet(&box, [this](WaitingBox *b) { restoreLoadedState(b); });
     loading = false;
 }
@@ -754,7 +731,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
         addColorBar(false).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     }
     bool ok = false;
-    WaitingBox box(coverParent(this));
+    WaitingBox box(waitingCover());
     waitingBoxLet(&box, [&](WaitingBox *b) {
         b->raise();
         b->show();

@@ -71,8 +71,6 @@ public:
     // shown, when it could not be written (target is then as it was) or no
     // file is open.
     bool saveImgFile(const QString &target);
-    // Runs job with box and closes the box; a null box runs nothing.
-    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }

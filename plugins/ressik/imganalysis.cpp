@@ -24,6 +24,7 @@
 #include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QBuffer>
@@ -485,20 +486,11 @@ void ImgAnalySis::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThread::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker, &ImageAnalysisThread::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThread::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThread::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
     connect(worker, &ImageAnalysisThread::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(worker, &ImageAnalysisThread::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalySis::sendDisplayImg, view, &GraphicsView::setBgImg);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
     connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
     connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
@@ -921,11 +913,9 @@ void ImgAnalySis::recoverMClicked()
     leaveDrawing();
     if (filePath.isEmpty())
         return;
-    QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
-    WaitingBox box(cover);
+    WaitingBox box(waitingCover());
     loading = true;
-    recoverSavedState(&box);
-    box.close();
+    waitingBoxLet(&box, [this](WaitingBox *b) { recoverSavedState(b); });
     loading = false;
 }
 
@@ -1081,7 +1071,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
             picture = visibleImage;
         picture.save(&buffer, "JPG", 100);
     }
-    QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
+    QWidget *cover = waitingCover();
     QString error;
     bool ok = false;
     {

@@ -5,7 +5,6 @@
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
-#include "ewaitingbox.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -29,18 +28,19 @@
 #include "transparencyslider.h"
 #include "ui_imganalysistavelo.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
+#include "waitingjob.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QtConcurrent>
+#include <QTimer>
 
 #include <array>
 
@@ -163,24 +163,12 @@ void ImgAnalySisTavelo::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalySisTavelo::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, this, &ImgAnalySisTavelo::mainDelToSaveScaleOpt);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, this, &ImgAnalySisTavelo::mainDelToSaveTempToolOpt);
-    connect(view, &GraphicsView::toSavePipOpt, this, &ImgAnalySisTavelo::mainDelToSavePipOpt);
-    connect(view, &GraphicsView::clearToolSignal, this, &ImgAnalySisTavelo::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, this, &ImgAnalySisTavelo::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, this, &ImgAnalySisTavelo::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, this, &ImgAnalySisTavelo::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThreadTavelo::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker,
-            &ImageAnalysisThreadTavelo::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThreadTavelo::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThreadTavelo::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadTavelo::ImageAnalysisUpdate);
     connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    // shared: the view holds each frame while it reads it, so superseded
-    // frames are freed
-    connect(worker, &ImageAnalysisThreadTavelo::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
     connect(this, &ImgAnalySisTavelo::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
@@ -889,8 +877,7 @@ void ImgAnalySisTavelo::returnMClicked()
 void ImgAnalySisTavelo::recoverMClicked()
 {
     exitDrawToolModel(true);
-    QWidget *cover = overlayParent() ? overlayParent() : window();
-    WaitingBox box(cover);
+    WaitingBox box(waitingCover());
     loading = true;
     waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
     loading = false;
@@ -1104,16 +1091,9 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.viewTransform = view->getTransform();
     input.meterList = meterList;
 
-    QWidget *cover = overlayParent() ? overlayParent() : window();
     QString error;
     bool ok = false;
-    WaitingBox box(cover);
-    waitingBoxLet(&box, [&](WaitingBox *b) {
-        b->raise();
-        b->show();
-        WaitingBox::sleep(20);
-        ok = TaveloFileWriter::write(path, input, &error);
-    });
+    WaitingJob::onGuiThread(this, [&] { ok = TaveloFileWriter::write(path, input, &error); });
     if (!ok)
         DialogProvider::critical(this, tr("保存"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
     return ok;
@@ -1122,17 +1102,9 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 // ---------------------------------------------------------------------------
 // Video saving
 
-void ImgAnalySisTavelo::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
-{
-    if (!box)
-        return;
-    job(box);
-    box->close();
-}
-
 bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
-    QWidget *cover = overlayParent() ? overlayParent() : window();
+    QWidget *cover = waitingCover();
     const QString source = filePath;
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
         // The opened video with its new trailer is written whole beside the
@@ -1146,13 +1118,7 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
                 return error.isEmpty() ? CameraFileError::cannotWrite() : error;
             return QString();
         };
-        EWaitingBox box(cover);
-        QFutureWatcher<QString> watcher;
-        connect(&watcher, &QFutureWatcher<QString>::finished, &box, &EWaitingBox::cancelExec);
-        watcher.setFuture(QtConcurrent::run(copy));
-        box.exec();
-        watcher.waitForFinished();
-        const QString error = watcher.result();
+        const QString error = WaitingJob::result(this, copy);
         if (!error.isEmpty()) {
             DialogProvider::critical(cover, tr("分析"), error);
             return false;
@@ -1162,11 +1128,7 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
 
     QString error;
     bool ok = false;
-    WaitingBox box(cover);
-    waitingBoxLet(&box, [&](WaitingBox *b) {
-        b->raise();
-        b->show();
-        WaitingBox::sleep(20);
+    WaitingJob::onGuiThread(this, [&] {
         ok = TaveloFileWriter::rewriteVideoTrailer(path, fileInfo.notes, fileInfo.qrCode, fileInfo.voicePath, &error);
     });
     if (!ok)

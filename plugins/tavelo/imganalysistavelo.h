@@ -101,10 +101,6 @@ public:
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
 
-    // Runs job with box on the GUI thread and closes the box; a null box
-    // runs nothing.
-    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
-
     // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
     static float checkTransform(float value);
 

@@ -3,6 +3,7 @@
 #include "analysisworkerbase.h"
 #include "dialogprovider.h"
 #include "kitclock.h"
+#include "waitingjob.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -248,4 +249,14 @@ void AnalysisWindowBase::fitSidePanel()
     const int width = qBound(m_sideLeastWidth, need, qMax(m_sideLeastWidth, m_sideMaxWidth));
     m_sidePanel->setMinimumWidth(width);
     m_sidePanel->setMaximumWidth(qMax(width, m_sideMostWidth));
+}
+
+void AnalysisWindowBase::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
+{
+    WaitingJob::onGuiThread(box, job);
+}
+
+QWidget *AnalysisWindowBase::waitingCover()
+{
+    return WaitingJob::coverFor(this);
 }

@@ -11,8 +11,11 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+
 class QScrollArea;
 class QTimer;
+class WaitingBox;
 
 // What every analysis window of the five plug-ins shares: the part of the
 // image-analysis page's contract that is the same for all (the file texts,
@@ -96,6 +99,10 @@ public:
     // shown why).
     bool confirmClose(QWidget *parent, const QString &fileName);
 
+    // Runs job with box on the GUI thread and closes the box; a null box
+    // runs nothing (the restore and the GUI-thread saves run this way).
+    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
+
 public slots:
     // Something may need rendering: runs the timer of an armed window.
     void kickRender();
@@ -149,6 +156,10 @@ protected:
     // While held (a paced restore), the timer stays stopped whatever asks
     // for a render; releasing it kicks once.
     void holdRender(bool hold);
+
+    // The window a waiting box or a load failure's message covers: the
+    // program's main window, else this window's own top-level window.
+    QWidget *waitingCover();
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
 
