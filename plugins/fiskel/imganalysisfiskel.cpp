@@ -898,36 +898,34 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
     return ok;
 }
 
-void ImgAnalysisFiskel::saveMClicked()
+QString ImgAnalysisFiskel::openedFile() const
 {
-    leaveDrawing();
-    if (!QFileInfo::exists(filePath)) {
-        critical(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const bool ok = videoMode ? saveVideoFile(filePath) : saveImgFile(filePath, false);
-    if (ok)
-        emit updateFileImg(objectName(), filePath);
+    return filePath;
 }
 
-void ImgAnalysisFiskel::toSaveMClicked()
+void ImgAnalysisFiskel::leaveEditing()
 {
     leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(int(devType));
-    if (name.isEmpty())
-        return;
-    if (videoMode && !QFileInfo::exists(filePath)) {
-        critical(tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const QString caption = videoMode ? tr("另存为") : tr("保存文件");
-    const QString filter = name + (videoMode ? QStringLiteral(" (*.mp4)") : QStringLiteral(" (*.jpg)"));
-    const QString chosen = DialogProvider::current()->getSaveFileName(this, caption, filePath, filter);
-    if (chosen.isEmpty())
-        return;
-    const bool ok = videoMode ? saveVideoFile(chosen) : saveImgFile(chosen, false);
-    if (ok)
-        emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalysisFiskel::writeFile(const QString &path)
+{
+    return videoMode ? saveVideoFile(path) : saveImgFile(path, false);
+}
+
+QString ImgAnalysisFiskel::saveAsModelName() const
+{
+    return CU::getDisplayKivdevName(int(devType));
+}
+
+bool ImgAnalysisFiskel::showsVideo() const
+{
+    return videoMode;
+}
+
+QString ImgAnalysisFiskel::saveAsSuffix() const
+{
+    return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg");
 }
 
 void ImgAnalysisFiskel::exportMClicked()

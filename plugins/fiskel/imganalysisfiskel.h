@@ -116,8 +116,6 @@ public slots:
     void levelMClicked();
     void returnMClicked();
     void recoverMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
     void img3dClicked();
     void exportMClicked();
     void excelMClicked();
@@ -147,6 +145,12 @@ signals:
 
 protected:
     void retranslate() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    bool showsVideo() const override;
+    QString saveAsSuffix() const override;
     bool acceptsRenderSwitch() const override { return !videoMode; }
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

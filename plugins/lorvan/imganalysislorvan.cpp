@@ -910,30 +910,24 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     return true;
 }
 
-bool ImgAnalysisLorvan::saveChanges()
+QString ImgAnalysisLorvan::openedFile() const
 {
-    return saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false);
+    return m_filePath;
 }
 
-void ImgAnalysisLorvan::saveMClicked()
+void ImgAnalysisLorvan::leaveEditing()
 {
     leaveDrawing();
-    if (saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false))
-        emit updateFileImg(objectName(), m_filePath);
 }
 
-void ImgAnalysisLorvan::toSaveMClicked()
+bool ImgAnalysisLorvan::writeFile(const QString &path)
 {
-    leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(currentInfo.getDevType());
-    if (name.isEmpty())
-        return;
-    const QString chosen = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), m_filePath,
-                                                                      name + QStringLiteral(" (*.jpg)"));
-    if (chosen.isEmpty())
-        return;
-    if (saveImgFile(chosen, KivDevType(currentInfo.getDevType()), false))
-        emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+    return saveImgFile(path, KivDevType(currentInfo.getDevType()), false);
+}
+
+QString ImgAnalysisLorvan::saveAsModelName() const
+{
+    return CU::getDisplayKivdevName(currentInfo.getDevType());
 }
 
 void ImgAnalysisLorvan::saveSuImgFile(QString path)

@@ -121,8 +121,6 @@ public slots:
     void levelMClicked();
     void returnMClicked();
     void recoverMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
     void img3dClicked();
     void exportMClicked();
     void excelMClicked();
@@ -144,7 +142,10 @@ signals:
 
 protected:
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

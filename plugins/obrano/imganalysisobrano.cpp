@@ -742,42 +742,29 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     return ok;
 }
 
-bool ImgAnalysisObrano::saveChanges()
+QString ImgAnalysisObrano::openedFile() const
 {
-    leaveDrawing();
-    if (!QFileInfo::exists(filePath)) {
-        reportFailure(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    if (!saveImgFile(filePath))
-        return false;
-    setUnsavedChanges(false);
-    emit updateFileImg(objectName(), filePath);
-    return true;
+    return filePath;
 }
 
-void ImgAnalysisObrano::saveMClicked()
-{
-    saveChanges();
-}
-
-void ImgAnalysisObrano::toSaveMClicked()
+void ImgAnalysisObrano::leaveEditing()
 {
     leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(2);
-    if (name.isEmpty() || filePath.isEmpty())
-        return;
-    const QString title = tr("保存文件");
-    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
-        this, title, filePath, {name + QStringLiteral(" (*.bmp)")}, {QStringLiteral(".bmp")});
-    if (choice.isEmpty())
-        return;
-    // the dialog confirmed replacing only the name as typed
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    // the window stays on the file it opened
-    if (saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalysisObrano::writeFile(const QString &path)
+{
+    return saveImgFile(path);
+}
+
+QString ImgAnalysisObrano::saveAsModelName() const
+{
+    return CU::getDisplayKivdevName(2);
+}
+
+QString ImgAnalysisObrano::saveAsSuffix() const
+{
+    return QStringLiteral(".bmp");
 }
 
 // ---------------------------------------------------------------------------

@@ -142,8 +142,6 @@ public slots:
     void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
 
     // Files and reports.
-    void saveMClicked();
-    void toSaveMClicked();
     void returnMClicked();
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
@@ -166,7 +164,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    QString saveAsSuffix() const override;
 
 private:
     void connectAll();

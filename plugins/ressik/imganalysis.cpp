@@ -955,28 +955,24 @@ void ImgAnalySis::recoverSavedState(WaitingBox *box)
 // ---------------------------------------------------------------------------
 // Saving
 
-void ImgAnalySis::saveMClicked()
+QString ImgAnalySis::openedFile() const
 {
-    leaveDrawing();
-    if (saveImgFile(filePath))
-        emit updateFileImg(objectName(), filePath);
+    return filePath;
 }
 
-void ImgAnalySis::toSaveMClicked()
+void ImgAnalySis::leaveEditing()
 {
     leaveDrawing();
-    const QString name = CU::getKivdevName(currentInfo.getDevType());
-    if (name.isEmpty() || filePath.isEmpty())
-        return;
-    const QString title = tr("保存文件");
-    const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(this, title, filePath, {name + QStringLiteral(" (*.jpg)")}, {QStringLiteral(".jpg")});
-    if (choice.isEmpty())
-        return;
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    if (saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalySis::writeFile(const QString &path)
+{
+    return saveImgFile(path);
+}
+
+QString ImgAnalySis::saveAsModelName() const
+{
+    return CU::getKivdevName(currentInfo.getDevType());
 }
 
 namespace {

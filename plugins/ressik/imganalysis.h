@@ -108,8 +108,6 @@ public slots:
     void pipGeoUpdate(QRectF frame);
     void turnMClicked();
     void levelMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
     void returnMClicked();
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
@@ -132,6 +130,10 @@ signals:
 
 protected:
     void retranslate() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1021,50 +1021,34 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 // ---------------------------------------------------------------------------
 // Saving
 
-void ImgAnalySisTavelo::saveMClicked()
+QString ImgAnalySisTavelo::openedFile() const
 {
-    saveChanges();
+    return filePath;
 }
 
-bool ImgAnalySisTavelo::saveChanges()
+void ImgAnalySisTavelo::leaveEditing()
 {
     exitDrawToolModel(true);
-    if (!QFileInfo(filePath).isFile()) {
-        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    const bool video = ui->stackedWidget->currentIndex() == 1;
-    // the page reloads the file only when it really changed
-    if (!(video ? saveVideoFile(filePath) : saveImgFile(filePath)))
-        return false;
-    setUnsavedChanges(false);
-    emit updateFileImg(objectName(), filePath);
-    return true;
 }
 
-void ImgAnalySisTavelo::toSaveMClicked()
+bool ImgAnalySisTavelo::showsVideo() const
 {
-    exitDrawToolModel(true);
-    const QString name = CU::getKivdevName(currentInfo.getDevType());
-    if (name.isEmpty())
-        return;
-    const bool video = ui->stackedWidget->currentIndex() == 1;
-    if (video && !QFileInfo(filePath).isFile()) {
-        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const QString title = video ? tr("另存为") : tr("保存文件");
-    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
-    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
-        this, title, filePath, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
-    if (choice.isEmpty())
-        return;
-    // the dialog confirmed replacing only the name as typed
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    // the window stays on the file it opened
-    if (video ? saveVideoFile(choice.path) : saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+    return ui->stackedWidget->currentIndex() == 1;
+}
+
+bool ImgAnalySisTavelo::writeFile(const QString &path)
+{
+    return showsVideo() ? saveVideoFile(path) : saveImgFile(path);
+}
+
+QString ImgAnalySisTavelo::saveAsModelName() const
+{
+    return CU::getKivdevName(currentInfo.getDevType());
+}
+
+QString ImgAnalySisTavelo::saveAsSuffix() const
+{
+    return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg");
 }
 
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)

@@ -157,8 +157,6 @@ public slots:
     void recoverMClicked();
     void exportMClicked();
     void excelMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
     // The settings' export folder changed: both report dialogs start there.
     void toPdfDirChanged();
     void img3dClicked();
@@ -181,7 +179,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool showsVideo() const override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    QString saveAsSuffix() const override;
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);

@@ -3,10 +3,12 @@
 #include "analysisworkerbase.h"
 #include "dialogprovider.h"
 #include "kitclock.h"
+#include "savefilechooser.h"
 #include "waitingjob.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -259,4 +261,51 @@ void AnalysisWindowBase::waitingBoxLet(WaitingBox *box, const std::function<void
 QWidget *AnalysisWindowBase::waitingCover()
 {
     return WaitingJob::coverFor(this);
+}
+
+bool AnalysisWindowBase::saveChanges()
+{
+    leaveEditing();
+    const QString path = openedFile();
+    if (!QFileInfo(path).isFile()) {
+        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return false;
+    }
+    // the page reloads the file only when it really changed
+    if (!writeFile(path))
+        return false;
+    m_unsaved = false;
+    emit updateFileImg(objectName(), path);
+    return true;
+}
+
+void AnalysisWindowBase::saveMClicked()
+{
+    saveChanges();
+}
+
+void AnalysisWindowBase::toSaveMClicked()
+{
+    leaveEditing();
+    const QString name = saveAsModelName();
+    const QString source = openedFile();
+    if (name.isEmpty() || source.isEmpty())
+        return;
+    const bool video = showsVideo();
+    if (video && !QFileInfo(source).isFile()) {
+        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return;
+    }
+    const QString title = video ? tr("另存为") : tr("保存文件");
+    const QString suffix = saveAsSuffix();
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        this, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
+    if (choice.isEmpty())
+        return;
+    // the dialog confirmed replacing only the name as typed
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
+        return;
+    // the window stays on the file it opened
+    if (writeFile(choice.path))
+        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
 }

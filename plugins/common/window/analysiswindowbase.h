@@ -106,6 +106,17 @@ public:
 public slots:
     // Something may need rendering: runs the timer of an armed window.
     void kickRender();
+    // The save button: saveChanges().
+    void saveMClicked();
+    // Save as: after the editing steps end (leaveEditing), asks through the
+    // dialog seam for a new file of the kind shown (title "保存文件", or
+    // "另存为" for a video, whose opened file must still exist), with the
+    // family's model name as the filter; a suffix added to the typed name
+    // needs the replace confirmation. After writeFile succeeds it emits
+    // updateToSaveFileDir with the new file's folder; the window stays on
+    // the file it opened. Nothing while no file is open or the model has
+    // no name.
+    void toSaveMClicked();
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -139,8 +150,32 @@ protected:
     // Called on every language change, after the base widget had the event.
     virtual void retranslate() = 0;
     // Writes the window's state into its own file; true when it was
-    // written. A family without saving keeps the default.
-    virtual bool saveChanges() { return false; }
+    // written. The editing steps end first (leaveEditing); a file that no
+    // longer exists is refused with "文件不存在，保存失败!" under "保存"
+    // (nothing is written); after writeFile succeeds the window has no
+    // unsaved changes and updateFileImg is emitted.
+    virtual bool saveChanges();
+
+    // The steps of both saves a family states.
+    // The file the window opened; empty while none is.
+    virtual QString openedFile() const { return QString(); }
+    // Ends what the user was doing in the view (a drawing tool, the fusion
+    // alignment) before a save or an export.
+    virtual void leaveEditing() {}
+    // Whether a video is shown (save-as then offers the video's kind).
+    virtual bool showsVideo() const { return false; }
+    // Writes the window's state into path: the opened file or a new one.
+    // False when nothing was written; the family has said why.
+    virtual bool writeFile(const QString &path)
+    {
+        Q_UNUSED(path);
+        return false;
+    }
+    // The save-as dialog's filter name (the camera model's name); empty:
+    // save-as does nothing.
+    virtual QString saveAsModelName() const { return QString(); }
+    // The suffix, with its dot, of the kind save-as writes.
+    virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
     void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
