@@ -348,11 +348,6 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     emit mainImageAnalysisUpdate();
 }
 
-void ImgAnalysisFiskel::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
 bool ImgAnalysisFiskel::isPictureName(const QString &path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -672,34 +667,6 @@ void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
     panel->colorMenuClicked(colorIndex);
     ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-}
-
-void ImgAnalysisFiskel::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisFiskel::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
-void ImgAnalysisFiskel::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisFiskel::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
-void ImgAnalysisFiskel::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
 }
 
 void ImgAnalysisFiskel::recoverMClicked()

@@ -68,8 +68,6 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     SuperResolutionFlow *superResolution() const { return superFlow; }
     ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
     QRect pipInset() const { return pipInnerRect; }
@@ -110,18 +108,12 @@ public slots:
     void messFusionValueUpdate(double value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
-    void turnMClicked();
-    void levelMClicked();
-    void returnMClicked();
     void recoverMClicked();
     void img3dClicked();
     void exportMClicked();
     void excelMClicked();
     void on_superBtn_clicked();
     void delEndPlaySignal();
-    void scaleMenuClicked(int scaleIndex);
     // Opens (true) or closes the fusion alignment over the picture; closing
     // keeps the offsets it ends with.
     void fuseAdjustClicked(bool isCheck);
@@ -178,8 +170,6 @@ private:
     QPushButton *fuseAdjustButton;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
     bool fuseAdjustAwaitsPicture = false;
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;
 
     FiskelFile file;              // the photo as read (frames, texts, header)

@@ -746,42 +746,9 @@ void ImgAnalysisLorvan::colorMenuClicked(int colorIndex)
     panel->colorMenuClicked(colorIndex);
 }
 
-void ImgAnalysisLorvan::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalysisLorvan::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisLorvan::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
 void ImgAnalysisLorvan::mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min)
 {
     undo->recordScaleSeek(flag, upValue, downValue, max, min);
-}
-
-void ImgAnalysisLorvan::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisLorvan::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
-void ImgAnalysisLorvan::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
 }
 
 void ImgAnalysisLorvan::img3dClicked()

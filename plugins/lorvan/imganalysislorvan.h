@@ -87,8 +87,6 @@ public:
     const LorvanInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     FunScale *scaleBar() const { return funscale; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
     MenuImageLorvan *imageMenu() const { return imgModelLorvanMenu; }
     MenuAnalysisLorvan *paletteScaleMenu() const { return otherLorvanMenu; }
@@ -113,13 +111,7 @@ public slots:
     void messFusionValueUpdate(int value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
-    void turnMClicked();
-    void levelMClicked();
-    void returnMClicked();
     void recoverMClicked();
     void img3dClicked();
     void exportMClicked();
@@ -184,8 +176,6 @@ private:
     QPushButton *fuseAdjustButton = nullptr;
     ClickLabel *vimgLabel = nullptr;
     QPointer<TMixAdjustWidget> mixAdjustWidget;
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)

@@ -509,18 +509,6 @@ void ImgAnalysisObrano::messEmissivityValueUpdate(double value)
     currentInfo.setEmissivity(float(value));
 }
 
-void ImgAnalysisObrano::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisObrano::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
 void ImgAnalysisObrano::img3dClicked()
 {
     // held while the (modal) 3-D view reads it
@@ -534,47 +522,10 @@ void ImgAnalysisObrano::img3dClicked()
 // ---------------------------------------------------------------------------
 // Tools, marks, palette, scale
 
-void ImgAnalysisObrano::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisObrano::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
 void ImgAnalysisObrano::colorMenuClicked(int colorIndex)
 {
     panel->colorMenuClicked(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-}
-
-void ImgAnalysisObrano::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalysisObrano::changeSeekMaxMin(qint8, float, float, bool, bool)
-{
-    // the worker takes the bar's signal itself; the window only leaves
-    // drawing and the fusion adjustment
-    panel->changeSeekMaxMin();
-}
-
-void ImgAnalysisObrano::colorMenuSetFocous(int colorIndex)
-{
-    panel->colorMenuSetFocous(colorIndex);
-}
-
-void ImgAnalysisObrano::scaleMenuSetFocous(int scaleIndex)
-{
-    panel->scaleMenuSetFocous(scaleIndex);
-}
-
-void ImgAnalysisObrano::markMenuSetFocus(int markType, bool isShow)
-{
-    panel->markMenuSetFocus(markType, isShow);
 }
 
 void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float avgt)
@@ -592,12 +543,6 @@ void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float
         for (int role = Qt::UserRole + 1; role <= Qt::UserRole + 3; ++role)
             row->setData(role, text(maxt));
     }
-}
-
-void ImgAnalysisObrano::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
 }
 
 // ---------------------------------------------------------------------------

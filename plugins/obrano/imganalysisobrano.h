@@ -77,8 +77,6 @@ public:
     GraphicsView *thermalView() const { return view; }
     ImageAnalysisThreadObrano *workerForTests() const { return worker; }
     QImage lastDisplayImage() const { return displayImage; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     FunScale *scaleBar() const;
     TransparencySlider *fusionSlider() const { return transparencySlider; }
     QPushButton *fusionAdjustButton() const { return fuseAdjustButton; }
@@ -122,19 +120,10 @@ public slots:
     void messFusionValueUpdate(double x);
     void messdistanceValueUpdate(double x);
     void messEmissivityValueUpdate(double value);
-    void turnMClicked();
-    void levelMClicked();
     void img3dClicked();
 
     // Tools, marks, palette, scale (handed to the tool panel).
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
-    void colorMenuSetFocous(int colorIndex);
-    void scaleMenuSetFocous(int scaleIndex);
-    void markMenuSetFocus(int markType, bool isShow);
     // Row num of the difference list, by the integer in its role 260: 0
     // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
     // three to maxt, anything else changes nothing. One decimal, no unit
@@ -142,7 +131,6 @@ public slots:
     void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
 
     // Files and reports.
-    void returnMClicked();
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
     void recoverMClicked();
@@ -191,8 +179,6 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
-    ToolPanelController *panel;
-    UndoStack *undo;
     ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;

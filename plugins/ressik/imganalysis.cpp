@@ -876,16 +876,6 @@ void ImgAnalySis::messEmissivityValueUpdate(double value)
     currentInfo.setEmissivity(e);
 }
 
-void ImgAnalySis::turnMClicked()
-{
-    panel->turnClicked();
-}
-
-void ImgAnalySis::levelMClicked()
-{
-    panel->levelClicked();
-}
-
 void ImgAnalySis::img3dClicked()
 {
     leaveDrawing();

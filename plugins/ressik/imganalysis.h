@@ -69,8 +69,6 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     float emissivity() const;
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
     int fusionDistance() const { return fuseDistance; }
@@ -106,8 +104,6 @@ public slots:
     // The distance box in the unit of the settings (metres or feet).
     void messdistanceValueUpdate(double value);
     void pipGeoUpdate(QRectF frame);
-    void turnMClicked();
-    void levelMClicked();
     void returnMClicked();
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
@@ -186,8 +182,6 @@ private:
     QToolButton *returnM = nullptr;
     QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
 
     RessikFile file;            // the file as read; the raw frame is saved from here
     ImageInfoRecord loadedInfo;

@@ -690,11 +690,6 @@ void ImgAnalySisTavelo::saveUndoOpt(MenuOperateTypeTavelo kind, const QStringLis
     undo->record(int(kind), values);
 }
 
-int ImgAnalySisTavelo::undoCount() const
-{
-    return undo->size();
-}
-
 // ---------------------------------------------------------------------------
 // Tool list and readouts (the controller keeps the lists and readings)
 
@@ -721,158 +716,16 @@ void ImgAnalySisTavelo::mainDeleteTempTool(const QString &name)
     panel->mainDeleteTempTool(name);
 }
 
-void ImgAnalySisTavelo::setToolItemText(QString name, float maxt, float mint, float avgt)
-{
-    panel->setToolItemText(name, maxt, mint, avgt);
-}
-
-void ImgAnalySisTavelo::setDiffItemText(QString toolName)
-{
-    panel->setDiffItemText(toolName);
-}
-
-void ImgAnalySisTavelo::diffToolInitAppend(QString diffName1, QString diffName2)
-{
-    panel->diffToolInitAppend(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffToolAppend(QString diffName1, QString diffName2)
-{
-    panel->diffToolAppend(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffToolClose(QString toolName)
-{
-    panel->diffToolClose(toolName);
-}
-
-void ImgAnalySisTavelo::diffToolClose(QString diffName1, QString diffName2)
-{
-    panel->diffToolClose(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffNumErrTip()
-{
-    panel->diffNumErrTip();
-}
-
-void ImgAnalySisTavelo::tempToolAppend(QString name)
-{
-    panel->tempToolAppend(name);
-}
-
-void ImgAnalySisTavelo::tempToolClose(QString name)
-{
-    panel->tempToolClose(name);
-}
-
-void ImgAnalySisTavelo::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
-                                             QVector<STempDataStruct> tempDatas)
-{
-    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
-}
-
-void ImgAnalySisTavelo::delCurrentSelectTempTool(QString toolName)
-{
-    panel->delCurrentSelectTempTool(toolName);
-}
-
-void ImgAnalySisTavelo::tempToolShow(QString name)
-{
-    panel->tempToolShow(name);
-}
-
-void ImgAnalySisTavelo::delClearToolSignal()
-{
-    panel->delClearToolSignal();
-}
-
-void ImgAnalySisTavelo::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
-{
-    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
-}
-
-void ImgAnalySisTavelo::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
 // ---------------------------------------------------------------------------
 // Marks, palette, scale, rotation
-
-void ImgAnalySisTavelo::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
-void ImgAnalySisTavelo::markMenuSetFocus(int markType, bool isShow)
-{
-    panel->markMenuSetFocus(markType, isShow);
-}
 
 void ImgAnalySisTavelo::colorMenuClicked(int colorIndex)
 {
     panel->colorMenuClicked(colorIndex);
 }
 
-void ImgAnalySisTavelo::colorMenuSetFocous(int colorIndex)
-{
-    panel->colorMenuSetFocous(colorIndex);
-}
-
-void ImgAnalySisTavelo::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalySisTavelo::scaleMenuSetFocous(int scaleIndex)
-{
-    panel->scaleMenuSetFocous(scaleIndex);
-}
-
-void ImgAnalySisTavelo::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
-{
-    Q_UNUSED(flag);
-    Q_UNUSED(max);
-    Q_UNUSED(min);
-    Q_UNUSED(enUp);
-    Q_UNUSED(enDown);
-    panel->changeSeekMaxMin();
-}
-
-void ImgAnalySisTavelo::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
-{
-    undo->recordToolMove(toolName, rect);
-}
-
-void ImgAnalySisTavelo::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
-{
-    undo->recordScaleSeek(flag, upValue, downValue, max, min);
-}
-
-void ImgAnalySisTavelo::mainDelToSavePipOpt(QRectF rect)
-{
-    undo->recordPip(rect);
-}
-
-void ImgAnalySisTavelo::turnMClicked()
-{
-    panel->turnClicked();
-}
-
-void ImgAnalySisTavelo::levelMClicked()
-{
-    panel->levelClicked();
-}
-
 // ---------------------------------------------------------------------------
 // Undo and restore
-
-void ImgAnalySisTavelo::returnMClicked()
-{
-    exitDrawToolModel(true);
-    undo->undo();
-}
 
 void ImgAnalySisTavelo::recoverMClicked()
 {

@@ -85,11 +85,6 @@ public:
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
     GraphicsView *thermalView() const { return view; }
-    int undoCount() const;
-    // The tool lists' controller and the undo stack (owned by the window).
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
-
     // Copies the video to path (when it is another file) and writes the
     // notes, QR text and voice flag into path's trailer. False, with a
     // message box, when the copy or the rewrite failed. A failed copy
@@ -122,38 +117,10 @@ public slots:
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
 
-    // Tool list, readouts, marks, palette and scale.
-    void toolMenuClicked(int type);
-    void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
-                              QVector<STempDataStruct> tempDatas);
-    void delCurrentSelectTempTool(QString toolName);
-    void delClearToolSignal();
-    void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
-    void markMenuClicked(int markType, bool isShow);
+    // Palette (the other tool-panel slots are the base's).
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
-    void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
-    void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
-    void mainDelToSavePipOpt(QRectF rect);
-    void turnMClicked();
-    void levelMClicked();
-    void setToolItemText(QString name, float maxt, float mint, float avgt);
-    void setDiffItemText(QString toolName);
-    void diffToolInitAppend(QString diffName1, QString diffName2);
-    void diffToolAppend(QString diffName1, QString diffName2);
-    void diffToolClose(QString toolName);
-    void diffToolClose(QString diffName1, QString diffName2);
-    void diffNumErrTip();
-    void tempToolAppend(QString name);
-    void tempToolClose(QString name);
-    void tempToolShow(QString name);
-    void markMenuSetFocus(int markType, bool isShow);
-    void colorMenuSetFocous(int colorIndex);
-    void scaleMenuSetFocous(int scaleIndex);
 
-    // Undo, restore, reports and saving.
-    void returnMClicked();
+    // Restore and reports (undo and saving are the base's).
     void recoverMClicked();
     void exportMClicked();
     void excelMClicked();
@@ -259,10 +226,6 @@ private:
     QByteArray notesReserved = QByteArray(12, '\0');
     AlignSettingFile alignFile;
 
-    // Tool lists, readings, marks, palette and scale; undo. Both are
-    // children of the window.
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     // The side panel's names and headings give way in a narrow window; the
     // values beside them never do.
     LabelElider *elider = nullptr;

@@ -4,6 +4,8 @@
 #include "dialogprovider.h"
 #include "kitclock.h"
 #include "savefilechooser.h"
+#include "toolpanelcontroller.h"
+#include "undostack.h"
 #include "waitingjob.h"
 
 #include <QCoreApplication>
@@ -308,4 +310,154 @@ void AnalysisWindowBase::toSaveMClicked()
     // the window stays on the file it opened
     if (writeFile(choice.path))
         emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+// ---------------------------------------------------------------------------
+// The tool panel's slots
+
+int AnalysisWindowBase::undoCount() const
+{
+    return undo->size();
+}
+
+void AnalysisWindowBase::toolMenuClicked(int type)
+{
+    panel->toolMenuClicked(type);
+}
+
+void AnalysisWindowBase::markMenuClicked(int markType, bool isShow)
+{
+    panel->markMenuClicked(markType, isShow);
+}
+
+void AnalysisWindowBase::markMenuSetFocus(int markType, bool isShow)
+{
+    panel->markMenuSetFocus(markType, isShow);
+}
+
+void AnalysisWindowBase::colorMenuSetFocous(int colorIndex)
+{
+    panel->colorMenuSetFocous(colorIndex);
+}
+
+void AnalysisWindowBase::scaleMenuClicked(int scaleIndex)
+{
+    panel->scaleMenuClicked(scaleIndex);
+}
+
+void AnalysisWindowBase::scaleMenuSetFocous(int scaleIndex)
+{
+    panel->scaleMenuSetFocous(scaleIndex);
+}
+
+void AnalysisWindowBase::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
+{
+    Q_UNUSED(flag);
+    Q_UNUSED(max);
+    Q_UNUSED(min);
+    Q_UNUSED(enUp);
+    Q_UNUSED(enDown);
+    panel->changeSeekMaxMin();
+}
+
+void AnalysisWindowBase::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                                              QVector<STempDataStruct> tempDatas)
+{
+    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
+}
+
+void AnalysisWindowBase::delCurrentSelectTempTool(QString toolName)
+{
+    panel->delCurrentSelectTempTool(toolName);
+}
+
+void AnalysisWindowBase::delClearToolSignal()
+{
+    panel->delClearToolSignal();
+}
+
+void AnalysisWindowBase::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
+{
+    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
+}
+
+void AnalysisWindowBase::setToolItemText(QString name, float maxt, float mint, float avgt)
+{
+    panel->setToolItemText(name, maxt, mint, avgt);
+}
+
+void AnalysisWindowBase::setDiffItemText(QString toolName)
+{
+    panel->setDiffItemText(toolName);
+}
+
+void AnalysisWindowBase::diffToolInitAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolInitAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolClose(QString toolName)
+{
+    panel->diffToolClose(toolName);
+}
+
+void AnalysisWindowBase::diffToolClose(QString diffName1, QString diffName2)
+{
+    panel->diffToolClose(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffNumErrTip()
+{
+    panel->diffNumErrTip();
+}
+
+void AnalysisWindowBase::tempToolAppend(QString name)
+{
+    panel->tempToolAppend(name);
+}
+
+void AnalysisWindowBase::tempToolClose(QString name)
+{
+    panel->tempToolClose(name);
+}
+
+void AnalysisWindowBase::tempToolShow(QString name)
+{
+    panel->tempToolShow(name);
+}
+
+void AnalysisWindowBase::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
+{
+    undo->recordToolMove(toolName, rect);
+}
+
+void AnalysisWindowBase::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
+{
+    undo->recordScaleSeek(flag, upValue, downValue, max, min);
+}
+
+void AnalysisWindowBase::mainDelToSavePipOpt(QRectF rect)
+{
+    undo->recordPip(rect);
+}
+
+void AnalysisWindowBase::turnMClicked()
+{
+    panel->turnClicked();
+}
+
+void AnalysisWindowBase::levelMClicked()
+{
+    panel->levelClicked();
+}
+
+void AnalysisWindowBase::returnMClicked()
+{
+    panel->leaveDrawing(true);
+    undo->undo();
 }

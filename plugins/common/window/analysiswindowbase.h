@@ -2,19 +2,25 @@
 
 #include "analysisfileinfo.h"
 #include "plugincommon_global.h"
+#include "temptoolrecords.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
 
 class QScrollArea;
 class QTimer;
+class ToolPanelController;
+class UndoStack;
 class WaitingBox;
 
 // What every analysis window of the five plug-ins shares: the part of the
@@ -99,6 +105,12 @@ public:
     // shown why).
     bool confirmClose(QWidget *parent, const QString &fileName);
 
+    // The tool lists' controller and the undo stack (children of the
+    // window, made by the family's constructor).
+    ToolPanelController *toolPanel() const { return panel; }
+    UndoStack *undoHistory() const { return undo; }
+    int undoCount() const;
+
     // Runs job with box on the GUI thread and closes the box; a null box
     // runs nothing (the restore and the GUI-thread saves run this way).
     static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
@@ -117,6 +129,41 @@ public slots:
     // the file it opened. Nothing while no file is open or the model has
     // no name.
     void toSaveMClicked();
+
+    // The tool panel's slots under the names the page and the menus use;
+    // each passes straight on to the window's ToolPanelController (or
+    // records into its UndoStack).
+    void toolMenuClicked(int type);
+    void markMenuClicked(int markType, bool isShow);
+    void markMenuSetFocus(int markType, bool isShow);
+    void colorMenuSetFocous(int colorIndex);
+    void scaleMenuClicked(int scaleIndex);
+    void scaleMenuSetFocous(int scaleIndex);
+    // The scale bar's limits moved (the worker takes the values itself).
+    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
+    void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                              QVector<STempDataStruct> tempDatas);
+    void delCurrentSelectTempTool(QString toolName);
+    void delClearToolSignal();
+    void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
+    void setToolItemText(QString name, float maxt, float mint, float avgt);
+    void setDiffItemText(QString toolName);
+    void diffToolInitAppend(QString diffName1, QString diffName2);
+    void diffToolAppend(QString diffName1, QString diffName2);
+    void diffToolClose(QString toolName);
+    void diffToolClose(QString diffName1, QString diffName2);
+    void diffNumErrTip();
+    void tempToolAppend(QString name);
+    void tempToolClose(QString name);
+    void tempToolShow(QString name);
+    void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
+    void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
+    void mainDelToSavePipOpt(QRectF rect);
+    // Turn by 90 degrees, mirror, and undo the last edit; each leaves a
+    // drawing tool and the fusion alignment first.
+    void turnMClicked();
+    void levelMClicked();
+    void returnMClicked();
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -197,6 +244,10 @@ protected:
     QWidget *waitingCover();
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
+
+    // Set by the family's constructor (ToolPanelController::createWithUndo).
+    ToolPanelController *panel = nullptr;
+    UndoStack *undo = nullptr;
 
     QTimer *renderTimer;     // parent: the window; fires the worker's render tick
     QThread workerThread;
