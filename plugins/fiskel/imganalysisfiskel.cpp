@@ -12,6 +12,7 @@
 #include "viewwiring.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
+#include "fiskelwindowpolicy.h"
 #include "undostack.h"
 
 #include <alignconfigfile.h>
@@ -149,8 +150,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     };
-    panel = ToolPanelController::createWithUndo(PluginFamily::Fiskel, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
     initListWidget();

@@ -14,6 +14,7 @@
 #include "reportexporter.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
+#include "lorvanwindowpolicy.h"
 #include "undostack.h"
 #include "viewwiring.h"
 
@@ -128,7 +129,7 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Lorvan, parts,
+    panel = ToolPanelController::createWithUndo(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), parts,
                                                 findChild<QToolButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);

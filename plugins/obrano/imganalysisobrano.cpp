@@ -18,6 +18,7 @@
 #include "temptoolname.h"
 #include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
+#include "obranowindowpolicy.h"
 #include "transparencyslider.h"
 #include "undostack.h"
 #include "viewwiring.h"
@@ -135,8 +136,8 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Obrano, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
     connectAll();
 
     ui->widget->setMouseTracking(true);

@@ -21,6 +21,7 @@
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
+#include "ressikwindowpolicy.h"
 #include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "undostack.h"
@@ -183,8 +184,8 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     parts.record = &currentInfo;
     parts.dialogParent = this;
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Ressik, parts, returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), parts,
+                                                returnM, [this] { return loading; }, this, &undo);
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();

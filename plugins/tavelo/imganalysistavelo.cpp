@@ -25,6 +25,7 @@
 #include "temptoolname.h"
 #include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
+#include "tavelowindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysistavelo.h"
 #include "undostack.h"
@@ -112,8 +113,8 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Tavelo, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
 
     connectAll();
 
