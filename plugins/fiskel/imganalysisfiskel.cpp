@@ -312,12 +312,6 @@ void ImgAnalysisFiskel::updateSettingToAanalysis()
     view->setTempUnitType(tempUnit);
 }
 
-void ImgAnalysisFiskel::toPdfDirChanged()
-{
-    csvDir = *CF::GRTE_PDFPath();
-    reportDir = *CF::GRTE_PDFPath();
-}
-
 void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
 {
     if (isCheck) {
@@ -896,47 +890,31 @@ QString ImgAnalysisFiskel::saveAsSuffix() const
     return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg");
 }
 
-void ImgAnalysisFiskel::exportMClicked()
+bool ImgAnalysisFiskel::isFileOpen() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    const ReportFamily &family = FiskelReportFamily::table();
-    ReportExporter::exportReport(this, family, int(devType), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, int(devType), file.irSize);
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = fileInfo.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC(), tempUnit);
-        data.thermalImage = irDisplayImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
+    return fileOpen;
 }
 
-void ImgAnalysisFiskel::excelMClicked()
+const ReportFamily *ImgAnalysisFiskel::reportFamily() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    ReportExporter::exportCsv(this, FiskelReportFamily::table(), int(devType), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return &FiskelReportFamily::table();
+}
+
+int ImgAnalysisFiskel::reportDevType() const
+{
+    return int(devType);
+}
+
+QSize ImgAnalysisFiskel::reportFrameSize() const
+{
+    return file.irSize;
+}
+
+void ImgAnalysisFiskel::fillReport(ReportData *data)
+{
+    data->humidity = fileInfo.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC(), tempUnit);
+    data->thermalImage = irDisplayImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
 }

@@ -110,8 +110,6 @@ public slots:
     void colorMenuClicked(int colorIndex);
     void recoverMClicked();
     void img3dClicked();
-    void exportMClicked();
-    void excelMClicked();
     void on_superBtn_clicked();
     void delEndPlaySignal();
     // Opens (true) or closes the fusion alignment over the picture; closing
@@ -121,7 +119,6 @@ public slots:
     // readouts, the colour bar's limits and the tools in it.
     void updateSettingToAanalysis();
     // The settings' export folder: both report dialogs start there.
-    void toPdfDirChanged();
 
 signals:
     void sendDisplayImg(QImage displayImg);
@@ -141,6 +138,11 @@ protected:
     void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
+    bool isFileOpen() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     bool showsVideo() const override;
     QString saveAsSuffix() const override;
     bool acceptsRenderSwitch() const override { return !videoMode; }
@@ -180,9 +182,6 @@ private:
     QImage irDisplayImage;
     QImage videoThumbnail;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;   // where the report and CSV dialogs start; empty until used
-    QString csvDir;
     KivDevType devType = KivDevType(-1);
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(60, 80, 120, 160);

@@ -906,49 +906,33 @@ void ImgAnalysisLorvan::saveSuImgFile(QString path)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalysisLorvan::exportMClicked()
+bool ImgAnalysisLorvan::isFileOpen() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    const ReportFamily &family = LorvanReportFamily::table();
-    const int devType = currentInfo.getDevType();
-    ReportExporter::exportReport(this, family, devType, &reportDir, [this, &family, devType] {
-        ReportData data;
-        // the report names the frame "160x120"
-        ReportExporter::fillCommon(&data, family, devType, QSize(160, 120));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
-        data.centreText = messC->text();
-        data.maxText = messMax->text();
-        data.minText = messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.thermalImage = m_irDisplayImage;
-        data.visibleImage = visibleImage;
-        data.thermalOnly = currentInfo.onlyIrImg;
-        data.wordPictureSize = QSize(180, 240);
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(toolList);
-        data.differences = ReportExporter::listRows(diffList);
-        return data;
-    });
+    return fileOpen;
 }
 
-void ImgAnalysisLorvan::excelMClicked()
+const ReportFamily *ImgAnalysisLorvan::reportFamily() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return &LorvanReportFamily::table();
+}
+
+int ImgAnalysisLorvan::reportDevType() const
+{
+    return currentInfo.getDevType();
+}
+
+QSize ImgAnalysisLorvan::reportFrameSize() const
+{
+    // the Lorvan report names the frame "160x120"
+    return QSize(160, 120);
+}
+
+void ImgAnalysisLorvan::fillReport(ReportData *data)
+{
+    data->shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+    data->thermalImage = m_irDisplayImage;
+    data->visibleImage = visibleImage;
+    data->thermalOnly = currentInfo.onlyIrImg;
+    data->wordPictureSize = QSize(180, 240);
+    data->reportPicture = createExportIrImg();
 }

@@ -114,8 +114,6 @@ public slots:
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
     void recoverMClicked();
     void img3dClicked();
-    void exportMClicked();
-    void excelMClicked();
     void on_superBtn_clicked();
     void updateSettingToAanalysis();
 
@@ -138,6 +136,11 @@ protected:
     void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
+    bool isFileOpen() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -185,9 +188,6 @@ private:
     QImage m_irDisplayImage;
     QImage m_irReportImage;
     QString m_filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(64, 84, 112, 152);
     bool loading = true;

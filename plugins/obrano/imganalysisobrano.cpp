@@ -364,12 +364,6 @@ void ImgAnalysisObrano::updateSettingToAanalysis()
     view->setTempUnitType(tempUnit);
 }
 
-void ImgAnalysisObrano::toPdfDirChanged()
-{
-    csvDir = *CF::GRTE_PDFPath();
-    reportDir = csvDir;
-}
-
 // ---------------------------------------------------------------------------
 // Image modes, fusion and picture-in-picture
 
@@ -733,51 +727,30 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }
 
-void ImgAnalysisObrano::exportMClicked()
-{
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    const ReportFamily &family = ObranoReportFamily::table();
-    ReportExporter::exportReport(this, family, 2, &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, 2, QSize(ObranoFile::Width, ObranoFile::Height));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.thermalImage = thermalImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
-}
-
-void ImgAnalysisObrano::excelMClicked()
-{
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    ReportExporter::exportCsv(this, ObranoReportFamily::table(), 2, &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
-}
-
 // ---------------------------------------------------------------------------
 // Tool slots of the file
+const ReportFamily *ImgAnalysisObrano::reportFamily() const
+{
+    return &ObranoReportFamily::table();
+}
+
+int ImgAnalysisObrano::reportDevType() const
+{
+    return 2;
+}
+
+QSize ImgAnalysisObrano::reportFrameSize() const
+{
+    return QSize(ObranoFile::Width, ObranoFile::Height);
+}
+
+void ImgAnalysisObrano::fillReport(ReportData *data)
+{
+    data->thermalImage = thermalImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
+}
+
 
 ToolListRecord ImgAnalysisObrano::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
 {

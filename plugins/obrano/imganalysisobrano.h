@@ -107,7 +107,6 @@ public:
 
 public slots:
     void updateSettingToAanalysis();
-    void toPdfDirChanged();
 
     // Image modes, fusion, picture-in-picture, transform, 3-D.
     void setImageDisplay(QImage irImg);
@@ -134,8 +133,6 @@ public slots:
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
     void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
 
 signals:
     void sendDisplayImg(QImage displayImg);
@@ -156,6 +153,10 @@ protected:
     void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     QString saveAsSuffix() const override;
 
 private:
@@ -193,9 +194,6 @@ private:
     qint32 imgTopOffset = 0;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;
     bool loading = true;

@@ -1082,55 +1082,28 @@ bool ImgAnalySis::saveImgFile(const QString &path)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalySis::exportMClicked()
+const ReportFamily *ImgAnalySis::reportFamily() const
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    const ReportFamily &family = RessikReportFamily::table();
-    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), file.irSize);
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = messC->text();
-        data.maxText = messMax->text();
-        data.minText = messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = file.header.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC, tempUnit);
-        data.thermalImage = thermalImage;
-        data.visibleImage = visibleSource.isNull() ? QImage() : visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(toolList);
-        data.differences = ReportExporter::listRows(diffList);
-        return data;
-    });
+    return &RessikReportFamily::table();
 }
 
-void ImgAnalySis::excelMClicked()
+int ImgAnalySis::reportDevType() const
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    ReportExporter::exportCsv(this, RessikReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return currentInfo.getDevType();
 }
 
-void ImgAnalySis::toPdfDirChanged()
+QSize ImgAnalySis::reportFrameSize() const
 {
-    reportDir = *CF::GRTE_PDFPath();
-    csvDir = reportDir;
+    return file.irSize;
+}
+
+void ImgAnalySis::fillReport(ReportData *data)
+{
+    data->humidity = file.header.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC, tempUnit);
+    data->thermalImage = thermalImage;
+    data->visibleImage = visibleSource.isNull() ? QImage() : visibleImage;
+    data->reportPicture = createExportIrImg();
 }
 
 QImage ImgAnalySis::createExportIrImg()

@@ -108,9 +108,6 @@ public slots:
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
     void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
-    void toPdfDirChanged();
     void img3dClicked();
 
 signals:
@@ -130,6 +127,10 @@ protected:
     void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -196,9 +197,6 @@ private:
     float fuseRatio = 0.5f;     // weight of the thermal picture
     QRect pipInnerRect = QRect(160, 120, 320, 240);
     QString filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     int distanceUnit = 0;       // 0 metres, 1 feet
     bool loading = true;

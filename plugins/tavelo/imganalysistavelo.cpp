@@ -813,51 +813,28 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalySisTavelo::exportMClicked()
+const ReportFamily *ImgAnalySisTavelo::reportFamily() const
 {
-    exitDrawToolModel(true);
-    const ReportFamily &family = TaveloReportFamily::table();
-    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), QSize(irWidth, irHeight));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = fileInfo.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
-        data.thermalImage = dudavezImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
+    return &TaveloReportFamily::table();
 }
 
-void ImgAnalySisTavelo::excelMClicked()
+int ImgAnalySisTavelo::reportDevType() const
 {
-    exitDrawToolModel(true);
-    ReportExporter::exportCsv(this, TaveloReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return currentInfo.getDevType();
 }
 
-void ImgAnalySisTavelo::toPdfDirChanged()
+QSize ImgAnalySisTavelo::reportFrameSize() const
 {
-    reportDir = *CF::GRTE_PDFPath();
-    csvDir = reportDir;
+    return QSize(irWidth, irHeight);
+}
+
+void ImgAnalySisTavelo::fillReport(ReportData *data)
+{
+    data->humidity = fileInfo.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
+    data->thermalImage = dudavezImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
 }
 
 QImage ImgAnalySisTavelo::createExportIrImg()

@@ -122,10 +122,6 @@ public slots:
 
     // Restore and reports (undo and saving are the base's).
     void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
-    // The settings' export folder changed: both report dialogs start there.
-    void toPdfDirChanged();
     void img3dClicked();
     void delEndPlaySignal();
 
@@ -151,6 +147,10 @@ protected:
     bool showsVideo() const override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     QString saveAsSuffix() const override;
 
 private:
@@ -206,9 +206,6 @@ private:
     sw_temp_units tempUnit = TEMP_UNIT_C;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;   // where the report and CSV dialogs start; empty until used
-    QString csvDir;
     KivDevType devType = KivDevType(-1);
     qint32 irWidth = 0;
     qint32 irHeight = 0;

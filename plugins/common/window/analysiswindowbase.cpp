@@ -1,6 +1,10 @@
 #include "analysiswindowbase.h"
 
 #include "analysisworkerbase.h"
+#include "cf.h"
+#include "imageinforecord.h"
+#include "reportdata.h"
+#include "reportexporter.h"
 #include "dialogprovider.h"
 #include "kitclock.h"
 #include "savefilechooser.h"
@@ -11,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -460,4 +465,59 @@ void AnalysisWindowBase::returnMClicked()
 {
     panel->leaveDrawing(true);
     undo->undo();
+}
+
+// ---------------------------------------------------------------------------
+// Reports
+
+void AnalysisWindowBase::exportMClicked()
+{
+    leaveEditing();
+    const ReportFamily *family = reportFamily();
+    if (!family || !isFileOpen())
+        return;
+    const int devType = reportDevType();
+    ReportExporter::exportReport(this, *family, devType, &reportDir, [this, family, devType] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, *family, devType, reportFrameSize());
+        const ToolPanelController::Parts &parts = panel->parts();
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = parts.centreLabel->text();
+        data.maxText = parts.maxLabel->text();
+        data.minText = parts.minLabel->text();
+        data.emissivity = parts.record->getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.tools = ReportExporter::listRows(parts.toolList);
+        data.differences = ReportExporter::listRows(parts.diffList);
+        fillReport(&data);
+        return data;
+    });
+}
+
+void AnalysisWindowBase::excelMClicked()
+{
+    leaveEditing();
+    const ReportFamily *family = reportFamily();
+    if (!family || !isFileOpen())
+        return;
+    ReportExporter::exportCsv(this, *family, reportDevType(), &csvDir, [this](QVector<float> *frame, QSize *size) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
+        if (!worker)
+            return false;
+        // a turn just made may still be on its way to the worker
+        if (isWorkerRunning())
+            QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+        const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+        *frame = frames.viewFrame;
+        *size = frames.viewSize;
+        return !frame->isEmpty();
+    });
+}
+
+void AnalysisWindowBase::toPdfDirChanged()
+{
+    reportDir = *CF::GRTE_PDFPath();
+    csvDir = reportDir;
 }

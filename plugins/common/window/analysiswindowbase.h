@@ -19,6 +19,8 @@
 
 class QScrollArea;
 class QTimer;
+struct ReportData;
+struct ReportFamily;
 class ToolPanelController;
 class UndoStack;
 class WaitingBox;
@@ -129,6 +131,15 @@ public slots:
     // the file it opened. Nothing while no file is open or the model has
     // no name.
     void toSaveMClicked();
+    // The PDF/Word report and the CSV file of the frame as shown
+    // (ReportExporter), once the editing steps end (leaveEditing); nothing
+    // while no file is open or the family has no report table. The report
+    // holds the file's name and texts, the readouts, the emissivity and
+    // both lists as the tool panel shows them, and what fillReport adds.
+    void exportMClicked();
+    void excelMClicked();
+    // The settings' export folder changed: both report dialogs start there.
+    void toPdfDirChanged();
 
     // The tool panel's slots under the names the page and the menus use;
     // each passes straight on to the window's ToolPanelController (or
@@ -223,6 +234,18 @@ protected:
     virtual QString saveAsModelName() const { return QString(); }
     // The suffix, with its dot, of the kind save-as writes.
     virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
+
+    // The report steps a family states.
+    // Whether a file is open (reports need one).
+    virtual bool isFileOpen() const { return !openedFile().isEmpty(); }
+    // The family's report table; null: the window makes no reports.
+    virtual const ReportFamily *reportFamily() const { return nullptr; }
+    // The device type the report names, and the frame size it states.
+    virtual int reportDevType() const { return -1; }
+    virtual QSize reportFrameSize() const { return QSize(); }
+    // Adds the pictures and the family's own texts to a report the base
+    // has filled.
+    virtual void fillReport(ReportData *data) { Q_UNUSED(data); }
     void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
@@ -248,6 +271,12 @@ protected:
     // Set by the family's constructor (ToolPanelController::createWithUndo).
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
+
+    // The opened file's name as the report shows it; where the report and
+    // CSV dialogs start (empty until used).
+    QString openedFileName;
+    QString reportDir;
+    QString csvDir;
 
     QTimer *renderTimer;     // parent: the window; fires the worker's render tick
     QThread workerThread;

@@ -129,6 +129,8 @@ public:
                                                UndoStack **undo);
 
     const Policy &policy() const { return m_policy; }
+    // The widgets and state given at construction.
+    const Parts &parts() const { return m_parts; }
     ImageInfoRecord *record() const override { return m_parts.record; }
 
     // The unit of every text shown from now on; rewrites the rows, the
