@@ -185,6 +185,7 @@ void ImgAnalysisFiskel::initListWidget()
 
 void ImgAnalysisFiskel::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
     connect(ui->markfiskelMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
     connect(ui->imgModelfiskelMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
@@ -219,24 +220,16 @@ void ImgAnalysisFiskel::connectAll()
 
     // rendering happens on request only
     connect(this, &ImgAnalysisFiskel::mainImageAnalysisUpdate, worker, &ImageAnalysisThreadFiskel::renderNow);
-    connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::updateColorIndex);
     connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateEmissivity, worker, &ImageAnalysisThreadFiskel::updateEmissivity);
-    connect(this, &ImgAnalysisFiskel::mainUpdateRotateMode, worker, &ImageAnalysisThreadFiskel::updateRotateMode);
     connect(ui->funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
     connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
-    connect(this, &ImgAnalysisFiskel::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisFiskel::pipGeoUpdate);
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisFiskel::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisFiskel::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisFiskel::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisFiskel::mainUpdateRotateMode);
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisFiskel::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisFiskel::mainUpdateRotateMode);
     connect(undo, &UndoStack::renderRequested, this, &ImgAnalysisFiskel::mainImageAnalysisUpdate);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);

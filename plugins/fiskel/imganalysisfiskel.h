@@ -121,16 +121,9 @@ public slots:
     // The settings' export folder: both report dialogs start there.
 
 signals:
-    void sendDisplayImg(QImage displayImg);
     void sendShowSuperImg(QImage img, QString filePath);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
     void mainImageAnalysisUpdate();
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     void retranslate() override;

@@ -349,6 +349,7 @@ void ImgAnalysisLorvan::retranslate()
 
 void ImgAnalysisLorvan::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
     connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
     connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
@@ -367,13 +368,10 @@ void ImgAnalysisLorvan::connectAll()
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
-    connect(this, &ImgAnalysisLorvan::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadLorvan::ImageAnalysisUpdate);
     connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
-    connect(this, &ImgAnalysisLorvan::mainUpdateColorIndex, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
     connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
-    connect(this, &ImgAnalysisLorvan::mainUpdateRotateMode, worker, &ImageAnalysisThreadLorvan::updateRotateMode);
     connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
     connect(this, &ImgAnalysisLorvan::mainMenuColorSetFocus, otherLorvanMenu,
             &MenuAnalysisLorvan::mainMenuColorSetFocus);
@@ -399,14 +397,9 @@ void ImgAnalysisLorvan::connectAll()
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisLorvan::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisLorvan::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisLorvan::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);

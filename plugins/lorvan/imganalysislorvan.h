@@ -118,14 +118,7 @@ public slots:
     void updateSettingToAanalysis();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
-    void mainUpdateRotateMode(QTransform transform);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateColorIndex(int colorIndex);
     void sendShowSuperImg(QImage img, QString filePath);
     // The composition changed: the worker sends its picture again.
     void mainRequestRender();

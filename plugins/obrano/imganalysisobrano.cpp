@@ -163,6 +163,7 @@ FunScale *ImgAnalysisObrano::scaleBar() const
 
 void ImgAnalysisObrano::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     MenuAnalysisObrano *host = ui->otherObranoMenu;
     FunScale *funscale = ui->funscale;
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
@@ -185,16 +186,13 @@ void ImgAnalysisObrano::connectAll()
     connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
     connect(worker, &AnalysisWorkerBase::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(this, &ImgAnalysisObrano::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
             &MenuImageObrano::mainMenuSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuColorSetFocus, host, &MenuAnalysisObrano::mainMenuColorSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
-    connect(this, &ImgAnalysisObrano::mainUpdateColorIndex, worker, &AnalysisWorkerBase::updateColorIndex);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
-    connect(this, &ImgAnalysisObrano::mainUpdateRotateMode, worker, &AnalysisWorkerBase::updateRotateMode);
     connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisObrano::messEmissivityValueUpdate);
     connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisObrano::turnMClicked);
@@ -209,14 +207,9 @@ void ImgAnalysisObrano::connectAll()
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisObrano::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisObrano::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this,
             [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisObrano::mainUpdateRotateMode);
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisObrano::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisObrano::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);

@@ -135,15 +135,8 @@ public slots:
     void recoverMClicked();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
     void mainUpdateTempUint(int unit);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

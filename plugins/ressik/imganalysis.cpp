@@ -473,6 +473,7 @@ QWidget *ImgAnalySis::buildSidePanel(QWidget *parent)
 
 void ImgAnalySis::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
 
@@ -491,16 +492,13 @@ void ImgAnalySis::connectAll()
     ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
     connect(worker, &ImageAnalysisThread::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(this, &ImgAnalySis::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
     connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
     connect(this, &ImgAnalySis::mainMenuMarkSetFocus, markMenu,
             [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });
-    connect(this, &ImgAnalySis::mainUpdateColorIndex, worker, &ImageAnalysisThread::updateColorIndex);
     connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
     connect(this, &ImgAnalySis::mainUpdateTempUint, worker, [this](qint8 unit) { worker->updateTempUint(unit); });
-    connect(this, &ImgAnalySis::mainUpdateRotateMode, worker, &ImageAnalysisThread::updateRotateMode);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThread::ImageAnalysisUpdate);
     connect(emissivityV, spinDouble, this, &ImgAnalySis::messEmissivityValueUpdate);
     connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
@@ -528,12 +526,7 @@ void ImgAnalySis::connectAll()
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
 
     // the controller's and the undo stack's requests
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySis::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySis::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySis::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySis::mainUpdateRotateMode);
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySis::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalySis::mainUpdateRotateMode);
     connect(undo, &UndoStack::renderRequested, worker, &ImageAnalysisThread::requestRender);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);

@@ -111,14 +111,7 @@ public slots:
     void img3dClicked();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateRotateMode(QTransform transform);
-    void mainUpdateColorIndex(int colorIndex);
     void mainUpdateTempUint(qint8 unit);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:

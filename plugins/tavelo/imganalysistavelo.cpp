@@ -146,6 +146,7 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 
 void ImgAnalySisTavelo::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     auto *host = ui->othertaveloMenu;
     auto *funscale = ui->funscale;
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
@@ -170,16 +171,13 @@ void ImgAnalySisTavelo::connectAll()
     connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(this, &ImgAnalySisTavelo::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
             &MenuImageTavelo::mainMenuSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuColorSetFocus, host, &MenuOtherTavelo::mainMenuColorSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, ui->marktaveloMenu, &MenuMarkTavelo::mainMenuSetFocus);
-    connect(this, &ImgAnalySisTavelo::mainUpdateColorIndex, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
-    connect(this, &ImgAnalySisTavelo::mainUpdateRotateMode, worker, &ImageAnalysisThreadTavelo::updateRotateMode);
     connect(ui->emissivityV, spinDouble, this, &ImgAnalySisTavelo::messEmissivityValueUpdate);
     connect(ui->messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
@@ -197,14 +195,9 @@ void ImgAnalySisTavelo::connectAll()
 
     // the tool panel and the undo stack speak to the menus and the worker
     // through the window's own signals
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySisTavelo::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySisTavelo::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySisTavelo::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);

@@ -126,15 +126,8 @@ public slots:
     void delEndPlaySignal();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
     void mainUpdateTempUint(signed char unit);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

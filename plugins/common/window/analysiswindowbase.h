@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QTransform>
 #include <QVector>
 #include <QWidget>
 
@@ -190,6 +191,17 @@ signals:
     void sendShow3DImg(QString objName, float *temp, int w, int h, int colorIndex);
     // The page's broadcast of the active window's name; see class comment.
     void updateToThreadSleepTime(const QString &objName);
+
+    // The composed picture, for the view's background.
+    void sendDisplayImg(QImage displayImg);
+    // To the menus: the entry to show checked (its object name).
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    // To the worker: palette, emissivity and the view's orientation.
+    void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateEmissivity(float emissivity);
+    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     // Takes ownership of the worker (no parent, still on the GUI thread).
