@@ -59,6 +59,12 @@ public:
     bool loadImageAnalysis(const QString &path, KivDevType type);
     // The alignment file of a photo; empty for a video.
     QString getAlginSettingPath() const { return alignFile.path(); }
+
+    // The plug-in contract's steps (the unit is read at loading only).
+    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
+    void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
     void setBreviaryImg(const QImage &image);
 
     // Whether the open file is a picture (by its suffix, letter case ignored).

@@ -69,6 +69,11 @@ public:
     bool loadImageAnalysis(const QString &path, KivDevType type);
     QString getAlginSettingPath() const { return alignFile.path(); }
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // Writes the photo with the window's current analysis to path, whole
     // beside it and then renamed over it; the display picture is the
     // super-resolution picture when useSuperImage and one exists, else the

@@ -63,6 +63,11 @@ public:
     bool loadImageAnalysis(QString path);
     // The alignment file written at load; the page deletes it later.
     QString getAlginSettingPath() const { return alignFile.path(); }
+
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    void refreshUnits() override { updateSettingToAanalysis(); }
     // Nothing to align in this family.
     void checkAlgin() {}
 

@@ -63,6 +63,14 @@ public:
     // end in ".jpg" (any letter case); the page then deletes the window.
     bool loadImageAnalysis(QString path);
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    void voicePathChanged(const QString &objName, const QString &voicePath) override
+    {
+        updateVoicePath(objName, voicePath);
+    }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // The visible-light picture: always 640 x 480 RGB888 (black when the
     // file has none).
     QImage visiblePicture() const { return visibleImage; }

@@ -73,6 +73,18 @@ public:
     // paths without ".jpg". The page deletes the file when it is destroyed.
     QString getAlginSettingPath() const { return alignSettingPath; }
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    bool wantsVideoPreview(const QString &fileName) const override { return fileName.contains(QLatin1String(".avi")); }
+    void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
+    bool hasVoiceNotes() const override { return true; }
+    void voicePathChanged(const QString &objName, const QString &voicePath) override
+    {
+        updateVoicePath(objName, voicePath);
+    }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // A video's first frame: kept and shown on the video surface.
     void setBreviaryImg(QImage image);
 

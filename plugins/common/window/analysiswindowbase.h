@@ -70,6 +70,38 @@ public:
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
+    // The steps of the plug-in contract the image-analysis page calls on
+    // every window; a family overrides those it has.
+    // Opens the file (devType: the type the page found it to be); false
+    // when the window cannot show it (the page then deletes the window).
+    virtual bool openFile(const QString &path, int devType)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(devType);
+        return false;
+    }
+    // The alignment file the page deletes when it is destroyed; empty when
+    // the family leaves none to the page.
+    virtual QString alignmentFilePath() const { return QString(); }
+    // Whether the window shows a video's first frame for this file name,
+    // which the page then hands over.
+    virtual bool wantsVideoPreview(const QString &fileName) const
+    {
+        Q_UNUSED(fileName);
+        return false;
+    }
+    virtual void setVideoPreview(const QImage &image) { Q_UNUSED(image); }
+    // Whether the family keeps voice notes (the page's recorder and player),
+    // and the page's new voice note for the window it names.
+    virtual bool hasVoiceNotes() const { return false; }
+    virtual void voicePathChanged(const QString &objName, const QString &voicePath)
+    {
+        Q_UNUSED(objName);
+        Q_UNUSED(voicePath);
+    }
+    // The temperature unit changed in the settings.
+    virtual void refreshUnits() {}
+
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
