@@ -203,15 +203,7 @@ void ImgAnalysisFiskel::connectAll()
     connect(ui->funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(ui->funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
 
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::toSaveMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisFiskel::recoverMClicked);
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::levelMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisFiskel::exportMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::excelMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisFiskel::img3dClicked);
+    connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisFiskel::messEmissivityValueUpdate);

@@ -114,8 +114,8 @@ public slots:
     void messFusionValueUpdate(double value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void recoverMClicked();
-    void img3dClicked();
+    void recoverMClicked() override;
+    void img3dClicked() override;
     void on_superBtn_clicked();
     void delEndPlaySignal();
     // Opens (true) or closes the fusion alignment over the picture; closing

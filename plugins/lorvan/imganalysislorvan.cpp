@@ -350,7 +350,6 @@ void ImgAnalysisLorvan::retranslate()
 void ImgAnalysisLorvan::connectAll()
 {
     ViewWiring::connectWindow(this, view, panel, undo, worker);
-    auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
     connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
     connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, this, &ImgAnalysisLorvan::colorMenuClicked);
@@ -383,15 +382,7 @@ void ImgAnalysisLorvan::connectAll()
     connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImgAnalysisLorvan::messFusionValueUpdate);
     connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisLorvan::messEmissivityValueUpdate);
-    connect(button("turnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::turnMClicked);
-    connect(button("levelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::levelMClicked);
-    connect(button("returnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::returnMClicked);
-    connect(button("recoverM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::recoverMClicked);
-    connect(button("exportM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::exportMClicked);
-    connect(button("excelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::excelMClicked);
-    connect(button("saveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::saveMClicked);
-    connect(button("toSaveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::toSaveMClicked);
-    connect(button("img3DBtn"), &QToolButton::clicked, this, &ImgAnalysisLorvan::img3dClicked);
+    connectHeadButtons();
     connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });

@@ -117,8 +117,8 @@ public slots:
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
-    void recoverMClicked();
-    void img3dClicked();
+    void recoverMClicked() override;
+    void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();
 

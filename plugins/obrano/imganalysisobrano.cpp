@@ -195,15 +195,7 @@ void ImgAnalysisObrano::connectAll()
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
     connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisObrano::messEmissivityValueUpdate);
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisObrano::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisObrano::levelMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisObrano::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisObrano::recoverMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisObrano::exportMClicked);
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisObrano::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisObrano::toSaveMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisObrano::excelMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisObrano::img3dClicked);
+    connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 

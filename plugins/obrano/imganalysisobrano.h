@@ -124,7 +124,7 @@ public slots:
     void messFusionValueUpdate(double x);
     void messdistanceValueUpdate(double x);
     void messEmissivityValueUpdate(double value);
-    void img3dClicked();
+    void img3dClicked() override;
 
     // Tools, marks, palette, scale (handed to the tool panel).
     void colorMenuClicked(int colorIndex);
@@ -137,7 +137,7 @@ public slots:
     // Files and reports.
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
-    void recoverMClicked();
+    void recoverMClicked() override;
 
 signals:
     void mainMenuMarkSetFocus(uint32_t markType, bool isShow);

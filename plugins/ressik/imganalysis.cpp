@@ -504,15 +504,7 @@ void ImgAnalySis::connectAll()
     connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
     connect(messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
     connect(messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
-    connect(turnM, &QToolButton::clicked, this, &ImgAnalySis::turnMClicked);
-    connect(levelM, &QToolButton::clicked, this, &ImgAnalySis::levelMClicked);
-    connect(returnM, &QToolButton::clicked, this, &ImgAnalySis::returnMClicked);
-    connect(recoverM, &QToolButton::clicked, this, &ImgAnalySis::recoverMClicked);
-    connect(exportM, &QToolButton::clicked, this, &ImgAnalySis::exportMClicked);
-    connect(excelM, &QToolButton::clicked, this, &ImgAnalySis::excelMClicked);
-    connect(saveM, &QToolButton::clicked, this, &ImgAnalySis::saveMClicked);
-    connect(toSaveM, &QToolButton::clicked, this, &ImgAnalySis::toSaveMClicked);
-    connect(img3DBtn, &QToolButton::clicked, this, &ImgAnalySis::img3dClicked);
+    connectHeadButtons();
     // A click on the row of the tool already selected selects it in the
     // view again (the controller only passes on a change of selection).
     connect(toolList, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {

@@ -112,11 +112,11 @@ public slots:
     // The distance box in the unit of the settings (metres or feet).
     void messdistanceValueUpdate(double value);
     void pipGeoUpdate(QRectF frame);
-    void returnMClicked();
+    void returnMClicked() override;
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
-    void recoverMClicked();
-    void img3dClicked();
+    void recoverMClicked() override;
+    void img3dClicked() override;
 
 signals:
     void mainUpdateTempUint(qint8 unit);

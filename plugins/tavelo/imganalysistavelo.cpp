@@ -182,15 +182,7 @@ void ImgAnalySisTavelo::connectAll()
     connect(ui->messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
     connect(ui->messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalySisTavelo::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalySisTavelo::levelMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalySisTavelo::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalySisTavelo::recoverMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalySisTavelo::exportMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalySisTavelo::excelMClicked);
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalySisTavelo::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalySisTavelo::toSaveMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalySisTavelo::img3dClicked);
+    connectHeadButtons();
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     // the tool panel and the undo stack speak to the menus and the worker

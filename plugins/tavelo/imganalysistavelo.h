@@ -133,8 +133,8 @@ public slots:
     void colorMenuClicked(int colorIndex);
 
     // Restore and reports (undo and saving are the base's).
-    void recoverMClicked();
-    void img3dClicked();
+    void recoverMClicked() override;
+    void img3dClicked() override;
     void delEndPlaySignal();
 
 signals:

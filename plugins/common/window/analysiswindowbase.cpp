@@ -12,6 +12,7 @@
 #include "undostack.h"
 #include "waitingjob.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -520,4 +521,23 @@ void AnalysisWindowBase::toPdfDirChanged()
 {
     reportDir = *CF::GRTE_PDFPath();
     csvDir = reportDir;
+}
+
+void AnalysisWindowBase::connectHeadButtons()
+{
+    static const struct
+    {
+        const char *name;
+        void (AnalysisWindowBase::*slot)();
+    } buttons[] = {
+        {"turnM", &AnalysisWindowBase::turnMClicked},     {"levelM", &AnalysisWindowBase::levelMClicked},
+        {"returnM", &AnalysisWindowBase::returnMClicked}, {"recoverM", &AnalysisWindowBase::recoverMClicked},
+        {"exportM", &AnalysisWindowBase::exportMClicked}, {"excelM", &AnalysisWindowBase::excelMClicked},
+        {"saveM", &AnalysisWindowBase::saveMClicked},     {"toSaveM", &AnalysisWindowBase::toSaveMClicked},
+        {"img3DBtn", &AnalysisWindowBase::img3dClicked},
+    };
+    for (const auto &entry : buttons) {
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(entry.name)))
+            connect(button, &QAbstractButton::clicked, this, entry.slot);
+    }
 }

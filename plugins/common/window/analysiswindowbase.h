@@ -207,7 +207,12 @@ public slots:
     // drawing tool and the fusion alignment first.
     void turnMClicked();
     void levelMClicked();
-    void returnMClicked();
+    virtual void returnMClicked();
+    // Back to the file as it was loaded, step by step under a waiting box;
+    // the family's.
+    virtual void recoverMClicked() {}
+    // The 3-D view of the frame (sendShow3DImg); the family's.
+    virtual void img3dClicked() {}
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -305,6 +310,12 @@ protected:
     // While held (a paced restore), the timer stays stopped whatever asks
     // for a render; releasing it kicks once.
     void holdRender(bool hold);
+
+    // Joins the head buttons, found by object name ("turnM", "levelM",
+    // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
+    // "img3DBtn"), to the slots of the same meaning; a missing button is
+    // left out.
+    void connectHeadButtons();
 
     // The window a waiting box or a load failure's message covers: the
     // program's main window, else this window's own top-level window.
