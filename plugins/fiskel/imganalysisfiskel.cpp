@@ -649,28 +649,16 @@ void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
     emit mainUpdateColorIndex(colorIndex);
 }
 
-void ImgAnalysisFiskel::recoverMClicked()
+void ImgAnalysisFiskel::restoreFinished()
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    loading = true;
-    {
-        WaitingBox box(waitingCover());
-        waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
-    }
-    loading = false;
     emit mainImageAnalysisUpdate();
 }
 
-void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
+void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
 {
-    const int pause = undo->policy().restorePauseMs;
-    box->raise();
-    box->show();
     panel->setDrawingTool(false);
     view->clearAllTempTool();
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // the worker gets the file's own emissivity: the box shows two decimals only
     {
@@ -681,7 +669,7 @@ void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
     emit mainUpdateEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     currentInfo.setImageModelInfo(model);
     imageMenuSetFocous(loadedInfo.getImageMode());
@@ -710,7 +698,7 @@ void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
 
     currentInfo.setToolList(loadedInfo.getToolList());
     panel->restoreToolList(loadedInfo.getToolList());
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     undo->clear();
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());

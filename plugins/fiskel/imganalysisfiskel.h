@@ -114,7 +114,6 @@ public slots:
     void messFusionValueUpdate(double value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void recoverMClicked() override;
     void img3dClicked() override;
     void on_superBtn_clicked();
     void delEndPlaySignal();
@@ -153,7 +152,8 @@ private:
     void initListWidget();
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
-    void restoreJob(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
+    void restoreFinished() override;
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
@@ -189,7 +189,6 @@ private:
     qint32 imgTopOffset = 0;
     QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
     bool videoMode = false;
-    bool loading = true;
     bool fileOpen = false;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;

@@ -562,66 +562,60 @@ void ImgAnalysisLorvan::saveInitState()
     loadedInfo = currentInfo;
 }
 
-void ImgAnalysisLorvan::recoverMClicked()
+void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    loading = true;
+    // the picture is composed once, after the whole state is back
     holdRender(true);
+    view->clearAllTempTool();
+    WaitingBox::sleep(200);
     {
-        WaitingBox box(waitingCover());
-        box.raise();
-        box.show();
-        view->clearAllTempTool();
-        WaitingBox::sleep(200);
-        {
-            const QSignalBlocker blockE(emissivityV);
-            emissivityV->setValue(double(loadedInfo.getEmissivity()));
-        }
-        currentInfo.setEmissivity(loadedInfo.getEmissivity());
-        emit mainUpdateEmissivity(loadedInfo.getEmissivity());
-        {
-            const QSignalBlocker blockF(messFusionV);
-            messFusionV->setValue(loadedInfo.transparency);
-        }
-        currentInfo.transparency = loadedInfo.transparency;
-        WaitingBox::sleep(200);
-        imageMenuSetFocous(loadedInfo.getImageMode());
-        initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
-        panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
-        FunScaleState state;
-        state.scaleIndex = loadedInfo.getScaleMode();
-        state.seekMax = loadedInfo.seekMax;
-        state.seekMin = loadedInfo.seekMin;
-        state.imgMinTemp = loadedInfo.getMinTemp();
-        state.imgMaxTemp = loadedInfo.getMaxTemp();
-        funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
-        funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
-        currentInfo.setScaleMode(loadedInfo.getScaleMode());
-        currentInfo.seekMax = loadedInfo.seekMax;
-        currentInfo.seekMin = loadedInfo.seekMin;
-        panel->colorMenuSetFocous(loadedInfo.getColorIndex());
-        funscale->displayColorScale(loadedInfo.getColorIndex());
-        currentInfo.setColorIndex(loadedInfo.getColorIndex());
-        marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
-                                      loadedInfo.isShowValue());
-        view->setShowMarkFlag(3, loadedInfo.isShowValue());
-        view->setShowMarkFlag(2, loadedInfo.isShowMin());
-        view->setShowMarkFlag(1, loadedInfo.isShowMax());
-        view->setShowMarkFlag(0, loadedInfo.isShowCenter());
-        currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
-        applyTools(loadedInfo);
-        WaitingBox::sleep(200);
-        undo->clear();
-        emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-        view->initTransform(loadedInfo.viewTransform);
-        emit mainUpdateRotateMode(loadedInfo.viewTransform);
-        box.close();
+        const QSignalBlocker blockE(emissivityV);
+        emissivityV->setValue(double(loadedInfo.getEmissivity()));
     }
+    currentInfo.setEmissivity(loadedInfo.getEmissivity());
+    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    {
+        const QSignalBlocker blockF(messFusionV);
+        messFusionV->setValue(loadedInfo.transparency);
+    }
+    currentInfo.transparency = loadedInfo.transparency;
+    WaitingBox::sleep(200);
+    imageMenuSetFocous(loadedInfo.getImageMode());
+    initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
+    panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
+    FunScaleState state;
+    state.scaleIndex = loadedInfo.getScaleMode();
+    state.seekMax = loadedInfo.seekMax;
+    state.seekMin = loadedInfo.seekMin;
+    state.imgMinTemp = loadedInfo.getMinTemp();
+    state.imgMaxTemp = loadedInfo.getMaxTemp();
+    funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
+    funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
+    currentInfo.setScaleMode(loadedInfo.getScaleMode());
+    currentInfo.seekMax = loadedInfo.seekMax;
+    currentInfo.seekMin = loadedInfo.seekMin;
+    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
+    funscale->displayColorScale(loadedInfo.getColorIndex());
+    currentInfo.setColorIndex(loadedInfo.getColorIndex());
+    marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
+                                  loadedInfo.isShowValue());
+    view->setShowMarkFlag(3, loadedInfo.isShowValue());
+    view->setShowMarkFlag(2, loadedInfo.isShowMin());
+    view->setShowMarkFlag(1, loadedInfo.isShowMax());
+    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+    currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
+    applyTools(loadedInfo);
+    WaitingBox::sleep(200);
+    undo->clear();
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+    view->initTransform(loadedInfo.viewTransform);
+    emit mainUpdateRotateMode(loadedInfo.viewTransform);
+}
+
+void ImgAnalysisLorvan::restoreFinished()
+{
     emit mainRequestRender();
     holdRender(false);
-    loading = false;
     setUnsavedChanges(false);
 }
 

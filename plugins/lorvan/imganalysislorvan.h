@@ -117,7 +117,6 @@ public slots:
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
-    void recoverMClicked() override;
     void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();
@@ -135,6 +134,8 @@ protected:
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     bool isFileOpen() const override;
+    void restoreSteps(WaitingBox *box) override;
+    void restoreFinished() override;
     const ReportFamily *reportFamily() const override;
     int reportDevType() const override;
     QSize reportFrameSize() const override;
@@ -188,7 +189,6 @@ private:
     QString m_filePath;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(64, 84, 112, 152);
-    bool loading = true;
     bool fileOpen = false;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;

@@ -528,29 +528,16 @@ void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float
 // ---------------------------------------------------------------------------
 // Restore
 
-void ImgAnalysisObrano::recoverMClicked()
+void ImgAnalysisObrano::restoreSteps(WaitingBox *)
 {
-    if (filePath.isEmpty())
-        return;
-    leaveDrawing();
-    WaitingBox box(waitingCover());
-    waitingBoxLet(&box, [this](WaitingBox *b) { restoreLoadedState(b); });
-    loading = false;
-}
-
-void ImgAnalysisObrano::restoreLoadedState(WaitingBox *box)
-{
-    const UndoStack::Policy &pace = undo->policy();
-    box->raise();
-    box->show();
-    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+    restorePause(true);
     emit mainUpdateRotateMode(loadedTransform);
     loading = true;
     panel->setDrawingTool(false);
     view->clearAllTempTool();
 
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // the box shows two decimals: the worker gets the file's own value
     {
@@ -558,21 +545,21 @@ void ImgAnalysisObrano::restoreLoadedState(WaitingBox *box)
         ui->emissivityV->setValue(loadedInfo.getEmissivity());
     }
     emit mainUpdateEmissivity(loadedInfo.getEmissivity());
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     colorMenuSetFocous(loadedInfo.getColorIndex());
     ui->funscale->displayColorScale(loadedInfo.getColorIndex());
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     applyScaleState(loadedInfo);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     applyMarks(loadedInfo);
     panel->restoreToolList(loadedInfo.getToolList());
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), QRectF(loadedInfo.getImageModelInfo().pipRect));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     undo->clear();
     view->initTransform(loadedTransform);

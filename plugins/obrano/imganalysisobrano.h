@@ -137,7 +137,6 @@ public slots:
     // Files and reports.
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
-    void recoverMClicked() override;
 
 signals:
     void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
@@ -163,7 +162,7 @@ private:
     void setAnalySisState();
     void applyScaleState(const ImageInfoRecord &record);
     void applyMarks(const ImageInfoRecord &record);
-    void restoreLoadedState(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     // Back to normal mode, hint emptied, fusion adjustment closed.
     void leaveDrawing();
     void placeOverlays();
@@ -194,5 +193,4 @@ private:
     QString filePath;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;
-    bool loading = true;
 };

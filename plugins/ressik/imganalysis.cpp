@@ -884,26 +884,12 @@ void ImgAnalySis::returnMClicked()
     loading = false;
 }
 
-void ImgAnalySis::recoverMClicked()
+void ImgAnalySis::restoreSteps(WaitingBox *)
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    WaitingBox box(waitingCover());
-    loading = true;
-    waitingBoxLet(&box, [this](WaitingBox *b) { recoverSavedState(b); });
-    loading = false;
-}
-
-void ImgAnalySis::recoverSavedState(WaitingBox *box)
-{
-    const int pause = undo->policy().restorePauseMs;
-    box->raise();
-    box->show();
     panel->setDrawingTool(false);
     view->clearAllTempTool();
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // The box shows two decimals: the worker gets the file's own value, so
     // a file whose emissivity has more is not rescaled by the rounding.
@@ -912,14 +898,14 @@ void ImgAnalySis::recoverSavedState(WaitingBox *box)
         emissivityV->setValue(validEmissivity(loadedInfo.getEmissivity()));
     }
     emit mainUpdateEmissivity(validEmissivity(loadedInfo.getEmissivity()));
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // palette and scale menus, colour bar, marks, tools, fusion, image mode
     applyRecord(loadedInfo);
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     undo->clear();
     returnM->setEnabled(false);

@@ -115,7 +115,6 @@ public slots:
     void returnMClicked() override;
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
-    void recoverMClicked() override;
     void img3dClicked() override;
 
 signals:
@@ -143,7 +142,7 @@ private:
     void connectAll();
     void applyRecord(const ImageInfoRecord &record);
     void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
-    void recoverSavedState(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     void reportLoadFailure(const QString &message);
     void changePipState(int mode);
     void initPipState(int mode, const QRectF &frame);
@@ -200,6 +199,5 @@ private:
     QString filePath;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     int distanceUnit = 0;       // 0 metres, 1 feet
-    bool loading = true;
     bool pressedCurrentTool = false;   // the row pressed is the selected tool's
 };

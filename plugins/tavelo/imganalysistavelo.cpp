@@ -713,27 +713,15 @@ void ImgAnalySisTavelo::colorMenuClicked(int colorIndex)
 // ---------------------------------------------------------------------------
 // Undo and restore
 
-void ImgAnalySisTavelo::recoverMClicked()
+void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 {
-    exitDrawToolModel(true);
-    WaitingBox box(waitingCover());
-    loading = true;
-    waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
-    loading = false;
-}
-
-void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
-{
-    const UndoStack::Policy &pace = undo->policy();
-    box->raise();
-    box->show();
-    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+    restorePause(true);
 
     // a tool asked for before the restore is abandoned with the drawing
     panel->setDrawingTool(false);
     view->clearAllTempTool();
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // The box shows two decimals; going through its handler would hand the
     // worker the rounded value and rescale a file whose emissivity has more.
@@ -746,13 +734,13 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     emit mainUpdateEmissivity(emissivity);
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(model.fusionTransparency * 100));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     const int colorIndex = loadedInfo.getColorIndex();
     colorMenuSetFocous(colorIndex);
     ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // menu and bar as loading set them: the record's scale mode for the
     // menu, the stored bar state for the bar
@@ -766,7 +754,7 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     state.imgMinTemp = scale.imgMinTemp;
     state.imgMaxTemp = scale.imgMaxTemp;
     ui->funscale->RecordColorScale(devType, &state);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // type 8 files fix the value texts: the menu entry stays off, as after loading
     const bool valueText = devType == 8 ? false : loadedInfo.isShowValue();
@@ -786,7 +774,7 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     emit mainMenuImageSetFocus(imageModeName(mode));
     currentInfo.setImageMode(mode);
     initPipState(mode, QRectF(model.pipRect));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     undo->clear();
     loading = false;

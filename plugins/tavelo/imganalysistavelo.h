@@ -133,7 +133,6 @@ public slots:
     void colorMenuClicked(int colorIndex);
 
     // Restore and reports (undo and saving are the base's).
-    void recoverMClicked() override;
     void img3dClicked() override;
     void delEndPlaySignal();
 
@@ -175,7 +174,7 @@ private:
     void mainAddTempTool(QPolygonF &polygon, const QString &name);
     void mainDeleteTempTool(const QString &name);
     // The restore's steps, paced with the box's pauses; loading is set.
-    void restoreJob(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     void placeOverlays();
     static QString imageModeName(int mode);
     // The report picture: the view with the palette strip and the extremes.
@@ -217,7 +216,6 @@ private:
     QList<GraphicsMitDataType> meterList;
     QString alignSettingPath;
     float ambientTemp = 0.0f;
-    bool loading = true;
     ImageAlgoHandle iaHandle;
 
     // Image modes, fusion and picture-in-picture.

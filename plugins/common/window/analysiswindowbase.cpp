@@ -10,6 +10,7 @@
 #include "savefilechooser.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
+#include "waitingbox.h"
 #include "waitingjob.h"
 
 #include <QAbstractButton>
@@ -540,4 +541,31 @@ void AnalysisWindowBase::connectHeadButtons()
         if (auto *button = findChild<QAbstractButton *>(QLatin1String(entry.name)))
             connect(button, &QAbstractButton::clicked, this, entry.slot);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Restore
+
+void AnalysisWindowBase::recoverMClicked()
+{
+    leaveEditing();
+    if (!isFileOpen())
+        return;
+    loading = true;
+    {
+        WaitingBox box(waitingCover());
+        waitingBoxLet(&box, [this](WaitingBox *b) {
+            b->raise();
+            b->show();
+            restoreSteps(b);
+        });
+    }
+    loading = false;
+    restoreFinished();
+}
+
+void AnalysisWindowBase::restorePause(bool first)
+{
+    const UndoStack::Policy &pace = undo->policy();
+    WaitingBox::sleep(unsigned(first ? pace.restoreFirstPauseMs : pace.restorePauseMs));
 }

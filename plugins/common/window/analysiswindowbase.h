@@ -208,9 +208,12 @@ public slots:
     void turnMClicked();
     void levelMClicked();
     virtual void returnMClicked();
-    // Back to the file as it was loaded, step by step under a waiting box;
-    // the family's.
-    virtual void recoverMClicked() {}
+    // Back to the file as it was loaded: once the editing steps end
+    // (leaveEditing) and with a file open, a waiting box over the window
+    // (waitingCover) is shown and the family's restoreSteps run with it,
+    // paced by the undo stack's restore pauses, while loading is set; then
+    // the box closes, loading is cleared and restoreFinished runs.
+    virtual void recoverMClicked();
     // The 3-D view of the frame (sendShow3DImg); the family's.
     virtual void img3dClicked() {}
     void updateNotes(const QString &objName, const QString &noteString);
@@ -284,6 +287,13 @@ protected:
     // The suffix, with its dot, of the kind save-as writes.
     virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
 
+    // The restore's steps (see recoverMClicked), after the box is shown.
+    virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }
+    // After the restore, the box closed and loading cleared.
+    virtual void restoreFinished() {}
+    // The pause between two restore steps, or after showing the box (first).
+    void restorePause(bool first = false);
+
     // The report steps a family states.
     // Whether a file is open (reports need one).
     virtual bool isFileOpen() const { return !openedFile().isEmpty(); }
@@ -323,6 +333,9 @@ protected:
 
     bool isMyName(const QString &objName) const { return objName == objectName(); }
 
+    // True while a file is loaded or its state restored: the undo stack
+    // records nothing then (the family's suspendedWhen).
+    bool loading = true;
     // Set by the family's constructor (ToolPanelController::createWithUndo).
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
