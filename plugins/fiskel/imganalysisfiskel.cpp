@@ -12,6 +12,7 @@
 #include "viewwiring.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
+#include "fiskelwindowpolicy.h"
 #include "undostack.h"
 
 #include <alignconfigfile.h>
@@ -19,7 +20,6 @@
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
-#include <ewaitingbox.h>
 #include <funscale.h>
 #include <funscalestate.h>
 #include <graphicsview.h>
@@ -30,12 +30,12 @@
 #include <temperaturecurve.h>
 #include <tmixadjustwidget.h>
 #include <waitingbox.h>
+#include <waitingjob.h>
 
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -47,7 +47,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +82,6 @@ protected:
 private:
     std::function<void()> m_onResize;
 };
-
-// Where the busy boxes go: over the main window, else over the window's own top level.
-QWidget *coverFor(QWidget *window)
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : window->window();
-}
 
 QByteArray jpegBytes(const QImage &image)
 {
@@ -158,8 +150,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     };
-    panel = ToolPanelController::createWithUndo(PluginFamily::Fiskel, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
     initListWidget();
@@ -193,6 +185,7 @@ void ImgAnalysisFiskel::initListWidget()
 
 void ImgAnalysisFiskel::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
     connect(ui->markfiskelMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
     connect(ui->imgModelfiskelMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
@@ -210,15 +203,7 @@ void ImgAnalysisFiskel::connectAll()
     connect(ui->funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(ui->funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
 
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisFiskel::toSaveMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisFiskel::recoverMClicked);
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisFiskel::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::levelMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisFiskel::exportMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisFiskel::excelMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisFiskel::img3dClicked);
+    connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisFiskel::messEmissivityValueUpdate);
@@ -227,24 +212,16 @@ void ImgAnalysisFiskel::connectAll()
 
     // rendering happens on request only
     connect(this, &ImgAnalysisFiskel::mainImageAnalysisUpdate, worker, &ImageAnalysisThreadFiskel::renderNow);
-    connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::updateColorIndex);
     connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateEmissivity, worker, &ImageAnalysisThreadFiskel::updateEmissivity);
-    connect(this, &ImgAnalysisFiskel::mainUpdateRotateMode, worker, &ImageAnalysisThreadFiskel::updateRotateMode);
     connect(ui->funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
     connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
-    connect(this, &ImgAnalysisFiskel::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisFiskel::pipGeoUpdate);
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisFiskel::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisFiskel::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisFiskel::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisFiskel::mainUpdateRotateMode);
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisFiskel::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisFiskel::mainUpdateRotateMode);
     connect(undo, &UndoStack::renderRequested, this, &ImgAnalysisFiskel::mainImageAnalysisUpdate);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
@@ -320,12 +297,6 @@ void ImgAnalysisFiskel::updateSettingToAanalysis()
     view->setTempUnitType(tempUnit);
 }
 
-void ImgAnalysisFiskel::toPdfDirChanged()
-{
-    csvDir = *CF::GRTE_PDFPath();
-    reportDir = *CF::GRTE_PDFPath();
-}
-
 void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
 {
     if (isCheck) {
@@ -355,11 +326,6 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     mixAdjustWidget = nullptr;
     fuseAdjustAwaitsPicture = false;
     emit mainImageAnalysisUpdate();
-}
-
-void ImgAnalysisFiskel::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
 }
 
 bool ImgAnalysisFiskel::isPictureName(const QString &path)
@@ -683,57 +649,16 @@ void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
     emit mainUpdateColorIndex(colorIndex);
 }
 
-void ImgAnalysisFiskel::toolMenuClicked(int type)
+void ImgAnalysisFiskel::restoreFinished()
 {
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisFiskel::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
-void ImgAnalysisFiskel::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisFiskel::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
-void ImgAnalysisFiskel::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
-}
-
-void ImgAnalysisFiskel::recoverMClicked()
-{
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    loading = true;
-    {
-        WaitingBox box(coverFor(this));
-        restoreJob(&box);
-        box.close();
-    }
-    loading = false;
     emit mainImageAnalysisUpdate();
 }
 
-void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
+void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
 {
-    const int pause = undo->policy().restorePauseMs;
-    box->raise();
-    box->show();
     panel->setDrawingTool(false);
     view->clearAllTempTool();
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // the worker gets the file's own emissivity: the box shows two decimals only
     {
@@ -744,7 +669,7 @@ void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
     emit mainUpdateEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     currentInfo.setImageModelInfo(model);
     imageMenuSetFocous(loadedInfo.getImageMode());
@@ -773,7 +698,7 @@ void ImgAnalysisFiskel::restoreJob(WaitingBox *box)
 
     currentInfo.setToolList(loadedInfo.getToolList());
     panel->restoreToolList(loadedInfo.getToolList());
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     undo->clear();
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
@@ -886,7 +811,7 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    const bool ok = runUnderWaitingBox([path, out, displayJpeg] {
+    const bool ok = WaitingJob::result(this, [path, out, displayJpeg] {
         QString error;
         return FiskelFile::write(path, out, displayJpeg, &error);
     });
@@ -899,7 +824,7 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
     const QString source = filePath;
     const AnalysisFileInfo texts = fileInfo;
-    const bool ok = runUnderWaitingBox([source, path, texts] {
+    const bool ok = WaitingJob::result(this, [source, path, texts] {
         QString error;
         return FiskelVideoTrailer::rewrite(source, path, texts.notes, texts.qrCode, &error);
     });
@@ -908,90 +833,61 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
     return ok;
 }
 
-bool ImgAnalysisFiskel::runUnderWaitingBox(const std::function<bool()> &job)
+QString ImgAnalysisFiskel::openedFile() const
 {
-    EWaitingBox box(coverFor(this));
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcher<bool>::finished, &box, &EWaitingBox::cancelExec);
-    watcher.setFuture(QtConcurrent::run(job));
-    box.exec();
-    watcher.waitForFinished();
-    return watcher.result();
+    return filePath;
 }
 
-void ImgAnalysisFiskel::saveMClicked()
+void ImgAnalysisFiskel::leaveEditing()
 {
     leaveDrawing();
-    if (!QFileInfo::exists(filePath)) {
-        critical(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const bool ok = videoMode ? saveVideoFile(filePath) : saveImgFile(filePath, false);
-    if (ok)
-        emit updateFileImg(objectName(), filePath);
 }
 
-void ImgAnalysisFiskel::toSaveMClicked()
+bool ImgAnalysisFiskel::writeFile(const QString &path)
 {
-    leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(int(devType));
-    if (name.isEmpty())
-        return;
-    if (videoMode && !QFileInfo::exists(filePath)) {
-        critical(tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const QString caption = videoMode ? tr("另存为") : tr("保存文件");
-    const QString filter = name + (videoMode ? QStringLiteral(" (*.mp4)") : QStringLiteral(" (*.jpg)"));
-    const QString chosen = DialogProvider::current()->getSaveFileName(this, caption, filePath, filter);
-    if (chosen.isEmpty())
-        return;
-    const bool ok = videoMode ? saveVideoFile(chosen) : saveImgFile(chosen, false);
-    if (ok)
-        emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+    return videoMode ? saveVideoFile(path) : saveImgFile(path, false);
 }
 
-void ImgAnalysisFiskel::exportMClicked()
+QString ImgAnalysisFiskel::saveAsModelName() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    const ReportFamily &family = FiskelReportFamily::table();
-    ReportExporter::exportReport(this, family, int(devType), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, int(devType), file.irSize);
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = fileInfo.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC(), tempUnit);
-        data.thermalImage = irDisplayImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
+    return CU::getDisplayKivdevName(int(devType));
 }
 
-void ImgAnalysisFiskel::excelMClicked()
+bool ImgAnalysisFiskel::showsVideo() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    ReportExporter::exportCsv(this, FiskelReportFamily::table(), int(devType), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return videoMode;
+}
+
+QString ImgAnalysisFiskel::saveAsSuffix() const
+{
+    return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg");
+}
+
+bool ImgAnalysisFiskel::isFileOpen() const
+{
+    return fileOpen;
+}
+
+const ReportFamily *ImgAnalysisFiskel::reportFamily() const
+{
+    return &FiskelReportFamily::table();
+}
+
+int ImgAnalysisFiskel::reportDevType() const
+{
+    return int(devType);
+}
+
+QSize ImgAnalysisFiskel::reportFrameSize() const
+{
+    return file.irSize;
+}
+
+void ImgAnalysisFiskel::fillReport(ReportData *data)
+{
+    data->humidity = fileInfo.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC(), tempUnit);
+    data->thermalImage = irDisplayImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
 }

@@ -59,6 +59,12 @@ public:
     bool loadImageAnalysis(const QString &path, KivDevType type);
     // The alignment file of a photo; empty for a video.
     QString getAlginSettingPath() const { return alignFile.path(); }
+
+    // The plug-in contract's steps (the unit is read at loading only).
+    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
+    void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
     void setBreviaryImg(const QImage &image);
 
     // Whether the open file is a picture (by its suffix, letter case ignored).
@@ -68,8 +74,6 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     SuperResolutionFlow *superResolution() const { return superFlow; }
     ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
     QRect pipInset() const { return pipInnerRect; }
@@ -110,20 +114,9 @@ public slots:
     void messFusionValueUpdate(double value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
-    void turnMClicked();
-    void levelMClicked();
-    void returnMClicked();
-    void recoverMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
-    void img3dClicked();
-    void exportMClicked();
-    void excelMClicked();
+    void img3dClicked() override;
     void on_superBtn_clicked();
     void delEndPlaySignal();
-    void scaleMenuClicked(int scaleIndex);
     // Opens (true) or closes the fusion alignment over the picture; closing
     // keeps the offsets it ends with.
     void fuseAdjustClicked(bool isCheck);
@@ -131,22 +124,25 @@ public slots:
     // readouts, the colour bar's limits and the tools in it.
     void updateSettingToAanalysis();
     // The settings' export folder: both report dialogs start there.
-    void toPdfDirChanged();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
     void sendShowSuperImg(QImage img, QString filePath);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
     void mainImageAnalysisUpdate();
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     void retranslate() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    bool isFileOpen() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
+    bool showsVideo() const override;
+    QString saveAsSuffix() const override;
     bool acceptsRenderSwitch() const override { return !videoMode; }
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -156,10 +152,8 @@ private:
     void initListWidget();
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
-    void restoreJob(WaitingBox *box);
-    // Runs job on the global thread pool while a busy box covers the main
-    // window; its result.
-    bool runUnderWaitingBox(const std::function<bool()> &job);
+    void restoreSteps(WaitingBox *box) override;
+    void restoreFinished() override;
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
@@ -177,8 +171,6 @@ private:
     QPushButton *fuseAdjustButton;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
     bool fuseAdjustAwaitsPicture = false;
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
@@ -189,9 +181,6 @@ private:
     QImage irDisplayImage;
     QImage videoThumbnail;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;   // where the report and CSV dialogs start; empty until used
-    QString csvDir;
     KivDevType devType = KivDevType(-1);
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(60, 80, 120, 160);
@@ -200,7 +189,6 @@ private:
     qint32 imgTopOffset = 0;
     QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
     bool videoMode = false;
-    bool loading = true;
     bool fileOpen = false;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;

@@ -14,6 +14,7 @@
 #include "reportexporter.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
+#include "lorvanwindowpolicy.h"
 #include "ui_imganalysislorvan.h"
 #include "undostack.h"
 #include "viewwiring.h"
@@ -116,7 +117,7 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Lorvan, parts,
+    panel = ToolPanelController::createWithUndo(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), parts,
                                                 findChild<QToolButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
@@ -187,7 +188,7 @@ void ImgAnalysisLorvan::retranslate()
 
 void ImgAnalysisLorvan::connectAll()
 {
-    auto button = [this](const char *name) { return findChild<QToolButton *>(QLatin1String(name)); };
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
     connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, this, &ImgAnalysisLorvan::colorMenuClicked);
@@ -205,13 +206,10 @@ void ImgAnalysisLorvan::connectAll()
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
-    connect(this, &ImgAnalysisLorvan::sendDisplayImg, view, &GraphicsView::setBgImg);
 
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadLorvan::ImageAnalysisUpdate);
     connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
-    connect(this, &ImgAnalysisLorvan::mainUpdateColorIndex, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
     connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
-    connect(this, &ImgAnalysisLorvan::mainUpdateRotateMode, worker, &ImageAnalysisThreadLorvan::updateRotateMode);
     connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
     connect(this, &ImgAnalysisLorvan::mainMenuColorSetFocus, otherLorvanMenu,
             &MenuAnalysisLorvan::mainMenuColorSetFocus);
@@ -223,28 +221,15 @@ void ImgAnalysisLorvan::connectAll()
     connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImgAnalysisLorvan::messFusionValueUpdate);
     connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisLorvan::messEmissivityValueUpdate);
-    connect(button("turnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::turnMClicked);
-    connect(button("levelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::levelMClicked);
-    connect(button("returnM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::returnMClicked);
-    connect(button("recoverM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::recoverMClicked);
-    connect(button("exportM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::exportMClicked);
-    connect(button("excelM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::excelMClicked);
-    connect(button("saveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::saveMClicked);
-    connect(button("toSaveM"), &QToolButton::clicked, this, &ImgAnalysisLorvan::toSaveMClicked);
-    connect(button("img3DBtn"), &QToolButton::clicked, this, &ImgAnalysisLorvan::img3dClicked);
+    connectHeadButtons();
     connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisLorvan::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisLorvan::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisLorvan::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisLorvan::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);
@@ -286,13 +271,7 @@ void ImgAnalysisLorvan::resizeEvent(QResizeEvent *event)
 
 void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
 {
-    DialogProvider::critical(waitingParent(), title, text);
-}
-
-QWidget *ImgAnalysisLorvan::waitingParent()
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : this;
+    DialogProvider::critical(waitingCover(), title, text);
 }
 
 void ImgAnalysisLorvan::updateSettingToAanalysis()
@@ -422,66 +401,60 @@ void ImgAnalysisLorvan::saveInitState()
     loadedInfo = currentInfo;
 }
 
-void ImgAnalysisLorvan::recoverMClicked()
+void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    loading = true;
+    // the picture is composed once, after the whole state is back
     holdRender(true);
+    view->clearAllTempTool();
+    WaitingBox::sleep(200);
     {
-        WaitingBox box(waitingParent());
-        box.raise();
-        box.show();
-        view->clearAllTempTool();
-        WaitingBox::sleep(200);
-        {
-            const QSignalBlocker blockE(emissivityV);
-            emissivityV->setValue(double(loadedInfo.getEmissivity()));
-        }
-        currentInfo.setEmissivity(loadedInfo.getEmissivity());
-        emit mainUpdateEmissivity(loadedInfo.getEmissivity());
-        {
-            const QSignalBlocker blockF(messFusionV);
-            messFusionV->setValue(loadedInfo.transparency);
-        }
-        currentInfo.transparency = loadedInfo.transparency;
-        WaitingBox::sleep(200);
-        imageMenuSetFocous(loadedInfo.getImageMode());
-        initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
-        panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
-        FunScaleState state;
-        state.scaleIndex = loadedInfo.getScaleMode();
-        state.seekMax = loadedInfo.seekMax;
-        state.seekMin = loadedInfo.seekMin;
-        state.imgMinTemp = loadedInfo.getMinTemp();
-        state.imgMaxTemp = loadedInfo.getMaxTemp();
-        funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
-        funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
-        currentInfo.setScaleMode(loadedInfo.getScaleMode());
-        currentInfo.seekMax = loadedInfo.seekMax;
-        currentInfo.seekMin = loadedInfo.seekMin;
-        panel->colorMenuSetFocous(loadedInfo.getColorIndex());
-        funscale->displayColorScale(loadedInfo.getColorIndex());
-        currentInfo.setColorIndex(loadedInfo.getColorIndex());
-        marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
-                                      loadedInfo.isShowValue());
-        view->setShowMarkFlag(3, loadedInfo.isShowValue());
-        view->setShowMarkFlag(2, loadedInfo.isShowMin());
-        view->setShowMarkFlag(1, loadedInfo.isShowMax());
-        view->setShowMarkFlag(0, loadedInfo.isShowCenter());
-        currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
-        applyTools(loadedInfo);
-        WaitingBox::sleep(200);
-        undo->clear();
-        emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-        view->initTransform(loadedInfo.viewTransform);
-        emit mainUpdateRotateMode(loadedInfo.viewTransform);
-        box.close();
+        const QSignalBlocker blockE(emissivityV);
+        emissivityV->setValue(double(loadedInfo.getEmissivity()));
     }
+    currentInfo.setEmissivity(loadedInfo.getEmissivity());
+    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    {
+        const QSignalBlocker blockF(messFusionV);
+        messFusionV->setValue(loadedInfo.transparency);
+    }
+    currentInfo.transparency = loadedInfo.transparency;
+    WaitingBox::sleep(200);
+    imageMenuSetFocous(loadedInfo.getImageMode());
+    initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
+    panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
+    FunScaleState state;
+    state.scaleIndex = loadedInfo.getScaleMode();
+    state.seekMax = loadedInfo.seekMax;
+    state.seekMin = loadedInfo.seekMin;
+    state.imgMinTemp = loadedInfo.getMinTemp();
+    state.imgMaxTemp = loadedInfo.getMaxTemp();
+    funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
+    funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
+    currentInfo.setScaleMode(loadedInfo.getScaleMode());
+    currentInfo.seekMax = loadedInfo.seekMax;
+    currentInfo.seekMin = loadedInfo.seekMin;
+    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
+    funscale->displayColorScale(loadedInfo.getColorIndex());
+    currentInfo.setColorIndex(loadedInfo.getColorIndex());
+    marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
+                                  loadedInfo.isShowValue());
+    view->setShowMarkFlag(3, loadedInfo.isShowValue());
+    view->setShowMarkFlag(2, loadedInfo.isShowMin());
+    view->setShowMarkFlag(1, loadedInfo.isShowMax());
+    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+    currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
+    applyTools(loadedInfo);
+    WaitingBox::sleep(200);
+    undo->clear();
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
+    view->initTransform(loadedInfo.viewTransform);
+    emit mainUpdateRotateMode(loadedInfo.viewTransform);
+}
+
+void ImgAnalysisLorvan::restoreFinished()
+{
     emit mainRequestRender();
     holdRender(false);
-    loading = false;
     setUnsavedChanges(false);
 }
 
@@ -591,42 +564,9 @@ void ImgAnalysisLorvan::colorMenuClicked(int colorIndex)
     panel->colorMenuClicked(colorIndex);
 }
 
-void ImgAnalysisLorvan::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalysisLorvan::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisLorvan::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
 void ImgAnalysisLorvan::mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min)
 {
     undo->recordScaleSeek(flag, upValue, downValue, max, min);
-}
-
-void ImgAnalysisLorvan::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisLorvan::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
-void ImgAnalysisLorvan::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
 }
 
 void ImgAnalysisLorvan::img3dClicked()
@@ -725,7 +665,7 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
 {
     if (path.isEmpty() || !fileOpen)
         return false;
-    WaitingBox box(waitingParent());
+    WaitingBox box(waitingCover());
     box.raise();
     box.show();
     WaitingBox::sleep(50);
@@ -755,30 +695,24 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     return true;
 }
 
-bool ImgAnalysisLorvan::saveChanges()
+QString ImgAnalysisLorvan::openedFile() const
 {
-    return saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false);
+    return m_filePath;
 }
 
-void ImgAnalysisLorvan::saveMClicked()
+void ImgAnalysisLorvan::leaveEditing()
 {
     leaveDrawing();
-    if (saveImgFile(m_filePath, KivDevType(currentInfo.getDevType()), false))
-        emit updateFileImg(objectName(), m_filePath);
 }
 
-void ImgAnalysisLorvan::toSaveMClicked()
+bool ImgAnalysisLorvan::writeFile(const QString &path)
 {
-    leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(currentInfo.getDevType());
-    if (name.isEmpty())
-        return;
-    const QString chosen = DialogProvider::current()->getSaveFileName(this, tr("保存文件"), m_filePath,
-                                                                      name + QStringLiteral(" (*.jpg)"));
-    if (chosen.isEmpty())
-        return;
-    if (saveImgFile(chosen, KivDevType(currentInfo.getDevType()), false))
-        emit updateToSaveFileDir(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1));
+    return saveImgFile(path, KivDevType(currentInfo.getDevType()), false);
+}
+
+QString ImgAnalysisLorvan::saveAsModelName() const
+{
+    return CU::getDisplayKivdevName(currentInfo.getDevType());
 }
 
 void ImgAnalysisLorvan::saveSuImgFile(QString path)
@@ -789,49 +723,33 @@ void ImgAnalysisLorvan::saveSuImgFile(QString path)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalysisLorvan::exportMClicked()
+bool ImgAnalysisLorvan::isFileOpen() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    const ReportFamily &family = LorvanReportFamily::table();
-    const int devType = currentInfo.getDevType();
-    ReportExporter::exportReport(this, family, devType, &reportDir, [this, &family, devType] {
-        ReportData data;
-        // the report names the frame "160x120"
-        ReportExporter::fillCommon(&data, family, devType, QSize(160, 120));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
-        data.centreText = messC->text();
-        data.maxText = messMax->text();
-        data.minText = messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.thermalImage = m_irDisplayImage;
-        data.visibleImage = visibleImage;
-        data.thermalOnly = currentInfo.onlyIrImg;
-        data.wordPictureSize = QSize(180, 240);
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(toolList);
-        data.differences = ReportExporter::listRows(diffList);
-        return data;
-    });
+    return fileOpen;
 }
 
-void ImgAnalysisLorvan::excelMClicked()
+const ReportFamily *ImgAnalysisLorvan::reportFamily() const
 {
-    if (!fileOpen)
-        return;
-    leaveDrawing();
-    ReportExporter::exportCsv(this, LorvanReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return &LorvanReportFamily::table();
+}
+
+int ImgAnalysisLorvan::reportDevType() const
+{
+    return currentInfo.getDevType();
+}
+
+QSize ImgAnalysisLorvan::reportFrameSize() const
+{
+    // the Lorvan report names the frame "160x120"
+    return QSize(160, 120);
+}
+
+void ImgAnalysisLorvan::fillReport(ReportData *data)
+{
+    data->shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+    data->thermalImage = m_irDisplayImage;
+    data->visibleImage = visibleImage;
+    data->thermalOnly = currentInfo.onlyIrImg;
+    data->wordPictureSize = QSize(180, 240);
+    data->reportPicture = createExportIrImg();
 }

@@ -75,6 +75,11 @@ public:
     bool loadImageAnalysis(const QString &path, KivDevType type);
     QString getAlginSettingPath() const { return alignFile.path(); }
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // Writes the photo with the window's current analysis to path, whole
     // beside it and then renamed over it; the display picture is the
     // super-resolution picture when useSuperImage and one exists, else the
@@ -93,8 +98,6 @@ public:
     const LorvanInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     FunScale *scaleBar() const { return funscale; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
     MenuImageLorvan *imageMenu() const { return imgModelLorvanMenu; }
     MenuAnalysisLorvan *paletteScaleMenu() const { return otherLorvanMenu; }
@@ -119,38 +122,30 @@ public slots:
     void messFusionValueUpdate(int value);
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
-    void turnMClicked();
-    void levelMClicked();
-    void returnMClicked();
-    void recoverMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
-    void img3dClicked();
-    void exportMClicked();
-    void excelMClicked();
+    void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
-    void mainUpdateRotateMode(QTransform transform);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateColorIndex(int colorIndex);
     void sendShowSuperImg(QImage img, QString filePath);
     // The composition changed: the worker sends its picture again.
     void mainRequestRender();
 
 protected:
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    bool isFileOpen() const override;
+    void restoreSteps(WaitingBox *box) override;
+    void restoreFinished() override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -164,7 +159,6 @@ private:
     void leaveDrawing();
     LorvanInfoRecord stateToSave() const;
     void critical(const QString &title, const QString &text);
-    QWidget *waitingParent();
 
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;
@@ -191,8 +185,6 @@ private:
     ClickLabel *vimgLabel = nullptr;
     std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
     QPointer<TMixAdjustWidget> mixAdjustWidget;
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     SuperResolutionFlow *superFlow = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
@@ -202,12 +194,8 @@ private:
     QImage m_irDisplayImage;
     QImage m_irReportImage;
     QString m_filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(64, 84, 112, 152);
-    bool loading = true;
     bool fileOpen = false;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;

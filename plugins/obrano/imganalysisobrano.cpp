@@ -18,8 +18,10 @@
 #include "temptoolname.h"
 #include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
+#include "obranowindowpolicy.h"
 #include "transparencyslider.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QBuffer>
@@ -79,12 +81,6 @@ AnalysisWindowBase::Policy obranoPolicy()
     return p;
 }
 
-QWidget *coverParent(QWidget *fallback)
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : fallback->window();
-}
-
 } // namespace
 
 ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
@@ -140,8 +136,8 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Obrano, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
     connectAll();
 
     ui->widget->setMouseTracking(true);
@@ -167,6 +163,7 @@ FunScale *ImgAnalysisObrano::scaleBar() const
 
 void ImgAnalysisObrano::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     MenuAnalysisObrano *host = ui->otherObranoMenu;
     FunScale *funscale = ui->funscale;
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
@@ -184,53 +181,27 @@ void ImgAnalysisObrano::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalysisObrano::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &AnalysisWorkerBase::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker, &AnalysisWorkerBase::allTemperatureCalculate);
-    connect(worker, &AnalysisWorkerBase::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
     connect(worker, &AnalysisWorkerBase::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    // shared frames: the view holds each one while it reads it
-    connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
-    connect(this, &ImgAnalysisObrano::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
             &MenuImageObrano::mainMenuSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuColorSetFocus, host, &MenuAnalysisObrano::mainMenuColorSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
-    connect(this, &ImgAnalysisObrano::mainUpdateColorIndex, worker, &AnalysisWorkerBase::updateColorIndex);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
-    connect(this, &ImgAnalysisObrano::mainUpdateRotateMode, worker, &AnalysisWorkerBase::updateRotateMode);
     connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
             &ImgAnalysisObrano::messEmissivityValueUpdate);
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalysisObrano::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalysisObrano::levelMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalysisObrano::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalysisObrano::recoverMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalysisObrano::exportMClicked);
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalysisObrano::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalysisObrano::toSaveMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalysisObrano::excelMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalysisObrano::img3dClicked);
+    connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalysisObrano::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalysisObrano::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this,
             [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalysisObrano::mainUpdateRotateMode);
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalysisObrano::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalysisObrano::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);
@@ -378,12 +349,6 @@ void ImgAnalysisObrano::updateSettingToAanalysis()
     view->setTempUnitType(tempUnit);
 }
 
-void ImgAnalysisObrano::toPdfDirChanged()
-{
-    csvDir = *CF::GRTE_PDFPath();
-    reportDir = csvDir;
-}
-
 // ---------------------------------------------------------------------------
 // Image modes, fusion and picture-in-picture
 
@@ -524,18 +489,6 @@ void ImgAnalysisObrano::messEmissivityValueUpdate(double value)
     currentInfo.setEmissivity(float(value));
 }
 
-void ImgAnalysisObrano::turnMClicked()
-{
-    leaveDrawing();
-    panel->turnClicked();
-}
-
-void ImgAnalysisObrano::levelMClicked()
-{
-    leaveDrawing();
-    panel->levelClicked();
-}
-
 void ImgAnalysisObrano::img3dClicked()
 {
     // held while the (modal) 3-D view reads it
@@ -549,47 +502,10 @@ void ImgAnalysisObrano::img3dClicked()
 // ---------------------------------------------------------------------------
 // Tools, marks, palette, scale
 
-void ImgAnalysisObrano::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
-void ImgAnalysisObrano::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
 void ImgAnalysisObrano::colorMenuClicked(int colorIndex)
 {
     panel->colorMenuClicked(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-}
-
-void ImgAnalysisObrano::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalysisObrano::changeSeekMaxMin(qint8, float, float, bool, bool)
-{
-    // the worker takes the bar's signal itself; the window only leaves
-    // drawing and the fusion adjustment
-    panel->changeSeekMaxMin();
-}
-
-void ImgAnalysisObrano::colorMenuSetFocous(int colorIndex)
-{
-    panel->colorMenuSetFocous(colorIndex);
-}
-
-void ImgAnalysisObrano::scaleMenuSetFocous(int scaleIndex)
-{
-    panel->scaleMenuSetFocous(scaleIndex);
-}
-
-void ImgAnalysisObrano::markMenuSetFocus(int markType, bool isShow)
-{
-    panel->markMenuSetFocus(markType, isShow);
 }
 
 void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float avgt)
@@ -609,46 +525,19 @@ void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float
     }
 }
 
-void ImgAnalysisObrano::returnMClicked()
-{
-    leaveDrawing();
-    undo->undo();
-}
-
 // ---------------------------------------------------------------------------
 // Restore
 
-void ImgAnalysisObrano::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
+void ImgAnalysisObrano::restoreSteps(WaitingBox *)
 {
-    if (!box)
-        return;
-    job(box);
-    box->close();
-}
-
-void ImgAnalysisObrano::recoverMClicked()
-{
-    if (filePath.isEmpty())
-        return;
-    leaveDrawing();
-    WaitingBox box(coverParent(this));
-    waitingBoxLet(&box, [this](WaitingBox *b) { restoreLoadedState(b); });
-    loading = false;
-}
-
-void ImgAnalysisObrano::restoreLoadedState(WaitingBox *box)
-{
-    const UndoStack::Policy &pace = undo->policy();
-    box->raise();
-    box->show();
-    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+    restorePause(true);
     emit mainUpdateRotateMode(loadedTransform);
     loading = true;
     panel->setDrawingTool(false);
     view->clearAllTempTool();
 
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // the box shows two decimals: the worker gets the file's own value
     {
@@ -656,21 +545,21 @@ void ImgAnalysisObrano::restoreLoadedState(WaitingBox *box)
         ui->emissivityV->setValue(loadedInfo.getEmissivity());
     }
     emit mainUpdateEmissivity(loadedInfo.getEmissivity());
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     colorMenuSetFocous(loadedInfo.getColorIndex());
     ui->funscale->displayColorScale(loadedInfo.getColorIndex());
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     applyScaleState(loadedInfo);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     applyMarks(loadedInfo);
     panel->restoreToolList(loadedInfo.getToolList());
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), QRectF(loadedInfo.getImageModelInfo().pipRect));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     undo->clear();
     view->initTransform(loadedTransform);
@@ -754,7 +643,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
         addColorBar(false).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
     }
     bool ok = false;
-    WaitingBox box(coverParent(this));
+    WaitingBox box(waitingCover());
     waitingBoxLet(&box, [&](WaitingBox *b) {
         b->raise();
         b->show();
@@ -765,42 +654,29 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     return ok;
 }
 
-bool ImgAnalysisObrano::saveChanges()
+QString ImgAnalysisObrano::openedFile() const
 {
-    leaveDrawing();
-    if (!QFileInfo::exists(filePath)) {
-        reportFailure(tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    if (!saveImgFile(filePath))
-        return false;
-    setUnsavedChanges(false);
-    emit updateFileImg(objectName(), filePath);
-    return true;
+    return filePath;
 }
 
-void ImgAnalysisObrano::saveMClicked()
-{
-    saveChanges();
-}
-
-void ImgAnalysisObrano::toSaveMClicked()
+void ImgAnalysisObrano::leaveEditing()
 {
     leaveDrawing();
-    const QString name = CU::getDisplayKivdevName(2);
-    if (name.isEmpty() || filePath.isEmpty())
-        return;
-    const QString title = tr("保存文件");
-    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
-        this, title, filePath, {name + QStringLiteral(" (*.bmp)")}, {QStringLiteral(".bmp")});
-    if (choice.isEmpty())
-        return;
-    // the dialog confirmed replacing only the name as typed
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    // the window stays on the file it opened
-    if (saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalysisObrano::writeFile(const QString &path)
+{
+    return saveImgFile(path);
+}
+
+QString ImgAnalysisObrano::saveAsModelName() const
+{
+    return CU::getDisplayKivdevName(2);
+}
+
+QString ImgAnalysisObrano::saveAsSuffix() const
+{
+    return QStringLiteral(".bmp");
 }
 
 // ---------------------------------------------------------------------------
@@ -823,51 +699,30 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }
 
-void ImgAnalysisObrano::exportMClicked()
-{
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    const ReportFamily &family = ObranoReportFamily::table();
-    ReportExporter::exportReport(this, family, 2, &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, 2, QSize(ObranoFile::Width, ObranoFile::Height));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.thermalImage = thermalImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
-}
-
-void ImgAnalysisObrano::excelMClicked()
-{
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    ReportExporter::exportCsv(this, ObranoReportFamily::table(), 2, &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
-}
-
 // ---------------------------------------------------------------------------
 // Tool slots of the file
+const ReportFamily *ImgAnalysisObrano::reportFamily() const
+{
+    return &ObranoReportFamily::table();
+}
+
+int ImgAnalysisObrano::reportDevType() const
+{
+    return 2;
+}
+
+QSize ImgAnalysisObrano::reportFrameSize() const
+{
+    return QSize(ObranoFile::Width, ObranoFile::Height);
+}
+
+void ImgAnalysisObrano::fillReport(ReportData *data)
+{
+    data->thermalImage = thermalImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
+}
+
 
 ToolListRecord ImgAnalysisObrano::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
 {

@@ -63,6 +63,11 @@ public:
     bool loadImageAnalysis(QString path);
     // The alignment file written at load; the page deletes it later.
     QString getAlginSettingPath() const { return alignFile.path(); }
+
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    void refreshUnits() override { updateSettingToAanalysis(); }
     // Nothing to align in this family.
     void checkAlgin() {}
 
@@ -71,16 +76,12 @@ public:
     // shown, when it could not be written (target is then as it was) or no
     // file is open.
     bool saveImgFile(const QString &target);
-    // Runs job with box and closes the box; a null box runs nothing.
-    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     ImageAnalysisThreadObrano *workerForTests() const { return worker; }
     QImage lastDisplayImage() const { return displayImage; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     FunScale *scaleBar() const;
     TransparencySlider *fusionSlider() const { return transparencySlider; }
     QPushButton *fusionAdjustButton() const { return fuseAdjustButton; }
@@ -111,7 +112,6 @@ public:
 
 public slots:
     void updateSettingToAanalysis();
-    void toPdfDirChanged();
 
     // Image modes, fusion, picture-in-picture, transform, 3-D.
     void setImageDisplay(QImage irImg);
@@ -124,19 +124,10 @@ public slots:
     void messFusionValueUpdate(double x);
     void messdistanceValueUpdate(double x);
     void messEmissivityValueUpdate(double value);
-    void turnMClicked();
-    void levelMClicked();
-    void img3dClicked();
+    void img3dClicked() override;
 
     // Tools, marks, palette, scale (handed to the tool panel).
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
-    void colorMenuSetFocous(int colorIndex);
-    void scaleMenuSetFocous(int scaleIndex);
-    void markMenuSetFocus(int markType, bool isShow);
     // Row num of the difference list, by the integer in its role 260: 0
     // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
     // three to maxt, anything else changes nothing. One decimal, no unit
@@ -144,31 +135,26 @@ public slots:
     void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
 
     // Files and reports.
-    void saveMClicked();
-    void toSaveMClicked();
-    void returnMClicked();
     // Back to the state as loaded under a waiting box (the file is not
     // touched); the undo history is emptied.
-    void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
     void mainUpdateTempUint(int unit);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
+    QString saveAsSuffix() const override;
 
 private:
     void connectAll();
@@ -176,7 +162,7 @@ private:
     void setAnalySisState();
     void applyScaleState(const ImageInfoRecord &record);
     void applyMarks(const ImageInfoRecord &record);
-    void restoreLoadedState(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     // Back to normal mode, hint emptied, fusion adjustment closed.
     void leaveDrawing();
     void placeOverlays();
@@ -191,8 +177,6 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
-    ToolPanelController *panel;
-    UndoStack *undo;
     ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
@@ -207,10 +191,6 @@ private:
     qint32 imgTopOffset = 0;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     AlignSettingFile alignFile;
     ImageAlgoHandle iaHandle;
-    bool loading = true;
 };

@@ -21,10 +21,12 @@
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
+#include "ressikwindowpolicy.h"
 #include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QBuffer>
@@ -74,8 +76,8 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     parts.record = &currentInfo;
     parts.dialogParent = this;
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Ressik, parts, returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), parts,
+                                                returnM, [this] { return loading; }, this, &undo);
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();
@@ -150,6 +152,7 @@ void ImgAnalySis::buildForm()
 
 void ImgAnalySis::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
 
@@ -164,43 +167,23 @@ void ImgAnalySis::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, undo, &UndoStack::recordToolMove);
-    connect(view, &GraphicsView::toSavePipOpt, undo, &UndoStack::recordPip);
-    connect(view, &GraphicsView::clearToolSignal, panel, &ToolPanelController::delClearToolSignal);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThread::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker, &ImageAnalysisThread::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThread::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThread::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
     connect(worker, &ImageAnalysisThread::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    connect(worker, &ImageAnalysisThread::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
-    connect(this, &ImgAnalySis::sendDisplayImg, view, &GraphicsView::setBgImg);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, panel, &ToolPanelController::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, panel, &ToolPanelController::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, panel, &ToolPanelController::delGlobalTempValueChanged);
     connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
     connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
     connect(this, &ImgAnalySis::mainMenuMarkSetFocus, markMenu,
             [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });
-    connect(this, &ImgAnalySis::mainUpdateColorIndex, worker, &ImageAnalysisThread::updateColorIndex);
     connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
     connect(this, &ImgAnalySis::mainUpdateTempUint, worker, [this](qint8 unit) { worker->updateTempUint(unit); });
-    connect(this, &ImgAnalySis::mainUpdateRotateMode, worker, &ImageAnalysisThread::updateRotateMode);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThread::ImageAnalysisUpdate);
     connect(emissivityV, spinDouble, this, &ImgAnalySis::messEmissivityValueUpdate);
     connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
     connect(messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
     connect(messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
-    connect(turnM, &QToolButton::clicked, this, &ImgAnalySis::turnMClicked);
-    connect(levelM, &QToolButton::clicked, this, &ImgAnalySis::levelMClicked);
-    connect(returnM, &QToolButton::clicked, this, &ImgAnalySis::returnMClicked);
-    connect(recoverM, &QToolButton::clicked, this, &ImgAnalySis::recoverMClicked);
-    connect(exportM, &QToolButton::clicked, this, &ImgAnalySis::exportMClicked);
-    connect(excelM, &QToolButton::clicked, this, &ImgAnalySis::excelMClicked);
-    connect(saveM, &QToolButton::clicked, this, &ImgAnalySis::saveMClicked);
-    connect(toSaveM, &QToolButton::clicked, this, &ImgAnalySis::toSaveMClicked);
-    connect(img3DBtn, &QToolButton::clicked, this, &ImgAnalySis::img3dClicked);
+    connectHeadButtons();
     // A click on the row of the tool already selected selects it in the
     // view again (the controller only passes on a change of selection).
     connect(toolList, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
@@ -214,12 +197,7 @@ void ImgAnalySis::connectAll()
     connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
 
     // the controller's and the undo stack's requests
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySis::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySis::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySis::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySis::mainUpdateRotateMode);
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySis::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalySis::mainUpdateRotateMode);
     connect(undo, &UndoStack::renderRequested, worker, &ImageAnalysisThread::requestRender);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
@@ -545,16 +523,6 @@ void ImgAnalySis::messEmissivityValueUpdate(double value)
     currentInfo.setEmissivity(e);
 }
 
-void ImgAnalySis::turnMClicked()
-{
-    panel->turnClicked();
-}
-
-void ImgAnalySis::levelMClicked()
-{
-    panel->levelClicked();
-}
-
 void ImgAnalySis::img3dClicked()
 {
     leaveDrawing();
@@ -577,28 +545,12 @@ void ImgAnalySis::returnMClicked()
     loading = false;
 }
 
-void ImgAnalySis::recoverMClicked()
+void ImgAnalySis::restoreSteps(WaitingBox *)
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
-    WaitingBox box(cover);
-    loading = true;
-    recoverSavedState(&box);
-    box.close();
-    loading = false;
-}
-
-void ImgAnalySis::recoverSavedState(WaitingBox *box)
-{
-    const int pause = undo->policy().restorePauseMs;
-    box->raise();
-    box->show();
     panel->setDrawingTool(false);
     view->clearAllTempTool();
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // The box shows two decimals: the worker gets the file's own value, so
     // a file whose emissivity has more is not rescaled by the rounding.
@@ -607,14 +559,14 @@ void ImgAnalySis::recoverSavedState(WaitingBox *box)
         emissivityV->setValue(validEmissivity(loadedInfo.getEmissivity()));
     }
     emit mainUpdateEmissivity(validEmissivity(loadedInfo.getEmissivity()));
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     // palette and scale menus, colour bar, marks, tools, fusion, image mode
     applyRecord(loadedInfo);
-    WaitingBox::sleep(unsigned(pause));
+    restorePause();
 
     undo->clear();
     returnM->setEnabled(false);
@@ -626,28 +578,24 @@ void ImgAnalySis::recoverSavedState(WaitingBox *box)
 // ---------------------------------------------------------------------------
 // Saving
 
-void ImgAnalySis::saveMClicked()
+QString ImgAnalySis::openedFile() const
 {
-    leaveDrawing();
-    if (saveImgFile(filePath))
-        emit updateFileImg(objectName(), filePath);
+    return filePath;
 }
 
-void ImgAnalySis::toSaveMClicked()
+void ImgAnalySis::leaveEditing()
 {
     leaveDrawing();
-    const QString name = CU::getKivdevName(currentInfo.getDevType());
-    if (name.isEmpty() || filePath.isEmpty())
-        return;
-    const QString title = tr("保存文件");
-    const SaveFileChooser::Choice choice =
-        SaveFileChooser::choose(this, title, filePath, {name + QStringLiteral(" (*.jpg)")}, {QStringLiteral(".jpg")});
-    if (choice.isEmpty())
-        return;
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    if (saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool ImgAnalySis::writeFile(const QString &path)
+{
+    return saveImgFile(path);
+}
+
+QString ImgAnalySis::saveAsModelName() const
+{
+    return CU::getKivdevName(currentInfo.getDevType());
 }
 
 namespace {
@@ -742,7 +690,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
             picture = visibleImage;
         picture.save(&buffer, "JPG", 100);
     }
-    QWidget *cover = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : window();
+    QWidget *cover = waitingCover();
     QString error;
     bool ok = false;
     {
@@ -766,55 +714,28 @@ bool ImgAnalySis::saveImgFile(const QString &path)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalySis::exportMClicked()
+const ReportFamily *ImgAnalySis::reportFamily() const
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    const ReportFamily &family = RessikReportFamily::table();
-    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), file.irSize);
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = messC->text();
-        data.maxText = messMax->text();
-        data.minText = messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = file.header.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC, tempUnit);
-        data.thermalImage = thermalImage;
-        data.visibleImage = visibleSource.isNull() ? QImage() : visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(toolList);
-        data.differences = ReportExporter::listRows(diffList);
-        return data;
-    });
+    return &RessikReportFamily::table();
 }
 
-void ImgAnalySis::excelMClicked()
+int ImgAnalySis::reportDevType() const
 {
-    leaveDrawing();
-    if (filePath.isEmpty())
-        return;
-    ReportExporter::exportCsv(this, RessikReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return currentInfo.getDevType();
 }
 
-void ImgAnalySis::toPdfDirChanged()
+QSize ImgAnalySis::reportFrameSize() const
 {
-    reportDir = *CF::GRTE_PDFPath();
-    csvDir = reportDir;
+    return file.irSize;
+}
+
+void ImgAnalySis::fillReport(ReportData *data)
+{
+    data->humidity = file.header.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(file.ambientTempC, tempUnit);
+    data->thermalImage = thermalImage;
+    data->visibleImage = visibleSource.isNull() ? QImage() : visibleImage;
+    data->reportPicture = createExportIrImg();
 }
 
 QImage ImgAnalySis::createExportIrImg()

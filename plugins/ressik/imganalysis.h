@@ -69,14 +69,20 @@ public:
     // end in ".jpg" (any letter case); the page then deletes the window.
     bool loadImageAnalysis(QString path);
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    void voicePathChanged(const QString &objName, const QString &voicePath) override
+    {
+        updateVoicePath(objName, voicePath);
+    }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // The visible-light picture: always 640 x 480 RGB888 (black when the
     // file has none).
     QImage visiblePicture() const { return visibleImage; }
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
     float emissivity() const;
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
     int fusionDistance() const { return fuseDistance; }
@@ -112,32 +118,25 @@ public slots:
     // The distance box in the unit of the settings (metres or feet).
     void messdistanceValueUpdate(double value);
     void pipGeoUpdate(QRectF frame);
-    void turnMClicked();
-    void levelMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
-    void returnMClicked();
+    void returnMClicked() override;
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
-    void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
-    void toPdfDirChanged();
-    void img3dClicked();
+    void img3dClicked() override;
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainUpdateEmissivity(float emissivity);
-    void mainUpdateRotateMode(QTransform transform);
-    void mainUpdateColorIndex(int colorIndex);
     void mainUpdateTempUint(qint8 unit);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
     void retranslate() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -146,7 +145,7 @@ private:
     void connectAll();
     void applyRecord(const ImageInfoRecord &record);
     void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
-    void recoverSavedState(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     void reportLoadFailure(const QString &message);
     void changePipState(int mode);
     void initPipState(int mode, const QRectF &frame);
@@ -188,8 +187,6 @@ private:
     QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
     std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
 
     RessikFile file;            // the file as read; the raw frame is saved from here
     ImageInfoRecord loadedInfo;
@@ -204,11 +201,7 @@ private:
     float fuseRatio = 0.5f;     // weight of the thermal picture
     QRect pipInnerRect = QRect(160, 120, 320, 240);
     QString filePath;
-    QString openedFileName;
-    QString reportDir;
-    QString csvDir;
     sw_temp_units tempUnit = TEMP_UNIT_C;
     int distanceUnit = 0;       // 0 metres, 1 feet
-    bool loading = true;
     bool pressedCurrentTool = false;   // the row pressed is the selected tool's
 };

@@ -5,7 +5,6 @@
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
-#include "ewaitingbox.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -26,21 +25,23 @@
 #include "temptoolname.h"
 #include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
+#include "tavelowindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysistavelo.h"
 #include "undostack.h"
+#include "viewwiring.h"
 #include "waitingbox.h"
+#include "waitingjob.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QtConcurrent>
+#include <QTimer>
 
 #include <array>
 
@@ -112,8 +113,8 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     };
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(PluginFamily::Tavelo, parts, ui->returnM,
-                                                [this] { return loading; }, this, &undo);
+    panel = ToolPanelController::createWithUndo(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), parts,
+                                                ui->returnM, [this] { return loading; }, this, &undo);
 
     connectAll();
 
@@ -145,6 +146,7 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 
 void ImgAnalySisTavelo::connectAll()
 {
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
     auto *host = ui->othertaveloMenu;
     auto *funscale = ui->funscale;
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
@@ -163,59 +165,31 @@ void ImgAnalySisTavelo::connectAll()
     connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalySisTavelo::changeSeekMaxMin);
     connect(funscale, &FunScale::toSaveScaleSeekOpt, this, &ImgAnalySisTavelo::mainDelToSaveScaleOpt);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
-    connect(view, &GraphicsView::toSaveTempToolOpt, this, &ImgAnalySisTavelo::mainDelToSaveTempToolOpt);
-    connect(view, &GraphicsView::toSavePipOpt, this, &ImgAnalySisTavelo::mainDelToSavePipOpt);
-    connect(view, &GraphicsView::clearToolSignal, this, &ImgAnalySisTavelo::delClearToolSignal);
-    connect(view, &GraphicsView::updateComplexTempToolDatas, this, &ImgAnalySisTavelo::updateToolInfoWidget);
-    connect(view, &GraphicsView::currentSelectTempTool, this, &ImgAnalySisTavelo::delCurrentSelectTempTool);
-    connect(view, &GraphicsView::globalTempValueChanged, this, &ImgAnalySisTavelo::delGlobalTempValueChanged);
-    connect(view, &GraphicsView::sendTemperature, worker, &ImageAnalysisThreadTavelo::temperatureCalculate);
-    connect(view, &GraphicsView::allTemperatureCalculate, worker,
-            &ImageAnalysisThreadTavelo::allTemperatureCalculate);
-    connect(worker, &ImageAnalysisThreadTavelo::resultReady, view, &GraphicsView::delComputedResult);
-    connect(worker, &ImageAnalysisThreadTavelo::allTempsReady, view, &GraphicsView::delAllTempsReady);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadTavelo::ImageAnalysisUpdate);
     connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
-    // shared: the view holds each frame while it reads it, so superseded
-    // frames are freed
-    connect(worker, &ImageAnalysisThreadTavelo::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
-    connect(this, &ImgAnalySisTavelo::sendDisplayImg, view, &GraphicsView::setBgImg);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
             &MenuImageTavelo::mainMenuSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuColorSetFocus, host, &MenuOtherTavelo::mainMenuColorSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, ui->marktaveloMenu, &MenuMarkTavelo::mainMenuSetFocus);
-    connect(this, &ImgAnalySisTavelo::mainUpdateColorIndex, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
-    connect(this, &ImgAnalySisTavelo::mainUpdateRotateMode, worker, &ImageAnalysisThreadTavelo::updateRotateMode);
     connect(ui->emissivityV, spinDouble, this, &ImgAnalySisTavelo::messEmissivityValueUpdate);
     connect(ui->messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
     connect(ui->messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
-    connect(ui->turnM, &QToolButton::clicked, this, &ImgAnalySisTavelo::turnMClicked);
-    connect(ui->levelM, &QToolButton::clicked, this, &ImgAnalySisTavelo::levelMClicked);
-    connect(ui->returnM, &QToolButton::clicked, this, &ImgAnalySisTavelo::returnMClicked);
-    connect(ui->recoverM, &QToolButton::clicked, this, &ImgAnalySisTavelo::recoverMClicked);
-    connect(ui->exportM, &QToolButton::clicked, this, &ImgAnalySisTavelo::exportMClicked);
-    connect(ui->excelM, &QToolButton::clicked, this, &ImgAnalySisTavelo::excelMClicked);
-    connect(ui->saveM, &QToolButton::clicked, this, &ImgAnalySisTavelo::saveMClicked);
-    connect(ui->toSaveM, &QToolButton::clicked, this, &ImgAnalySisTavelo::toSaveMClicked);
-    connect(ui->img3DBtn, &QToolButton::clicked, this, &ImgAnalySisTavelo::img3dClicked);
+    connectHeadButtons();
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     // the tool panel and the undo stack speak to the menus and the worker
     // through the window's own signals
-    connect(panel, &ToolPanelController::colorFocusRequested, this, &ImgAnalySisTavelo::mainMenuColorSetFocus);
-    connect(panel, &ToolPanelController::scaleFocusRequested, this, &ImgAnalySisTavelo::mainMenuScaleSetFocus);
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
-    connect(panel, &ToolPanelController::rotateModeChanged, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::colorIndexRestored, this, &ImgAnalySisTavelo::mainUpdateColorIndex);
-    connect(undo, &UndoStack::transformRestored, this, &ImgAnalySisTavelo::mainUpdateRotateMode);
     connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
         imageMenuSetFocous(mode);
         changePipState(mode);
@@ -702,11 +676,6 @@ void ImgAnalySisTavelo::saveUndoOpt(MenuOperateTypeTavelo kind, const QStringLis
     undo->record(int(kind), values);
 }
 
-int ImgAnalySisTavelo::undoCount() const
-{
-    return undo->size();
-}
-
 // ---------------------------------------------------------------------------
 // Tool list and readouts (the controller keeps the lists and readings)
 
@@ -733,181 +702,26 @@ void ImgAnalySisTavelo::mainDeleteTempTool(const QString &name)
     panel->mainDeleteTempTool(name);
 }
 
-void ImgAnalySisTavelo::setToolItemText(QString name, float maxt, float mint, float avgt)
-{
-    panel->setToolItemText(name, maxt, mint, avgt);
-}
-
-void ImgAnalySisTavelo::setDiffItemText(QString toolName)
-{
-    panel->setDiffItemText(toolName);
-}
-
-void ImgAnalySisTavelo::diffToolInitAppend(QString diffName1, QString diffName2)
-{
-    panel->diffToolInitAppend(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffToolAppend(QString diffName1, QString diffName2)
-{
-    panel->diffToolAppend(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffToolClose(QString toolName)
-{
-    panel->diffToolClose(toolName);
-}
-
-void ImgAnalySisTavelo::diffToolClose(QString diffName1, QString diffName2)
-{
-    panel->diffToolClose(diffName1, diffName2);
-}
-
-void ImgAnalySisTavelo::diffNumErrTip()
-{
-    panel->diffNumErrTip();
-}
-
-void ImgAnalySisTavelo::tempToolAppend(QString name)
-{
-    panel->tempToolAppend(name);
-}
-
-void ImgAnalySisTavelo::tempToolClose(QString name)
-{
-    panel->tempToolClose(name);
-}
-
-void ImgAnalySisTavelo::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
-                                             QVector<STempDataStruct> tempDatas)
-{
-    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
-}
-
-void ImgAnalySisTavelo::delCurrentSelectTempTool(QString toolName)
-{
-    panel->delCurrentSelectTempTool(toolName);
-}
-
-void ImgAnalySisTavelo::tempToolShow(QString name)
-{
-    panel->tempToolShow(name);
-}
-
-void ImgAnalySisTavelo::delClearToolSignal()
-{
-    panel->delClearToolSignal();
-}
-
-void ImgAnalySisTavelo::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
-{
-    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
-}
-
-void ImgAnalySisTavelo::toolMenuClicked(int type)
-{
-    panel->toolMenuClicked(type);
-}
-
 // ---------------------------------------------------------------------------
 // Marks, palette, scale, rotation
-
-void ImgAnalySisTavelo::markMenuClicked(int markType, bool isShow)
-{
-    panel->markMenuClicked(markType, isShow);
-}
-
-void ImgAnalySisTavelo::markMenuSetFocus(int markType, bool isShow)
-{
-    panel->markMenuSetFocus(markType, isShow);
-}
 
 void ImgAnalySisTavelo::colorMenuClicked(int colorIndex)
 {
     panel->colorMenuClicked(colorIndex);
 }
 
-void ImgAnalySisTavelo::colorMenuSetFocous(int colorIndex)
-{
-    panel->colorMenuSetFocous(colorIndex);
-}
-
-void ImgAnalySisTavelo::scaleMenuClicked(int scaleIndex)
-{
-    panel->scaleMenuClicked(scaleIndex);
-}
-
-void ImgAnalySisTavelo::scaleMenuSetFocous(int scaleIndex)
-{
-    panel->scaleMenuSetFocous(scaleIndex);
-}
-
-void ImgAnalySisTavelo::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
-{
-    Q_UNUSED(flag);
-    Q_UNUSED(max);
-    Q_UNUSED(min);
-    Q_UNUSED(enUp);
-    Q_UNUSED(enDown);
-    panel->changeSeekMaxMin();
-}
-
-void ImgAnalySisTavelo::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
-{
-    undo->recordToolMove(toolName, rect);
-}
-
-void ImgAnalySisTavelo::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
-{
-    undo->recordScaleSeek(flag, upValue, downValue, max, min);
-}
-
-void ImgAnalySisTavelo::mainDelToSavePipOpt(QRectF rect)
-{
-    undo->recordPip(rect);
-}
-
-void ImgAnalySisTavelo::turnMClicked()
-{
-    panel->turnClicked();
-}
-
-void ImgAnalySisTavelo::levelMClicked()
-{
-    panel->levelClicked();
-}
-
 // ---------------------------------------------------------------------------
 // Undo and restore
 
-void ImgAnalySisTavelo::returnMClicked()
+void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 {
-    exitDrawToolModel(true);
-    undo->undo();
-}
-
-void ImgAnalySisTavelo::recoverMClicked()
-{
-    exitDrawToolModel(true);
-    QWidget *cover = overlayParent() ? overlayParent() : window();
-    WaitingBox box(cover);
-    loading = true;
-    waitingBoxLet(&box, [this](WaitingBox *b) { restoreJob(b); });
-    loading = false;
-}
-
-void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
-{
-    const UndoStack::Policy &pace = undo->policy();
-    box->raise();
-    box->show();
-    WaitingBox::sleep(unsigned(pace.restoreFirstPauseMs));
+    restorePause(true);
 
     // a tool asked for before the restore is abandoned with the drawing
     panel->setDrawingTool(false);
     view->clearAllTempTool();
     currentInfo = loadedInfo;
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // The box shows two decimals; going through its handler would hand the
     // worker the rounded value and rescale a file whose emissivity has more.
@@ -920,13 +734,13 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     emit mainUpdateEmissivity(emissivity);
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(model.fusionTransparency * 100));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     const int colorIndex = loadedInfo.getColorIndex();
     colorMenuSetFocous(colorIndex);
     ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // menu and bar as loading set them: the record's scale mode for the
     // menu, the stored bar state for the bar
@@ -940,7 +754,7 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     state.imgMinTemp = scale.imgMinTemp;
     state.imgMaxTemp = scale.imgMaxTemp;
     ui->funscale->RecordColorScale(devType, &state);
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     // type 8 files fix the value texts: the menu entry stays off, as after loading
     const bool valueText = devType == 8 ? false : loadedInfo.isShowValue();
@@ -960,7 +774,7 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
     emit mainMenuImageSetFocus(imageModeName(mode));
     currentInfo.setImageMode(mode);
     initPipState(mode, QRectF(model.pipRect));
-    WaitingBox::sleep(unsigned(pace.restorePauseMs));
+    restorePause();
 
     undo->clear();
     loading = false;
@@ -972,51 +786,28 @@ void ImgAnalySisTavelo::restoreJob(WaitingBox *box)
 // ---------------------------------------------------------------------------
 // Reports
 
-void ImgAnalySisTavelo::exportMClicked()
+const ReportFamily *ImgAnalySisTavelo::reportFamily() const
 {
-    exitDrawToolModel(true);
-    const ReportFamily &family = TaveloReportFamily::table();
-    ReportExporter::exportReport(this, family, currentInfo.getDevType(), &reportDir, [this, &family] {
-        ReportData data;
-        ReportExporter::fillCommon(&data, family, currentInfo.getDevType(), QSize(irWidth, irHeight));
-        data.fileName = openedFileName;
-        data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = ui->messC->text();
-        data.maxText = ui->messMax->text();
-        data.minText = ui->messMin->text();
-        data.emissivity = currentInfo.getEmissivity();
-        data.qrCode = fileInfo.qrCode;
-        data.notes = fileInfo.notes;
-        data.humidity = fileInfo.humidity;
-        data.ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
-        data.thermalImage = dudavezImage;
-        data.visibleImage = visibleImage;
-        data.reportPicture = createExportIrImg();
-        data.tools = ReportExporter::listRows(ui->tempToolListWidget);
-        data.differences = ReportExporter::listRows(ui->diffToolListWidget);
-        return data;
-    });
+    return &TaveloReportFamily::table();
 }
 
-void ImgAnalySisTavelo::excelMClicked()
+int ImgAnalySisTavelo::reportDevType() const
 {
-    exitDrawToolModel(true);
-    ReportExporter::exportCsv(this, TaveloReportFamily::table(), currentInfo.getDevType(), &csvDir,
-                              [this](QVector<float> *frame, QSize *size) {
-                                  // a turn just made may still be on its way to the worker
-                                  if (isWorkerRunning())
-                                      QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-                                  const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-                                  *frame = frames.viewFrame;
-                                  *size = frames.viewSize;
-                                  return !frame->isEmpty();
-                              });
+    return currentInfo.getDevType();
 }
 
-void ImgAnalySisTavelo::toPdfDirChanged()
+QSize ImgAnalySisTavelo::reportFrameSize() const
 {
-    reportDir = *CF::GRTE_PDFPath();
-    csvDir = reportDir;
+    return QSize(irWidth, irHeight);
+}
+
+void ImgAnalySisTavelo::fillReport(ReportData *data)
+{
+    data->humidity = fileInfo.humidity;
+    data->ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
+    data->thermalImage = dudavezImage;
+    data->visibleImage = visibleImage;
+    data->reportPicture = createExportIrImg();
 }
 
 QImage ImgAnalySisTavelo::createExportIrImg()
@@ -1034,50 +825,34 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 // ---------------------------------------------------------------------------
 // Saving
 
-void ImgAnalySisTavelo::saveMClicked()
+QString ImgAnalySisTavelo::openedFile() const
 {
-    saveChanges();
+    return filePath;
 }
 
-bool ImgAnalySisTavelo::saveChanges()
+void ImgAnalySisTavelo::leaveEditing()
 {
     exitDrawToolModel(true);
-    if (!QFileInfo(filePath).isFile()) {
-        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return false;
-    }
-    const bool video = ui->stackedWidget->currentIndex() == 1;
-    // the page reloads the file only when it really changed
-    if (!(video ? saveVideoFile(filePath) : saveImgFile(filePath)))
-        return false;
-    setUnsavedChanges(false);
-    emit updateFileImg(objectName(), filePath);
-    return true;
 }
 
-void ImgAnalySisTavelo::toSaveMClicked()
+bool ImgAnalySisTavelo::showsVideo() const
 {
-    exitDrawToolModel(true);
-    const QString name = CU::getKivdevName(currentInfo.getDevType());
-    if (name.isEmpty())
-        return;
-    const bool video = ui->stackedWidget->currentIndex() == 1;
-    if (video && !QFileInfo(filePath).isFile()) {
-        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
-        return;
-    }
-    const QString title = video ? tr("另存为") : tr("保存文件");
-    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
-    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
-        this, title, filePath, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
-    if (choice.isEmpty())
-        return;
-    // the dialog confirmed replacing only the name as typed
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    // the window stays on the file it opened
-    if (video ? saveVideoFile(choice.path) : saveImgFile(choice.path))
-        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+    return ui->stackedWidget->currentIndex() == 1;
+}
+
+bool ImgAnalySisTavelo::writeFile(const QString &path)
+{
+    return showsVideo() ? saveVideoFile(path) : saveImgFile(path);
+}
+
+QString ImgAnalySisTavelo::saveAsModelName() const
+{
+    return CU::getKivdevName(currentInfo.getDevType());
+}
+
+QString ImgAnalySisTavelo::saveAsSuffix() const
+{
+    return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg");
 }
 
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)
@@ -1104,16 +879,9 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.viewTransform = view->getTransform();
     input.meterList = meterList;
 
-    QWidget *cover = overlayParent() ? overlayParent() : window();
     QString error;
     bool ok = false;
-    WaitingBox box(cover);
-    waitingBoxLet(&box, [&](WaitingBox *b) {
-        b->raise();
-        b->show();
-        WaitingBox::sleep(20);
-        ok = TaveloFileWriter::write(path, input, &error);
-    });
+    WaitingJob::onGuiThread(this, [&] { ok = TaveloFileWriter::write(path, input, &error); });
     if (!ok)
         DialogProvider::critical(this, tr("保存"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
     return ok;
@@ -1122,17 +890,9 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 // ---------------------------------------------------------------------------
 // Video saving
 
-void ImgAnalySisTavelo::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
-{
-    if (!box)
-        return;
-    job(box);
-    box->close();
-}
-
 bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
-    QWidget *cover = overlayParent() ? overlayParent() : window();
+    QWidget *cover = waitingCover();
     const QString source = filePath;
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
         // The opened video with its new trailer is written whole beside the
@@ -1146,13 +906,7 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
                 return error.isEmpty() ? CameraFileError::cannotWrite() : error;
             return QString();
         };
-        EWaitingBox box(cover);
-        QFutureWatcher<QString> watcher;
-        connect(&watcher, &QFutureWatcher<QString>::finished, &box, &EWaitingBox::cancelExec);
-        watcher.setFuture(QtConcurrent::run(copy));
-        box.exec();
-        watcher.waitForFinished();
-        const QString error = watcher.result();
+        const QString error = WaitingJob::result(this, copy);
         if (!error.isEmpty()) {
             DialogProvider::critical(cover, tr("分析"), error);
             return false;
@@ -1162,11 +916,7 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
 
     QString error;
     bool ok = false;
-    WaitingBox box(cover);
-    waitingBoxLet(&box, [&](WaitingBox *b) {
-        b->raise();
-        b->show();
-        WaitingBox::sleep(20);
+    WaitingJob::onGuiThread(this, [&] {
         ok = TaveloFileWriter::rewriteVideoTrailer(path, fileInfo.notes, fileInfo.qrCode, fileInfo.voicePath, &error);
     });
     if (!ok)

@@ -73,6 +73,18 @@ public:
     // paths without ".jpg". The page deletes the file when it is destroyed.
     QString getAlginSettingPath() const { return alignSettingPath; }
 
+    // The plug-in contract's steps.
+    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
+    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    bool wantsVideoPreview(const QString &fileName) const override { return fileName.contains(QLatin1String(".avi")); }
+    void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
+    bool hasVoiceNotes() const override { return true; }
+    void voicePathChanged(const QString &objName, const QString &voicePath) override
+    {
+        updateVoicePath(objName, voicePath);
+    }
+    void refreshUnits() override { updateSettingToAanalysis(); }
+
     // A video's first frame: kept and shown on the video surface.
     void setBreviaryImg(QImage image);
 
@@ -85,11 +97,6 @@ public:
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
     GraphicsView *thermalView() const { return view; }
-    int undoCount() const;
-    // The tool lists' controller and the undo stack (owned by the window).
-    ToolPanelController *toolPanel() const { return panel; }
-    UndoStack *undoHistory() const { return undo; }
-
     // Copies the video to path (when it is another file) and writes the
     // notes, QR text and voice flag into path's trailer. False, with a
     // message box, when the copy or the rewrite failed. A failed copy
@@ -100,10 +107,6 @@ public:
     // then renamed over it. False, with a message box, when it could not be
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
-
-    // Runs job with box on the GUI thread and closes the box; a null box
-    // runs nothing.
-    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
     // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
     static float checkTransform(float value);
@@ -126,58 +129,16 @@ public slots:
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
 
-    // Tool list, readouts, marks, palette and scale.
-    void toolMenuClicked(int type);
-    void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
-                              QVector<STempDataStruct> tempDatas);
-    void delCurrentSelectTempTool(QString toolName);
-    void delClearToolSignal();
-    void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
-    void markMenuClicked(int markType, bool isShow);
+    // Palette (the other tool-panel slots are the base's).
     void colorMenuClicked(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
-    void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
-    void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
-    void mainDelToSavePipOpt(QRectF rect);
-    void turnMClicked();
-    void levelMClicked();
-    void setToolItemText(QString name, float maxt, float mint, float avgt);
-    void setDiffItemText(QString toolName);
-    void diffToolInitAppend(QString diffName1, QString diffName2);
-    void diffToolAppend(QString diffName1, QString diffName2);
-    void diffToolClose(QString toolName);
-    void diffToolClose(QString diffName1, QString diffName2);
-    void diffNumErrTip();
-    void tempToolAppend(QString name);
-    void tempToolClose(QString name);
-    void tempToolShow(QString name);
-    void markMenuSetFocus(int markType, bool isShow);
-    void colorMenuSetFocous(int colorIndex);
-    void scaleMenuSetFocous(int scaleIndex);
 
-    // Undo, restore, reports and saving.
-    void returnMClicked();
-    void recoverMClicked();
-    void exportMClicked();
-    void excelMClicked();
-    void saveMClicked();
-    void toSaveMClicked();
-    // The settings' export folder changed: both report dialogs start there.
-    void toPdfDirChanged();
-    void img3dClicked();
+    // Restore and reports (undo and saving are the base's).
+    void img3dClicked() override;
     void delEndPlaySignal();
 
 signals:
-    void sendDisplayImg(QImage displayImg);
-    void mainMenuColorSetFocus(QString name);
-    void mainMenuImageSetFocus(QString name);
-    void mainMenuScaleSetFocus(QString name);
     void mainMenuMarkSetFocus(int markType, bool isShow);
-    void mainUpdateColorIndex(int colorIndex);
-    void mainUpdateEmissivity(float emissivity);
     void mainUpdateTempUint(signed char unit);
-    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -185,7 +146,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
-    bool saveChanges() override;
+    QString openedFile() const override;
+    void leaveEditing() override;
+    bool showsVideo() const override;
+    bool writeFile(const QString &path) override;
+    QString saveAsModelName() const override;
+    const ReportFamily *reportFamily() const override;
+    int reportDevType() const override;
+    QSize reportFrameSize() const override;
+    void fillReport(ReportData *data) override;
+    QString saveAsSuffix() const override;
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
@@ -204,7 +174,7 @@ private:
     void mainAddTempTool(QPolygonF &polygon, const QString &name);
     void mainDeleteTempTool(const QString &name);
     // The restore's steps, paced with the box's pauses; loading is set.
-    void restoreJob(WaitingBox *box);
+    void restoreSteps(WaitingBox *box) override;
     void placeOverlays();
     static QString imageModeName(int mode);
     // The report picture: the view with the palette strip and the extremes.
@@ -240,16 +210,12 @@ private:
     sw_temp_units tempUnit = TEMP_UNIT_C;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
-    QString openedFileName;
-    QString reportDir;   // where the report and CSV dialogs start; empty until used
-    QString csvDir;
     KivDevType devType = KivDevType(-1);
     qint32 irWidth = 0;
     qint32 irHeight = 0;
     QList<GraphicsMitDataType> meterList;
     QString alignSettingPath;
     float ambientTemp = 0.0f;
-    bool loading = true;
     ImageAlgoHandle iaHandle;
 
     // Image modes, fusion and picture-in-picture.
@@ -260,10 +226,6 @@ private:
     QByteArray notesReserved = QByteArray(12, '\0');
     AlignSettingFile alignFile;
 
-    // Tool lists, readings, marks, palette and scale; undo. Both are
-    // children of the window.
-    ToolPanelController *panel = nullptr;
-    UndoStack *undo = nullptr;
     // The side panel's names and headings give way in a narrow window; the
     // values beside them never do.
     LabelElider *elider = nullptr;

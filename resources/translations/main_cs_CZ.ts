@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 obsahuje neuložené změny. Uložit je</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Uložit soubor</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analýza</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Uložit</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Uložit</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Uložení se nezdařilo</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Středový bod</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Uložení se nezdařilo!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Soubor neexistuje, uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Zpět</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Nastavení fúze</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Uložit soubor</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 has unsaved changes. Save them</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analysis</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>File does not exist, save failed</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Save as</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>File does not exist, save failed</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Center spot</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Save failed!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>File does not exist, save failed</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Fusion adjustment</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Save file</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 tiene cambios sin guardar. ¿Guardarlos</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Guardar archivo</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Análisis</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Guardar</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Guardar</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>El archivo no existe, error al guardar</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Guardar como</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Error al guardar</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>El archivo no existe, error al guardar</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto central</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>¡Error al guardar!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>El archivo no existe, error al guardar</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Deshacer</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Ajuste de fusión</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

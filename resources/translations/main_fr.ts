@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 contient des modifications non enregistrées. Les enregistrer</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analyse</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Enregistrer</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Échec de l'enregistrement</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Échec de l'enregistrement</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Point central</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Échec de l'enregistrement !</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Annuler la dernière action</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Réglage de la fusion</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 ha modifiche non salvate. Salvarle</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analisi</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Salva</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Salva</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Il file non esiste, salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Il file non esiste, salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Salvataggio non riuscito!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Il file non esiste, salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Annulla ultima modifica</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Regolazione fusione</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

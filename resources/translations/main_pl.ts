@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 zawiera niezapisane zmiany. Zapisać je</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Zapisz plik</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analiza</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Zapisz</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Zapisz</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Zapisz jako</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Zapis nie powiódł się</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punkt centralny</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Zapis nie powiódł się!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Plik nie istnieje, zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Cofnij</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Regulacja fuzji</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Zapisz plik</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>В %1 есть несохранённые изменения. Сохранить их</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Сохранить файл</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Анализ</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Сохранить</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Сохранить</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Файл не существует, сохранение не удалось</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Файл не существует, сохранение не удалось</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Не удалось сохранить</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Центральная точка</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Сохранение не удалось!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Файл не существует, сохранение не удалось</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Отменить</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Настройка совмещения</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

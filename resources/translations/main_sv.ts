@@ -76,6 +76,22 @@
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 har osparade ändringar. Spara dem</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Spara fil</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -434,10 +450,6 @@
         <translation>Analys</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Spara</translation>
     </message>
@@ -588,28 +600,12 @@
         <source>保存</source>
         <translation>Spara</translation>
     </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Filen finns inte, det gick inte att spara</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Spara som</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalysisFiskel</name>
     <message>
         <source>保存</source>
         <translation>Spara</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Spara som</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -642,14 +638,6 @@
     <message>
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Filen finns inte, det gick inte att spara</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
     </message>
     <message>
         <source>Form</source>
@@ -795,10 +783,6 @@
         <translation>Det gick inte att spara</translation>
     </message>
     <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Centrumpunkt</translation>
     </message>
@@ -830,20 +814,12 @@
         <translation>Det gick inte att spara!</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Filen finns inte, det gick inte att spara</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Ångra</translation>
     </message>
     <message>
         <source>融合调节</source>
         <translation>Fusionsjustering</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Spara fil</translation>
     </message>
     <message>
         <source>imgAnalysisObrano</source>

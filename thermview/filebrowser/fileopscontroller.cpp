@@ -4,8 +4,8 @@
 #include "cu.h"
 #include "desktopopener.h"
 #include "dialogprovider.h"
-#include "ewaitingbox.h"
 #include "voicenote.h"
+#include "waitingjob.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -67,17 +67,7 @@ FileOpsController::FileOpsController(Page page, Services services, QObject *pare
     if (!m_services.runWaiting) {
         QWidget *pageWidget = m_page.widget;
         m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
-            QWidget *cover = CU::getMainWindow();
-            if (!cover && pageWidget)
-                cover = pageWidget->window();
-            EWaitingBox box(cover);
-            QFutureWatcher<void> watcher;
-            QObject::connect(&watcher, &QFutureWatcherBase::finished, &box, &EWaitingBox::cancelExec);
-            watcher.setFuture(QtConcurrent::run(task));
-            box.exec();
-            // exec() also ends when the box is torn down early; the task
-            // uses the caller's data, so it must be over before returning.
-            watcher.waitForFinished();
+            WaitingJob::run(pageWidget, task);
         };
     }
 }

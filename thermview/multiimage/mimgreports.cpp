@@ -9,7 +9,7 @@
 #include "dialogprovider.h"
 #include "exportnotice.h"
 #include "savefilechooser.h"
-#include "waitingbox.h"
+#include "waitingjob.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -38,34 +38,6 @@ QString pageText(const char *source)
 QString failedText()
 {
     return pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出失败")) + QLatin1Char('!');
-}
-
-// Waiting boxes cover the main window; a page used alone covers its own.
-QWidget *coverFor(QWidget *page)
-{
-    QWidget *main = CU::getMainWindow();
-    if (main)
-        return main;
-    return page ? page->window() : nullptr;
-}
-
-// Runs job on the global thread pool behind a waiting box, polling it every
-// 200 ms while events go on, and returns its result.
-template <typename Result, typename Job>
-Result runBehindWaitingBox(QWidget *page, Job job)
-{
-    std::unique_ptr<WaitingBox> box;
-    if (QWidget *cover = coverFor(page)) {
-        box.reset(new WaitingBox(cover));
-        box->raise();
-        box->show();
-    }
-    QFuture<Result> future = QtConcurrent::run(QThreadPool::globalInstance(), job);
-    while (!future.isFinished())
-        WaitingBox::sleep(200);
-    if (box)
-        box->close();
-    return future.result();
 }
 
 // Asks for the report's file, starting in reportDir (the settings' export
@@ -158,7 +130,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
     task.renderChart = recordedChart(src);
     if (task.chartViewSize.isEmpty() && src.renderChart && src.chartImage.isNull())
         task.chartViewSize = MImgPdfLayout::chartTarget(MImgPdfLayout::pageSize());
-    const bool written = runBehindWaitingBox<bool>(page, [path, task]() { return writePdfReport(path, task); });
+    const bool written = WaitingJob::result(page, [path, task]() { return writePdfReport(path, task); });
     if (!written) {
         qWarning() << "multi-image PDF not written:" << path;
         DialogProvider::critical(page, title, failedText());
@@ -204,7 +176,7 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
 
     MImgReportSources task = src;
     takeSettings(&task);
-    const int result = runBehindWaitingBox<int>(
+    const int result = WaitingJob::result(
         page, [path, task, chartPath]() { return writeWordReport(path, task, chartPath); });
     switch (result) {
     case WordOk:

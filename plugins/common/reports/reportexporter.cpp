@@ -3,7 +3,6 @@
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
-#include "ewaitingbox.h"
 #include "exportnotice.h"
 #include "exportpictures.h"
 #include "funscale.h"
@@ -11,6 +10,7 @@
 #include "imageinforecord.h"
 #include "reportwriter.h"
 #include "savefilechooser.h"
+#include "waitingjob.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,33 +46,12 @@ QString offeredName(QWidget *window, const QString &folder, const QString &suffi
     return QDir(folder).filePath(QFileInfo(image).completeBaseName() + suffix);
 }
 
-// Waiting boxes cover the main window; a window used alone covers itself.
-QWidget *coverFor(QWidget *window)
-{
-    QWidget *main = CU::getMainWindow();
-    return main ? main : window->window();
-}
-
 // Runs the Word job on the global thread pool behind a waiting box and
 // returns its result once it has finished.
 int runWordJob(QWidget *window, const QString &path, const ReportData &data, const ReportFamily &family,
                const ReportWriter::WordPictures &pictures)
 {
-    QFutureInterface<int> job;
-    job.reportStarted();
-    QFuture<int> future = job.future();
-    EWaitingBox box(coverFor(window));
-    QFutureWatcher<int> watcher;
-    QObject::connect(&watcher, &QFutureWatcher<int>::finished, &box, &EWaitingBox::cancelExec);
-    watcher.setFuture(future);
-    QThreadPool::globalInstance()->start([job, path, data, family, pictures]() mutable {
-        const int result = ReportWriter::writeWord(path, data, family, pictures);
-        job.reportResult(result);
-        job.reportFinished();
-    });
-    box.exec();
-    future.waitForFinished();
-    return future.resultCount() > 0 ? future.result() : -1;
+    return WaitingJob::result(window, [&] { return ReportWriter::writeWord(path, data, family, pictures); });
 }
 
 QString exportWord(QWidget *window, const ReportFamily &family, const QString &path,

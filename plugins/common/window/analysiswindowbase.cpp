@@ -1,11 +1,23 @@
 #include "analysiswindowbase.h"
 
 #include "analysisworkerbase.h"
+#include "cf.h"
+#include "imageinforecord.h"
+#include "reportdata.h"
+#include "reportexporter.h"
 #include "dialogprovider.h"
 #include "kitclock.h"
+#include "savefilechooser.h"
+#include "toolpanelcontroller.h"
+#include "undostack.h"
+#include "waitingbox.h"
+#include "waitingjob.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -248,4 +260,312 @@ void AnalysisWindowBase::fitSidePanel()
     const int width = qBound(m_sideLeastWidth, need, qMax(m_sideLeastWidth, m_sideMaxWidth));
     m_sidePanel->setMinimumWidth(width);
     m_sidePanel->setMaximumWidth(qMax(width, m_sideMostWidth));
+}
+
+void AnalysisWindowBase::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
+{
+    WaitingJob::onGuiThread(box, job);
+}
+
+QWidget *AnalysisWindowBase::waitingCover()
+{
+    return WaitingJob::coverFor(this);
+}
+
+bool AnalysisWindowBase::saveChanges()
+{
+    leaveEditing();
+    const QString path = openedFile();
+    if (!QFileInfo(path).isFile()) {
+        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return false;
+    }
+    // the page reloads the file only when it really changed
+    if (!writeFile(path))
+        return false;
+    m_unsaved = false;
+    emit updateFileImg(objectName(), path);
+    return true;
+}
+
+void AnalysisWindowBase::saveMClicked()
+{
+    saveChanges();
+}
+
+void AnalysisWindowBase::toSaveMClicked()
+{
+    leaveEditing();
+    const QString name = saveAsModelName();
+    const QString source = openedFile();
+    if (name.isEmpty() || source.isEmpty())
+        return;
+    const bool video = showsVideo();
+    if (video && !QFileInfo(source).isFile()) {
+        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        return;
+    }
+    const QString title = video ? tr("另存为") : tr("保存文件");
+    const QString suffix = saveAsSuffix();
+    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
+        this, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
+    if (choice.isEmpty())
+        return;
+    // the dialog confirmed replacing only the name as typed
+    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
+        return;
+    // the window stays on the file it opened
+    if (writeFile(choice.path))
+        emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+// ---------------------------------------------------------------------------
+// The tool panel's slots
+
+int AnalysisWindowBase::undoCount() const
+{
+    return undo->size();
+}
+
+void AnalysisWindowBase::toolMenuClicked(int type)
+{
+    panel->toolMenuClicked(type);
+}
+
+void AnalysisWindowBase::markMenuClicked(int markType, bool isShow)
+{
+    panel->markMenuClicked(markType, isShow);
+}
+
+void AnalysisWindowBase::markMenuSetFocus(int markType, bool isShow)
+{
+    panel->markMenuSetFocus(markType, isShow);
+}
+
+void AnalysisWindowBase::colorMenuSetFocous(int colorIndex)
+{
+    panel->colorMenuSetFocous(colorIndex);
+}
+
+void AnalysisWindowBase::scaleMenuClicked(int scaleIndex)
+{
+    panel->scaleMenuClicked(scaleIndex);
+}
+
+void AnalysisWindowBase::scaleMenuSetFocous(int scaleIndex)
+{
+    panel->scaleMenuSetFocous(scaleIndex);
+}
+
+void AnalysisWindowBase::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
+{
+    Q_UNUSED(flag);
+    Q_UNUSED(max);
+    Q_UNUSED(min);
+    Q_UNUSED(enUp);
+    Q_UNUSED(enDown);
+    panel->changeSeekMaxMin();
+}
+
+void AnalysisWindowBase::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                                              QVector<STempDataStruct> tempDatas)
+{
+    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
+}
+
+void AnalysisWindowBase::delCurrentSelectTempTool(QString toolName)
+{
+    panel->delCurrentSelectTempTool(toolName);
+}
+
+void AnalysisWindowBase::delClearToolSignal()
+{
+    panel->delClearToolSignal();
+}
+
+void AnalysisWindowBase::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
+{
+    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
+}
+
+void AnalysisWindowBase::setToolItemText(QString name, float maxt, float mint, float avgt)
+{
+    panel->setToolItemText(name, maxt, mint, avgt);
+}
+
+void AnalysisWindowBase::setDiffItemText(QString toolName)
+{
+    panel->setDiffItemText(toolName);
+}
+
+void AnalysisWindowBase::diffToolInitAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolInitAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolClose(QString toolName)
+{
+    panel->diffToolClose(toolName);
+}
+
+void AnalysisWindowBase::diffToolClose(QString diffName1, QString diffName2)
+{
+    panel->diffToolClose(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffNumErrTip()
+{
+    panel->diffNumErrTip();
+}
+
+void AnalysisWindowBase::tempToolAppend(QString name)
+{
+    panel->tempToolAppend(name);
+}
+
+void AnalysisWindowBase::tempToolClose(QString name)
+{
+    panel->tempToolClose(name);
+}
+
+void AnalysisWindowBase::tempToolShow(QString name)
+{
+    panel->tempToolShow(name);
+}
+
+void AnalysisWindowBase::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
+{
+    undo->recordToolMove(toolName, rect);
+}
+
+void AnalysisWindowBase::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
+{
+    undo->recordScaleSeek(flag, upValue, downValue, max, min);
+}
+
+void AnalysisWindowBase::mainDelToSavePipOpt(QRectF rect)
+{
+    undo->recordPip(rect);
+}
+
+void AnalysisWindowBase::turnMClicked()
+{
+    panel->turnClicked();
+}
+
+void AnalysisWindowBase::levelMClicked()
+{
+    panel->levelClicked();
+}
+
+void AnalysisWindowBase::returnMClicked()
+{
+    panel->leaveDrawing(true);
+    undo->undo();
+}
+
+// ---------------------------------------------------------------------------
+// Reports
+
+void AnalysisWindowBase::exportMClicked()
+{
+    leaveEditing();
+    const ReportFamily *family = reportFamily();
+    if (!family || !isFileOpen())
+        return;
+    const int devType = reportDevType();
+    ReportExporter::exportReport(this, *family, devType, &reportDir, [this, family, devType] {
+        ReportData data;
+        ReportExporter::fillCommon(&data, *family, devType, reportFrameSize());
+        const ToolPanelController::Parts &parts = panel->parts();
+        data.fileName = openedFileName;
+        data.shotTimeRaw = fileInfo.shotTimeRaw;
+        data.centreText = parts.centreLabel->text();
+        data.maxText = parts.maxLabel->text();
+        data.minText = parts.minLabel->text();
+        data.emissivity = parts.record->getEmissivity();
+        data.qrCode = fileInfo.qrCode;
+        data.notes = fileInfo.notes;
+        data.tools = ReportExporter::listRows(parts.toolList);
+        data.differences = ReportExporter::listRows(parts.diffList);
+        fillReport(&data);
+        return data;
+    });
+}
+
+void AnalysisWindowBase::excelMClicked()
+{
+    leaveEditing();
+    const ReportFamily *family = reportFamily();
+    if (!family || !isFileOpen())
+        return;
+    ReportExporter::exportCsv(this, *family, reportDevType(), &csvDir, [this](QVector<float> *frame, QSize *size) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
+        if (!worker)
+            return false;
+        // a turn just made may still be on its way to the worker
+        if (isWorkerRunning())
+            QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+        const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+        *frame = frames.viewFrame;
+        *size = frames.viewSize;
+        return !frame->isEmpty();
+    });
+}
+
+void AnalysisWindowBase::toPdfDirChanged()
+{
+    reportDir = *CF::GRTE_PDFPath();
+    csvDir = reportDir;
+}
+
+void AnalysisWindowBase::connectHeadButtons()
+{
+    static const struct
+    {
+        const char *name;
+        void (AnalysisWindowBase::*slot)();
+    } buttons[] = {
+        {"turnM", &AnalysisWindowBase::turnMClicked},     {"levelM", &AnalysisWindowBase::levelMClicked},
+        {"returnM", &AnalysisWindowBase::returnMClicked}, {"recoverM", &AnalysisWindowBase::recoverMClicked},
+        {"exportM", &AnalysisWindowBase::exportMClicked}, {"excelM", &AnalysisWindowBase::excelMClicked},
+        {"saveM", &AnalysisWindowBase::saveMClicked},     {"toSaveM", &AnalysisWindowBase::toSaveMClicked},
+        {"img3DBtn", &AnalysisWindowBase::img3dClicked},
+    };
+    for (const auto &entry : buttons) {
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(entry.name)))
+            connect(button, &QAbstractButton::clicked, this, entry.slot);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Restore
+
+void AnalysisWindowBase::recoverMClicked()
+{
+    leaveEditing();
+    if (!isFileOpen())
+        return;
+    loading = true;
+    {
+        WaitingBox box(waitingCover());
+        waitingBoxLet(&box, [this](WaitingBox *b) {
+            b->raise();
+            b->show();
+            restoreSteps(b);
+        });
+    }
+    loading = false;
+    restoreFinished();
+}
+
+void AnalysisWindowBase::restorePause(bool first)
+{
+    const UndoStack::Policy &pace = undo->policy();
+    WaitingBox::sleep(unsigned(first ? pace.restoreFirstPauseMs : pace.restorePauseMs));
 }

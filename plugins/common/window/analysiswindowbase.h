@@ -2,17 +2,29 @@
 
 #include "analysisfileinfo.h"
 #include "plugincommon_global.h"
+#include "temptoolrecords.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QTransform>
+#include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QScrollArea;
 class QTimer;
+struct ReportData;
+struct ReportFamily;
+class ToolPanelController;
+class UndoStack;
+class WaitingBox;
 
 // What every analysis window of the five plug-ins shares: the part of the
 // image-analysis page's contract that is the same for all (the file texts,
@@ -58,6 +70,38 @@ public:
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
+    // The steps of the plug-in contract the image-analysis page calls on
+    // every window; a family overrides those it has.
+    // Opens the file (devType: the type the page found it to be); false
+    // when the window cannot show it (the page then deletes the window).
+    virtual bool openFile(const QString &path, int devType)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(devType);
+        return false;
+    }
+    // The alignment file the page deletes when it is destroyed; empty when
+    // the family leaves none to the page.
+    virtual QString alignmentFilePath() const { return QString(); }
+    // Whether the window shows a video's first frame for this file name,
+    // which the page then hands over.
+    virtual bool wantsVideoPreview(const QString &fileName) const
+    {
+        Q_UNUSED(fileName);
+        return false;
+    }
+    virtual void setVideoPreview(const QImage &image) { Q_UNUSED(image); }
+    // Whether the family keeps voice notes (the page's recorder and player),
+    // and the page's new voice note for the window it names.
+    virtual bool hasVoiceNotes() const { return false; }
+    virtual void voicePathChanged(const QString &objName, const QString &voicePath)
+    {
+        Q_UNUSED(objName);
+        Q_UNUSED(voicePath);
+    }
+    // The temperature unit changed in the settings.
+    virtual void refreshUnits() {}
+
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
@@ -96,9 +140,82 @@ public:
     // shown why).
     bool confirmClose(QWidget *parent, const QString &fileName);
 
+    // The tool lists' controller and the undo stack (children of the
+    // window, made by the family's constructor).
+    ToolPanelController *toolPanel() const { return panel; }
+    UndoStack *undoHistory() const { return undo; }
+    int undoCount() const;
+
+    // Runs job with box on the GUI thread and closes the box; a null box
+    // runs nothing (the restore and the GUI-thread saves run this way).
+    static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
+
 public slots:
     // Something may need rendering: runs the timer of an armed window.
     void kickRender();
+    // The save button: saveChanges().
+    void saveMClicked();
+    // Save as: after the editing steps end (leaveEditing), asks through the
+    // dialog seam for a new file of the kind shown (title "保存文件", or
+    // "另存为" for a video, whose opened file must still exist), with the
+    // family's model name as the filter; a suffix added to the typed name
+    // needs the replace confirmation. After writeFile succeeds it emits
+    // updateToSaveFileDir with the new file's folder; the window stays on
+    // the file it opened. Nothing while no file is open or the model has
+    // no name.
+    void toSaveMClicked();
+    // The PDF/Word report and the CSV file of the frame as shown
+    // (ReportExporter), once the editing steps end (leaveEditing); nothing
+    // while no file is open or the family has no report table. The report
+    // holds the file's name and texts, the readouts, the emissivity and
+    // both lists as the tool panel shows them, and what fillReport adds.
+    void exportMClicked();
+    void excelMClicked();
+    // The settings' export folder changed: both report dialogs start there.
+    void toPdfDirChanged();
+
+    // The tool panel's slots under the names the page and the menus use;
+    // each passes straight on to the window's ToolPanelController (or
+    // records into its UndoStack).
+    void toolMenuClicked(int type);
+    void markMenuClicked(int markType, bool isShow);
+    void markMenuSetFocus(int markType, bool isShow);
+    void colorMenuSetFocous(int colorIndex);
+    void scaleMenuClicked(int scaleIndex);
+    void scaleMenuSetFocous(int scaleIndex);
+    // The scale bar's limits moved (the worker takes the values itself).
+    void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
+    void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                              QVector<STempDataStruct> tempDatas);
+    void delCurrentSelectTempTool(QString toolName);
+    void delClearToolSignal();
+    void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
+    void setToolItemText(QString name, float maxt, float mint, float avgt);
+    void setDiffItemText(QString toolName);
+    void diffToolInitAppend(QString diffName1, QString diffName2);
+    void diffToolAppend(QString diffName1, QString diffName2);
+    void diffToolClose(QString toolName);
+    void diffToolClose(QString diffName1, QString diffName2);
+    void diffNumErrTip();
+    void tempToolAppend(QString name);
+    void tempToolClose(QString name);
+    void tempToolShow(QString name);
+    void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
+    void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
+    void mainDelToSavePipOpt(QRectF rect);
+    // Turn by 90 degrees, mirror, and undo the last edit; each leaves a
+    // drawing tool and the fusion alignment first.
+    void turnMClicked();
+    void levelMClicked();
+    virtual void returnMClicked();
+    // Back to the file as it was loaded: once the editing steps end
+    // (leaveEditing) and with a file open, a waiting box over the window
+    // (waitingCover) is shown and the family's restoreSteps run with it,
+    // paced by the undo stack's restore pauses, while loading is set; then
+    // the box closes, loading is cleared and restoreFinished runs.
+    virtual void recoverMClicked();
+    // The 3-D view of the frame (sendShow3DImg); the family's.
+    virtual void img3dClicked() {}
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -114,6 +231,17 @@ signals:
     void sendShow3DImg(QString objName, float *temp, int w, int h, int colorIndex);
     // The page's broadcast of the active window's name; see class comment.
     void updateToThreadSleepTime(const QString &objName);
+
+    // The composed picture, for the view's background.
+    void sendDisplayImg(QImage displayImg);
+    // To the menus: the entry to show checked (its object name).
+    void mainMenuColorSetFocus(QString name);
+    void mainMenuImageSetFocus(QString name);
+    void mainMenuScaleSetFocus(QString name);
+    // To the worker: palette, emissivity and the view's orientation.
+    void mainUpdateColorIndex(int colorIndex);
+    void mainUpdateEmissivity(float emissivity);
+    void mainUpdateRotateMode(QTransform transform);
 
 protected:
     // Takes ownership of the worker (no parent, still on the GUI thread).
@@ -132,8 +260,51 @@ protected:
     // Called on every language change, after the base widget had the event.
     virtual void retranslate() = 0;
     // Writes the window's state into its own file; true when it was
-    // written. A family without saving keeps the default.
-    virtual bool saveChanges() { return false; }
+    // written. The editing steps end first (leaveEditing); a file that no
+    // longer exists is refused with "文件不存在，保存失败!" under "保存"
+    // (nothing is written); after writeFile succeeds the window has no
+    // unsaved changes and updateFileImg is emitted.
+    virtual bool saveChanges();
+
+    // The steps of both saves a family states.
+    // The file the window opened; empty while none is.
+    virtual QString openedFile() const { return QString(); }
+    // Ends what the user was doing in the view (a drawing tool, the fusion
+    // alignment) before a save or an export.
+    virtual void leaveEditing() {}
+    // Whether a video is shown (save-as then offers the video's kind).
+    virtual bool showsVideo() const { return false; }
+    // Writes the window's state into path: the opened file or a new one.
+    // False when nothing was written; the family has said why.
+    virtual bool writeFile(const QString &path)
+    {
+        Q_UNUSED(path);
+        return false;
+    }
+    // The save-as dialog's filter name (the camera model's name); empty:
+    // save-as does nothing.
+    virtual QString saveAsModelName() const { return QString(); }
+    // The suffix, with its dot, of the kind save-as writes.
+    virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
+
+    // The restore's steps (see recoverMClicked), after the box is shown.
+    virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }
+    // After the restore, the box closed and loading cleared.
+    virtual void restoreFinished() {}
+    // The pause between two restore steps, or after showing the box (first).
+    void restorePause(bool first = false);
+
+    // The report steps a family states.
+    // Whether a file is open (reports need one).
+    virtual bool isFileOpen() const { return !openedFile().isEmpty(); }
+    // The family's report table; null: the window makes no reports.
+    virtual const ReportFamily *reportFamily() const { return nullptr; }
+    // The device type the report names, and the frame size it states.
+    virtual int reportDevType() const { return -1; }
+    virtual QSize reportFrameSize() const { return QSize(); }
+    // Adds the pictures and the family's own texts to a report the base
+    // has filled.
+    virtual void fillReport(ReportData *data) { Q_UNUSED(data); }
     void setUnsavedChanges(bool unsaved) { m_unsaved = unsaved; }
 
     void changeEvent(QEvent *event) override;
@@ -150,7 +321,30 @@ protected:
     // for a render; releasing it kicks once.
     void holdRender(bool hold);
 
+    // Joins the head buttons, found by object name ("turnM", "levelM",
+    // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
+    // "img3DBtn"), to the slots of the same meaning; a missing button is
+    // left out.
+    void connectHeadButtons();
+
+    // The window a waiting box or a load failure's message covers: the
+    // program's main window, else this window's own top-level window.
+    QWidget *waitingCover();
+
     bool isMyName(const QString &objName) const { return objName == objectName(); }
+
+    // True while a file is loaded or its state restored: the undo stack
+    // records nothing then (the family's suspendedWhen).
+    bool loading = true;
+    // Set by the family's constructor (ToolPanelController::createWithUndo).
+    ToolPanelController *panel = nullptr;
+    UndoStack *undo = nullptr;
+
+    // The opened file's name as the report shows it; where the report and
+    // CSV dialogs start (empty until used).
+    QString openedFileName;
+    QString reportDir;
+    QString csvDir;
 
     QTimer *renderTimer;     // parent: the window; fires the worker's render tick
     QThread workerThread;

@@ -56,57 +56,16 @@ QString kindLetter(int kind)
 
 } // namespace
 
-ToolPanelController::Policy ToolPanelController::Policy::forFamily(PluginFamily family)
-{
-    Policy p;
-    p.paletteNames = {{QStringLiteral("whitehot"), QStringLiteral("redhot"), QStringLiteral("iron"),
-                       QStringLiteral("blackhot"), QStringLiteral("rain_bowhc"), QStringLiteral("lava"),
-                       QStringLiteral("rain_bow")}};
-    p.scaleNames = {{QStringLiteral("scaleAGC"), QStringLiteral("scaleAuto"), QStringLiteral("scaleDown"),
-                     QStringLiteral("scaleUp"), QStringLiteral("scaleUpDown"), QStringLiteral("scaleLock")}};
-    switch (family) {
-    case PluginFamily::Tavelo:
-        p.paletteFallback = QStringLiteral("whitehot");
-        p.scaleFallback = QStringLiteral("scaleAGC");
-        break;
-    case PluginFamily::Ressik:
-        p.scaleFallback = QStringLiteral("scaleAGC");
-        break;
-    case PluginFamily::Obrano:
-        p.maxPerKind = {{5, 1, 5, 5}};
-        p.seekChangeLeavesFusion = true;
-        // the Obrano scale menu has no "scaleAuto" entry; mode 0 asks for it all the same
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleNames[1] = QStringLiteral("scaleAGC");
-        break;
-    case PluginFamily::Fiskel:
-        p.resetCurrentRowOnClose = false;
-        p.seekChangeLeavesFusion = true;
-        p.extremesToScaleBar = true;
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleFallback = QStringLiteral("scaleAuto");
-        break;
-    case PluginFamily::Lorvan:
-        p.resetCurrentRowOnClose = false;
-        p.extremesToScaleBar = true;
-        p.focusStoresInRecord = false;
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleFallback = QStringLiteral("scaleAuto");
-        break;
-    }
-    return p;
-}
-
-ToolPanelController *ToolPanelController::createWithUndo(PluginFamily family, Parts parts,
-                                                         QAbstractButton *returnButton,
+ToolPanelController *ToolPanelController::createWithUndo(const Policy &policy, const UndoStack::Policy &undoPolicy,
+                                                         Parts parts, QAbstractButton *returnButton,
                                                          std::function<bool()> suspendedWhen, QObject *parent,
                                                          UndoStack **undo)
 {
-    auto *stack = new UndoStack(UndoStack::Policy::forFamily(family), parent);
+    auto *stack = new UndoStack(undoPolicy, parent);
     stack->setReturnButton(returnButton);
     stack->setSuspendedWhen(std::move(suspendedWhen));
     parts.undo = stack;
-    auto *panel = new ToolPanelController(Policy::forFamily(family), parts, parent);
+    auto *panel = new ToolPanelController(policy, parts, parent);
     stack->setTargets(panel, parts.view, parts.scaleBar);
     if (undo)
         *undo = stack;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "plugincommon_global.h"
-#include "pluginfamily.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
 #include "toolreading.h"
+#include "undostack.h"
+#include "undotarget.h"
 
 #include <QMap>
 #include <QObject>
@@ -25,7 +26,6 @@ class QListWidget;
 class QListWidgetItem;
 class QWidget;
 class TemperatureCurve;
-class UndoStack;
 struct ToolListRecord;
 
 // The measurement side of an analysis window: the tool list and the
@@ -34,7 +34,8 @@ struct ToolListRecord;
 // list and view, difference pairs, the mark, palette and scale handlers, the
 // quarter turn and the mirror, and the frame's readouts. Each window builds
 // one over its own form; the window's slots of the same names hand over to
-// it. What differs between the families is in Policy.
+// it. What differs between the families is in Policy, whose values each
+// family passes.
 //
 // Rows: every row of both lists carries its texts in the item-data roles of
 // TempBoxDelegate: 256 the name (a tool name, or a pair text first + "△" +
@@ -50,7 +51,7 @@ struct ToolListRecord;
 // Temperatures arrive and are kept in Celsius; they are converted only
 // where they are shown. Collaborators are borrowed, never owned, and must
 // outlive the controller. GUI thread only.
-class PLUGINCOMMON_EXPORT ToolPanelController : public QObject
+class PLUGINCOMMON_EXPORT ToolPanelController : public QObject, public UndoTarget
 {
     Q_OBJECT
 
@@ -75,12 +76,24 @@ public:
         // Object names of the palette menu's entries 0 to 6 and of the scale
         // menu's entries for the modes 0 to 5; an index outside gets the
         // fallback name, and an empty fallback means no focus signal.
-        std::array<QString, 7> paletteNames;
+        std::array<QString, 7> paletteNames{{QStringLiteral("whitehot"), QStringLiteral("redhot"),
+                                             QStringLiteral("iron"), QStringLiteral("blackhot"),
+                                             QStringLiteral("rain_bowhc"), QStringLiteral("lava"),
+                                             QStringLiteral("rain_bow")}};
         QString paletteFallback;
-        std::array<QString, 6> scaleNames;
+        std::array<QString, 6> scaleNames{{QStringLiteral("scaleAGC"), QStringLiteral("scaleAuto"),
+                                           QStringLiteral("scaleDown"), QStringLiteral("scaleUp"),
+                                           QStringLiteral("scaleUpDown"), QStringLiteral("scaleLock")}};
         QString scaleFallback;
 
-        static Policy forFamily(PluginFamily family);
+        // The policy of a family named by a value of a family enumeration:
+        // windowToolPolicy(family), found where that enumeration is
+        // declared. The windows pass their values directly.
+        template <typename Family>
+        static Policy forFamily(Family family)
+        {
+            return windowToolPolicy(family);
+        }
     };
 
     // The window's widgets and state the controller works on; none owned.
@@ -110,12 +123,15 @@ public:
     // (parts.undo is the new stack; its targets are parts.view and
     // parts.scaleBar). Nothing is recorded while suspendedWhen() is true.
     // Both are children of parent; the stack is returned through undo.
-    static ToolPanelController *createWithUndo(PluginFamily family, Parts parts, QAbstractButton *returnButton,
+    static ToolPanelController *createWithUndo(const Policy &policy, const UndoStack::Policy &undoPolicy, Parts parts,
+                                               QAbstractButton *returnButton,
                                                std::function<bool()> suspendedWhen, QObject *parent,
                                                UndoStack **undo);
 
     const Policy &policy() const { return m_policy; }
-    ImageInfoRecord *record() const { return m_parts.record; }
+    // The widgets and state given at construction.
+    const Parts &parts() const { return m_parts; }
+    ImageInfoRecord *record() const override { return m_parts.record; }
 
     // The unit of every text shown from now on; rewrites the rows, the
     // difference rows, the line profile and the readouts in it.
@@ -127,11 +143,11 @@ public:
     bool isDiffPending() const { return m_diffPending; }
     QString diffFirstName() const { return m_diffFirstName; }
     bool isDrawingTool() const { return m_drawingTool; }
-    void setDrawingTool(bool on) { m_drawingTool = on; }
+    void setDrawingTool(bool on) override { m_drawingTool = on; }
     bool isUserDeletingTool() const { return m_userDeletingTool; }
-    void setUserDeletingTool(bool on) { m_userDeletingTool = on; }
+    void setUserDeletingTool(bool on) override { m_userDeletingTool = on; }
     int kindCount(int kind) const;
-    int toolRowCount() const;
+    int toolRowCount() const override;
     int diffRowCount() const;
     const QMap<QString, ToolReading> &readings() const { return m_readings; }
     // The row of exactly this tool name, or of exactly this pair (either
@@ -166,17 +182,17 @@ public slots:
     void changeSeekMaxMin();
 
     void markMenuClicked(int markType, bool isShow);
-    void markMenuSetFocus(int markType, bool isShow);
+    void markMenuSetFocus(int markType, bool isShow) override;
     void colorMenuClicked(int colorIndex);
-    void colorMenuSetFocous(int colorIndex);
+    void colorMenuSetFocous(int colorIndex) override;
     void scaleMenuClicked(int scaleIndex);
-    void scaleMenuSetFocous(int scaleIndex);
+    void scaleMenuSetFocous(int scaleIndex) override;
     // A quarter turn clockwise; a left-right mirror.
     void turnClicked();
     void levelClicked();
 
     void tempToolAppend(const QString &name);
-    void tempToolClose(const QString &name);
+    void tempToolClose(const QString &name) override;
     void tempToolShow(const QString &name);
     void diffToolInitAppend(const QString &diffName1, const QString &diffName2);
     void diffToolAppend(const QString &diffName1, const QString &diffName2);
@@ -190,7 +206,7 @@ public slots:
     // bare letter takes the lowest free number); other letters do nothing.
     // keepPlace: the tool comes from a file and keeps its stored place (the
     // view's edge margin is for tools placed by hand).
-    void mainAddTempTool(const QPolygonF &polygon, const QString &name, bool keepPlace = false);
+    void mainAddTempTool(const QPolygonF &polygon, const QString &name, bool keepPlace = false) override;
     void mainDeleteTempTool(const QString &name);
 
 signals:

@@ -5,34 +5,9 @@
 #include "graphicsview.h"
 #include "imagecomposer.h"
 #include "imageinforecord.h"
-#include "toolpanelcontroller.h"
+#include "undotarget.h"
 
 #include <QAbstractButton>
-
-UndoStack::Policy UndoStack::Policy::forFamily(PluginFamily family)
-{
-    Policy p;
-    switch (family) {
-    case PluginFamily::Tavelo:
-        break;
-    case PluginFamily::Ressik:
-        p.restoreFirstPauseMs = 0;
-        break;
-    case PluginFamily::Obrano:
-        p.colorUndoTellsWorker = false;
-        p.markTypeUnsigned = true;
-        break;
-    case PluginFamily::Fiskel:
-        p.imageModeUndoRequestsRender = true;
-        p.restoreFirstPauseMs = 0;
-        break;
-    case PluginFamily::Lorvan:
-        p.undoWritesRecord = true;
-        p.restoreFirstPauseMs = 0;
-        break;
-    }
-    return p;
-}
 
 UndoStack::UndoStack(const Policy &policy, QObject *parent)
     : QObject(parent)
@@ -58,9 +33,10 @@ bool UndoStack::isSuspended() const
     return m_suspended && m_suspended();
 }
 
-void UndoStack::setTargets(ToolPanelController *panel, GraphicsView *view, FunScale *scaleBar)
+void UndoStack::setTargets(UndoTarget *panel, GraphicsView *view, FunScale *scaleBar)
 {
     m_panel = panel;
+    m_panelObject = dynamic_cast<QObject *>(panel);
     m_view = view;
     m_scaleBar = scaleBar;
 }
@@ -137,7 +113,7 @@ void UndoStack::undo()
 void UndoStack::apply(const UndoOpt &entry)
 {
     const QStringList &v = entry.values;
-    ToolPanelController *panel = m_panel.data();
+    UndoTarget *panel = m_panelObject ? m_panel : nullptr;
     GraphicsView *view = m_view.data();
     FunScale *scaleBar = m_scaleBar.data();
     ImageInfoRecord *record = panel ? panel->record() : nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plugincommon_global.h"
-#include "pluginfamily.h"
 #include "undoopt.h"
 
 #include <QObject>
@@ -18,7 +17,7 @@
 class FunScale;
 class GraphicsView;
 class QAbstractButton;
-class ToolPanelController;
+class UndoTarget;
 
 // The undo of an analysis window: the last few recorded edits (oldest
 // first), the window's undo button, and what undoing each kind of entry
@@ -33,7 +32,7 @@ class ToolPanelController;
 // Undoing an entry calls only handlers that record nothing, so an undo
 // never adds an entry. What a family's window does itself (its image-mode
 // handlers, its picture-in-picture inset, its worker) is asked for through
-// the signals; everything else goes to the tool panel, the view and the
+// the signals; everything else goes to the tool panel (an UndoTarget), the view and the
 // colour bar given by setTargets. GUI thread only.
 class PLUGINCOMMON_EXPORT UndoStack : public QObject
 {
@@ -70,7 +69,14 @@ public:
         int restoreFirstPauseMs = 400;
         int restorePauseMs = 200;
 
-        static Policy forFamily(PluginFamily family);
+        // The policy of a family named by a value of a family enumeration:
+        // windowUndoPolicy(family), found where that enumeration is
+        // declared. The windows pass their values directly.
+        template <typename Family>
+        static Policy forFamily(Family family)
+        {
+            return windowUndoPolicy(family);
+        }
     };
 
     explicit UndoStack(const Policy &policy, QObject *parent = nullptr);
@@ -83,7 +89,9 @@ public:
     // While suspended() returns true nothing is recorded.
     void setSuspendedWhen(std::function<bool()> suspended);
     bool isSuspended() const;
-    void setTargets(ToolPanelController *panel, GraphicsView *view, FunScale *scaleBar);
+    // panel: the window's tool panel (a QObject; the stack stops using it
+    // once it is destroyed).
+    void setTargets(UndoTarget *panel, GraphicsView *view, FunScale *scaleBar);
 
     // Appends one entry unless suspended, dropping the oldest beyond the
     // policy's depth, and enables the button.
@@ -135,7 +143,8 @@ private:
     QVector<UndoOpt> m_entries;
     QPointer<QAbstractButton> m_button;
     std::function<bool()> m_suspended;
-    QPointer<ToolPanelController> m_panel;
+    UndoTarget *m_panel = nullptr;
+    QPointer<QObject> m_panelObject;   // m_panel while it lives
     QPointer<GraphicsView> m_view;
     QPointer<FunScale> m_scaleBar;
 };

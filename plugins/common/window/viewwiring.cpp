@@ -1,5 +1,6 @@
 #include "viewwiring.h"
 
+#include "analysiswindowbase.h"
 #include "analysisworkerbase.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
@@ -29,4 +30,20 @@ void ViewWiring::connectViewToWorker(GraphicsView *view, AnalysisWorkerBase *wor
     QObject::connect(worker, &AnalysisWorkerBase::allTempsReady, view, &GraphicsView::delAllTempsReady);
     // shared frames: the view holds each one while it reads it
     QObject::connect(worker, &AnalysisWorkerBase::updateTempFrame, view, &GraphicsView::setTemperatureFrame);
+}
+
+void ViewWiring::connectWindow(AnalysisWindowBase *window, GraphicsView *view, ToolPanelController *panel,
+                               UndoStack *undo, AnalysisWorkerBase *worker)
+{
+    QObject::connect(window, &AnalysisWindowBase::mainUpdateColorIndex, worker, &AnalysisWorkerBase::updateColorIndex);
+    QObject::connect(window, &AnalysisWindowBase::mainUpdateRotateMode, worker, &AnalysisWorkerBase::updateRotateMode);
+    QObject::connect(window, &AnalysisWindowBase::sendDisplayImg, view, &GraphicsView::setBgImg);
+    QObject::connect(panel, &ToolPanelController::colorFocusRequested, window,
+                     &AnalysisWindowBase::mainMenuColorSetFocus);
+    QObject::connect(panel, &ToolPanelController::scaleFocusRequested, window,
+                     &AnalysisWindowBase::mainMenuScaleSetFocus);
+    QObject::connect(panel, &ToolPanelController::rotateModeChanged, window,
+                     &AnalysisWindowBase::mainUpdateRotateMode);
+    QObject::connect(undo, &UndoStack::colorIndexRestored, window, &AnalysisWindowBase::mainUpdateColorIndex);
+    QObject::connect(undo, &UndoStack::transformRestored, window, &AnalysisWindowBase::mainUpdateRotateMode);
 }

@@ -2,6 +2,7 @@
 
 #include "plugincommon_global.h"
 
+class AnalysisWindowBase;
 class AnalysisWorkerBase;
 class GraphicsView;
 class ToolPanelController;
@@ -19,4 +20,11 @@ public:
     // Tool requests to the worker and its answers back (queued across the
     // worker's thread); each new shared frame to the view.
     static void connectViewToWorker(GraphicsView *view, AnalysisWorkerBase *worker);
+    // The window's palette and orientation requests to the worker, its
+    // composed picture to the view, and the tool panel's and the undo
+    // stack's requests (menu focus, orientation, palette) to the window.
+    // Made before the family's own connections to the same signals, so
+    // that the worker has a new palette before anything the family adds.
+    static void connectWindow(AnalysisWindowBase *window, GraphicsView *view, ToolPanelController *panel,
+                              UndoStack *undo, AnalysisWorkerBase *worker);
 };

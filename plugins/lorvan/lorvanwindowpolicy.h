@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolpanelcontroller.h"
+#include "undostack.h"
+
+// What the Lorvan window's tool panel and undo stack do differently from the
+// defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo, and tests that compare the families'
+// rules use them without the window's library.
+struct LorvanWindowPolicy
+{
+    static ToolPanelController::Policy tools()
+    {
+        ToolPanelController::Policy p;
+        p.resetCurrentRowOnClose = false;
+        p.extremesToScaleBar = true;
+        p.focusStoresInRecord = false;
+        p.scaleNames[0] = QStringLiteral("scaleAuto");
+        p.scaleFallback = QStringLiteral("scaleAuto");
+        return p;
+    }
+
+    static UndoStack::Policy undo()
+    {
+        UndoStack::Policy p;
+        p.undoWritesRecord = true;
+        p.restoreFirstPauseMs = 0;
+        return p;
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolpanelcontroller.h"
+#include "undostack.h"
+
+// What the Obrano window's tool panel and undo stack do differently from the
+// defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo, and tests that compare the families'
+// rules use them without the window's library.
+struct ObranoWindowPolicy
+{
+    static ToolPanelController::Policy tools()
+    {
+        ToolPanelController::Policy p;
+        p.maxPerKind = {{5, 1, 5, 5}};
+        p.seekChangeLeavesFusion = true;
+        // the Obrano scale menu has no "scaleAuto" entry; mode 0 asks for it all the same
+        p.scaleNames[0] = QStringLiteral("scaleAuto");
+        p.scaleNames[1] = QStringLiteral("scaleAGC");
+        return p;
+    }
+
+    static UndoStack::Policy undo()
+    {
+        UndoStack::Policy p;
+        p.colorUndoTellsWorker = false;
+        p.markTypeUnsigned = true;
+        return p;
+    }
+};
