@@ -946,6 +946,48 @@ void TstTaveloFile::videoSaveAsReplacesTargetNote()
     QCOMPARE(readFile(dir.filePath(QStringLiteral("REC_1mic.wav"))), QByteArray("RIFF-opened"));
 }
 
+// A save-as over a camera file "T2" that has its own voice note, with a new
+// note "rec.wav" (for a video, from the opened video "T1.avi").
+struct NotedSaveAs
+{
+    NotedSaveAs(const QTemporaryDir &dir, bool isVideo)
+        : video(isVideo)
+        , target(dir.filePath(isVideo ? "T2.avi" : "T2.jpg"))
+        , targetNote(dir.filePath(QStringLiteral("T2mic.wav")))
+        , newNote(dir.filePath(QStringLiteral("rec.wav")))
+        , source(dir.filePath(QStringLiteral("T1.avi")))
+    {
+        if (video) {
+            CameraFileBuilder::TrailerRecipe t;
+            t.model = modelName(3);
+            t.voiceFlag = 1;
+            oldFile = QByteArray(5000, 'o') + CameraFileBuilder::trailer(t);
+            writeFile(source, QByteArray(7000, 'n') + CameraFileBuilder::trailer(t));
+        } else {
+            Recipe old = sampleRecipe(4);
+            old.trailer.voiceFlag = 1;
+            oldFile = CameraFileBuilder::file(old);
+        }
+        writeFile(target, oldFile);
+        writeFile(targetNote, "RIFF-old");
+        writeFile(newNote, "RIFF-new");
+    }
+
+    bool save() const
+    {
+        if (video)
+            return TaveloFileWriter::rewriteVideoTrailer(source, target, QStringLiteral("n"), QString(), newNote);
+        TaveloSaveInput in = sampleInput(4, false);
+        in.fileInfo.voicePath = newNote;
+        in.fileInfo.notes = QStringLiteral("the new photo");
+        return TaveloFileWriter::write(target, in);
+    }
+
+    bool video;
+    QString target, targetNote, newNote, source;
+    QByteArray oldFile;
+};
+
 void TstTaveloFile::saveAsOverNotedFileInterrupted_data()
 {
     QTest::addColumn<bool>("video");
@@ -965,44 +1007,20 @@ void TstTaveloFile::saveAsOverNotedFileInterrupted()
 {
     QFETCH(bool, video);
     QFETCH(bool, killed);
-    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
     for (int step = 0;; ++step) {
         QTemporaryDir dir;
-        const QString target = dir.filePath("T2" + suffix);
-        const QString targetNote = dir.filePath(QStringLiteral("T2mic.wav"));
-        const QString newNote = dir.filePath(QStringLiteral("rec.wav"));
-        QByteArray oldFile;
-        QString source;
-        if (video) {
-            CameraFileBuilder::TrailerRecipe t;
-            t.model = modelName(3);
-            t.voiceFlag = 1;
-            oldFile = QByteArray(5000, 'o') + CameraFileBuilder::trailer(t);
-            source = dir.filePath(QStringLiteral("T1.avi"));
-            writeFile(source, QByteArray(7000, 'n') + CameraFileBuilder::trailer(t));
-        } else {
-            Recipe old = sampleRecipe(4);
-            old.trailer.voiceFlag = 1;
-            oldFile = CameraFileBuilder::file(old);
-        }
-        writeFile(target, oldFile);
-        writeFile(targetNote, "RIFF-old");
-        writeFile(newNote, "RIFF-new");
+        const NotedSaveAs saveAs(dir, video);
+        const QString &target = saveAs.target;
+        const QString &targetNote = saveAs.targetNote;
+        const QString &source = saveAs.source;
+        const QByteArray &oldFile = saveAs.oldFile;
 
         int calls = 0;
         AtomicFileWriter::setCommitFilter([&](const QString &) {
             const int at = calls++;
             return killed ? at < step : at != step;
         });
-        bool ok = false;
-        if (video) {
-            ok = TaveloFileWriter::rewriteVideoTrailer(source, target, QStringLiteral("n"), QString(), newNote);
-        } else {
-            TaveloSaveInput in = sampleInput(4, false);
-            in.fileInfo.voicePath = newNote;
-            in.fileInfo.notes = QStringLiteral("the new photo");
-            ok = TaveloFileWriter::write(target, in);
-        }
+        const bool ok = saveAs.save();
         AtomicFileWriter::setCommitFilter(nullptr);
 
         const QString where = QStringLiteral("interrupted at step %1").arg(step);
@@ -1046,34 +1064,12 @@ void TstTaveloFile::saveAsKilledThenSwept_data()
 void TstTaveloFile::saveAsKilledThenSwept()
 {
     QFETCH(bool, video);
-    const QString suffix = video ? QStringLiteral(".avi") : QStringLiteral(".jpg");
     for (int step = 0;; ++step) {
         QTemporaryDir dir;
-        const QString target = dir.filePath("T2" + suffix);
-        const QString targetNote = dir.filePath(QStringLiteral("T2mic.wav"));
-        const QString newNote = dir.filePath(QStringLiteral("rec.wav"));
-        const QString source = dir.filePath(QStringLiteral("T1.avi"));
-        QByteArray oldFile;
-        CameraFileBuilder::TrailerRecipe t;
-        t.model = modelName(3);
-        t.voiceFlag = 1;
-        if (video) {
-            oldFile = QByteArray(5000, 'o') + CameraFileBuilder::trailer(t);
-            writeFile(source, QByteArray(7000, 'n') + CameraFileBuilder::trailer(t));
-        } else {
-            Recipe old = sampleRecipe(4);
-            old.trailer.voiceFlag = 1;
-            oldFile = CameraFileBuilder::file(old);
-        }
-        writeFile(target, oldFile);
-        writeFile(targetNote, "RIFF-old");
-        writeFile(newNote, "RIFF-new");
-        const TaveloSaveInput in = [&] {
-            TaveloSaveInput i = sampleInput(4, false);
-            i.fileInfo.voicePath = newNote;
-            i.fileInfo.notes = QStringLiteral("the new photo");
-            return i;
-        }();
+        const NotedSaveAs saveAs(dir, video);
+        const QString &target = saveAs.target;
+        const QString &targetNote = saveAs.targetNote;
+        const QByteArray &oldFile = saveAs.oldFile;
 
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -1084,10 +1080,7 @@ void TstTaveloFile::saveAsKilledThenSwept()
                     ::_exit(2); // dies right before this step
                 return true;
             });
-            const bool ok = video ? TaveloFileWriter::rewriteVideoTrailer(source, target, QStringLiteral("n"),
-                                                                          QString(), newNote)
-                                  : TaveloFileWriter::write(target, in);
-            ::_exit(ok ? 0 : 1);
+            ::_exit(saveAs.save() ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
