@@ -3,45 +3,11 @@
 #include "imganalysislorvan.h"
 
 #include <analysiswindowregistry.h>
-
-LorvanAnalysisAdapter *LorvanAnalysisAdapter::create(QWidget *parent)
-{
-    return new LorvanAnalysisAdapter(new ImgAnalysisLorvan(parent));
-}
-
-LorvanAnalysisAdapter::LorvanAnalysisAdapter(ImgAnalysisLorvan *window)
-    : AnalysisWindowAdapter(window)
-    , m_lorvan(window)
-{
-}
-
-QString LorvanAnalysisAdapter::namePrefix() const
-{
-    return QStringLiteral("Lorvan");
-}
-
-bool LorvanAnalysisAdapter::loadImageAnalysis(const QString &path, int devType)
-{
-    return m_lorvan->loadImageAnalysis(path, KivDevType(devType));
-}
-
-QString LorvanAnalysisAdapter::getAlginSettingPath() const
-{
-    return m_lorvan->getAlginSettingPath();
-}
-
-void LorvanAnalysisAdapter::updateVoicePath(const QString &, const QString &)
-{
-}
-
-void LorvanAnalysisAdapter::updateSettingToAanalysis()
-{
-    m_lorvan->updateSettingToAanalysis();
-}
+#include <familywindowadapter.h>
 
 void registerLorvanAnalysisWindows(AnalysisWindowRegistry &registry)
 {
     registry.add({KivLorvanModel}, [](QWidget *parent) -> AnalysisWindowAdapter * {
-        return LorvanAnalysisAdapter::create(parent);
+        return new FamilyWindowAdapter(new ImgAnalysisLorvan(parent), QStringLiteral("Lorvan"));
     });
 }
