@@ -64,15 +64,9 @@ void BM_Obrano_Change(benchmark::State &state)
     worker.changeSeekMaxMin(qint8(mode), 60.0f, 30.0f, true, true);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(photo().raw.constData()));
-    int palette = 2;
     PairedRounds::run(
         state, 20,
-        [&] {
-            palette = palette == 2 ? 4 : 2;
-            worker.updateColorIndex(palette);
-            const QImage image = worker.renderImage();
-            benchmark::DoNotOptimize(image.constBits());
-        },
+        ColourMapBaseline::paletteFlips(worker),
         // the frame's levels kept, a new picture per call, as the worker hands out
         ColourMapBaseline::KeptLevels(raw, {4, 2}));
     state.SetItemsProcessed(state.iterations() * W * H);

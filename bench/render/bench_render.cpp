@@ -64,15 +64,9 @@ void BM_Render_Change(benchmark::State &state)
     worker.changeSeekMaxMin(qint8(mode), s.maxTemperature(), s.minTemperature(), false, false);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
     const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
-    int palette = 2;
     PairedRounds::run(
         state, 20,
-        [&] {
-            palette = palette == 2 ? 4 : 2;
-            worker.updateColorIndex(palette);
-            const QImage image = worker.renderImage();
-            benchmark::DoNotOptimize(image.constBits());
-        },
+        ColourMapBaseline::paletteFlips(worker),
         ColourMapBaseline::KeptLevels(raw, {4, 2}));
     label(state, s, mode);
 }

@@ -82,16 +82,10 @@ void BM_Ressik_Tick(benchmark::State &state)
     ImageAnalysisThread worker;
     setUp(worker, s, devType, int(state.range(1)));
     benchmark::DoNotOptimize(worker.renderImage().constBits());
-    int palette = 2;
     const cv::Mat raw(s.irSize.height(), s.irSize.width(), CV_16UC1, const_cast<quint16 *>(s.raw.constData()));
     PairedRounds::run(
         state, 20,
-        [&] {
-            palette = palette == 2 ? 4 : 2;
-            worker.updateColorIndex(palette);
-            const QImage image = worker.renderImage();
-            benchmark::DoNotOptimize(image.constBits());
-        },
+        ColourMapBaseline::paletteFlips(worker),
         // the frame's levels kept: only the lookup in the new palette
         ColourMapBaseline::KeptLevels(raw, {4, 2}));
     label(state, s);

@@ -69,4 +69,17 @@ private:
     size_t m_next = 0;
 };
 
+// The measured side beside KeptLevels(frame, {4, 2}): each call switches the
+// worker between palettes 2 and 4 and takes its new picture.
+template <typename Worker>
+auto paletteFlips(Worker &worker)
+{
+    return [&worker, palette = 2]() mutable {
+        palette = palette == 2 ? 4 : 2;
+        worker.updateColorIndex(palette);
+        const auto image = worker.renderImage();
+        benchmark::DoNotOptimize(image.constBits());
+    };
+}
+
 } // namespace ColourMapBaseline

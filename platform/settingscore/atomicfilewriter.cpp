@@ -214,13 +214,9 @@ bool AtomicFileWriter::isCopyName(const QString &name, const QString &targetName
 {
     const int tagAt = name.size() - TagLength;
     const int markerAt = tagAt - marker().size();
-    if (markerAt < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(markerAt, marker().size()) != marker())
+    if (markerAt < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(markerAt, marker().size()) != marker()
+        || !isTag(name.midRef(tagAt)))
         return false;
-    for (int i = tagAt; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    }
     return targetName.isEmpty() || name.midRef(1, markerAt - 1) == copyStem(targetName);
 }
 

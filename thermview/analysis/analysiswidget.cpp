@@ -8,7 +8,6 @@
 #include "analysiswindowfactory.h"
 #include "img3dview.h"
 #include "superscoredialog.h"
-#include "mattoqimage.h"
 #include "video/videobackend.h"
 #include "vimgview.h"
 
@@ -29,8 +28,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QSignalBlocker>
-
-#include <opencv2/core.hpp>
 
 // Outside any namespace: the macro declares the resource's init function
 // in the enclosing one.
@@ -72,15 +69,6 @@ QIcon listTileIcon(const QString &filePath)
     if (picture.isNull())
         picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
     return QIcon(QPixmap::fromImage(picture));
-}
-
-// The first frame of a video at full size; null when none can be read.
-QImage firstVideoFrame(const QString &filePath)
-{
-    cv::Mat frame;
-    if (!VideoBackend::readFirstFrame(filePath, &frame))
-        return QImage();
-    return matToQImage(frame, true, true);
 }
 
 QString folderOf(const QString &filePath)
@@ -263,7 +251,7 @@ void AnalysisWidget::addImgItem(QString filePath)
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
         item->icon = listTileIcon(filePath);
     } else {
-        record->videoFrame = firstVideoFrame(filePath);
+        record->videoFrame = VideoBackend::firstFrame(filePath);
         const QImage thumbnail = record->videoFrame.isNull()
             ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
             : record->videoFrame.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);

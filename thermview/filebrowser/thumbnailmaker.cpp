@@ -1,14 +1,11 @@
 #include "thumbnailmaker.h"
 
-#include "mattoqimage.h"
 #include "video/videobackend.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <opencv2/core.hpp>
 
 namespace ThumbnailMaker {
 
@@ -19,10 +16,7 @@ QImage errorPicture()
 
 QImage videoFirstFrame(const QString &path)
 {
-    cv::Mat frame;
-    if (!VideoBackend::readFirstFrame(path, &frame))
-        return QImage();
-    return matToQImage(frame, true, true);
+    return VideoBackend::firstFrame(path);
 }
 
 QImage decodePicture(const QString &path, const QSize &fitInto)

@@ -1,6 +1,11 @@
 #include "videobackend.h"
 
+#include "mattoqimage.h"
+
 #include <QDebug>
+#include <QImage>
+
+#include <opencv2/core.hpp>
 
 #include <dlfcn.h>
 #include <mutex>
@@ -58,10 +63,13 @@ std::unique_ptr<VideoEncoder> createEncoder()
     return std::unique_ptr<VideoEncoder>(module.newEncoder ? module.newEncoder() : nullptr);
 }
 
-bool readFirstFrame(const QString &path, cv::Mat *frame)
+QImage firstFrame(const QString &path)
 {
     const VideoModule &module = videoModule();
-    return module.firstFrame && module.firstFrame(path, frame);
+    cv::Mat frame;
+    if (!module.firstFrame || !module.firstFrame(path, &frame))
+        return QImage();
+    return matToQImage(frame, true, true);
 }
 
 } // namespace VideoBackend

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class QImage;
 namespace cv {
 class Mat;
 }
@@ -41,9 +42,9 @@ namespace VideoBackend {
 bool load(QString *error = nullptr);
 // A new encoder, or null when the module cannot be loaded.
 std::unique_ptr<VideoEncoder> createEncoder();
-// The first frame of the video at path as OpenCV decodes it (8-bit BGR);
-// false when the module cannot be loaded or no frame can be read.
-bool readFirstFrame(const QString &path, cv::Mat *frame);
+// The first frame of the video at path at full size; null when the module
+// cannot be loaded or no frame can be read.
+QImage firstFrame(const QString &path);
 
 } // namespace VideoBackend
 
