@@ -57,6 +57,9 @@ AnalysisWindowBase::Policy fiskelPolicy()
 {
     AnalysisWindowBase::Policy policy;
     policy.hasRenderTimer = false;   // renders when asked
+    // the bar shows the record's extremes; the worker sends none
+    policy.scaleBarShowsRecordExtremes = true;
+    policy.workerExtremesToScaleBar = false;
     return policy;
 }
 
@@ -134,27 +137,13 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     barLayout->addWidget(fuseAdjustButton);
     ui->mainVLayout->addWidget(hintBar);
 
-    ToolPanelController::Parts parts;
-    parts.view = view;
-    parts.scaleBar = ui->funscale;
-    parts.toolList = ui->tempToolListWidget;
-    parts.diffList = ui->diffToolListWidget;
-    parts.lineChart = ui->lineChartWidget;
-    parts.statusLabel = statusLabel;
-    parts.centreLabel = ui->messC;
-    parts.maxLabel = ui->messMax;
-    parts.minLabel = ui->messMin;
-    parts.record = &currentInfo;
-    parts.dialogParent = this;
-    parts.leaveFusion = [this] {
+    setUpToolPanel(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
-    };
-    panel = ToolPanelController::createWithUndo(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), parts,
-                                                ui->returnM, [this] { return loading; }, this, &undo);
+    });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
-    initListWidget();
+    arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
     auto *watcher = new ResizeWatcher(this, [this] { placeOverlays(); });
@@ -173,19 +162,9 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
     delete ui;
 }
 
-void ImgAnalysisFiskel::initListWidget()
-{
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, QSize(130, 120));
-    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, QSize(130, 120), true);
-    ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
-    // a click on a tool row selects the tool in the view (ToolPanelController)
-}
-
 void ImgAnalysisFiskel::connectAll()
 {
-    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    connectCommon(worker);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
     connect(ui->markfiskelMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
     connect(ui->imgModelfiskelMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
@@ -200,13 +179,9 @@ void ImgAnalysisFiskel::connectAll()
             &MenuImageFiskel::mainMenuSetFocus);
     connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, ui->markfiskelMenu,
             [this](int markType, bool isShow) { ui->markfiskelMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
-    connect(ui->funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
-    connect(ui->funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
 
     connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
-    connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ImgAnalysisFiskel::messEmissivityValueUpdate);
     connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int value) { messFusionValueUpdate(value); });
 
@@ -214,12 +189,9 @@ void ImgAnalysisFiskel::connectAll()
     connect(this, &ImgAnalysisFiskel::mainImageAnalysisUpdate, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateEmissivity, worker, &ImageAnalysisThreadFiskel::updateEmissivity);
-    connect(ui->funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadFiskel::changeSeekMaxMin);
     connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
 
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisFiskel::pipGeoUpdate);
-    ViewWiring::connectViewToPanel(view, panel, undo);
-    ViewWiring::connectViewToWorker(view, worker);
 
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisFiskel::mainMenuMarkSetFocus);
     connect(undo, &UndoStack::renderRequested, this, &ImgAnalysisFiskel::mainImageAnalysisUpdate);
@@ -238,16 +210,9 @@ void ImgAnalysisFiskel::connectAll()
 
 void ImgAnalysisFiskel::retranslate()
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    statusLabel->clear();
+    exitDrawToolModel(false);
     // the form's pass sets the names; the values read from the file stay
-    QLabel *const keep[] = {ui->messC, ui->messMax, ui->messMin};
-    QStringList texts;
-    for (QLabel *label : keep)
-        texts << label->text();
-    ui->retranslateUi(this);
-    for (int i = 0; i < texts.size(); ++i)
-        keep[i]->setText(texts.at(i));
+    retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     fuseAdjustButton->setToolTip(tr("融合调节"));
 }
 
@@ -283,18 +248,13 @@ void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
 
 void ImgAnalysisFiskel::updateSettingToAanalysis()
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    statusLabel->clear();
-    fuseAdjustClicked(false);
-    fuseAdjustButton->setChecked(false);
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    leaveDrawing();
     // readouts, tool rows and differences in the new unit
-    panel->setTempUnit(tempUnit);
+    tempUnit = refreshTempUnit();
     ui->messC->setText(CU::TempconverC2FkToStrUint(currentInfo.getCenterTemp(), tempUnit));
     ui->messMax->setText(CU::TempconverC2FkToStrUint(currentInfo.getMaxTemp(), tempUnit));
     ui->messMin->setText(CU::TempconverC2FkToStrUint(currentInfo.getMinTemp(), tempUnit));
     ui->funscale->displayColorMaxMin(currentInfo.getMaxTemp(), currentInfo.getMinTemp(), qint8(tempUnit));
-    view->setTempUnitType(tempUnit);
 }
 
 void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
@@ -454,17 +414,10 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     currentInfo.setToolList(toolsOfFile());
     loadedTransform = file.viewTransform();
 
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
-    view->restoreView();
-    view->clearAllTempTool();
-    view->setIRSize(devType);
+    tempUnit = refreshTempUnit();
+    resetView(devType);
     worker->updateRotateMode(loadedTransform);
-    view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
-                           currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
-    view->setTemperatureFrame(worker->temperatureFrame());
-    view->setOptModel(GraphicsView::NormalModel);
+    showLoadedFrame(currentInfo, worker);
     startWorker();
 
     loading = true;
@@ -537,32 +490,16 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
     ui->vimgLabel->setImg(visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), QRectF(model.pipRect));
-    {
-        const QSignalBlocker blockE(ui->emissivityV);
-        ui->emissivityV->setValue(record.getEmissivity());
-    }
+    showEmissivity(record.getEmissivity());
     fusePercent = int(std::lround(model.fusionTransparency * 100.0f));
     {
         const QSignalBlocker blockF(ui->messFusionV);
         ui->messFusionV->setValue(fusePercent);
     }
-    panel->scaleMenuSetFocous(record.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = record.getScaleMode();
-    state.imgMinTemp = record.getMinTemp();
-    state.imgMaxTemp = record.getMaxTemp();
-    ui->funscale->setUn(tempUnit);
-    ui->funscale->RecordColorScale(KivDevType(9), &state);
-    ui->funscale->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(tempUnit));
-    panel->colorMenuSetFocous(record.getColorIndex());
-    ui->funscale->displayColorScale(record.getColorIndex());
-    ui->markfiskelMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(),
-                                      record.isShowValue());
-    view->setShowMarkFlag(3, record.isShowValue());
-    view->setShowMarkFlag(2, record.isShowMin());
-    view->setShowMarkFlag(1, record.isShowMax());
-    view->setShowMarkFlag(0, record.isShowCenter());
+    // the files store no bar state: the bar spans the frame
+    applyScaleState(record, scaleOfRecord(record), 9, true);
+    applyPalette(record.getColorIndex());
+    applyMarks(record);
     panel->restoreToolList(record.getToolList());
 }
 
@@ -581,11 +518,6 @@ void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
     input.inset = pipInnerRect;
     input.transparency = fusePercent / 100.0f;
     emit sendDisplayImg(ImageComposer::compose(input, displaySize()));
-}
-
-void ImgAnalysisFiskel::leaveDrawing()
-{
-    panel->leaveDrawing(true);
 }
 
 void ImgAnalysisFiskel::imgMenuClicked(int mode)
@@ -644,7 +576,7 @@ void ImgAnalysisFiskel::messEmissivityValueUpdate(double value)
 
 void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
 {
-    panel->colorMenuClicked(colorIndex);
+    AnalysisWindowBase::colorMenuClicked(colorIndex);
     ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
 }
@@ -656,17 +588,11 @@ void ImgAnalysisFiskel::restoreFinished()
 
 void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
 {
-    panel->setDrawingTool(false);
-    view->clearAllTempTool();
+    dropTools();
     restorePause();
 
     // the worker gets the file's own emissivity: the box shows two decimals only
-    {
-        const QSignalBlocker blocker(ui->emissivityV);
-        ui->emissivityV->setValue(loadedInfo.getEmissivity());
-    }
-    currentInfo.setEmissivity(loadedInfo.getEmissivity());
-    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    restoreEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
     restorePause();
@@ -674,27 +600,14 @@ void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
     currentInfo.setImageModelInfo(model);
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), QRectF(model.pipRect));
-    panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = loadedInfo.getScaleMode();
-    state.imgMinTemp = loadedInfo.getMinTemp();
-    state.imgMaxTemp = loadedInfo.getMaxTemp();
-    ui->funscale->RecordColorScale(devType, &state);
-    ui->funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
+    applyScaleState(loadedInfo, scaleOfRecord(loadedInfo), devType, false);
     currentInfo.setScaleMode(loadedInfo.getScaleMode());
 
-    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
-    ui->funscale->displayColorScale(loadedInfo.getColorIndex());
+    applyPalette(loadedInfo.getColorIndex());
     currentInfo.setColorIndex(loadedInfo.getColorIndex());
 
     currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
-    ui->markfiskelMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
-                                      loadedInfo.isShowValue());
-    view->setShowMarkFlag(3, loadedInfo.isShowValue());
-    view->setShowMarkFlag(2, loadedInfo.isShowMin());
-    view->setShowMarkFlag(1, loadedInfo.isShowMax());
-    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+    applyMarks(loadedInfo);
 
     currentInfo.setToolList(loadedInfo.getToolList());
     panel->restoreToolList(loadedInfo.getToolList());
@@ -836,11 +749,6 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 QString ImgAnalysisFiskel::openedFile() const
 {
     return filePath;
-}
-
-void ImgAnalysisFiskel::leaveEditing()
-{
-    leaveDrawing();
 }
 
 bool ImgAnalysisFiskel::writeFile(const QString &path)

@@ -112,8 +112,8 @@ public slots:
     void initPipState(int mode, const QRectF &frame);
     void pipGeoUpdate(QRectF frame);
     void messFusionValueUpdate(double value);
-    void messEmissivityValueUpdate(double value);
-    void colorMenuClicked(int colorIndex);
+    void messEmissivityValueUpdate(double value) override;
+    void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;
     void on_superBtn_clicked();
     void delEndPlaySignal();
@@ -133,7 +133,6 @@ signals:
 protected:
     void retranslate() override;
     QString openedFile() const override;
-    void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     bool isFileOpen() const override;
@@ -149,7 +148,6 @@ protected:
 
 private:
     void connectAll();
-    void initListWidget();
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
@@ -157,8 +155,6 @@ private:
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
-    // Drawing left, hint emptied, fusion alignment closed.
-    void leaveDrawing();
     ToolListRecord toolsOfFile() const;
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
     void critical(const QString &title, const QString &text);

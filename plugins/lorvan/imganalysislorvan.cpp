@@ -53,13 +53,14 @@
 
 namespace {
 
-const QSize RowSize(130, 120);
-
 AnalysisWindowBase::Policy lorvanPolicy()
 {
     AnalysisWindowBase::Policy policy;
     policy.renderIntervalMs = 200;
     policy.hasRenderTimer = true;
+    // the bar shows the record's extremes; the worker's go elsewhere
+    policy.scaleBarShowsRecordExtremes = true;
+    policy.workerExtremesToScaleBar = false;
     return policy;
 }
 
@@ -100,32 +101,17 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     adoptWorker(worker);
     buildForm();
 
-    ToolPanelController::Parts parts;
-    parts.view = view;
-    parts.scaleBar = funscale;
-    parts.toolList = toolList;
-    parts.diffList = diffList;
-    parts.lineChart = lineChart;
-    parts.statusLabel = statusLabel;
-    parts.centreLabel = messC;
-    parts.maxLabel = messMax;
-    parts.minLabel = messMin;
-    parts.record = &currentInfo;
-    parts.dialogParent = this;
-    parts.leaveFusion = [this] {
+    // nothing is recorded while a file is loaded or its state restored
+    setUpToolPanel(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
-    };
-    // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), parts,
-                                                findChild<QToolButton *>(QStringLiteral("returnM")),
-                                                [this] { return loading; }, this, &undo);
+    });
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
     connectAll();
 
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
-    initListWidget();
+    arrangeToolLists();
 }
 
 ImgAnalysisLorvan::~ImgAnalysisLorvan()
@@ -188,26 +174,16 @@ void ImgAnalysisLorvan::retranslate()
 
 void ImgAnalysisLorvan::connectAll()
 {
-    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    connectCommon(worker);
     connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
     connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, this, &ImgAnalysisLorvan::colorMenuClicked);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::scaleSignal, this, &ImgAnalysisLorvan::scaleMenuClicked);
     connect(toollorvanMenu, &MenuToolLorvan::toolSignal, this, [this](uchar tool) { toolMenuClicked(int(tool)); });
-    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadLorvan::changeSeekMaxMin);
-    connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
-    connect(funscale, &FunScale::toSaveScaleSeekOpt, this,
-            [this](qint8 flag, float up, float down, float max, float min) {
-                mainDelToSaveScaleOpt(int(flag), up, down, max, min);
-            });
-
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisLorvan::pipGeoUpdate);
-    ViewWiring::connectViewToPanel(view, panel, undo);
-    ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
 
-    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadLorvan::ImageAnalysisUpdate);
     connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
     connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
     connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
@@ -219,8 +195,6 @@ void ImgAnalysisLorvan::connectAll()
             [this](int type, bool show) { marklorvanMenu->mainMenuSetFocus(uint32_t(type), show); });
 
     connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImgAnalysisLorvan::messFusionValueUpdate);
-    connect(emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ImgAnalysisLorvan::messEmissivityValueUpdate);
     connectHeadButtons();
     connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
@@ -240,16 +214,6 @@ void ImgAnalysisLorvan::connectAll()
         emit mainRequestRender();
     });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
-}
-
-void ImgAnalysisLorvan::initListWidget()
-{
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(toolList, RowSize);
-    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
-    toolList->setSelectionMode(QAbstractItemView::SingleSelection);
-    diffList->setSelectionMode(QAbstractItemView::NoSelection);
-    // a click on a tool row selects the tool in the view (ToolPanelController)
 }
 
 bool ImgAnalysisLorvan::eventFilter(QObject *watched, QEvent *event)
@@ -276,9 +240,7 @@ void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
 
 void ImgAnalysisLorvan::updateSettingToAanalysis()
 {
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
+    tempUnit = refreshTempUnit();
     funscale->setUn(tempUnit);
 }
 
@@ -290,13 +252,9 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
     currentInfo.setDevType(int(type));
     m_filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
+    tempUnit = refreshTempUnit();
     funscale->setUn(tempUnit);
-    view->restoreView();
-    view->clearAllTempTool();
-    view->setIRSize(type);
+    resetView(type);
 
     LorvanFile read;
     QString error;
@@ -319,16 +277,13 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
     fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(currentInfo.shotTime, Qt::UTC);
     fileInfo.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
 
-    view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
-                           currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
-    view->setTemperatureFrame(worker->temperatureFrame());
-    view->setOptModel(GraphicsView::NormalModel);
+    showLoadedFrame(currentInfo, worker);
     worker->updateRotateMode(currentInfo.viewTransform);
     startWorker();
 
     loading = true;
     setAnalySisState(currentInfo);
-    saveInitState();
+    loadedInfo = currentInfo;
     undo->clear();
     loading = false;
     setUnsavedChanges(false);
@@ -348,33 +303,15 @@ void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
     // a file without a visible picture offers the thermal picture only
     imgModelLorvanMenu->setEnabled(!record.onlyIrImg);
     vimgLabel->setEnabled(!record.onlyIrImg);
-    {
-        const QSignalBlocker blockE(emissivityV);
-        emissivityV->setValue(double(record.getEmissivity()));
-    }
+    showEmissivity(double(record.getEmissivity()));
     {
         const QSignalBlocker blockF(messFusionV);
         messFusionV->setValue(record.transparency);
     }
     currentInfo.transparency = record.transparency;
-    panel->scaleMenuSetFocous(record.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = record.getScaleMode();
-    state.seekMax = record.seekMax;
-    state.seekMin = record.seekMin;
-    state.imgMinTemp = record.getMinTemp();
-    state.imgMaxTemp = record.getMaxTemp();
-    funscale->RecordColorScale(KivDevType(record.getDevType()), &state);
-    funscale->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(tempUnit));
-    panel->colorMenuSetFocous(record.getColorIndex());
-    funscale->displayColorScale(record.getColorIndex());
-    marklorvanMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(),
-                                  record.isShowValue());
-    view->setShowMarkFlag(3, record.isShowValue());
-    view->setShowMarkFlag(2, record.isShowMin());
-    view->setShowMarkFlag(1, record.isShowMax());
-    view->setShowMarkFlag(0, record.isShowCenter());
+    applyScaleState(record, scaleOfRecord(record, record.seekMax, record.seekMin), record.getDevType(), false);
+    applyPalette(record.getColorIndex());
+    applyMarks(record);
     applyTools(record);
 }
 
@@ -396,55 +333,32 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
     }
 }
 
-void ImgAnalysisLorvan::saveInitState()
-{
-    loadedInfo = currentInfo;
-}
-
 void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
 {
     // the picture is composed once, after the whole state is back
     holdRender(true);
     view->clearAllTempTool();
-    WaitingBox::sleep(200);
-    {
-        const QSignalBlocker blockE(emissivityV);
-        emissivityV->setValue(double(loadedInfo.getEmissivity()));
-    }
-    currentInfo.setEmissivity(loadedInfo.getEmissivity());
-    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    restorePause();
+    restoreEmissivity(loadedInfo.getEmissivity());
     {
         const QSignalBlocker blockF(messFusionV);
         messFusionV->setValue(loadedInfo.transparency);
     }
     currentInfo.transparency = loadedInfo.transparency;
-    WaitingBox::sleep(200);
+    restorePause();
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
-    panel->scaleMenuSetFocous(loadedInfo.getScaleMode());
-    FunScaleState state;
-    state.scaleIndex = loadedInfo.getScaleMode();
-    state.seekMax = loadedInfo.seekMax;
-    state.seekMin = loadedInfo.seekMin;
-    state.imgMinTemp = loadedInfo.getMinTemp();
-    state.imgMaxTemp = loadedInfo.getMaxTemp();
-    funscale->RecordColorScale(KivDevType(currentInfo.getDevType()), &state);
-    funscale->displayColorMaxMin(loadedInfo.getMaxTemp(), loadedInfo.getMinTemp(), qint8(tempUnit));
+    applyScaleState(loadedInfo, scaleOfRecord(loadedInfo, loadedInfo.seekMax, loadedInfo.seekMin),
+                    currentInfo.getDevType(), false);
     currentInfo.setScaleMode(loadedInfo.getScaleMode());
     currentInfo.seekMax = loadedInfo.seekMax;
     currentInfo.seekMin = loadedInfo.seekMin;
-    panel->colorMenuSetFocous(loadedInfo.getColorIndex());
-    funscale->displayColorScale(loadedInfo.getColorIndex());
+    applyPalette(loadedInfo.getColorIndex());
     currentInfo.setColorIndex(loadedInfo.getColorIndex());
-    marklorvanMenu->setCentreFlag(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
-                                  loadedInfo.isShowValue());
-    view->setShowMarkFlag(3, loadedInfo.isShowValue());
-    view->setShowMarkFlag(2, loadedInfo.isShowMin());
-    view->setShowMarkFlag(1, loadedInfo.isShowMax());
-    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+    applyMarks(loadedInfo);
     currentInfo.setMarkFlags(loadedInfo.getMarkFlags());
     applyTools(loadedInfo);
-    WaitingBox::sleep(200);
+    restorePause();
     undo->clear();
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
     view->initTransform(loadedInfo.viewTransform);
@@ -474,11 +388,6 @@ void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
     input.inset = pipInnerRect;
     input.transparency = float(currentInfo.transparency / 100.0);
     emit sendDisplayImg(ImageComposer::compose(input, irImg.size()));
-}
-
-void ImgAnalysisLorvan::leaveDrawing()
-{
-    panel->leaveDrawing(true);
 }
 
 void ImgAnalysisLorvan::imgMenuClicked(int mode)
@@ -551,22 +460,9 @@ void ImgAnalysisLorvan::messFusionValueUpdate(int value)
 
 void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)
 {
-    leaveDrawing();
-    emit mainUpdateEmissivity(float(value));
-    currentInfo.setEmissivity(float(value));
+    AnalysisWindowBase::messEmissivityValueUpdate(value);
     if (!loading)
         setUnsavedChanges(true);
-}
-
-void ImgAnalysisLorvan::colorMenuClicked(int colorIndex)
-{
-    // the worker has the index from the menu itself
-    panel->colorMenuClicked(colorIndex);
-}
-
-void ImgAnalysisLorvan::mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min)
-{
-    undo->recordScaleSeek(flag, upValue, downValue, max, min);
 }
 
 void ImgAnalysisLorvan::img3dClicked()
@@ -698,11 +594,6 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
 QString ImgAnalysisLorvan::openedFile() const
 {
     return m_filePath;
-}
-
-void ImgAnalysisLorvan::leaveEditing()
-{
-    leaveDrawing();
 }
 
 bool ImgAnalysisLorvan::writeFile(const QString &path)

@@ -120,9 +120,7 @@ public slots:
     void pipGeoUpdate(QRectF frame);
     void fuseAdjustClicked(bool isCheck);
     void messFusionValueUpdate(int value);
-    void messEmissivityValueUpdate(double value);
-    void colorMenuClicked(int colorIndex);
-    void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);
+    void messEmissivityValueUpdate(double value) override;
     void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();
@@ -136,7 +134,6 @@ signals:
 protected:
     void retranslate() override;
     QString openedFile() const override;
-    void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     bool isFileOpen() const override;
@@ -152,11 +149,8 @@ protected:
 private:
     void buildForm();
     void connectAll();
-    void initListWidget();
     void setAnalySisState(const LorvanInfoRecord &record);
     void applyTools(const LorvanInfoRecord &record);
-    void saveInitState();
-    void leaveDrawing();
     LorvanInfoRecord stateToSave() const;
     void critical(const QString &title, const QString &text);
 

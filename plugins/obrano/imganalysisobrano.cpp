@@ -78,6 +78,8 @@ AnalysisWindowBase::Policy obranoPolicy()
 {
     AnalysisWindowBase::Policy p;
     p.resizeNudgeMs = 10;
+    // the mark menu keeps its value-text entry as the user left it
+    p.markMenuKeepsValueText = true;
     return p;
 }
 
@@ -119,31 +121,16 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     transparencySlider->setFuseValue(100);
     transparencySlider->hide();
 
-    ToolPanelController::Parts parts;
-    parts.view = view;
-    parts.scaleBar = ui->funscale;
-    parts.toolList = ui->tempToolListWidget;
-    parts.diffList = ui->diffToolListWidget;
-    parts.lineChart = ui->lineChartWidget;
-    parts.statusLabel = hintLabel;
-    parts.centreLabel = ui->messC;
-    parts.maxLabel = ui->messMax;
-    parts.minLabel = ui->messMin;
-    parts.record = &currentInfo;
-    parts.dialogParent = this;
-    parts.leaveFusion = [this] {
+    setUpToolPanel(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), view, hintLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
-    };
-    // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), parts,
-                                                ui->returnM, [this] { return loading; }, this, &undo);
+    });
     connectAll();
 
     ui->widget->setMouseTracking(true);
     ui->widget->installEventFilter(this);
     ui->headObrano->installEventFilter(this);
-    initListWidget();
+    arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
 }
@@ -163,9 +150,8 @@ FunScale *ImgAnalysisObrano::scaleBar() const
 
 void ImgAnalysisObrano::connectAll()
 {
-    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    connectCommon(worker);
     MenuAnalysisObrano *host = ui->otherObranoMenu;
-    FunScale *funscale = ui->funscale;
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { messFusionValueUpdate(value); });
@@ -177,15 +163,8 @@ void ImgAnalysisObrano::connectAll()
     connect(host, &MenuAnalysisObrano::colorSignal, worker, &AnalysisWorkerBase::updateColorIndex);
     connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
     connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
-    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
-    connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalysisObrano::changeSeekMaxMin);
-    connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
-    ViewWiring::connectViewToPanel(view, panel, undo);
-    ViewWiring::connectViewToWorker(view, worker);
-    connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
-    connect(worker, &AnalysisWorkerBase::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
     connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
             &MenuImageObrano::mainMenuSetFocus);
@@ -193,8 +172,6 @@ void ImgAnalysisObrano::connectAll()
     connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
-    connect(ui->emissivityV, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &ImgAnalysisObrano::messEmissivityValueUpdate);
     connectHeadButtons();
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
@@ -207,15 +184,6 @@ void ImgAnalysisObrano::connectAll()
         changePipState(mode);
     });
     connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
-}
-
-void ImgAnalysisObrano::initListWidget()
-{
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, QSize(130, 120));
-    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, QSize(130, 120), true);
-    ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void ImgAnalysisObrano::reportFailure(const QString &title, const QString &text)
@@ -233,14 +201,9 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
         return false;
     }
     loading = true;
-    const QString unitText = *CF::GRTE_UnitTemp();
-    tempUnit = CU::TempuintStrToEnum(unitText);
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
-    view->restoreView();
-    view->clearAllTempTool();
-    view->setIRSize(KivDevType(2));
-    worker->updateTempUint(CU::TempConversionStr2Int(unitText));
+    tempUnit = refreshTempUnit();
+    resetView(2);
+    worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
     QString error;
     if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, &error)) {
@@ -286,10 +249,7 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     currentInfo.setImageModelInfo(model);
     currentInfo.setToolList(toolListFromSlots(fileValues.toolSlots));
 
-    view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
-                           currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
-    view->setTemperatureFrame(worker->temperatureFrame());
-    view->setOptModel(GraphicsView::NormalModel);
+    showLoadedFrame(currentInfo, worker);
     startWorker();
     setAnalySisState();
     loadedInfo = currentInfo;
@@ -299,42 +259,11 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     return true;
 }
 
-void ImgAnalysisObrano::applyScaleState(const ImageInfoRecord &record)
-{
-    const ScaleStateRecord &scale = record.getScaleState();
-    scaleMenuSetFocous(record.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = scale.scaleIndex;
-    state.seekMax = scale.seekMax;
-    state.seekMin = scale.seekMin;
-    state.imgMinTemp = scale.imgMinTemp;
-    state.imgMaxTemp = scale.imgMaxTemp;
-    ui->funscale->setUn(tempUnit);
-    ui->funscale->RecordColorScale(KivDevType(2), &state);
-}
-
-void ImgAnalysisObrano::applyMarks(const ImageInfoRecord &record)
-{
-    ui->markobranoMenu->setMarkFlags(record.isShowCenter(), record.isShowMax(), record.isShowMin());
-    view->setShowMarkFlag(3, record.isShowValue());
-    view->setShowMarkFlag(2, record.isShowMin());
-    view->setShowMarkFlag(1, record.isShowMax());
-    view->setShowMarkFlag(0, record.isShowCenter());
-}
-
 void ImgAnalysisObrano::setAnalySisState()
 {
     ui->vimgLabel->setImg(visibleImage);
-    {
-        // the worker already holds the file's value; the box only shows it
-        const QSignalBlocker blocker(ui->emissivityV);
-        ui->emissivityV->setValue(currentInfo.getEmissivity());
-    }
-    colorMenuSetFocous(currentInfo.getColorIndex());
-    ui->funscale->displayColorScale(currentInfo.getColorIndex());
-    applyScaleState(currentInfo);
-    applyMarks(currentInfo);
+    // the worker already holds the file's emissivity; the box only shows it
+    applyDisplayState(currentInfo, currentInfo.getScaleState(), 2, true);
     panel->restoreToolList(currentInfo.getToolList());
     imageMenuSetFocous(currentInfo.getImageMode());
     initPipState(currentInfo.getImageMode(), QRectF(currentInfo.getImageModelInfo().pipRect));
@@ -342,11 +271,9 @@ void ImgAnalysisObrano::setAnalySisState()
 
 void ImgAnalysisObrano::updateSettingToAanalysis()
 {
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    emit mainUpdateTempUint(int(tempUnit));
     // readouts, rows and differences in the new unit
-    panel->setTempUnit(tempUnit);
-    view->setTempUnitType(tempUnit);
+    tempUnit = refreshTempUnit();
+    emit mainUpdateTempUint(int(tempUnit));
 }
 
 // ---------------------------------------------------------------------------
@@ -381,11 +308,6 @@ void ImgAnalysisObrano::setImageDisplay(QImage irImg)
     displayImage = composeDisplay(irImg);
     if (!displayImage.isNull())
         emit sendDisplayImg(displayImage);
-}
-
-void ImgAnalysisObrano::leaveDrawing()
-{
-    panel->leaveDrawing(true);
 }
 
 void ImgAnalysisObrano::imgMenuClicked(int type)
@@ -482,13 +404,6 @@ void ImgAnalysisObrano::messdistanceValueUpdate(double x)
     distanceValue = int(std::trunc(x * 100.0));
 }
 
-void ImgAnalysisObrano::messEmissivityValueUpdate(double value)
-{
-    leaveDrawing();
-    emit mainUpdateEmissivity(float(value));
-    currentInfo.setEmissivity(float(value));
-}
-
 void ImgAnalysisObrano::img3dClicked()
 {
     // held while the (modal) 3-D view reads it
@@ -504,7 +419,7 @@ void ImgAnalysisObrano::img3dClicked()
 
 void ImgAnalysisObrano::colorMenuClicked(int colorIndex)
 {
-    panel->colorMenuClicked(colorIndex);
+    AnalysisWindowBase::colorMenuClicked(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
 }
 
@@ -533,26 +448,19 @@ void ImgAnalysisObrano::restoreSteps(WaitingBox *)
     restorePause(true);
     emit mainUpdateRotateMode(loadedTransform);
     loading = true;
-    panel->setDrawingTool(false);
-    view->clearAllTempTool();
+    dropTools();
 
     currentInfo = loadedInfo;
     restorePause();
 
-    // the box shows two decimals: the worker gets the file's own value
-    {
-        const QSignalBlocker blocker(ui->emissivityV);
-        ui->emissivityV->setValue(loadedInfo.getEmissivity());
-    }
-    emit mainUpdateEmissivity(loadedInfo.getEmissivity());
+    restoreEmissivity(loadedInfo.getEmissivity());
     restorePause();
 
-    colorMenuSetFocous(loadedInfo.getColorIndex());
-    ui->funscale->displayColorScale(loadedInfo.getColorIndex());
+    applyPalette(loadedInfo.getColorIndex());
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
     restorePause();
 
-    applyScaleState(loadedInfo);
+    applyScaleState(loadedInfo, loadedInfo.getScaleState(), 2, true);
     restorePause();
 
     applyMarks(loadedInfo);
@@ -657,11 +565,6 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
 QString ImgAnalysisObrano::openedFile() const
 {
     return filePath;
-}
-
-void ImgAnalysisObrano::leaveEditing()
-{
-    leaveDrawing();
 }
 
 bool ImgAnalysisObrano::writeFile(const QString &path)

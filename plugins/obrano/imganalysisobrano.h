@@ -123,11 +123,10 @@ public slots:
     void fuseAdjustClicked(bool flag);
     void messFusionValueUpdate(double x);
     void messdistanceValueUpdate(double x);
-    void messEmissivityValueUpdate(double value);
     void img3dClicked() override;
 
     // Tools, marks, palette, scale (handed to the tool panel).
-    void colorMenuClicked(int colorIndex);
+    void colorMenuClicked(int colorIndex) override;
     // Row num of the difference list, by the integer in its role 260: 0
     // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
     // three to maxt, anything else changes nothing. One decimal, no unit
@@ -147,7 +146,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void retranslate() override;
     QString openedFile() const override;
-    void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;
@@ -158,13 +156,8 @@ protected:
 
 private:
     void connectAll();
-    void initListWidget();
     void setAnalySisState();
-    void applyScaleState(const ImageInfoRecord &record);
-    void applyMarks(const ImageInfoRecord &record);
     void restoreSteps(WaitingBox *box) override;
-    // Back to normal mode, hint emptied, fusion adjustment closed.
-    void leaveDrawing();
     void placeOverlays();
     void reportFailure(const QString &title, const QString &text);
     ObranoFile fileToSave(const ObranoFile &onDisk);

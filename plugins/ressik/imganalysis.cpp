@@ -50,7 +50,6 @@
 
 namespace {
 
-const QSize RowSize(130, 120);
 constexpr double FeetPerCentimetre = 0.032808;
 
 } // namespace
@@ -63,21 +62,9 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     adoptWorker(worker);
     buildForm();
 
-    ToolPanelController::Parts parts;
-    parts.view = view;
-    parts.scaleBar = funscale;
-    parts.toolList = toolList;
-    parts.diffList = diffList;
-    parts.lineChart = lineChart;
-    parts.statusLabel = tipLabel;
-    parts.centreLabel = messC;
-    parts.maxLabel = messMax;
-    parts.minLabel = messMin;
-    parts.record = &currentInfo;
-    parts.dialogParent = this;
     // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), parts,
-                                                returnM, [this] { return loading; }, this, &undo);
+    setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
+    arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();
@@ -132,11 +119,8 @@ void ImgAnalySis::buildForm()
     transparencySlider = new TransparencySlider(imageArea);
     transparencySlider->hide();
 
-    // one row of whole cards each; the difference row only while it has some
     toolList = ui->tempToolListWidget;
     diffList = ui->diffToolListWidget;
-    TempBoxDelegate::arrangeRow(toolList, RowSize);
-    TempBoxDelegate::arrangeRow(diffList, RowSize, true);
 
     // the side panel
     sidePanel = ui->paramRessik;
@@ -152,7 +136,7 @@ void ImgAnalySis::buildForm()
 
 void ImgAnalySis::connectAll()
 {
-    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    connectCommon(worker);
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
 
@@ -163,14 +147,8 @@ void ImgAnalySis::connectAll()
     connect(otherMenu, &MenuAnalysis::colorSignal, worker, [this](uchar index) { worker->updateColorIndex(index); });
     connect(otherMenu, &MenuAnalysis::scaleSignal, panel, [this](uchar index) { panel->scaleMenuClicked(index); });
     connect(toolMenu, &MenuTool::toolSignal, panel, [this](uchar tool) { panel->toolMenuClicked(tool); });
-    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThread::changeSeekMaxMin);
-    connect(funscale, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
-    connect(funscale, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
-    ViewWiring::connectViewToPanel(view, panel, undo);
-    ViewWiring::connectViewToWorker(view, worker);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
-    connect(worker, &ImageAnalysisThread::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
     connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
     connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
@@ -178,8 +156,6 @@ void ImgAnalySis::connectAll()
             [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });
     connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
     connect(this, &ImgAnalySis::mainUpdateTempUint, worker, [this](qint8 unit) { worker->updateTempUint(unit); });
-    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThread::ImageAnalysisUpdate);
-    connect(emissivityV, spinDouble, this, &ImgAnalySis::messEmissivityValueUpdate);
     connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
     connect(messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
     connect(messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
@@ -247,11 +223,6 @@ bool ImgAnalySis::eventFilter(QObject *watched, QEvent *event)
     return AnalysisWindowBase::eventFilter(watched, event);
 }
 
-void ImgAnalySis::leaveDrawing()
-{
-    panel->leaveDrawing(false);
-}
-
 // ---------------------------------------------------------------------------
 // Loading
 
@@ -315,23 +286,14 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
         visibleImage = ImageComposer::fitToView(visibleSource).convertToFormat(QImage::Format_RGB888)
                            .copy(0, 0, 640, 480);
 
-    const QString unitText = *CF::GRTE_UnitTemp();
-    tempUnit = CU::TempuintStrToEnum(unitText);
+    tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
-    worker->updateTempUint(CU::TempConversionStr2Int(unitText));
+    worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
     funscale->ScaleMenuSignal(0);
-    view->restoreView();
-    view->clearAllTempTool();
-    view->setIRSize(KivDevType(read.devType));
+    resetView(read.devType);
 
     currentInfo = read.record;
-    const MaxMinCenterInfo &extremes = currentInfo.getMaxMinCenterInfo();
-    view->initMaxMinCenter(int(extremes.maxPos.x()), int(extremes.maxPos.y()), int(extremes.minPos.x()),
-                           int(extremes.minPos.y()), int(extremes.centrePos.x()), int(extremes.centrePos.y()));
-    view->setTemperatureFrame(worker->temperatureFrame());
-    view->setOptModel(GraphicsView::NormalModel);
+    showLoadedFrame(currentInfo, worker);
     // the frame in the view's orientation before any tool is measured in it
     worker->updateRotateMode(read.viewTransform());
     startWorker();
@@ -351,29 +313,11 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
 void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 {
     vimgLabel->setImg(visibleImage);
-    {
-        // shows the value only: the worker's frames already hold it
-        const QSignalBlocker blocker(emissivityV);
-        emissivityV->setValue(validEmissivity(record.getEmissivity()));
-    }
-    panel->colorMenuSetFocous(record.getColorIndex());
-    funscale->displayColorScale(record.getColorIndex());
-    panel->scaleMenuSetFocous(record.getScaleMode());
-    const ScaleStateRecord &scale = record.getScaleState();
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = scale.scaleIndex;
-    state.seekMax = scale.seekMax;
-    state.seekMin = scale.seekMin;
-    state.imgMinTemp = scale.imgMinTemp;
-    state.imgMaxTemp = scale.imgMaxTemp;
-    funscale->setUn(tempUnit);
-    funscale->RecordColorScale(KivDevType(record.getDevType()), &state);
-    markMenu->setCentreFlag(record.isShowCenter(), record.isShowMax(), record.isShowMin(), record.isShowValue());
-    view->setShowMarkFlag(3, record.isShowValue());
-    view->setShowMarkFlag(2, record.isShowMin());
-    view->setShowMarkFlag(1, record.isShowMax());
-    view->setShowMarkFlag(0, record.isShowCenter());
+    // shows the value only: the worker's frames already hold it
+    showEmissivity(validEmissivity(record.getEmissivity()));
+    applyPalette(record.getColorIndex());
+    applyScaleState(record, record.getScaleState(), record.getDevType(), true);
+    applyMarks(record);
     panel->restoreToolList(record.getToolList());
     applyFusionGeometry(file.fusion, record.getImageModelInfo().fusionTransparency);
     imageMenuSetFocous(record.getImageMode());
@@ -398,11 +342,9 @@ void ImgAnalySis::applyFusionGeometry(const RessikFile::Fusion &fusion, float ra
 
 void ImgAnalySis::updateSettingToAanalysis()
 {
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    emit mainUpdateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
-    view->setTempUnitType(tempUnit);
     // rows, differences, profile and readouts in the new unit
-    panel->setTempUnit(tempUnit);
+    tempUnit = refreshTempUnit();
+    emit mainUpdateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
     funscale->setUn(tempUnit);
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
     updateFuseDistanceUnit(int(fuseDistanceCm));
@@ -547,18 +489,13 @@ void ImgAnalySis::returnMClicked()
 
 void ImgAnalySis::restoreSteps(WaitingBox *)
 {
-    panel->setDrawingTool(false);
-    view->clearAllTempTool();
+    dropTools();
     currentInfo = loadedInfo;
     restorePause();
 
     // The box shows two decimals: the worker gets the file's own value, so
     // a file whose emissivity has more is not rescaled by the rounding.
-    {
-        const QSignalBlocker blocker(emissivityV);
-        emissivityV->setValue(validEmissivity(loadedInfo.getEmissivity()));
-    }
-    emit mainUpdateEmissivity(validEmissivity(loadedInfo.getEmissivity()));
+    restoreEmissivity(validEmissivity(loadedInfo.getEmissivity()));
     restorePause();
 
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
@@ -581,11 +518,6 @@ void ImgAnalySis::restoreSteps(WaitingBox *)
 QString ImgAnalySis::openedFile() const
 {
     return filePath;
-}
-
-void ImgAnalySis::leaveEditing()
-{
-    leaveDrawing();
 }
 
 bool ImgAnalySis::writeFile(const QString &path)

@@ -108,7 +108,7 @@ public slots:
     void updateVoicePath(const QString &objName, const QString &voicePath);
     void updateSettingToAanalysis();
     void setImageDisplay(QImage irImg);
-    void messEmissivityValueUpdate(double value);
+    void messEmissivityValueUpdate(double value) override;
     // Image modes and fusion: mode 0 thermal, 1 visible, 2 fusion, 3
     // picture-in-picture; the fusion box in percent; the inner rectangle
     // follows the view's picture-in-picture frame.
@@ -130,7 +130,6 @@ signals:
 protected:
     void retranslate() override;
     QString openedFile() const override;
-    void leaveEditing() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;
@@ -151,7 +150,6 @@ private:
     void initPipState(int mode, const QRectF &frame);
     void updateFuseDistanceUnit(int centimetres);
     void refreshVisibleCrop();
-    void leaveDrawing();
     void placeOverlays();
 
     ImageAnalysisThread *worker;

@@ -51,7 +51,6 @@ constexpr int NameRole = Qt::UserRole;          // 256
 constexpr int MinTextRole = Qt::UserRole + 1;   // 257
 constexpr int MaxTextRole = Qt::UserRole + 2;   // 258
 constexpr int AvgTextRole = Qt::UserRole + 3;   // 259
-const QSize RowSize(130, 120);
 
 QWidget *overlayParent()
 {
@@ -96,25 +95,11 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     transparencySlider = new TransparencySlider(ui->imgWidget);
     transparencySlider->hide();
 
-    ToolPanelController::Parts parts;
-    parts.view = view;
-    parts.scaleBar = ui->funscale;
-    parts.toolList = ui->tempToolListWidget;
-    parts.diffList = ui->diffToolListWidget;
-    parts.lineChart = ui->lineChartWidget;
-    parts.statusLabel = statusLabel;
-    parts.centreLabel = ui->messC;
-    parts.maxLabel = ui->messMax;
-    parts.minLabel = ui->messMin;
-    parts.record = &currentInfo;
-    parts.dialogParent = this;
-    parts.leaveFusion = [this] {
+    // nothing is recorded while a file is loaded or its state restored
+    setUpToolPanel(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
-    };
-    // nothing is recorded while a file is loaded or its state restored
-    panel = ToolPanelController::createWithUndo(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), parts,
-                                                ui->returnM, [this] { return loading; }, this, &undo);
+    });
 
     connectAll();
 
@@ -128,7 +113,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     // the video surface and the transform buttons follow their areas
     ui->videoWidget->installEventFilter(this);
     ui->headTavelo->installEventFilter(this);
-    initListWidget();
+    arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
 }
@@ -146,11 +131,9 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 
 void ImgAnalySisTavelo::connectAll()
 {
-    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    connectCommon(worker);
     auto *host = ui->othertaveloMenu;
-    auto *funscale = ui->funscale;
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
-    const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
 
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { ui->messFusionV->setValue(value); });
@@ -161,16 +144,9 @@ void ImgAnalySisTavelo::connectAll()
     connect(host, &MenuOtherTavelo::colorSignal, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
     connect(host, &MenuOtherTavelo::scaleSignal, this, &ImgAnalySisTavelo::scaleMenuClicked);
     connect(ui->tooltaveloMenu, &MenuToolTavelo::toolSignal, this, &ImgAnalySisTavelo::toolMenuClicked);
-    connect(funscale, &FunScale::changeCScaleMaxMin, worker, &ImageAnalysisThreadTavelo::changeSeekMaxMin);
-    connect(funscale, &FunScale::changeCScaleMaxMin, this, &ImgAnalySisTavelo::changeSeekMaxMin);
-    connect(funscale, &FunScale::toSaveScaleSeekOpt, this, &ImgAnalySisTavelo::mainDelToSaveScaleOpt);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
-    ViewWiring::connectViewToPanel(view, panel, undo);
-    ViewWiring::connectViewToWorker(view, worker);
-    connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadTavelo::ImageAnalysisUpdate);
     connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
-    connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
             &MenuImageTavelo::mainMenuSetFocus);
@@ -178,7 +154,6 @@ void ImgAnalySisTavelo::connectAll()
     connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, ui->marktaveloMenu, &MenuMarkTavelo::mainMenuSetFocus);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
-    connect(ui->emissivityV, spinDouble, this, &ImgAnalySisTavelo::messEmissivityValueUpdate);
     connect(ui->messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
     connect(ui->messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
@@ -196,16 +171,6 @@ void ImgAnalySisTavelo::connectAll()
     });
     connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
-}
-
-void ImgAnalySisTavelo::initListWidget()
-{
-    // one row of whole cards each; the difference row only while it has some
-    TempBoxDelegate::arrangeRow(ui->tempToolListWidget, RowSize);
-    TempBoxDelegate::arrangeRow(ui->diffToolListWidget, RowSize, true);
-    ui->tempToolListWidget->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->diffToolListWidget->setSelectionMode(QAbstractItemView::NoSelection);
-    // a click on a tool row selects the tool in the view (ToolPanelController)
 }
 
 // ---------------------------------------------------------------------------
@@ -276,28 +241,19 @@ bool ImgAnalySisTavelo::loadImageAnalysis(QString path)
 
 bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
 {
-    const QString unitText = *CF::GRTE_UnitTemp();
-    tempUnit = CU::TempuintStrToEnum(unitText);
-    view->setTempUnitType(tempUnit);
-    panel->setTempUnit(tempUnit);
+    tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
 
     ui->funscale->show();
-    view->restoreView();
-    view->clearAllTempTool();
-    view->setIRSize(devType);
-    worker->updateTempUint(CU::TempConversionStr2Int(unitText));
+    resetView(devType);
+    worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
     // a damaged file is refused whole: nothing of it reaches the view
     if (!worker->readRadiometricData(filePath, devType, &currentInfo, &visibleImage, viewTransform,
                                      errorMessage, &visibleJpeg))
         return false;
 
-    view->initMaxMinCenter(currentInfo.getMaxPosX(), currentInfo.getMaxPosY(), currentInfo.getMinPosX(),
-                           currentInfo.getMinPosY(), currentInfo.getCenterPosX(), currentInfo.getCenterPosY());
-    view->setTemperatureFrame(worker->temperatureFrame());
-    view->setOptModel(GraphicsView::NormalModel);
-
+    showLoadedFrame(currentInfo, worker);
     startWorker();
 
     setAnalySisState();
@@ -346,36 +302,9 @@ void ImgAnalySisTavelo::setAnalySisState()
     // The spin box shows two decimals; its handler would hand the rounded
     // value back and rescale every temperature of a file whose emissivity
     // has more (0.875 shown as 0.88). The worker and the record already hold
-    // the file's value, so the box only shows it here.
-    {
-        const QSignalBlocker blocker(ui->emissivityV);
-        ui->emissivityV->setValue(currentInfo.getEmissivity());
-    }
-
-    colorMenuSetFocous(currentInfo.getColorIndex());
-    ui->funscale->displayColorScale(currentInfo.getColorIndex());
-
-    const ScaleStateRecord &scale = currentInfo.getScaleState();
-    scaleMenuSetFocous(currentInfo.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = scale.scaleIndex;
-    state.seekMax = scale.seekMax;
-    state.seekMin = scale.seekMin;
-    state.imgMinTemp = scale.imgMinTemp;
-    state.imgMaxTemp = scale.imgMaxTemp;
-    ui->funscale->setUn(tempUnit);
-    ui->funscale->RecordColorScale(devType, &state);
-
-    const bool valueText = devType == 8 ? false : currentInfo.isShowValue();
-    ui->marktaveloMenu->setMarkFlags(currentInfo.isShowCenter(), currentInfo.isShowMax(), currentInfo.isShowMin(),
-                                     valueText);
-    if (devType == 8)
-        ui->marktaveloMenu->disableValueText();
-    view->setShowMarkFlag(3, currentInfo.isShowValue());
-    view->setShowMarkFlag(2, currentInfo.isShowMin());
-    view->setShowMarkFlag(1, currentInfo.isShowMax());
-    view->setShowMarkFlag(0, currentInfo.isShowCenter());
+    // the file's value, so the box only shows it here (emissivity, palette,
+    // the stored bar state, marks).
+    applyDisplayState(currentInfo, currentInfo.getScaleState(), devType, true);
 
     for (const GraphicsMitDataType &meter : qAsConst(meterList))
         view->registerMitDataView(meter);
@@ -421,11 +350,9 @@ void ImgAnalySisTavelo::updateVoicePath(const QString &objName, const QString &v
 
 void ImgAnalySisTavelo::updateSettingToAanalysis()
 {
-    tempUnit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
-    emit mainUpdateTempUint(static_cast<signed char>(tempUnit));
     // readouts, tool rows and differences in the new unit
-    panel->setTempUnit(tempUnit);
-    view->setTempUnitType(tempUnit);
+    tempUnit = refreshTempUnit();
+    emit mainUpdateTempUint(static_cast<signed char>(tempUnit));
 }
 
 bool ImgAnalySisTavelo::acceptsRenderSwitch() const
@@ -446,17 +373,10 @@ void ImgAnalySisTavelo::img3dClicked()
 
 void ImgAnalySisTavelo::retranslate()
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    statusLabel->clear();
+    exitDrawToolModel(false);
     // The form's retranslation empties every label it has no text for: the
     // readouts carry the file's values, not the form's, and stay.
-    QLabel *const keep[] = {ui->messC, ui->messMax, ui->messMin};
-    QStringList texts;
-    for (QLabel *label : keep)
-        texts << label->text();
-    ui->retranslateUi(this);
-    for (int i = 0; i < texts.size(); ++i)
-        keep[i]->setText(texts.at(i));
+    retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
     fuseAdjustButton->setToolTip(tr("融合调节"));
 }
@@ -614,13 +534,6 @@ void ImgAnalySisTavelo::messFusionValueUpdate(int value)
     fusionTransparency = value / 100.0f;
 }
 
-void ImgAnalySisTavelo::messEmissivityValueUpdate(double value)
-{
-    exitDrawToolModel(true);
-    emit mainUpdateEmissivity(float(value));
-    currentInfo.setEmissivity(float(value));
-}
-
 void ImgAnalySisTavelo::fuseAdjustClicked(bool on)
 {
     if (on) {
@@ -664,106 +577,32 @@ float ImgAnalySisTavelo::checkTransform(float value)
 }
 
 // ---------------------------------------------------------------------------
-// Leaving drawing state and undo entries
-
-void ImgAnalySisTavelo::exitDrawToolModel(bool withFusion)
-{
-    panel->leaveDrawing(withFusion);
-}
-
-void ImgAnalySisTavelo::saveUndoOpt(MenuOperateTypeTavelo kind, const QStringList &values)
-{
-    undo->record(int(kind), values);
-}
-
-// ---------------------------------------------------------------------------
-// Tool list and readouts (the controller keeps the lists and readings)
-
-void ImgAnalySisTavelo::addToolToListWidget(const QString &name)
-{
-    panel->tempToolAppend(name);
-}
-
-void ImgAnalySisTavelo::addDiffToListWidget(const QString &name)
-{
-    QString first;
-    QString second;
-    if (TempToolName::splitDiffName(name, &first, &second))
-        panel->diffToolInitAppend(first, second);
-}
-
-void ImgAnalySisTavelo::mainAddTempTool(QPolygonF &polygon, const QString &name)
-{
-    panel->mainAddTempTool(polygon, name);
-}
-
-void ImgAnalySisTavelo::mainDeleteTempTool(const QString &name)
-{
-    panel->mainDeleteTempTool(name);
-}
-
-// ---------------------------------------------------------------------------
-// Marks, palette, scale, rotation
-
-void ImgAnalySisTavelo::colorMenuClicked(int colorIndex)
-{
-    panel->colorMenuClicked(colorIndex);
-}
-
-// ---------------------------------------------------------------------------
 // Undo and restore
 
 void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 {
     restorePause(true);
 
-    // a tool asked for before the restore is abandoned with the drawing
-    panel->setDrawingTool(false);
-    view->clearAllTempTool();
+    dropTools();
     currentInfo = loadedInfo;
     restorePause();
 
-    // The box shows two decimals; going through its handler would hand the
-    // worker the rounded value and rescale a file whose emissivity has more.
-    // The box only shows it, the worker gets the file's value itself.
-    const float emissivity = loadedInfo.getEmissivity();
-    {
-        const QSignalBlocker blocker(ui->emissivityV);
-        ui->emissivityV->setValue(emissivity);
-    }
-    emit mainUpdateEmissivity(emissivity);
+    restoreEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
     ui->messFusionV->setValue(int(model.fusionTransparency * 100));
     restorePause();
 
-    const int colorIndex = loadedInfo.getColorIndex();
-    colorMenuSetFocous(colorIndex);
-    ui->funscale->displayColorScale(colorIndex);
-    emit mainUpdateColorIndex(colorIndex);
+    applyPalette(loadedInfo.getColorIndex());
+    emit mainUpdateColorIndex(loadedInfo.getColorIndex());
     restorePause();
 
     // menu and bar as loading set them: the record's scale mode for the
     // menu, the stored bar state for the bar
-    const ScaleStateRecord &scale = loadedInfo.getScaleState();
-    scaleMenuSetFocous(loadedInfo.getScaleMode());
-    FunScaleState state;
-    state.colorIndex = 0;
-    state.scaleIndex = scale.scaleIndex;
-    state.seekMax = scale.seekMax;
-    state.seekMin = scale.seekMin;
-    state.imgMinTemp = scale.imgMinTemp;
-    state.imgMaxTemp = scale.imgMaxTemp;
-    ui->funscale->RecordColorScale(devType, &state);
+    applyScaleState(loadedInfo, loadedInfo.getScaleState(), devType, false);
     restorePause();
 
     // type 8 files fix the value texts: the menu entry stays off, as after loading
-    const bool valueText = devType == 8 ? false : loadedInfo.isShowValue();
-    ui->marktaveloMenu->setMarkFlags(loadedInfo.isShowCenter(), loadedInfo.isShowMax(), loadedInfo.isShowMin(),
-                                     valueText);
-    view->setShowMarkFlag(3, loadedInfo.isShowValue());
-    view->setShowMarkFlag(2, loadedInfo.isShowMin());
-    view->setShowMarkFlag(1, loadedInfo.isShowMax());
-    view->setShowMarkFlag(0, loadedInfo.isShowCenter());
+    applyMarks(loadedInfo);
 
     panel->restoreToolList(loadedInfo.getToolList());
 
@@ -828,11 +667,6 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 QString ImgAnalySisTavelo::openedFile() const
 {
     return filePath;
-}
-
-void ImgAnalySisTavelo::leaveEditing()
-{
-    exitDrawToolModel(true);
 }
 
 bool ImgAnalySisTavelo::showsVideo() const

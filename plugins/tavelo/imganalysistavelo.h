@@ -124,13 +124,9 @@ public slots:
     void initPipState(int mode, const QRectF &frame);
     void pipGeoUpdate(QRectF frame);
     void messFusionValueUpdate(int value);
-    void messEmissivityValueUpdate(double value);
     void fuseAdjustClicked(bool on);
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
-
-    // Palette (the other tool-panel slots are the base's).
-    void colorMenuClicked(int colorIndex);
 
     // Restore and reports (undo and saving are the base's).
     void img3dClicked() override;
@@ -147,7 +143,6 @@ protected:
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
     QString openedFile() const override;
-    void leaveEditing() override;
     bool showsVideo() const override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
@@ -156,23 +151,16 @@ protected:
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;
     QString saveAsSuffix() const override;
+    // Type 8 files fix the value texts off.
+    bool valueTextLocked() const override { return devType == 8; }
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
     bool loadPhoto(QString *errorMessage);
     void loadVideo();
     void setAnalySisState();
-    void initListWidget();
     void connectAll();
     void reportLoadFailure(const QString &message);
-    // Back to normal mode with an empty status line; withFusion also leaves
-    // the fusion alignment and unchecks its button.
-    void exitDrawToolModel(bool withFusion);
-    void saveUndoOpt(MenuOperateTypeTavelo kind, const QStringList &values);
-    void addToolToListWidget(const QString &name);
-    void addDiffToListWidget(const QString &name);
-    void mainAddTempTool(QPolygonF &polygon, const QString &name);
-    void mainDeleteTempTool(const QString &name);
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
     void placeOverlays();

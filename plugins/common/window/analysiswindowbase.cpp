@@ -3,6 +3,7 @@
 #include "analysisworkerbase.h"
 #include "cf.h"
 #include "imageinforecord.h"
+#include "kivdevtype.h"
 #include "reportdata.h"
 #include "reportexporter.h"
 #include "dialogprovider.h"
@@ -12,8 +13,19 @@
 #include "undostack.h"
 #include "waitingbox.h"
 #include "waitingjob.h"
+#include "cu.h"
+#include "funscale.h"
+#include "funscalestate.h"
+#include "graphicsview.h"
+#include "menumarkbase.h"
+#include "scalestaterecord.h"
+#include "tempboxdelegate.h"
+#include "temperaturecurve.h"
+#include "viewwiring.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -465,7 +477,7 @@ void AnalysisWindowBase::levelMClicked()
 
 void AnalysisWindowBase::returnMClicked()
 {
-    panel->leaveDrawing(true);
+    leaveDrawing();
     undo->undo();
 }
 
@@ -568,4 +580,222 @@ void AnalysisWindowBase::restorePause(bool first)
 {
     const UndoStack::Policy &pace = undo->policy();
     WaitingBox::sleep(unsigned(first ? pace.restoreFirstPauseMs : pace.restorePauseMs));
+}
+
+// ---------------------------------------------------------------------------
+// The window's state
+
+void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
+                                        GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
+                                        std::function<void()> leaveFusion)
+{
+    ToolPanelController::Parts parts;
+    parts.view = view;
+    parts.scaleBar = findChild<FunScale *>(QStringLiteral("funscale"));
+    parts.toolList = findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    parts.diffList = findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
+    parts.lineChart = findChild<TemperatureCurve *>(QStringLiteral("lineChartWidget"));
+    parts.statusLabel = statusLabel;
+    parts.centreLabel = findChild<QLabel *>(QStringLiteral("messC"));
+    parts.maxLabel = findChild<QLabel *>(QStringLiteral("messMax"));
+    parts.minLabel = findChild<QLabel *>(QStringLiteral("messMin"));
+    parts.record = record;
+    parts.dialogParent = this;
+    parts.leaveFusion = std::move(leaveFusion);
+    emissivityBox = findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+    stateMarkMenu = findChild<MenuMarkBase *>();
+    panel = ToolPanelController::createWithUndo(tools, undoPolicy, parts,
+                                                findChild<QAbstractButton *>(QStringLiteral("returnM")),
+                                                [this] { return loading; }, this, &undo);
+}
+
+void AnalysisWindowBase::arrangeToolLists()
+{
+    const ToolPanelController::Parts &parts = panel->parts();
+    TempBoxDelegate::arrangeRow(parts.toolList, QSize(130, 120));
+    TempBoxDelegate::arrangeRow(parts.diffList, QSize(130, 120), true);
+    parts.toolList->setSelectionMode(QAbstractItemView::SingleSelection);
+    parts.diffList->setSelectionMode(QAbstractItemView::NoSelection);
+    // a click on a tool row selects the tool in the view (ToolPanelController)
+}
+
+GraphicsView *AnalysisWindowBase::thermalViewOf() const
+{
+    return panel ? panel->parts().view : nullptr;
+}
+
+FunScale *AnalysisWindowBase::scaleBarOf() const
+{
+    return panel ? panel->parts().scaleBar : nullptr;
+}
+
+void AnalysisWindowBase::connectCommon(AnalysisWorkerBase *worker)
+{
+    GraphicsView *view = thermalViewOf();
+    FunScale *bar = scaleBarOf();
+    ViewWiring::connectWindow(this, view, panel, undo, worker);
+    ViewWiring::connectViewToPanel(view, panel, undo);
+    ViewWiring::connectViewToWorker(view, worker);
+    connect(bar, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
+    connect(bar, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
+    connect(bar, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
+    if (emissivityBox)
+        connect(emissivityBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &AnalysisWindowBase::messEmissivityValueUpdate);
+    if (m_policy.hasRenderTimer)
+        connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
+    if (m_policy.workerExtremesToScaleBar)
+        connect(worker, &AnalysisWorkerBase::updateColorMaxMin, bar, &FunScale::displayColorMaxMin);
+}
+
+void AnalysisWindowBase::messEmissivityValueUpdate(double value)
+{
+    leaveDrawing();
+    emit mainUpdateEmissivity(float(value));
+    panel->record()->setEmissivity(float(value));
+}
+
+void AnalysisWindowBase::colorMenuClicked(int colorIndex)
+{
+    panel->colorMenuClicked(colorIndex);
+}
+
+void AnalysisWindowBase::exitDrawToolModel(bool withFusion)
+{
+    if (panel)
+        panel->leaveDrawing(withFusion);
+}
+
+void AnalysisWindowBase::leaveEditing()
+{
+    leaveDrawing();
+}
+
+void AnalysisWindowBase::saveUndoOpt(int kind, const QStringList &values)
+{
+    undo->record(kind, values);
+}
+
+sw_temp_units AnalysisWindowBase::refreshTempUnit()
+{
+    const sw_temp_units unit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
+    thermalViewOf()->setTempUnitType(unit);
+    panel->setTempUnit(unit);
+    return unit;
+}
+
+void AnalysisWindowBase::resetView(int devType)
+{
+    GraphicsView *view = thermalViewOf();
+    view->restoreView();
+    view->clearAllTempTool();
+    view->setIRSize(KivDevType(devType));
+}
+
+void AnalysisWindowBase::showLoadedFrame(const ImageInfoRecord &record, AnalysisWorkerBase *worker)
+{
+    GraphicsView *view = thermalViewOf();
+    view->initMaxMinCenter(record.getMaxPosX(), record.getMaxPosY(), record.getMinPosX(), record.getMinPosY(),
+                           record.getCenterPosX(), record.getCenterPosY());
+    view->setTemperatureFrame(worker->temperatureFrame());
+    view->setOptModel(GraphicsView::NormalModel);
+}
+
+void AnalysisWindowBase::showEmissivity(double value)
+{
+    if (!emissivityBox)
+        return;
+    const QSignalBlocker blocker(emissivityBox);
+    emissivityBox->setValue(value);
+}
+
+void AnalysisWindowBase::restoreEmissivity(float emissivity)
+{
+    showEmissivity(emissivity);
+    panel->record()->setEmissivity(emissivity);
+    emit mainUpdateEmissivity(emissivity);
+}
+
+void AnalysisWindowBase::applyPalette(int colorIndex)
+{
+    panel->colorMenuSetFocous(colorIndex);
+    scaleBarOf()->displayColorScale(colorIndex);
+}
+
+void AnalysisWindowBase::applyScaleState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType,
+                                         bool withUnit)
+{
+    FunScale *bar = scaleBarOf();
+    panel->scaleMenuSetFocous(record.getScaleMode());
+    FunScaleState state;
+    state.colorIndex = 0;
+    state.scaleIndex = scale.scaleIndex;
+    state.seekMax = scale.seekMax;
+    state.seekMin = scale.seekMin;
+    state.imgMinTemp = scale.imgMinTemp;
+    state.imgMaxTemp = scale.imgMaxTemp;
+    if (withUnit)
+        bar->setUn(panel->tempUnit());
+    bar->RecordColorScale(KivDevType(devType), &state);
+    if (m_policy.scaleBarShowsRecordExtremes)
+        bar->displayColorMaxMin(record.getMaxTemp(), record.getMinTemp(), qint8(panel->tempUnit()));
+}
+
+ScaleStateRecord AnalysisWindowBase::scaleOfRecord(const ImageInfoRecord &record, float seekMax, float seekMin)
+{
+    ScaleStateRecord scale;
+    scale.scaleIndex = record.getScaleMode();
+    scale.seekMax = seekMax;
+    scale.seekMin = seekMin;
+    scale.imgMinTemp = record.getMinTemp();
+    scale.imgMaxTemp = record.getMaxTemp();
+    return scale;
+}
+
+void AnalysisWindowBase::applyMarks(const ImageInfoRecord &record)
+{
+    if (stateMarkMenu) {
+        const bool locked = valueTextLocked();
+        bool valueText = record.isShowValue();
+        if (locked)
+            valueText = false;
+        else if (m_policy.markMenuKeepsValueText)
+            valueText = stateMarkMenu->markFlag(MenuMarkBase::ValueTextMark);
+        stateMarkMenu->setMarkFlags(record.isShowCenter(), record.isShowMax(), record.isShowMin(), valueText);
+        if (locked)
+            stateMarkMenu->disableValueText();
+    }
+    GraphicsView *view = thermalViewOf();
+    view->setShowMarkFlag(3, record.isShowValue());
+    view->setShowMarkFlag(2, record.isShowMin());
+    view->setShowMarkFlag(1, record.isShowMax());
+    view->setShowMarkFlag(0, record.isShowCenter());
+}
+
+void AnalysisWindowBase::applyDisplayState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType,
+                                           bool withUnit)
+{
+    showEmissivity(record.getEmissivity());
+    applyPalette(record.getColorIndex());
+    applyScaleState(record, scale, devType, withUnit);
+    applyMarks(record);
+}
+
+void AnalysisWindowBase::dropTools()
+{
+    // a tool asked for before the restore is abandoned with the drawing
+    panel->setDrawingTool(false);
+    thermalViewOf()->clearAllTempTool();
+}
+
+void AnalysisWindowBase::retranslateKeepingReadouts(const std::function<void()> &retranslateForm)
+{
+    const ToolPanelController::Parts &parts = panel->parts();
+    QLabel *const keep[] = {parts.centreLabel, parts.maxLabel, parts.minLabel};
+    QStringList texts;
+    for (QLabel *label : keep)
+        texts << label->text();
+    retranslateForm();
+    for (int i = 0; i < texts.size(); ++i)
+        keep[i]->setText(texts.at(i));
 }

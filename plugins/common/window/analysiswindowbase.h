@@ -3,6 +3,7 @@
 #include "analysisfileinfo.h"
 #include "plugincommon_global.h"
 #include "temptoolrecords.h"
+#include "toolpanelcontroller.h"
 
 #include <QImage>
 #include <QPointer>
@@ -18,7 +19,14 @@
 
 #include <functional>
 
+class AnalysisWorkerBase;
+class FunScale;
+class GraphicsView;
+class MenuMarkBase;
+class QDoubleSpinBox;
+class QLabel;
 class QScrollArea;
+struct ScaleStateRecord;
 class QTimer;
 struct ReportData;
 struct ReportFamily;
@@ -65,6 +73,14 @@ public:
         int resizeNudgeMs = 2;          // updateResize's delay (Obrano: 10)
         int renderIntervalMs = 200;
         bool hasRenderTimer = true;     // false: the window renders on demand
+        // The mark menu keeps its own value-text entry when the marks are
+        // applied (the record's value-text flag goes to the view only).
+        bool markMenuKeepsValueText = false;
+        // After the stored scale state, the colour bar shows the record's
+        // extremes in the panel's unit.
+        bool scaleBarShowsRecordExtremes = false;
+        // The worker's frame extremes go straight to the colour bar.
+        bool workerExtremesToScaleBar = true;
     };
 
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
@@ -216,6 +232,11 @@ public slots:
     virtual void recoverMClicked();
     // The 3-D view of the frame (sendShow3DImg); the family's.
     virtual void img3dClicked() {}
+    // The emissivity box's value: drawing ended, the worker and the record
+    // take it.
+    virtual void messEmissivityValueUpdate(double value);
+    // The palette menu's choice (the tool panel's handler).
+    virtual void colorMenuClicked(int colorIndex);
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -271,7 +292,8 @@ protected:
     virtual QString openedFile() const { return QString(); }
     // Ends what the user was doing in the view (a drawing tool, the fusion
     // alignment) before a save or an export.
-    virtual void leaveEditing() {}
+    // By default the drawing steps (leaveDrawing).
+    virtual void leaveEditing();
     // Whether a video is shown (save-as then offers the video's kind).
     virtual bool showsVideo() const { return false; }
     // Writes the window's state into path: the opened file or a new one.
@@ -327,6 +349,80 @@ protected:
     // left out.
     void connectHeadButtons();
 
+    // ---- The window's state, shared by loading, undo and the paced restore.
+    // Makes the tool panel and its undo stack (panel, undo) over the form:
+    // the colour bar "funscale", the lists "tempToolListWidget" and
+    // "diffToolListWidget", the line profile "lineChartWidget", the readouts
+    // "messC", "messMax" and "messMin" and the undo button "returnM" are
+    // found by object name, as are the emissivity box "emissivityV" and the
+    // form's mark menu (a MenuMarkBase) the state steps use. Message boxes
+    // open over the window; nothing is recorded while loading is set.
+    // leaveFusion: see ToolPanelController::Parts.
+    void setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
+                        GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
+                        std::function<void()> leaveFusion = {});
+    // Both lists as one row of whole cards; the tool list selects one row,
+    // the difference list none and hides while it is empty.
+    void arrangeToolLists();
+    // The view and the colour bar of the tool panel (null before
+    // setUpToolPanel).
+    GraphicsView *thermalViewOf() const;
+    FunScale *scaleBarOf() const;
+    // The connections every window makes:
+    // the view with the panel, the undo stack and the worker; the colour
+    // bar's moved limits to the worker and the panel and its seek edits to
+    // the undo stack; the render tick to the worker and, by the policy, the
+    // worker's extremes to the bar; the emissivity box to
+    // messEmissivityValueUpdate (the worker's own emissivity slot is the
+    // family's to connect).
+    // Begins with ViewWiring::connectWindow; the family's connections follow.
+    void connectCommon(AnalysisWorkerBase *worker);
+
+    // Back to normal mode with an empty hint; withFusion also closes the
+    // fusion alignment (the panel's leaveFusion).
+    void exitDrawToolModel(bool withFusion);
+    void leaveDrawing() { exitDrawToolModel(true); }
+    // Records one undo entry (the state before an edit).
+    void saveUndoOpt(int kind, const QStringList &values);
+
+    // The unit of the settings, now used by the view and the panel (rows,
+    // differences, profile, readouts); returned for the family's own use.
+    sw_temp_units refreshTempUnit();
+    // Before a file is read: the view's zoom and tools reset and its frame
+    // size set for devType.
+    void resetView(int devType);
+    // After a file is read: the view's markers at the record's extremes,
+    // the worker's frame for the view's readings, normal mode.
+    void showLoadedFrame(const ImageInfoRecord &record, AnalysisWorkerBase *worker);
+
+    // The emissivity box shows value; its handler is not run (the box shows
+    // two decimals, the worker keeps the file's own value).
+    void showEmissivity(double value);
+    // The file's emissivity back: the box, the record and the worker.
+    void restoreEmissivity(float emissivity);
+    // The palette menu's focus and the colour bar's strip.
+    void applyPalette(int colorIndex);
+    // The scale menu's focus on the record's scale mode and the colour bar
+    // in the stored state for devType (palette 0, the bar's own layout);
+    // withUnit: the bar takes the panel's unit first. See the policy's
+    // scaleBarShowsRecordExtremes.
+    void applyScaleState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit);
+    // The stored scale state a record without one stands for: its scale
+    // mode, the given seeks and its extremes as the range.
+    static ScaleStateRecord scaleOfRecord(const ImageInfoRecord &record, float seekMax = 0.0f, float seekMin = 0.0f);
+    // The mark menu's entries and the view's markers from the record (see
+    // the policy's markMenuKeepsValueText and valueTextLocked).
+    void applyMarks(const ImageInfoRecord &record);
+    // Whether the value-text entry is off and disabled for this file.
+    virtual bool valueTextLocked() const { return false; }
+    // Emissivity, palette, scale and marks, in this order.
+    void applyDisplayState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit);
+    // The restore's first step: drawing ended and every tool gone.
+    void dropTools();
+    // Runs the form's retranslation and keeps the readouts, which hold the
+    // file's values rather than the form's texts.
+    void retranslateKeepingReadouts(const std::function<void()> &retranslateForm);
+
     // The window a waiting box or a load failure's message covers: the
     // program's main window, else this window's own top-level window.
     QWidget *waitingCover();
@@ -336,9 +432,11 @@ protected:
     // True while a file is loaded or its state restored: the undo stack
     // records nothing then (the family's suspendedWhen).
     bool loading = true;
-    // Set by the family's constructor (ToolPanelController::createWithUndo).
+    // Set by the family's constructor (setUpToolPanel).
     ToolPanelController *panel = nullptr;
     UndoStack *undo = nullptr;
+    QDoubleSpinBox *emissivityBox = nullptr;   // the form's, if it has one
+    MenuMarkBase *stateMarkMenu = nullptr;     // the form's mark menu
 
     // The opened file's name as the report shows it; where the report and
     // CSV dialogs start (empty until used).
