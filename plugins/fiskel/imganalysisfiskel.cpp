@@ -171,10 +171,6 @@ void ImgAnalysisFiskel::connectAll()
     connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::colorSignal, this, &ImgAnalysisFiskel::colorMenuClicked);
     connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::scaleSignal, this, &ImgAnalysisFiskel::scaleMenuClicked);
     connect(ui->toolfiskelMenu, &MenuToolFiskel::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
-    connect(this, &ImgAnalysisFiskel::mainMenuScaleSetFocus, ui->otherfiskelMenu,
-            &MenuAnalysisFiskel::mainMenuScaleSetFocus);
-    connect(this, &ImgAnalysisFiskel::mainMenuColorSetFocus, ui->otherfiskelMenu,
-            &MenuAnalysisFiskel::mainMenuColorSetFocus);
     connect(this, &ImgAnalysisFiskel::mainMenuImageSetFocus, ui->imgModelfiskelMenu,
             &MenuImageFiskel::mainMenuSetFocus);
     connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, ui->markfiskelMenu,

@@ -187,10 +187,6 @@ void ImgAnalysisLorvan::connectAll()
     connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
     connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
     connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
-    connect(this, &ImgAnalysisLorvan::mainMenuColorSetFocus, otherLorvanMenu,
-            &MenuAnalysisLorvan::mainMenuColorSetFocus);
-    connect(this, &ImgAnalysisLorvan::mainMenuScaleSetFocus, otherLorvanMenu,
-            &MenuAnalysisLorvan::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisLorvan::mainMenuMarkSetFocus, marklorvanMenu,
             [this](int type, bool show) { marklorvanMenu->mainMenuSetFocus(uint32_t(type), show); });
 

@@ -165,10 +165,8 @@ void ImgAnalysisObrano::connectAll()
     connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
-    connect(this, &ImgAnalysisObrano::mainMenuScaleSetFocus, host, &MenuAnalysisObrano::mainMenuScaleSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
             &MenuImageObrano::mainMenuSetFocus);
-    connect(this, &ImgAnalysisObrano::mainMenuColorSetFocus, host, &MenuAnalysisObrano::mainMenuColorSetFocus);
     connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
@@ -729,8 +727,7 @@ bool ImgAnalysisObrano::eventFilter(QObject *watched, QEvent *event)
 
 void ImgAnalysisObrano::retranslate()
 {
-    view->setOptModel(GraphicsView::NormalModel);
-    hintLabel->clear();
+    exitDrawToolModel(false);
     ui->retranslateUi(this);
     fuseAdjustButton->setToolTip(tr("融合调节"));
 }

@@ -149,8 +149,6 @@ void ImgAnalySis::connectAll()
     connect(toolMenu, &MenuTool::toolSignal, panel, [this](uchar tool) { panel->toolMenuClicked(tool); });
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
     connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
-    connect(this, &ImgAnalySis::mainMenuScaleSetFocus, otherMenu, &MenuAnalysis::mainMenuScaleSetFocus);
-    connect(this, &ImgAnalySis::mainMenuColorSetFocus, otherMenu, &MenuAnalysis::mainMenuColorSetFocus);
     connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
     connect(this, &ImgAnalySis::mainMenuMarkSetFocus, markMenu,
             [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });

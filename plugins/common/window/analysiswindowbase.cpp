@@ -18,6 +18,7 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "menumarkbase.h"
+#include "menupalettescalebase.h"
 #include "scalestaterecord.h"
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
@@ -646,6 +647,10 @@ void AnalysisWindowBase::connectCommon(AnalysisWorkerBase *worker)
         connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     if (m_policy.workerExtremesToScaleBar)
         connect(worker, &AnalysisWorkerBase::updateColorMaxMin, bar, &FunScale::displayColorMaxMin);
+    if (auto *host = findChild<MenuPaletteScaleBase *>()) {
+        connect(this, &AnalysisWindowBase::mainMenuScaleSetFocus, host, &MenuPaletteScaleBase::mainMenuScaleSetFocus);
+        connect(this, &AnalysisWindowBase::mainMenuColorSetFocus, host, &MenuPaletteScaleBase::mainMenuColorSetFocus);
+    }
 }
 
 void AnalysisWindowBase::messEmissivityValueUpdate(double value)

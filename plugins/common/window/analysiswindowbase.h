@@ -372,7 +372,8 @@ protected:
     // the view with the panel, the undo stack and the worker; the colour
     // bar's moved limits to the worker and the panel and its seek edits to
     // the undo stack; the render tick to the worker and, by the policy, the
-    // worker's extremes to the bar; the emissivity box to
+    // worker's extremes to the bar; the menu focus to the form's palette and
+    // scale menu (a MenuPaletteScaleBase); the emissivity box to
     // messEmissivityValueUpdate (the worker's own emissivity slot is the
     // family's to connect).
     // Begins with ViewWiring::connectWindow; the family's connections follow.
