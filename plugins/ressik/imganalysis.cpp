@@ -1,12 +1,12 @@
 #include "imganalysis.h"
 
 #include "analysissaverecord.h"
-#include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "frame3drequest.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -22,7 +22,6 @@
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
-#include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
@@ -526,12 +525,8 @@ void ImgAnalySis::messEmissivityValueUpdate(double value)
 void ImgAnalySis::img3dClicked()
 {
     leaveDrawing();
-    // held while the (modal) 3-D view reads it
-    const TemperatureFrame frame = worker ? worker->temperatureFrame() : TemperatureFrame();
-    if (!frame)
-        return;
-    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), file.irSize.width(), file.irSize.height(),
-                       currentInfo.getColorIndex());
+    Frame3DRequest::send(this, worker ? worker->temperatureFrame() : TemperatureFrame(), file.irSize,
+                         currentInfo.getColorIndex());
 }
 
 // ---------------------------------------------------------------------------
@@ -598,73 +593,13 @@ QString ImgAnalySis::saveAsModelName() const
     return CU::getKivdevName(currentInfo.getDevType());
 }
 
-namespace {
-
-// Writes an encoded Ressik file through one atomic writer block by block in
-// the order of its layout, pausing briefly after the pixel records, the
-// notes, each half of the field area, the tool slots and the QR text with
-// the camera header, so the waiting box stays live on a slow disk. The
-// target changes only at the commit, once every block is written; on any
-// failure it is left as it was.
-bool writeInSteps(const QString &path, const QByteArray &bytes, int pixelCount, QString *error)
-{
-    const qint64 pixelBytes = qint64(pixelCount) * 8;
-    const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
-    if (bytes.isEmpty() || pixelCount <= 0 || head < 0) {
-        *error = QStringLiteral("nothing to write");
-        return false;
-    }
-    constexpr int FirstFields = 37 * 4;
-    struct Step
-    {
-        qint64 length;
-        bool pauseAfter;
-    };
-    const Step steps[] = {
-        {head, false},   // display picture and visible picture
-        {pixelBytes, true},
-        {TrailerLayout::NotesBlockSize, true},
-        {FirstFields, true},
-        {TrailerLayout::ParamFieldAreaSize - FirstFields, true},
-        {TrailerLayout::ToolSlotCount * TrailerLayout::ToolSlotSize, true},
-        {TrailerLayout::QrBlockSize + TrailerLayout::HeaderSize, true},
-        {TrailerLayout::VoiceFlagSize, false},
-    };
-    AtomicFileWriter writer(path);
-    if (!writer.open()) {
-        *error = writer.errorString();
-        return false;
-    }
-    qint64 at = 0;
-    for (const Step &step : steps) {
-        if (!writer.write(bytes.mid(int(at), int(step.length)))) {
-            *error = writer.errorString();
-            return false;
-        }
-        at += step.length;
-        if (step.pauseAfter)
-            WaitingBox::sleep(1);
-    }
-    Q_ASSERT(at == bytes.size());
-    if (!writer.commit()) {
-        *error = writer.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool ImgAnalySis::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty())
         return false;
     RessikFile out = file;
     // an emissivity just set may still be on its way to the worker's frames
-    if (isWorkerRunning())
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-    out.temperatures = frames.temperatures;
+    out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     // the raw frame as the camera wrote it: rendering never changes it
     out.raw = file.raw;
     out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio);
@@ -698,7 +633,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
         box.raise();
         box.show();
         WaitingBox::sleep(50);
-        ok = writeInSteps(path, RessikFile::encode(out, display), out.temperatures.size(), &error);
+        ok = RessikFile::writeInSteps(path, out, display, [] { WaitingBox::sleep(1); }, &error);
         box.close();
     }
     if (!ok) {
