@@ -34,7 +34,6 @@
 #include <waitingbox.h>
 #include <waitingjob.h>
 
-#include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>

@@ -36,7 +36,6 @@
 #include <tmixadjustwidget.h>
 #include <waitingbox.h>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFileInfo>

@@ -39,7 +39,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtEndian>
 #include <QVBoxLayout>
 
 #include <cmath>

@@ -12,7 +12,6 @@
 #include "graphicsview.h"
 #include "imageanalysisthread.h"
 #include "imagecomposer.h"
-#include "paramblockmapping.h"
 #include "reportexporter.h"
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
@@ -28,7 +27,6 @@
 #include "viewwiring.h"
 #include "waitingbox.h"
 
-#include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -597,34 +595,20 @@ bool ImgAnalySis::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty())
         return false;
+    // the raw frame stays as the camera wrote it: rendering never changes it
     RessikFile out = file;
     // an emissivity just set may still be on its way to the worker's frames
     out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
-    // the raw frame as the camera wrote it: rendering never changes it
-    out.raw = file.raw;
-    out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio);
     out.fusion = fusionGeometry;
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
-    out.record.setEmissivity(out.emissivity);
-    ParamBlock toolBlock;
-    ParamBlockMapping::toolsToSlots(out.record.getToolList(), &toolBlock);
-    for (int i = 0; i < 6; ++i)
-        out.toolSlots[i] = toolBlock.tools[i];
+    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
-
-    QByteArray display;
-    {
-        QBuffer buffer(&display);
-        buffer.open(QIODevice::WriteOnly);
-        QImage picture = addColorBar(true);
-        if (picture.isNull())
-            picture = visibleImage;
-        picture.save(&buffer, "JPG", 100);
-    }
+    const QImage picture = addColorBar(true);
+    const QByteArray display = AnalysisSaveRecord::jpegBytes(picture.isNull() ? visibleImage : picture, 100);
     QWidget *cover = waitingCover();
     QString error;
     bool ok = false;

@@ -260,3 +260,13 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
     }
     return true;
 }
+
+void RessikFile::storeRecord(const ImageInfoRecord &windowRecord)
+{
+    record = windowRecord;
+    record.setEmissivity(emissivity);
+    ParamBlock toolBlock;
+    ParamBlockMapping::toolsToSlots(record.getToolList(), &toolBlock);
+    for (int i = 0; i < 6; ++i)
+        toolSlots[size_t(i)] = toolBlock.tools[size_t(i)];
+}

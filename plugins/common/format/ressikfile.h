@@ -106,6 +106,11 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // the old file stays as it was.
     static bool write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);
+    // A window's record into the file: the record with the file's
+    // emissivity, and its tool list into the six slots as the parameter
+    // block stores them.
+    void storeRecord(const ImageInfoRecord &windowRecord);
+
     // The same file written through one atomic writer block by block in
     // the order of its layout, calling pause after the pixel records, the
     // notes, each half of the field area, the tool slots and the QR text
