@@ -7,7 +7,6 @@
 #include "imageanalysisthreadlorvan.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
-#include "lorvanpalettetable.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"
 #include "menucentrelorvan.h"
@@ -606,10 +605,7 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
                                                                               : addColorBar(state.showPalette);
     LorvanFile out = file;
-    state.writeInto(&out);
-    out.palette = lorvanPaletteTable(state.getColorIndex());
-    out.unit = qint16(tempUnit);
-    out.deviceName = CU::getKivdevName(int(type)).left(12);
+    state.saveInto(&out, int(type), qint16(tempUnit));
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     if (frames.temperatures.size() == out.temperatures.size())
         out.temperatures = frames.temperatures;

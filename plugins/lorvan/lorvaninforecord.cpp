@@ -1,9 +1,11 @@
 #include "lorvaninforecord.h"
 
 #include "lorvanfile.h"
+#include "lorvanpalettetable.h"
 #include "storedvieworientation.h"
 
 #include <commimginfojson.h>
+#include <cu.h>
 #include <kivimagemodeljson.h>
 #include <kivisoinfojson.h>
 #include <qpolygonfjson.h>
@@ -188,4 +190,12 @@ void LorvanInfoRecord::setTools(const QList<SendTempToolInfo> &tools, const QStr
         if (names.size() == 2)
             diffInfos.append(KivDiffJson(names.at(0), names.at(1)));
     }
+}
+
+void LorvanInfoRecord::saveInto(LorvanFile *file, int devType, qint16 unit) const
+{
+    writeInto(file);
+    file->palette = lorvanPaletteTable(getColorIndex());
+    file->unit = unit;
+    file->deviceName = CU::getKivdevName(devType).left(12);
 }

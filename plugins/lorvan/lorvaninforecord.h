@@ -92,4 +92,8 @@ public:
     // time, offsets and flags. Frames, gray image, visible picture and the
     // palette table stay as they are in file.
     void writeInto(LorvanFile *file) const;
+    // What a save writes besides: writeInto, then the palette table of this
+    // record's palette, the temperature unit and the device type's model
+    // name (its first 12 characters).
+    void saveInto(LorvanFile *file, int devType, qint16 unit) const;
 };
