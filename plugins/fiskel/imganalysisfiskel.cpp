@@ -1,11 +1,13 @@
 #include "imganalysisfiskel.h"
 
 #include "ui_imganalysisfiskel.h"
+#include "analysissaverecord.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"
 #include "reportexporter.h"
 #include "exportpictures.h"
+#include "frame3drequest.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "portraitreportpicture.h"
@@ -32,7 +34,6 @@
 #include <waitingbox.h>
 #include <waitingjob.h>
 
-#include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -86,15 +87,6 @@ private:
     std::function<void()> m_onResize;
 };
 
-QByteArray jpegBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", 95);
-    return bytes;
-}
-
 } // namespace
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
@@ -142,6 +134,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
+    videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
+                              displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
     connectAll();
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
@@ -153,8 +147,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
 
 ImgAnalysisFiskel::~ImgAnalysisFiskel()
 {
-    if (ui->stackedWidget->currentIndex() == 1)
-        ui->videoControl->setStopThis();
+    videoPane->stop();
     // the view goes quiet first; the worker (started or not) is deleted here
     stopWorker(view);
     iaHandle.reset();
@@ -214,13 +207,8 @@ void ImgAnalysisFiskel::retranslate()
 
 void ImgAnalysisFiskel::placeOverlays()
 {
-    if (ui->stackedWidget->currentIndex() == 1) {
-        QRect surface, bar;
-        videoAreaGeometry(ui->videoWidget->size(), displaySize(), &surface, &bar);
-        ui->displayWidget->setGeometry(surface);
-        // the bar covers the lowest 48 pixels of the picture itself
-        ui->videoControl->setGeometry(surface.x(), surface.bottom() + 1 - 48, surface.width(), 48);
-    }
+    // the player bar covers the lowest 48 pixels of the video itself
+    videoPane->place();
     ui->transformfiskelWidget->move(ui->headFiskel->width() - ui->transformfiskelWidget->width(), 1);
     if (mixAdjustWidget)
         mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
@@ -235,11 +223,8 @@ void ImgAnalysisFiskel::resizeEvent(QResizeEvent *event)
 void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (ui->stackedWidget->currentIndex() != 1)
-        return;
-    const QPoint p = ui->videoWidget->mapFrom(this, event->pos());
-    if (ui->videoWidget->rect().contains(p))
-        ui->videoControl->setVisible(!ui->videoControl->isVisible());
+    // a press on the video shows or hides the player bar
+    videoPane->pressed(this, event->pos());
 }
 
 void ImgAnalysisFiskel::updateSettingToAanalysis()
@@ -427,28 +412,6 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     return true;
 }
 
-ToolListRecord ImgAnalysisFiskel::toolsOfFile() const
-{
-    ToolListRecord record;
-    int slot = 0;
-    for (const FiskelFile::Tool &tool : file.tools()) {
-        if (slot >= ToolListRecord::SlotCount)
-            break;
-        QPolygonF polygon = tool.polygon;
-        if (tool.type == 0 && polygon.size() == 2)
-            polygon = QPolygonF() << polygon.boundingRect().center() << polygon.boundingRect().center();
-        record.toolNames[size_t(slot)] = tool.name;
-        record.toolRects[size_t(slot)] = QRectF(polygon.value(0), polygon.value(1));
-        ++slot;
-    }
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        const QString &pair = file.toolSlots[size_t(i)].pairText;
-        if (ToolListRecord::isValidPairText(pair))
-            record.pairTexts[size_t(i)] = pair;
-    }
-    return record;
-}
-
 void ImgAnalysisFiskel::loadVideo()
 {
     videoMode = true;
@@ -460,24 +423,7 @@ void ImgAnalysisFiskel::loadVideo()
              ui->img3DBtn, ui->superBtn})
         widget->setEnabled(false);
     ui->funscale->hide();
-    ui->videoControl->setVideoFile(filePath);
-    connect(ui->videoControl, &PlayerControl::sendImgToShow, ui->displayWidget, &ShowWidget::showImg);
-    connect(ui->videoControl, &PlayerControl::endPlaySignal, this, &ImgAnalysisFiskel::delEndPlaySignal);
-    ui->videoControl->show();
-    ui->stackedWidget->setCurrentIndex(1);
-    placeOverlays();
-}
-
-void ImgAnalysisFiskel::setBreviaryImg(const QImage &image)
-{
-    videoThumbnail = image;
-    ui->displayWidget->showImg(image);
-}
-
-void ImgAnalysisFiskel::delEndPlaySignal()
-{
-    if (ui->stackedWidget->currentIndex() == 1)
-        ui->displayWidget->showImg(videoThumbnail);
+    videoPane->play(filePath);
 }
 
 void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
@@ -617,9 +563,7 @@ void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
 
 void ImgAnalysisFiskel::img3dClicked()
 {
-    const QSize size = file.irSize;
-    emit sendShow3DImg(objectName(), worker->temperatureData(), size.width(), size.height(),
-                       currentInfo.getColorIndex());
+    Frame3DRequest::send(this, worker->temperatureFrame(), file.irSize, currentInfo.getColorIndex());
 }
 
 void ImgAnalysisFiskel::on_superBtn_clicked()
@@ -672,44 +616,16 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
         out.temperatures = frames.temperatures;
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
-    out.emissivity = currentInfo.getEmissivity();
-    out.header.emissivityText = CameraHeader::emissivityToText(out.emissivity);
     out.setViewTransform(view->getTransform());
-    out.showCenter = currentInfo.isShowCenter();
-    out.showMax = currentInfo.isShowMax();
-    out.showMin = currentInfo.isShowMin();
-    out.showValue = currentInfo.isShowValue();
-    out.imageMode = currentInfo.getImageMode();
-    out.colorIndex = currentInfo.getColorIndex();
-    out.scaleMode = currentInfo.getScaleMode();
-    out.pipRect = currentInfo.getImageModelInfo().pipRect;
+    // marks, image mode, palette, scale mode and frame, with the view's tools
+    ImageInfoRecord record = currentInfo;
+    record.setToolList(AnalysisSaveRecord::toolList(view, ui->diffToolListWidget));
+    out.storeRecord(record);
     out.fuseValue = fusePercent;
     out.imgLeftOffset = imgLeftOffset;
     out.imgTopOffset = imgTopOffset;
-
-    QList<SendTempToolInfo> tools;
-    view->saveAllTempToolInfo(tools);
-    QStringList pairs;
-    for (int i = 0; i < ui->diffToolListWidget->count(); ++i)
-        pairs << ui->diffToolListWidget->item(i)->data(Qt::UserRole).toString();
-    const ToolListRecord record = ToolListRecord::fromTools(tools.toVector(), pairs);
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        ToolSlot slot;
-        slot.name = record.toolNames[size_t(i)];
-        const QRectF r = record.toolRects[size_t(i)];
-        if (!slot.name.isEmpty())
-        {
-            slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())), qint32(std::lround(r.width())),
-                         qint32(std::lround(r.height()))};
-            const QRectF l = record.labelRects[size_t(i)];
-            slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
-                              qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
-        }
-        slot.pairText = record.pairTexts[size_t(i)];
-        out.toolSlots[size_t(i)] = slot;
-    }
-    *displayJpeg = jpegBytes(useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
-                                                                                 : addColorBar(false));
+    const bool superPicture = useSuperImage && !superFlow->superImage().isNull();
+    *displayJpeg = AnalysisSaveRecord::jpegBytes(superPicture ? superFlow->superImage() : addColorBar(false), 95);
     return out;
 }
 

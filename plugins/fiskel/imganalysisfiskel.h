@@ -9,6 +9,7 @@
 #include "kivdevtype.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
+#include "videopane.h"
 
 #include <QImage>
 #include <QPoint>
@@ -65,7 +66,7 @@ public:
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
-    void setBreviaryImg(const QImage &image);
+    void setBreviaryImg(const QImage &image) { videoPane->setThumbnail(image); }
 
     // Whether the open file is a picture (by its suffix, letter case ignored).
     static bool isPictureName(const QString &path);
@@ -116,7 +117,7 @@ public slots:
     void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;
     void on_superBtn_clicked();
-    void delEndPlaySignal();
+    void delEndPlaySignal() { videoPane->showThumbnail(); }
     // Opens (true) or closes the fusion alignment over the picture; closing
     // keeps the offsets it ends with.
     void fuseAdjustClicked(bool isCheck);
@@ -155,7 +156,7 @@ private:
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
-    ToolListRecord toolsOfFile() const;
+    ToolListRecord toolsOfFile() const { return file.toolList(); }
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
     void critical(const QString &title, const QString &text);
 
@@ -168,6 +169,7 @@ private:
     TMixAdjustWidget *mixAdjustWidget = nullptr;
     bool fuseAdjustAwaitsPicture = false;
     SuperResolutionFlow *superFlow = nullptr;
+    VideoPane *videoPane;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     ImageInfoRecord currentInfo;
@@ -175,7 +177,6 @@ private:
     QTransform loadedTransform;
     QImage visibleImage;
     QImage irDisplayImage;
-    QImage videoThumbnail;
     QString filePath;
     KivDevType devType = KivDevType(-1);
     sw_temp_units tempUnit = TEMP_UNIT_C;

@@ -1,10 +1,12 @@
 #include "imganalysislorvan.h"
 
+#include "analysissaverecord.h"
+#include "cameraheader.h"
 #include "exportpictures.h"
+#include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
-#include "lorvanpalettetable.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"
 #include "menucentrelorvan.h"
@@ -33,7 +35,6 @@
 #include <tmixadjustwidget.h>
 #include <waitingbox.h>
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -64,34 +65,7 @@ AnalysisWindowBase::Policy lorvanPolicy()
     return policy;
 }
 
-QByteArray jpegBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", 100))
-        return QByteArray();
-    return bytes;
-}
-
-// Milliseconds since the epoch as the eight big-endian bytes the reports read.
-QByteArray shotTimeBytes(qint64 ms)
-{
-    QByteArray bytes(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = char((quint64(ms) >> (8 * (7 - i))) & 0xFF);
-    return bytes;
-}
-
 } // namespace
-
-QRect ImgAnalysisLorvan::colorBarArea(const QSize &picture)
-{
-    const int x0 = picture.width() - 30;
-    if (picture.width() < picture.height())
-        return QRect(x0, 50, 15, picture.height() - 100);
-    return QRect(x0, 24, 15, picture.height() - 48);
-}
 
 ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     : AnalysisWindowBase(lorvanPolicy(), parent)
@@ -271,7 +245,7 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
     fileInfo.notes = currentInfo.note;
     fileInfo.qrCode = currentInfo.qrCode;
     fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(currentInfo.shotTime, Qt::UTC);
-    fileInfo.shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+    fileInfo.shotTimeRaw = CameraHeader::shotTimeBytes(currentInfo.shotTime);
 
     showLoadedFrame(currentInfo, worker);
     worker->updateRotateMode(currentInfo.viewTransform);
@@ -317,16 +291,8 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
         if (!pair.getDiffNameA().isEmpty() && !pair.getDiffNameB().isEmpty())
             panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
     }
-    for (const KivTempToolJson &tool : record.tempInfos) {
-        QPolygonF polygon = tool.rectF().polygon();
-        if (polygon.isEmpty())
-            continue;
-        if (tool.toolType() == 0) {
-            const QPointF centre = polygon.boundingRect().center();
-            polygon = QPolygonF() << centre;
-        }
-        view->registerToolView(tool.toolType(), polygon, tool.toolIndex(), GraphicsView::StoredPlace);
-    }
+    for (const LorvanInfoRecord::ViewTool &tool : record.viewTools())
+        view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
 }
 
 void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
@@ -463,9 +429,8 @@ void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)
 
 void ImgAnalysisLorvan::img3dClicked()
 {
-    if (!fileOpen)
-        return;
-    emit sendShow3DImg(objectName(), worker->temperatureData(), 120, 160, currentInfo.getColorIndex());
+    if (fileOpen)
+        Frame3DRequest::send(this, worker->temperatureFrame(), QSize(120, 160), currentInfo.getColorIndex());
 }
 
 void ImgAnalysisLorvan::on_superBtn_clicked()
@@ -485,26 +450,8 @@ void ImgAnalysisLorvan::generateSuperImgOver()
 
 QImage ImgAnalysisLorvan::addColorBar(bool withBar)
 {
-    QImage picture = ReportExporter::viewPicture(view);
-    if (!withBar || picture.isNull())
-        return picture;
-    ExportPictures::ColorBar bar;
-    bar.scaleMode = currentInfo.getScaleMode();
-    bar.strip = QImage(ExportPictures::paletteStripPath(QStringLiteral("lorvanres"), currentInfo.getColorIndex()));
-    bar.maxTemp = currentInfo.getMaxTemp();
-    bar.minTemp = currentInfo.getMinTemp();
-    float up = 0.0f, down = 0.0f, rangeMax = 0.0f, rangeMin = 0.0f;
-    funscale->manualGetOpt(up, down, rangeMax, rangeMin);
-    bar.seekUp = up;
-    bar.seekDown = down;
-    bar.unit = tempUnit;
-    bar.downIcon = QImage(QStringLiteral(":/lorvanres/scale_down.png"));
-    bar.upIcon = QImage(QStringLiteral(":/lorvanres/scale_up.png"));
-    bar.area = colorBarArea(picture.size());
-    bar.labelPointSize = 8;
-    bar.stripInAutoMode = false;
-    ExportPictures::drawColorBar(&picture, bar);
-    return picture;
+    return ReportExporter::pictureWithColorBar(view, funscale, LorvanReportFamily::table(), currentInfo, tempUnit,
+                                               withBar);
 }
 
 QImage ImgAnalysisLorvan::createExportIrImg()
@@ -530,23 +477,7 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
     r.pipRect = QRectF(pipInnerRect.adjusted(-4, -4, 4, 4));
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
-    r.tempInfos.clear();
-    for (const SendTempToolInfo &tool : qAsConst(tools)) {
-        KivTempToolJson json;
-        json.setToolType(tool.toolType);
-        json.setToolIndex(tool.toolIndex);
-        json.setMaxTemp(tool.maxTemp);
-        json.setMinTemp(tool.minTemp);
-        json.setAvgTemp(tool.avgTemp);
-        json.setRectF(QPolygonFJson(tool.polygon));
-        r.tempInfos.append(json);
-    }
-    r.diffInfos.clear();
-    for (int i = 0; i < diffList->count(); ++i) {
-        const QStringList names = diffList->item(i)->data(Qt::UserRole).toString().split(QStringLiteral("△"));
-        if (names.size() == 2)
-            r.diffInfos.append(KivDiffJson(names.at(0), names.at(1)));
-    }
+    r.setTools(tools, AnalysisSaveRecord::differenceNames(diffList));
     r.note = fileInfo.notes;
     r.qrCode = fileInfo.qrCode;
     r.viewTransform = view->getTransform();
@@ -566,15 +497,12 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
                                                                               : addColorBar(state.showPalette);
     LorvanFile out = file;
-    state.writeInto(&out);
-    out.palette = lorvanPaletteTable(state.getColorIndex());
-    out.unit = qint16(tempUnit);
-    out.deviceName = CU::getKivdevName(int(type)).left(12);
+    state.saveInto(&out, int(type), qint16(tempUnit));
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     if (frames.temperatures.size() == out.temperatures.size())
         out.temperatures = frames.temperatures;
     out.gray = worker->grayData();
-    const QByteArray jpeg = jpegBytes(display);
+    const QByteArray jpeg = AnalysisSaveRecord::jpegBytes(display, 100);
     QString error;
     const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);
     box.close();
@@ -633,7 +561,7 @@ QSize ImgAnalysisLorvan::reportFrameSize() const
 
 void ImgAnalysisLorvan::fillReport(ReportData *data)
 {
-    data->shotTimeRaw = shotTimeBytes(currentInfo.shotTime);
+    data->shotTimeRaw = CameraHeader::shotTimeBytes(currentInfo.shotTime);
     data->thermalImage = m_irDisplayImage;
     data->visibleImage = visibleImage;
     data->thermalOnly = currentInfo.onlyIrImg;

@@ -7,6 +7,7 @@
 #include "kivdevtype.h"
 #include "lorvanfile.h"
 #include "lorvaninforecord.h"
+#include "lorvanreportfamily.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
 
@@ -65,7 +66,7 @@ public:
     // Where the labelled colour bar goes in a picture of this size: 30
     // pixels from the right edge, 15 wide; portrait from y 50 over the
     // height less 100, landscape from y 24 over the height less 48.
-    static QRect colorBarArea(const QSize &picture);
+    static QRect colorBarArea(const QSize &picture) { return LorvanReportFamily::colorBarArea(picture); }
 
     explicit ImgAnalysisLorvan(QWidget *parent = nullptr);
     ~ImgAnalysisLorvan() override;

@@ -1,13 +1,17 @@
 #include "lorvaninforecord.h"
 
 #include "lorvanfile.h"
+#include "lorvanpalettetable.h"
 #include "storedvieworientation.h"
 
 #include <commimginfojson.h>
+#include <cu.h>
 #include <kivimagemodeljson.h>
 #include <kivisoinfojson.h>
+#include <qpolygonfjson.h>
 #include <qrectposfjson.h>
 #include <qtransformjson.h>
+#include <temptoolrecords.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,4 +153,49 @@ void LorvanInfoRecord::writeInto(LorvanFile *file) const
     file->alignLeftOffset = alignLeftOffset;
     file->alignTopOffset = alignTopOffset;
     file->flags = tailFlags();
+}
+
+QVector<LorvanInfoRecord::ViewTool> LorvanInfoRecord::viewTools() const
+{
+    QVector<ViewTool> out;
+    for (const KivTempToolJson &tool : tempInfos) {
+        QPolygonF polygon = tool.rectF().polygon();
+        if (polygon.isEmpty())
+            continue;
+        if (tool.toolType() == 0) {
+            const QPointF centre = polygon.boundingRect().center();
+            polygon = QPolygonF() << centre;
+        }
+        out.append({tool.toolType(), tool.toolIndex(), polygon});
+    }
+    return out;
+}
+
+void LorvanInfoRecord::setTools(const QList<SendTempToolInfo> &tools, const QStringList &differenceNames)
+{
+    tempInfos.clear();
+    for (const SendTempToolInfo &tool : tools) {
+        KivTempToolJson json;
+        json.setToolType(tool.toolType);
+        json.setToolIndex(tool.toolIndex);
+        json.setMaxTemp(tool.maxTemp);
+        json.setMinTemp(tool.minTemp);
+        json.setAvgTemp(tool.avgTemp);
+        json.setRectF(QPolygonFJson(tool.polygon));
+        tempInfos.append(json);
+    }
+    diffInfos.clear();
+    for (const QString &name : differenceNames) {
+        const QStringList names = name.split(QStringLiteral("△"));
+        if (names.size() == 2)
+            diffInfos.append(KivDiffJson(names.at(0), names.at(1)));
+    }
+}
+
+void LorvanInfoRecord::saveInto(LorvanFile *file, int devType, qint16 unit) const
+{
+    writeInto(file);
+    file->palette = lorvanPaletteTable(getColorIndex());
+    file->unit = unit;
+    file->deviceName = CU::getKivdevName(devType).left(12);
 }

@@ -8,12 +8,16 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
+#include <QVector>
 
 class CommImgInfoJson;
 struct LorvanFile;
+struct SendTempToolInfo;
 
 // The per-image state of a Lorvan window in this model's layout: the shared
 // record (device type, extremes and their positions, mark flags, image
@@ -64,6 +68,21 @@ public:
     // from the flags word and the default picture-in-picture frame).
     static LorvanInfoRecord fromFile(const LorvanFile &file, int devType);
 
+    // A stored tool as the view recreates it.
+    struct ViewTool
+    {
+        int type = -1;       // 0 point, 1 line, 2 circle, 3 rectangle
+        int index = -1;
+        QPolygonF polygon;   // a point: its stored rectangle's centre alone
+    };
+    // tempInfos as the view recreates them, in order; tools without a
+    // polygon are left out.
+    QVector<ViewTool> viewTools() const;
+    // The view's tools (with their readings) into tempInfos and the
+    // difference list's names ("A△B") into diffInfos; a name that is not
+    // two names joined by "△" is left out.
+    void setTools(const QList<SendTempToolInfo> &tools, const QStringList &differenceNames);
+
     // The JSON analysis record this record is saved as.
     CommImgInfoJson toJson() const;
     // The tail's flags word.
@@ -73,4 +92,8 @@ public:
     // time, offsets and flags. Frames, gray image, visible picture and the
     // palette table stay as they are in file.
     void writeInto(LorvanFile *file) const;
+    // What a save writes besides: writeInto, then the palette table of this
+    // record's palette, the temperature unit and the device type's model
+    // name (its first 12 characters).
+    void saveInto(LorvanFile *file, int devType, qint16 unit) const;
 };

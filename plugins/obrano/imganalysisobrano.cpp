@@ -1,9 +1,12 @@
 #include "imganalysisobrano.h"
 
+#include "analysissaverecord.h"
+#include "cameraheader.h"
 #include "cf.h"
 #include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "frame3drequest.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -36,7 +39,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtEndian>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -214,9 +216,7 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     fileInfo.qrCode = fileValues.qrText;
     // the page and the reports read big-endian milliseconds; the file
     // holds seconds
-    QByteArray shot(8, '\0');
-    qToBigEndian<qint64>(fileValues.shotTimeSeconds * 1000, shot.data());
-    fileInfo.shotTimeRaw = shot;
+    fileInfo.shotTimeRaw = CameraHeader::shotTimeBytes(fileValues.shotTimeSeconds * 1000);
     fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(fileValues.shotTimeSeconds * 1000, Qt::UTC);
     imgLeftOffset = fileValues.imgLeftOffset;
     imgTopOffset = fileValues.imgTopOffset;
@@ -404,12 +404,8 @@ void ImgAnalysisObrano::messdistanceValueUpdate(double x)
 
 void ImgAnalysisObrano::img3dClicked()
 {
-    // held while the (modal) 3-D view reads it
-    const TemperatureFrame frame = worker->temperatureFrame();
-    if (!frame)
-        return;
-    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), ObranoFile::Width, ObranoFile::Height,
-                       currentInfo.getColorIndex());
+    Frame3DRequest::send(this, worker->temperatureFrame(), QSize(ObranoFile::Width, ObranoFile::Height),
+                         currentInfo.getColorIndex());
 }
 
 // ---------------------------------------------------------------------------
@@ -485,9 +481,7 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
 {
     ObranoFile out = onDisk;
     // an emissivity or turn just set may still be on its way to the worker
-    if (isWorkerRunning())
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+    const AnalysisWorkerBase::FrameSnapshot frames = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning());
     out.temperatures = frames.temperatures;
     out.raw = frames.raw;
     out.colors = worker->colourValues();
@@ -496,36 +490,11 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
     out.imgLeftOffset = imgLeftOffset;
     out.imgTopOffset = imgTopOffset;
     out.setViewTransform(view->getTransform());
-
-    out.showCenter = currentInfo.isShowCenter();
-    out.showMin = currentInfo.isShowMin();
-    out.showMax = currentInfo.isShowMax();
-    out.showValue = currentInfo.isShowValue();
-    out.colorIndex = currentInfo.getColorIndex();
-    // the colour bar as it stands: its mode twice, both limits twice, no
-    // rectangles
-    const FunScaleState *bar = ui->funscale->getmFunScaleState();
-    out.scaleMode = bar->scaleIndex;
-    out.scaleStateIndex = bar->scaleIndex;
-    out.scaleRects.fill(0);
-    out.barSeekMax = bar->seekMax;
-    out.barSeekMin = bar->seekMin;
-    out.seekMax = bar->seekMax;
-    out.seekMin = bar->seekMin;
-    out.imageMode = currentInfo.getImageMode();
-    out.pipRect = pipInnerRect.adjusted(-4, -4, 4, 4);
+    // marks, palette, the colour bar as it stands, image mode and tools
+    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
+                                              fusionValue));
     out.fuseDistance = float(distanceValue) / 100.0f;
-    out.fusionValue = fusionValue;
-    out.fileParams = {0, 0};
-    out.fileScale = 0.8f;
     out.emissivity = worker->emissivity();
-
-    QList<SendTempToolInfo> tools;
-    view->saveAllTempToolInfo(tools);
-    QStringList pairs;
-    for (int i = 0; i < ui->diffToolListWidget->count(); ++i)
-        pairs << ui->diffToolListWidget->item(i)->data(Qt::UserRole).toString();
-    out.toolSlots = slotsFromToolList(ToolListRecord::fromTools(tools.toVector(), pairs));
     return out;
 }
 
@@ -600,8 +569,6 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }
 
-// ---------------------------------------------------------------------------
-// Tool slots of the file
 const ReportFamily *ImgAnalysisObrano::reportFamily() const
 {
     return &ObranoReportFamily::table();
@@ -622,74 +589,6 @@ void ImgAnalysisObrano::fillReport(ReportData *data)
     data->thermalImage = thermalImage;
     data->visibleImage = visibleImage;
     data->reportPicture = createExportIrImg();
-}
-
-
-ToolListRecord ImgAnalysisObrano::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
-{
-    // names with "S" become the next free point numbers, in slot order
-    QStringList taken;
-    for (const ToolSlot &slot : fileSlots) {
-        if (!slot.name.isEmpty() && !slot.name.contains(QLatin1Char('S')))
-            taken << slot.name;
-    }
-    QMap<QString, QString> renamed;
-    int next = 1;
-    for (const ToolSlot &slot : fileSlots) {
-        if (slot.name.isEmpty() || renamed.contains(slot.name))
-            continue;
-        if (!slot.name.contains(QLatin1Char('S'))) {
-            renamed.insert(slot.name, slot.name);
-            continue;
-        }
-        while (taken.contains(QStringLiteral("P%1").arg(next)))
-            ++next;
-        renamed.insert(slot.name, QStringLiteral("P%1").arg(next++));
-    }
-
-    ToolListRecord list;
-    QStringList pairs;
-    for (const ToolSlot &slot : fileSlots) {
-        const QString name = renamed.value(slot.name);
-        const QString partner = renamed.value(slot.pairText);
-        if (!name.isEmpty() && !partner.isEmpty()) {
-            const QString pair = name + TempToolName::kFileSeparator + partner;
-            if (!pairs.contains(pair))
-                pairs << pair;
-        }
-    }
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        const ToolSlot &slot = fileSlots[size_t(i)];
-        list.toolNames[size_t(i)] = renamed.value(slot.name);
-        list.toolRects[size_t(i)] = QRectF(slot.rect[0], slot.rect[1], slot.rect[2], slot.rect[3]);
-        if (i < pairs.size())
-            list.pairTexts[size_t(i)] = pairs.at(i);
-    }
-    return list;
-}
-
-std::array<ToolSlot, 6> ImgAnalysisObrano::slotsFromToolList(const ToolListRecord &tools)
-{
-    std::array<ToolSlot, 6> fileSlots;
-    for (int i = 0; i < ToolListRecord::SlotCount && i < 6; ++i) {
-        ToolSlot &slot = fileSlots[size_t(i)];
-        slot.name = tools.toolNames[size_t(i)];
-        const QRectF &r = tools.toolRects[size_t(i)];
-        slot.rect = {{qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())}};
-    }
-    // each pair "A&B" goes to the partner field of A's slot
-    for (const QString &pair : tools.pairTexts) {
-        const QStringList names = pair.split(TempToolName::kFileSeparator);
-        if (names.size() != 2)
-            continue;
-        for (ToolSlot &slot : fileSlots) {
-            if (slot.name == names.at(0) && slot.pairText.isEmpty()) {
-                slot.pairText = names.at(1);
-                break;
-            }
-        }
-    }
-    return fileSlots;
 }
 
 // ---------------------------------------------------------------------------

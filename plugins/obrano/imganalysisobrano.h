@@ -94,8 +94,14 @@ public:
     // skipping numbers a point of the file already has; partners follow
     // their tools' new names, a partner naming no tool is dropped. Pairs
     // "A&B" come from each slot's name and partner, each distinct pair once.
-    static ToolListRecord toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots);
-    static std::array<ToolSlot, 6> slotsFromToolList(const ToolListRecord &tools);
+    static ToolListRecord toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
+    {
+        return ObranoFile::toolListFromSlots(fileSlots);
+    }
+    static std::array<ToolSlot, 6> slotsFromToolList(const ToolListRecord &tools)
+    {
+        return ObranoFile::slotsFromToolList(tools);
+    }
 
     // The view picture for an image mode of this family (0 visible, 1
     // thermal, 2 fusion, 3 picture-in-picture), always 640 x 480.

@@ -1,18 +1,17 @@
 #include "imganalysis.h"
 
 #include "analysissaverecord.h"
-#include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "clicklabel.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "frame3drequest.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthread.h"
 #include "imagecomposer.h"
-#include "paramblockmapping.h"
 #include "reportexporter.h"
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
@@ -22,14 +21,12 @@
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
-#include "trailerlayout.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
 #include "viewwiring.h"
 #include "waitingbox.h"
 
-#include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -466,12 +463,8 @@ void ImgAnalySis::messEmissivityValueUpdate(double value)
 void ImgAnalySis::img3dClicked()
 {
     leaveDrawing();
-    // held while the (modal) 3-D view reads it
-    const TemperatureFrame frame = worker ? worker->temperatureFrame() : TemperatureFrame();
-    if (!frame)
-        return;
-    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), file.irSize.width(), file.irSize.height(),
-                       currentInfo.getColorIndex());
+    Frame3DRequest::send(this, worker ? worker->temperatureFrame() : TemperatureFrame(), file.irSize,
+                         currentInfo.getColorIndex());
 }
 
 // ---------------------------------------------------------------------------
@@ -528,98 +521,24 @@ QString ImgAnalySis::saveAsModelName() const
     return CU::getKivdevName(currentInfo.getDevType());
 }
 
-namespace {
-
-// Writes an encoded Ressik file through one atomic writer block by block in
-// the order of its layout, pausing briefly after the pixel records, the
-// notes, each half of the field area, the tool slots and the QR text with
-// the camera header, so the waiting box stays live on a slow disk. The
-// target changes only at the commit, once every block is written; on any
-// failure it is left as it was.
-bool writeInSteps(const QString &path, const QByteArray &bytes, int pixelCount, QString *error)
-{
-    const qint64 pixelBytes = qint64(pixelCount) * 8;
-    const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
-    if (bytes.isEmpty() || pixelCount <= 0 || head < 0) {
-        *error = QStringLiteral("nothing to write");
-        return false;
-    }
-    constexpr int FirstFields = 37 * 4;
-    struct Step
-    {
-        qint64 length;
-        bool pauseAfter;
-    };
-    const Step steps[] = {
-        {head, false},   // display picture and visible picture
-        {pixelBytes, true},
-        {TrailerLayout::NotesBlockSize, true},
-        {FirstFields, true},
-        {TrailerLayout::ParamFieldAreaSize - FirstFields, true},
-        {TrailerLayout::ToolSlotCount * TrailerLayout::ToolSlotSize, true},
-        {TrailerLayout::QrBlockSize + TrailerLayout::HeaderSize, true},
-        {TrailerLayout::VoiceFlagSize, false},
-    };
-    AtomicFileWriter writer(path);
-    if (!writer.open()) {
-        *error = writer.errorString();
-        return false;
-    }
-    qint64 at = 0;
-    for (const Step &step : steps) {
-        if (!writer.write(bytes.mid(int(at), int(step.length)))) {
-            *error = writer.errorString();
-            return false;
-        }
-        at += step.length;
-        if (step.pauseAfter)
-            WaitingBox::sleep(1);
-    }
-    Q_ASSERT(at == bytes.size());
-    if (!writer.commit()) {
-        *error = writer.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool ImgAnalySis::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty())
         return false;
+    // the raw frame stays as the camera wrote it: rendering never changes it
     RessikFile out = file;
     // an emissivity just set may still be on its way to the worker's frames
-    if (isWorkerRunning())
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-    out.temperatures = frames.temperatures;
-    // the raw frame as the camera wrote it: rendering never changes it
-    out.raw = file.raw;
-    out.record = AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio);
+    out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     out.fusion = fusionGeometry;
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
-    out.record.setEmissivity(out.emissivity);
-    ParamBlock toolBlock;
-    ParamBlockMapping::toolsToSlots(out.record.getToolList(), &toolBlock);
-    for (int i = 0; i < 6; ++i)
-        out.toolSlots[i] = toolBlock.tools[i];
+    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
-
-    QByteArray display;
-    {
-        QBuffer buffer(&display);
-        buffer.open(QIODevice::WriteOnly);
-        QImage picture = addColorBar(true);
-        if (picture.isNull())
-            picture = visibleImage;
-        picture.save(&buffer, "JPG", 100);
-    }
+    const QImage picture = addColorBar(true);
+    const QByteArray display = AnalysisSaveRecord::jpegBytes(picture.isNull() ? visibleImage : picture, 100);
     QWidget *cover = waitingCover();
     QString error;
     bool ok = false;
@@ -628,7 +547,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
         box.raise();
         box.show();
         WaitingBox::sleep(50);
-        ok = writeInSteps(path, RessikFile::encode(out, display), out.temperatures.size(), &error);
+        ok = RessikFile::writeInSteps(path, out, display, [] { WaitingBox::sleep(1); }, &error);
         box.close();
     }
     if (!ok) {

@@ -5,6 +5,7 @@
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
+#include "frame3drequest.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -94,6 +95,8 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
 
     transparencySlider = new TransparencySlider(ui->imgWidget);
     transparencySlider->hide();
+    videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
+                              displaySize, VideoPane::BarPlace::AreaGeometry, this);
 
     // nothing is recorded while a file is loaded or its state restored
     setUpToolPanel(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
@@ -284,14 +287,7 @@ void ImgAnalySisTavelo::loadVideo()
     ui->funscale->hide();
     loading = false;
 
-    ui->videoControl->setVideoFile(filePath);
-    connect(ui->videoControl, &PlayerControl::sendImgToShow, ui->displayWidget, &ShowWidget::showImg,
-            Qt::UniqueConnection);
-    connect(ui->videoControl, &PlayerControl::endPlaySignal, this, &ImgAnalySisTavelo::delEndPlaySignal,
-            Qt::UniqueConnection);
-    ui->videoControl->show();
-    ui->stackedWidget->setCurrentIndex(1);
-    placeOverlays();
+    videoPane->play(filePath);
 }
 
 void ImgAnalySisTavelo::setAnalySisState()
@@ -324,17 +320,6 @@ void ImgAnalySisTavelo::setAnalySisState()
     }
 }
 
-void ImgAnalySisTavelo::setBreviaryImg(QImage image)
-{
-    videoThumbnail = image;
-    ui->displayWidget->showImg(image);
-}
-
-void ImgAnalySisTavelo::delEndPlaySignal()
-{
-    ui->displayWidget->showImg(videoThumbnail);
-}
-
 // ---------------------------------------------------------------------------
 // Contract slots
 
@@ -360,13 +345,9 @@ bool ImgAnalySisTavelo::acceptsRenderSwitch() const
 
 void ImgAnalySisTavelo::img3dClicked()
 {
-    // held while the (modal) 3-D view reads it
-    const TemperatureFrame frame = worker ? worker->temperatureFrame() : TemperatureFrame();
-    if (!frame)
-        return;
     const MaxMinCenterInfo &info = currentInfo.getMaxMinCenterInfo();
-    emit sendShow3DImg(objectName(), const_cast<float *>(frame.get()), info.irWidth, info.irHeight,
-                       currentInfo.getColorIndex());
+    Frame3DRequest::send(this, worker ? worker->temperatureFrame() : TemperatureFrame(),
+                         QSize(info.irWidth, info.irHeight), currentInfo.getColorIndex());
 }
 
 void ImgAnalySisTavelo::retranslate()
@@ -384,12 +365,7 @@ void ImgAnalySisTavelo::retranslate()
 
 void ImgAnalySisTavelo::placeOverlays()
 {
-    if (ui->stackedWidget->currentIndex() == 1) {
-        QRect surface, bar;
-        videoAreaGeometry(ui->videoWidget->size(), displaySize, &surface, &bar);
-        ui->displayWidget->setGeometry(surface);
-        ui->videoControl->setGeometry(bar);
-    }
+    videoPane->place();
     ui->transformtaveloWidget->move(ui->headTavelo->width() - ui->transformtaveloWidget->width(), 1);
     const int imageHeight = ui->imgWidget->height() - fuseBar->height();
     if (mixAdjustWidget)
@@ -408,11 +384,8 @@ void ImgAnalySisTavelo::resizeEvent(QResizeEvent *event)
 void ImgAnalySisTavelo::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (ui->stackedWidget->currentIndex() != 1)
-        return;
-    const QPoint p = ui->videoWidget->mapFrom(this, event->pos());
-    if (ui->videoWidget->rect().contains(p))
-        ui->videoControl->setVisible(!ui->videoControl->isVisible());
+    // a press on the video shows or hides the player bar
+    videoPane->pressed(this, event->pos());
 }
 
 bool ImgAnalySisTavelo::eventFilter(QObject *watched, QEvent *event)
@@ -697,9 +670,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.visibleImage = visibleImage;
     input.visibleJpeg = visibleJpeg;
     // an emissivity just set may still be on its way to the worker's frames
-    if (isWorkerRunning())
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+    const AnalysisWorkerBase::FrameSnapshot frames = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning());
     input.temperatures = frames.temperatures;
     input.raw = frames.raw;
     input.record = AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
@@ -726,32 +697,26 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
     QWidget *cover = waitingCover();
     const QString source = filePath;
+    const AnalysisFileInfo texts = fileInfo;
+    QString error;
+    bool ok = false;
     if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
         // The opened video with its new trailer is written whole beside the
         // target, and it and its note replace the target and the target's
         // note together.
-        const AnalysisFileInfo texts = fileInfo;
-        auto copy = [source, path, texts]() -> QString {
-            QString error;
-            if (!TaveloFileWriter::rewriteVideoTrailer(source, path, texts.notes, texts.qrCode, texts.voicePath,
-                                                       &error))
-                return error.isEmpty() ? CameraFileError::cannotWrite() : error;
-            return QString();
-        };
-        const QString error = WaitingJob::result(this, copy);
-        if (!error.isEmpty()) {
-            DialogProvider::critical(cover, tr("分析"), error);
-            return false;
-        }
-        return true;
+        error = WaitingJob::result(this, [source, path, texts] {
+            QString why;
+            if (TaveloFileWriter::rewriteVideoTrailer(source, path, texts.notes, texts.qrCode, texts.voicePath, &why))
+                return QString();
+            return why.isEmpty() ? CameraFileError::cannotWrite() : why;
+        });
+        ok = error.isEmpty();
+    } else {
+        WaitingJob::onGuiThread(this, [&] {
+            ok = TaveloFileWriter::rewriteVideoTrailer(path, texts.notes, texts.qrCode, texts.voicePath, &error);
+        });
     }
-
-    QString error;
-    bool ok = false;
-    WaitingJob::onGuiThread(this, [&] {
-        ok = TaveloFileWriter::rewriteVideoTrailer(path, fileInfo.notes, fileInfo.qrCode, fileInfo.voicePath, &error);
-    });
     if (!ok)
-        DialogProvider::critical(cover, tr("分析"), error);
+        DialogProvider::critical(cover, tr("分析"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
     return ok;
 }

@@ -12,6 +12,7 @@
 #include "temptoolrecords.h"
 #include "toolreading.h"
 #include "undoopt.h"
+#include "videopane.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -86,7 +87,7 @@ public:
     void refreshUnits() override { updateSettingToAanalysis(); }
 
     // A video's first frame: kept and shown on the video surface.
-    void setBreviaryImg(QImage image);
+    void setBreviaryImg(QImage image) { videoPane->setThumbnail(image); }
 
     // Read-only views of the window's state for the page's side panel,
     // reports and tests.
@@ -130,7 +131,7 @@ public slots:
 
     // Restore and reports (undo and saving are the base's).
     void img3dClicked() override;
-    void delEndPlaySignal();
+    void delEndPlaySignal() { videoPane->showThumbnail(); }
 
 signals:
     void mainMenuMarkSetFocus(int markType, bool isShow);
@@ -192,7 +193,7 @@ private:
     CompositionKey compositionKey() const;
     void recomposeIfChanged();
     CompositionKey composedKey;
-    QImage videoThumbnail;
+    VideoPane *videoPane;
     float fusionTransparency = 0.5f;
     QTransform viewTransform;
     sw_temp_units tempUnit = TEMP_UNIT_C;

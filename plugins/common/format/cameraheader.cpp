@@ -62,8 +62,14 @@ qint64 CameraHeader::shotTimeMs() const
 
 void CameraHeader::setShotTimeMs(qint64 ms)
 {
-    shotTimeRaw = QByteArray(8, '\0');
-    qToBigEndian(ms, shotTimeRaw.data());
+    shotTimeRaw = shotTimeBytes(ms);
+}
+
+QByteArray CameraHeader::shotTimeBytes(qint64 ms)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(ms, bytes.data());
+    return bytes;
 }
 
 QSize CameraHeader::irSize() const

@@ -41,4 +41,7 @@ struct CAMERAFORMAT_EXPORT CameraHeader
 
     qint64 shotTimeMs() const;
     void setShotTimeMs(qint64 ms);
+    // Milliseconds as the eight big-endian bytes of field 5 (what the page
+    // and the reports read as a file's shot time).
+    static QByteArray shotTimeBytes(qint64 ms);
 };

@@ -322,3 +322,55 @@ bool FiskelVideoTrailer::rewrite(const QString &source, const QString &target, c
         return fail(errorMessage, CameraFileError::cannotWrite());
     return true;
 }
+
+ToolListRecord FiskelFile::toolList() const
+{
+    ToolListRecord record;
+    int slot = 0;
+    for (const Tool &tool : tools()) {
+        if (slot >= ToolListRecord::SlotCount)
+            break;
+        QPolygonF polygon = tool.polygon;
+        if (tool.type == 0 && polygon.size() == 2)
+            polygon = QPolygonF() << polygon.boundingRect().center() << polygon.boundingRect().center();
+        record.toolNames[size_t(slot)] = tool.name;
+        record.toolRects[size_t(slot)] = QRectF(polygon.value(0), polygon.value(1));
+        ++slot;
+    }
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        const QString &pair = toolSlots[size_t(i)].pairText;
+        if (ToolListRecord::isValidPairText(pair))
+            record.pairTexts[size_t(i)] = pair;
+    }
+    return record;
+}
+
+void FiskelFile::storeRecord(const ImageInfoRecord &record)
+{
+    emissivity = record.getEmissivity();
+    header.emissivityText = CameraHeader::emissivityToText(emissivity);
+    showCenter = record.isShowCenter();
+    showMax = record.isShowMax();
+    showMin = record.isShowMin();
+    showValue = record.isShowValue();
+    imageMode = record.getImageMode();
+    colorIndex = record.getColorIndex();
+    scaleMode = record.getScaleMode();
+    pipRect = record.getImageModelInfo().pipRect;
+
+    const ToolListRecord &tools = record.getToolList();
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        ToolSlot slot;
+        slot.name = tools.toolNames[size_t(i)];
+        if (!slot.name.isEmpty()) {
+            const QRectF r = tools.toolRects[size_t(i)];
+            slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())), qint32(std::lround(r.width())),
+                         qint32(std::lround(r.height()))};
+            const QRectF l = tools.labelRects[size_t(i)];
+            slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
+                              qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
+        }
+        slot.pairText = tools.pairTexts[size_t(i)];
+        toolSlots[size_t(i)] = slot;
+    }
+}

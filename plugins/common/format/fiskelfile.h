@@ -5,6 +5,8 @@
 #include "decodeparts.h"
 #include "endianarray.h"
 #include "cameraheader.h"
+#include "imageinforecord.h"
+#include "toollistrecord.h"
 #include "toolslot.h"
 
 #include <QByteArray>
@@ -90,6 +92,17 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     float ambientTempC() const;
     // The slots with a name starting with P, L, C or R; others are skipped.
     QVector<Tool> tools() const;
+    // The stored tools as a window's tool list: the first six of tools() in
+    // slot order (a point stored by its two corners as its centre twice,
+    // the rectangle from the polygon's first to its second point) and each
+    // slot's pair where it is a valid pair text.
+    ToolListRecord toolList() const;
+    // A window's record into the fields it decides: emissivity (the header's
+    // text too), marks, image mode, palette, scale mode, the
+    // picture-in-picture frame and the six tool slots (rectangles and label
+    // boxes rounded to whole units, zero in a slot without a name; the pair
+    // texts as given).
+    void storeRecord(const ImageInfoRecord &record);
 
     // A photo held in memory. False with a message when it is shorter than
     // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of

@@ -12,6 +12,8 @@
 #include "textslot.h"
 
 #include <QIODevice>
+#include <QMap>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
@@ -384,4 +386,94 @@ bool ObranoFile::looksLikeCutFile(QIODevice &file)
             return false;
     }
     return true;
+}
+
+ToolListRecord ObranoFile::toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots)
+{
+    // names with "S" become the next free point numbers, in slot order
+    QStringList taken;
+    for (const ToolSlot &slot : fileSlots) {
+        if (!slot.name.isEmpty() && !slot.name.contains(QLatin1Char('S')))
+            taken << slot.name;
+    }
+    QMap<QString, QString> renamed;
+    int next = 1;
+    for (const ToolSlot &slot : fileSlots) {
+        if (slot.name.isEmpty() || renamed.contains(slot.name))
+            continue;
+        if (!slot.name.contains(QLatin1Char('S'))) {
+            renamed.insert(slot.name, slot.name);
+            continue;
+        }
+        while (taken.contains(QStringLiteral("P%1").arg(next)))
+            ++next;
+        renamed.insert(slot.name, QStringLiteral("P%1").arg(next++));
+    }
+
+    ToolListRecord list;
+    QStringList pairs;
+    for (const ToolSlot &slot : fileSlots) {
+        const QString name = renamed.value(slot.name);
+        const QString partner = renamed.value(slot.pairText);
+        if (!name.isEmpty() && !partner.isEmpty()) {
+            const QString pair = name + QLatin1Char('&') + partner;
+            if (!pairs.contains(pair))
+                pairs << pair;
+        }
+    }
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        const ToolSlot &slot = fileSlots[size_t(i)];
+        list.toolNames[size_t(i)] = renamed.value(slot.name);
+        list.toolRects[size_t(i)] = QRectF(slot.rect[0], slot.rect[1], slot.rect[2], slot.rect[3]);
+        if (i < pairs.size())
+            list.pairTexts[size_t(i)] = pairs.at(i);
+    }
+    return list;
+}
+
+std::array<ToolSlot, 6> ObranoFile::slotsFromToolList(const ToolListRecord &tools)
+{
+    std::array<ToolSlot, 6> fileSlots;
+    for (int i = 0; i < ToolListRecord::SlotCount && i < 6; ++i) {
+        ToolSlot &slot = fileSlots[size_t(i)];
+        slot.name = tools.toolNames[size_t(i)];
+        const QRectF &r = tools.toolRects[size_t(i)];
+        slot.rect = {{qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())}};
+    }
+    // each pair "A&B" goes to the partner field of A's slot
+    for (const QString &pair : tools.pairTexts) {
+        const QStringList names = pair.split(QLatin1Char('&'));
+        if (names.size() != 2)
+            continue;
+        for (ToolSlot &slot : fileSlots) {
+            if (slot.name == names.at(0) && slot.pairText.isEmpty()) {
+                slot.pairText = names.at(1);
+                break;
+            }
+        }
+    }
+    return fileSlots;
+}
+
+void ObranoFile::storeRecord(const ImageInfoRecord &record)
+{
+    showCenter = record.isShowCenter();
+    showMin = record.isShowMin();
+    showMax = record.isShowMax();
+    showValue = record.isShowValue();
+    colorIndex = record.getColorIndex();
+    const ScaleStateRecord &bar = record.getScaleState();
+    scaleMode = bar.scaleIndex;
+    scaleStateIndex = bar.scaleIndex;
+    scaleRects.fill(0);
+    barSeekMax = bar.seekMax;
+    barSeekMin = bar.seekMin;
+    seekMax = bar.seekMax;
+    seekMin = bar.seekMin;
+    imageMode = record.getImageMode();
+    pipRect = record.getImageModelInfo().pipRect;
+    fusionValue = record.getImageModelInfo().fusionTransparency;
+    fileParams = {0, 0};
+    fileScale = 0.8f;
+    toolSlots = slotsFromToolList(record.getToolList());
 }

@@ -4,6 +4,8 @@
 #include "cameramodeltable.h"
 #include "decodeparts.h"
 #include "endianarray.h"
+#include "imageinforecord.h"
+#include "toollistrecord.h"
 #include "toolslot.h"
 
 #include <QByteArray>
@@ -91,6 +93,24 @@ struct CAMERAFORMAT_EXPORT ObranoFile
 
     QTransform viewTransform() const;   // identity unless one of m11..m22 has magnitude 1
     void setViewTransform(const QTransform &t);
+
+    // The file's tool slots as a window's tool list and back. Names with an
+    // "S" (older cameras' points) become "P1", "P2", ... in slot order,
+    // skipping numbers a point of the file already has; partners follow
+    // their tools' new names, a partner naming no tool is dropped. Pairs
+    // "A&B" come from each slot's name and partner, each distinct pair once.
+    // Back, each pair "A&B" goes to the partner field of A's first slot
+    // without one; rectangles are rounded to whole scene units.
+    static ToolListRecord toolListFromSlots(const std::array<ToolSlot, 6> &fileSlots);
+    static std::array<ToolSlot, 6> slotsFromToolList(const ToolListRecord &tools);
+
+    // Takes what a window's record decides in the file: the marks, the
+    // palette, the colour bar (its mode in both mode fields, its limits in
+    // both limit pairs, no rectangles), the image mode with the
+    // picture-in-picture frame and the fusion value, and the tool slots;
+    // the two file parameters and the file scale get the values this
+    // program always writes (0, 0 and 0.8).
+    void storeRecord(const ImageInfoRecord &record);
 
     // Reads a whole Obrano file held in memory. False with a message when it
     // is shorter than 2,793,346 bytes or names another model; out untouched.

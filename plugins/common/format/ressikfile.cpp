@@ -11,6 +11,7 @@
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
+#include "trailerlayout.h"
 
 #include <cmath>
 #include <limits>
@@ -208,4 +209,64 @@ bool RessikFile::write(const QString &path, const RessikFile &file, const QByteA
     if (!AtomicFileWriter::writeWhole(path, bytes, &why))
         return fail(errorMessage, CameraFileError::cannotWrite());
     return true;
+}
+
+bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
+                              const std::function<void()> &pause, QString *errorMessage)
+{
+    const QByteArray bytes = encode(file, displayJpeg);
+    const int pixelCount = file.temperatures.size();
+    const qint64 pixelBytes = qint64(pixelCount) * 8;
+    const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
+    if (bytes.isEmpty() || pixelCount <= 0 || head < 0) {
+        *errorMessage = QStringLiteral("nothing to write");
+        return false;
+    }
+    constexpr int FirstFields = 37 * 4;
+    struct Step
+    {
+        qint64 length;
+        bool pauseAfter;
+    };
+    const Step steps[] = {
+        {head, false},   // display picture and visible picture
+        {pixelBytes, true},
+        {TrailerLayout::NotesBlockSize, true},
+        {FirstFields, true},
+        {TrailerLayout::ParamFieldAreaSize - FirstFields, true},
+        {TrailerLayout::ToolSlotCount * TrailerLayout::ToolSlotSize, true},
+        {TrailerLayout::QrBlockSize + TrailerLayout::HeaderSize, true},
+        {TrailerLayout::VoiceFlagSize, false},
+    };
+    AtomicFileWriter writer(path);
+    if (!writer.open()) {
+        *errorMessage = writer.errorString();
+        return false;
+    }
+    qint64 at = 0;
+    for (const Step &step : steps) {
+        if (!writer.write(bytes.mid(int(at), int(step.length)))) {
+            *errorMessage = writer.errorString();
+            return false;
+        }
+        at += step.length;
+        if (step.pauseAfter && pause)
+            pause();
+    }
+    Q_ASSERT(at == bytes.size());
+    if (!writer.commit()) {
+        *errorMessage = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+void RessikFile::storeRecord(const ImageInfoRecord &windowRecord)
+{
+    record = windowRecord;
+    record.setEmissivity(emissivity);
+    ParamBlock toolBlock;
+    ParamBlockMapping::toolsToSlots(record.getToolList(), &toolBlock);
+    for (int i = 0; i < 6; ++i)
+        toolSlots[size_t(i)] = toolBlock.tools[size_t(i)];
 }

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 // A Ressik photo (device types 0 and 1): a radiometric JPEG with the
 // 4,062-byte trailer, read from and written to the end of the file.
@@ -105,6 +106,19 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // the old file stays as it was.
     static bool write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);
+    // A window's record into the file: the record with the file's
+    // emissivity, and its tool list into the six slots as the parameter
+    // block stores them.
+    void storeRecord(const ImageInfoRecord &windowRecord);
+
+    // The same file written through one atomic writer block by block in
+    // the order of its layout, calling pause after the pixel records, the
+    // notes, each half of the field area, the tool slots and the QR text
+    // with the camera header (a caller's waiting box stays live on a slow
+    // disk). The target changes only at the commit, once every block is
+    // written; on any failure it is left as it was and errorMessage says why.
+    static bool writeInSteps(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
+                             const std::function<void()> &pause, QString *errorMessage);
 
     static bool isRessikType(int devType) { return devType == 0 || devType == 1; }
 };

@@ -260,6 +260,10 @@ QImage ReportExporter::pictureWithColorBar(GraphicsView *view, FunScale *scale, 
     bar.unit = unit;
     bar.downIcon = QImage(family.resource(QStringLiteral("scale_down.png")));
     bar.upIcon = QImage(family.resource(QStringLiteral("scale_up.png")));
+    if (family.colorBarArea)
+        bar.area = family.colorBarArea(picture.size());
+    bar.labelPointSize = family.colorBarLabelPointSize;
+    bar.stripInAutoMode = family.colorBarInAutoMode;
     ExportPictures::drawColorBar(&picture, bar);
     return picture;
 }

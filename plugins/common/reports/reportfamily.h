@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPair>
+#include <QRect>
+#include <QSize>
 #include <QtGlobal>
 #include <QString>
 
@@ -45,6 +47,13 @@ struct ReportFamily
     std::function<QPair<float, float>(int devType)> manualRange = [](int) {
         return qMakePair(550.0f, -20.0f);
     };
+    // Where the saved picture's colour bar goes in a picture of the given
+    // size; null: the shared place (ExportPictures::drawColorBar). Its
+    // labels' point size (0: the painter's font), and whether the automatic
+    // scale mode shows the strip at all.
+    std::function<QRect(const QSize &picture)> colorBarArea;
+    int colorBarLabelPointSize = 0;
+    bool colorBarInAutoMode = true;
 
     QString resource(const QString &name) const
     {

@@ -4,6 +4,7 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 
+#include <QBuffer>
 #include <QListWidget>
 
 ImageInfoRecord AnalysisSaveRecord::build(const ImageInfoRecord &current, GraphicsView *view, FunScale *scale,
@@ -30,13 +31,39 @@ ImageInfoRecord AnalysisSaveRecord::build(const ImageInfoRecord &current, Graphi
     model.fusionTransparency = transparency;
     record.setImageModelInfo(model);
 
-    if (view) {
-        QList<SendTempToolInfo> tools;
-        view->saveAllTempToolInfo(tools);
-        QStringList pairs;
-        for (int i = 0; differences && i < differences->count(); ++i)
-            pairs << differences->item(i)->data(Qt::UserRole).toString();
-        record.setToolList(ToolListRecord::fromTools(tools.toVector(), pairs));
-    }
+    if (view)
+        record.setToolList(toolList(view, differences));
     return record;
+}
+
+QStringList AnalysisSaveRecord::differenceNames(const QListWidget *differences)
+{
+    QStringList names;
+    for (int i = 0; differences && i < differences->count(); ++i)
+        names << differences->item(i)->data(Qt::UserRole).toString();
+    return names;
+}
+
+ToolListRecord AnalysisSaveRecord::toolList(GraphicsView *view, const QListWidget *differences)
+{
+    QList<SendTempToolInfo> tools;
+    view->saveAllTempToolInfo(tools);
+    return ToolListRecord::fromTools(tools.toVector(), differenceNames(differences));
+}
+
+AnalysisWorkerBase::FrameSnapshot AnalysisSaveRecord::settledFrames(AnalysisWorkerBase *worker, bool threadRunning)
+{
+    if (threadRunning)
+        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    return worker->snapshot();
+}
+
+QByteArray AnalysisSaveRecord::jpegBytes(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", quality))
+        return QByteArray();
+    return bytes;
 }
