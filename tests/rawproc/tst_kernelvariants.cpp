@@ -2,8 +2,10 @@
 // processor runs, on the same inputs as the plain one: the same bits, and
 // the dispatcher obeys its one switch.
 
+#include <QtEndian>
 #include <QtTest>
 
+#include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
@@ -75,6 +77,12 @@ private slots:
     void dispatcherObeysCeiling();
     void frameMinMax_data();
     void frameMinMax();
+    void firstEqual_data();
+    void firstEqual();
+    void wordsToFloats_data();
+    void wordsToFloats();
+    void bigEndianHalfwords_data();
+    void bigEndianHalfwords();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -150,6 +158,161 @@ void TstKernelVariants::frameMinMax()
         }
     }
     if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::firstEqual_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("at"); // the place whose value is looked for; -1: a value nowhere
+    QTest::newRow("scene/first value") << "scene" << 1003 << 0;
+    QTest::newRow("scene/in the middle") << "scene" << 1003 << 517;
+    QTest::newRow("scene/in the part past whole groups") << "scene" << 1003 << 1001;
+    QTest::newRow("scene/nowhere") << "scene" << 1003 << -1;
+    QTest::newRow("signed zeros/-0 finds +0") << "signedzeros" << 77 << 40;
+    QTest::newRow("nans/never a NaN") << "allnan" << 64 << 3;
+    QTest::newRow("empty") << "scene" << 0 << -1;
+    QTest::newRow("uniform/the first") << "uniform" << 320 * 240 << 1000;
+}
+
+// The first place of a value under every variant: the plain one's (a scan).
+void TstKernelVariants::firstEqual()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(int, at);
+    const std::vector<float> t = makeFrame(kind, n, 3);
+    const float value = at >= 0 ? (kind == "signedzeros" ? -t[size_t(at)] : t[size_t(at)]) : 1e30f;
+    int scan = -1;
+    for (int i = 0; i < n && scan < 0; ++i)
+        scan = t[size_t(i)] == value ? i : -1;
+    QCOMPARE(rawproc::kernels::firstEqualVariant(Set::Plain)(t.data(), n, value), scan);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::firstEqualVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        QCOMPARE(variant(t.data(), n, value), scan);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::wordsToFloats_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<bool>("bigEndian");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "tailextremes",
+                               "allnan"};
+    for (const QString &kind : kinds)
+        for (int n : {0, 7, 16, 41, 256 * 192 + 5})
+            for (int stride : {4, 8})
+                for (bool big : {true, false})
+                    QTest::newRow(qPrintable(QStringLiteral("%1/%2/stride %3/%4")
+                                                 .arg(kind)
+                                                 .arg(n)
+                                                 .arg(stride)
+                                                 .arg(big ? "big" : "little")))
+                        << kind << n << stride << big;
+}
+
+// The words of records (3 bytes off alignment) into floats with their
+// extremes: every variant writes the plain one's bits and takes its
+// extremes, bit for bit; converted in place (stride 4) the same.
+void TstKernelVariants::wordsToFloats()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(int, stride);
+    QFETCH(bool, bigEndian);
+    const std::vector<float> t = makeFrame(kind, n, 21);
+    QByteArray bytes(3 + n * stride + 8, '\x5A');
+    uchar *in = reinterpret_cast<uchar *>(bytes.data()) + 3;
+    for (int i = 0; i < n; ++i) {
+        quint32 v;
+        std::memcpy(&v, &t[size_t(i)], 4);
+        if (bigEndian)
+            qToBigEndian<quint32>(v, in + i * stride);
+        else
+            qToLittleEndian<quint32>(v, in + i * stride);
+    }
+    auto run = [&](rawproc::kernels::WordsToFloatsFn fn, std::vector<float> *out, float *hi, float *lo) {
+        out->assign(size_t(n) + 1, 7.0f);
+        *hi = -std::numeric_limits<float>::infinity();
+        *lo = std::numeric_limits<float>::infinity();
+        fn(in, n, stride, bigEndian, out->data(), hi, lo);
+    };
+    std::vector<float> plain;
+    float plainMax, plainMin;
+    run(rawproc::kernels::wordsToFloatsVariant(Set::Plain), &plain, &plainMax, &plainMin);
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(bitsOf(plain[size_t(i)]), bitsOf(t[size_t(i)]));
+    QCOMPARE(plain[size_t(n)], 7.0f);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::wordsToFloatsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<float> out;
+        float hi, lo;
+        run(variant, &out, &hi, &lo);
+        QVERIFY2(std::memcmp(out.data(), plain.data(), out.size() * 4) == 0, rawproc::simd::name(set));
+        QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        if (stride == 4) {
+            QByteArray copy = bytes;
+            auto *place = reinterpret_cast<float *>(copy.data() + 3);
+            hi = -std::numeric_limits<float>::infinity();
+            lo = std::numeric_limits<float>::infinity();
+            variant(reinterpret_cast<const uchar *>(place), n, 4, bigEndian, place, &hi, &lo);
+            QVERIFY2(std::memcmp(place, plain.data(), size_t(n) * 4) == 0, rawproc::simd::name(set));
+            QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::bigEndianHalfwords_data()
+{
+    QTest::addColumn<int>("n");
+    // around whole vectors of eight (a vector needs one more value behind it)
+    for (int n : {0, 1, 8, 9, 16, 17, 256 * 192})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+// The raw values of 8-byte records, read to the last byte of the last
+// value and no further (the records end at the buffer's end).
+void TstKernelVariants::bigEndianHalfwords()
+{
+    QFETCH(int, n);
+    quint32 seed = 5;
+    std::vector<uchar> records(size_t(n) * 8);
+    for (uchar &b : records)
+        b = uchar(nextRandom(seed));
+    std::vector<quint16> expected(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        expected[size_t(i)] = qFromBigEndian<quint16>(records.data() + i * 8 + 6);
+    // the values end 0 bytes before the buffer's end: a read past them is
+    // a read past the allocation (which the sanitiser builds catch)
+    const uchar *first = records.data() + 6;
+    int ran = 0;
+    for (Set set : {Set::Plain, Set::Sse2, Set::Avx2, Set::Avx512, Set::Avx512Vbmi}) {
+        const auto variant = rawproc::kernels::bigEndianHalfwordsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint16> out(size_t(n) + 1, 0xBEEF);
+        variant(first, n, out.data());
+        QVERIFY2(std::equal(expected.begin(), expected.end(), out.begin()), rawproc::simd::name(set));
+        QCOMPARE(out[size_t(n)], quint16(0xBEEF));
+    }
+    if (ran < 2)
         QSKIP("only the plain variant runs here");
 }
 
