@@ -7,6 +7,7 @@
 
 #include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
+#include <kernels/enhancescan.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/simd.h>
@@ -83,6 +84,8 @@ private slots:
     void wordsToFloats();
     void bigEndianHalfwords_data();
     void bigEndianHalfwords();
+    void enhanceScans_data();
+    void enhanceScans();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -313,6 +316,85 @@ void TstKernelVariants::bigEndianHalfwords()
         QCOMPARE(out[size_t(n)], quint16(0xBEEF));
     }
     if (ran < 2)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::enhanceScans_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    // whole numbers (taken), and each way one value refuses the frame: a
+    // fraction, -0, beyond 2^30, a NaN, in the vectors or past them
+    for (int n : {1, 2, 9, 256 * 192 + 3}) {
+        for (const char *kind : {"whole", "fraction", "negativezero", "huge", "nan"})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+    }
+    QTest::newRow("fraction in the last value") << "lastfraction" << 257;
+}
+
+// The enhancement's frame passes under every variant: the plain one's
+// answer and bits (the centred values, the extremes, the rows' sums).
+void TstKernelVariants::enhanceScans()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    quint32 seed = 17;
+    std::vector<double> frame(static_cast<size_t>(n));
+    std::vector<quint16> raw(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        raw[size_t(i)] = quint16(nextRandom(seed));
+        frame[size_t(i)] = double(int(nextRandom(seed) % 200001) - 100000);
+    }
+    const size_t bad = size_t(n) / 2;
+    if (kind == "fraction")
+        frame[bad] += 0.5;
+    else if (kind == "negativezero")
+        frame[bad] = -0.0;
+    else if (kind == "huge")
+        frame[bad] = 1073741825.0;
+    else if (kind == "nan")
+        frame[bad] = std::numeric_limits<double>::quiet_NaN();
+    else if (kind == "lastfraction")
+        frame[size_t(n) - 1] = 0.25;
+    const double origin = frame[0];
+    auto bitsEqual = [](const std::vector<double> &a, const std::vector<double> &b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+
+    std::vector<double> plainG(size_t(n), 9.0), plainRawG(size_t(n), 9.0), plainSum(size_t(n), 0.5);
+    double plainLo = 0, plainHi = 0;
+    int plainRawLo = 0, plainRawHi = 0;
+    const bool plainTaken = rawproc::kernels::scanWholeNumbersVariant(Set::Plain)(frame.data(), size_t(n), origin,
+                                                                                   plainG.data(), &plainLo, &plainHi);
+    QCOMPARE(plainTaken, kind == "whole");
+    rawproc::kernels::centreRawVariant(Set::Plain)(raw.data(), size_t(n), raw[0], plainRawG.data(), &plainRawLo,
+                                                   &plainRawHi);
+    rawproc::kernels::addRowVariant(Set::Plain)(plainSum.data(), frame.data(), n);
+    QCOMPARE(plainRawLo, int(*std::min_element(raw.begin(), raw.end())));
+    QCOMPARE(plainRawHi, int(*std::max_element(raw.begin(), raw.end())));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto scan = rawproc::kernels::scanWholeNumbersVariant(set);
+        if (!scan)
+            continue;
+        ++ran;
+        std::vector<double> g(size_t(n), 9.0), rawG(size_t(n), 9.0), sum(size_t(n), 0.5);
+        double lo = 0, hi = 0;
+        int rawLo = 0, rawHi = 0;
+        QCOMPARE(scan(frame.data(), size_t(n), origin, g.data(), &lo, &hi), plainTaken);
+        if (plainTaken) {
+            QVERIFY2(bitsEqual(g, plainG), rawproc::simd::name(set));
+            QCOMPARE(lo, plainLo);
+            QCOMPARE(hi, plainHi);
+        }
+        rawproc::kernels::centreRawVariant(set)(raw.data(), size_t(n), raw[0], rawG.data(), &rawLo, &rawHi);
+        QVERIFY2(bitsEqual(rawG, plainRawG), rawproc::simd::name(set));
+        QCOMPARE(rawLo, plainRawLo);
+        QCOMPARE(rawHi, plainRawHi);
+        rawproc::kernels::addRowVariant(set)(sum.data(), frame.data(), n);
+        QVERIFY2(bitsEqual(sum, plainSum), rawproc::simd::name(set));
+    }
+    if (ran == 0)
         QSKIP("only the plain variant runs here");
 }
 
