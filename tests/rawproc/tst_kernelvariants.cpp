@@ -11,6 +11,7 @@
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/simd.h>
+#include <kernels/toolspan.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,8 @@ private slots:
     void bigEndianHalfwords();
     void enhanceScans_data();
     void enhanceScans();
+    void toolRowSpan_data();
+    void toolRowSpan();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -393,6 +396,63 @@ void TstKernelVariants::enhanceScans()
         QCOMPARE(rawHi, plainRawHi);
         rawproc::kernels::addRowVariant(set)(sum.data(), frame.data(), n);
         QVERIFY2(bitsEqual(sum, plainSum), rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::toolRowSpan_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("x1");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan"};
+    for (const QString &kind : kinds)
+        for (const QPair<int, int> &span : {qMakePair(0, 0), qMakePair(3, 5), qMakePair(1, 8), qMakePair(0, 319),
+                                            qMakePair(7, 300)})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2..%3").arg(kind).arg(span.first).arg(span.second)))
+                << kind << span.first << span.second;
+}
+
+// A tool's row span under every variant: the plain one's records, extremes
+// and sum, bit for bit, and nothing written past the records.
+void TstKernelVariants::toolRowSpan()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, x0);
+    QFETCH(int, x1);
+    const std::vector<float> row = makeFrame(kind, 320, 8);
+    auto run = [&](rawproc::kernels::ToolRowSpanFn fn, std::vector<quint32> *records, float *hi, float *lo,
+                   double *sum) {
+        records->assign(size_t(3) * 321, 0xDEADBEEFu);
+        *hi = -std::numeric_limits<float>::infinity();
+        *lo = std::numeric_limits<float>::infinity();
+        *sum = 0.0;
+        return fn(row.data(), x0, x1, 4, records->data(), hi, lo, sum);
+    };
+    std::vector<quint32> plainRecords;
+    float plainMax, plainMin;
+    double plainSum;
+    const int plainCount = run(rawproc::kernels::toolRowSpanVariant(Set::Plain), &plainRecords, &plainMax, &plainMin,
+                               &plainSum);
+    int finite = 0;
+    for (int x = x0; x <= x1; ++x)
+        finite += std::isfinite(row[size_t(x)]) ? 1 : 0;
+    QCOMPARE(plainCount, finite);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::toolRowSpanVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint32> records;
+        float hi, lo;
+        double sum;
+        QCOMPARE(run(variant, &records, &hi, &lo, &sum), plainCount);
+        QVERIFY2(records == plainRecords, rawproc::simd::name(set));
+        QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        QCOMPARE(std::memcmp(&sum, &plainSum, sizeof sum), 0);
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
