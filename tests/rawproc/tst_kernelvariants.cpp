@@ -10,6 +10,7 @@
 #include <kernels/enhancescan.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
+#include <kernels/runtotals.h>
 #include <kernels/simd.h>
 #include <kernels/toolspan.h>
 
@@ -63,6 +64,8 @@ std::vector<float> makeFrame(const QString &kind, int n, quint32 seed)
             v = i >= n - n % 8 ? (i % 2 ? 1000.0f : -1000.0f) : v;
         else if (kind == "allnan")
             v = nan;
+        else if (kind == "widemagnitudes")
+            v = r % 5 == 0 ? (r & 1 ? 3.0e15f : -3.0e15f) : float(r % 1000) * 0.001f; // sums that round
         t[size_t(i)] = v;
     }
     return t;
@@ -89,6 +92,8 @@ private slots:
     void enhanceScans();
     void toolRowSpan_data();
     void toolRowSpan();
+    void runTotals_data();
+    void runTotals();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -406,7 +411,8 @@ void TstKernelVariants::toolRowSpan_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("x0");
     QTest::addColumn<int>("x1");
-    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan"};
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan",
+                               "widemagnitudes"};
     for (const QString &kind : kinds)
         for (const QPair<int, int> &span : {qMakePair(0, 0), qMakePair(3, 5), qMakePair(1, 8), qMakePair(0, 319),
                                             qMakePair(7, 300)})
@@ -453,6 +459,57 @@ void TstKernelVariants::toolRowSpan()
         QCOMPARE(bitsOf(hi), bitsOf(plainMax));
         QCOMPARE(bitsOf(lo), bitsOf(plainMin));
         QCOMPARE(std::memcmp(&sum, &plainSum, sizeof sum), 0);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::runTotals_data()
+{
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "tailextremes",
+                               "allnan", "widemagnitudes"};
+    for (const QString &kind : kinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A tool's runs (rows of an ellipse-like shape, lengths 0..40, some whole
+// groups of eight and some not) under every variant: the plain one's
+// totals, bit for bit, from a tool's running extremes.
+void TstKernelVariants::runTotals()
+{
+    QFETCH(QString, kind);
+    const std::vector<float> t = makeFrame(kind, 64 * 48, 13);
+    std::vector<rawproc::kernels::FloatRun> runs;
+    for (int y = 0; y < 48; ++y) {
+        const int half = std::abs(24 - y) < 20 ? 20 - std::abs(24 - y) : 0;
+        runs.push_back({t.data() + y * 64 + 32 - half, 2 * half + (y % 3)});
+    }
+    auto totals = [&](rawproc::kernels::RunTotalsFn fn) {
+        rawproc::kernels::RunTotals s;
+        s.maxT = 30.0f;
+        s.minT = 29.0f;
+        fn(runs.data(), int(runs.size()), &s);
+        return s;
+    };
+    const rawproc::kernels::RunTotals plain = totals(rawproc::kernels::runTotalsVariant(Set::Plain));
+    qint64 count = 0;
+    for (const auto &run : runs)
+        count += run.n;
+    QCOMPARE(plain.count, count);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::runTotalsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        const rawproc::kernels::RunTotals s = totals(variant);
+        QCOMPARE(bitsOf(s.maxT), bitsOf(plain.maxT));
+        QCOMPARE(bitsOf(s.minT), bitsOf(plain.minT));
+        QCOMPARE(bitsOf(s.absMax), bitsOf(plain.absMax));
+        QCOMPARE(bitsOf(s.absMinNonZero), bitsOf(plain.absMinNonZero));
+        QCOMPARE(std::memcmp(&s.partial, &plain.partial, sizeof s.partial), 0);
+        QCOMPARE(s.count, plain.count);
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
