@@ -8,6 +8,7 @@
 #include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
 #include <kernels/enhancescan.h>
+#include <kernels/equalizebins.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
@@ -94,6 +95,8 @@ private slots:
     void toolRowSpan();
     void runTotals_data();
     void runTotals();
+    void equalizeBins_data();
+    void equalizeBins();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -510,6 +513,62 @@ void TstKernelVariants::runTotals()
         QCOMPARE(bitsOf(s.absMinNonZero), bitsOf(plain.absMinNonZero));
         QCOMPARE(std::memcmp(&s.partial, &plain.partial, sizeof s.partial), 0);
         QCOMPARE(s.count, plain.count);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::equalizeBins_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes", "signedzeros"})
+        for (int n : {1, 2, 5, 320 * 240 + 3})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+}
+
+// The equalisation's bins and counts under every variant, of doubles and of
+// floats, with values on the edges, between them, past the last and the hi
+// value itself: the plain variant's.
+void TstKernelVariants::equalizeBins()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    const std::vector<float> f = makeFrame(kind, n, 31);
+    const double edgesD[11] = {20, 21, 22.5, 25, 28, 30, 33, 36, 40, 43, 44.0};
+    float edgesF[11];
+    for (int k = 0; k < 11; ++k)
+        edgesF[k] = float(edgesD[k]);
+    std::vector<double> d(f.begin(), f.end());
+    for (int i = 0; i < n; i += 7)
+        d[size_t(i)] = edgesD[i % 11]; // on an edge
+    if (n > 3)
+        d[size_t(n) - 2] = 44.0; // hi, past edges[10]
+    const double hi = 44.0;
+    std::vector<qint8> plainBins(size_t(n), 99), plainBinsF(size_t(n), 99);
+    qint64 plainWhole[10];
+    rawproc::kernels::binsOfDoublesVariant(Set::Plain)(d.data(), n, edgesD, hi, plainBins.data(), plainWhole);
+    rawproc::kernels::binsOfFloatsVariant(Set::Plain)(f.data(), n, edgesF, plainBinsF.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto doubles = rawproc::kernels::binsOfDoublesVariant(set);
+        const auto floats = rawproc::kernels::binsOfFloatsVariant(set);
+        if (!doubles || !floats)
+            continue;
+        ++ran;
+        std::vector<qint8> bins(size_t(n), 99), binsF(size_t(n), 99);
+        qint64 whole[10];
+        doubles(d.data(), n, edgesD, hi, bins.data(), whole);
+        floats(f.data(), n, edgesF, binsF.data());
+        for (int i = 0; i < n; ++i) {
+            // a NaN's bin is anything
+            if (d[size_t(i)] == d[size_t(i)])
+                QCOMPARE(int(bins[size_t(i)]), int(plainBins[size_t(i)]));
+            if (f[size_t(i)] == f[size_t(i)])
+                QCOMPARE(int(binsF[size_t(i)]), int(plainBinsF[size_t(i)]));
+        }
+        for (int b = 0; b < 10; ++b)
+            QCOMPARE(whole[b], plainWhole[b]);
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
