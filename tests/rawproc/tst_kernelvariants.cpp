@@ -12,6 +12,7 @@
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
+#include <kernels/renderscan.h>
 #include <kernels/simd.h>
 #include <kernels/toolspan.h>
 
@@ -97,6 +98,10 @@ private slots:
     void runTotals();
     void equalizeBins_data();
     void equalizeBins();
+    void quietBlocks_data();
+    void quietBlocks();
+    void codeIndexRow_data();
+    void codeIndexRow();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -569,6 +574,74 @@ void TstKernelVariants::equalizeBins()
         }
         for (int b = 0; b < 10; ++b)
             QCOMPARE(whole[b], plainWhole[b]);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::quietBlocks_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes", "allnan"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The blocks a frame's statistics walk under every variant: the plain
+// one's, from every start and with extremes that some blocks beat.
+void TstKernelVariants::quietBlocks()
+{
+    QFETCH(QString, kind);
+    const int n = 1003;
+    const std::vector<float> t = makeFrame(kind, n, 41);
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::quietBlocksVariant(set);
+        if (!variant)
+            continue;
+        for (int i = 0; i < n; i += 37)
+            for (const QPair<float, float> &limits : {qMakePair(40.0f, 25.0f), qMakePair(1e9f, -1e9f),
+                                                      qMakePair(20.5f, 20.4f)})
+                QCOMPARE(variant(t.data(), i, n, limits.first, limits.second),
+                         rawproc::kernels::quietBlocksVariant(Set::Plain)(t.data(), i, n, limits.first,
+                                                                         limits.second));
+    }
+}
+
+void TstKernelVariants::codeIndexRow_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("last");
+    QTest::newRow("in the middle") << 7000 << 255;
+    QTest::newRow("from zero") << 0 << 1023;
+    QTest::newRow("one slot") << 9000 << 0;
+    QTest::newRow("near the top") << 65000 << 700;
+}
+
+// A row of bank indices under every variant: the plain one's (slots
+// clamped at both ends, levels less the detail stopping at 0).
+void TstKernelVariants::codeIndexRow()
+{
+    QFETCH(int, low);
+    QFETCH(int, last);
+    quint32 seed = 19;
+    std::vector<quint16> raw(320), codes(size_t(last) + 1);
+    std::vector<quint8> d(320);
+    for (int x = 0; x < 320; ++x) {
+        raw[size_t(x)] = quint16(std::clamp<qint64>(qint64(low) - 300 + qint64(nextRandom(seed) % quint32(last + 600)), 0, 65535));
+        d[size_t(x)] = quint8(nextRandom(seed) % 40);
+    }
+    for (quint16 &c : codes)
+        c = quint16(nextRandom(seed));
+    std::vector<quint16> plain(320);
+    rawproc::kernels::codeIndexRowVariant(Set::Plain)(raw.data(), d.data(), 320, low, last, codes.data(), plain.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::codeIndexRowVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint16> index(320);
+        variant(raw.data(), d.data(), 320, low, last, codes.data(), index.data());
+        QVERIFY2(index == plain, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -6,6 +6,7 @@
 #include <kernels/equalizebins.h>
 #include <kernels/equalize_common.h>
 #include <kernels/renderrows.h>
+#include <kernels/renderscan.h>
 #include <kernels/simd.h>
 
 #include <algorithm>
@@ -740,32 +741,13 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
-#if RFR_HAVE_WIDE
-    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-    if (avx2) {
-        // as below, blocks of sixteen
-        while ((i = rawproc::kernels::avx2::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
-            for (int k = i; k < i + 16; ++k)
-                visit(k);
-            i += 16;
-        }
+    // Blocks of sixteen holding no new extreme (NaN never is one) are passed
+    // over whole; the others are walked pixel by pixel.
+    while ((i = rawproc::kernels::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+        for (int k = i; k < i + 16; ++k)
+            visit(k);
+        i += 16;
     }
-#endif
-#if RFR_HAVE_SSE2
-    if (rfrSse2()) {
-        // Blocks of eight holding no new extreme (NaN never is one) are passed
-        // over whole; the others are walked pixel by pixel.
-        for (; i + 8 <= n; i += 8) {
-            const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
-            const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
-            const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
-                                          _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
-            if (_mm_movemask_ps(news))
-                for (int k = i; k < i + 8; ++k)
-                    visit(k);
-        }
-    }
-#endif
     for (; i < n; ++i)
         visit(i);
     s.centreTemp = temps[(height / 2) * width + width / 2];
@@ -1127,35 +1109,8 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 continue;
             }
 #endif
-#if RFR_HAVE_SSE2
-            if (rfrSse2()) {
-                // slots eight at a time, codes looked up, then the detail taken
-                // off the codes' levels eight at a time
-                const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
-                for (int x = 0; x < Width320; x += 8) {
-                    __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
-                    slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
-                }
-                for (int x = 0; x < Width320; ++x)
-                    index[x] = codes[index[x]];
-                const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
-                for (int x = 0; x < Width320; x += 8) {
-                    const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
-                    const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
-                    const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
-                                     _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
-                }
-                static_assert(Width320 % 8 == 0, "whole vectors");
-            } else
-#endif
-            {
-                for (int x = 0; x < Width320; ++x) {
-                    const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
-                    index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
-                }
-            }
+            static_assert(Width320 % 8 == 0, "whole vectors");
+            rawproc::kernels::codeIndexRow(r, d, Width320, low, last, codes, index);
             writeIndexRow(y, index);
         }
         work.pixelIndexGeneration = work.codesGeneration;
