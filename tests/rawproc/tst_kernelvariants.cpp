@@ -9,6 +9,7 @@
 #include <kernels/detaillayer.h>
 #include <kernels/enhancescan.h>
 #include <kernels/equalizebins.h>
+#include <kernels/equalizelevels.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
@@ -102,6 +103,8 @@ private slots:
     void quietBlocks();
     void codeIndexRow_data();
     void codeIndexRow();
+    void equalizedLevels_data();
+    void equalizedLevels();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -642,6 +645,66 @@ void TstKernelVariants::codeIndexRow()
         std::vector<quint16> index(320);
         variant(raw.data(), d.data(), 320, low, last, codes.data(), index.data());
         QVERIFY2(index == plain, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::equalizedLevels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes"})
+        for (int n : {1, 2, 7, 256 * 192 + 1})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+}
+
+// The equalisation's levels of doubles and the automatic mode's levels
+// under every variant: the plain one's bits, with values on the edges
+// (floors in doubt), past the last edge, NaNs and values beyond 2^31.
+void TstKernelVariants::equalizedLevels()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    const std::vector<float> f = makeFrame(kind, n, 43);
+    std::vector<double> in(f.begin(), f.end());
+    const double edges[11] = {20, 21, 22.5, 25, 28, 30, 33, 36, 40, 43, 44.0};
+    const double levels[11] = {0, 3, 17, 40, 41, 90, 130, 170, 200, 231, 255};
+    double rise[10], width[10], inverse[10];
+    for (int b = 0; b < 10; ++b) {
+        rise[b] = levels[b + 1] - levels[b];
+        width[b] = edges[b + 1] - edges[b];
+        inverse[b] = 1.0 / width[b];
+    }
+    for (int i = 0; i < n; i += 5)
+        in[size_t(i)] = edges[i % 11] + (i % 3 ? 1e-9 : 0.0); // on and next to an edge
+    std::vector<qint8> bins(static_cast<size_t>(n));
+    qint64 whole[10];
+    rawproc::kernels::binsOfDoublesVariant(Set::Plain)(in.data(), n, edges, 44.0, bins.data(), whole);
+    // the automatic mode's enhanced values: the frame, some beyond 2^31
+    std::vector<double> enhanced(in);
+    for (int i = 3; i < n; i += 101)
+        enhanced[size_t(i)] = i % 2 ? 3.0e9 : -2.5;
+    for (int i = 1; i < n; i += 3)
+        enhanced[size_t(i)] = double(i % 50) + (i % 2 ? 0.5 : -0.5); // halves: the roundings decide
+    std::vector<double> plainOut(size_t(n), -7.0);
+    rawproc::kernels::equalizedDoublesVariant(Set::Plain)(in.data(), bins.data(), n, edges, rise, width, inverse,
+                                                          levels, plainOut.data());
+    std::vector<qint16> plainAuto(size_t(n), 99);
+    rawproc::kernels::autoLevelsVariant(Set::Plain)(enhanced.data(), plainOut.data(), n, plainAuto.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto equalized = rawproc::kernels::equalizedDoublesVariant(set);
+        const auto automatic = rawproc::kernels::autoLevelsVariant(set);
+        if (!equalized || !automatic)
+            continue;
+        ++ran;
+        std::vector<double> out(size_t(n), -7.0);
+        equalized(in.data(), bins.data(), n, edges, rise, width, inverse, levels, out.data());
+        QVERIFY2(std::memcmp(out.data(), plainOut.data(), out.size() * sizeof(double)) == 0, rawproc::simd::name(set));
+        std::vector<qint16> autoOut(size_t(n), 99);
+        automatic(enhanced.data(), plainOut.data(), n, autoOut.data());
+        QVERIFY2(autoOut == plainAuto, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -4,6 +4,7 @@
 
 #include <kernels/detaillayer.h>
 #include <kernels/equalizebins.h>
+#include <kernels/equalizelevels.h>
 #include <kernels/equalize_common.h>
 #include <kernels/renderrows.h>
 #include <kernels/renderscan.h>
@@ -16,13 +17,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define RFR_HAVE_SSE2 1
-#else
-#define RFR_HAVE_SSE2 0
-#endif
-
 // The kernels' 256- and 512-bit variants (rawproc/kernels) exist in this
 // build; which runs is the dispatcher's choice.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -32,12 +26,6 @@
 #endif
 
 namespace {
-
-// Whether the 128-bit roads below may run (the kernels' one ceiling).
-inline bool rfrSse2()
-{
-    return rawproc::simd::allows(rawproc::simd::Set::Sse2);
-}
 
 constexpr int Width256 = 256, Height192 = 192;
 constexpr int Width320 = 320, Height240 = 240;
@@ -346,42 +334,13 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             }
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         };
-        int i = 0;
-#if RFR_HAVE_SSE2
-        if (rfrSse2()) {
-            if constexpr (std::is_same_v<T, double>) {
-                // two at a time where both are numbers in a bin and both floors
-                // are clear; any other pair goes through the loop below
-                const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
-                for (; i + 1 < n; i += 2) {
-                    const int b0 = bins[i], b1 = bins[i + 1];
-                    const __m128d v = _mm_loadu_pd(in + i);
-                    if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
-                        equalizePixel(i);
-                        equalizePixel(i + 1);
-                        continue;
-                    }
-                    const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
-                                                    _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
-                    const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
-                                                        _mm_set_pd(levels[b1], levels[b0]));
-                    const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
-                    const __m128d clear = _mm_and_pd(
-                        _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
-                                   _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
-                        _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
-                    if (_mm_movemask_pd(clear) == 3) {
-                        _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
-                    } else {
-                        equalizePixel(i);
-                        equalizePixel(i + 1);
-                    }
-                }
-            }
+        if constexpr (std::is_same_v<T, double>) {
+            // (rawproc's kernels: the same steps, pairs at a time where a set allows)
+            rawproc::kernels::equalizedDoubles(in, bins, n, edges, rise, width, inverse, levels, out);
+        } else {
+            for (int i = 0; i < n; ++i)
+                equalizePixel(i);
         }
-#endif
-        for (; i < n; ++i)
-            equalizePixel(i);
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -856,48 +815,7 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         if (!work.autoLevelsValid || work.autoClip != clip) {
             work.levels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
-            int i = 0;
-#if RFR_HAVE_SSE2
-            if (rfrSse2()) {
-                // two at a time where both values are numbers below 2^31 (the
-                // roundings as in roundHalfAway, the clamp as std::clamp)
-                const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
-                              zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
-                              sign = _mm_set1_pd(-0.0);
-                for (; i + 1 < n; i += 2) {
-                    const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
-                    const __m128d e = _mm_loadu_pd(work.levels.data() + i);
-                    const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
-                    if (_mm_movemask_pd(usable) != 3)
-                        break;
-                    const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-                    const __m128d rest = _mm_sub_pd(v, t);
-                    const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
-                                                       _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
-                    __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
-                    const __m128d under = _mm_cmplt_pd(x, zero);
-                    x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
-                    const __m128d over = _mm_cmplt_pd(top, x);
-                    x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
-                    const __m128i whole = _mm_cvttpd_epi32(x);
-                    const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
-                    const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
-                    work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
-                    work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
-                }
-            }
-#endif
-            for (; i < n; ++i) {
-                const double e = work.levels[i];
-                const double v = work.enhanced[i];
-                if (isNan(e) || isNan(v)) {
-                    work.autoLevels[i] = -1;
-                } else {
-                    const double fraction = v - rawproc::kernels::roundHalfAway(v);
-                    work.autoLevels[i] = static_cast<qint16>(
-                        rawproc::kernels::roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
-                }
-            }
+            rawproc::kernels::autoLevels(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
             work.autoClip = clip;
             work.autoLevelsValid = true;
         }
