@@ -13,6 +13,7 @@
 
 #include "rawproc.h"
 
+#include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
@@ -20,7 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtEndian>
+
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +102,92 @@ void BM_FrameMinMax(benchmark::State &state)
     label(state, set, against);
 }
 
+// The first place of the frame's maximum (the scene's warm spot, about
+// the middle of the frame).
+void BM_FirstEqual(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
+    const auto measured = rawproc::kernels::firstEqualVariant(set);
+    const auto plain = rawproc::kernels::firstEqualVariant(against);
+    if (skipUnless(state, measured != nullptr, set))
+        return;
+    const std::vector<float> &t = sceneTemperatures();
+    float hi = -INFINITY, lo = INFINITY;
+    rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), int(t.size()), &hi, &lo);
+    int sink = 0;
+    PairedRounds::run(
+        state, 50, [&] { sink += measured(t.data(), int(t.size()), hi); },
+        [&] { sink += plain(t.data(), int(t.size()), hi); });
+    benchmark::DoNotOptimize(sink);
+    label(state, set, against);
+}
+
+// A frame of 8-byte big-endian records (temperature word, ..., raw value
+// in the last two bytes), as the radiometric pictures store it.
+const std::vector<uchar> &sceneRecords()
+{
+    static const std::vector<uchar> r = [] {
+        const std::vector<float> &t = sceneTemperatures();
+        std::vector<uchar> bytes(t.size() * 8);
+        for (size_t i = 0; i < t.size(); ++i) {
+            quint32 v;
+            std::memcpy(&v, &t[i], 4);
+            qToBigEndian<quint32>(v, bytes.data() + i * 8);
+            qToBigEndian<quint16>(quint16(7000 + i % 3000), bytes.data() + i * 8 + 6);
+        }
+        return bytes;
+    }();
+    return r;
+}
+
+// One frame's temperatures out of the records with their extremes (stride
+// 8, big-endian: range(2) 1) or out of packed words (stride 4: range(2) 0).
+void BM_WordsToFloats(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
+    const int stride = state.range(2) ? 8 : 4;
+    const auto measured = rawproc::kernels::wordsToFloatsVariant(set);
+    const auto plain = rawproc::kernels::wordsToFloatsVariant(against);
+    if (skipUnless(state, measured != nullptr, set))
+        return;
+    const std::vector<uchar> &in = sceneRecords();
+    const int n = W * H;
+    std::vector<float> out(static_cast<size_t>(n));
+    float sink = 0;
+    auto call = [&](rawproc::kernels::WordsToFloatsFn fn) {
+        float hi = -INFINITY, lo = INFINITY;
+        fn(in.data(), n, stride, true, out.data(), &hi, &lo);
+        sink += hi - lo;
+    };
+    PairedRounds::run(state, 50, [&] { call(measured); }, [&] { call(plain); });
+    benchmark::DoNotOptimize(sink);
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " against " + rawproc::simd::name(against) + ", stride "
+                   + std::to_string(stride));
+}
+
+// One frame's raw values out of the records.
+void BM_BigEndianHalfwords(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
+    const auto measured = rawproc::kernels::bigEndianHalfwordsVariant(set);
+    const auto plain = rawproc::kernels::bigEndianHalfwordsVariant(against);
+    if (skipUnless(state, measured != nullptr, set))
+        return;
+    const std::vector<uchar> &in = sceneRecords();
+    std::vector<quint16> out(size_t(W) * H);
+    PairedRounds::run(
+        state, 50,
+        [&] {
+            measured(in.data() + 6, W * H, out.data());
+            benchmark::DoNotOptimize(out.data());
+        },
+        [&] {
+            plain(in.data() + 6, W * H, out.data());
+            benchmark::DoNotOptimize(out.data());
+        });
+    label(state, set, against);
+}
+
 // One frame's median rows (116 row pairs).
 void BM_MedianRows(benchmark::State &state)
 {
@@ -172,10 +262,45 @@ void BM_EnhanceRaw(benchmark::State &state)
     state.SetLabel(std::string(rawproc::simd::name(set)) + " against " + rawproc::simd::name(below));
 }
 
+// The detail enhancement of a 256 x 192 frame of doubles that is its own
+// guide: whole numbers (range(1) 1: the integer road) or temperatures (0:
+// the general road), the ceiling at the set against the one below.
+void BM_EnhanceFrame(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), below = Set(state.range(0) - 1);
+    if (skipUnless(state, int(set) <= int(rawproc::simd::supported()), set))
+        return;
+    constexpr int w = 256, h = 192;
+    const std::vector<float> &t = sceneTemperatures();
+    std::vector<double> frame(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double v = t[size_t(y) * W + x];
+            frame[size_t(y) * w + x] = state.range(1) ? double(7000 + std::lround((v - 22.0) * 60.0)) : v;
+        }
+    std::vector<double> out(frame.size());
+    auto side = [&](Set ceiling) {
+        return [&, ceiling] {
+            rawproc::simd::setCeiling(ceiling);
+            TF256_192(frame.data(), frame.data(), 0.8, out.data());
+            benchmark::DoNotOptimize(out.data());
+        };
+    };
+    PairedRounds::run(state, 3, side(set), side(below));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " against " + rawproc::simd::name(below)
+                   + (state.range(1) ? ", whole numbers" : ", temperatures"));
+}
+
 } // namespace
 
 // (the argument pairs: the variant, the one it is measured against)
 BENCHMARK(BM_FrameMinMax)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
+BENCHMARK(BM_FirstEqual)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
+BENCHMARK(BM_WordsToFloats)
+    ->Args({int(Set::Sse2), int(Set::Plain), 1})->Args({int(Set::Avx2), int(Set::Sse2), 1})
+    ->Args({int(Set::Sse2), int(Set::Plain), 0})->Args({int(Set::Avx2), int(Set::Sse2), 0})->Iterations(200);
+BENCHMARK(BM_BigEndianHalfwords)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
 BENCHMARK(BM_MedianRows)
     ->Args({int(Set::Sse2), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Plain)})
     ->Args({int(Set::Avx512), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Sse2)})
@@ -185,6 +310,7 @@ BENCHMARK(BM_DetailLayer)
     ->Args({int(Set::Avx512), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Sse2)})
     ->Args({int(Set::Avx512), int(Set::Avx2)})->Iterations(100);
 
-BENCHMARK(BM_EnhanceRaw)->Arg(int(Set::Avx2))->Iterations(100);
+BENCHMARK(BM_EnhanceRaw)->Arg(int(Set::Sse2))->Arg(int(Set::Avx2))->Iterations(100);
+BENCHMARK(BM_EnhanceFrame)->Args({int(Set::Sse2), 1})->Args({int(Set::Sse2), 0})->Iterations(30);
 
 BENCHMARK_MAIN();

@@ -15,12 +15,17 @@
 
 #include "temptoolcountutil.h"
 
+#include "pairedrounds.h"
+
+#include <kernels/simd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,6 +197,28 @@ void BM_Plain_Circle(benchmark::State &state)
     state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
 }
 
+// The service with rawproc's ceiling at the 128-bit set against plain,
+// alternating round by round (pairedrounds.h): what the 128-bit row spans
+// buy over the whole statistics of a tool (range(1): 3 rectangle, 2 circle).
+void BM_Tool_Sse2AgainstPlain(benchmark::State &state)
+{
+    using rawproc::simd::Set;
+    const float *f = frame(int(state.range(0))).data();
+    const int type = int(state.range(1));
+    const QPolygonF polygon = type == 3 ? twoPoints(-1, -1, kW, kH) : twoPoints(120, 56, 520, 456);
+    auto side = [&](Set ceiling) {
+        return [&, ceiling] {
+            rawproc::simd::setCeiling(ceiling);
+            SendTempToolResult result;
+            TempToolCountUtil::temperatureCalculate(f, kW, kH, type, 1, polygon, result);
+            benchmark::DoNotOptimize(result.avgTemp);
+        };
+    };
+    PairedRounds::run(state, 3, side(Set::Sse2), side(Set::Plain));
+    rawproc::simd::setCeiling(Set::Avx512Vbmi);
+    state.SetLabel(std::string(state.range(0) == 0 ? "noise" : "gradient") + (type == 3 ? ", rectangle" : ", circle"));
+}
+
 void frames(benchmark::internal::Benchmark *b)
 {
     b->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
@@ -203,5 +230,9 @@ BENCHMARK(BM_Plain_Circle)->Apply(frames);
 BENCHMARK(BM_Tool_Circle)->Apply(frames);
 
 } // namespace
+
+BENCHMARK(BM_Tool_Sse2AgainstPlain)
+    ->Args({0, 3})->Args({1, 3})->Args({0, 2})
+    ->Iterations(60)->Repetitions(7)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -8,16 +8,12 @@
 #include <QArrayData>
 #include <QVarLengthArray>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define TTC_HAVE_SSE2 1
-#else
-#define TTC_HAVE_SSE2 0
-#endif
+#include <kernels/toolspan.h>
+
 
 #include <cstddef>
 
-// The block loop writes pixel records as packed 32-bit words x, y, temp.
+// rawproc's toolRowSpan writes pixel records as packed 32-bit words x, y, temp.
 static_assert(sizeof(STempDataStruct) == 12 && offsetof(STempDataStruct, x) == 0
                   && offsetof(STempDataStruct, y) == 4 && offsetof(STempDataStruct, temp) == 8,
               "STempDataStruct is three packed 32-bit fields");
@@ -191,86 +187,12 @@ public:
             return;
         const float *row = m_frame + std::size_t(y) * std::size_t(m_w);
         STempDataStruct *dst = m_dst + m_count;
-        int n = 0;
 
         constexpr float inf = std::numeric_limits<float>::infinity();
         float rowMax = -inf;
         float rowMin = inf;
         double sum = 0.0;
-        int x = x0;
-
-#if TTC_HAVE_SSE2
-        {
-            __m128 vMax = _mm_set1_ps(-inf);
-            __m128 vMin = _mm_set1_ps(inf);
-            __m128d vSumLo = _mm_setzero_pd();
-            __m128d vSumHi = _mm_setzero_pd();
-            const __m128i expMask = _mm_set1_epi32(0x7F800000);
-            const __m128i vY = _mm_set1_epi32(y);
-            const __m128i four = _mm_set1_epi32(4);
-            __m128i vX = _mm_setr_epi32(x, x + 1, x + 2, x + 3);
-            for (; x + 3 <= x1; x += 4, vX = _mm_add_epi32(vX, four)) {
-                const __m128 v = _mm_loadu_ps(row + x);
-                const __m128i bits = _mm_castps_si128(v);
-                const __m128 bad = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(bits, expMask), expMask));
-                const int badLanes = _mm_movemask_ps(bad);
-                if (!badLanes) {
-                    vMax = _mm_max_ps(v, vMax);
-                    vMin = _mm_min_ps(v, vMin);
-                    vSumLo = _mm_add_pd(vSumLo, _mm_cvtps_pd(v));
-                    vSumHi = _mm_add_pd(vSumHi, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
-                    // Four 12-byte records (x, y, temp) as three 16-byte stores.
-                    const __m128i vt = _mm_castps_si128(v);
-                    const __m128 xv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vt)); // x0 v0 x1 v1
-                    const __m128 xv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vt)); // x2 v2 x3 v3
-                    const __m128 xy01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vY)); // x0 y x1 y
-                    const __m128 xy23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vY)); // x2 y x3 y
-                    const __m128 yv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vY, vt)); // y v0 y v1
-                    const __m128 yv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vY, vt)); // y v2 y v3
-                    float *out = reinterpret_cast<float *>(dst + n);
-                    _mm_storeu_ps(out, _mm_shuffle_ps(xy01, xv01, _MM_SHUFFLE(2, 1, 1, 0)));     // x0 y v0 x1
-                    _mm_storeu_ps(out + 4, _mm_shuffle_ps(yv01, xy23, _MM_SHUFFLE(1, 0, 3, 0))); // y v1 x2 y
-                    _mm_storeu_ps(out + 8, _mm_shuffle_ps(xv23, yv23, _MM_SHUFFLE(3, 2, 2, 1))); // v2 x3 y v3
-                    n += 4;
-                } else {
-                    for (int j = 0; j < 4; ++j) {
-                        const float value = row[x + j];
-                        if (badLanes & (1 << j))
-                            continue;
-                        rowMax = std::max(rowMax, value);
-                        rowMin = std::min(rowMin, value);
-                        sum += double(value);
-                        dst[n].x = x + j;
-                        dst[n].y = y;
-                        dst[n].temp = value;
-                        ++n;
-                    }
-                }
-            }
-            float lanes[4];
-            _mm_storeu_ps(lanes, vMax);
-            rowMax = std::max(std::max(rowMax, std::max(lanes[0], lanes[1])), std::max(lanes[2], lanes[3]));
-            _mm_storeu_ps(lanes, vMin);
-            rowMin = std::min(std::min(rowMin, std::min(lanes[0], lanes[1])), std::min(lanes[2], lanes[3]));
-            double lo[2], hi[2];
-            _mm_storeu_pd(lo, vSumLo);
-            _mm_storeu_pd(hi, vSumHi);
-            sum += (lo[0] + lo[1]) + (hi[0] + hi[1]);
-        }
-#endif
-        // The rest of the row (all of it without SSE2).
-        for (; x <= x1; ++x) {
-            const float v = row[x];
-            if (!isFiniteValue(v))
-                continue;
-            rowMax = std::max(rowMax, v);
-            rowMin = std::min(rowMin, v);
-            sum += double(v);
-            dst[n].x = x;
-            dst[n].y = y;
-            dst[n].temp = v;
-            ++n;
-        }
+        const int n = rawproc::kernels::toolRowSpan(row, x0, x1, y, dst, &rowMax, &rowMin, &sum);
         if (n == 0)
             return;
 

@@ -1,6 +1,7 @@
 #include "rawproc.h"
 
 #include "kernels/enhancerows.h"
+#include "kernels/enhancescan.h"
 #include "kernels/enhancerows_common.h"
 #include "kernels/simd.h"
 
@@ -9,13 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define RAWPROC_HAVE_SSE2 1
-#else
-#define RAWPROC_HAVE_SSE2 0
-#endif
 
 namespace {
 
@@ -42,16 +36,8 @@ void windowSums(const double *src, int width, int height, int r, double *rows, d
         const int y1 = std::min(height - 1, y + r);
         double *out = dst + size_t(y) * width;
         std::fill(out, out + width, 0.0);
-        for (int k = y0; k <= y1; ++k) {
-            const double *in = rows + size_t(k) * width;
-            int x = 0;
-#if RAWPROC_HAVE_SSE2
-            for (; x + 1 < width; x += 2)
-                _mm_storeu_pd(out + x, _mm_add_pd(_mm_loadu_pd(out + x), _mm_loadu_pd(in + x)));
-#endif
-            for (; x < width; ++x)
-                out[x] += in[x];
-        }
+        for (int k = y0; k <= y1; ++k)
+            rawproc::kernels::addRow(out, rows + size_t(k) * width, width);
     }
 }
 
@@ -117,43 +103,7 @@ using IntegerRowsAvx = rawproc::kernels::avx2::IntegerRows;
 // number within +-2^30 and not -0; g receives each value less origin.
 bool scanIntegerFrame(const double *frame, size_t n, double origin, double *g, double &lo, double &hi)
 {
-    lo = hi = origin;
-    size_t i = 0;
-#if RAWPROC_HAVE_SSE2
-    {
-        const __m128d low = _mm_set1_pd(-1073741824.0), high = _mm_set1_pd(1073741824.0), o = _mm_set1_pd(origin);
-        __m128d vlo = _mm_set1_pd(origin), vhi = vlo;
-        for (; i + 1 < n; i += 2) {
-            const __m128d v = _mm_loadu_pd(frame + i);
-            // within +-2^30 (NaN is not), whole, and not -0
-            const __m128d whole = _mm_cmpeq_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(v)), v);
-            const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(v, low), _mm_cmple_pd(v, high));
-            const int negativeZero = _mm_movemask_pd(_mm_cmpeq_pd(v, _mm_setzero_pd())) & _mm_movemask_pd(v);
-            if (_mm_movemask_pd(_mm_and_pd(whole, inRange)) != 3 || negativeZero)
-                return false;
-            vlo = _mm_min_pd(vlo, v);
-            vhi = _mm_max_pd(vhi, v);
-            _mm_storeu_pd(g + i, _mm_sub_pd(v, o));
-        }
-        double l[2], h[2];
-        _mm_storeu_pd(l, vlo);
-        _mm_storeu_pd(h, vhi);
-        lo = std::min(l[0], l[1]);
-        hi = std::max(h[0], h[1]);
-    }
-#endif
-    for (; i < n; ++i) {
-        const double v = frame[i];
-        // not a whole number of a modest size (or NaN): the general path
-        if (!(v >= -1073741824.0 && v <= 1073741824.0) || double(std::int32_t(v)) != v)
-            return false;
-        if (v == 0.0 && std::signbit(v))
-            return false; // -0 would become +0
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-        g[i] = v - origin;
-    }
-    return true;
+    return rawproc::kernels::scanWholeNumbers(frame, n, origin, g, &lo, &hi);
 }
 
 // enhanceDetail for a frame that is its own guide and holds only integers
@@ -255,41 +205,7 @@ void enhanceRaw(const uint16_t *raw, double strength, double *out, int width, in
     double *g = integerWork.g.data();
     const int origin = raw[0];
     int lo = origin, hi = origin;
-    size_t i = 0;
-#if RAWPROC_HAVE_SSE2
-    {
-        __m128i vlo = _mm_set1_epi16(short(origin)), vhi = vlo;
-        // unsigned order through the sign bit flipped
-        const __m128i flip = _mm_set1_epi16(short(0x8000));
-        vlo = _mm_xor_si128(vlo, flip);
-        vhi = vlo;
-        const __m128i zero = _mm_setzero_si128(), o = _mm_set1_epi32(origin);
-        for (; i + 8 <= n; i += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i));
-            const __m128i f = _mm_xor_si128(v, flip);
-            vlo = _mm_min_epi16(vlo, f);
-            vhi = _mm_max_epi16(vhi, f);
-            const __m128i a = _mm_sub_epi32(_mm_unpacklo_epi16(v, zero), o);
-            const __m128i b = _mm_sub_epi32(_mm_unpackhi_epi16(v, zero), o);
-            _mm_storeu_pd(g + i, _mm_cvtepi32_pd(a));
-            _mm_storeu_pd(g + i + 2, _mm_cvtepi32_pd(_mm_srli_si128(a, 8)));
-            _mm_storeu_pd(g + i + 4, _mm_cvtepi32_pd(b));
-            _mm_storeu_pd(g + i + 6, _mm_cvtepi32_pd(_mm_srli_si128(b, 8)));
-        }
-        uint16_t l8[8], h8[8];
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(l8), _mm_xor_si128(vlo, flip));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(h8), _mm_xor_si128(vhi, flip));
-        for (int k = 0; k < 8; ++k) {
-            lo = std::min(lo, int(l8[k]));
-            hi = std::max(hi, int(h8[k]));
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        lo = std::min(lo, int(raw[i]));
-        hi = std::max(hi, int(raw[i]));
-        g[i] = double(int(raw[i]) - origin);
-    }
+    rawproc::kernels::centreRaw(raw, n, origin, g, &lo, &hi);
     enhanceCentred(double(origin), double(lo), double(hi), strength, out, width, height);
 }
 

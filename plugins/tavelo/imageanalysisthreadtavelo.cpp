@@ -18,10 +18,6 @@
 #include <cmath>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // Where a scan in order that takes a value below the coldest so far
@@ -36,33 +32,15 @@ struct FirstExtremes
     int maxAt = -1;
 };
 
-int firstEqual(const float *t, int n, float value)
-{
-    int i = 0;
-#ifdef __SSE2__
-    const __m128 v = _mm_set1_ps(value);
-    for (; i + 4 <= n; i += 4) {
-        const int hits = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i), v));
-        if (hits)
-            return i + __builtin_ctz(unsigned(hits));
-    }
-#endif
-    for (; i < n; ++i) {
-        if (t[i] == value)
-            return i;
-    }
-    return -1;
-}
-
 FirstExtremes firstExtremes(const float *t, int n, float minStart, float maxStart)
 {
     float lo = minStart, hi = maxStart;
     rawproc::kernels::frameMinMax(t, n, &hi, &lo);
     FirstExtremes e;
     if (lo < minStart)
-        e.minAt = firstEqual(t, n, lo);
+        e.minAt = rawproc::kernels::firstEqual(t, n, lo);
     if (hi > maxStart)
-        e.maxAt = firstEqual(t, n, hi);
+        e.maxAt = rawproc::kernels::firstEqual(t, n, hi);
     return e;
 }
 

@@ -2,12 +2,20 @@
 // processor runs, on the same inputs as the plain one: the same bits, and
 // the dispatcher obeys its one switch.
 
+#include <QtEndian>
 #include <QtTest>
 
+#include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
+#include <kernels/enhancescan.h>
+#include <kernels/equalizebins.h>
+#include <kernels/equalizelevels.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
+#include <kernels/runtotals.h>
+#include <kernels/renderscan.h>
 #include <kernels/simd.h>
+#include <kernels/toolspan.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +67,8 @@ std::vector<float> makeFrame(const QString &kind, int n, quint32 seed)
             v = i >= n - n % 8 ? (i % 2 ? 1000.0f : -1000.0f) : v;
         else if (kind == "allnan")
             v = nan;
+        else if (kind == "widemagnitudes")
+            v = r % 5 == 0 ? (r & 1 ? 3.0e15f : -3.0e15f) : float(r % 1000) * 0.001f; // sums that round
         t[size_t(i)] = v;
     }
     return t;
@@ -75,6 +85,26 @@ private slots:
     void dispatcherObeysCeiling();
     void frameMinMax_data();
     void frameMinMax();
+    void firstEqual_data();
+    void firstEqual();
+    void wordsToFloats_data();
+    void wordsToFloats();
+    void bigEndianHalfwords_data();
+    void bigEndianHalfwords();
+    void enhanceScans_data();
+    void enhanceScans();
+    void toolRowSpan_data();
+    void toolRowSpan();
+    void runTotals_data();
+    void runTotals();
+    void equalizeBins_data();
+    void equalizeBins();
+    void quietBlocks_data();
+    void quietBlocks();
+    void codeIndexRow_data();
+    void codeIndexRow();
+    void equalizedLevels_data();
+    void equalizedLevels();
     void medianRows_data();
     void medianRows();
     void detailLayer_data();
@@ -148,6 +178,533 @@ void TstKernelVariants::frameMinMax()
             QCOMPARE(bitsOf(hi), bitsOf(plainMax));
             QCOMPARE(bitsOf(lo), bitsOf(plainMin));
         }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::firstEqual_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("at"); // the place whose value is looked for; -1: a value nowhere
+    QTest::newRow("scene/first value") << "scene" << 1003 << 0;
+    QTest::newRow("scene/in the middle") << "scene" << 1003 << 517;
+    QTest::newRow("scene/in the part past whole groups") << "scene" << 1003 << 1001;
+    QTest::newRow("scene/nowhere") << "scene" << 1003 << -1;
+    QTest::newRow("signed zeros/-0 finds +0") << "signedzeros" << 77 << 40;
+    QTest::newRow("nans/never a NaN") << "allnan" << 64 << 3;
+    QTest::newRow("empty") << "scene" << 0 << -1;
+    QTest::newRow("uniform/the first") << "uniform" << 320 * 240 << 1000;
+}
+
+// The first place of a value under every variant: the plain one's (a scan).
+void TstKernelVariants::firstEqual()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(int, at);
+    const std::vector<float> t = makeFrame(kind, n, 3);
+    const float value = at >= 0 ? (kind == "signedzeros" ? -t[size_t(at)] : t[size_t(at)]) : 1e30f;
+    int scan = -1;
+    for (int i = 0; i < n && scan < 0; ++i)
+        scan = t[size_t(i)] == value ? i : -1;
+    QCOMPARE(rawproc::kernels::firstEqualVariant(Set::Plain)(t.data(), n, value), scan);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::firstEqualVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        QCOMPARE(variant(t.data(), n, value), scan);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::wordsToFloats_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<bool>("bigEndian");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "tailextremes",
+                               "allnan"};
+    for (const QString &kind : kinds)
+        for (int n : {0, 7, 16, 41, 256 * 192 + 5})
+            for (int stride : {4, 8})
+                for (bool big : {true, false})
+                    QTest::newRow(qPrintable(QStringLiteral("%1/%2/stride %3/%4")
+                                                 .arg(kind)
+                                                 .arg(n)
+                                                 .arg(stride)
+                                                 .arg(big ? "big" : "little")))
+                        << kind << n << stride << big;
+}
+
+// The words of records (3 bytes off alignment) into floats with their
+// extremes: every variant writes the plain one's bits and takes its
+// extremes, bit for bit; converted in place (stride 4) the same.
+void TstKernelVariants::wordsToFloats()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(int, stride);
+    QFETCH(bool, bigEndian);
+    const std::vector<float> t = makeFrame(kind, n, 21);
+    QByteArray bytes(3 + n * stride + 8, '\x5A');
+    uchar *in = reinterpret_cast<uchar *>(bytes.data()) + 3;
+    for (int i = 0; i < n; ++i) {
+        quint32 v;
+        std::memcpy(&v, &t[size_t(i)], 4);
+        if (bigEndian)
+            qToBigEndian<quint32>(v, in + i * stride);
+        else
+            qToLittleEndian<quint32>(v, in + i * stride);
+    }
+    auto run = [&](rawproc::kernels::WordsToFloatsFn fn, std::vector<float> *out, float *hi, float *lo) {
+        out->assign(size_t(n) + 1, 7.0f);
+        *hi = -std::numeric_limits<float>::infinity();
+        *lo = std::numeric_limits<float>::infinity();
+        fn(in, n, stride, bigEndian, out->data(), hi, lo);
+    };
+    std::vector<float> plain;
+    float plainMax, plainMin;
+    run(rawproc::kernels::wordsToFloatsVariant(Set::Plain), &plain, &plainMax, &plainMin);
+    for (int i = 0; i < n; ++i)
+        QCOMPARE(bitsOf(plain[size_t(i)]), bitsOf(t[size_t(i)]));
+    QCOMPARE(plain[size_t(n)], 7.0f);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::wordsToFloatsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<float> out;
+        float hi, lo;
+        run(variant, &out, &hi, &lo);
+        QVERIFY2(std::memcmp(out.data(), plain.data(), out.size() * 4) == 0, rawproc::simd::name(set));
+        QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        if (stride == 4) {
+            QByteArray copy = bytes;
+            auto *place = reinterpret_cast<float *>(copy.data() + 3);
+            hi = -std::numeric_limits<float>::infinity();
+            lo = std::numeric_limits<float>::infinity();
+            variant(reinterpret_cast<const uchar *>(place), n, 4, bigEndian, place, &hi, &lo);
+            QVERIFY2(std::memcmp(place, plain.data(), size_t(n) * 4) == 0, rawproc::simd::name(set));
+            QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::bigEndianHalfwords_data()
+{
+    QTest::addColumn<int>("n");
+    // around whole vectors of eight (a vector needs one more value behind it)
+    for (int n : {0, 1, 8, 9, 16, 17, 256 * 192})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+// The raw values of 8-byte records, read to the last byte of the last
+// value and no further (the records end at the buffer's end).
+void TstKernelVariants::bigEndianHalfwords()
+{
+    QFETCH(int, n);
+    quint32 seed = 5;
+    std::vector<uchar> records(size_t(n) * 8);
+    for (uchar &b : records)
+        b = uchar(nextRandom(seed));
+    std::vector<quint16> expected(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        expected[size_t(i)] = qFromBigEndian<quint16>(records.data() + i * 8 + 6);
+    // the values end 0 bytes before the buffer's end: a read past them is
+    // a read past the allocation (which the sanitiser builds catch)
+    const uchar *first = records.data() + 6;
+    int ran = 0;
+    for (Set set : {Set::Plain, Set::Sse2, Set::Avx2, Set::Avx512, Set::Avx512Vbmi}) {
+        const auto variant = rawproc::kernels::bigEndianHalfwordsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint16> out(size_t(n) + 1, 0xBEEF);
+        variant(first, n, out.data());
+        QVERIFY2(std::equal(expected.begin(), expected.end(), out.begin()), rawproc::simd::name(set));
+        QCOMPARE(out[size_t(n)], quint16(0xBEEF));
+    }
+    if (ran < 2)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::enhanceScans_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    // whole numbers (taken), and each way one value refuses the frame: a
+    // fraction, -0, beyond 2^30, a NaN, in the vectors or past them
+    for (int n : {1, 2, 9, 256 * 192 + 3}) {
+        for (const char *kind : {"whole", "fraction", "negativezero", "huge", "nan"})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+    }
+    QTest::newRow("fraction in the last value") << "lastfraction" << 257;
+}
+
+// The enhancement's frame passes under every variant: the plain one's
+// answer and bits (the centred values, the extremes, the rows' sums).
+void TstKernelVariants::enhanceScans()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    quint32 seed = 17;
+    std::vector<double> frame(static_cast<size_t>(n));
+    std::vector<quint16> raw(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        raw[size_t(i)] = quint16(nextRandom(seed));
+        frame[size_t(i)] = double(int(nextRandom(seed) % 200001) - 100000);
+    }
+    const size_t bad = size_t(n) / 2;
+    if (kind == "fraction")
+        frame[bad] += 0.5;
+    else if (kind == "negativezero")
+        frame[bad] = -0.0;
+    else if (kind == "huge")
+        frame[bad] = 1073741825.0;
+    else if (kind == "nan")
+        frame[bad] = std::numeric_limits<double>::quiet_NaN();
+    else if (kind == "lastfraction")
+        frame[size_t(n) - 1] = 0.25;
+    const double origin = frame[0];
+    auto bitsEqual = [](const std::vector<double> &a, const std::vector<double> &b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+
+    std::vector<double> plainG(size_t(n), 9.0), plainRawG(size_t(n), 9.0), plainSum(size_t(n), 0.5);
+    double plainLo = 0, plainHi = 0;
+    int plainRawLo = 0, plainRawHi = 0;
+    const bool plainTaken = rawproc::kernels::scanWholeNumbersVariant(Set::Plain)(frame.data(), size_t(n), origin,
+                                                                                   plainG.data(), &plainLo, &plainHi);
+    QCOMPARE(plainTaken, kind == "whole");
+    rawproc::kernels::centreRawVariant(Set::Plain)(raw.data(), size_t(n), raw[0], plainRawG.data(), &plainRawLo,
+                                                   &plainRawHi);
+    rawproc::kernels::addRowVariant(Set::Plain)(plainSum.data(), frame.data(), n);
+    QCOMPARE(plainRawLo, int(*std::min_element(raw.begin(), raw.end())));
+    QCOMPARE(plainRawHi, int(*std::max_element(raw.begin(), raw.end())));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto scan = rawproc::kernels::scanWholeNumbersVariant(set);
+        if (!scan)
+            continue;
+        ++ran;
+        std::vector<double> g(size_t(n), 9.0), rawG(size_t(n), 9.0), sum(size_t(n), 0.5);
+        double lo = 0, hi = 0;
+        int rawLo = 0, rawHi = 0;
+        QCOMPARE(scan(frame.data(), size_t(n), origin, g.data(), &lo, &hi), plainTaken);
+        if (plainTaken) {
+            QVERIFY2(bitsEqual(g, plainG), rawproc::simd::name(set));
+            QCOMPARE(lo, plainLo);
+            QCOMPARE(hi, plainHi);
+        }
+        rawproc::kernels::centreRawVariant(set)(raw.data(), size_t(n), raw[0], rawG.data(), &rawLo, &rawHi);
+        QVERIFY2(bitsEqual(rawG, plainRawG), rawproc::simd::name(set));
+        QCOMPARE(rawLo, plainRawLo);
+        QCOMPARE(rawHi, plainRawHi);
+        rawproc::kernels::addRowVariant(set)(sum.data(), frame.data(), n);
+        QVERIFY2(bitsEqual(sum, plainSum), rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::toolRowSpan_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("x1");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan",
+                               "widemagnitudes"};
+    for (const QString &kind : kinds)
+        for (const QPair<int, int> &span : {qMakePair(0, 0), qMakePair(3, 5), qMakePair(1, 8), qMakePair(0, 319),
+                                            qMakePair(7, 300)})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2..%3").arg(kind).arg(span.first).arg(span.second)))
+                << kind << span.first << span.second;
+}
+
+// A tool's row span under every variant: the plain one's records, extremes
+// and sum, bit for bit, and nothing written past the records.
+void TstKernelVariants::toolRowSpan()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, x0);
+    QFETCH(int, x1);
+    const std::vector<float> row = makeFrame(kind, 320, 8);
+    auto run = [&](rawproc::kernels::ToolRowSpanFn fn, std::vector<quint32> *records, float *hi, float *lo,
+                   double *sum) {
+        records->assign(size_t(3) * 321, 0xDEADBEEFu);
+        *hi = -std::numeric_limits<float>::infinity();
+        *lo = std::numeric_limits<float>::infinity();
+        *sum = 0.0;
+        return fn(row.data(), x0, x1, 4, records->data(), hi, lo, sum);
+    };
+    std::vector<quint32> plainRecords;
+    float plainMax, plainMin;
+    double plainSum;
+    const int plainCount = run(rawproc::kernels::toolRowSpanVariant(Set::Plain), &plainRecords, &plainMax, &plainMin,
+                               &plainSum);
+    int finite = 0;
+    for (int x = x0; x <= x1; ++x)
+        finite += std::isfinite(row[size_t(x)]) ? 1 : 0;
+    QCOMPARE(plainCount, finite);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::toolRowSpanVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint32> records;
+        float hi, lo;
+        double sum;
+        QCOMPARE(run(variant, &records, &hi, &lo, &sum), plainCount);
+        QVERIFY2(records == plainRecords, rawproc::simd::name(set));
+        QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        QCOMPARE(std::memcmp(&sum, &plainSum, sizeof sum), 0);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::runTotals_data()
+{
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "tailextremes",
+                               "allnan", "widemagnitudes"};
+    for (const QString &kind : kinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A tool's runs (rows of an ellipse-like shape, lengths 0..40, some whole
+// groups of eight and some not) under every variant: the plain one's
+// totals, bit for bit, from a tool's running extremes.
+void TstKernelVariants::runTotals()
+{
+    QFETCH(QString, kind);
+    const std::vector<float> t = makeFrame(kind, 64 * 48, 13);
+    std::vector<rawproc::kernels::FloatRun> runs;
+    for (int y = 0; y < 48; ++y) {
+        const int half = std::abs(24 - y) < 20 ? 20 - std::abs(24 - y) : 0;
+        runs.push_back({t.data() + y * 64 + 32 - half, 2 * half + (y % 3)});
+    }
+    auto totals = [&](rawproc::kernels::RunTotalsFn fn) {
+        rawproc::kernels::RunTotals s;
+        s.maxT = 30.0f;
+        s.minT = 29.0f;
+        fn(runs.data(), int(runs.size()), &s);
+        return s;
+    };
+    const rawproc::kernels::RunTotals plain = totals(rawproc::kernels::runTotalsVariant(Set::Plain));
+    qint64 count = 0;
+    for (const auto &run : runs)
+        count += run.n;
+    QCOMPARE(plain.count, count);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::runTotalsVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        const rawproc::kernels::RunTotals s = totals(variant);
+        QCOMPARE(bitsOf(s.maxT), bitsOf(plain.maxT));
+        QCOMPARE(bitsOf(s.minT), bitsOf(plain.minT));
+        QCOMPARE(bitsOf(s.absMax), bitsOf(plain.absMax));
+        QCOMPARE(bitsOf(s.absMinNonZero), bitsOf(plain.absMinNonZero));
+        QCOMPARE(std::memcmp(&s.partial, &plain.partial, sizeof s.partial), 0);
+        QCOMPARE(s.count, plain.count);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::equalizeBins_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes", "signedzeros"})
+        for (int n : {1, 2, 5, 320 * 240 + 3})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+}
+
+// The equalisation's bins and counts under every variant, of doubles and of
+// floats, with values on the edges, between them, past the last and the hi
+// value itself: the plain variant's.
+void TstKernelVariants::equalizeBins()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    const std::vector<float> f = makeFrame(kind, n, 31);
+    const double edgesD[11] = {20, 21, 22.5, 25, 28, 30, 33, 36, 40, 43, 44.0};
+    float edgesF[11];
+    for (int k = 0; k < 11; ++k)
+        edgesF[k] = float(edgesD[k]);
+    std::vector<double> d(f.begin(), f.end());
+    for (int i = 0; i < n; i += 7)
+        d[size_t(i)] = edgesD[i % 11]; // on an edge
+    if (n > 3)
+        d[size_t(n) - 2] = 44.0; // hi, past edges[10]
+    const double hi = 44.0;
+    std::vector<qint8> plainBins(size_t(n), 99), plainBinsF(size_t(n), 99);
+    qint64 plainWhole[10];
+    rawproc::kernels::binsOfDoublesVariant(Set::Plain)(d.data(), n, edgesD, hi, plainBins.data(), plainWhole);
+    rawproc::kernels::binsOfFloatsVariant(Set::Plain)(f.data(), n, edgesF, plainBinsF.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto doubles = rawproc::kernels::binsOfDoublesVariant(set);
+        const auto floats = rawproc::kernels::binsOfFloatsVariant(set);
+        if (!doubles || !floats)
+            continue;
+        ++ran;
+        std::vector<qint8> bins(size_t(n), 99), binsF(size_t(n), 99);
+        qint64 whole[10];
+        doubles(d.data(), n, edgesD, hi, bins.data(), whole);
+        floats(f.data(), n, edgesF, binsF.data());
+        for (int i = 0; i < n; ++i) {
+            // a NaN's bin is anything
+            if (d[size_t(i)] == d[size_t(i)])
+                QCOMPARE(int(bins[size_t(i)]), int(plainBins[size_t(i)]));
+            if (f[size_t(i)] == f[size_t(i)])
+                QCOMPARE(int(binsF[size_t(i)]), int(plainBinsF[size_t(i)]));
+        }
+        for (int b = 0; b < 10; ++b)
+            QCOMPARE(whole[b], plainWhole[b]);
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::quietBlocks_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes", "allnan"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The blocks a frame's statistics walk under every variant: the plain
+// one's, from every start and with extremes that some blocks beat.
+void TstKernelVariants::quietBlocks()
+{
+    QFETCH(QString, kind);
+    const int n = 1003;
+    const std::vector<float> t = makeFrame(kind, n, 41);
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::quietBlocksVariant(set);
+        if (!variant)
+            continue;
+        for (int i = 0; i < n; i += 37)
+            for (const QPair<float, float> &limits : {qMakePair(40.0f, 25.0f), qMakePair(1e9f, -1e9f),
+                                                      qMakePair(20.5f, 20.4f)})
+                QCOMPARE(variant(t.data(), i, n, limits.first, limits.second),
+                         rawproc::kernels::quietBlocksVariant(Set::Plain)(t.data(), i, n, limits.first,
+                                                                         limits.second));
+    }
+}
+
+void TstKernelVariants::codeIndexRow_data()
+{
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("last");
+    QTest::newRow("in the middle") << 7000 << 255;
+    QTest::newRow("from zero") << 0 << 1023;
+    QTest::newRow("one slot") << 9000 << 0;
+    QTest::newRow("near the top") << 65000 << 700;
+}
+
+// A row of bank indices under every variant: the plain one's (slots
+// clamped at both ends, levels less the detail stopping at 0).
+void TstKernelVariants::codeIndexRow()
+{
+    QFETCH(int, low);
+    QFETCH(int, last);
+    quint32 seed = 19;
+    std::vector<quint16> raw(320), codes(size_t(last) + 1);
+    std::vector<quint8> d(320);
+    for (int x = 0; x < 320; ++x) {
+        raw[size_t(x)] = quint16(std::clamp<qint64>(qint64(low) - 300 + qint64(nextRandom(seed) % quint32(last + 600)), 0, 65535));
+        d[size_t(x)] = quint8(nextRandom(seed) % 40);
+    }
+    for (quint16 &c : codes)
+        c = quint16(nextRandom(seed));
+    std::vector<quint16> plain(320);
+    rawproc::kernels::codeIndexRowVariant(Set::Plain)(raw.data(), d.data(), 320, low, last, codes.data(), plain.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::codeIndexRowVariant(set);
+        if (!variant)
+            continue;
+        ++ran;
+        std::vector<quint16> index(320);
+        variant(raw.data(), d.data(), 320, low, last, codes.data(), index.data());
+        QVERIFY2(index == plain, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::equalizedLevels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    for (const char *kind : {"scene", "nans", "infinities", "tailextremes"})
+        for (int n : {1, 2, 7, 256 * 192 + 1})
+            QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(kind).arg(n))) << QString::fromLatin1(kind) << n;
+}
+
+// The equalisation's levels of doubles and the automatic mode's levels
+// under every variant: the plain one's bits, with values on the edges
+// (floors in doubt), past the last edge, NaNs and values beyond 2^31.
+void TstKernelVariants::equalizedLevels()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    const std::vector<float> f = makeFrame(kind, n, 43);
+    std::vector<double> in(f.begin(), f.end());
+    const double edges[11] = {20, 21, 22.5, 25, 28, 30, 33, 36, 40, 43, 44.0};
+    const double levels[11] = {0, 3, 17, 40, 41, 90, 130, 170, 200, 231, 255};
+    double rise[10], width[10], inverse[10];
+    for (int b = 0; b < 10; ++b) {
+        rise[b] = levels[b + 1] - levels[b];
+        width[b] = edges[b + 1] - edges[b];
+        inverse[b] = 1.0 / width[b];
+    }
+    for (int i = 0; i < n; i += 5)
+        in[size_t(i)] = edges[i % 11] + (i % 3 ? 1e-9 : 0.0); // on and next to an edge
+    std::vector<qint8> bins(static_cast<size_t>(n));
+    qint64 whole[10];
+    rawproc::kernels::binsOfDoublesVariant(Set::Plain)(in.data(), n, edges, 44.0, bins.data(), whole);
+    // the automatic mode's enhanced values: the frame, some beyond 2^31
+    std::vector<double> enhanced(in);
+    for (int i = 3; i < n; i += 101)
+        enhanced[size_t(i)] = i % 2 ? 3.0e9 : -2.5;
+    for (int i = 1; i < n; i += 3)
+        enhanced[size_t(i)] = double(i % 50) + (i % 2 ? 0.5 : -0.5); // halves: the roundings decide
+    std::vector<double> plainOut(size_t(n), -7.0);
+    rawproc::kernels::equalizedDoublesVariant(Set::Plain)(in.data(), bins.data(), n, edges, rise, width, inverse,
+                                                          levels, plainOut.data());
+    std::vector<qint16> plainAuto(size_t(n), 99);
+    rawproc::kernels::autoLevelsVariant(Set::Plain)(enhanced.data(), plainOut.data(), n, plainAuto.data());
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto equalized = rawproc::kernels::equalizedDoublesVariant(set);
+        const auto automatic = rawproc::kernels::autoLevelsVariant(set);
+        if (!equalized || !automatic)
+            continue;
+        ++ran;
+        std::vector<double> out(size_t(n), -7.0);
+        equalized(in.data(), bins.data(), n, edges, rise, width, inverse, levels, out.data());
+        QVERIFY2(std::memcmp(out.data(), plainOut.data(), out.size() * sizeof(double)) == 0, rawproc::simd::name(set));
+        std::vector<qint16> autoOut(size_t(n), 99);
+        automatic(enhanced.data(), plainOut.data(), n, autoOut.data());
+        QVERIFY2(autoOut == plainAuto, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -16,6 +16,7 @@
 #include "trailercodec.h"
 
 #include <kernels/minmax.h>
+#include <kernels/runtotals.h>
 #include <kernels/simd.h>
 
 #include <QFile>
@@ -23,15 +24,6 @@
 
 #include <algorithm>
 #include <atomic>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define MIMG_HAVE_AVX2 1
-#else
-#define MIMG_HAVE_AVX2 0
-#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -144,11 +136,7 @@ bool fail(QString *errorMessage, const QString &message)
 
 bool MImgFileReader::wideVectors()
 {
-#if MIMG_HAVE_AVX2
     return rawproc::simd::allows(rawproc::simd::Set::Avx2);
-#else
-    return false;
-#endif
 }
 
 void MImgFileReader::setWideVectors(bool allowed)
@@ -315,11 +303,7 @@ bool clipBox(const SRectToolInfo &r, int w, int h, int *x0, int *x1, int *y0, in
 }
 
 // A tool's pixels as runs of a row, in scan order.
-struct Run
-{
-    const float *t;
-    int n;
-};
+using Run = rawproc::kernels::FloatRun;
 
 // The sum of the runs' values formed value after value in scan order.
 double sequentialSum(double sum, const std::vector<Run> &runs)
@@ -341,158 +325,6 @@ float firstZero(const std::vector<Run> &runs)
     return 0.0f;
 }
 
-// What one pass over a tool's runs gathers, in any order of the values:
-// the extremes (a NaN never taken), the largest magnitude and the smallest
-// non-zero one (infinity when there is none), the sum in partial sums and
-// the count.
-struct RunTotals
-{
-    float maxT, minT;
-    float absMax = 0.0f;
-    float absMinNonZero = std::numeric_limits<float>::infinity();
-    double partial = 0.0;
-    qint64 count = 0;
-};
-
-void totalsOneByOne(const float *t, int n, RunTotals *s)
-{
-    for (int i = 0; i < n; ++i) {
-        s->maxT = t[i] > s->maxT ? t[i] : s->maxT;
-        s->minT = t[i] < s->minT ? t[i] : s->minT;
-        const float a = std::fabs(t[i]);
-        s->absMax = a > s->absMax ? a : s->absMax;
-        if (a != 0.0f && a < s->absMinNonZero)
-            s->absMinNonZero = a;
-        s->partial += t[i];
-    }
-}
-
-void runTotals128(const std::vector<Run> &runs, RunTotals *s)
-{
-#ifdef __SSE2__
-    const __m128 signBit = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
-    const __m128 inf = _mm_set1_ps(std::numeric_limits<float>::infinity());
-    __m128 maxV = _mm_set1_ps(s->maxT), minV = _mm_set1_ps(s->minT), absMaxV = zero, absMinV = inf;
-    __m128d sum0 = _mm_setzero_pd(), sum1 = _mm_setzero_pd();
-#endif
-    for (const Run &run : runs) {
-        int i = 0;
-#ifdef __SSE2__
-        for (; i + 4 <= run.n; i += 4) {
-            const __m128 t = _mm_loadu_ps(run.t + i);
-            maxV = _mm_max_ps(t, maxV);   // t > max ? t : max, lane by lane
-            minV = _mm_min_ps(t, minV);   // t < min ? t : min
-            const __m128 a = _mm_andnot_ps(signBit, t);
-            absMaxV = _mm_max_ps(a, absMaxV);
-            const __m128 isZero = _mm_cmpeq_ps(a, zero);
-            absMinV = _mm_min_ps(_mm_or_ps(_mm_and_ps(isZero, inf), _mm_andnot_ps(isZero, a)), absMinV);
-            sum0 = _mm_add_pd(sum0, _mm_cvtps_pd(t));
-            sum1 = _mm_add_pd(sum1, _mm_cvtps_pd(_mm_movehl_ps(t, t)));
-        }
-#endif
-        totalsOneByOne(run.t + i, run.n - i, s);
-        s->count += run.n;
-    }
-#ifdef __SSE2__
-    float lanes[16];
-    _mm_storeu_ps(lanes, maxV);
-    _mm_storeu_ps(lanes + 4, minV);
-    _mm_storeu_ps(lanes + 8, absMaxV);
-    _mm_storeu_ps(lanes + 12, absMinV);
-    for (int k = 0; k < 4; ++k) {
-        s->maxT = lanes[k] > s->maxT ? lanes[k] : s->maxT;
-        s->minT = lanes[4 + k] < s->minT ? lanes[4 + k] : s->minT;
-        s->absMax = lanes[8 + k] > s->absMax ? lanes[8 + k] : s->absMax;
-        s->absMinNonZero = lanes[12 + k] < s->absMinNonZero ? lanes[12 + k] : s->absMinNonZero;
-    }
-    double sums[4];
-    _mm_storeu_pd(sums, sum0);
-    _mm_storeu_pd(sums + 2, sum1);
-    s->partial += (sums[0] + sums[1]) + (sums[2] + sums[3]);
-#endif
-}
-
-#if MIMG_HAVE_AVX2
-// Eight values a step. The magnitudes are compared as their bits (for
-// floats of one sign the same order); a NaN's bits are larger than any
-// other's, and a NaN makes the partial sum NaN, so the exactness test
-// below refuses the partial sum whichever magnitude the NaN leaves.
-struct LanesAvx2
-{
-    __m256 maxV, minV;
-    __m256i absMaxV, absMinLess1V;   // magnitudes' bits; a zero's bits less one are the largest
-    __m256d sum0, sum1;
-};
-
-__attribute__((target("avx2"))) inline void takeAvx2(LanesAvx2 &l, __m256 t)
-{
-    const __m256i magnitude = _mm256_set1_epi32(0x7FFFFFFF), one = _mm256_set1_epi32(1);
-    l.maxV = _mm256_max_ps(t, l.maxV);   // t > max ? t : max, lane by lane
-    l.minV = _mm256_min_ps(t, l.minV);
-    const __m256i a = _mm256_and_si256(_mm256_castps_si256(t), magnitude);
-    l.absMaxV = _mm256_max_epu32(a, l.absMaxV);
-    l.absMinLess1V = _mm256_min_epu32(_mm256_sub_epi32(a, one), l.absMinLess1V);
-    l.sum0 = _mm256_add_pd(l.sum0, _mm256_cvtps_pd(_mm256_castps256_ps128(t)));
-    l.sum1 = _mm256_add_pd(l.sum1, _mm256_cvtps_pd(_mm256_extractf128_ps(t, 1)));
-}
-
-__attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs, RunTotals *s)
-{
-    const __m256i laneIndex = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    LanesAvx2 l;
-    l.maxV = _mm256_set1_ps(s->maxT);
-    l.minV = _mm256_set1_ps(s->minT);
-    l.absMaxV = _mm256_setzero_si256();
-    l.absMinLess1V = _mm256_set1_epi32(-1);
-    l.sum0 = _mm256_setzero_pd();
-    l.sum1 = _mm256_setzero_pd();
-    for (const Run &run : runs) {
-        int i = 0;
-        for (; i + 8 <= run.n; i += 8)
-            takeAvx2(l, _mm256_loadu_ps(run.t + i));
-        if (i < run.n) {
-            // The last 1..7 values through a mask (nothing past the run is
-            // read). The other lanes load +0: it adds nothing to a sum and
-            // is no non-zero magnitude; their extremes are put back.
-            const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(run.n - i), laneIndex);
-            const __m256 t = _mm256_maskload_ps(run.t + i, mask);
-            const __m256 keepMax = l.maxV, keepMin = l.minV;
-            takeAvx2(l, t);
-            l.maxV = _mm256_blendv_ps(keepMax, l.maxV, _mm256_castsi256_ps(mask));
-            l.minV = _mm256_blendv_ps(keepMin, l.minV, _mm256_castsi256_ps(mask));
-        }
-        s->count += run.n;
-    }
-    float maxLanes[8], minLanes[8];
-    quint32 absMaxLanes[8], absMinLanes[8];
-    _mm256_storeu_ps(maxLanes, l.maxV);
-    _mm256_storeu_ps(minLanes, l.minV);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMaxLanes), l.absMaxV);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(absMinLanes), l.absMinLess1V);
-    quint32 absMaxBits = 0, absMinLess1 = 0xFFFFFFFFu;
-    for (int k = 0; k < 8; ++k) {
-        s->maxT = maxLanes[k] > s->maxT ? maxLanes[k] : s->maxT;
-        s->minT = minLanes[k] < s->minT ? minLanes[k] : s->minT;
-        absMaxBits = std::max(absMaxBits, absMaxLanes[k]);
-        absMinLess1 = std::min(absMinLess1, absMinLanes[k]);
-    }
-    float a;
-    std::memcpy(&a, &absMaxBits, 4);
-    if (!(a <= s->absMax))
-        s->absMax = a;   // larger, or a NaN: then the sum is not taken as exact anyway
-    if (absMinLess1 != 0xFFFFFFFFu) {
-        const quint32 bits = absMinLess1 + 1;
-        std::memcpy(&a, &bits, 4);
-        if (a < s->absMinNonZero)
-            s->absMinNonZero = a;
-    }
-    double sums[8];
-    _mm256_storeu_pd(sums, l.sum0);
-    _mm256_storeu_pd(sums + 4, l.sum1);
-    s->partial += ((sums[0] + sums[1]) + (sums[2] + sums[3])) + ((sums[4] + sums[5]) + (sums[6] + sums[7]));
-}
-#endif
-
 // Maximum and minimum (a NaN never taken: t > max and t < min decide), sum
 // and count of a tool's runs, bit for bit what a scan of value after value
 // in scan order gives.
@@ -511,17 +343,10 @@ __attribute__((target("avx2"))) void runTotalsAvx2(const std::vector<Run> &runs,
 // after value.
 void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
 {
-    RunTotals s;
+    rawproc::kernels::RunTotals s;
     s.maxT = r.maxTemp;
     s.minT = r.minTemp;
-#if MIMG_HAVE_AVX2
-    if (MImgFileReader::wideVectors())
-        runTotalsAvx2(runs, &s);
-    else
-        runTotals128(runs, &s);
-#else
-    runTotals128(runs, &s);
-#endif
+    rawproc::kernels::runTotals(runs.data(), int(runs.size()), &s);
     if (!std::isfinite(s.partial)) {
         // A NaN or an infinity among the values: they are no readings (as
         // in the frame's statistics and the analysis windows), so the tool

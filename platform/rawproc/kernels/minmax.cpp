@@ -17,6 +17,17 @@ const FrameMinMaxFn frameMinMaxVariants[simd::SetCount] = {
     nullptr,
     nullptr,
 };
+const FirstEqualFn firstEqualVariants[simd::SetCount] = {
+    plain::firstEqual,
+#if RAWPROC_KERNELS_X86
+    sse2::firstEqual,
+#else
+    nullptr,
+#endif
+    nullptr,
+    nullptr,
+    nullptr,
+};
 } // namespace
 
 void frameMinMax(const float *t, int n, float *maxT, float *minT)
@@ -24,9 +35,19 @@ void frameMinMax(const float *t, int n, float *maxT, float *minT)
     simd::pick(frameMinMaxVariants)(t, n, maxT, minT);
 }
 
+int firstEqual(const float *t, int n, float value)
+{
+    return simd::pick(firstEqualVariants)(t, n, value);
+}
+
 FrameMinMaxFn frameMinMaxVariant(simd::Set set)
 {
     return simd::variant(frameMinMaxVariants, set);
+}
+
+FirstEqualFn firstEqualVariant(simd::Set set)
+{
+    return simd::variant(firstEqualVariants, set);
 }
 
 } // namespace kernels

@@ -15,9 +15,15 @@ namespace kernels {
 // value up. Any thread.
 RAWPROC_EXPORT void frameMinMax(const float *t, int n, float *maxT, float *minT);
 
+// The first of n values that equals value (as floats compare: +0 equals -0,
+// a NaN nothing), or -1. Any thread.
+RAWPROC_EXPORT int firstEqual(const float *t, int n, float value);
+
 using FrameMinMaxFn = void (*)(const float *, int, float *, float *);
+using FirstEqualFn = int (*)(const float *, int, float);
 // The variant of one set (nullptr when not built or not supported).
 RAWPROC_EXPORT FrameMinMaxFn frameMinMaxVariant(simd::Set set);
+RAWPROC_EXPORT FirstEqualFn firstEqualVariant(simd::Set set);
 
 } // namespace kernels
 } // namespace rawproc

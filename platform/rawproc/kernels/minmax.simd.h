@@ -2,7 +2,8 @@
 // per instruction set inside a namespace that provides:
 //   V, Lanes (1, 4 or 8), load(const float *), store(float *, V), set1(float),
 //   vmax(a, b) as a > b ? a : b and vmin(a, b) as a < b ? a : b, lane by lane
-//   (so a NaN in a never replaces b).
+//   (so a NaN in a never replaces b), and equalBits(a, b): bit k set where
+//   lane k of a equals lane k of b.
 
 void frameMinMax(const float *t, int n, float *maxOut, float *minOut)
 {
@@ -39,4 +40,20 @@ void frameMinMax(const float *t, int n, float *maxOut, float *minOut)
     }
     *maxOut = maxT;
     *minOut = minT;
+}
+
+int firstEqual(const float *t, int n, float value)
+{
+    const V target = set1(value);
+    int i = 0;
+    for (; i + 2 * Lanes <= n; i += 2 * Lanes) {
+        const unsigned hits = equalBits(load(t + i), target) | (equalBits(load(t + i + Lanes), target) << Lanes);
+        if (hits)
+            return i + __builtin_ctz(hits);
+    }
+    for (; i < n; ++i) {
+        if (t[i] == value)
+            return i;
+    }
+    return -1;
 }

@@ -12,6 +12,7 @@ inline void store(float *p, V v) { *p = v; }
 inline V set1(float v) { return v; }
 inline V vmax(V a, V b) { return a > b ? a : b; }
 inline V vmin(V a, V b) { return a < b ? a : b; }
+inline unsigned equalBits(V a, V b) { return a == b ? 1u : 0u; }
 } // namespace
 #include "minmax.simd.h"
 } // namespace plain

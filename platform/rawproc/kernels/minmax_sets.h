@@ -14,10 +14,12 @@ namespace rawproc {
 namespace kernels {
 namespace plain {
 void frameMinMax(const float *t, int n, float *maxT, float *minT);
+int firstEqual(const float *t, int n, float value);
 }
 #if RAWPROC_KERNELS_X86
 namespace sse2 {
 void frameMinMax(const float *t, int n, float *maxT, float *minT);
+int firstEqual(const float *t, int n, float value);
 }
 #endif
 } // namespace kernels

@@ -15,6 +15,7 @@ inline void store(float *p, V v) { _mm_storeu_ps(p, v); }
 inline V set1(float v) { return _mm_set1_ps(v); }
 inline V vmax(V a, V b) { return _mm_max_ps(a, b); }
 inline V vmin(V a, V b) { return _mm_min_ps(a, b); }
+inline unsigned equalBits(V a, V b) { return unsigned(_mm_movemask_ps(_mm_cmpeq_ps(a, b))); }
 } // namespace
 #include "minmax.simd.h"
 } // namespace sse2

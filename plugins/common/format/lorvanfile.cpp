@@ -15,10 +15,6 @@
 #include <cstring>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 using camerafile::fail;
@@ -74,17 +70,9 @@ namespace {
 // The first of n values that equals v (as floats compare), or -1.
 int firstEqual(const float *t, int n, float v)
 {
-    int i = 0;
-#ifdef __SSE2__
-    const __m128 target = _mm_set1_ps(v);
-    for (; i + 8 <= n; i += 8) {
-        const int mask = _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i), target))
-                         | (_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(t + i + 4), target)) << 4);
-        if (mask)
-            return i + __builtin_ctz(unsigned(mask));
-    }
-#endif
-    for (; i < n; ++i) {
+    if (const auto kernel = EndianArray::kernels().firstEqual)
+        return kernel(t, n, v);
+    for (int i = 0; i < n; ++i) {
         if (t[i] == v)
             return i;
     }
@@ -107,29 +95,13 @@ void LorvanFile::computeExtremes()
     // larger); its own bits are kept, so that of -0 and +0 the first wins.
     constexpr float inf = std::numeric_limits<float>::infinity();
     float maxT = -inf, minT = inf;
-    int i = 0;
-#ifdef __SSE2__
-    // _mm_max_ps(a, b) is a > b ? a : b, _mm_min_ps(a, b) a < b ? a : b: a
-    // NaN in a never replaces b
-    __m128 max0 = _mm_set1_ps(maxT), max1 = max0, min0 = _mm_set1_ps(minT), min1 = min0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128 a = _mm_loadu_ps(t + i), b = _mm_loadu_ps(t + i + 4);
-        max0 = _mm_max_ps(a, max0);
-        max1 = _mm_max_ps(b, max1);
-        min0 = _mm_min_ps(a, min0);
-        min1 = _mm_min_ps(b, min1);
-    }
-    float lanes[8];
-    _mm_storeu_ps(lanes, _mm_max_ps(max0, max1));
-    _mm_storeu_ps(lanes + 4, _mm_min_ps(min0, min1));
-    for (int k = 0; k < 4; ++k) {
-        maxT = lanes[k] > maxT ? lanes[k] : maxT;
-        minT = lanes[4 + k] < minT ? lanes[4 + k] : minT;
-    }
-#endif
-    for (; i < n; ++i) {
-        maxT = t[i] > maxT ? t[i] : maxT;
-        minT = t[i] < minT ? t[i] : minT;
+    if (const auto kernel = EndianArray::kernels().frameMinMax) {
+        kernel(t, n, &maxT, &minT);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            maxT = t[i] > maxT ? t[i] : maxT;
+            minT = t[i] < minT ? t[i] : minT;
+        }
     }
     QPoint maxP, minP;
     if (maxT > -inf) {

@@ -3,8 +3,11 @@
 #include "rawproc.h"
 
 #include <kernels/detaillayer.h>
+#include <kernels/equalizebins.h>
+#include <kernels/equalizelevels.h>
 #include <kernels/equalize_common.h>
 #include <kernels/renderrows.h>
+#include <kernels/renderscan.h>
 #include <kernels/simd.h>
 
 #include <algorithm>
@@ -13,13 +16,6 @@
 #include <type_traits>
 #include <cstring>
 #include <vector>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define RFR_HAVE_SSE2 1
-#else
-#define RFR_HAVE_SSE2 0
-#endif
 
 // The kernels' 256- and 512-bit variants (rawproc/kernels) exist in this
 // build; which runs is the dispatcher's choice.
@@ -30,12 +26,6 @@
 #endif
 
 namespace {
-
-// Whether the 128-bit roads below may run (the kernels' one ceiling).
-inline bool rfrSse2()
-{
-    return rawproc::simd::allows(rawproc::simd::Set::Sse2);
-}
 
 constexpr int Width256 = 256, Height192 = 192;
 constexpr int Width320 = 320, Height240 = 240;
@@ -212,99 +202,15 @@ bool equalizeRawToIndices(const quint16 *raw, int n, double clipPercent, quint8 
 // inner edges at or below a value are a prefix.
 // Also counts the values of each bin as the equalisation does (a value
 // past edges[10] counts in bin 9 when it is hi): K = b for the values at or
-// above edges[b] and below edges[b + 1].
-
+// above edges[b] and below edges[b + 1]. (rawproc's kernels, one per set.)
 void findBins(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
 {
-    qint64 atLeast[11] = {}; // values at or above edges[k] (k = 1..10)
-    qint64 valid = 0, pastAtHi = 0;
-    int i = 0;
-#if RFR_HAVE_SSE2
-    if (rfrSse2()) {
-        __m128d e[11];
-        for (int k = 0; k <= 10; ++k)
-            e[k] = _mm_set1_pd(edges[k]);
-        const __m128d top = _mm_set1_pd(hi);
-        __m128i acc[11];
-        for (__m128i &a : acc)
-            a = _mm_setzero_si128();
-        __m128i accValid = _mm_setzero_si128(), accHi = _mm_setzero_si128();
-        for (; i + 1 < n; i += 2) {
-            const __m128d v = _mm_loadu_pd(in + i);
-            __m128i count = _mm_setzero_si128();
-            for (int k = 1; k <= 9; ++k) {
-                const __m128i m = _mm_castpd_si128(_mm_cmpge_pd(v, e[k]));
-                count = _mm_sub_epi64(count, m);
-                acc[k] = _mm_sub_epi64(acc[k], m);
-            }
-            const __m128d past = _mm_cmpge_pd(v, e[10]);
-            acc[10] = _mm_sub_epi64(acc[10], _mm_castpd_si128(past));
-            accHi = _mm_sub_epi64(accHi, _mm_castpd_si128(_mm_and_pd(past, _mm_cmpeq_pd(v, top))));
-            accValid = _mm_sub_epi64(accValid, _mm_castpd_si128(_mm_cmpeq_pd(v, v)));
-            const int beyond = _mm_movemask_pd(past);
-            const int k0 = _mm_cvtsi128_si32(count), k1 = _mm_cvtsi128_si32(_mm_srli_si128(count, 8));
-            bins[i] = static_cast<qint8>(beyond & 1 ? -1 : k0);
-            bins[i + 1] = static_cast<qint8>(beyond & 2 ? -1 : k1);
-        }
-        auto lanes = [](__m128i a) {
-            qint64 two[2];
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(two), a);
-            return two[0] + two[1];
-        };
-        for (int k = 1; k <= 10; ++k)
-            atLeast[k] += lanes(acc[k]);
-        valid += lanes(accValid);
-        pastAtHi += lanes(accHi);
-    }
-#endif
-    for (; i < n; ++i) {
-        const double v = in[i];
-        int k = 0;
-        for (int j = 1; j <= 9; ++j) {
-            k += v >= edges[j];
-            atLeast[j] += v >= edges[j];
-        }
-        const bool past = v >= edges[10];
-        atLeast[10] += past;
-        pastAtHi += past && v == hi;
-        valid += v == v;
-        bins[i] = static_cast<qint8>(past ? -1 : k);
-    }
-    whole[0] = valid - atLeast[1];
-    for (int b = 1; b <= 8; ++b)
-        whole[b] = atLeast[b] - atLeast[b + 1];
-    whole[9] = atLeast[9] - atLeast[10] + pastAtHi;
+    rawproc::kernels::binsOfDoubles(in, n, edges, hi, bins, whole);
 }
 
 void findBins(const float *in, int n, const float *edges, qint8 *bins)
 {
-    int i = 0;
-#if RFR_HAVE_SSE2
-    if (rfrSse2()) {
-        __m128 e[11];
-        for (int k = 0; k <= 10; ++k)
-            e[k] = _mm_set1_ps(edges[k]);
-        const __m128i nine = _mm_set1_epi32(9);
-        for (; i + 3 < n; i += 4) {
-            const __m128 v = _mm_loadu_ps(in + i);
-            __m128i count = _mm_setzero_si128();
-            for (int k = 1; k <= 9; ++k)
-                count = _mm_sub_epi32(count, _mm_castps_si128(_mm_cmpge_ps(v, e[k])));
-            const __m128i beyond = _mm_andnot_si128(_mm_castps_si128(_mm_cmplt_ps(v, e[10])), _mm_cmpeq_epi32(count, nine));
-            const __m128i b = _mm_or_si128(beyond, count);
-            const __m128i packed = _mm_packs_epi16(_mm_packs_epi32(b, b), _mm_setzero_si128());
-            const int four = _mm_cvtsi128_si32(packed);
-            std::memcpy(bins + i, &four, 4);
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        const float v = in[i];
-        int k = 0;
-        for (int j = 1; j <= 9; ++j)
-            k += v >= edges[j];
-        bins[i] = static_cast<qint8>(k == 9 && !(v < edges[10]) ? -1 : k);
-    }
+    rawproc::kernels::binsOfFloats(in, n, edges, bins);
 }
 
 
@@ -428,42 +334,13 @@ void equalizeImpl(const T *in, T *out, int n, double clipPercent)
             }
             out[i] = static_cast<T>(std::floor(part / width[b] + levels[b]));
         };
-        int i = 0;
-#if RFR_HAVE_SSE2
-        if (rfrSse2()) {
-            if constexpr (std::is_same_v<T, double>) {
-                // two at a time where both are numbers in a bin and both floors
-                // are clear; any other pair goes through the loop below
-                const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
-                for (; i + 1 < n; i += 2) {
-                    const int b0 = bins[i], b1 = bins[i + 1];
-                    const __m128d v = _mm_loadu_pd(in + i);
-                    if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
-                        equalizePixel(i);
-                        equalizePixel(i + 1);
-                        continue;
-                    }
-                    const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]),
-                                                    _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
-                    const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
-                                                        _mm_set_pd(levels[b1], levels[b0]));
-                    const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
-                    const __m128d clear = _mm_and_pd(
-                        _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
-                                   _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
-                        _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
-                    if (_mm_movemask_pd(clear) == 3) {
-                        _mm_storeu_pd(reinterpret_cast<double *>(out + i), whole);
-                    } else {
-                        equalizePixel(i);
-                        equalizePixel(i + 1);
-                    }
-                }
-            }
+        if constexpr (std::is_same_v<T, double>) {
+            // (rawproc's kernels: the same steps, pairs at a time where a set allows)
+            rawproc::kernels::equalizedDoubles(in, bins, n, edges, rise, width, inverse, levels, out);
+        } else {
+            for (int i = 0; i < n; ++i)
+                equalizePixel(i);
         }
-#endif
-        for (; i < n; ++i)
-            equalizePixel(i);
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -823,32 +700,13 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
         }
     };
     int i = 0;
-#if RFR_HAVE_WIDE
-    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-    if (avx2) {
-        // as below, blocks of sixteen
-        while ((i = rawproc::kernels::avx2::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
-            for (int k = i; k < i + 16; ++k)
-                visit(k);
-            i += 16;
-        }
+    // Blocks of sixteen holding no new extreme (NaN never is one) are passed
+    // over whole; the others are walked pixel by pixel.
+    while ((i = rawproc::kernels::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+        for (int k = i; k < i + 16; ++k)
+            visit(k);
+        i += 16;
     }
-#endif
-#if RFR_HAVE_SSE2
-    if (rfrSse2()) {
-        // Blocks of eight holding no new extreme (NaN never is one) are passed
-        // over whole; the others are walked pixel by pixel.
-        for (; i + 8 <= n; i += 8) {
-            const __m128 a = _mm_loadu_ps(temps + i), b = _mm_loadu_ps(temps + i + 4);
-            const __m128 hi = _mm_set1_ps(s.maxTemp), lo = _mm_set1_ps(s.minTemp);
-            const __m128 news = _mm_or_ps(_mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmpgt_ps(b, hi)),
-                                          _mm_or_ps(_mm_cmplt_ps(a, lo), _mm_cmplt_ps(b, lo)));
-            if (_mm_movemask_ps(news))
-                for (int k = i; k < i + 8; ++k)
-                    visit(k);
-        }
-    }
-#endif
     for (; i < n; ++i)
         visit(i);
     s.centreTemp = temps[(height / 2) * width + width / 2];
@@ -957,48 +815,7 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         if (!work.autoLevelsValid || work.autoClip != clip) {
             work.levels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
-            int i = 0;
-#if RFR_HAVE_SSE2
-            if (rfrSse2()) {
-                // two at a time where both values are numbers below 2^31 (the
-                // roundings as in roundHalfAway, the clamp as std::clamp)
-                const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
-                              zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
-                              sign = _mm_set1_pd(-0.0);
-                for (; i + 1 < n; i += 2) {
-                    const __m128d v = _mm_loadu_pd(work.enhanced.data() + i);
-                    const __m128d e = _mm_loadu_pd(work.levels.data() + i);
-                    const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
-                    if (_mm_movemask_pd(usable) != 3)
-                        break;
-                    const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-                    const __m128d rest = _mm_sub_pd(v, t);
-                    const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
-                                                       _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
-                    __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
-                    const __m128d under = _mm_cmplt_pd(x, zero);
-                    x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
-                    const __m128d over = _mm_cmplt_pd(top, x);
-                    x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
-                    const __m128i whole = _mm_cvttpd_epi32(x);
-                    const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
-                    const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
-                    work.autoLevels[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
-                    work.autoLevels[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
-                }
-            }
-#endif
-            for (; i < n; ++i) {
-                const double e = work.levels[i];
-                const double v = work.enhanced[i];
-                if (isNan(e) || isNan(v)) {
-                    work.autoLevels[i] = -1;
-                } else {
-                    const double fraction = v - rawproc::kernels::roundHalfAway(v);
-                    work.autoLevels[i] = static_cast<qint16>(
-                        rawproc::kernels::roundHalfAway(std::clamp(fraction + e, 0.0, 255.0)));
-                }
-            }
+            rawproc::kernels::autoLevels(work.enhanced.data(), work.levels.data(), n, work.autoLevels.data());
             work.autoClip = clip;
             work.autoLevelsValid = true;
         }
@@ -1210,35 +1027,8 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
                 continue;
             }
 #endif
-#if RFR_HAVE_SSE2
-            if (rfrSse2()) {
-                // slots eight at a time, codes looked up, then the detail taken
-                // off the codes' levels eight at a time
-                const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), lastV = _mm_set1_epi16(static_cast<short>(last));
-                for (int x = 0; x < Width320; x += 8) {
-                    __m128i slot = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(r + x)), lowV);
-                    slot = _mm_sub_epi16(slot, _mm_subs_epu16(slot, lastV)); // min(slot, last)
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x), slot);
-                }
-                for (int x = 0; x < Width320; ++x)
-                    index[x] = codes[index[x]];
-                const __m128i levelMask = _mm_set1_epi16(0xFF), zero = _mm_setzero_si128();
-                for (int x = 0; x < Width320; x += 8) {
-                    const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i *>(index + x));
-                    const __m128i dd = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d + x)), zero);
-                    const __m128i level = _mm_subs_epu16(_mm_and_si128(code, levelMask), dd);
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(index + x),
-                                     _mm_or_si128(_mm_andnot_si128(levelMask, code), level));
-                }
-                static_assert(Width320 % 8 == 0, "whole vectors");
-            } else
-#endif
-            {
-                for (int x = 0; x < Width320; ++x) {
-                    const int code = codes[std::clamp(int(r[x]) - low, 0, last)];
-                    index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
-                }
-            }
+            static_assert(Width320 % 8 == 0, "whole vectors");
+            rawproc::kernels::codeIndexRow(r, d, Width320, low, last, codes, index);
             writeIndexRow(y, index);
         }
         work.pixelIndexGeneration = work.codesGeneration;

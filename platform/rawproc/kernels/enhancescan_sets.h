@@ -1,0 +1,35 @@
+#pragma once
+
+// The variants of the enhancement's frame passes, one per instruction set
+// they are built for. (No 256-bit variants: the passes run once a frame
+// beside the guided filter's rows, which have their own.)
+
+#include <QtGlobal>
+
+#include <cstddef>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RAWPROC_ENHANCESCAN_X86 1
+#else
+#define RAWPROC_ENHANCESCAN_X86 0
+#endif
+
+#define RAWPROC_ENHANCESCAN_DECLARE                                                                                 \
+    void addRow(double *out, const double *in, int width);                                                           \
+    bool scanWholeNumbers(const double *frame, size_t n, double origin, double *g, double *lo, double *hi);         \
+    void centreRaw(const quint16 *raw, size_t n, int origin, double *g, int *lo, int *hi);
+
+namespace rawproc {
+namespace kernels {
+namespace plain {
+RAWPROC_ENHANCESCAN_DECLARE
+}
+#if RAWPROC_ENHANCESCAN_X86
+namespace sse2 {
+RAWPROC_ENHANCESCAN_DECLARE
+}
+#endif
+} // namespace kernels
+} // namespace rawproc
+
+#undef RAWPROC_ENHANCESCAN_DECLARE
