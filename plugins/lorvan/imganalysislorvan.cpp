@@ -3,7 +3,6 @@
 #include "exportpictures.h"
 #include "imageanalysisthreadlorvan.h"
 #include "imagecomposer.h"
-#include "imagemodeswitch.h"
 #include "lorvanpalettetable.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"
@@ -120,6 +119,13 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     panel = ToolPanelController::createWithUndo(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), parts,
                                                 findChild<QToolButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.percent = &currentInfo.transparency;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.fusionBox = messFusionV;
+    modeParts.requestRender = [this] { emit mainRequestRender(); };
+    modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
     connectAll();
 
@@ -230,15 +236,6 @@ void ImgAnalysisLorvan::connectAll()
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-        emit mainRequestRender();
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
-        pipInnerRect = inset;
-        emit mainRequestRender();
-    });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
 }
 
@@ -466,53 +463,12 @@ void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
     m_irDisplayImage = irImg;
     m_irReportImage = irImg.scaled(irImg.width() * 2, irImg.height() * 2, Qt::IgnoreAspectRatio,
                                    Qt::FastTransformation);
-    ImageComposer::Input input;
-    input.mode = currentInfo.getImageMode();
-    input.thermal = irImg;
-    input.visible = visibleImage;
-    input.handle = iaHandle.get();
-    input.inset = pipInnerRect;
-    input.transparency = float(currentInfo.transparency / 100.0);
-    emit sendDisplayImg(ImageComposer::compose(input, irImg.size()));
+    modes->display(irImg);
 }
 
 void ImgAnalysisLorvan::leaveDrawing()
 {
     panel->leaveDrawing(true);
-}
-
-void ImgAnalysisLorvan::imgMenuClicked(int mode)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    currentInfo.setImageMode(mode);
-    changePipState(mode);
-    emit mainRequestRender();
-}
-
-void ImgAnalysisLorvan::imageMenuSetFocous(int mode)
-{
-    const QString entry = ImageModeSwitch::entryName(mode);
-    if (!entry.isEmpty())
-        emit mainMenuImageSetFocus(entry);
-    currentInfo.setImageMode(mode);
-}
-
-void ImgAnalysisLorvan::changePipState(int mode)
-{
-    ImageModeSwitch::showPipFor(view, messFusionV, mode);
-}
-
-void ImgAnalysisLorvan::initPipState(int mode, const QRectF &frame)
-{
-    ImageModeSwitch::placePip(view, messFusionV, mode, frame);
-    pipGeoUpdate(frame);
-}
-
-void ImgAnalysisLorvan::pipGeoUpdate(QRectF frame)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(frame);
-    emit mainRequestRender();
 }
 
 void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
@@ -542,11 +498,9 @@ void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
 
 void ImgAnalysisLorvan::messFusionValueUpdate(int value)
 {
-    leaveDrawing();
-    currentInfo.transparency = value;
+    modes->setFusion(value);
     if (!loading)
         setUnsavedChanges(true);
-    emit mainRequestRender();
 }
 
 void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)

@@ -45,35 +45,6 @@ namespace {
 
 const QSize DisplaySize(640, 480);
 
-// This family's image modes in the composer's numbering.
-int composerMode(int obranoMode)
-{
-    switch (obranoMode) {
-    case 0:
-        return ImageComposer::VisibleMode;
-    case 2:
-        return ImageComposer::FusionMode;
-    case 3:
-        return ImageComposer::PipMode;
-    default:
-        return ImageComposer::ThermalMode;
-    }
-}
-
-QString imageModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QStringLiteral("imageWhite");
-    case 2:
-        return QStringLiteral("imageFuse");
-    case 3:
-        return QStringLiteral("imagePip");
-    default:
-        return QStringLiteral("imageHot");
-    }
-}
-
 AnalysisWindowBase::Policy obranoPolicy()
 {
     AnalysisWindowBase::Policy p;
@@ -138,6 +109,14 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     // nothing is recorded while a file is loaded or its state restored
     panel = ToolPanelController::createWithUndo(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), parts,
                                                 ui->returnM, [this] { return loading; }, this, &undo);
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fusionValue;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.slider = transparencySlider;
+    modeParts.requestRender = [this] { worker->requestRender(); };
+    modeParts.sliderShown = [this] { placeOverlays(); };
+    modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
     connectAll();
 
     ui->widget->setMouseTracking(true);
@@ -202,11 +181,6 @@ void ImgAnalysisObrano::connectAll()
     connect(panel, &ToolPanelController::markFocusRequested, this,
             [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
 }
 
 void ImgAnalysisObrano::initListWidget()
@@ -352,93 +326,15 @@ void ImgAnalysisObrano::updateSettingToAanalysis()
 // ---------------------------------------------------------------------------
 // Image modes, fusion and picture-in-picture
 
-QImage ImgAnalysisObrano::composeDisplay(const QImage &thermal) const
-{
-    ImageComposer::Input in;
-    in.mode = composerMode(currentInfo.getImageMode());
-    in.thermal = thermal;
-    in.visible = visibleImage;
-    in.handle = iaHandle.get();
-    in.inset = pipInnerRect;
-    in.transparency = fusionValue;
-    QImage picture = ImageComposer::compose(in, DisplaySize);
-    if (picture.size() != DisplaySize && !picture.isNull()) {
-        // the view always gets the display size: the picture centred on black
-        QImage canvas(DisplaySize, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        painter.drawImage((DisplaySize.width() - picture.width()) / 2,
-                          (DisplaySize.height() - picture.height()) / 2, picture);
-        painter.end();
-        picture = canvas;
-    }
-    return picture;
-}
-
 void ImgAnalysisObrano::setImageDisplay(QImage irImg)
 {
     thermalImage = irImg;
-    displayImage = composeDisplay(irImg);
-    if (!displayImage.isNull())
-        emit sendDisplayImg(displayImage);
+    displayImage = modes->display(irImg);
 }
 
 void ImgAnalysisObrano::leaveDrawing()
 {
     panel->leaveDrawing(true);
-}
-
-void ImgAnalysisObrano::imgMenuClicked(int type)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    changePipState(type);
-    currentInfo.setImageMode(type);
-    worker->requestRender();
-}
-
-void ImgAnalysisObrano::imageMenuSetFocous(int mode)
-{
-    emit mainMenuImageSetFocus(imageModeName(mode));
-    currentInfo.setImageMode(mode);
-    worker->requestRender();
-}
-
-void ImgAnalysisObrano::changePipState(int type)
-{
-    if (type >= 0 && type <= 2) {
-        view->hidePip();
-        transparencySlider->hide();
-    } else if (type == 3) {
-        view->showPip();
-        transparencySlider->show();
-        transparencySlider->raise();
-        placeOverlays();
-    }
-}
-
-void ImgAnalysisObrano::initPipState(int type, QRectF rect)
-{
-    if (type == 3) {
-        view->setPipRectF(rect);
-        view->showPip();
-        pipGeoUpdate(rect);
-        transparencySlider->show();
-        transparencySlider->raise();
-        placeOverlays();
-        return;
-    }
-    const QRectF frame = ImageComposer::defaultPipFrame();
-    view->hidePip();
-    pipGeoUpdate(frame);
-    view->setPipRectF(frame);
-    transparencySlider->hide();
-}
-
-void ImgAnalysisObrano::pipGeoUpdate(QRectF rect)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(rect);
-    worker->requestRender();
 }
 
 void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
@@ -467,13 +363,6 @@ void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
     mixAdjustWidget->close();
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
-}
-
-void ImgAnalysisObrano::messFusionValueUpdate(double x)
-{
-    leaveDrawing();
-    fusionValue = float(x / 100.0);
-    worker->requestRender();
 }
 
 void ImgAnalysisObrano::messdistanceValueUpdate(double x)
