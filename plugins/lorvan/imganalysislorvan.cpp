@@ -124,6 +124,10 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.fusionBox = messFusionV;
+    modeParts.fusionStored = [this] {
+        if (!loading)
+            setUnsavedChanges(true);
+    };
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
@@ -494,13 +498,6 @@ void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
     setUnsavedChanges(true);
-}
-
-void ImgAnalysisLorvan::messFusionValueUpdate(int value)
-{
-    modes->setFusion(value);
-    if (!loading)
-        setUnsavedChanges(true);
 }
 
 void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)

@@ -121,7 +121,7 @@ public slots:
     void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
     void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void fuseAdjustClicked(bool isCheck);
-    void messFusionValueUpdate(int value);
+    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void messEmissivityValueUpdate(double value);
     void colorMenuClicked(int colorIndex);
     void mainDelToSaveScaleOpt(int flag, float upValue, float downValue, float max, float min);

@@ -147,6 +147,8 @@ void ImageModeSwitch::setFusion(double percent)
         model.fusionTransparency = transparency();
         m_parts.record->setImageModelInfo(model);
     }
+    if (m_parts.fusionStored)
+        m_parts.fusionStored();
     render();
 }
 
