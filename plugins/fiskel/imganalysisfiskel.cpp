@@ -151,6 +151,9 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     };
     panel = ToolPanelController::createWithUndo(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), parts,
                                                 ui->returnM, [this] { return loading; }, this, &undo);
+    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
+    connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
     modeParts.percent = &fusePercent;
     modeParts.visible = &visibleImage;
@@ -159,8 +162,6 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
     modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
-    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
-    connectAll();
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);

@@ -119,6 +119,9 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     panel = ToolPanelController::createWithUndo(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), parts,
                                                 findChild<QToolButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
+    superFlow = new SuperResolutionFlow(view, superBtn, this, this);
+    connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
     modeParts.percent = &currentInfo.transparency;
     modeParts.visible = &visibleImage;
@@ -130,8 +133,6 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     };
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
-    superFlow = new SuperResolutionFlow(view, superBtn, this, this);
-    connectAll();
 
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);

@@ -109,14 +109,6 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     // nothing is recorded while a file is loaded or its state restored
     panel = ToolPanelController::createWithUndo(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), parts,
                                                 ui->returnM, [this] { return loading; }, this, &undo);
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
-    modeParts.transparency = &fusionValue;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
-    modeParts.slider = transparencySlider;
-    modeParts.requestRender = [this] { worker->requestRender(); };
-    modeParts.sliderShown = [this] { placeOverlays(); };
-    modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
     connectAll();
 
     ui->widget->setMouseTracking(true);
@@ -125,6 +117,16 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
+
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fusionValue;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.slider = transparencySlider;
+    modeParts.requestRender = [this] { worker->requestRender(); };
+    modeParts.sliderShown = [this] { placeOverlays(); };
+    modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
 }
 
 ImgAnalysisObrano::~ImgAnalysisObrano()

@@ -78,6 +78,10 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // nothing is recorded while a file is loaded or its state restored
     panel = ToolPanelController::createWithUndo(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), parts,
                                                 returnM, [this] { return loading; }, this, &undo);
+    // the side panel widens for longer captions rather than cutting them
+    keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
+    connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
     modeParts.transparency = &fuseRatio;
     modeParts.fusionBox = messFusionV;
@@ -85,9 +89,6 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // the window composes its pictures itself (RessikComposer)
     modeParts.requestRender = [this] { setImageDisplay(thermalImage); };
     modes = new ImageModeSwitch(RessikWindowPolicy::modes(), modeParts, this);
-    // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
-    connectAll();
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
     headRessik->installEventFilter(this);

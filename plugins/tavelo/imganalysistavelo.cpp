@@ -115,16 +115,6 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     // nothing is recorded while a file is loaded or its state restored
     panel = ToolPanelController::createWithUndo(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), parts,
                                                 ui->returnM, [this] { return loading; }, this, &undo);
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
-    modeParts.transparency = &fusionTransparency;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
-    modeParts.t20Camera = &t20Camera;
-    modeParts.fusionBox = ui->messFusionV;
-    modeParts.slider = transparencySlider;
-    // no render requests: the render timer recomposes what changed
-    modeParts.alignment = [this] { return fuseOffsets(); };
-    modes = new ImageModeSwitch(TaveloWindowPolicy::modes(), modeParts, this);
 
     connectAll();
 
@@ -141,6 +131,19 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
+
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fusionTransparency;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.t20Camera = &t20Camera;
+    modeParts.fusionBox = ui->messFusionV;
+    modeParts.slider = transparencySlider;
+    modeParts.alignment = [this] { return fuseOffsets(); };
+    modes = new ImageModeSwitch(TaveloWindowPolicy::modes(), modeParts, this);
+    // no render requests: a render tick recomposes what changed
+    connect(renderTimer, &QTimer::timeout, modes, &ImageModeSwitch::recomposeIfChanged);
 }
 
 ImgAnalySisTavelo::~ImgAnalySisTavelo()
@@ -178,7 +181,6 @@ void ImgAnalySisTavelo::connectAll()
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
     connect(renderTimer, &QTimer::timeout, worker, &ImageAnalysisThreadTavelo::ImageAnalysisUpdate);
-    connect(renderTimer, &QTimer::timeout, modes, &ImageModeSwitch::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(worker, &ImageAnalysisThreadTavelo::updateColorMaxMin, funscale, &FunScale::displayColorMaxMin);
     connect(this, &ImgAnalySisTavelo::mainMenuScaleSetFocus, host, &MenuOtherTavelo::mainMenuScaleSetFocus);
