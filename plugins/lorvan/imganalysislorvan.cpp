@@ -2,7 +2,6 @@
 
 #include "exportpictures.h"
 #include "imageanalysisthreadlorvan.h"
-#include "imagecomposer.h"
 #include "lorvanpalettetable.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"

@@ -8,7 +8,6 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
-#include "imagecomposer.h"
 #include "ui_imganalysisobrano.h"
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
@@ -32,7 +31,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>

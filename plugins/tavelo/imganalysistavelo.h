@@ -26,7 +26,6 @@
 #include <QVector>
 
 #include <functional>
-#include <tuple>
 
 namespace Ui {
 class ImgAnalySisTavelo;
