@@ -1,12 +1,13 @@
 #pragma once
 
+#include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Fiskel window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Fiskel window's tool panel, undo stack and image modes do differently
+// from the defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
+// compare the families' rules use them without the window's library.
 struct FiskelWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -25,6 +26,14 @@ struct FiskelWindowPolicy
         UndoStack::Policy p;
         p.imageModeUndoRequestsRender = true;
         p.restoreFirstPauseMs = 0;
+        return p;
+    }
+
+    static ImageModeSwitch::Policy modes()
+    {
+        ImageModeSwitch::Policy p;
+        p.viewSize = QSize(240, 320);
+        p.modelInRecord = true;
         return p;
     }
 };

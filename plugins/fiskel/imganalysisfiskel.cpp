@@ -9,7 +9,6 @@
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imagecomposer.h"
-#include "imagemodeswitch.h"
 #include "portraitreportpicture.h"
 #include "viewwiring.h"
 #include "superresolutionflow.h"
@@ -137,6 +136,15 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
                               displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
     connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.percent = &fusePercent;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.fusionBox = ui->messFusionV;
+    // rendering happens on request only
+    modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
+    modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
@@ -184,15 +192,6 @@ void ImgAnalysisFiskel::connectAll()
 
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisFiskel::mainMenuMarkSetFocus);
     connect(undo, &UndoStack::renderRequested, this, &ImgAnalysisFiskel::mainImageAnalysisUpdate);
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-        emit mainImageAnalysisUpdate();
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
-        pipInnerRect = inset;
-        emit mainImageAnalysisUpdate();
-    });
 
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisFiskel::sendShowSuperImg);
 }
@@ -452,61 +451,7 @@ void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
         fuseAdjustAwaitsPicture = false;
         mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
     }
-    ImageComposer::Input input;
-    input.mode = currentInfo.getImageMode();
-    input.thermal = irImg;
-    input.visible = visibleImage;
-    input.handle = iaHandle.get();
-    input.inset = pipInnerRect;
-    input.transparency = fusePercent / 100.0f;
-    emit sendDisplayImg(ImageComposer::compose(input, displaySize()));
-}
-
-void ImgAnalysisFiskel::imgMenuClicked(int mode)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    currentInfo.setImageMode(mode);
-    changePipState(mode);
-    emit mainImageAnalysisUpdate();
-}
-
-void ImgAnalysisFiskel::imageMenuSetFocous(int mode)
-{
-    const QString entry = ImageModeSwitch::entryName(mode);
-    if (!entry.isEmpty())
-        emit mainMenuImageSetFocus(entry);
-    currentInfo.setImageMode(mode);
-}
-
-void ImgAnalysisFiskel::changePipState(int mode)
-{
-    ImageModeSwitch::showPipFor(view, ui->messFusionV, mode);
-}
-
-void ImgAnalysisFiskel::initPipState(int mode, const QRectF &frame)
-{
-    ImageModeSwitch::placePip(view, ui->messFusionV, mode, frame);
-    pipGeoUpdate(frame);
-}
-
-void ImgAnalysisFiskel::pipGeoUpdate(QRectF frame)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(frame);
-    ImageModelInfo model = currentInfo.getImageModelInfo();
-    model.pipRect = frame.toRect();
-    currentInfo.setImageModelInfo(model);
-    emit mainImageAnalysisUpdate();
-}
-
-void ImgAnalysisFiskel::messFusionValueUpdate(double value)
-{
-    leaveDrawing();
-    fusePercent = int(value);
-    ImageModelInfo model = currentInfo.getImageModelInfo();
-    model.fusionTransparency = fusePercent / 100.0f;
-    currentInfo.setImageModelInfo(model);
-    emit mainImageAnalysisUpdate();
+    modes->display(irImg);
 }
 
 void ImgAnalysisFiskel::messEmissivityValueUpdate(double value)

@@ -5,6 +5,7 @@
 #include "fiskelfile.h"
 #include "imageanalysisfiskel_global.h"
 #include "imagealgohandle.h"
+#include "imagemodeswitch.h"
 #include "imageinforecord.h"
 #include "kivdevtype.h"
 #include "tempunits.h"
@@ -107,12 +108,13 @@ public slots:
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int mode);
-    void imageMenuSetFocous(int mode);
-    void changePipState(int mode);
-    void initPipState(int mode, const QRectF &frame);
-    void pipGeoUpdate(QRectF frame);
-    void messFusionValueUpdate(double value);
+    // Image modes, picture-in-picture and fusion (ImageModeSwitch).
+    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
+    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
+    void changePipState(int mode) { modes->changePipState(mode); }
+    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
+    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
+    void messFusionValueUpdate(double value) { modes->setFusion(value); }
     void messEmissivityValueUpdate(double value) override;
     void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;
@@ -170,6 +172,7 @@ private:
     bool fuseAdjustAwaitsPicture = false;
     SuperResolutionFlow *superFlow = nullptr;
     VideoPane *videoPane;
+    ImageModeSwitch *modes = nullptr;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     ImageInfoRecord currentInfo;

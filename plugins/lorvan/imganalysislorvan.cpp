@@ -5,7 +5,6 @@
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
-#include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "lorvanreportfamily.h"
 #include "menuanalysislorvan.h"
@@ -82,6 +81,18 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     });
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
     connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.percent = &currentInfo.transparency;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.fusionBox = messFusionV;
+    modeParts.fusionStored = [this] {
+        if (!loading)
+            setUnsavedChanges(true);
+    };
+    modeParts.requestRender = [this] { emit mainRequestRender(); };
+    modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
 
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
@@ -174,15 +185,6 @@ void ImgAnalysisLorvan::connectAll()
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-        emit mainRequestRender();
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
-        pipInnerRect = inset;
-        emit mainRequestRender();
-    });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
 }
 
@@ -342,48 +344,7 @@ void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
     m_irDisplayImage = irImg;
     m_irReportImage = irImg.scaled(irImg.width() * 2, irImg.height() * 2, Qt::IgnoreAspectRatio,
                                    Qt::FastTransformation);
-    ImageComposer::Input input;
-    input.mode = currentInfo.getImageMode();
-    input.thermal = irImg;
-    input.visible = visibleImage;
-    input.handle = iaHandle.get();
-    input.inset = pipInnerRect;
-    input.transparency = float(currentInfo.transparency / 100.0);
-    emit sendDisplayImg(ImageComposer::compose(input, irImg.size()));
-}
-
-void ImgAnalysisLorvan::imgMenuClicked(int mode)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    currentInfo.setImageMode(mode);
-    changePipState(mode);
-    emit mainRequestRender();
-}
-
-void ImgAnalysisLorvan::imageMenuSetFocous(int mode)
-{
-    const QString entry = ImageModeSwitch::entryName(mode);
-    if (!entry.isEmpty())
-        emit mainMenuImageSetFocus(entry);
-    currentInfo.setImageMode(mode);
-}
-
-void ImgAnalysisLorvan::changePipState(int mode)
-{
-    ImageModeSwitch::showPipFor(view, messFusionV, mode);
-}
-
-void ImgAnalysisLorvan::initPipState(int mode, const QRectF &frame)
-{
-    ImageModeSwitch::placePip(view, messFusionV, mode, frame);
-    pipGeoUpdate(frame);
-}
-
-void ImgAnalysisLorvan::pipGeoUpdate(QRectF frame)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(frame);
-    emit mainRequestRender();
+    modes->display(irImg);
 }
 
 void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
@@ -409,15 +370,6 @@ void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
     setUnsavedChanges(true);
-}
-
-void ImgAnalysisLorvan::messFusionValueUpdate(int value)
-{
-    leaveDrawing();
-    currentInfo.transparency = value;
-    if (!loading)
-        setUnsavedChanges(true);
-    emit mainRequestRender();
 }
 
 void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)

@@ -4,6 +4,7 @@
 #include "analysiswindowbase.h"
 #include "imageanalysislorvan_global.h"
 #include "imagealgohandle.h"
+#include "imagemodeswitch.h"
 #include "kivdevtype.h"
 #include "lorvanfile.h"
 #include "lorvaninforecord.h"
@@ -114,13 +115,14 @@ public slots:
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int mode);
-    void imageMenuSetFocous(int mode);
-    void changePipState(int mode);
-    void initPipState(int mode, const QRectF &frame);
-    void pipGeoUpdate(QRectF frame);
+    // Image modes, picture-in-picture and fusion (ImageModeSwitch).
+    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
+    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
+    void changePipState(int mode) { modes->changePipState(mode); }
+    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
+    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void fuseAdjustClicked(bool isCheck);
-    void messFusionValueUpdate(int value);
+    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void messEmissivityValueUpdate(double value) override;
     void img3dClicked() override;
     void on_superBtn_clicked();
@@ -181,6 +183,7 @@ private:
     std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
     QPointer<TMixAdjustWidget> mixAdjustWidget;
     SuperResolutionFlow *superFlow = nullptr;
+    ImageModeSwitch *modes = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
     LorvanInfoRecord currentInfo;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Lorvan window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Lorvan window's tool panel, undo stack and image modes do differently
+// from the defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
+// compare the families' rules use them without the window's library.
 struct LorvanWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -25,6 +26,14 @@ struct LorvanWindowPolicy
         UndoStack::Policy p;
         p.undoWritesRecord = true;
         p.restoreFirstPauseMs = 0;
+        return p;
+    }
+
+    // The picture is composed at the size the worker renders.
+    static ImageModeSwitch::Policy modes()
+    {
+        ImageModeSwitch::Policy p;
+        p.viewSize = QSize();
         return p;
     }
 };

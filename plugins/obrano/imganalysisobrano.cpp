@@ -11,7 +11,6 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
-#include "imagecomposer.h"
 #include "ui_imganalysisobrano.h"
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
@@ -35,7 +34,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -46,35 +44,6 @@
 namespace {
 
 const QSize DisplaySize(640, 480);
-
-// This family's image modes in the composer's numbering.
-int composerMode(int obranoMode)
-{
-    switch (obranoMode) {
-    case 0:
-        return ImageComposer::VisibleMode;
-    case 2:
-        return ImageComposer::FusionMode;
-    case 3:
-        return ImageComposer::PipMode;
-    default:
-        return ImageComposer::ThermalMode;
-    }
-}
-
-QString imageModeName(int mode)
-{
-    switch (mode) {
-    case 0:
-        return QStringLiteral("imageWhite");
-    case 2:
-        return QStringLiteral("imageFuse");
-    case 3:
-        return QStringLiteral("imagePip");
-    default:
-        return QStringLiteral("imageHot");
-    }
-}
 
 AnalysisWindowBase::Policy obranoPolicy()
 {
@@ -135,6 +104,16 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
+
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fusionValue;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.slider = transparencySlider;
+    modeParts.requestRender = [this] { worker->requestRender(); };
+    modeParts.sliderShown = [this] { placeOverlays(); };
+    modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
 }
 
 ImgAnalysisObrano::~ImgAnalysisObrano()
@@ -179,11 +158,6 @@ void ImgAnalysisObrano::connectAll()
     connect(panel, &ToolPanelController::markFocusRequested, this,
             [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
 }
 
 void ImgAnalysisObrano::reportFailure(const QString &title, const QString &text)
@@ -277,88 +251,10 @@ void ImgAnalysisObrano::updateSettingToAanalysis()
 // ---------------------------------------------------------------------------
 // Image modes, fusion and picture-in-picture
 
-QImage ImgAnalysisObrano::composeDisplay(const QImage &thermal) const
-{
-    ImageComposer::Input in;
-    in.mode = composerMode(currentInfo.getImageMode());
-    in.thermal = thermal;
-    in.visible = visibleImage;
-    in.handle = iaHandle.get();
-    in.inset = pipInnerRect;
-    in.transparency = fusionValue;
-    QImage picture = ImageComposer::compose(in, DisplaySize);
-    if (picture.size() != DisplaySize && !picture.isNull()) {
-        // the view always gets the display size: the picture centred on black
-        QImage canvas(DisplaySize, QImage::Format_RGB888);
-        canvas.fill(Qt::black);
-        QPainter painter(&canvas);
-        painter.drawImage((DisplaySize.width() - picture.width()) / 2,
-                          (DisplaySize.height() - picture.height()) / 2, picture);
-        painter.end();
-        picture = canvas;
-    }
-    return picture;
-}
-
 void ImgAnalysisObrano::setImageDisplay(QImage irImg)
 {
     thermalImage = irImg;
-    displayImage = composeDisplay(irImg);
-    if (!displayImage.isNull())
-        emit sendDisplayImg(displayImage);
-}
-
-void ImgAnalysisObrano::imgMenuClicked(int type)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    changePipState(type);
-    currentInfo.setImageMode(type);
-    worker->requestRender();
-}
-
-void ImgAnalysisObrano::imageMenuSetFocous(int mode)
-{
-    emit mainMenuImageSetFocus(imageModeName(mode));
-    currentInfo.setImageMode(mode);
-    worker->requestRender();
-}
-
-void ImgAnalysisObrano::changePipState(int type)
-{
-    if (type >= 0 && type <= 2) {
-        view->hidePip();
-        transparencySlider->hide();
-    } else if (type == 3) {
-        view->showPip();
-        transparencySlider->show();
-        transparencySlider->raise();
-        placeOverlays();
-    }
-}
-
-void ImgAnalysisObrano::initPipState(int type, QRectF rect)
-{
-    if (type == 3) {
-        view->setPipRectF(rect);
-        view->showPip();
-        pipGeoUpdate(rect);
-        transparencySlider->show();
-        transparencySlider->raise();
-        placeOverlays();
-        return;
-    }
-    const QRectF frame = ImageComposer::defaultPipFrame();
-    view->hidePip();
-    pipGeoUpdate(frame);
-    view->setPipRectF(frame);
-    transparencySlider->hide();
-}
-
-void ImgAnalysisObrano::pipGeoUpdate(QRectF rect)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(rect);
-    worker->requestRender();
+    displayImage = modes->display(irImg);
 }
 
 void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
@@ -387,13 +283,6 @@ void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
     mixAdjustWidget->close();
     mixAdjustWidget->deleteLater();
     mixAdjustWidget = nullptr;
-}
-
-void ImgAnalysisObrano::messFusionValueUpdate(double x)
-{
-    leaveDrawing();
-    fusionValue = float(x / 100.0);
-    worker->requestRender();
 }
 
 void ImgAnalysisObrano::messdistanceValueUpdate(double x)

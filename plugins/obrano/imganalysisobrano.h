@@ -3,6 +3,7 @@
 #include "alignsettingfile.h"
 #include "analysiswindowbase.h"
 #include "imagealgohandle.h"
+#include "imagemodeswitch.h"
 #include "imageanalysisobrano_global.h"
 #include "imageinforecord.h"
 #include "obranofile.h"
@@ -105,7 +106,7 @@ public:
 
     // The view picture for an image mode of this family (0 visible, 1
     // thermal, 2 fusion, 3 picture-in-picture), always 640 x 480.
-    QImage composeDisplay(const QImage &thermal) const;
+    QImage composeDisplay(const QImage &thermal) const { return modes->compose(thermal); }
     // The view's picture with its tools and marks (no colour bar): the
     // display picture the file stores.
     QImage addColorBar(bool colorBar);
@@ -121,13 +122,13 @@ public slots:
 
     // Image modes, fusion, picture-in-picture, transform, 3-D.
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int type);
-    void imageMenuSetFocous(int mode);
-    void initPipState(int type, QRectF rect);
-    void changePipState(int type);
-    void pipGeoUpdate(QRectF rect);
+    void imgMenuClicked(int type) { modes->menuClicked(type); }
+    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
+    void initPipState(int type, QRectF rect) { modes->initPipState(type, rect); }
+    void changePipState(int type) { modes->changePipState(type); }
+    void pipGeoUpdate(QRectF rect) { modes->pipGeoUpdate(rect); }
     void fuseAdjustClicked(bool flag);
-    void messFusionValueUpdate(double x);
+    void messFusionValueUpdate(double x) { modes->setFusion(x); }
     void messdistanceValueUpdate(double x);
     void img3dClicked() override;
 
@@ -176,6 +177,7 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     TMixAdjustWidget *mixAdjustWidget = nullptr;
+    ImageModeSwitch *modes = nullptr;
     ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "imagecomposer.h"
+#include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Obrano window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Obrano window's tool panel, undo stack and image modes do differently
+// from the defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
+// compare the families' rules use them without the window's library.
 struct ObranoWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -25,6 +27,22 @@ struct ObranoWindowPolicy
         UndoStack::Policy p;
         p.colorUndoTellsWorker = false;
         p.markTypeUnsigned = true;
+        return p;
+    }
+
+    // This family numbers the visible picture 0 and the thermal one 1.
+    static ImageModeSwitch::Policy modes()
+    {
+        ImageModeSwitch::Policy p;
+        p.entries = {{QStringLiteral("imageWhite"), QStringLiteral("imageHot"), QStringLiteral("imageFuse"),
+                      QStringLiteral("imagePip")}};
+        p.otherEntry = QStringLiteral("imageHot");
+        p.composerModes = {{ImageComposer::VisibleMode, ImageComposer::ThermalMode, ImageComposer::FusionMode,
+                            ImageComposer::PipMode}};
+        p.padToView = true;
+        p.frameOutsidePip = ImageComposer::defaultPipFrame();
+        p.focusRenders = true;
+        p.restoredInsetRenders = false;
         return p;
     }
 };

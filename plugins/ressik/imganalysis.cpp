@@ -65,6 +65,14 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fuseRatio;
+    modeParts.fusionBox = messFusionV;
+    modeParts.slider = transparencySlider;
+    // the window composes its pictures itself (RessikComposer)
+    modeParts.requestRender = [this] { setImageDisplay(thermalImage); };
+    modes = new ImageModeSwitch(RessikWindowPolicy::modes(), modeParts, this);
     imageArea->setMouseTracking(true);
     imageArea->installEventFilter(this);
     headRessik->installEventFilter(this);
@@ -170,15 +178,6 @@ void ImgAnalySis::connectAll()
     // the controller's and the undo stack's requests
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySis::mainMenuMarkSetFocus);
     connect(undo, &UndoStack::renderRequested, worker, &ImageAnalysisThread::requestRender);
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-        setImageDisplay(thermalImage);
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) {
-        pipInnerRect = inset;
-        setImageDisplay(thermalImage);
-    });
 }
 
 void ImgAnalySis::retranslate()
@@ -373,57 +372,6 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
                                                  visibleCropImage, fuseRatio, pipInnerRect);
     if (!shown.isNull())
         emit sendDisplayImg(shown);
-}
-
-void ImgAnalySis::imgMenuClicked(int mode)
-{
-    leaveDrawing();
-    undo->record(UndoStack::ImageModel, {QString::number(currentInfo.getImageMode())});
-    changePipState(mode);
-    currentInfo.setImageMode(mode);
-    setImageDisplay(thermalImage);
-}
-
-void ImgAnalySis::imageMenuSetFocous(int mode)
-{
-    static const char *const names[] = {"imageHot", "imageWhite", "imageFuse", "imagePip"};
-    if (mode >= 0 && mode <= 3)
-        emit mainMenuImageSetFocus(QLatin1String(names[mode]));
-    currentInfo.setImageMode(mode);
-}
-
-void ImgAnalySis::changePipState(int mode)
-{
-    if (mode < 0 || mode > 3)
-        return;
-    if (mode == 3)
-        view->showPip();
-    else
-        view->hidePip();
-    messFusionV->setEnabled(mode >= 2);
-    transparencySlider->setVisible(mode >= 2);
-}
-
-void ImgAnalySis::initPipState(int mode, const QRectF &frame)
-{
-    if (mode < 0 || mode > 3)
-        return;
-    const QRectF used = mode == 3 ? frame : ImageComposer::defaultPipFrame();
-    view->setPipRectF(used);
-    pipGeoUpdate(used);
-    changePipState(mode);
-}
-
-void ImgAnalySis::pipGeoUpdate(QRectF frame)
-{
-    pipInnerRect = QRect(int(frame.x() + 4), int(frame.y() + 4), int(frame.width() - 8), int(frame.height() - 8));
-}
-
-void ImgAnalySis::messFusionValueUpdate(double value)
-{
-    leaveDrawing();
-    fuseRatio = std::clamp(float(value / 100.0), 0.0f, 1.0f);
-    setImageDisplay(thermalImage);
 }
 
 void ImgAnalySis::updateFuseDistanceUnit(int centimetres)

@@ -2,6 +2,7 @@
 
 #include "analysiswindowbase.h"
 #include "imageanalysisressik_global.h"
+#include "imagemodeswitch.h"
 #include "imageinforecord.h"
 #include "ressikfile.h"
 #include "tempunits.h"
@@ -112,12 +113,12 @@ public slots:
     // Image modes and fusion: mode 0 thermal, 1 visible, 2 fusion, 3
     // picture-in-picture; the fusion box in percent; the inner rectangle
     // follows the view's picture-in-picture frame.
-    void imgMenuClicked(int mode);
-    void imageMenuSetFocous(int mode);
-    void messFusionValueUpdate(double value);
+    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
+    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
+    void messFusionValueUpdate(double value) { modes->setFusion(value); }
     // The distance box in the unit of the settings (metres or feet).
     void messdistanceValueUpdate(double value);
-    void pipGeoUpdate(QRectF frame);
+    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void returnMClicked() override;
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
@@ -146,8 +147,8 @@ private:
     void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
     void restoreSteps(WaitingBox *box) override;
     void reportLoadFailure(const QString &message);
-    void changePipState(int mode);
-    void initPipState(int mode, const QRectF &frame);
+    void changePipState(int mode) { modes->changePipState(mode); }
+    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
     void updateFuseDistanceUnit(int centimetres);
     void refreshVisibleCrop();
     void placeOverlays();
@@ -184,6 +185,7 @@ private:
     QToolButton *returnM = nullptr;
     QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
+    ImageModeSwitch *modes = nullptr;
     std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
 
     RessikFile file;            // the file as read; the raw frame is saved from here

@@ -119,6 +119,19 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
+
+    // the image modes, the picture-in-picture frame and the fusion value
+    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    modeParts.transparency = &fusionTransparency;
+    modeParts.visible = &visibleImage;
+    modeParts.handle = &iaHandle;
+    modeParts.t20Camera = &t20Camera;
+    modeParts.fusionBox = ui->messFusionV;
+    modeParts.slider = transparencySlider;
+    modeParts.alignment = [this] { return fuseOffsets(); };
+    modes = new ImageModeSwitch(TaveloWindowPolicy::modes(), modeParts, this);
+    // no render requests: a render tick recomposes what changed
+    connect(renderTimer, &QTimer::timeout, modes, &ImageModeSwitch::recomposeIfChanged);
 }
 
 ImgAnalySisTavelo::~ImgAnalySisTavelo()
@@ -148,7 +161,6 @@ void ImgAnalySisTavelo::connectAll()
     connect(host, &MenuOtherTavelo::scaleSignal, this, &ImgAnalySisTavelo::scaleMenuClicked);
     connect(ui->tooltaveloMenu, &MenuToolTavelo::toolSignal, this, &ImgAnalySisTavelo::toolMenuClicked);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
-    connect(renderTimer, &QTimer::timeout, this, &ImgAnalySisTavelo::recomposeIfChanged);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
     connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
             &MenuImageTavelo::mainMenuSetFocus);
@@ -166,11 +178,6 @@ void ImgAnalySisTavelo::connectAll()
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
-    connect(undo, &UndoStack::imageModeRestored, this, [this](int mode) {
-        imageMenuSetFocous(mode);
-        changePipState(mode);
-    });
-    connect(undo, &UndoStack::pipInsetRestored, this, [this](const QRect &inset) { pipInnerRect = inset; });
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }
 
@@ -405,104 +412,10 @@ bool ImgAnalySisTavelo::eventFilter(QObject *watched, QEvent *event)
 // ---------------------------------------------------------------------------
 // Image modes, fusion and picture-in-picture
 
-QString ImgAnalySisTavelo::imageModeName(int mode)
-{
-    switch (mode) {
-    case 1:
-        return QStringLiteral("imageWhite");
-    case 2:
-        return QStringLiteral("imageFuse");
-    case 3:
-        return QStringLiteral("imagePip");
-    default:
-        return QStringLiteral("imageHot");
-    }
-}
-
 void ImgAnalySisTavelo::setImageDisplay(QImage irImg)
 {
     dudavezImage = irImg;
-    ImageComposer::Input input;
-    input.mode = currentInfo.getImageMode();
-    input.thermal = irImg;
-    input.visible = visibleImage;
-    input.handle = iaHandle.get();
-    input.t20Camera = t20Camera;
-    input.inset = pipInnerRect;
-    input.transparency = fusionTransparency;
-    composedKey = compositionKey();
-    emit sendDisplayImg(ImageComposer::compose(input, displaySize));
-}
-
-ImgAnalySisTavelo::CompositionKey ImgAnalySisTavelo::compositionKey() const
-{
-    return CompositionKey(currentInfo.getImageMode(), pipInnerRect, fusionTransparency, t20Camera, fuseLeftOffset,
-                          fuseTopOffset, visibleImage.cacheKey(), displaySize);
-}
-
-void ImgAnalySisTavelo::recomposeIfChanged()
-{
-    if (!dudavezImage.isNull() && compositionKey() != composedKey)
-        setImageDisplay(dudavezImage);
-}
-
-void ImgAnalySisTavelo::imgMenuClicked(int mode)
-{
-    exitDrawToolModel(true);
-    saveUndoOpt(OptImageModel, {QString::number(currentInfo.getImageMode())});
-    currentInfo.setImageMode(mode);
-    changePipState(mode);
-}
-
-void ImgAnalySisTavelo::imageMenuSetFocous(int mode)
-{
-    emit mainMenuImageSetFocus(imageModeName(mode));
-    currentInfo.setImageMode(mode);
-}
-
-void ImgAnalySisTavelo::changePipState(int mode)
-{
-    if (mode >= 0 && mode <= 2) {
-        view->hidePip();
-        ui->messFusionV->setEnabled(false);
-        transparencySlider->hide();
-    } else if (mode == 3) {
-        view->showPip();
-        ui->messFusionV->setEnabled(true);
-        transparencySlider->show();
-        transparencySlider->raise();
-    }
-}
-
-void ImgAnalySisTavelo::initPipState(int mode, const QRectF &frame)
-{
-    if (mode == 3) {
-        view->setPipRectF(frame);
-        view->showPip();
-        pipGeoUpdate(frame);
-        ui->messFusionV->setEnabled(true);
-        transparencySlider->show();
-        transparencySlider->raise();
-        return;
-    }
-    const QRectF defaultFrame = ImageComposer::defaultPipFrame();
-    view->hidePip();
-    pipGeoUpdate(defaultFrame);
-    view->setPipRectF(defaultFrame);
-    if (mode >= 0 && mode <= 2)
-        ui->messFusionV->setEnabled(false);
-    transparencySlider->hide();
-}
-
-void ImgAnalySisTavelo::pipGeoUpdate(QRectF frame)
-{
-    pipInnerRect = ImageComposer::insetFromFrame(frame);
-}
-
-void ImgAnalySisTavelo::messFusionValueUpdate(int value)
-{
-    exitDrawToolModel(true);
-    fusionTransparency = value / 100.0f;
+    modes->display(irImg);
 }
 
 void ImgAnalySisTavelo::fuseAdjustClicked(bool on)

@@ -4,6 +4,7 @@
 #include "analysiswindowbase.h"
 #include "graphicsmitdatatype.h"
 #include "imagealgohandle.h"
+#include "imagemodeswitch.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
 #include "kivdevtype.h"
@@ -26,7 +27,6 @@
 #include <QVector>
 
 #include <functional>
-#include <tuple>
 
 namespace Ui {
 class ImgAnalySisTavelo;
@@ -119,12 +119,12 @@ public slots:
 
     // Image modes, fusion and picture-in-picture.
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int mode);
-    void imageMenuSetFocous(int mode);
-    void changePipState(int mode);
-    void initPipState(int mode, const QRectF &frame);
-    void pipGeoUpdate(QRectF frame);
-    void messFusionValueUpdate(int value);
+    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
+    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
+    void changePipState(int mode) { modes->changePipState(mode); }
+    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
+    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
+    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
@@ -165,7 +165,7 @@ private:
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
     void placeOverlays();
-    static QString imageModeName(int mode);
+    QString imageModeName(int mode) const { return modes->entryName(mode); }
     // The report picture: the view with the palette strip and the extremes.
     QImage createExportIrImg();
     // The view picture with tools, and with the colour bar when withBar.
@@ -185,14 +185,9 @@ private:
     QImage visibleImage;
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
-    // What the shown picture was composed from besides the worker's picture
-    // (mode, inset, transparency, T20 layout, fusion offsets, visible
-    // picture, view size). The worker sends a picture only when its own
-    // inputs change; a tick recomposes when one of these changed instead.
-    using CompositionKey = std::tuple<int, QRect, float, bool, int, int, qint64, QSize>;
-    CompositionKey compositionKey() const;
-    void recomposeIfChanged();
-    CompositionKey composedKey;
+    // The worker sends a picture only when its own inputs change; a render
+    // tick recomposes when the rest changed instead (recomposeIfChanged).
+    ImageModeSwitch *modes = nullptr;
     VideoPane *videoPane;
     float fusionTransparency = 0.5f;
     QTransform viewTransform;

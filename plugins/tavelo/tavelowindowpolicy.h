@@ -1,12 +1,14 @@
 #pragma once
 
+#include "imagecomposer.h"
+#include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Tavelo window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Tavelo window's tool panel, undo stack and image modes do differently
+// from the defaults. Header-only: the window passes these values to
+// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
+// compare the families' rules use them without the window's library.
 struct TaveloWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -20,5 +22,13 @@ struct TaveloWindowPolicy
     static UndoStack::Policy undo()
     {
         return UndoStack::Policy();
+    }
+
+    static ImageModeSwitch::Policy modes()
+    {
+        ImageModeSwitch::Policy p;
+        p.otherEntry = QStringLiteral("imageHot");
+        p.frameOutsidePip = ImageComposer::defaultPipFrame();
+        return p;
     }
 };
