@@ -1,12 +1,13 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Fiskel window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Fiskel window's tool panel, undo stack and picture area do
+// differently from the defaults. Header-only: the window passes these values
+// to ToolPanelController::createWithUndo and AnalysisPictureArea, and tests
+// that compare the families' rules use them without the window's library.
 struct FiskelWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -25,6 +26,15 @@ struct FiskelWindowPolicy
         UndoStack::Policy p;
         p.imageModeUndoRequestsRender = true;
         p.restoreFirstPauseMs = 0;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(240, 320), QSize(120, 160), QStringLiteral(":/fiskelres"));
+        p.hintBarHeight = 30;
+        p.hintPixelSize = 14;
+        p.hideHoverInMargin = false;
         return p;
     }
 };

@@ -1,5 +1,6 @@
 #include "imganalysislorvan.h"
 
+#include "analysispicturearea.h"
 #include "exportpictures.h"
 #include "imageanalysisthreadlorvan.h"
 #include "imagecomposer.h"
@@ -30,18 +31,15 @@
 #include <qpolygonfjson.h>
 #include <tempboxdelegate.h>
 #include <temperaturecurve.h>
-#include <tmixadjustwidget.h>
 #include <waitingbox.h>
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -122,9 +120,6 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
                                                 [this] { return loading; }, this, &undo);
     superFlow = new SuperResolutionFlow(view, superBtn, this, this);
     connectAll();
-
-    imageArea->setMouseTracking(true);
-    imageArea->installEventFilter(this);
     initListWidget();
 }
 
@@ -143,31 +138,31 @@ void ImgAnalysisLorvan::buildForm()
     ui->setupUi(this);
     marklorvanMenu = ui->marklorvanMenu;
     toollorvanMenu = ui->toollorvanMenu;
-    headLorvan = ui->headLorvan;
     imgModelLorvanMenu = ui->imgModelLorvanMenu;
     otherLorvanMenu = ui->otherLorvanMenu;
     superBtn = ui->superBtn;
-    transformlorvanWidget = ui->transformlorvanWidget;
-    // the turn buttons sit over the head row's right end (see resizeEvent)
-    transformlorvanWidget->raise();
+    // the turn buttons sit over the head row's right end (the picture area
+    // keeps them there)
+    ui->transformlorvanWidget->raise();
 
-    // the picture beside the colour-scale bar; the view is built here
-    imageArea = ui->widget;
+    // the picture beside the colour-scale bar, the form's hint bar under them
     funscale = ui->funscale;
-    view = new GraphicsView(displaySize(), this);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    // the picture grows and shrinks with the window, its aspect kept
-    view->setFitToView(true);
-    view->setMinimumSize(120, 160);
-    ui->pictureLayout->insertWidget(0, view, 1);
+    AnalysisPictureArea::Parts area(ui->widget, ui->pictureLayout);
+    area.viewIndex = 0;
     // the keyboard reaches the view after the head's buttons, as the form reads
-    setTabOrder(ui->levelM, view);
+    area.tabAfter = ui->levelM;
+    area.formBar = ui->hintBar;
+    area.formHint = ui->statusLabel;
+    area.formButton = ui->fuseAdjustButton;
+    area.head = ui->headLorvan;
+    area.transform = ui->transformlorvanWidget;
+    pictureArea = new AnalysisPictureArea(LorvanWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    statusLabel = pictureArea->hint();
+    fuseAdjustButton = pictureArea->fuseButton();
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     funscale->setEndValuesInAutoMode(true);
-    hintBar = ui->hintBar;
-    statusLabel = ui->statusLabel;
-    fuseAdjustButton = ui->fuseAdjustButton;
 
     // the tool rows and the side panel
     toolList = ui->tempToolListWidget;
@@ -250,23 +245,6 @@ void ImgAnalysisLorvan::initListWidget()
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
     diffList->setSelectionMode(QAbstractItemView::NoSelection);
     // a click on a tool row selects the tool in the view (ToolPanelController)
-}
-
-bool ImgAnalysisLorvan::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == imageArea && event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QMargins margins = imageArea->layout()->contentsMargins();
-        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
-            view->hideHoverItem();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void ImgAnalysisLorvan::resizeEvent(QResizeEvent *event)
-{
-    AnalysisWindowBase::resizeEvent(event);
-    transformlorvanWidget->move(headLorvan->width() - transformlorvanWidget->width(), 1);
 }
 
 void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
@@ -517,27 +495,14 @@ void ImgAnalysisLorvan::pipGeoUpdate(QRectF frame)
 
 void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
 {
+    QPoint moved;
     if (isCheck) {
-        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust_check.png")));
-        if (mixAdjustWidget)
-            return;
-        mixAdjustWidget = new TMixAdjustWidget(imageArea);
-        mixAdjustWidget->setTMixParam(iaHandle.get(), m_irDisplayImage, visibleImage);
-        mixAdjustWidget->setGeometry(0, 0, imageArea->width(), imageArea->height() - hintBar->height());
-        mixAdjustWidget->show();
-        mixAdjustWidget->raise();
-        return;
+        pictureArea->openFuseAdjust(iaHandle.get(), m_irDisplayImage, visibleImage);
+    } else if (pictureArea->closeFuseAdjust(&moved)) {
+        currentInfo.alignLeftOffset = moved.x();
+        currentInfo.alignTopOffset = moved.y();
+        setUnsavedChanges(true);
     }
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust.png")));
-    if (!mixAdjustWidget)
-        return;
-    mixAdjustWidget->saveThis();
-    currentInfo.alignTopOffset = mixAdjustWidget->fuseAlginY();
-    currentInfo.alignLeftOffset = mixAdjustWidget->fuseAlginX();
-    mixAdjustWidget->close();
-    mixAdjustWidget->deleteLater();
-    mixAdjustWidget = nullptr;
-    setUnsavedChanges(true);
 }
 
 void ImgAnalysisLorvan::messFusionValueUpdate(int value)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Lorvan window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Lorvan window's tool panel, undo stack and picture area do
+// differently from the defaults. Header-only: the window passes these values
+// to ToolPanelController::createWithUndo and AnalysisPictureArea, and tests
+// that compare the families' rules use them without the window's library.
 struct LorvanWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -26,5 +27,11 @@ struct LorvanWindowPolicy
         p.undoWritesRecord = true;
         p.restoreFirstPauseMs = 0;
         return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        // the hint bar is the form's
+        return AnalysisPictureArea::Policy(QSize(240, 320), QSize(120, 160), QStringLiteral(":/lorvanres"));
     }
 };

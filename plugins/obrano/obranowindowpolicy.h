@@ -1,12 +1,13 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Obrano window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Obrano window's tool panel, undo stack and picture area do
+// differently from the defaults. Header-only: the window passes these values
+// to ToolPanelController::createWithUndo and AnalysisPictureArea, and tests
+// that compare the families' rules use them without the window's library.
 struct ObranoWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -25,6 +26,15 @@ struct ObranoWindowPolicy
         UndoStack::Policy p;
         p.colorUndoTellsWorker = false;
         p.markTypeUnsigned = true;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/obranores"));
+        p.hintBarMargins = true;
+        p.hasSlider = true;
+        p.offsetsNeedHandle = true;
         return p;
     }
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Ressik window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Ressik window's tool panel, undo stack and picture area do
+// differently from the defaults. Header-only: the window passes these values
+// to ToolPanelController::createWithUndo and AnalysisPictureArea, and tests
+// that compare the families' rules use them without the window's library.
 struct RessikWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -20,6 +21,15 @@ struct RessikWindowPolicy
     {
         UndoStack::Policy p;
         p.restoreFirstPauseMs = 0;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        // no fusion alignment; the form's own hint above the picture
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize());
+        p.hasSlider = true;
+        p.sliderAtMargin = false;
         return p;
     }
 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Tavelo window's tool panel and undo stack do differently from the
-// defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo, and tests that compare the families'
-// rules use them without the window's library.
+// What the Tavelo window's tool panel, undo stack and picture area do
+// differently from the defaults. Header-only: the window passes these values
+// to ToolPanelController::createWithUndo and AnalysisPictureArea, and tests
+// that compare the families' rules use them without the window's library.
 struct TaveloWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -20,5 +21,12 @@ struct TaveloWindowPolicy
     static UndoStack::Policy undo()
     {
         return UndoStack::Policy();
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/tavelores"));
+        p.hasSlider = true;
+        return p;
     }
 };
