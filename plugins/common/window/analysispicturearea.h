@@ -60,7 +60,7 @@ public:
         bool hasSlider = false;       // the transparency slider (built hidden)
         bool sliderAtMargin = true;   // its left edge at the area layout's left margin; false: at 0
         // A pointer entering the area's left or top margin hides the view's
-        // hover readout (the view gets no leave event there).
+        // hover readout, so that none lingers beside the picture.
         bool hideHoverInMargin = true;
         // The panel's offsets count only when it was opened with an
         // image-algorithm handle: without one nothing was aligned, and its
