@@ -1,13 +1,15 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Fiskel window's tool panel, undo stack and image modes do differently
-// from the defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
-// compare the families' rules use them without the window's library.
+// What the Fiskel window's tool panel, undo stack, image modes and picture
+// area do differently from the defaults. Header-only: the window passes these
+// values to ToolPanelController::createWithUndo, ImageModeSwitch and
+// AnalysisPictureArea, and tests that compare the families' rules use them
+// without the window's library.
 struct FiskelWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -34,6 +36,15 @@ struct FiskelWindowPolicy
         ImageModeSwitch::Policy p;
         p.viewSize = QSize(240, 320);
         p.modelInRecord = true;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(240, 320), QSize(120, 160), QStringLiteral(":/fiskelres"));
+        p.hintBarHeight = 30;
+        p.hintPixelSize = 14;
+        p.hideHoverInMargin = false;
         return p;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "ui_imganalysisfiskel.h"
 #include "analysissaverecord.h"
+#include "analysispicturearea.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
 #include "imageanalysisthreadfiskel.h"
@@ -29,14 +30,12 @@
 #include <showwidget.h>
 #include <tempboxdelegate.h>
 #include <temperaturecurve.h>
-#include <tmixadjustwidget.h>
 #include <waitingbox.h>
 #include <waitingjob.h>
 
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -63,28 +62,6 @@ AnalysisWindowBase::Policy fiskelPolicy()
     return policy;
 }
 
-// Calls back whenever a watched widget is resized (the header and the video
-// page are laid out after the window's own resize).
-class ResizeWatcher : public QObject
-{
-public:
-    ResizeWatcher(QObject *parent, std::function<void()> onResize)
-        : QObject(parent)
-        , m_onResize(std::move(onResize))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            m_onResize();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onResize;
-};
 
 } // namespace
 
@@ -96,37 +73,19 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
-    view = new GraphicsView(displaySize(), this);
-    // the picture grows and shrinks with the window, its aspect kept
-    view->setFitToView(true);
-    view->setMinimumSize(120, 160);
-    ui->mainVLayout->addWidget(view, 1);
+    AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
+    area.head = ui->headFiskel;
+    area.transform = ui->transformfiskelWidget;
+    // the video surface follows its page
+    area.alsoWatched = {ui->videoWidget};
+    area.relayout = [this] { placeOverlays(); };
+    area.buttonTip = [this] { return tr("融合调节"); };
+    pictureArea = new AnalysisPictureArea(FiskelWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    statusLabel = pictureArea->hint();
+    fuseAdjustButton = pictureArea->fuseButton();
     // the picture always spans the frame's range: the bar shows its ends
     ui->funscale->setEndValuesInAutoMode(true);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-
-    // the hint bar under the picture: the drawing hint and the fusion alignment
-    hintBar = new QWidget(this);
-    hintBar->setObjectName(QStringLiteral("hintBar"));
-    hintBar->setFixedHeight(30);
-    auto *barLayout = new QHBoxLayout(hintBar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    statusLabel = new QLabel(hintBar);
-    statusLabel->setObjectName(QStringLiteral("hintLabel"));
-    QFont hintFont = statusLabel->font();
-    hintFont.setPixelSize(14);
-    statusLabel->setFont(hintFont);
-    fuseAdjustButton = new QPushButton(hintBar);
-    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
-    fuseAdjustButton->setFixedHeight(30);
-    fuseAdjustButton->setCheckable(true);
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust.png")));
-    fuseAdjustButton->setIconSize(QSize(30, 30));
-    fuseAdjustButton->setToolTip(tr("融合调节"));
-    barLayout->addWidget(statusLabel);
-    barLayout->addStretch();
-    barLayout->addWidget(fuseAdjustButton);
-    ui->mainVLayout->addWidget(hintBar);
 
     setUpToolPanel(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
@@ -148,9 +107,6 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
-    auto *watcher = new ResizeWatcher(this, [this] { placeOverlays(); });
-    for (QWidget *area : {ui->headFiskel, ui->videoWidget, ui->imgWidget})
-        area->installEventFilter(watcher);
 }
 
 ImgAnalysisFiskel::~ImgAnalysisFiskel()
@@ -201,22 +157,13 @@ void ImgAnalysisFiskel::retranslate()
     exitDrawToolModel(false);
     // the form's pass sets the names; the values read from the file stay
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
-    fuseAdjustButton->setToolTip(tr("融合调节"));
 }
 
 void ImgAnalysisFiskel::placeOverlays()
 {
     // the player bar covers the lowest 48 pixels of the video itself
     videoPane->place();
-    ui->transformfiskelWidget->move(ui->headFiskel->width() - ui->transformfiskelWidget->width(), 1);
-    if (mixAdjustWidget)
-        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
-}
-
-void ImgAnalysisFiskel::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeOverlays();
+    pictureArea->placeOverlays();
 }
 
 void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
@@ -239,33 +186,18 @@ void ImgAnalysisFiskel::updateSettingToAanalysis()
 
 void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
 {
+    QPoint moved;
     if (isCheck) {
-        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust_check.png")));
-        if (mixAdjustWidget || videoMode)
-            return;
-        mixAdjustWidget = new TMixAdjustWidget(ui->imgWidget);
-        mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
-        // Opened before the first picture came back: the panel gets it when it
-        // arrives (setImageDisplay), until then it has nothing to move.
-        fuseAdjustAwaitsPicture = irDisplayImage.isNull();
-        if (fuseAdjustAwaitsPicture)
+        // Opened before the first picture came back: the panel gets it when
+        // it arrives (setImageDisplay), until then it has nothing to move.
+        if (pictureArea->openFuseAdjust(iaHandle.get(), irDisplayImage, visibleImage, !videoMode)
+            && irDisplayImage.isNull())
             emit mainImageAnalysisUpdate();
-        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - hintBar->height());
-        mixAdjustWidget->show();
-        mixAdjustWidget->raise();
-        return;
+    } else if (pictureArea->closeFuseAdjust(&moved)) {
+        imgLeftOffset = alignBase.x() + moved.x();
+        imgTopOffset = alignBase.y() + moved.y();
+        emit mainImageAnalysisUpdate();
     }
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/fiskelres/ic_adjust.png")));
-    if (!mixAdjustWidget)
-        return;
-    mixAdjustWidget->saveThis();
-    imgTopOffset = alignBase.y() + mixAdjustWidget->fuseAlginY();
-    imgLeftOffset = alignBase.x() + mixAdjustWidget->fuseAlginX();
-    mixAdjustWidget->close();
-    mixAdjustWidget->deleteLater();
-    mixAdjustWidget = nullptr;
-    fuseAdjustAwaitsPicture = false;
-    emit mainImageAnalysisUpdate();
 }
 
 bool ImgAnalysisFiskel::isPictureName(const QString &path)
@@ -447,10 +379,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
 {
     irDisplayImage = ImageComposer::fitToView(irImg, displaySize());
-    if (mixAdjustWidget && fuseAdjustAwaitsPicture && !irDisplayImage.isNull()) {
-        fuseAdjustAwaitsPicture = false;
-        mixAdjustWidget->setTMixParam(iaHandle.get(), irDisplayImage, visibleImage);
-    }
+    pictureArea->offerPicture(iaHandle.get(), irDisplayImage, visibleImage);
     modes->display(irImg);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alignsettingfile.h"
+#include "analysispicturearea.h"
 #include "analysiswindowbase.h"
 #include "fiskelfile.h"
 #include "imageanalysisfiskel_global.h"
@@ -29,7 +30,6 @@ class ImageAnalysisThreadFiskel;
 class QLabel;
 class QPushButton;
 class SuperResolutionFlow;
-class TMixAdjustWidget;
 class ToolPanelController;
 class UndoStack;
 class WaitingBox;
@@ -82,7 +82,7 @@ public:
     int fuseValue() const { return fusePercent; }
     QPoint fuseOffsets() const { return QPoint(imgLeftOffset, imgTopOffset); }
     sw_temp_units temperatureUnit() const { return tempUnit; }
-    bool isFuseAdjustOpen() const { return mixAdjustWidget != nullptr; }
+    bool isFuseAdjustOpen() const { return pictureArea->isFuseAdjustOpen(); }
 
     // Writes the photo with its current analysis to path (the display
     // picture: the view with its tools, or the super-resolution picture),
@@ -146,7 +146,6 @@ protected:
     bool showsVideo() const override;
     QString saveAsSuffix() const override;
     bool acceptsRenderSwitch() const override { return !videoMode; }
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
@@ -164,12 +163,10 @@ private:
 
     Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;
+    AnalysisPictureArea *pictureArea;
     GraphicsView *view;
-    QWidget *hintBar;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
-    TMixAdjustWidget *mixAdjustWidget = nullptr;
-    bool fuseAdjustAwaitsPicture = false;
     SuperResolutionFlow *superFlow = nullptr;
     VideoPane *videoPane;
     ImageModeSwitch *modes = nullptr;

@@ -2,6 +2,7 @@
 
 #include "analysissaverecord.h"
 #include "cameraheader.h"
+#include "analysispicturearea.h"
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
@@ -31,17 +32,14 @@
 #include <qpolygonfjson.h>
 #include <tempboxdelegate.h>
 #include <temperaturecurve.h>
-#include <tmixadjustwidget.h>
 #include <waitingbox.h>
 
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -93,9 +91,6 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     };
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
-
-    imageArea->setMouseTracking(true);
-    imageArea->installEventFilter(this);
     arrangeToolLists();
 }
 
@@ -114,31 +109,31 @@ void ImgAnalysisLorvan::buildForm()
     ui->setupUi(this);
     marklorvanMenu = ui->marklorvanMenu;
     toollorvanMenu = ui->toollorvanMenu;
-    headLorvan = ui->headLorvan;
     imgModelLorvanMenu = ui->imgModelLorvanMenu;
     otherLorvanMenu = ui->otherLorvanMenu;
     superBtn = ui->superBtn;
-    transformlorvanWidget = ui->transformlorvanWidget;
-    // the turn buttons sit over the head row's right end (see resizeEvent)
-    transformlorvanWidget->raise();
+    // the turn buttons sit over the head row's right end (the picture area
+    // keeps them there)
+    ui->transformlorvanWidget->raise();
 
-    // the picture beside the colour-scale bar; the view is built here
-    imageArea = ui->widget;
+    // the picture beside the colour-scale bar, the form's hint bar under them
     funscale = ui->funscale;
-    view = new GraphicsView(displaySize(), this);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    // the picture grows and shrinks with the window, its aspect kept
-    view->setFitToView(true);
-    view->setMinimumSize(120, 160);
-    ui->pictureLayout->insertWidget(0, view, 1);
+    AnalysisPictureArea::Parts area(ui->widget, ui->pictureLayout);
+    area.viewIndex = 0;
     // the keyboard reaches the view after the head's buttons, as the form reads
-    setTabOrder(ui->levelM, view);
+    area.tabAfter = ui->levelM;
+    area.formBar = ui->hintBar;
+    area.formHint = ui->statusLabel;
+    area.formButton = ui->fuseAdjustButton;
+    area.head = ui->headLorvan;
+    area.transform = ui->transformlorvanWidget;
+    pictureArea = new AnalysisPictureArea(LorvanWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    statusLabel = pictureArea->hint();
+    fuseAdjustButton = pictureArea->fuseButton();
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     funscale->setEndValuesInAutoMode(true);
-    hintBar = ui->hintBar;
-    statusLabel = ui->statusLabel;
-    fuseAdjustButton = ui->fuseAdjustButton;
 
     // the tool rows and the side panel
     toolList = ui->tempToolListWidget;
@@ -186,23 +181,6 @@ void ImgAnalysisLorvan::connectAll()
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
-}
-
-bool ImgAnalysisLorvan::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == imageArea && event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QMargins margins = imageArea->layout()->contentsMargins();
-        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
-            view->hideHoverItem();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void ImgAnalysisLorvan::resizeEvent(QResizeEvent *event)
-{
-    AnalysisWindowBase::resizeEvent(event);
-    transformlorvanWidget->move(headLorvan->width() - transformlorvanWidget->width(), 1);
 }
 
 void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
@@ -349,27 +327,14 @@ void ImgAnalysisLorvan::setImageDisplay(QImage irImg)
 
 void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
 {
+    QPoint moved;
     if (isCheck) {
-        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust_check.png")));
-        if (mixAdjustWidget)
-            return;
-        mixAdjustWidget = new TMixAdjustWidget(imageArea);
-        mixAdjustWidget->setTMixParam(iaHandle.get(), m_irDisplayImage, visibleImage);
-        mixAdjustWidget->setGeometry(0, 0, imageArea->width(), imageArea->height() - hintBar->height());
-        mixAdjustWidget->show();
-        mixAdjustWidget->raise();
-        return;
+        pictureArea->openFuseAdjust(iaHandle.get(), m_irDisplayImage, visibleImage);
+    } else if (pictureArea->closeFuseAdjust(&moved)) {
+        currentInfo.alignLeftOffset = moved.x();
+        currentInfo.alignTopOffset = moved.y();
+        setUnsavedChanges(true);
     }
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/lorvanres/ic_adjust.png")));
-    if (!mixAdjustWidget)
-        return;
-    mixAdjustWidget->saveThis();
-    currentInfo.alignTopOffset = mixAdjustWidget->fuseAlginY();
-    currentInfo.alignLeftOffset = mixAdjustWidget->fuseAlginX();
-    mixAdjustWidget->close();
-    mixAdjustWidget->deleteLater();
-    mixAdjustWidget = nullptr;
-    setUnsavedChanges(true);
 }
 
 void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)

@@ -13,7 +13,6 @@
 #include "temptoolrecords.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
@@ -24,6 +23,7 @@ namespace Ui {
 class ImgAnalysisLorvan;
 }
 
+class AnalysisPictureArea;
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -40,7 +40,6 @@ class QSpinBox;
 class QToolButton;
 class SuperResolutionFlow;
 class TemperatureCurve;
-class TMixAdjustWidget;
 class ToolPanelController;
 class UndoStack;
 
@@ -146,8 +145,6 @@ protected:
     int reportDevType() const override;
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildForm();
@@ -160,10 +157,6 @@ private:
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;
     FunScale *funscale = nullptr;
-    QWidget *headLorvan = nullptr;
-    QWidget *transformlorvanWidget = nullptr;
-    QWidget *imageArea = nullptr;       // "widget": the view and the hint bar
-    QWidget *hintBar = nullptr;
     MenuImageLorvan *imgModelLorvanMenu = nullptr;
     MenuAnalysisLorvan *otherLorvanMenu = nullptr;
     MenuCentreLorvan *marklorvanMenu = nullptr;
@@ -181,9 +174,9 @@ private:
     QPushButton *fuseAdjustButton = nullptr;
     ClickLabel *vimgLabel = nullptr;
     std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
-    QPointer<TMixAdjustWidget> mixAdjustWidget;
     SuperResolutionFlow *superFlow = nullptr;
     ImageModeSwitch *modes = nullptr;
+    AnalysisPictureArea *pictureArea = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
     LorvanInfoRecord currentInfo;

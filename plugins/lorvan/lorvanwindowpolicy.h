@@ -1,13 +1,15 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Lorvan window's tool panel, undo stack and image modes do differently
-// from the defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
-// compare the families' rules use them without the window's library.
+// What the Lorvan window's tool panel, undo stack, image modes and picture
+// area do differently from the defaults. Header-only: the window passes these
+// values to ToolPanelController::createWithUndo, ImageModeSwitch and
+// AnalysisPictureArea, and tests that compare the families' rules use them
+// without the window's library.
 struct LorvanWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -35,5 +37,11 @@ struct LorvanWindowPolicy
         ImageModeSwitch::Policy p;
         p.viewSize = QSize();
         return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        // the hint bar is the form's
+        return AnalysisPictureArea::Policy(QSize(240, 320), QSize(120, 160), QStringLiteral(":/lorvanres"));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "analysissaverecord.h"
 #include "cameraheader.h"
+#include "analysispicturearea.h"
 #include "cf.h"
 #include "clicklabel.h"
 #include "cu.h"
@@ -18,7 +19,6 @@
 #include "savefilechooser.h"
 #include "tempboxdelegate.h"
 #include "temptoolname.h"
-#include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
 #include "obranowindowpolicy.h"
 #include "transparencyslider.h"
@@ -29,11 +29,9 @@
 #include <QBuffer>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -64,43 +62,22 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
-    view = new GraphicsView(DisplaySize, this);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    // a window smaller than the form's 1184 x 720 still shows the whole
-    // picture, its aspect kept, instead of scroll bars
-    view->setFitToView(true);
-    view->setMinimumSize(320, 240);
-    ui->mainVLayout->addWidget(view, 1);
-
-    hintBar = new QWidget;
-    auto *barLayout = new QHBoxLayout(hintBar);
-    hintLabel = new QLabel(hintBar);
-    hintLabel->setFixedHeight(30);
-    barLayout->addWidget(hintLabel);
-    fuseAdjustButton = new QPushButton;
-    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
-    fuseAdjustButton->setFixedHeight(30);
-    barLayout->addStretch();
-    barLayout->addWidget(fuseAdjustButton);
-    fuseAdjustButton->setCheckable(true);
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust.png")));
-    fuseAdjustButton->setIconSize(QSize(30, 30));
-    fuseAdjustButton->setToolTip(tr("融合调节"));
-    ui->mainVLayout->addWidget(hintBar);
-
-    transparencySlider = new TransparencySlider(ui->widget);
+    AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
+    area.head = ui->headObrano;
+    area.transform = ui->transformObranoWidget;
+    area.buttonTip = [this] { return tr("融合调节"); };
+    pictureArea = new AnalysisPictureArea(ObranoWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    hintLabel = pictureArea->hint();
+    fuseAdjustButton = pictureArea->fuseButton();
+    transparencySlider = pictureArea->slider();
     transparencySlider->setFuseValue(100);
-    transparencySlider->hide();
 
     setUpToolPanel(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), view, hintLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     });
     connectAll();
-
-    ui->widget->setMouseTracking(true);
-    ui->widget->installEventFilter(this);
-    ui->headObrano->installEventFilter(this);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
@@ -259,30 +236,13 @@ void ImgAnalysisObrano::setImageDisplay(QImage irImg)
 
 void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
 {
+    QPoint moved;
     if (flag) {
-        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust_check.png")));
-        if (mixAdjustWidget)
-            return;
-        mixAdjustWidget = new TMixAdjustWidget(ui->widget);
-        mixAdjustWidget->setTMixParam(iaHandle.get(), thermalImage, visibleImage);
-        mixAdjustWidget->setGeometry(0, 0, ui->widget->width(), ui->widget->height() - hintBar->height());
-        mixAdjustWidget->show();
-        mixAdjustWidget->raise();
-        return;
+        pictureArea->openFuseAdjust(iaHandle.get(), thermalImage, visibleImage);
+    } else if (pictureArea->closeFuseAdjust(&moved)) {
+        imgLeftOffset = moved.x();
+        imgTopOffset = moved.y();
     }
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/obranores/ic_adjust.png")));
-    if (!mixAdjustWidget)
-        return;
-    mixAdjustWidget->saveThis();
-    // without a fusion library handle nothing was adjusted: the widget's
-    // zeros must not replace the file's offsets
-    if (iaHandle.get()) {
-        imgTopOffset = mixAdjustWidget->fuseAlginY();
-        imgLeftOffset = mixAdjustWidget->fuseAlginX();
-    }
-    mixAdjustWidget->close();
-    mixAdjustWidget->deleteLater();
-    mixAdjustWidget = nullptr;
 }
 
 void ImgAnalysisObrano::messdistanceValueUpdate(double x)
@@ -485,37 +445,11 @@ void ImgAnalysisObrano::fillReport(ReportData *data)
 
 void ImgAnalysisObrano::placeOverlays()
 {
-    ui->transformObranoWidget->move(ui->headObrano->width() - ui->transformObranoWidget->width(), 1);
-    const int imageHeight = ui->widget->height() - hintBar->height();
-    if (mixAdjustWidget)
-        mixAdjustWidget->setGeometry(0, 0, ui->widget->width(), imageHeight);
-    // the opacity panel sits in the lower left corner of the picture
-    transparencySlider->move(ui->mainVLayout->contentsMargins().left(),
-                             qMax(0, imageHeight - transparencySlider->height()));
-}
-
-void ImgAnalysisObrano::resizeEvent(QResizeEvent *event)
-{
-    Q_UNUSED(event);
-    placeOverlays();
-}
-
-bool ImgAnalysisObrano::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize && (watched == ui->headObrano || watched == ui->widget))
-        placeOverlays();
-    if (watched == ui->widget && event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QMargins margins = ui->mainVLayout->contentsMargins();
-        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
-            view->hideHoverItem();
-    }
-    return QWidget::eventFilter(watched, event);
+    pictureArea->placeOverlays();
 }
 
 void ImgAnalysisObrano::retranslate()
 {
     exitDrawToolModel(false);
     ui->retranslateUi(this);
-    fuseAdjustButton->setToolTip(tr("融合调节"));
 }

@@ -24,13 +24,13 @@ namespace Ui {
 class ImgAnalysisObrano;
 }
 
+class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TMixAdjustWidget;
 class ToolPanelController;
 class TransparencySlider;
 class UndoStack;
@@ -149,8 +149,6 @@ signals:
     void mainUpdateTempUint(int unit);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void retranslate() override;
     QString openedFile() const override;
     bool writeFile(const QString &path) override;
@@ -171,12 +169,11 @@ private:
 
     Ui::ImgAnalysisObrano *ui;
     ImageAnalysisThreadObrano *worker;
+    AnalysisPictureArea *pictureArea;
     GraphicsView *view;
-    QWidget *hintBar;
     QLabel *hintLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
-    TMixAdjustWidget *mixAdjustWidget = nullptr;
     ImageModeSwitch *modes = nullptr;
     ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Obrano window's tool panel, undo stack and image modes do differently
-// from the defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
-// compare the families' rules use them without the window's library.
+// What the Obrano window's tool panel, undo stack, image modes and picture
+// area do differently from the defaults. Header-only: the window passes these
+// values to ToolPanelController::createWithUndo, ImageModeSwitch and
+// AnalysisPictureArea, and tests that compare the families' rules use them
+// without the window's library.
 struct ObranoWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -43,6 +45,15 @@ struct ObranoWindowPolicy
         p.frameOutsidePip = ImageComposer::defaultPipFrame();
         p.focusRenders = true;
         p.restoredInsetRenders = false;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/obranores"));
+        p.hintBarMargins = true;
+        p.hasSlider = true;
+        p.offsetsNeedHandle = true;
         return p;
     }
 };

@@ -1,5 +1,6 @@
 #include "imganalysis.h"
 
+#include "analysispicturearea.h"
 #include "analysissaverecord.h"
 #include "camerafileerror.h"
 #include "cf.h"
@@ -29,11 +30,9 @@
 
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -73,9 +72,6 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // the window composes its pictures itself (RessikComposer)
     modeParts.requestRender = [this] { setImageDisplay(thermalImage); };
     modes = new ImageModeSwitch(RessikWindowPolicy::modes(), modeParts, this);
-    imageArea->setMouseTracking(true);
-    imageArea->installEventFilter(this);
-    headRessik->installEventFilter(this);
     retranslate();
 }
 
@@ -94,10 +90,8 @@ void ImgAnalySis::buildForm()
     ui.reset(new Ui::ImgAnalySis);
     ui->setupUi(this);
     // the head row: file buttons, image and palette menus, transform buttons
-    headRessik = ui->headRessik;
     imageMenu = ui->imgModelRessikMenu;
     otherMenu = ui->otherRessikMenu;
-    transformWidget = ui->transformressikWidget;
     saveM = ui->saveM;
     toSaveM = ui->toSaveM;
     exportM = ui->exportM;
@@ -111,18 +105,21 @@ void ImgAnalySis::buildForm()
     markMenu = ui->markRessikMenu;
     toolMenu = ui->toolRessikMenu;
     img3DBtn = ui->img3DBtn;
-    imageArea = ui->widget;
     tipLabel = ui->tipLabel;
     funscale = ui->funscale;
-    view = new GraphicsView(QSize(640, 480), imageArea);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-    // the picture, turned or not, is shown whole in whatever room the page gives
-    view->setFitToView(true);
-    ui->mainVLayout->insertWidget(0, view, 1);
+    AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
+    area.viewIndex = 0;
     // the keyboard reaches the view after the tool column, as the form reads
-    setTabOrder(img3DBtn, view);
-    transparencySlider = new TransparencySlider(imageArea);
-    transparencySlider->hide();
+    area.tabAfter = img3DBtn;
+    area.formHint = tipLabel;
+    // the turn, mirror, undo and restore buttons keep to the right edge of
+    // the head row, never over the file buttons and menus on its left
+    area.head = ui->headRessik;
+    area.transform = ui->transformressikWidget;
+    area.headLeftLimit = otherMenu;
+    pictureArea = new AnalysisPictureArea(RessikWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    transparencySlider = pictureArea->slider();
 
     toolList = ui->tempToolListWidget;
     diffList = ui->diffToolListWidget;
@@ -187,34 +184,6 @@ void ImgAnalySis::retranslate()
         view->setOptModel(GraphicsView::NormalModel);
     tipLabel->clear();
     ui->retranslateUi(this);
-}
-
-void ImgAnalySis::resizeEvent(QResizeEvent *event)
-{
-    AnalysisWindowBase::resizeEvent(event);
-    placeOverlays();
-}
-
-void ImgAnalySis::placeOverlays()
-{
-    // the turn, mirror, undo and restore buttons keep to the right edge of
-    // the head row, never over the file buttons and menus on its left
-    transformWidget->move(qMax(otherMenu->geometry().right() + 1, headRessik->width() - transformWidget->width()), 1);
-    transparencySlider->move(0, qMax(0, imageArea->height() - transparencySlider->height()));
-}
-
-bool ImgAnalySis::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == imageArea && event->type() == QEvent::MouseMove) {
-        // the pointer left the view through its margin: no hover readout
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QMargins margins = imageArea->layout()->contentsMargins();
-        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
-            view->hideHoverItem();
-    }
-    if (event->type() == QEvent::Resize && (watched == imageArea || watched == headRessik))
-        placeOverlays();
-    return AnalysisWindowBase::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------

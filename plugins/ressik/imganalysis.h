@@ -18,6 +18,7 @@ namespace Ui {
 class ImgAnalySis;
 }
 
+class AnalysisPictureArea;
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -137,8 +138,6 @@ protected:
     int reportDevType() const override;
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildForm();
@@ -151,9 +150,9 @@ private:
     void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
     void updateFuseDistanceUnit(int centimetres);
     void refreshVisibleCrop();
-    void placeOverlays();
 
     ImageAnalysisThread *worker;
+    AnalysisPictureArea *pictureArea = nullptr;
     GraphicsView *view = nullptr;
     FunScale *funscale = nullptr;
     QListWidget *toolList = nullptr;
@@ -168,10 +167,7 @@ private:
     ClickLabel *vimgLabel = nullptr;
     TemperatureCurve *lineChart = nullptr;
     TransparencySlider *transparencySlider = nullptr;
-    QWidget *headRessik = nullptr;
     QWidget *sidePanel = nullptr;
-    QWidget *transformWidget = nullptr;
-    QWidget *imageArea = nullptr;      // the form's "widget": view and tip label
     MenuImage *imageMenu = nullptr;
     MenuAnalysis *otherMenu = nullptr;
     MenuCentre *markMenu = nullptr;

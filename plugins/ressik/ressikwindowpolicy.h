@@ -1,14 +1,16 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Ressik window's tool panel, undo stack and image modes do differently
-// from the defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
-// compare the families' rules use them without the window's library.
+// What the Ressik window's tool panel, undo stack, image modes and picture
+// area do differently from the defaults. Header-only: the window passes these
+// values to ToolPanelController::createWithUndo, ImageModeSwitch and
+// AnalysisPictureArea, and tests that compare the families' rules use them
+// without the window's library.
 struct RessikWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -35,6 +37,15 @@ struct RessikWindowPolicy
         // a moved frame shows with the next picture
         p.insetRenders = false;
         p.clampsFusion = true;
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        // no fusion alignment; the form's own hint above the picture
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize());
+        p.hasSlider = true;
+        p.sliderAtMargin = false;
         return p;
     }
 };

@@ -10,6 +10,7 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadtavelo.h"
+#include "analysispicturearea.h"
 #include "analysissaverecord.h"
 #include "imagecomposer.h"
 #include "labelelider.h"
@@ -24,7 +25,6 @@
 #include "tavelosidepanelreader.h"
 #include "tempboxdelegate.h"
 #include "temptoolname.h"
-#include "tmixadjustwidget.h"
 #include "toolpanelcontroller.h"
 #include "tavelowindowpolicy.h"
 #include "transparencyslider.h"
@@ -36,7 +36,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMainWindow>
@@ -69,32 +68,18 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
 
-    view = new GraphicsView(QSize(640, 480), this);
-    // the picture grows and shrinks with the window, its aspect kept
-    view->setFitToView(true);
-    view->setMinimumSize(320, 240);
-    ui->mainVLayout->addWidget(view, 1);
-    view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
-
-    fuseBar = new QWidget;
-    auto *barLayout = new QHBoxLayout(fuseBar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    statusLabel = new QLabel(fuseBar);
-    statusLabel->setFixedHeight(30);
-    fuseAdjustButton = new QPushButton(fuseBar);
-    fuseAdjustButton->setObjectName(QStringLiteral("fuseAdjustButton"));
-    fuseAdjustButton->setFixedHeight(30);
-    fuseAdjustButton->setCheckable(true);
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/tavelores/ic_adjust.png")));
-    fuseAdjustButton->setIconSize(QSize(30, 30));
-    fuseAdjustButton->setToolTip(tr("融合调节"));
-    barLayout->addWidget(statusLabel);
-    barLayout->addStretch();
-    barLayout->addWidget(fuseAdjustButton);
-    ui->mainVLayout->addWidget(fuseBar);
-
-    transparencySlider = new TransparencySlider(ui->imgWidget);
-    transparencySlider->hide();
+    AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
+    area.head = ui->headTavelo;
+    area.transform = ui->transformtaveloWidget;
+    // the video surface follows its page
+    area.alsoWatched = {ui->videoWidget};
+    area.relayout = [this] { placeOverlays(); };
+    area.buttonTip = [this] { return tr("融合调节"); };
+    pictureArea = new AnalysisPictureArea(TaveloWindowPolicy::picture(), area, this);
+    view = pictureArea->view();
+    statusLabel = pictureArea->hint();
+    fuseAdjustButton = pictureArea->fuseButton();
+    transparencySlider = pictureArea->slider();
     videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
                               displaySize, VideoPane::BarPlace::AreaGeometry, this);
 
@@ -111,11 +96,6 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
                           ui->label_2})
         elider->add(label);
 
-    ui->imgWidget->setMouseTracking(true);
-    ui->imgWidget->installEventFilter(this);
-    // the video surface and the transform buttons follow their areas
-    ui->videoWidget->installEventFilter(this);
-    ui->headTavelo->installEventFilter(this);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
@@ -364,7 +344,6 @@ void ImgAnalySisTavelo::retranslate()
     // readouts carry the file's values, not the form's, and stay.
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
-    fuseAdjustButton->setToolTip(tr("融合调节"));
 }
 
 // ---------------------------------------------------------------------------
@@ -373,19 +352,7 @@ void ImgAnalySisTavelo::retranslate()
 void ImgAnalySisTavelo::placeOverlays()
 {
     videoPane->place();
-    ui->transformtaveloWidget->move(ui->headTavelo->width() - ui->transformtaveloWidget->width(), 1);
-    const int imageHeight = ui->imgWidget->height() - fuseBar->height();
-    if (mixAdjustWidget)
-        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), imageHeight);
-    // the transparency panel sits in the lower left corner of the picture
-    transparencySlider->move(ui->mainVLayout->contentsMargins().left(),
-                             qMax(0, imageHeight - transparencySlider->height()));
-}
-
-void ImgAnalySisTavelo::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeOverlays();
+    pictureArea->placeOverlays();
 }
 
 void ImgAnalySisTavelo::mousePressEvent(QMouseEvent *event)
@@ -393,20 +360,6 @@ void ImgAnalySisTavelo::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
     // a press on the video shows or hides the player bar
     videoPane->pressed(this, event->pos());
-}
-
-bool ImgAnalySisTavelo::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize
-        && (watched == ui->videoWidget || watched == ui->headTavelo || watched == ui->imgWidget))
-        placeOverlays();
-    if (watched == ui->imgWidget && event->type() == QEvent::MouseMove) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QMargins margins = ui->mainVLayout->contentsMargins();
-        if (move->pos().x() < margins.left() || move->pos().y() < margins.top())
-            view->hideHoverItem();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------
@@ -420,28 +373,14 @@ void ImgAnalySisTavelo::setImageDisplay(QImage irImg)
 
 void ImgAnalySisTavelo::fuseAdjustClicked(bool on)
 {
+    QPoint moved;
     if (on) {
-        fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/tavelores/ic_adjust_check.png")));
-        if (mixAdjustWidget)
-            return;
-        mixAdjustWidget = new TMixAdjustWidget(ui->imgWidget);
-        mixAdjustWidget->setTMixParam(iaHandle.get(),
-                                      t20Camera ? ImageComposer::enlargeT20(dudavezImage) : dudavezImage,
-                                      visibleImage);
-        mixAdjustWidget->setGeometry(0, 0, ui->imgWidget->width(), ui->imgWidget->height() - fuseBar->height());
-        mixAdjustWidget->show();
-        mixAdjustWidget->raise();
-        return;
+        const QImage thermal = t20Camera ? ImageComposer::enlargeT20(dudavezImage) : dudavezImage;
+        pictureArea->openFuseAdjust(iaHandle.get(), thermal, visibleImage);
+    } else if (pictureArea->closeFuseAdjust(&moved)) {
+        fuseLeftOffset = moved.x();
+        fuseTopOffset = moved.y();
     }
-    fuseAdjustButton->setIcon(QIcon(QStringLiteral(":/tavelores/ic_adjust.png")));
-    if (!mixAdjustWidget)
-        return;
-    mixAdjustWidget->saveThis();
-    fuseTopOffset = mixAdjustWidget->fuseAlginY();
-    fuseLeftOffset = mixAdjustWidget->fuseAlginX();
-    mixAdjustWidget->close();
-    mixAdjustWidget->deleteLater();
-    mixAdjustWidget = nullptr;
 }
 
 bool ImgAnalySisTavelo::checkAlgin()

@@ -32,13 +32,13 @@ namespace Ui {
 class ImgAnalySisTavelo;
 }
 
+class AnalysisPictureArea;
 class GraphicsView;
 class ImageAnalysisThreadTavelo;
 class LabelElider;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
-class TMixAdjustWidget;
 class ToolPanelController;
 class TransparencySlider;
 class UndoStack;
@@ -138,9 +138,7 @@ signals:
     void mainUpdateTempUint(signed char unit);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool acceptsRenderSwitch() const override;
     void retranslate() override;
     QString openedFile() const override;
@@ -173,11 +171,10 @@ private:
 
     Ui::ImgAnalySisTavelo *ui;
     ImageAnalysisThreadTavelo *worker;
+    AnalysisPictureArea *pictureArea;
     GraphicsView *view;
-    QWidget *fuseBar;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
-    TMixAdjustWidget *mixAdjustWidget = nullptr;
     TransparencySlider *transparencySlider;
     QSize displaySize = QSize(640, 480);
     ImageInfoRecord loadedInfo;

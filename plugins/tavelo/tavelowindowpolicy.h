@@ -1,14 +1,16 @@
 #pragma once
 
+#include "analysispicturearea.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Tavelo window's tool panel, undo stack and image modes do differently
-// from the defaults. Header-only: the window passes these values to
-// ToolPanelController::createWithUndo and ImageModeSwitch, and tests that
-// compare the families' rules use them without the window's library.
+// What the Tavelo window's tool panel, undo stack, image modes and picture
+// area do differently from the defaults. Header-only: the window passes these
+// values to ToolPanelController::createWithUndo, ImageModeSwitch and
+// AnalysisPictureArea, and tests that compare the families' rules use them
+// without the window's library.
 struct TaveloWindowPolicy
 {
     static ToolPanelController::Policy tools()
@@ -29,6 +31,13 @@ struct TaveloWindowPolicy
         ImageModeSwitch::Policy p;
         p.otherEntry = QStringLiteral("imageHot");
         p.frameOutsidePip = ImageComposer::defaultPipFrame();
+        return p;
+    }
+
+    static AnalysisPictureArea::Policy picture()
+    {
+        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/tavelores"));
+        p.hasSlider = true;
         return p;
     }
 };
