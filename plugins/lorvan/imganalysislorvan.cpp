@@ -1,8 +1,7 @@
 #include "imganalysislorvan.h"
 
-#include "analysissaverecord.h"
-#include "cameraheader.h"
 #include "analysispicturearea.h"
+#include "analysissaverecord.h"
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
@@ -21,33 +20,17 @@
 #include "undostack.h"
 #include "viewwiring.h"
 
-#include <cf.h>
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
 #include <funscale.h>
-#include <funscalestate.h>
 #include <graphicsview.h>
-#include <kivtemptooljson.h>
-#include <qpolygonfjson.h>
-#include <tempboxdelegate.h>
-#include <temperaturecurve.h>
 #include <waitingbox.h>
 
-#include <QDateTime>
-#include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
-
-#include <cmath>
-#include <memory>
 
 namespace {
 
@@ -73,18 +56,19 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     buildForm();
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
-        fuseAdjustClicked(false);
-        fuseAdjustButton->setChecked(false);
-    });
-    superFlow = new SuperResolutionFlow(view, superBtn, this, this);
+    setUpToolPanel(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), view, pictureArea->hint(), &currentInfo,
+                   [this] {
+                       fuseAdjustClicked(false);
+                       pictureArea->fuseButton()->setChecked(false);
+                   });
+    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
     modeParts.percent = &currentInfo.transparency;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
-    modeParts.fusionBox = messFusionV;
+    modeParts.fusionBox = ui->messFusionV;
     modeParts.fusionStored = [this] {
         if (!loading)
             setUnsavedChanges(true);
@@ -111,7 +95,6 @@ void ImgAnalysisLorvan::buildForm()
     toollorvanMenu = ui->toollorvanMenu;
     imgModelLorvanMenu = ui->imgModelLorvanMenu;
     otherLorvanMenu = ui->otherLorvanMenu;
-    superBtn = ui->superBtn;
     // the turn buttons sit over the head row's right end (the picture area
     // keeps them there)
     ui->transformlorvanWidget->raise();
@@ -129,22 +112,11 @@ void ImgAnalysisLorvan::buildForm()
     area.transform = ui->transformlorvanWidget;
     pictureArea = new AnalysisPictureArea(LorvanWindowPolicy::picture(), area, this);
     view = pictureArea->view();
-    statusLabel = pictureArea->hint();
-    fuseAdjustButton = pictureArea->fuseButton();
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     funscale->setEndValuesInAutoMode(true);
-
-    // the tool rows and the side panel
-    toolList = ui->tempToolListWidget;
-    diffList = ui->diffToolListWidget;
-    messC = ui->messC;
-    messMax = ui->messMax;
-    messMin = ui->messMin;
-    emissivityV = ui->emissivityV;
-    messFusionV = ui->messFusionV;
-    vimgLabel = ui->vimgLabel;
-    lineChart = ui->lineChartWidget;
+    // the tool rows, the readouts and the emissivity box are the form's; the
+    // tool panel finds them by name
 }
 
 void ImgAnalysisLorvan::retranslate()
@@ -170,22 +142,18 @@ void ImgAnalysisLorvan::connectAll()
     connect(this, &ImgAnalysisLorvan::mainMenuMarkSetFocus, marklorvanMenu,
             [this](int type, bool show) { marklorvanMenu->mainMenuSetFocus(uint32_t(type), show); });
 
-    connect(messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImgAnalysisLorvan::messFusionValueUpdate);
+    connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ImgAnalysisLorvan::messFusionValueUpdate);
     connectHeadButtons();
-    connect(superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
-    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
-    connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(ui->superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
+    connect(pictureArea->fuseButton(), &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
+    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
     // every recorded or undone edit is one the file does not hold yet
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
-}
-
-void ImgAnalysisLorvan::critical(const QString &title, const QString &text)
-{
-    DialogProvider::critical(waitingCover(), title, text);
 }
 
 void ImgAnalysisLorvan::updateSettingToAanalysis()
@@ -202,30 +170,26 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
     currentInfo.setDevType(int(type));
     m_filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
-    tempUnit = refreshTempUnit();
-    funscale->setUn(tempUnit);
+    updateSettingToAanalysis();
     resetView(type);
 
     LorvanFile read;
     QString error;
     if (!LorvanFile::read(path, &read, &error)) {
-        critical(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+        DialogProvider::critical(waitingCover(), tr("分析"),
+                                 error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
         return false;
     }
     currentInfo = LorvanInfoRecord::fromFile(read, int(type));
     if (!worker->setFile(read, currentInfo.getScaleMode(), currentInfo.isOpenSuper)) {
-        critical(tr("分析"), tr("分析失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("分析"), tr("分析失败") + QLatin1Char('!'));
         return false;
     }
     file = read;
     fileOpen = true;
     visibleImage = read.visibleImage();
 
-    // the file's own texts for the page
-    fileInfo.notes = currentInfo.note;
-    fileInfo.qrCode = currentInfo.qrCode;
-    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(currentInfo.shotTime, Qt::UTC);
-    fileInfo.shotTimeRaw = CameraHeader::shotTimeBytes(currentInfo.shotTime);
+    currentInfo.fillFileInfo(&fileInfo);
 
     showLoadedFrame(currentInfo, worker);
     worker->updateRotateMode(currentInfo.viewTransform);
@@ -247,18 +211,14 @@ void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
                                            record.alignTopOffset);
     iaHandle.create(align);
 
-    vimgLabel->setImg(visibleImage);
+    ui->vimgLabel->setImg(visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), record.pipRect);
     // a file without a visible picture offers the thermal picture only
     imgModelLorvanMenu->setEnabled(!record.onlyIrImg);
-    vimgLabel->setEnabled(!record.onlyIrImg);
+    ui->vimgLabel->setEnabled(!record.onlyIrImg);
     showEmissivity(double(record.getEmissivity()));
-    {
-        const QSignalBlocker blockF(messFusionV);
-        messFusionV->setValue(record.transparency);
-    }
-    currentInfo.transparency = record.transparency;
+    showTransparency(record.transparency);
     applyScaleState(record, scaleOfRecord(record, record.seekMax, record.seekMin), record.getDevType(), false);
     applyPalette(record.getColorIndex());
     applyMarks(record);
@@ -267,10 +227,8 @@ void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
 
 void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
 {
-    for (const KivDiffJson &pair : record.diffInfos) {
-        if (!pair.getDiffNameA().isEmpty() && !pair.getDiffNameB().isEmpty())
-            panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
-    }
+    for (const KivDiffJson &pair : record.differencePairs())
+        panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
     for (const LorvanInfoRecord::ViewTool &tool : record.viewTools())
         view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
 }
@@ -282,11 +240,7 @@ void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
     view->clearAllTempTool();
     restorePause();
     restoreEmissivity(loadedInfo.getEmissivity());
-    {
-        const QSignalBlocker blockF(messFusionV);
-        messFusionV->setValue(loadedInfo.transparency);
-    }
-    currentInfo.transparency = loadedInfo.transparency;
+    showTransparency(loadedInfo.transparency);
     restorePause();
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), loadedInfo.pipRect);
@@ -305,6 +259,14 @@ void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
     emit mainUpdateColorIndex(loadedInfo.getColorIndex());
     view->initTransform(loadedInfo.viewTransform);
     emit mainUpdateRotateMode(loadedInfo.viewTransform);
+}
+
+void ImgAnalysisLorvan::showTransparency(int percent)
+{
+    // the stored value, without recording an edit
+    const QSignalBlocker blockF(ui->messFusionV);
+    ui->messFusionV->setValue(percent);
+    currentInfo.transparency = percent;
 }
 
 void ImgAnalysisLorvan::restoreFinished()
@@ -376,7 +338,7 @@ QImage ImgAnalysisLorvan::createExportIrImg()
     return PortraitReportPicture::compose(
         addColorBar(false),
         QImage(ExportPictures::paletteStripPath(QStringLiteral("lorvanres"), currentInfo.getColorIndex())),
-        messMax->text(), messMin->text());
+        ui->messMax->text(), ui->messMin->text());
 }
 
 // ---------------------------------------------------------------------------
@@ -394,7 +356,7 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
     r.pipRect = QRectF(pipInnerRect.adjusted(-4, -4, 4, 4));
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
-    r.setTools(tools, AnalysisSaveRecord::differenceNames(diffList));
+    r.setTools(tools, AnalysisSaveRecord::differenceNames(ui->diffToolListWidget));
     r.note = fileInfo.notes;
     r.qrCode = fileInfo.qrCode;
     r.viewTransform = view->getTransform();
@@ -413,18 +375,14 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     const LorvanInfoRecord state = stateToSave();
     const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
                                                                               : addColorBar(state.showPalette);
-    LorvanFile out = file;
-    state.saveInto(&out, int(type), qint16(tempUnit));
-    const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
-    if (frames.temperatures.size() == out.temperatures.size())
-        out.temperatures = frames.temperatures;
-    out.gray = worker->grayData();
+    const LorvanFile out =
+        state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, worker->grayData());
     const QByteArray jpeg = AnalysisSaveRecord::jpegBytes(display, 100);
     QString error;
     const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);
     box.close();
     if (!ok) {
-        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
         return false;
     }
     if (path == m_filePath)
@@ -432,53 +390,17 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     return true;
 }
 
-QString ImgAnalysisLorvan::openedFile() const
-{
-    return m_filePath;
-}
-
-bool ImgAnalysisLorvan::writeFile(const QString &path)
-{
-    return saveImgFile(path, KivDevType(currentInfo.getDevType()), false);
-}
-
 QString ImgAnalysisLorvan::saveAsModelName() const
 {
     return CU::getDisplayKivdevName(currentInfo.getDevType());
 }
 
-void ImgAnalysisLorvan::saveSuImgFile(QString path)
-{
-    saveImgFile(path, KivDevType(currentInfo.getDevType()), true);
-}
-
 // ---------------------------------------------------------------------------
 // Reports
 
-bool ImgAnalysisLorvan::isFileOpen() const
-{
-    return fileOpen;
-}
-
-const ReportFamily *ImgAnalysisLorvan::reportFamily() const
-{
-    return &LorvanReportFamily::table();
-}
-
-int ImgAnalysisLorvan::reportDevType() const
-{
-    return currentInfo.getDevType();
-}
-
-QSize ImgAnalysisLorvan::reportFrameSize() const
-{
-    // the Lorvan report names the frame "160x120"
-    return QSize(160, 120);
-}
-
 void ImgAnalysisLorvan::fillReport(ReportData *data)
 {
-    data->shotTimeRaw = CameraHeader::shotTimeBytes(currentInfo.shotTime);
+    // the shot time comes with the file's texts (fillFileInfo)
     data->thermalImage = m_irDisplayImage;
     data->visibleImage = visibleImage;
     data->thermalOnly = currentInfo.onlyIrImg;

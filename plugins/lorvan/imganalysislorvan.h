@@ -24,7 +24,6 @@ class ImgAnalysisLorvan;
 }
 
 class AnalysisPictureArea;
-class ClickLabel;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadLorvan;
@@ -32,14 +31,7 @@ class MenuAnalysisLorvan;
 class MenuCentreLorvan;
 class MenuImageLorvan;
 class MenuToolLorvan;
-class QDoubleSpinBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
 class SuperResolutionFlow;
-class TemperatureCurve;
 class ToolPanelController;
 class UndoStack;
 
@@ -110,7 +102,7 @@ public:
     QString filePath() const { return m_filePath; }
 
 public slots:
-    void saveSuImgFile(QString path);
+    void saveSuImgFile(QString path) { saveImgFile(path, KivDevType(currentInfo.getDevType()), true); }
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
@@ -135,15 +127,19 @@ signals:
 
 protected:
     void retranslate() override;
-    QString openedFile() const override;
-    bool writeFile(const QString &path) override;
+    QString openedFile() const override { return m_filePath; }
+    bool writeFile(const QString &path) override
+    {
+        return saveImgFile(path, KivDevType(currentInfo.getDevType()), false);
+    }
     QString saveAsModelName() const override;
-    bool isFileOpen() const override;
+    bool isFileOpen() const override { return fileOpen; }
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override;
-    const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
-    QSize reportFrameSize() const override;
+    const ReportFamily *reportFamily() const override { return &LorvanReportFamily::table(); }
+    int reportDevType() const override { return currentInfo.getDevType(); }
+    // the Lorvan report names the frame "160x120"
+    QSize reportFrameSize() const override { return QSize(160, 120); }
     void fillReport(ReportData *data) override;
 
 private:
@@ -151,8 +147,9 @@ private:
     void connectAll();
     void setAnalySisState(const LorvanInfoRecord &record);
     void applyTools(const LorvanInfoRecord &record);
+    // The fusion box and the record take percent; no edit is recorded.
+    void showTransparency(int percent);
     LorvanInfoRecord stateToSave() const;
-    void critical(const QString &title, const QString &text);
 
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;
@@ -161,19 +158,7 @@ private:
     MenuAnalysisLorvan *otherLorvanMenu = nullptr;
     MenuCentreLorvan *marklorvanMenu = nullptr;
     MenuToolLorvan *toollorvanMenu = nullptr;
-    QListWidget *toolList = nullptr;
-    QListWidget *diffList = nullptr;
-    TemperatureCurve *lineChart = nullptr;
-    QLabel *statusLabel = nullptr;
-    QLabel *messMax = nullptr;
-    QLabel *messMin = nullptr;
-    QLabel *messC = nullptr;
-    QDoubleSpinBox *emissivityV = nullptr;
-    QSpinBox *messFusionV = nullptr;
-    QToolButton *superBtn = nullptr;
-    QPushButton *fuseAdjustButton = nullptr;
-    ClickLabel *vimgLabel = nullptr;
-    std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; most widget pointers above point into it
+    std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; the menus above point into it
     SuperResolutionFlow *superFlow = nullptr;
     ImageModeSwitch *modes = nullptr;
     AnalysisPictureArea *pictureArea = nullptr;

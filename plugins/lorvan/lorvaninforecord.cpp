@@ -1,5 +1,7 @@
 #include "lorvaninforecord.h"
 
+#include "analysisfileinfo.h"
+#include "cameraheader.h"
 #include "lorvanfile.h"
 #include "lorvanpalettetable.h"
 #include "storedvieworientation.h"
@@ -155,6 +157,14 @@ void LorvanInfoRecord::writeInto(LorvanFile *file) const
     file->flags = tailFlags();
 }
 
+void LorvanInfoRecord::fillFileInfo(AnalysisFileInfo *info) const
+{
+    info->notes = note;
+    info->qrCode = qrCode;
+    info->shotTime = QDateTime::fromMSecsSinceEpoch(shotTime, Qt::UTC);
+    info->shotTimeRaw = CameraHeader::shotTimeBytes(shotTime);
+}
+
 QVector<LorvanInfoRecord::ViewTool> LorvanInfoRecord::viewTools() const
 {
     QVector<ViewTool> out;
@@ -167,6 +177,16 @@ QVector<LorvanInfoRecord::ViewTool> LorvanInfoRecord::viewTools() const
             polygon = QPolygonF() << centre;
         }
         out.append({tool.toolType(), tool.toolIndex(), polygon});
+    }
+    return out;
+}
+
+QList<KivDiffJson> LorvanInfoRecord::differencePairs() const
+{
+    QList<KivDiffJson> out;
+    for (const KivDiffJson &pair : diffInfos) {
+        if (!pair.getDiffNameA().isEmpty() && !pair.getDiffNameB().isEmpty())
+            out.append(pair);
     }
     return out;
 }
@@ -198,4 +218,15 @@ void LorvanInfoRecord::saveInto(LorvanFile *file, int devType, qint16 unit) cons
     file->palette = lorvanPaletteTable(getColorIndex());
     file->unit = unit;
     file->deviceName = CU::getKivdevName(devType).left(12);
+}
+
+LorvanFile LorvanInfoRecord::savedFile(const LorvanFile &opened, int devType, qint16 unit,
+                                       const QVector<float> &temperatures, const QByteArray &gray) const
+{
+    LorvanFile out = opened;
+    saveInto(&out, devType, unit);
+    if (temperatures.size() == out.temperatures.size())
+        out.temperatures = temperatures;
+    out.gray = gray;
+    return out;
 }

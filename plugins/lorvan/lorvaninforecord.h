@@ -15,6 +15,7 @@
 #include <QTransform>
 #include <QVector>
 
+class AnalysisFileInfo;
 class CommImgInfoJson;
 struct LorvanFile;
 struct SendTempToolInfo;
@@ -68,6 +69,10 @@ public:
     // from the flags word and the default picture-in-picture frame).
     static LorvanInfoRecord fromFile(const LorvanFile &file, int devType);
 
+    // The file's own texts for the page and the reports: the note, the QR
+    // text and the shot time (as a UTC time and as the header stores it).
+    void fillFileInfo(AnalysisFileInfo *info) const;
+
     // A stored tool as the view recreates it.
     struct ViewTool
     {
@@ -78,6 +83,9 @@ public:
     // tempInfos as the view recreates them, in order; tools without a
     // polygon are left out.
     QVector<ViewTool> viewTools() const;
+    // diffInfos as the panel lists them, in order; a pair missing a name is
+    // left out.
+    QList<KivDiffJson> differencePairs() const;
     // The view's tools (with their readings) into tempInfos and the
     // difference list's names ("A△B") into diffInfos; a name that is not
     // two names joined by "△" is left out.
@@ -96,4 +104,9 @@ public:
     // record's palette, the temperature unit and the device type's model
     // name (its first 12 characters).
     void saveInto(LorvanFile *file, int devType, qint16 unit) const;
+    // The file a save writes: opened with saveInto applied, the worker's
+    // temperatures when they are a whole frame of the opened file's size
+    // (else the file's own stay) and the worker's gray image.
+    LorvanFile savedFile(const LorvanFile &opened, int devType, qint16 unit, const QVector<float> &temperatures,
+                         const QByteArray &gray) const;
 };
