@@ -5,32 +5,16 @@
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
-#include "imagemodeswitch.h"
-#include "lorvanreportfamily.h"
-#include "menuanalysislorvan.h"
-#include "menucentrelorvan.h"
-#include "menuimagelorvan.h"
-#include "menutoollorvan.h"
+#include "lorvanwindowpolicy.h"
 #include "portraitreportpicture.h"
 #include "reportexporter.h"
 #include "superresolutionflow.h"
-#include "toolpanelcontroller.h"
-#include "lorvanwindowpolicy.h"
-#include "ui_imganalysislorvan.h"
-#include "undostack.h"
-#include "viewwiring.h"
+#include "ui_imganalysislorvan.h"   // the form's widgets and menus
 
-#include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
-#include <funscale.h>
 #include <graphicsview.h>
 #include <waitingbox.h>
-
-#include <QLabel>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 

@@ -10,12 +10,10 @@
 #include "lorvaninforecord.h"
 #include "lorvanreportfamily.h"
 #include "tempunits.h"
-#include "temptoolrecords.h"
 
 #include <QImage>
 #include <QRect>
 #include <QRectF>
-#include <QTransform>
 
 #include <memory>
 
