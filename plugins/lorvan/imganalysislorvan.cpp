@@ -84,7 +84,6 @@ void ImgAnalysisLorvan::buildForm()
     ui->transformlorvanWidget->raise();
 
     // the picture beside the colour-scale bar, the form's hint bar under them
-    funscale = ui->funscale;
     AnalysisPictureArea::Parts area(ui->widget, ui->pictureLayout);
     area.viewIndex = 0;
     // the keyboard reaches the view after the head's buttons, as the form reads
@@ -98,7 +97,7 @@ void ImgAnalysisLorvan::buildForm()
     view = pictureArea->view();
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
-    funscale->setEndValuesInAutoMode(true);
+    ui->funscale->setEndValuesInAutoMode(true);
     // the tool rows, the readouts and the emissivity box are the form's; the
     // tool panel finds them by name
 }
@@ -143,7 +142,7 @@ void ImgAnalysisLorvan::connectAll()
 void ImgAnalysisLorvan::updateSettingToAanalysis()
 {
     tempUnit = refreshTempUnit();
-    funscale->setUn(tempUnit);
+    ui->funscale->setUn(tempUnit);
 }
 
 // ---------------------------------------------------------------------------
@@ -313,7 +312,7 @@ void ImgAnalysisLorvan::generateSuperImgOver()
 
 QImage ImgAnalysisLorvan::addColorBar(bool withBar)
 {
-    return ReportExporter::pictureWithColorBar(view, funscale, LorvanReportFamily::table(), currentInfo, tempUnit,
+    return ReportExporter::pictureWithColorBar(view, ui->funscale, LorvanReportFamily::table(), currentInfo, tempUnit,
                                                withBar);
 }
 
@@ -332,7 +331,7 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
 {
     LorvanInfoRecord r = currentInfo;
     float up = 0.0f, down = 0.0f, rangeMax = 0.0f, rangeMin = 0.0f;
-    funscale->manualGetOpt(up, down, rangeMax, rangeMin);
+    ui->funscale->manualGetOpt(up, down, rangeMax, rangeMin);
     r.seekMax = up;
     r.seekMin = down;
     r.scaleRangeMax = rangeMax;

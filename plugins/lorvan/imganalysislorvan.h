@@ -88,7 +88,7 @@ public:
     const LorvanInfoRecord &currentRecord() const { return currentInfo; }
     const LorvanInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    FunScale *scaleBar() const { return funscale; }
+    FunScale *scaleBar() const { return scaleBarOf(); }
     ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
     MenuImageLorvan *imageMenu() const { return imgModelLorvanMenu; }
     MenuAnalysisLorvan *paletteScaleMenu() const { return otherLorvanMenu; }
@@ -151,7 +151,6 @@ private:
 
     ImageAnalysisThreadLorvan *worker;
     GraphicsView *view = nullptr;
-    FunScale *funscale = nullptr;
     MenuImageLorvan *imgModelLorvanMenu = nullptr;
     MenuAnalysisLorvan *otherLorvanMenu = nullptr;
     MenuCentreLorvan *marklorvanMenu = nullptr;
