@@ -9,40 +9,29 @@
 #include "dialogprovider.h"
 #include "frame3drequest.h"
 #include "funscale.h"
-#include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthread.h"
-#include "imagecomposer.h"
 #include "reportexporter.h"
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
-#include "savefilechooser.h"
-#include "tempboxdelegate.h"
-#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
-#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -62,7 +51,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
+    keepSidePanelFitting(ui->paramRessik, ui->paramRessik->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -92,14 +81,7 @@ void ImgAnalySis::buildForm()
     // the head row: file buttons, image and palette menus, transform buttons
     imageMenu = ui->imgModelRessikMenu;
     otherMenu = ui->otherRessikMenu;
-    saveM = ui->saveM;
-    toSaveM = ui->toSaveM;
-    exportM = ui->exportM;
-    excelM = ui->excelM;
-    turnM = ui->turnM;
-    levelM = ui->levelM;
     returnM = ui->returnM;
-    recoverM = ui->recoverM;
 
     // the tool column and the picture, whose view is built here
     markMenu = ui->markRessikMenu;
@@ -122,18 +104,12 @@ void ImgAnalySis::buildForm()
     transparencySlider = pictureArea->slider();
 
     toolList = ui->tempToolListWidget;
-    diffList = ui->diffToolListWidget;
 
-    // the side panel
-    sidePanel = ui->paramRessik;
-    messC = ui->messC;
-    messMax = ui->messMax;
-    messMin = ui->messMin;
+    // the side panel (readouts, emissivity box and line profile are the
+    // tool panel's, found by object name)
     messFusionV = ui->messFusionV;
     messDistanceV = ui->messDistanceV;
-    emissivityV = ui->emissivityV;
     vimgLabel = ui->vimgLabel;
-    lineChart = ui->lineChartWidget;
 }
 
 void ImgAnalySis::connectAll()
@@ -228,26 +204,11 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     filePath = path;
     openedFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 
-    fileInfo = AnalysisFileInfo();
-    fileInfo.notes = read.notes;
-    fileInfo.qrCode = read.qrText;
-    fileInfo.versionText = read.header.versionText;
-    fileInfo.headerText2 = read.header.headerText2;
-    fileInfo.deviceName = read.header.deviceName;
-    fileInfo.shotTimeRaw = read.header.shotTimeRaw;
-    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(read.header.shotTimeMs(), Qt::UTC);
-    fileInfo.headerText6 = read.header.headerText6;
-    fileInfo.humidity = read.header.humidityWithUnit();
-    fileInfo.ambientTempText = read.header.ambientTempText;
-    fileInfo.irSizeText = read.header.irSizeText;
-
-    // the visible picture is always a whole view-sized picture
-    visibleImage = QImage(640, 480, QImage::Format_RGB888);
-    visibleImage.fill(Qt::black);
+    fileInfo = read.fileInfo();
     visibleSource = QImage();
-    if (!read.visibleJpeg.isEmpty() && visibleSource.loadFromData(read.visibleJpeg, "JPG"))
-        visibleImage = ImageComposer::fitToView(visibleSource).convertToFormat(QImage::Format_RGB888)
-                           .copy(0, 0, 640, 480);
+    if (!read.visibleJpeg.isEmpty())
+        visibleSource.loadFromData(read.visibleJpeg, "JPG");
+    visibleImage = RessikComposer::visibleView(visibleSource);
 
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
@@ -262,9 +223,9 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, recoverM, turnM,
-                                                        levelM, saveM, toSaveM, exportM, excelM, img3DBtn,
-                                                        emissivityV, messDistanceV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, ui->recoverM,
+                                                        ui->turnM, ui->levelM, ui->saveM, ui->toSaveM, ui->exportM,
+                                                        ui->excelM, img3DBtn, ui->emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -450,7 +411,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
-    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio));
+    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
@@ -507,7 +468,7 @@ void ImgAnalySis::fillReport(ReportData *data)
 QImage ImgAnalySis::createExportIrImg()
 {
     return ReportExporter::reportPicture(view, RessikReportFamily::table(), currentInfo.getColorIndex(),
-                                         messMax->text(), messMin->text());
+                                         ui->messMax->text(), ui->messMin->text());
 }
 
 QImage ImgAnalySis::addColorBar(bool withBar)

@@ -1,5 +1,7 @@
 #include "ressikcomposer.h"
 
+#include "imagecomposer.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -101,4 +103,14 @@ QImage RessikComposer::compose(int mode, const QImage &thermal, const QImage &vi
             o[i] = mix(t[i], v[i], a, rest);
     }
     return out;
+}
+
+QImage RessikComposer::visibleView(const QImage &decoded)
+{
+    if (decoded.isNull()) {
+        QImage black(640, 480, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        return black;
+    }
+    return ImageComposer::fitToView(decoded).convertToFormat(QImage::Format_RGB888).copy(0, 0, 640, 480);
 }

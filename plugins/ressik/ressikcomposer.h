@@ -29,6 +29,11 @@ public:
     // offsetY + distanceOffset) copied out, RGB888 (black outside). A null
     // visible picture gives a black picture.
     static QImage visibleCrop(const QImage &visible, float scale, int offsetX, int offsetY, int centimetres);
+    // The file's visible picture as the window holds it: always a whole
+    // 640 x 480 RGB888 picture, the decoded picture scaled into view with
+    // its aspect ratio kept (black where it does not reach), or all black
+    // when there is none.
+    static QImage visibleView(const QImage &decoded);
     // T: the thermal picture scaled to 640 x 480, RGB888.
     static QImage thermalView(const QImage &thermal);
 
