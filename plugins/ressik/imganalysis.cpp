@@ -33,12 +33,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr double FeetPerCentimetre = 0.032808;
-
-} // namespace
-
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
 {
@@ -307,24 +301,17 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
 void ImgAnalySis::updateFuseDistanceUnit(int centimetres)
 {
     const QSignalBlocker blocker(messDistanceV);
-    if (distanceUnit == DISTANCE_UNIT_FT) {
-        messDistanceV->setRange(0.0, 13.0);
-        messDistanceV->setSingleStep(1.0);
-        messDistanceV->setSuffix(QStringLiteral("ft"));
-        messDistanceV->setValue(centimetres * FeetPerCentimetre);
-    } else {
-        messDistanceV->setRange(0.15, 4.0);
-        messDistanceV->setSingleStep(0.05);
-        messDistanceV->setSuffix(QStringLiteral("m"));
-        messDistanceV->setValue(centimetres / 100.0);
-    }
+    const RessikComposer::DistanceBox box = RessikComposer::distanceBox(centimetres, distanceUnit == DISTANCE_UNIT_FT);
+    messDistanceV->setRange(box.minimum, box.maximum);
+    messDistanceV->setSingleStep(box.step);
+    messDistanceV->setSuffix(box.suffix);
+    messDistanceV->setValue(box.value);
 }
 
 void ImgAnalySis::messdistanceValueUpdate(double value)
 {
     leaveDrawing();
-    const double centimetres = distanceUnit == DISTANCE_UNIT_FT ? value / FeetPerCentimetre : value * 100.0;
-    fuseDistanceCm = float(centimetres);
+    fuseDistanceCm = float(RessikComposer::boxCentimetres(value, distanceUnit == DISTANCE_UNIT_FT));
     fuseDistance = int(fuseDistanceCm);
     refreshVisibleCrop();
     setImageDisplay(thermalImage);

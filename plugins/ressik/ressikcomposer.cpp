@@ -33,6 +33,8 @@ const std::array<int, RessikComposer::DistanceEntries> &table()
     return offsets;
 }
 
+constexpr double FeetPerCentimetre = 0.032808;
+
 inline uchar mix(uchar weighted, uchar other, float a, float rest)
 {
     return uchar(int(float(weighted) * a + float(other) * rest));
@@ -51,6 +53,18 @@ int RessikComposer::usableDistance(float centimetres)
     if (!std::isfinite(centimetres) || centimetres <= 0.0f)
         return 15;
     return std::min(400, int(centimetres));
+}
+
+RessikComposer::DistanceBox RessikComposer::distanceBox(int centimetres, bool feet)
+{
+    if (feet)
+        return {0.0, 13.0, 1.0, QStringLiteral("ft"), centimetres * FeetPerCentimetre};
+    return {0.15, 4.0, 0.05, QStringLiteral("m"), centimetres / 100.0};
+}
+
+double RessikComposer::boxCentimetres(double value, bool feet)
+{
+    return feet ? value / FeetPerCentimetre : value * 100.0;
 }
 
 QImage RessikComposer::visibleCrop(const QImage &visible, float scale, int offsetX, int offsetY, int centimetres)

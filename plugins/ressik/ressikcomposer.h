@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 // How the Ressik window composes what the view shows from the worker's
 // thermal picture and the file's visible picture, without any outside
@@ -23,6 +24,21 @@ public:
     static int distanceOffset(int centimetres);
     // A stored distance as the window uses it: 0 or less -> 15, above 400 -> 400.
     static int usableDistance(float centimetres);
+
+    // The fusion distance box in the unit of the settings: metres (0.15 to
+    // 4 in steps of 0.05, "m") or feet (0 to 13 in steps of 1, "ft"), and
+    // the value a distance in centimetres shows as.
+    struct DistanceBox
+    {
+        double minimum;
+        double maximum;
+        double step;
+        QString suffix;
+        double value;
+    };
+    static DistanceBox distanceBox(int centimetres, bool feet);
+    // The box's value back in centimetres.
+    static double boxCentimetres(double value, bool feet);
 
     // V: the visible picture scaled to (640 x scale) x (480 x scale),
     // aspect ratio kept by expanding, and the 640 x 480 area at (offsetX,

@@ -1,7 +1,8 @@
 // What the Ressik window takes from a photo when it loads it, outside the
-// window: the file's texts (RessikFile::fileInfo) and the visible picture as
-// the window holds it (RessikComposer::visibleView). The photos are built
-// byte by byte (RessikFileBuilder).
+// window: the file's texts (RessikFile::fileInfo), the visible picture as
+// the window holds it (RessikComposer::visibleView) and the fusion distance
+// box in the settings' unit. The photos are built byte by byte
+// (RessikFileBuilder).
 #include "analysisfileinfo.h"
 #include "ressikcomposer.h"
 #include "ressikfile.h"
@@ -19,6 +20,8 @@ private slots:
     void fileTexts();
     void visibleView_data();
     void visibleView();
+    void distanceBox_data();
+    void distanceBox();
 };
 
 void TestRessikLoading::fileTexts_data()
@@ -105,6 +108,42 @@ void TestRessikLoading::visibleView()
             QCOMPARE(shown.pixelColor(x, y), expected);
         }
     }
+}
+
+void TestRessikLoading::distanceBox_data()
+{
+    QTest::addColumn<bool>("feet");
+    QTest::addColumn<int>("centimetres");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("metres, nearest") << false << 15 << 0.15 << 4.0 << 0.05 << QStringLiteral("m") << 0.15;
+    QTest::newRow("metres, farthest") << false << 400 << 0.15 << 4.0 << 0.05 << QStringLiteral("m") << 4.0;
+    QTest::newRow("feet") << true << 150 << 0.0 << 13.0 << 1.0 << QStringLiteral("ft") << 4.9212;
+    QTest::newRow("feet, farthest") << true << 400 << 0.0 << 13.0 << 1.0 << QStringLiteral("ft") << 13.1232;
+}
+
+void TestRessikLoading::distanceBox()
+{
+    QFETCH(bool, feet);
+    QFETCH(int, centimetres);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(QString, suffix);
+    QFETCH(double, value);
+
+    const RessikComposer::DistanceBox box = RessikComposer::distanceBox(centimetres, feet);
+    QCOMPARE(box.minimum, minimum);
+    QCOMPARE(box.maximum, maximum);
+    QCOMPARE(box.step, step);
+    QCOMPARE(box.suffix, suffix);
+    QVERIFY2(qAbs(box.value - value) < 1e-9, qPrintable(QString::number(box.value, 'g', 12)));
+    // the box's value goes back to the same distance
+    QVERIFY(qAbs(RessikComposer::boxCentimetres(box.value, feet) - centimetres) < 1e-9);
 }
 
 QTEST_MAIN(TestRessikLoading)
