@@ -25,7 +25,6 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -164,15 +163,9 @@ float ImgAnalySis::validEmissivity(double value)
     return (std::isfinite(value) && value > 0.0 && value <= 1.0) ? float(value) : 0.95f;
 }
 
-float ImgAnalySis::emissivity() const
-{
-    return currentInfo.getEmissivity();
-}
-
 void ImgAnalySis::reportLoadFailure(const QString &message)
 {
-    QWidget *owner = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : this;
-    DialogProvider::critical(owner, tr("分析"), message.isEmpty() ? CameraFileError::damaged() : message);
+    DialogProvider::critical(waitingCover(), tr("分析"), message.isEmpty() ? CameraFileError::damaged() : message);
 }
 
 bool ImgAnalySis::loadImageAnalysis(QString path)
@@ -187,8 +180,7 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
         reportLoadFailure(error);
         return false;
     }
-    read.emissivity = validEmissivity(read.emissivity);
-    read.record.setEmissivity(read.emissivity);
+    // the reader has made the emissivity safe, in the file and its record
     if (!worker->loadFile(read)) {
         reportLoadFailure(CameraFileError::damaged());
         return false;

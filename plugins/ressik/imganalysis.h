@@ -84,7 +84,7 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    float emissivity() const;
+    float emissivity() const { return currentInfo.getEmissivity(); }
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
     int fusionDistance() const { return fuseDistance; }
     float fusionRatio() const { return fuseRatio; }
