@@ -25,11 +25,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <algorithm>
 #include <cmath>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
@@ -44,7 +42,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(ui->paramRessik, ui->paramRessik->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
+    keepSidePanelFitting(ui->paramRessik, ui->settingScrollArea);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -237,7 +235,7 @@ void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 void ImgAnalySis::applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio)
 {
     fusionGeometry = fusion;
-    fuseRatio = std::clamp(std::isfinite(ratio) ? ratio : 0.5f, 0.0f, 1.0f);
+    fuseRatio = RessikComposer::usableRatio(ratio);
     {
         // the box shows the stored ratio truncated, the blend keeps the ratio
         const QSignalBlocker blocker(messFusionV);
@@ -293,7 +291,7 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
 void ImgAnalySis::updateFuseDistanceUnit(int centimetres)
 {
     const QSignalBlocker blocker(messDistanceV);
-    const RessikComposer::DistanceBox box = RessikComposer::distanceBox(centimetres, distanceUnit == DISTANCE_UNIT_FT);
+    const auto box = RessikComposer::distanceBox(centimetres, distanceUnit == DISTANCE_UNIT_FT);
     messDistanceV->setRange(box.minimum, box.maximum);
     messDistanceV->setSingleStep(box.step);
     messDistanceV->setSuffix(box.suffix);
@@ -390,7 +388,8 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
-    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio));
+    out.storeRecord(
+        AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());

@@ -48,7 +48,7 @@ class WaitingBox;
 // follows the fusion distance); it writes no alignment file and has no
 // video variant.
 //
-// The form is built in code: a head row (file buttons, image-mode menu,
+// The form (imganalysis.ui): a head row (file buttons, image-mode menu,
 // palette and scale host, turn/mirror/undo/restore), a tool column (marks,
 // tools, 3-D), the view with the colour-scale bar, the tool and difference
 // lists, and a side panel (readouts; fusion ratio, fusion distance and

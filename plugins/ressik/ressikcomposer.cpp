@@ -67,6 +67,11 @@ double RessikComposer::boxCentimetres(double value, bool feet)
     return feet ? value / FeetPerCentimetre : value * 100.0;
 }
 
+float RessikComposer::usableRatio(float ratio)
+{
+    return std::clamp(std::isfinite(ratio) ? ratio : 0.5f, 0.0f, 1.0f);
+}
+
 QImage RessikComposer::visibleCrop(const QImage &visible, float scale, int offsetX, int offsetY, int centimetres)
 {
     QImage out(640, 480, QImage::Format_RGB888);

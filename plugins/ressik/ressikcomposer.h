@@ -24,6 +24,9 @@ public:
     static int distanceOffset(int centimetres);
     // A stored distance as the window uses it: 0 or less -> 15, above 400 -> 400.
     static int usableDistance(float centimetres);
+    // A stored fusion ratio (the thermal picture's weight) as the window
+    // uses it: limited to 0..1, 0.5 when it is not a number.
+    static float usableRatio(float ratio);
 
     // The fusion distance box in the unit of the settings: metres (0.15 to
     // 4 in steps of 0.05, "m") or feet (0 to 13 in steps of 1, "ft"), and

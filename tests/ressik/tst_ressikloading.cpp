@@ -1,7 +1,8 @@
 // What the Ressik window takes from a photo when it loads it, outside the
 // window: the file's texts (RessikFile::fileInfo), the visible picture as
 // the window holds it (RessikComposer::visibleView) and the fusion distance
-// box in the settings' unit. The photos are built byte by byte
+// box in the settings' unit, and the stored fusion ratio as the window uses
+// it. The photos are built byte by byte
 // (RessikFileBuilder).
 #include "analysisfileinfo.h"
 #include "ressikcomposer.h"
@@ -10,6 +11,8 @@
 
 #include <QColor>
 #include <QtTest>
+
+#include <limits>
 
 class TestRessikLoading : public QObject
 {
@@ -22,6 +25,8 @@ private slots:
     void visibleView();
     void distanceBox_data();
     void distanceBox();
+    void fusionRatio_data();
+    void fusionRatio();
 };
 
 void TestRessikLoading::fileTexts_data()
@@ -144,6 +149,26 @@ void TestRessikLoading::distanceBox()
     QVERIFY2(qAbs(box.value - value) < 1e-9, qPrintable(QString::number(box.value, 'g', 12)));
     // the box's value goes back to the same distance
     QVERIFY(qAbs(RessikComposer::boxCentimetres(box.value, feet) - centimetres) < 1e-9);
+}
+
+void TestRessikLoading::fusionRatio_data()
+{
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<float>("used");
+
+    QTest::newRow("inside") << 0.53f << 0.53f;
+    QTest::newRow("ends") << 1.0f << 1.0f;
+    QTest::newRow("below") << -0.25f << 0.0f;
+    QTest::newRow("above") << 7.5f << 1.0f;
+    QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << 0.5f;
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << 0.5f;
+}
+
+void TestRessikLoading::fusionRatio()
+{
+    QFETCH(float, stored);
+    QFETCH(float, used);
+    QCOMPARE(RessikComposer::usableRatio(stored), used);
 }
 
 QTEST_MAIN(TestRessikLoading)
