@@ -9,46 +9,26 @@
 #include "dialogprovider.h"
 #include "frame3drequest.h"
 #include "funscale.h"
-#include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthread.h"
-#include "imagecomposer.h"
 #include "reportexporter.h"
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
-#include "savefilechooser.h"
-#include "tempboxdelegate.h"
-#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
-#include "viewwiring.h"
 #include "waitingbox.h"
 
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-constexpr double FeetPerCentimetre = 0.032808;
-
-} // namespace
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
@@ -62,7 +42,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
     arrangeToolLists();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(sidePanel, sidePanel->findChild<QScrollArea *>(QStringLiteral("settingScrollArea")));
+    keepSidePanelFitting(ui->paramRessik, ui->settingScrollArea);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -92,14 +72,7 @@ void ImgAnalySis::buildForm()
     // the head row: file buttons, image and palette menus, transform buttons
     imageMenu = ui->imgModelRessikMenu;
     otherMenu = ui->otherRessikMenu;
-    saveM = ui->saveM;
-    toSaveM = ui->toSaveM;
-    exportM = ui->exportM;
-    excelM = ui->excelM;
-    turnM = ui->turnM;
-    levelM = ui->levelM;
     returnM = ui->returnM;
-    recoverM = ui->recoverM;
 
     // the tool column and the picture, whose view is built here
     markMenu = ui->markRessikMenu;
@@ -122,18 +95,12 @@ void ImgAnalySis::buildForm()
     transparencySlider = pictureArea->slider();
 
     toolList = ui->tempToolListWidget;
-    diffList = ui->diffToolListWidget;
 
-    // the side panel
-    sidePanel = ui->paramRessik;
-    messC = ui->messC;
-    messMax = ui->messMax;
-    messMin = ui->messMin;
+    // the side panel (readouts, emissivity box and line profile are the
+    // tool panel's, found by object name)
     messFusionV = ui->messFusionV;
     messDistanceV = ui->messDistanceV;
-    emissivityV = ui->emissivityV;
     vimgLabel = ui->vimgLabel;
-    lineChart = ui->lineChartWidget;
 }
 
 void ImgAnalySis::connectAll()
@@ -194,15 +161,9 @@ float ImgAnalySis::validEmissivity(double value)
     return (std::isfinite(value) && value > 0.0 && value <= 1.0) ? float(value) : 0.95f;
 }
 
-float ImgAnalySis::emissivity() const
-{
-    return currentInfo.getEmissivity();
-}
-
 void ImgAnalySis::reportLoadFailure(const QString &message)
 {
-    QWidget *owner = CU::getMainWindow() ? static_cast<QWidget *>(CU::getMainWindow()) : this;
-    DialogProvider::critical(owner, tr("分析"), message.isEmpty() ? CameraFileError::damaged() : message);
+    DialogProvider::critical(waitingCover(), tr("分析"), message.isEmpty() ? CameraFileError::damaged() : message);
 }
 
 bool ImgAnalySis::loadImageAnalysis(QString path)
@@ -217,8 +178,7 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
         reportLoadFailure(error);
         return false;
     }
-    read.emissivity = validEmissivity(read.emissivity);
-    read.record.setEmissivity(read.emissivity);
+    // the reader has made the emissivity safe, in the file and its record
     if (!worker->loadFile(read)) {
         reportLoadFailure(CameraFileError::damaged());
         return false;
@@ -228,26 +188,11 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     filePath = path;
     openedFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 
-    fileInfo = AnalysisFileInfo();
-    fileInfo.notes = read.notes;
-    fileInfo.qrCode = read.qrText;
-    fileInfo.versionText = read.header.versionText;
-    fileInfo.headerText2 = read.header.headerText2;
-    fileInfo.deviceName = read.header.deviceName;
-    fileInfo.shotTimeRaw = read.header.shotTimeRaw;
-    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(read.header.shotTimeMs(), Qt::UTC);
-    fileInfo.headerText6 = read.header.headerText6;
-    fileInfo.humidity = read.header.humidityWithUnit();
-    fileInfo.ambientTempText = read.header.ambientTempText;
-    fileInfo.irSizeText = read.header.irSizeText;
-
-    // the visible picture is always a whole view-sized picture
-    visibleImage = QImage(640, 480, QImage::Format_RGB888);
-    visibleImage.fill(Qt::black);
+    fileInfo = read.fileInfo();
     visibleSource = QImage();
-    if (!read.visibleJpeg.isEmpty() && visibleSource.loadFromData(read.visibleJpeg, "JPG"))
-        visibleImage = ImageComposer::fitToView(visibleSource).convertToFormat(QImage::Format_RGB888)
-                           .copy(0, 0, 640, 480);
+    if (!read.visibleJpeg.isEmpty())
+        visibleSource.loadFromData(read.visibleJpeg, "JPG");
+    visibleImage = RessikComposer::visibleView(visibleSource);
 
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
@@ -262,9 +207,9 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, recoverM, turnM,
-                                                        levelM, saveM, toSaveM, exportM, excelM, img3DBtn,
-                                                        emissivityV, messDistanceV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, ui->recoverM,
+                                                        ui->turnM, ui->levelM, ui->saveM, ui->toSaveM, ui->exportM,
+                                                        ui->excelM, img3DBtn, ui->emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -290,7 +235,7 @@ void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 void ImgAnalySis::applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio)
 {
     fusionGeometry = fusion;
-    fuseRatio = std::clamp(std::isfinite(ratio) ? ratio : 0.5f, 0.0f, 1.0f);
+    fuseRatio = RessikComposer::usableRatio(ratio);
     {
         // the box shows the stored ratio truncated, the blend keeps the ratio
         const QSignalBlocker blocker(messFusionV);
@@ -346,24 +291,17 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
 void ImgAnalySis::updateFuseDistanceUnit(int centimetres)
 {
     const QSignalBlocker blocker(messDistanceV);
-    if (distanceUnit == DISTANCE_UNIT_FT) {
-        messDistanceV->setRange(0.0, 13.0);
-        messDistanceV->setSingleStep(1.0);
-        messDistanceV->setSuffix(QStringLiteral("ft"));
-        messDistanceV->setValue(centimetres * FeetPerCentimetre);
-    } else {
-        messDistanceV->setRange(0.15, 4.0);
-        messDistanceV->setSingleStep(0.05);
-        messDistanceV->setSuffix(QStringLiteral("m"));
-        messDistanceV->setValue(centimetres / 100.0);
-    }
+    const auto box = RessikComposer::distanceBox(centimetres, distanceUnit == DISTANCE_UNIT_FT);
+    messDistanceV->setRange(box.minimum, box.maximum);
+    messDistanceV->setSingleStep(box.step);
+    messDistanceV->setSuffix(box.suffix);
+    messDistanceV->setValue(box.value);
 }
 
 void ImgAnalySis::messdistanceValueUpdate(double value)
 {
     leaveDrawing();
-    const double centimetres = distanceUnit == DISTANCE_UNIT_FT ? value / FeetPerCentimetre : value * 100.0;
-    fuseDistanceCm = float(centimetres);
+    fuseDistanceCm = float(RessikComposer::boxCentimetres(value, distanceUnit == DISTANCE_UNIT_FT));
     fuseDistance = int(fuseDistanceCm);
     refreshVisibleCrop();
     setImageDisplay(thermalImage);
@@ -450,7 +388,8 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
-    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, funscale, diffList, pipInnerRect, fuseRatio));
+    out.storeRecord(
+        AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
@@ -507,7 +446,7 @@ void ImgAnalySis::fillReport(ReportData *data)
 QImage ImgAnalySis::createExportIrImg()
 {
     return ReportExporter::reportPicture(view, RessikReportFamily::table(), currentInfo.getColorIndex(),
-                                         messMax->text(), messMin->text());
+                                         ui->messMax->text(), ui->messMin->text());
 }
 
 QImage ImgAnalySis::addColorBar(bool withBar)

@@ -32,7 +32,6 @@ class QLabel;
 class QListWidget;
 class QSpinBox;
 class QToolButton;
-class TemperatureCurve;
 class ToolPanelController;
 class TransparencySlider;
 class UndoStack;
@@ -49,7 +48,7 @@ class WaitingBox;
 // follows the fusion distance); it writes no alignment file and has no
 // video variant.
 //
-// The form is built in code: a head row (file buttons, image-mode menu,
+// The form (imganalysis.ui): a head row (file buttons, image-mode menu,
 // palette and scale host, turn/mirror/undo/restore), a tool column (marks,
 // tools, 3-D), the view with the colour-scale bar, the tool and difference
 // lists, and a side panel (readouts; fusion ratio, fusion distance and
@@ -85,7 +84,7 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    float emissivity() const;
+    float emissivity() const { return currentInfo.getEmissivity(); }
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
     int fusionDistance() const { return fuseDistance; }
     float fusionRatio() const { return fuseRatio; }
@@ -156,30 +155,16 @@ private:
     GraphicsView *view = nullptr;
     FunScale *funscale = nullptr;
     QListWidget *toolList = nullptr;
-    QListWidget *diffList = nullptr;
     QLabel *tipLabel = nullptr;
-    QLabel *messC = nullptr;
-    QLabel *messMax = nullptr;
-    QLabel *messMin = nullptr;
     QSpinBox *messFusionV = nullptr;
     QDoubleSpinBox *messDistanceV = nullptr;
-    QDoubleSpinBox *emissivityV = nullptr;
     ClickLabel *vimgLabel = nullptr;
-    TemperatureCurve *lineChart = nullptr;
     TransparencySlider *transparencySlider = nullptr;
-    QWidget *sidePanel = nullptr;
     MenuImage *imageMenu = nullptr;
     MenuAnalysis *otherMenu = nullptr;
     MenuCentre *markMenu = nullptr;
     MenuTool *toolMenu = nullptr;
-    QToolButton *saveM = nullptr;
-    QToolButton *toSaveM = nullptr;
-    QToolButton *exportM = nullptr;
-    QToolButton *excelM = nullptr;
-    QToolButton *turnM = nullptr;
-    QToolButton *levelM = nullptr;
     QToolButton *returnM = nullptr;
-    QToolButton *recoverM = nullptr;
     QToolButton *img3DBtn = nullptr;
     ImageModeSwitch *modes = nullptr;
     std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it

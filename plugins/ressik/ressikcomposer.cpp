@@ -1,5 +1,7 @@
 #include "ressikcomposer.h"
 
+#include "imagecomposer.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,6 +33,8 @@ const std::array<int, RessikComposer::DistanceEntries> &table()
     return offsets;
 }
 
+constexpr double FeetPerCentimetre = 0.032808;
+
 inline uchar mix(uchar weighted, uchar other, float a, float rest)
 {
     return uchar(int(float(weighted) * a + float(other) * rest));
@@ -49,6 +53,23 @@ int RessikComposer::usableDistance(float centimetres)
     if (!std::isfinite(centimetres) || centimetres <= 0.0f)
         return 15;
     return std::min(400, int(centimetres));
+}
+
+RessikComposer::DistanceBox RessikComposer::distanceBox(int centimetres, bool feet)
+{
+    if (feet)
+        return {0.0, 13.0, 1.0, QStringLiteral("ft"), centimetres * FeetPerCentimetre};
+    return {0.15, 4.0, 0.05, QStringLiteral("m"), centimetres / 100.0};
+}
+
+double RessikComposer::boxCentimetres(double value, bool feet)
+{
+    return feet ? value / FeetPerCentimetre : value * 100.0;
+}
+
+float RessikComposer::usableRatio(float ratio)
+{
+    return std::clamp(std::isfinite(ratio) ? ratio : 0.5f, 0.0f, 1.0f);
 }
 
 QImage RessikComposer::visibleCrop(const QImage &visible, float scale, int offsetX, int offsetY, int centimetres)
@@ -101,4 +122,14 @@ QImage RessikComposer::compose(int mode, const QImage &thermal, const QImage &vi
             o[i] = mix(t[i], v[i], a, rest);
     }
     return out;
+}
+
+QImage RessikComposer::visibleView(const QImage &decoded)
+{
+    if (decoded.isNull()) {
+        QImage black(640, 480, QImage::Format_RGB888);
+        black.fill(Qt::black);
+        return black;
+    }
+    return ImageComposer::fitToView(decoded).convertToFormat(QImage::Format_RGB888).copy(0, 0, 640, 480);
 }

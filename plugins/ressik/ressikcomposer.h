@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 // How the Ressik window composes what the view shows from the worker's
 // thermal picture and the file's visible picture, without any outside
@@ -23,12 +24,35 @@ public:
     static int distanceOffset(int centimetres);
     // A stored distance as the window uses it: 0 or less -> 15, above 400 -> 400.
     static int usableDistance(float centimetres);
+    // A stored fusion ratio (the thermal picture's weight) as the window
+    // uses it: limited to 0..1, 0.5 when it is not a number.
+    static float usableRatio(float ratio);
+
+    // The fusion distance box in the unit of the settings: metres (0.15 to
+    // 4 in steps of 0.05, "m") or feet (0 to 13 in steps of 1, "ft"), and
+    // the value a distance in centimetres shows as.
+    struct DistanceBox
+    {
+        double minimum;
+        double maximum;
+        double step;
+        QString suffix;
+        double value;
+    };
+    static DistanceBox distanceBox(int centimetres, bool feet);
+    // The box's value back in centimetres.
+    static double boxCentimetres(double value, bool feet);
 
     // V: the visible picture scaled to (640 x scale) x (480 x scale),
     // aspect ratio kept by expanding, and the 640 x 480 area at (offsetX,
     // offsetY + distanceOffset) copied out, RGB888 (black outside). A null
     // visible picture gives a black picture.
     static QImage visibleCrop(const QImage &visible, float scale, int offsetX, int offsetY, int centimetres);
+    // The file's visible picture as the window holds it: always a whole
+    // 640 x 480 RGB888 picture, the decoded picture scaled into view with
+    // its aspect ratio kept (black where it does not reach), or all black
+    // when there is none.
+    static QImage visibleView(const QImage &decoded);
     // T: the thermal picture scaled to 640 x 480, RGB888.
     static QImage thermalView(const QImage &thermal);
 

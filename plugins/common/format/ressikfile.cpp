@@ -1,5 +1,6 @@
 #include "ressikfile.h"
 
+#include "analysisfileinfo.h"
 #include "atomicfilewriter.h"
 #include "bytereader.h"
 #include "bytewriter.h"
@@ -49,6 +50,23 @@ QTransform RessikFile::viewTransform() const
 void RessikFile::setViewTransform(const QTransform &t)
 {
     transformValues = {float(t.m11()), float(t.m12()), float(t.m21()), float(t.m22()), 0.0f, 0.0f};
+}
+
+AnalysisFileInfo RessikFile::fileInfo() const
+{
+    AnalysisFileInfo info;
+    info.notes = notes;
+    info.qrCode = qrText;
+    info.versionText = header.versionText;
+    info.headerText2 = header.headerText2;
+    info.deviceName = header.deviceName;
+    info.shotTimeRaw = header.shotTimeRaw;
+    info.shotTime = QDateTime::fromMSecsSinceEpoch(header.shotTimeMs(), Qt::UTC);
+    info.headerText6 = header.headerText6;
+    info.humidity = header.humidityWithUnit();
+    info.ambientTempText = header.ambientTempText;
+    info.irSizeText = header.irSizeText;
+    return info;
 }
 
 void RessikFile::computeExtremes()

@@ -15,6 +15,8 @@
 #include <array>
 #include <functional>
 
+class AnalysisFileInfo;
+
 // A Ressik photo (device types 0 and 1): a radiometric JPEG with the
 // 4,062-byte trailer, read from and written to the end of the file.
 //
@@ -85,6 +87,11 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // has magnitude exactly 1, else the identity.
     QTransform viewTransform() const;
     void setViewTransform(const QTransform &t);
+
+    // The file's texts as an analysis window exposes them: the notes, the
+    // QR text and the camera header's fields (the shot time also as a UTC
+    // time from field 5's milliseconds); no voice note.
+    AnalysisFileInfo fileInfo() const;
 
     // Minimum, maximum and centre of the frame (first pixel wins a tie).
     void computeExtremes();
