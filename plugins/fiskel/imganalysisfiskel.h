@@ -104,7 +104,7 @@ public:
 
 public slots:
     // The page's super-resolution save (found by name).
-    void saveSuImgFile(QString path);
+    void saveSuImgFile(QString path) { saveImgFile(path, true); }
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
@@ -135,16 +135,16 @@ signals:
 
 protected:
     void retranslate() override;
-    QString openedFile() const override;
-    bool writeFile(const QString &path) override;
+    QString openedFile() const override { return filePath; }
+    bool writeFile(const QString &path) override { return videoMode ? saveVideoFile(path) : saveImgFile(path, false); }
     QString saveAsModelName() const override;
-    bool isFileOpen() const override;
+    bool isFileOpen() const override { return fileOpen; }
     const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
-    QSize reportFrameSize() const override;
+    int reportDevType() const override { return int(devType); }
+    QSize reportFrameSize() const override { return file.irSize; }
     void fillReport(ReportData *data) override;
-    bool showsVideo() const override;
-    QString saveAsSuffix() const override;
+    bool showsVideo() const override { return videoMode; }
+    QString saveAsSuffix() const override { return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg"); }
     bool acceptsRenderSwitch() const override { return !videoMode; }
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -153,11 +153,10 @@ private:
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
-    void restoreFinished() override;
+    void restoreFinished() override { emit mainImageAnalysisUpdate(); }
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
-    ToolListRecord toolsOfFile() const { return file.toolList(); }
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
     void critical(const QString &title, const QString &text);
 
