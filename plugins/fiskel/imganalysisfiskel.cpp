@@ -2,6 +2,7 @@
 
 #include "ui_imganalysisfiskel.h"
 #include "analysissaverecord.h"
+#include "fiskelalignment.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
 #include "reportdata.h"
@@ -15,7 +16,6 @@
 #include "fiskelwindowpolicy.h"
 #include "undostack.h"
 
-#include <alignconfigfile.h>
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
@@ -164,12 +164,6 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     }
 }
 
-bool ImgAnalysisFiskel::isPictureName(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && path.mid(dot).compare(QLatin1String(".jpg"), Qt::CaseInsensitive) == 0;
-}
-
 void ImgAnalysisFiskel::critical(const QString &title, const QString &text)
 {
     QWidget *parent = CU::getMainWindow();
@@ -214,24 +208,7 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     // the alignment of the visible picture for fusion and picture-in-picture
     imgLeftOffset = file.imgLeftOffset;
     imgTopOffset = file.imgTopOffset;
-    const QString align = alignFile.create(AlignConfigFile::Fiskel, int(devType), imgLeftOffset, imgTopOffset);
-    AlignConfig config;
-    const QRect alignRect = AlignConfigFile::read(align, &config)
-                                ? QRect(config.rectX, config.rectY, config.rectWidth, config.rectHeight)
-                                : QRect();
-    // The model's rectangle describes the camera's own visible picture. A
-    // smaller picture (scaled down by some other program) would leave the
-    // aligned picture black wherever the rectangle misses it, so such a
-    // picture is laid over the thermal one whole instead.
-    // The alignment then starts from no offsets; the file's are kept as
-    // the base the user's moves are added to.
-    alignBase = QPoint();
-    if (visibleImage.isNull() || QRect(QPoint(0, 0), visibleImage.size()).contains(alignRect)) {
-        iaHandle.create(align);
-    } else {
-        iaHandle.createWholePicture();
-        alignBase = QPoint(imgLeftOffset, imgTopOffset);
-    }
+    alignBase = FiskelAlignment::open(&alignFile, &iaHandle, int(devType), fuseOffsets(), visibleImage);
 
     // extremes, marks, modes and tools as the file holds them
     file.loadRecord(&currentInfo);
@@ -303,8 +280,8 @@ void ImgAnalysisFiskel::messEmissivityValueUpdate(double value)
 
 void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
 {
+    // the panel shows the palette on the bar; the worker renders with it
     AnalysisWindowBase::colorMenuClicked(colorIndex);
-    ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
 }
 
@@ -411,10 +388,8 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    const bool ok = WaitingJob::result(this, [path, out, displayJpeg] {
-        QString error;
-        return FiskelFile::write(path, out, displayJpeg, &error);
-    });
+    const bool ok =
+        WaitingJob::result(this, [path, out, displayJpeg] { return FiskelFile::write(path, out, displayJpeg); });
     if (!ok)
         critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
@@ -422,11 +397,8 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
 
 bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
-    const QString source = filePath;
-    const AnalysisFileInfo texts = fileInfo;
-    const bool ok = WaitingJob::result(this, [source, path, texts] {
-        QString error;
-        return FiskelVideoTrailer::rewrite(source, path, texts.notes, texts.qrCode, &error);
+    const bool ok = WaitingJob::result(this, [source = filePath, path, notes = fileInfo.notes, qr = fileInfo.qrCode] {
+        return FiskelVideoTrailer::rewrite(source, path, notes, qr);
     });
     if (!ok)
         critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));

@@ -70,7 +70,7 @@ public:
     void setBreviaryImg(const QImage &image) { videoPane->setThumbnail(image); }
 
     // Whether the open file is a picture (by its suffix, letter case ignored).
-    static bool isPictureName(const QString &path);
+    static bool isPictureName(const QString &path) { return FiskelFile::isPhotoName(path); }
 
     bool isVideo() const { return videoMode; }
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
@@ -183,7 +183,7 @@ private:
     int fusePercent = 50;
     qint32 imgLeftOffset = 0;
     qint32 imgTopOffset = 0;
-    QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
+    QPoint alignBase;   // added to the alignment's offsets (see FiskelAlignment)
     bool videoMode = false;
     bool fileOpen = false;
     AlignSettingFile alignFile;

@@ -191,6 +191,12 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     return true;
 }
 
+bool FiskelFile::isPhotoName(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && path.mid(dot).compare(QLatin1String(".jpg"), Qt::CaseInsensitive) == 0;
+}
+
 bool FiskelFile::read(const QString &path, FiskelFile *out, QString *errorMessage)
 {
     QByteArray bytes;

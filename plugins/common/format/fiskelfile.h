@@ -129,6 +129,9 @@ struct CAMERAFORMAT_EXPORT FiskelFile
                       QString *errorMessage = nullptr);
 
     static bool isFiskelType(int devType) { return devType == 9 || devType == 10; }
+    // Whether a Fiskel file of this name is a photo: its suffix is ".jpg"
+    // in any letter case; any other file is a video.
+    static bool isPhotoName(const QString &path);
 };
 
 // The trailer of a Fiskel video.
