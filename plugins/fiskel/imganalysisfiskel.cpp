@@ -23,7 +23,6 @@
 #include <graphicsview.h>
 #include <waitingjob.h>
 
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -164,12 +163,6 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     }
 }
 
-void ImgAnalysisFiskel::critical(const QString &title, const QString &text)
-{
-    QWidget *parent = CU::getMainWindow();
-    DialogProvider::critical(parent ? parent : this, title, text);
-}
-
 bool ImgAnalysisFiskel::loadImageAnalysis(const QString &path, KivDevType type)
 {
     devType = type;
@@ -181,7 +174,8 @@ bool ImgAnalysisFiskel::loadImageAnalysis(const QString &path, KivDevType type)
     FiskelVideoTrailer trailer;
     QString error;
     if (!(video ? FiskelVideoTrailer::read(path, &trailer, &error) : loadPicture(&error))) {
-        critical(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+        const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
+        DialogProvider::critical(waitingCover(), tr("分析"), text);
         return false;
     }
     if (video) {
@@ -366,8 +360,7 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     if (frames.temperatures.size() == out.temperatures.size())
         out.temperatures = frames.temperatures;
-    out.notes = fileInfo.notes;
-    out.qrText = fileInfo.qrCode;
+    out.storeTexts(fileInfo);
     out.setViewTransform(view->getTransform());
     // marks, image mode, palette, scale mode and frame, with the view's tools
     ImageInfoRecord record = currentInfo;
@@ -391,7 +384,7 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     const bool ok =
         WaitingJob::result(this, [path, out, displayJpeg] { return FiskelFile::write(path, out, displayJpeg); });
     if (!ok)
-        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
 }
 
@@ -401,7 +394,7 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
         return FiskelVideoTrailer::rewrite(source, path, notes, qr);
     });
     if (!ok)
-        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
 }
 

@@ -158,7 +158,6 @@ private:
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
-    void critical(const QString &title, const QString &text);
 
     Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;

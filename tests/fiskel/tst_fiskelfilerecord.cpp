@@ -175,6 +175,19 @@ void TstFiskelFileRecord::textsOfPhotoAndVideo()
     QCOMPARE(photo.irSizeText, QStringLiteral("192*256"));
     QCOMPARE(photo.voicePath, QStringLiteral("kept"));
 
+    // the texts a window edits go back into the file and nothing else does
+    FiskelFile edited = decoded(recipe);
+    AnalysisFileInfo changed = photo;
+    changed.notes = QStringLiteral("new notes");
+    changed.qrCode = QStringLiteral("QR-8");
+    changed.versionText = QStringLiteral("V9.9");
+    edited.storeTexts(changed);
+    FiskelFile back;
+    QVERIFY(FiskelFile::decode(FiskelFile::encode(edited, recipe.displayJpeg), &back));
+    QCOMPARE(back.notes, QStringLiteral("new notes"));
+    QCOMPARE(back.qrText, QStringLiteral("QR-8"));
+    QCOMPARE(back.header.versionText, QStringLiteral("V1.2"));
+
     // a video's trailer: the same texts but fields 2 and 6
     const QByteArray video = QByteArray(64, 'v') + CameraFileBuilder::trailer(recipe.trailer);
     FiskelVideoTrailer trailer;

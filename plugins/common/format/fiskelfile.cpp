@@ -434,6 +434,12 @@ void FiskelFile::loadTexts(AnalysisFileInfo *info) const
     info->irSizeText = header.irSizeText;
 }
 
+void FiskelFile::storeTexts(const AnalysisFileInfo &info)
+{
+    notes = info.notes;
+    qrText = info.qrCode;
+}
+
 void FiskelVideoTrailer::loadTexts(AnalysisFileInfo *info) const
 {
     info->notes = notes;

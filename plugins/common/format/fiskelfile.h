@@ -116,6 +116,8 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // The texts a window shows and saves back: notes, QR text and header
     // fields 1 to 3 and 5 to 9 (humidity with "%RH"); others stay as they are.
     void loadTexts(AnalysisFileInfo *info) const;
+    // The texts a window edits back into the file: notes and QR text.
+    void storeTexts(const AnalysisFileInfo &info);
 
     // A photo held in memory. False with a message when it is shorter than
     // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of
