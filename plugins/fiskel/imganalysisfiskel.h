@@ -10,7 +10,6 @@
 #include "imageinforecord.h"
 #include "kivdevtype.h"
 #include "tempunits.h"
-#include "temptoolrecords.h"
 #include "videopane.h"
 
 #include <QImage>
@@ -18,8 +17,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
-
-#include <functional>
 
 namespace Ui {
 class ImgAnalysisFiskel;
@@ -30,8 +27,6 @@ class ImageAnalysisThreadFiskel;
 class QLabel;
 class QPushButton;
 class SuperResolutionFlow;
-class ToolPanelController;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Fiskel family (device types 9, 120 x 160, and
@@ -126,7 +121,6 @@ public slots:
     // The settings changed: re-reads the temperature unit and shows the
     // readouts, the colour bar's limits and the tools in it.
     void updateSettingToAanalysis();
-    // The settings' export folder: both report dialogs start there.
 
 signals:
     void sendShowSuperImg(QImage img, QString filePath);
