@@ -8,9 +8,9 @@
 
 // What the Fiskel window, its tool panel, undo stack, image modes and
 // picture area do differently from the defaults. Header-only: the window
-// passes these values to AnalysisWindowBase, ToolPanelController::createWithUndo,
-// ImageModeSwitch and AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
+// passes these values to AnalysisWindowBase, ToolPanelController::
+// createWithUndo, ImageModeSwitch and AnalysisPictureArea, and tests that
+// compare the families' rules use them without the window's library.
 struct FiskelWindowPolicy
 {
     static AnalysisWindowBase::Policy window()
