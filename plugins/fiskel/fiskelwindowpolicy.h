@@ -1,17 +1,28 @@
 #pragma once
 
 #include "analysispicturearea.h"
+#include "analysiswindowbase.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Fiskel window's tool panel, undo stack, image modes and picture
-// area do differently from the defaults. Header-only: the window passes these
-// values to ToolPanelController::createWithUndo, ImageModeSwitch and
-// AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
+// What the Fiskel window, its tool panel, undo stack, image modes and
+// picture area do differently from the defaults. Header-only: the window
+// passes these values to AnalysisWindowBase, ToolPanelController::
+// createWithUndo, ImageModeSwitch and AnalysisPictureArea, and tests that
+// compare the families' rules use them without the window's library.
 struct FiskelWindowPolicy
 {
+    static AnalysisWindowBase::Policy window()
+    {
+        AnalysisWindowBase::Policy p;
+        p.hasRenderTimer = false;   // renders when asked
+        // the bar shows the record's extremes; the worker sends none
+        p.scaleBarShowsRecordExtremes = true;
+        p.workerExtremesToScaleBar = false;
+        return p;
+    }
+
     static ToolPanelController::Policy tools()
     {
         ToolPanelController::Policy p;

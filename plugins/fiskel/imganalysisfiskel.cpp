@@ -2,71 +2,37 @@
 
 #include "ui_imganalysisfiskel.h"
 #include "analysissaverecord.h"
-#include "analysispicturearea.h"
+#include "fiskelalignment.h"
 #include "fiskelmenus.h"
 #include "fiskelreportfamily.h"
+#include "reportdata.h"
 #include "imageanalysisthreadfiskel.h"
-#include "reportexporter.h"
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imagecomposer.h"
 #include "portraitreportpicture.h"
-#include "viewwiring.h"
 #include "superresolutionflow.h"
 #include "toolpanelcontroller.h"
 #include "fiskelwindowpolicy.h"
 #include "undostack.h"
 
-#include <alignconfigfile.h>
-#include <cf.h>
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
 #include <funscale.h>
-#include <funscalestate.h>
 #include <graphicsview.h>
-#include <kivcolormapprovider.h>
-#include <playercontrol.h>
-#include <showwidget.h>
-#include <tempboxdelegate.h>
-#include <temperaturecurve.h>
-#include <waitingbox.h>
 #include <waitingjob.h>
 
-#include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
-namespace {
-
-AnalysisWindowBase::Policy fiskelPolicy()
-{
-    AnalysisWindowBase::Policy policy;
-    policy.hasRenderTimer = false;   // renders when asked
-    // the bar shows the record's extremes; the worker sends none
-    policy.scaleBarShowsRecordExtremes = true;
-    policy.workerExtremesToScaleBar = false;
-    return policy;
-}
-
-
-} // namespace
-
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
-    : AnalysisWindowBase(fiskelPolicy(), parent)
+    : AnalysisWindowBase(FiskelWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
     ui->setupUi(this);
@@ -178,9 +144,6 @@ void ImgAnalysisFiskel::updateSettingToAanalysis()
     leaveDrawing();
     // readouts, tool rows and differences in the new unit
     tempUnit = refreshTempUnit();
-    ui->messC->setText(CU::TempconverC2FkToStrUint(currentInfo.getCenterTemp(), tempUnit));
-    ui->messMax->setText(CU::TempconverC2FkToStrUint(currentInfo.getMaxTemp(), tempUnit));
-    ui->messMin->setText(CU::TempconverC2FkToStrUint(currentInfo.getMinTemp(), tempUnit));
     ui->funscale->displayColorMaxMin(currentInfo.getMaxTemp(), currentInfo.getMinTemp(), qint8(tempUnit));
 }
 
@@ -200,45 +163,24 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     }
 }
 
-bool ImgAnalysisFiskel::isPictureName(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && path.mid(dot).compare(QLatin1String(".jpg"), Qt::CaseInsensitive) == 0;
-}
-
-void ImgAnalysisFiskel::critical(const QString &title, const QString &text)
-{
-    QWidget *parent = CU::getMainWindow();
-    DialogProvider::critical(parent ? parent : this, title, text);
-}
-
 bool ImgAnalysisFiskel::loadImageAnalysis(const QString &path, KivDevType type)
 {
     devType = type;
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
     currentInfo.setDevType(int(type));
+    // a video shows its trailer's texts; a photo is read whole
+    const bool video = !isPictureName(path);
+    FiskelVideoTrailer trailer;
     QString error;
-    if (!isPictureName(path)) {
-        FiskelVideoTrailer trailer;
-        if (!FiskelVideoTrailer::read(path, &trailer, &error)) {
-            critical(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
-            return false;
-        }
-        fileInfo.notes = trailer.notes;
-        fileInfo.qrCode = trailer.qrText;
-        fileInfo.versionText = trailer.header.versionText;
-        fileInfo.deviceName = trailer.header.deviceName;
-        fileInfo.shotTimeRaw = trailer.header.shotTimeRaw;
-        fileInfo.humidity = trailer.header.humidityWithUnit();
-        fileInfo.ambientTempText = trailer.header.ambientTempText;
-        fileInfo.irSizeText = trailer.header.irSizeText;
-        loadVideo();
-        return true;
-    }
-    if (!loadPicture(&error)) {
-        critical(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+    if (!(video ? FiskelVideoTrailer::read(path, &trailer, &error) : loadPicture(&error))) {
+        const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
+        DialogProvider::critical(waitingCover(), tr("分析"), text);
         return false;
+    }
+    if (video) {
+        trailer.loadTexts(&fileInfo);
+        loadVideo();
     }
     return true;
 }
@@ -254,76 +196,16 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     }
     file = read;
     fileOpen = true;
-    fileInfo.notes = file.notes;
-    fileInfo.qrCode = file.qrText;
-    fileInfo.versionText = file.header.versionText;
-    fileInfo.headerText2 = file.header.headerText2;
-    fileInfo.deviceName = file.header.deviceName;
-    fileInfo.shotTimeRaw = file.header.shotTimeRaw;
-    fileInfo.headerText6 = file.header.headerText6;
-    fileInfo.humidity = file.humidityText();
-    fileInfo.ambientTempText = file.header.ambientTempText;
-    fileInfo.irSizeText = file.header.irSizeText;
+    file.loadTexts(&fileInfo);
     visibleImage = QImage::fromData(file.visibleJpeg).convertToFormat(QImage::Format_RGB888);
 
     // the alignment of the visible picture for fusion and picture-in-picture
     imgLeftOffset = file.imgLeftOffset;
     imgTopOffset = file.imgTopOffset;
-    const QString align = alignFile.create(AlignConfigFile::Fiskel, int(devType), imgLeftOffset, imgTopOffset);
-    AlignConfig config;
-    const QRect alignRect = AlignConfigFile::read(align, &config)
-                                ? QRect(config.rectX, config.rectY, config.rectWidth, config.rectHeight)
-                                : QRect();
-    // The model's rectangle describes the camera's own visible picture. A
-    // smaller picture (scaled down by some other program) would leave the
-    // aligned picture black wherever the rectangle misses it, so such a
-    // picture is laid over the thermal one whole instead.
-    // The alignment then starts from no offsets; the file's are kept as
-    // the base the user's moves are added to.
-    alignBase = QPoint();
-    if (visibleImage.isNull() || QRect(QPoint(0, 0), visibleImage.size()).contains(alignRect)) {
-        iaHandle.create(align);
-    } else {
-        iaHandle.createWholePicture();
-        alignBase = QPoint(imgLeftOffset, imgTopOffset);
-    }
+    alignBase = FiskelAlignment::open(&alignFile, &iaHandle, int(devType), fuseOffsets(), visibleImage);
 
-    // the record of the file
-    const int w = file.irSize.width();
-    const int h = file.irSize.height();
-    // the first of the hottest and of the coldest numbers, NaN skipped,
-    // however hot or cold the scene
-    int maxAt = -1, minAt = -1;
-    for (int i = 0; i < file.temperatures.size(); ++i) {
-        const float t = file.temperatures.at(i);
-        if (std::isnan(t))
-            continue;
-        if (maxAt < 0 || t > file.temperatures.at(maxAt))
-            maxAt = i;
-        if (minAt < 0 || t < file.temperatures.at(minAt))
-            minAt = i;
-    }
-    currentInfo.setEmissivity(file.emissivity);
-    currentInfo.setMaxTemp(maxAt >= 0 ? file.temperatures.at(maxAt) : -100.0f);
-    currentInfo.setMinTemp(minAt >= 0 ? file.temperatures.at(minAt) : 10000.0f);
-    currentInfo.setMaxPos(QPointF(qMax(maxAt, 0) % w, qMax(maxAt, 0) / w));
-    currentInfo.setMinPos(QPointF(qMax(minAt, 0) % w, qMax(minAt, 0) / w));
-    currentInfo.setCenterPos(QPointF(w / 2, h / 2));
-    currentInfo.setCenterTemp(file.temperatures.at((h / 2) * w + w / 2));
-    currentInfo.setImageMode(file.imageMode);
-    currentInfo.setColorIndex(file.colorIndex);
-    // the files do not carry the colour-scale mode: automatic on every load
-    currentInfo.setScaleMode(0);
-    currentInfo.setShowCenter(file.showCenter);
-    currentInfo.setShowMax(file.showMax);
-    currentInfo.setShowMin(file.showMin);
-    currentInfo.setShowValue(file.showValue);
-    ImageModelInfo model;
-    model.imageMode = file.imageMode;
-    model.pipRect = file.imageMode == 3 ? file.pipRect : FiskelFile::defaultPipFrame();
-    model.fusionTransparency = file.fuseValue / 100.0f;
-    currentInfo.setImageModelInfo(model);
-    currentInfo.setToolList(toolsOfFile());
+    // extremes, marks, modes and tools as the file holds them
+    file.loadRecord(&currentInfo);
     loadedTransform = file.viewTransform();
 
     tempUnit = refreshTempUnit();
@@ -392,14 +274,9 @@ void ImgAnalysisFiskel::messEmissivityValueUpdate(double value)
 
 void ImgAnalysisFiskel::colorMenuClicked(int colorIndex)
 {
+    // the panel shows the palette on the bar; the worker renders with it
     AnalysisWindowBase::colorMenuClicked(colorIndex);
-    ui->funscale->displayColorScale(colorIndex);
     emit mainUpdateColorIndex(colorIndex);
-}
-
-void ImgAnalysisFiskel::restoreFinished()
-{
-    emit mainImageAnalysisUpdate();
 }
 
 void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
@@ -452,11 +329,6 @@ void ImgAnalysisFiskel::generateSuperImgOver()
     superFlow->announceNow(filePath);
 }
 
-void ImgAnalysisFiskel::saveSuImgFile(QString path)
-{
-    saveImgFile(path, true);
-}
-
 QImage ImgAnalysisFiskel::addColorBar(bool)
 {
     QImage picture = view->getBgImg().transformed(view->getTransform());
@@ -488,8 +360,7 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     if (frames.temperatures.size() == out.temperatures.size())
         out.temperatures = frames.temperatures;
-    out.notes = fileInfo.notes;
-    out.qrText = fileInfo.qrCode;
+    out.storeTexts(fileInfo);
     out.setViewTransform(view->getTransform());
     // marks, image mode, palette, scale mode and frame, with the view's tools
     ImageInfoRecord record = currentInfo;
@@ -510,36 +381,21 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    const bool ok = WaitingJob::result(this, [path, out, displayJpeg] {
-        QString error;
-        return FiskelFile::write(path, out, displayJpeg, &error);
-    });
+    const bool ok =
+        WaitingJob::result(this, [path, out, displayJpeg] { return FiskelFile::write(path, out, displayJpeg); });
     if (!ok)
-        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
 }
 
 bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
-    const QString source = filePath;
-    const AnalysisFileInfo texts = fileInfo;
-    const bool ok = WaitingJob::result(this, [source, path, texts] {
-        QString error;
-        return FiskelVideoTrailer::rewrite(source, path, texts.notes, texts.qrCode, &error);
+    const bool ok = WaitingJob::result(this, [source = filePath, path, notes = fileInfo.notes, qr = fileInfo.qrCode] {
+        return FiskelVideoTrailer::rewrite(source, path, notes, qr);
     });
     if (!ok)
-        critical(tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
     return ok;
-}
-
-QString ImgAnalysisFiskel::openedFile() const
-{
-    return filePath;
-}
-
-bool ImgAnalysisFiskel::writeFile(const QString &path)
-{
-    return videoMode ? saveVideoFile(path) : saveImgFile(path, false);
 }
 
 QString ImgAnalysisFiskel::saveAsModelName() const
@@ -547,34 +403,9 @@ QString ImgAnalysisFiskel::saveAsModelName() const
     return CU::getDisplayKivdevName(int(devType));
 }
 
-bool ImgAnalysisFiskel::showsVideo() const
-{
-    return videoMode;
-}
-
-QString ImgAnalysisFiskel::saveAsSuffix() const
-{
-    return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg");
-}
-
-bool ImgAnalysisFiskel::isFileOpen() const
-{
-    return fileOpen;
-}
-
 const ReportFamily *ImgAnalysisFiskel::reportFamily() const
 {
     return &FiskelReportFamily::table();
-}
-
-int ImgAnalysisFiskel::reportDevType() const
-{
-    return int(devType);
-}
-
-QSize ImgAnalysisFiskel::reportFrameSize() const
-{
-    return file.irSize;
 }
 
 void ImgAnalysisFiskel::fillReport(ReportData *data)

@@ -10,7 +10,6 @@
 #include "imageinforecord.h"
 #include "kivdevtype.h"
 #include "tempunits.h"
-#include "temptoolrecords.h"
 #include "videopane.h"
 
 #include <QImage>
@@ -18,8 +17,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
-
-#include <functional>
 
 namespace Ui {
 class ImgAnalysisFiskel;
@@ -30,8 +27,6 @@ class ImageAnalysisThreadFiskel;
 class QLabel;
 class QPushButton;
 class SuperResolutionFlow;
-class ToolPanelController;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Fiskel family (device types 9, 120 x 160, and
@@ -70,7 +65,7 @@ public:
     void setBreviaryImg(const QImage &image) { videoPane->setThumbnail(image); }
 
     // Whether the open file is a picture (by its suffix, letter case ignored).
-    static bool isPictureName(const QString &path);
+    static bool isPictureName(const QString &path) { return FiskelFile::isPhotoName(path); }
 
     bool isVideo() const { return videoMode; }
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
@@ -104,7 +99,7 @@ public:
 
 public slots:
     // The page's super-resolution save (found by name).
-    void saveSuImgFile(QString path);
+    void saveSuImgFile(QString path) { saveImgFile(path, true); }
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
@@ -126,7 +121,6 @@ public slots:
     // The settings changed: re-reads the temperature unit and shows the
     // readouts, the colour bar's limits and the tools in it.
     void updateSettingToAanalysis();
-    // The settings' export folder: both report dialogs start there.
 
 signals:
     void sendShowSuperImg(QImage img, QString filePath);
@@ -135,16 +129,16 @@ signals:
 
 protected:
     void retranslate() override;
-    QString openedFile() const override;
-    bool writeFile(const QString &path) override;
+    QString openedFile() const override { return filePath; }
+    bool writeFile(const QString &path) override { return videoMode ? saveVideoFile(path) : saveImgFile(path, false); }
     QString saveAsModelName() const override;
-    bool isFileOpen() const override;
+    bool isFileOpen() const override { return fileOpen; }
     const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
-    QSize reportFrameSize() const override;
+    int reportDevType() const override { return int(devType); }
+    QSize reportFrameSize() const override { return file.irSize; }
     void fillReport(ReportData *data) override;
-    bool showsVideo() const override;
-    QString saveAsSuffix() const override;
+    bool showsVideo() const override { return videoMode; }
+    QString saveAsSuffix() const override { return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg"); }
     bool acceptsRenderSwitch() const override { return !videoMode; }
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -153,13 +147,11 @@ private:
     void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
-    void restoreFinished() override;
+    void restoreFinished() override { emit mainImageAnalysisUpdate(); }
     bool loadPicture(QString *error);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
-    ToolListRecord toolsOfFile() const { return file.toolList(); }
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
-    void critical(const QString &title, const QString &text);
 
     Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;
@@ -184,7 +176,7 @@ private:
     int fusePercent = 50;
     qint32 imgLeftOffset = 0;
     qint32 imgTopOffset = 0;
-    QPoint alignBase;   // added to the alignment's offsets (see loadPicture)
+    QPoint alignBase;   // added to the alignment's offsets (see FiskelAlignment)
     bool videoMode = false;
     bool fileOpen = false;
     AlignSettingFile alignFile;

@@ -191,6 +191,12 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
     return true;
 }
 
+bool FiskelFile::isPhotoName(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && path.mid(dot).compare(QLatin1String(".jpg"), Qt::CaseInsensitive) == 0;
+}
+
 bool FiskelFile::read(const QString &path, FiskelFile *out, QString *errorMessage)
 {
     QByteArray bytes;
@@ -373,4 +379,75 @@ void FiskelFile::storeRecord(const ImageInfoRecord &record)
         slot.pairText = tools.pairTexts[size_t(i)];
         toolSlots[size_t(i)] = slot;
     }
+}
+
+void FiskelFile::loadRecord(ImageInfoRecord *record) const
+{
+    const int w = irSize.width();
+    const int h = irSize.height();
+    // the first of the hottest and of the coldest numbers, NaN skipped,
+    // however hot or cold the scene
+    int maxAt = -1, minAt = -1;
+    for (int i = 0; i < temperatures.size(); ++i) {
+        const float t = temperatures.at(i);
+        if (std::isnan(t))
+            continue;
+        if (maxAt < 0 || t > temperatures.at(maxAt))
+            maxAt = i;
+        if (minAt < 0 || t < temperatures.at(minAt))
+            minAt = i;
+    }
+    record->setEmissivity(emissivity);
+    record->setMaxTemp(maxAt >= 0 ? temperatures.at(maxAt) : -100.0f);
+    record->setMinTemp(minAt >= 0 ? temperatures.at(minAt) : 10000.0f);
+    record->setMaxPos(QPointF(qMax(maxAt, 0) % w, qMax(maxAt, 0) / w));
+    record->setMinPos(QPointF(qMax(minAt, 0) % w, qMax(minAt, 0) / w));
+    record->setCenterPos(QPointF(w / 2, h / 2));
+    record->setCenterTemp(temperatures.at((h / 2) * w + w / 2));
+    record->setImageMode(imageMode);
+    record->setColorIndex(colorIndex);
+    // the files do not carry the colour-scale mode: automatic on every load
+    record->setScaleMode(0);
+    record->setShowCenter(showCenter);
+    record->setShowMax(showMax);
+    record->setShowMin(showMin);
+    record->setShowValue(showValue);
+    ImageModelInfo model;
+    model.imageMode = imageMode;
+    model.pipRect = imageMode == 3 ? pipRect : defaultPipFrame();
+    model.fusionTransparency = fuseValue / 100.0f;
+    record->setImageModelInfo(model);
+    record->setToolList(toolList());
+}
+
+void FiskelFile::loadTexts(AnalysisFileInfo *info) const
+{
+    info->notes = notes;
+    info->qrCode = qrText;
+    info->versionText = header.versionText;
+    info->headerText2 = header.headerText2;
+    info->deviceName = header.deviceName;
+    info->shotTimeRaw = header.shotTimeRaw;
+    info->headerText6 = header.headerText6;
+    info->humidity = humidityText();
+    info->ambientTempText = header.ambientTempText;
+    info->irSizeText = header.irSizeText;
+}
+
+void FiskelFile::storeTexts(const AnalysisFileInfo &info)
+{
+    notes = info.notes;
+    qrText = info.qrCode;
+}
+
+void FiskelVideoTrailer::loadTexts(AnalysisFileInfo *info) const
+{
+    info->notes = notes;
+    info->qrCode = qrText;
+    info->versionText = header.versionText;
+    info->deviceName = header.deviceName;
+    info->shotTimeRaw = header.shotTimeRaw;
+    info->humidity = header.humidityWithUnit();
+    info->ambientTempText = header.ambientTempText;
+    info->irSizeText = header.irSizeText;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysisfileinfo.h"
 #include "cameraformat_global.h"
 #include "cameramodeltable.h"
 #include "decodeparts.h"
@@ -103,6 +104,20 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // boxes rounded to whole units, zero in a slot without a name; the pair
     // texts as given).
     void storeRecord(const ImageInfoRecord &record);
+    // The other way, when a photo read whole is opened: the fields a
+    // window's record takes from it. The extremes are the first hottest and
+    // the first coldest temperature with their pixels (NaN skipped; none:
+    // -100 and 10000 at pixel 0), the centre the pixel (w / 2, h / 2); then
+    // emissivity, image mode, palette, marks, the picture-in-picture frame
+    // (the default one unless the mode is 3), the fusion value / 100 and
+    // toolList(). The scale mode is set to automatic (the photos do not
+    // carry the bar's state); the type and the scale state stay as they are.
+    void loadRecord(ImageInfoRecord *record) const;
+    // The texts a window shows and saves back: notes, QR text and header
+    // fields 1 to 3 and 5 to 9 (humidity with "%RH"); others stay as they are.
+    void loadTexts(AnalysisFileInfo *info) const;
+    // The texts a window edits back into the file: notes and QR text.
+    void storeTexts(const AnalysisFileInfo &info);
 
     // A photo held in memory. False with a message when it is shorter than
     // 4,063 + 8N + 8 bytes, its visible picture does not fit in front of
@@ -116,6 +131,9 @@ struct CAMERAFORMAT_EXPORT FiskelFile
                       QString *errorMessage = nullptr);
 
     static bool isFiskelType(int devType) { return devType == 9 || devType == 10; }
+    // Whether a Fiskel file of this name is a photo: its suffix is ".jpg"
+    // in any letter case; any other file is a video.
+    static bool isPhotoName(const QString &path);
 };
 
 // The trailer of a Fiskel video.
@@ -137,6 +155,9 @@ struct CAMERAFORMAT_EXPORT FiskelVideoTrailer
     // The new trailer of a video: the notes, an all-zero parameter block,
     // the QR text, the header bytes unchanged, flag '0', voice flag 0.
     static QByteArray encode(const QString &notes, const QString &qrText, const QByteArray &headerBytes);
+    // The texts a window shows and saves back: notes, QR text and header
+    // fields 1, 3, 5, 7 (with "%RH"), 8 and 9; others stay as they are.
+    void loadTexts(AnalysisFileInfo *info) const;
 
     // Writes source with a new trailer to target (the same path saves in
     // place). The new file is built beside the target and renamed over it
