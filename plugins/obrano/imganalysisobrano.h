@@ -175,7 +175,6 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     ImageModeSwitch *modes = nullptr;
-    ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
     QTransform loadedTransform;
