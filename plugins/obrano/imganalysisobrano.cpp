@@ -75,7 +75,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     modeParts.handle = &iaHandle;
     modeParts.slider = transparencySlider;
     modeParts.requestRender = [this] { worker->requestRender(); };
-    modeParts.sliderShown = [this] { placeOverlays(); };
+    modeParts.sliderShown = [this] { pictureArea->placeOverlays(); };
     modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
 }
 
@@ -104,7 +104,6 @@ void ImgAnalysisObrano::connectAll()
     connect(ui->imgModelObranoMenu, &MenuImageObrano::imageSignal, this,
             [this](uchar mode) { imgMenuClicked(mode); });
     connect(host, &MenuAnalysisObrano::colorSignal, this, [this](uchar index) { colorMenuClicked(index); });
-    connect(host, &MenuAnalysisObrano::colorSignal, worker, &AnalysisWorkerBase::updateColorIndex);
     connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
     connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
@@ -123,18 +122,13 @@ void ImgAnalysisObrano::connectAll()
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
 }
 
-void ImgAnalysisObrano::reportFailure(const QString &title, const QString &text)
-{
-    DialogProvider::critical(this, title, text);
-}
-
 // ---------------------------------------------------------------------------
 // Loading and state
 
 bool ImgAnalysisObrano::loadImageAnalysis(QString path)
 {
     if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-        reportFailure(tr("分析"), tr("分析失败") + QLatin1Char('!'));
+        DialogProvider::critical(this, tr("分析"), tr("分析失败") + QLatin1Char('!'));
         return false;
     }
     loading = true;
@@ -145,7 +139,7 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     QString error;
     ObranoFile fileValues;
     if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, &error)) {
-        reportFailure(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+        DialogProvider::critical(this, tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
         return false;
     }
     filePath = path;
@@ -316,7 +310,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     // the camera header and the fields this window does not edit come from
     // the file as it is now
     if (!ObranoFile::read(filePath, &onDisk, &error)) {
-        reportFailure(tr("保存"), tr("保存失败!"));
+        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
         return false;
     }
     const ObranoFile out = fileToSave(onDisk);
@@ -329,7 +323,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
         ok = ObranoFile::write(target, out, display, &error);
     });
     if (!ok)
-        reportFailure(tr("保存"), tr("保存失败!"));
+        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
     return ok;
 }
 
@@ -397,11 +391,6 @@ void ImgAnalysisObrano::fillReport(ReportData *data)
 
 // ---------------------------------------------------------------------------
 // Events
-
-void ImgAnalysisObrano::placeOverlays()
-{
-    pictureArea->placeOverlays();
-}
 
 void ImgAnalysisObrano::retranslate()
 {

@@ -163,8 +163,6 @@ private:
     void connectAll();
     void setAnalySisState();
     void restoreSteps(WaitingBox *box) override;
-    void placeOverlays();
-    void reportFailure(const QString &title, const QString &text);
     ObranoFile fileToSave(const ObranoFile &onDisk);
 
     Ui::ImgAnalysisObrano *ui;
