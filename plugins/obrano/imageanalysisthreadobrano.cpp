@@ -89,13 +89,8 @@ bool ImageAnalysisThreadObrano::installFile(const ObranoFile &file, ImageInfoRec
         next.setMaxMinCenterInfo(info);
         next.setDevType(2);
         next.setEmissivity(emissivity());
-        next.setColorIndex(file.colorIndex);
-        next.setScaleMode(file.scaleMode);
-        next.setImageMode(file.imageMode);
-        next.setShowCenter(file.showCenter);
-        next.setShowMax(file.showMax);
-        next.setShowMin(file.showMin);
-        next.setShowValue(file.showValue);
+        // after the extremes: the bar's one-sided modes take an end from them
+        file.loadRecord(&next);
         *record = next;
     }
     if (visibleImage) {

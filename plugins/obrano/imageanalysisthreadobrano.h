@@ -35,7 +35,10 @@ public:
     static quint16 greyOfColour(quint32 colour);
 
     // Reads the photo at path into the worker, record, visibleImage and
-    // values (the file's other fields, kept for the save). All or nothing:
+    // values (the file's other fields, kept for the save). The record takes
+    // the frame's extremes, the type, the worker's emissivity and what
+    // ObranoFile::loadRecord gives (scale state, image model, tools, ...).
+    // All or nothing:
     // false, with a message for the user, leaves everything as it was. A
     // visible picture that cannot be decoded gives a null picture.
     bool readRadiometricData(const QString &path, ImageInfoRecord *record, QImage *visibleImage,

@@ -1,7 +1,6 @@
 #include "imganalysisobrano.h"
 
 #include "analysissaverecord.h"
-#include "cameraheader.h"
 #include "analysispicturearea.h"
 #include "cf.h"
 #include "clicklabel.h"
@@ -16,32 +15,19 @@
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
 #include "reportexporter.h"
-#include "savefilechooser.h"
-#include "tempboxdelegate.h"
-#include "temptoolname.h"
 #include "toolpanelcontroller.h"
 #include "obranowindowpolicy.h"
 #include "transparencyslider.h"
 #include "undostack.h"
-#include "viewwiring.h"
 #include "waitingbox.h"
 
-#include <QBuffer>
-#include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
-
-const QSize DisplaySize(640, 480);
 
 AnalysisWindowBase::Policy obranoPolicy()
 {
@@ -89,7 +75,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     modeParts.handle = &iaHandle;
     modeParts.slider = transparencySlider;
     modeParts.requestRender = [this] { worker->requestRender(); };
-    modeParts.sliderShown = [this] { placeOverlays(); };
+    modeParts.sliderShown = [this] { pictureArea->placeOverlays(); };
     modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
 }
 
@@ -118,7 +104,6 @@ void ImgAnalysisObrano::connectAll()
     connect(ui->imgModelObranoMenu, &MenuImageObrano::imageSignal, this,
             [this](uchar mode) { imgMenuClicked(mode); });
     connect(host, &MenuAnalysisObrano::colorSignal, this, [this](uchar index) { colorMenuClicked(index); });
-    connect(host, &MenuAnalysisObrano::colorSignal, worker, &AnalysisWorkerBase::updateColorIndex);
     connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
     connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
@@ -137,18 +122,13 @@ void ImgAnalysisObrano::connectAll()
     connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
 }
 
-void ImgAnalysisObrano::reportFailure(const QString &title, const QString &text)
-{
-    DialogProvider::critical(this, title, text);
-}
-
 // ---------------------------------------------------------------------------
 // Loading and state
 
 bool ImgAnalysisObrano::loadImageAnalysis(QString path)
 {
     if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-        reportFailure(tr("分析"), tr("分析失败") + QLatin1Char('!'));
+        DialogProvider::critical(this, tr("分析"), tr("分析失败") + QLatin1Char('!'));
         return false;
     }
     loading = true;
@@ -157,18 +137,14 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
     QString error;
+    ObranoFile fileValues;
     if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, &error)) {
-        reportFailure(tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+        DialogProvider::critical(this, tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
         return false;
     }
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
-    fileInfo.notes = fileValues.notes;
-    fileInfo.qrCode = fileValues.qrText;
-    // the page and the reports read big-endian milliseconds; the file
-    // holds seconds
-    fileInfo.shotTimeRaw = CameraHeader::shotTimeBytes(fileValues.shotTimeSeconds * 1000);
-    fileInfo.shotTime = QDateTime::fromMSecsSinceEpoch(fileValues.shotTimeSeconds * 1000, Qt::UTC);
+    fileValues.loadTexts(&fileInfo);
     imgLeftOffset = fileValues.imgLeftOffset;
     imgTopOffset = fileValues.imgTopOffset;
     loadedTransform = fileValues.viewTransform();
@@ -176,27 +152,6 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     const QString align = alignFile.create(AlignConfigFile::Obrano, 2, imgLeftOffset, imgTopOffset);
     if (!align.isEmpty())
         iaHandle.create(align);
-
-    // the bar's state as stored: the one-sided modes take their open end
-    // from the frame, the range is the frame's
-    const MaxMinCenterInfo &extremes = currentInfo.getMaxMinCenterInfo();
-    ScaleStateRecord scale;
-    scale.scaleIndex = fileValues.scaleStateIndex;
-    scale.seekMax = fileValues.seekMax;
-    scale.seekMin = fileValues.seekMin;
-    if (fileValues.scaleMode == 2)
-        scale.seekMin = extremes.minTemp;
-    if (fileValues.scaleMode == 3)
-        scale.seekMax = extremes.maxTemp;
-    scale.imgMinTemp = extremes.minTemp;
-    scale.imgMaxTemp = extremes.maxTemp;
-    currentInfo.setScaleState(scale);
-    ImageModelInfo model;
-    model.imageMode = fileValues.imageMode;
-    model.pipRect = fileValues.pipRect;
-    model.fusionTransparency = fileValues.fusionValue;
-    currentInfo.setImageModelInfo(model);
-    currentInfo.setToolList(toolListFromSlots(fileValues.toolSlots));
 
     showLoadedFrame(currentInfo, worker);
     startWorker();
@@ -334,8 +289,7 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
     out.temperatures = frames.temperatures;
     out.raw = frames.raw;
     out.colors = worker->colourValues();
-    out.notes = fileInfo.notes;
-    out.qrText = fileInfo.qrCode;
+    out.storeTexts(fileInfo);
     out.imgLeftOffset = imgLeftOffset;
     out.imgTopOffset = imgTopOffset;
     out.setViewTransform(view->getTransform());
@@ -356,16 +310,11 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     // the camera header and the fields this window does not edit come from
     // the file as it is now
     if (!ObranoFile::read(filePath, &onDisk, &error)) {
-        reportFailure(tr("保存"), tr("保存失败!"));
+        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
         return false;
     }
     const ObranoFile out = fileToSave(onDisk);
-    QByteArray display;
-    {
-        QBuffer buffer(&display);
-        buffer.open(QIODevice::WriteOnly);
-        addColorBar(false).convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    }
+    const QByteArray display = ObranoFile::displayBmp(addColorBar(false));
     bool ok = false;
     WaitingBox box(waitingCover());
     waitingBoxLet(&box, [&](WaitingBox *b) {
@@ -374,7 +323,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
         ok = ObranoFile::write(target, out, display, &error);
     });
     if (!ok)
-        reportFailure(tr("保存"), tr("保存失败!"));
+        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
     return ok;
 }
 
@@ -442,11 +391,6 @@ void ImgAnalysisObrano::fillReport(ReportData *data)
 
 // ---------------------------------------------------------------------------
 // Events
-
-void ImgAnalysisObrano::placeOverlays()
-{
-    pictureArea->placeOverlays();
-}
 
 void ImgAnalysisObrano::retranslate()
 {

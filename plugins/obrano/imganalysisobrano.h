@@ -11,10 +11,8 @@
 #include "toollistrecord.h"
 
 #include <array>
-#include <functional>
 
 #include <QImage>
-#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -31,9 +29,7 @@ class ImageAnalysisThreadObrano;
 class QLabel;
 class QPushButton;
 class QWidget;
-class ToolPanelController;
 class TransparencySlider;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Obrano family (device type 2, 384 x 288
@@ -132,17 +128,14 @@ public slots:
     void messdistanceValueUpdate(double x);
     void img3dClicked() override;
 
-    // Tools, marks, palette, scale (handed to the tool panel).
+    // Tools, marks, palette, scale (handed to the tool panel). The palette
+    // menu's choice also reaches the worker, through mainUpdateColorIndex.
     void colorMenuClicked(int colorIndex) override;
     // Row num of the difference list, by the integer in its role 260: 0
     // sets lowest, highest and mean to mint, maxt and avgt, 1 sets all
     // three to maxt, anything else changes nothing. One decimal, no unit
     // conversion. A row that does not exist is left alone.
     void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
-
-    // Files and reports.
-    // Back to the state as loaded under a waiting box (the file is not
-    // touched); the undo history is emptied.
 
 signals:
     void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
@@ -163,8 +156,6 @@ private:
     void connectAll();
     void setAnalySisState();
     void restoreSteps(WaitingBox *box) override;
-    void placeOverlays();
-    void reportFailure(const QString &title, const QString &text);
     ObranoFile fileToSave(const ObranoFile &onDisk);
 
     Ui::ImgAnalysisObrano *ui;
@@ -175,7 +166,6 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     ImageModeSwitch *modes = nullptr;
-    ObranoFile fileValues;       // the open photo's fields as loaded
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
     QTransform loadedTransform;

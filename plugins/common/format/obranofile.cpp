@@ -1,9 +1,11 @@
 #include "obranofile.h"
 
+#include "analysisfileinfo.h"
 #include "atomicfilewriter.h"
 #include "bytereader.h"
 #include "bytewriter.h"
 #include "camerafileerror.h"
+#include "cameraheader.h"
 #include "endianarray.h"
 #include "filerangereader.h"
 #include "formatrules.h"
@@ -11,7 +13,9 @@
 #include "storedvieworientation.h"
 #include "textslot.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <QImage>
 #include <QMap>
 #include <QStringList>
 #include <QtEndian>
@@ -476,4 +480,62 @@ void ObranoFile::storeRecord(const ImageInfoRecord &record)
     fileParams = {0, 0};
     fileScale = 0.8f;
     toolSlots = slotsFromToolList(record.getToolList());
+}
+
+void ObranoFile::loadRecord(ImageInfoRecord *record) const
+{
+    record->setColorIndex(colorIndex);
+    record->setScaleMode(scaleMode);
+    record->setImageMode(imageMode);
+    record->setShowCenter(showCenter);
+    record->setShowMax(showMax);
+    record->setShowMin(showMin);
+    record->setShowValue(showValue);
+
+    // the bar's state as stored: the one-sided modes take their open end
+    // from the frame, the range is the frame's
+    const MaxMinCenterInfo &extremes = record->getMaxMinCenterInfo();
+    ScaleStateRecord scale;
+    scale.scaleIndex = scaleStateIndex;
+    scale.seekMax = seekMax;
+    scale.seekMin = seekMin;
+    if (scaleMode == 2)
+        scale.seekMin = extremes.minTemp;
+    if (scaleMode == 3)
+        scale.seekMax = extremes.maxTemp;
+    scale.imgMinTemp = extremes.minTemp;
+    scale.imgMaxTemp = extremes.maxTemp;
+    record->setScaleState(scale);
+
+    ImageModelInfo model;
+    model.imageMode = imageMode;
+    model.pipRect = pipRect;
+    model.fusionTransparency = fusionValue;
+    record->setImageModelInfo(model);
+    record->setToolList(toolListFromSlots(toolSlots));
+}
+
+void ObranoFile::loadTexts(AnalysisFileInfo *info) const
+{
+    info->notes = notes;
+    info->qrCode = qrText;
+    // the page and the reports read big-endian milliseconds; the file
+    // holds seconds
+    info->shotTimeRaw = CameraHeader::shotTimeBytes(shotTimeSeconds * 1000);
+    info->shotTime = QDateTime::fromMSecsSinceEpoch(shotTimeSeconds * 1000, Qt::UTC);
+}
+
+void ObranoFile::storeTexts(const AnalysisFileInfo &info)
+{
+    notes = info.notes;
+    qrText = info.qrCode;
+}
+
+QByteArray ObranoFile::displayBmp(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
 }

@@ -36,6 +36,8 @@
 //                in the first 4 bytes of field 4, shot time int64 seconds
 //                at E-52), then the end mark int32 0
 // Tool geometry is stored in the scene units of the 640 x 480 display.
+class AnalysisFileInfo;
+class QImage;
 class QIODevice;
 
 struct CAMERAFORMAT_EXPORT ObranoFile
@@ -111,6 +113,26 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // the two file parameters and the file scale get the values this
     // program always writes (0, 0 and 0.8).
     void storeRecord(const ImageInfoRecord &record);
+    // The other way, when a photo is opened: what the file decides in a
+    // window's record, over what the record holds. The palette, the scale
+    // mode, the image mode and the marks; the colour bar's state with the
+    // stored scale state index and limits and the record's extremes (set
+    // before) as its range, no rectangles, where the one-sided scale modes
+    // take their open end from those extremes (mode 2 the lowest
+    // temperature as its lower limit, mode 3 the highest as its upper);
+    // the image mode with the picture-in-picture frame and the fusion
+    // value; the tool slots as toolListFromSlots gives them. The type, the
+    // extremes and the emissivity stay as they are.
+    void loadRecord(ImageInfoRecord *record) const;
+    // The texts a window shows and saves back: the notes, the QR text and
+    // the shot time (as the big-endian milliseconds the page and the
+    // reports read, and as a UTC time); the others stay as they are.
+    void loadTexts(AnalysisFileInfo *info) const;
+    // The notes and the QR text back from the window's texts.
+    void storeTexts(const AnalysisFileInfo &info);
+    // The display picture in the form the file begins with: a 24-bit BMP of
+    // it (no bytes for a null picture).
+    static QByteArray displayBmp(const QImage &picture);
 
     // Reads a whole Obrano file held in memory. False with a message when it
     // is shorter than 2,793,346 bytes or names another model; out untouched.
