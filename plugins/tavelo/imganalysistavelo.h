@@ -9,6 +9,7 @@
 #include "imageinforecord.h"
 #include "kivdevtype.h"
 #include "menuoperatetypetavelo.h"
+#include "tavelosideinfo.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
 #include "toolreading.h"
@@ -93,7 +94,7 @@ public:
     // reports and tests.
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
-    QPoint fuseOffsets() const { return QPoint(fuseLeftOffset, fuseTopOffset); }
+    QPoint fuseOffsets() const { return QPoint(trailer.fuseLeftOffset, trailer.fuseTopOffset); }
     QRect pipInset() const { return pipInnerRect; }
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
@@ -109,9 +110,6 @@ public:
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
 
-    // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
-    static float checkTransform(float value);
-
 public slots:
     void updateVoicePath(const QString &objName, const QString &voicePath);
     // Re-reads the temperature unit and shows the readouts in it.
@@ -126,8 +124,6 @@ public slots:
     void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
-    // Asks whether to align the fusion; true for yes.
-    bool checkAlgin();
 
     // Restore and reports (undo and saving are the base's).
     void img3dClicked() override;
@@ -151,7 +147,7 @@ protected:
     void fillReport(ReportData *data) override;
     QString saveAsSuffix() const override;
     // Type 8 files fix the value texts off.
-    bool valueTextLocked() const override { return devType == 8; }
+    bool valueTextLocked() const override { return trailer.devType == 8; }
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
@@ -187,24 +183,19 @@ private:
     ImageModeSwitch *modes = nullptr;
     VideoPane *videoPane;
     float fusionTransparency = 0.5f;
-    QTransform viewTransform;
     sw_temp_units tempUnit = TEMP_UNIT_C;
-    DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
-    KivDevType devType = KivDevType(-1);
-    qint32 irWidth = 0;
-    qint32 irHeight = 0;
-    QList<GraphicsMitDataType> meterList;
     QString alignSettingPath;
-    float ambientTemp = 0.0f;
     ImageAlgoHandle iaHandle;
+    // The open file's trailer as read: the model, frame size and ambient
+    // temperature, and what a save writes back (the fusion offsets, which
+    // the alignment panel moves, the reserved notes bytes, the view
+    // transform it was loaded with, the meters). The texts are the base's
+    // fileInfo, which the user edits.
+    TaveloSideInfo trailer;
 
     // Image modes, fusion and picture-in-picture.
     QRect pipInnerRect = QRect(160, 120, 320, 240);
-    bool t20Camera = false;
-    qint32 fuseLeftOffset = 0;
-    qint32 fuseTopOffset = 0;
-    QByteArray notesReserved = QByteArray(12, '\0');
     AlignSettingFile alignFile;
 
     // The side panel's names and headings give way in a narrow window; the

@@ -1,0 +1,103 @@
+#include "camerafilebuilder.h"
+#include "cu.h"
+#include "imageanalysisthreadtavelo.h"
+#include "tavelofilewriter.h"
+#include "tavelosaveinput.h"
+#include "tavelosidepanelreader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the window keeps of a loaded Tavelo file (its trailer, and the
+// model and emissivity in its record) is exactly what its next save writes
+// back: a file loaded and saved without a change keeps every byte after its
+// display picture.
+class TstTaveloLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keptTrailerSavesUnchanged_data();
+    void keptTrailerSavesUnchanged();
+};
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TstTaveloLoad::keptTrailerSavesUnchanged_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("emissivity"); // the header's text
+    QTest::newRow("type 3") << 3 << QByteArray("0.95");
+    QTest::newRow("type 4, own emissivity") << 4 << QByteArray("0.875");
+    QTest::newRow("type 8, meters") << 8 << QByteArray("0.62");
+}
+
+void TstTaveloLoad::keptTrailerSavesUnchanged()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, emissivity);
+    const QSize ir = CU::getKivIRSize(type);
+    const QImage display = CameraFileBuilder::sampleImage(ir.width() / 2, ir.height() / 2, type);
+
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(display);
+    recipe.visibleMissing = true;
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(ir.width(), ir.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, type == 8);
+    recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+    recipe.trailer.params[1] = 3; // the writer repeats field 38's image mode in field 2
+    recipe.trailer.emissivity = emissivity;
+    recipe.trailer.humidity = "45%RH";
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("in.jpg"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray bytes = CameraFileBuilder::file(recipe);
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
+
+    // the window's load: the trailer into what it keeps and its record,
+    // then the frames into the record
+    TaveloSideInfo kept;
+    QString message;
+    QVERIFY2(TaveloSidePanelReader::read(path, &kept, &message), qPrintable(message));
+    ImageInfoRecord record;
+    kept.applyTo(&record);
+    QCOMPARE(record.getDevType(), type);
+    QCOMPARE(record.getEmissivity(), emissivity.toFloat());
+    ImageAnalysisThreadTavelo worker;
+    QImage visible;
+    QVERIFY2(worker.readRadiometricData(path, type, &record, &visible, kept.viewTransform, &message),
+             qPrintable(message));
+
+    // the window's save without a change
+    TaveloSaveInput in = TaveloSaveInput::keeping(kept);
+    in.displayImage = display;
+    const AnalysisWorkerBase::FrameSnapshot frames = worker.snapshot();
+    in.temperatures = frames.temperatures;
+    in.raw = frames.raw;
+    in.record = record;
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    QVERIFY2(TaveloFileWriter::write(out, in, &message), qPrintable(message));
+
+    const QByteArray original = readAll(path);
+    const QByteArray written = readAll(out);
+    const int tail = original.size() - recipe.displayJpeg.size();
+    QCOMPARE(written.right(tail).toHex(), original.right(tail).toHex());
+}
+
+QTEST_GUILESS_MAIN(TstTaveloLoad)
+#include "tst_taveloload.moc"
