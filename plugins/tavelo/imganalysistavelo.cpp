@@ -157,38 +157,30 @@ bool ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, QString *errorMess
     return true;
 }
 
-void ImgAnalySisTavelo::reportLoadFailure(const QString &message)
-{
-    const QString text = message.isEmpty() ? tr("分析失败") + QLatin1Char('!') : message;
-    QWidget *mainWindow = CU::getMainWindow();
-    DialogProvider::critical(mainWindow ? mainWindow : this, tr("分析"), text);
-}
-
 bool ImgAnalySisTavelo::loadImageAnalysis(QString path)
 {
     QString error;
-    if (!setLeftSidebarUi(path, &error)) {
-        reportLoadFailure(error);
-        return false;
-    }
-    loading = true;
-    filePath = path;
-    openedFileName = path.split(QLatin1Char('/')).last();
-    ui->funscale->ScaleMenuSignal(0);
+    if (setLeftSidebarUi(path, &error)) {
+        loading = true;
+        filePath = path;
+        openedFileName = path.split(QLatin1Char('/')).last();
+        ui->funscale->ScaleMenuSignal(0);
 
-    // the name's ending decides, letter case included
-    if (path.endsWith(QLatin1String(".jpg"))) {
-        if (!loadPhoto(&error)) {
-            reportLoadFailure(error);
+        // the name's ending decides, letter case included
+        if (path.endsWith(QLatin1String(".avi"))) {
+            loadVideo();
+            return true;
+        }
+        if (!path.endsWith(QLatin1String(".jpg"))) {
+            loading = false;
             return false;
         }
-        return true;
+        if (loadPhoto(&error))
+            return true;
     }
-    if (path.endsWith(QLatin1String(".avi"))) {
-        loadVideo();
-        return true;
-    }
-    loading = false;
+    const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
+    QWidget *mainWindow = CU::getMainWindow();
+    DialogProvider::critical(mainWindow ? mainWindow : this, tr("分析"), text);
     return false;
 }
 
@@ -417,13 +409,9 @@ void ImgAnalySisTavelo::fillReport(ReportData *data)
     data->ambientText = CU::TempconverC2FkToStrUint(trailer.ambientTemp, tempUnit);
     data->thermalImage = dudavezImage;
     data->visibleImage = visibleImage;
-    data->reportPicture = createExportIrImg();
-}
-
-QImage ImgAnalySisTavelo::createExportIrImg()
-{
-    return ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+    // the view with the palette strip and the extremes
+    data->reportPicture = ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
+                                                        ui->messMax->text(), ui->messMin->text());
 }
 
 QImage ImgAnalySisTavelo::addColorBar(bool withBar)
@@ -491,26 +479,18 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
     QWidget *cover = waitingCover();
+    // what is written is fixed before the job starts
     const QString source = filePath;
     const AnalysisFileInfo texts = fileInfo;
     QString error;
     bool ok = false;
-    if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
-        // The opened video with its new trailer is written whole beside the
-        // target, and it and its note replace the target and the target's
-        // note together.
-        error = WaitingJob::result(this, [source, path, texts] {
-            QString why;
-            if (TaveloFileWriter::rewriteVideoTrailer(source, path, texts.notes, texts.qrCode, texts.voicePath, &why))
-                return QString();
-            return why.isEmpty() ? CameraFileError::cannotWrite() : why;
-        });
-        ok = error.isEmpty();
-    } else {
-        WaitingJob::onGuiThread(this, [&] {
-            ok = TaveloFileWriter::rewriteVideoTrailer(path, texts.notes, texts.qrCode, texts.voicePath, &error);
-        });
-    }
+    const auto save = [&] { ok = TaveloFileWriter::saveVideo(source, path, texts, &error); };
+    // The opened video with its new trailer is written whole beside another
+    // target, off the GUI thread; a trailer rewritten in place is quick.
+    if (TaveloFileWriter::isSamePath(source, path))
+        WaitingJob::onGuiThread(this, save);
+    else
+        WaitingJob::run(this, save);
     if (!ok)
         DialogProvider::critical(cover, tr("分析"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
     return ok;

@@ -155,13 +155,10 @@ private:
     void loadVideo();
     void setAnalySisState();
     void connectAll();
-    void reportLoadFailure(const QString &message);
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
     void placeOverlays();
     QString imageModeName(int mode) const { return modes->entryName(mode); }
-    // The report picture: the view with the palette strip and the extremes.
-    QImage createExportIrImg();
     // The view picture with tools, and with the colour bar when withBar.
     QImage addColorBar(bool withBar);
 

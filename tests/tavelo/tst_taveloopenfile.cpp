@@ -5,21 +5,26 @@
 #include "tavelosaveinput.h"
 #include "tavelosidepanelreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// What the window keeps of a loaded Tavelo file (its trailer, and the
-// model and emissivity in its record) is exactly what its next save writes
-// back: a file loaded and saved without a change keeps every byte after its
-// display picture.
-class TstTaveloLoad : public QObject
+// A Tavelo file as the window holds it open and saves it back. What the
+// window keeps of a loaded photo (its trailer, and the model and emissivity
+// in its record) is exactly what its next save writes back: a photo loaded
+// and saved without a change keeps every byte after its display picture. A
+// video's texts go into the opened video itself when the target names it,
+// however spelled, and into a copy otherwise.
+class TstTaveloOpenFile : public QObject
 {
     Q_OBJECT
 
 private slots:
     void keptTrailerSavesUnchanged_data();
     void keptTrailerSavesUnchanged();
+    void videoSavedInPlaceOrCopied_data();
+    void videoSavedInPlaceOrCopied();
 };
 
 namespace {
@@ -32,7 +37,7 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
-void TstTaveloLoad::keptTrailerSavesUnchanged_data()
+void TstTaveloOpenFile::keptTrailerSavesUnchanged_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QByteArray>("emissivity"); // the header's text
@@ -41,7 +46,7 @@ void TstTaveloLoad::keptTrailerSavesUnchanged_data()
     QTest::newRow("type 8, meters") << 8 << QByteArray("0.62");
 }
 
-void TstTaveloLoad::keptTrailerSavesUnchanged()
+void TstTaveloOpenFile::keptTrailerSavesUnchanged()
 {
     QFETCH(int, type);
     QFETCH(QByteArray, emissivity);
@@ -99,5 +104,61 @@ void TstTaveloLoad::keptTrailerSavesUnchanged()
     QCOMPARE(written.right(tail).toHex(), original.right(tail).toHex());
 }
 
-QTEST_GUILESS_MAIN(TstTaveloLoad)
-#include "tst_taveloload.moc"
+void TstTaveloOpenFile::videoSavedInPlaceOrCopied_data()
+{
+    QTest::addColumn<QString>("target"); // relative to the folder
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("the opened video") << QStringLiteral("VID_1.avi") << true;
+    QTest::newRow("the opened video, spelled otherwise") << QStringLiteral("sub/../VID_1.avi") << true;
+    QTest::newRow("another name") << QStringLiteral("VID_2.avi") << false;
+}
+
+void TstTaveloOpenFile::videoSavedInPlaceOrCopied()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString video = dir.filePath(QStringLiteral("VID_1.avi"));
+    QByteArray payload(20000, '\0');
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 7);
+    CameraFileBuilder::TrailerRecipe t;
+    t.model = CU::getKivdevName(3).toUtf8();
+    t.version = "V1";
+    t.emissivity = "0.95";
+    t.shotMs = 1690000000000LL;
+    t.notes = "old";
+    t.params[0] = 5;
+    const QByteArray original = payload + CameraFileBuilder::trailer(t);
+    {
+        QFile f(video);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(original), qint64(original.size()));
+    }
+
+    AnalysisFileInfo texts;
+    texts.notes = QStringLiteral("new notes");
+    texts.qrCode = QStringLiteral("QR!");
+    const QString to = dir.filePath(target);
+    QCOMPARE(TaveloFileWriter::isSamePath(video, to), inPlace);
+    QString message;
+    QVERIFY2(TaveloFileWriter::saveVideo(video, to, texts, &message), qPrintable(message));
+
+    // the header stays, the notes and QR text are new, the parameter block is cleared
+    CameraFileBuilder::TrailerRecipe e;
+    e.model = t.model;
+    e.version = t.version;
+    e.emissivity = t.emissivity;
+    e.shotMs = t.shotMs;
+    e.notes = "new notes";
+    e.qr = "QR!";
+    QCOMPARE(readAll(to), payload + CameraFileBuilder::trailer(e));
+    if (!inPlace)
+        QCOMPARE(readAll(video), original);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), inPlace ? 1 : 2);
+}
+
+QTEST_GUILESS_MAIN(TstTaveloOpenFile)
+#include "tst_taveloopenfile.moc"
