@@ -281,11 +281,6 @@ void ImgAnalySisTavelo::updateSettingToAanalysis()
     emit mainUpdateTempUint(static_cast<signed char>(tempUnit));
 }
 
-bool ImgAnalySisTavelo::acceptsRenderSwitch() const
-{
-    return ui->stackedWidget->currentIndex() != 1;
-}
-
 void ImgAnalySisTavelo::img3dClicked()
 {
     const MaxMinCenterInfo &info = currentInfo.getMaxMinCenterInfo();
@@ -393,16 +388,6 @@ const ReportFamily *ImgAnalySisTavelo::reportFamily() const
     return &TaveloReportFamily::table();
 }
 
-int ImgAnalySisTavelo::reportDevType() const
-{
-    return currentInfo.getDevType();
-}
-
-QSize ImgAnalySisTavelo::reportFrameSize() const
-{
-    return QSize(trailer.irWidth, trailer.irHeight);
-}
-
 void ImgAnalySisTavelo::fillReport(ReportData *data)
 {
     data->humidity = fileInfo.humidity;
@@ -423,29 +408,9 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 // ---------------------------------------------------------------------------
 // Saving
 
-QString ImgAnalySisTavelo::openedFile() const
-{
-    return filePath;
-}
-
-bool ImgAnalySisTavelo::showsVideo() const
-{
-    return ui->stackedWidget->currentIndex() == 1;
-}
-
-bool ImgAnalySisTavelo::writeFile(const QString &path)
-{
-    return showsVideo() ? saveVideoFile(path) : saveImgFile(path);
-}
-
 QString ImgAnalySisTavelo::saveAsModelName() const
 {
     return CU::getKivdevName(currentInfo.getDevType());
-}
-
-QString ImgAnalySisTavelo::saveAsSuffix() const
-{
-    return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg");
 }
 
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)

@@ -135,17 +135,18 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    bool acceptsRenderSwitch() const override;
+    // A window showing a video renders nothing.
+    bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
     void retranslate() override;
-    QString openedFile() const override;
-    bool showsVideo() const override;
-    bool writeFile(const QString &path) override;
+    QString openedFile() const override { return filePath; }
+    bool showsVideo() const override { return videoPane->isShown(); }
+    bool writeFile(const QString &path) override { return showsVideo() ? saveVideoFile(path) : saveImgFile(path); }
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
-    QSize reportFrameSize() const override;
+    int reportDevType() const override { return currentInfo.getDevType(); }
+    QSize reportFrameSize() const override { return QSize(trailer.irWidth, trailer.irHeight); }
     void fillReport(ReportData *data) override;
-    QString saveAsSuffix() const override;
+    QString saveAsSuffix() const override { return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg"); }
     // Type 8 files fix the value texts off.
     bool valueTextLocked() const override { return trailer.devType == 8; }
 
