@@ -2,32 +2,20 @@
 
 #include "alignsettingfile.h"
 #include "analysiswindowbase.h"
-#include "graphicsmitdatatype.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
-#include "kivdevtype.h"
 #include "menuoperatetypetavelo.h"
 #include "tavelosideinfo.h"
 #include "tempunits.h"
-#include "temptoolrecords.h"
-#include "toolreading.h"
-#include "undoopt.h"
 #include "videopane.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
-#include <QMap>
-#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
-#include <QTransform>
-#include <QVector>
-
-#include <functional>
 
 namespace Ui {
 class ImgAnalySisTavelo;
@@ -38,11 +26,8 @@ class GraphicsView;
 class ImageAnalysisThreadTavelo;
 class LabelElider;
 class QLabel;
-class QListWidgetItem;
 class QPushButton;
-class ToolPanelController;
 class TransparencySlider;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Tavelo family (device types 3, 4 and 8). The
