@@ -170,11 +170,11 @@ private:
     QString filePath;
     QString alignSettingPath;
     ImageAlgoHandle iaHandle;
-    // The open file's trailer as read: the model, frame size and ambient
-    // temperature, and what a save writes back (the fusion offsets, which
-    // the alignment panel moves, the reserved notes bytes, the view
-    // transform it was loaded with, the meters). The texts are the base's
-    // fileInfo, which the user edits.
+    // The open file's trailer as read: the model, frame size, ambient
+    // temperature and the view transform the photo was loaded with, and
+    // what a save writes back (the fusion offsets, which the alignment
+    // panel moves, the reserved notes bytes, the meters). A save writes the
+    // view's transform and the base's fileInfo, the texts the user edits.
     TaveloSideInfo trailer;
 
     // Image modes, fusion and picture-in-picture.
