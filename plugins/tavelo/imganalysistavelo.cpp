@@ -1,13 +1,11 @@
 #include "imganalysistavelo.h"
 
-#include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
 #include "frame3drequest.h"
 #include "funscale.h"
-#include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadtavelo.h"
 #include "analysispicturearea.h"
@@ -19,45 +17,23 @@
 #include "menuothertavelo.h"
 #include "menutooltavelo.h"
 #include "reportexporter.h"
-#include "savefilechooser.h"
 #include "tavelofilewriter.h"
 #include "taveloreportfamily.h"
 #include "tavelosidepanelreader.h"
-#include "tempboxdelegate.h"
-#include "temptoolname.h"
 #include "toolpanelcontroller.h"
 #include "tavelowindowpolicy.h"
 #include "transparencyslider.h"
 #include "ui_imganalysistavelo.h"
 #include "undostack.h"
-#include "viewwiring.h"
 #include "waitingbox.h"
 #include "waitingjob.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidgetItem>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-
-#include <array>
-
-namespace {
-
-constexpr int NameRole = Qt::UserRole;          // 256
-constexpr int MinTextRole = Qt::UserRole + 1;   // 257
-constexpr int MaxTextRole = Qt::UserRole + 2;   // 258
-constexpr int AvgTextRole = Qt::UserRole + 3;   // 259
-
-QWidget *overlayParent()
-{
-    return CU::getMainWindow();
-}
-
-} // namespace
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
@@ -105,7 +81,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     modeParts.transparency = &fusionTransparency;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
-    modeParts.t20Camera = &t20Camera;
+    modeParts.t20Camera = &trailer.t20Camera;
     modeParts.fusionBox = ui->messFusionV;
     modeParts.slider = transparencySlider;
     modeParts.alignment = [this] { return fuseOffsets(); };
@@ -166,78 +142,58 @@ void ImgAnalySisTavelo::connectAll()
 
 bool ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, QString *errorMessage)
 {
-    TaveloSideInfo info;
-    if (!TaveloSidePanelReader::read(path, &info, errorMessage))
+    // a refused file leaves the trailer kept from before as it was
+    if (!TaveloSidePanelReader::read(path, &trailer, errorMessage))
         return false;
-    fileInfo = info.fileInfo;
-    devType = KivDevType(info.devType);
-    irWidth = info.irWidth;
-    irHeight = info.irHeight;
-    currentInfo.setDevType(info.devType);
-    currentInfo.setEmissivity(info.emissivity);
-    ambientTemp = info.ambientTemp;
-    t20Camera = info.t20Camera;
-    fuseLeftOffset = info.fuseLeftOffset;
-    fuseTopOffset = info.fuseTopOffset;
-    notesReserved = info.notesReserved;
-    viewTransform = info.viewTransform;
-    meterList = info.meterList;
+    fileInfo = trailer.fileInfo;
+    trailer.applyTo(&currentInfo);
 
     if (path.contains(QLatin1String(".jpg"))) {
         // a failure leaves no file and a null handle: fusion then shows nothing
-        alignSettingPath = alignFile.create(AlignConfigFile::Tavelo, info.devType, fuseLeftOffset, fuseTopOffset);
+        alignSettingPath = alignFile.create(AlignConfigFile::Tavelo, trailer.devType, trailer.fuseLeftOffset,
+                                            trailer.fuseTopOffset);
         iaHandle.create(alignSettingPath);
     }
     return true;
 }
 
-void ImgAnalySisTavelo::reportLoadFailure(const QString &message)
-{
-    const QString text = message.isEmpty() ? tr("分析失败") + QLatin1Char('!') : message;
-    DialogProvider::critical(overlayParent() ? overlayParent() : this, tr("分析"), text);
-}
-
 bool ImgAnalySisTavelo::loadImageAnalysis(QString path)
 {
     QString error;
-    if (!setLeftSidebarUi(path, &error)) {
-        reportLoadFailure(error);
-        return false;
-    }
-    loading = true;
-    filePath = path;
-    openedFileName = path.split(QLatin1Char('/')).last();
+    if (setLeftSidebarUi(path, &error)) {
+        loading = true;
+        filePath = path;
+        openedFileName = path.split(QLatin1Char('/')).last();
+        ui->funscale->ScaleMenuSignal(0);
 
-    const int dot = filePath.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = dot < 0 ? filePath : filePath.mid(dot);
-    ui->funscale->ScaleMenuSignal(0);
-
-    if (suffix == QLatin1String(".jpg")) {
-        if (!loadPhoto(&error)) {
-            reportLoadFailure(error);
+        // the name's ending decides, letter case included
+        if (path.endsWith(QLatin1String(".avi"))) {
+            loadVideo();
+            return true;
+        }
+        if (!path.endsWith(QLatin1String(".jpg"))) {
+            loading = false;
             return false;
         }
-        return true;
+        if (loadPhoto(&error))
+            return true;
     }
-    if (suffix == QLatin1String(".avi")) {
-        loadVideo();
-        return true;
-    }
-    loading = false;
+    const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
+    QWidget *mainWindow = CU::getMainWindow();
+    DialogProvider::critical(mainWindow ? mainWindow : this, tr("分析"), text);
     return false;
 }
 
 bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
 {
     tempUnit = refreshTempUnit();
-    distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
 
     ui->funscale->show();
-    resetView(devType);
+    resetView(trailer.devType);
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
     // a damaged file is refused whole: nothing of it reaches the view
-    if (!worker->readRadiometricData(filePath, devType, &currentInfo, &visibleImage, viewTransform,
+    if (!worker->readRadiometricData(filePath, trailer.devType, &currentInfo, &visibleImage, trailer.viewTransform,
                                      errorMessage, &visibleJpeg))
         return false;
 
@@ -255,7 +211,7 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
     ui->returnM->setEnabled(false);
 
     loading = false;
-    view->initTransform(viewTransform);
+    view->initTransform(trailer.viewTransform);
     ui->stackedWidget->setCurrentIndex(0);
     return true;
 }
@@ -285,9 +241,9 @@ void ImgAnalySisTavelo::setAnalySisState()
     // has more (0.875 shown as 0.88). The worker and the record already hold
     // the file's value, so the box only shows it here (emissivity, palette,
     // the stored bar state, marks).
-    applyDisplayState(currentInfo, currentInfo.getScaleState(), devType, true);
+    applyDisplayState(currentInfo, currentInfo.getScaleState(), trailer.devType, true);
 
-    for (const GraphicsMitDataType &meter : qAsConst(meterList))
+    for (const GraphicsMitDataType &meter : qAsConst(trailer.meterList))
         view->registerMitDataView(meter);
 
     panel->restoreToolList(currentInfo.getToolList());
@@ -301,7 +257,7 @@ void ImgAnalySisTavelo::setAnalySisState()
     emit mainMenuImageSetFocus(imageModeName(mode));
     initPipState(mode, QRectF(model.pipRect));
 
-    if (devType == 8) {
+    if (trailer.devType == 8) {
         ui->messFusionV->hide();
         ui->fusionN->hide();
     }
@@ -323,11 +279,6 @@ void ImgAnalySisTavelo::updateSettingToAanalysis()
     // readouts, tool rows and differences in the new unit
     tempUnit = refreshTempUnit();
     emit mainUpdateTempUint(static_cast<signed char>(tempUnit));
-}
-
-bool ImgAnalySisTavelo::acceptsRenderSwitch() const
-{
-    return ui->stackedWidget->currentIndex() != 1;
 }
 
 void ImgAnalySisTavelo::img3dClicked()
@@ -375,28 +326,12 @@ void ImgAnalySisTavelo::fuseAdjustClicked(bool on)
 {
     QPoint moved;
     if (on) {
-        const QImage thermal = t20Camera ? ImageComposer::enlargeT20(dudavezImage) : dudavezImage;
+        const QImage thermal = trailer.t20Camera ? ImageComposer::enlargeT20(dudavezImage) : dudavezImage;
         pictureArea->openFuseAdjust(iaHandle.get(), thermal, visibleImage);
     } else if (pictureArea->closeFuseAdjust(&moved)) {
-        fuseLeftOffset = moved.x();
-        fuseTopOffset = moved.y();
+        trailer.fuseLeftOffset = moved.x();
+        trailer.fuseTopOffset = moved.y();
     }
-}
-
-bool ImgAnalySisTavelo::checkAlgin()
-{
-    return DialogProvider::question(overlayParent(), tr("融合校准"), tr("是否进行融合校准"),
-                                    QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
-}
-
-float ImgAnalySisTavelo::checkTransform(float value)
-{
-    if (value > 0.0f)
-        return 1.0f;
-    if (value < 0.0f)
-        return -1.0f;
-    return 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -421,7 +356,7 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 
     // menu and bar as loading set them: the record's scale mode for the
     // menu, the stored bar state for the bar
-    applyScaleState(loadedInfo, loadedInfo.getScaleState(), devType, false);
+    applyScaleState(loadedInfo, loadedInfo.getScaleState(), trailer.devType, false);
     restorePause();
 
     // type 8 files fix the value texts: the menu entry stays off, as after loading
@@ -440,7 +375,7 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 
     undo->clear();
     loading = false;
-    view->initTransform(viewTransform);
+    view->initTransform(trailer.viewTransform);
     // the worker's frame in the view's orientation follows the view back
     emit mainUpdateRotateMode(view->getTransform());
 }
@@ -453,29 +388,15 @@ const ReportFamily *ImgAnalySisTavelo::reportFamily() const
     return &TaveloReportFamily::table();
 }
 
-int ImgAnalySisTavelo::reportDevType() const
-{
-    return currentInfo.getDevType();
-}
-
-QSize ImgAnalySisTavelo::reportFrameSize() const
-{
-    return QSize(irWidth, irHeight);
-}
-
 void ImgAnalySisTavelo::fillReport(ReportData *data)
 {
     data->humidity = fileInfo.humidity;
-    data->ambientText = CU::TempconverC2FkToStrUint(ambientTemp, tempUnit);
+    data->ambientText = CU::TempconverC2FkToStrUint(trailer.ambientTemp, tempUnit);
     data->thermalImage = dudavezImage;
     data->visibleImage = visibleImage;
-    data->reportPicture = createExportIrImg();
-}
-
-QImage ImgAnalySisTavelo::createExportIrImg()
-{
-    return ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+    // the view with the palette strip and the extremes
+    data->reportPicture = ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
+                                                        ui->messMax->text(), ui->messMin->text());
 }
 
 QImage ImgAnalySisTavelo::addColorBar(bool withBar)
@@ -487,37 +408,17 @@ QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 // ---------------------------------------------------------------------------
 // Saving
 
-QString ImgAnalySisTavelo::openedFile() const
-{
-    return filePath;
-}
-
-bool ImgAnalySisTavelo::showsVideo() const
-{
-    return ui->stackedWidget->currentIndex() == 1;
-}
-
-bool ImgAnalySisTavelo::writeFile(const QString &path)
-{
-    return showsVideo() ? saveVideoFile(path) : saveImgFile(path);
-}
-
 QString ImgAnalySisTavelo::saveAsModelName() const
 {
     return CU::getKivdevName(currentInfo.getDevType());
-}
-
-QString ImgAnalySisTavelo::saveAsSuffix() const
-{
-    return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg");
 }
 
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty())
         return false;
-    TaveloSaveInput input;
-    input.devType = devType;
+    TaveloSaveInput input = TaveloSaveInput::keeping(trailer);
+    input.fileInfo = fileInfo; // the texts as edited since loading
     input.displayImage = addColorBar(true);
     input.visibleImage = visibleImage;
     input.visibleJpeg = visibleJpeg;
@@ -527,12 +428,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.raw = frames.raw;
     input.record = AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
                                              fusionTransparency);
-    input.fileInfo = fileInfo;
-    input.notesReserved = notesReserved;
-    input.fuseLeftOffset = fuseLeftOffset;
-    input.fuseTopOffset = fuseTopOffset;
     input.viewTransform = view->getTransform();
-    input.meterList = meterList;
 
     QString error;
     bool ok = false;
@@ -548,26 +444,18 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
     QWidget *cover = waitingCover();
+    // what is written is fixed before the job starts
     const QString source = filePath;
     const AnalysisFileInfo texts = fileInfo;
     QString error;
     bool ok = false;
-    if (QFileInfo(path).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
-        // The opened video with its new trailer is written whole beside the
-        // target, and it and its note replace the target and the target's
-        // note together.
-        error = WaitingJob::result(this, [source, path, texts] {
-            QString why;
-            if (TaveloFileWriter::rewriteVideoTrailer(source, path, texts.notes, texts.qrCode, texts.voicePath, &why))
-                return QString();
-            return why.isEmpty() ? CameraFileError::cannotWrite() : why;
-        });
-        ok = error.isEmpty();
-    } else {
-        WaitingJob::onGuiThread(this, [&] {
-            ok = TaveloFileWriter::rewriteVideoTrailer(path, texts.notes, texts.qrCode, texts.voicePath, &error);
-        });
-    }
+    const auto save = [&] { ok = TaveloFileWriter::saveVideo(source, path, texts, &error); };
+    // The opened video with its new trailer is written whole beside another
+    // target, off the GUI thread; a trailer rewritten in place is quick.
+    if (TaveloFileWriter::isSamePath(source, path))
+        WaitingJob::onGuiThread(this, save);
+    else
+        WaitingJob::run(this, save);
     if (!ok)
         DialogProvider::critical(cover, tr("分析"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
     return ok;

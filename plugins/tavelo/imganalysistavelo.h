@@ -2,31 +2,20 @@
 
 #include "alignsettingfile.h"
 #include "analysiswindowbase.h"
-#include "graphicsmitdatatype.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
-#include "kivdevtype.h"
 #include "menuoperatetypetavelo.h"
+#include "tavelosideinfo.h"
 #include "tempunits.h"
-#include "temptoolrecords.h"
-#include "toolreading.h"
-#include "undoopt.h"
 #include "videopane.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
-#include <QMap>
-#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
-#include <QTransform>
-#include <QVector>
-
-#include <functional>
 
 namespace Ui {
 class ImgAnalySisTavelo;
@@ -37,11 +26,8 @@ class GraphicsView;
 class ImageAnalysisThreadTavelo;
 class LabelElider;
 class QLabel;
-class QListWidgetItem;
 class QPushButton;
-class ToolPanelController;
 class TransparencySlider;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Tavelo family (device types 3, 4 and 8). The
@@ -93,7 +79,7 @@ public:
     // reports and tests.
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
-    QPoint fuseOffsets() const { return QPoint(fuseLeftOffset, fuseTopOffset); }
+    QPoint fuseOffsets() const { return QPoint(trailer.fuseLeftOffset, trailer.fuseTopOffset); }
     QRect pipInset() const { return pipInnerRect; }
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
@@ -109,9 +95,6 @@ public:
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
 
-    // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
-    static float checkTransform(float value);
-
 public slots:
     void updateVoicePath(const QString &objName, const QString &voicePath);
     // Re-reads the temperature unit and shows the readouts in it.
@@ -126,8 +109,6 @@ public slots:
     void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
-    // Asks whether to align the fusion; true for yes.
-    bool checkAlgin();
 
     // Restore and reports (undo and saving are the base's).
     void img3dClicked() override;
@@ -139,19 +120,20 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    bool acceptsRenderSwitch() const override;
+    // A window showing a video renders nothing.
+    bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
     void retranslate() override;
-    QString openedFile() const override;
-    bool showsVideo() const override;
-    bool writeFile(const QString &path) override;
+    QString openedFile() const override { return filePath; }
+    bool showsVideo() const override { return videoPane->isShown(); }
+    bool writeFile(const QString &path) override { return showsVideo() ? saveVideoFile(path) : saveImgFile(path); }
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
-    QSize reportFrameSize() const override;
+    int reportDevType() const override { return currentInfo.getDevType(); }
+    QSize reportFrameSize() const override { return QSize(trailer.irWidth, trailer.irHeight); }
     void fillReport(ReportData *data) override;
-    QString saveAsSuffix() const override;
+    QString saveAsSuffix() const override { return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg"); }
     // Type 8 files fix the value texts off.
-    bool valueTextLocked() const override { return devType == 8; }
+    bool valueTextLocked() const override { return trailer.devType == 8; }
 
 private:
     bool setLeftSidebarUi(const QString &path, QString *errorMessage);
@@ -159,13 +141,10 @@ private:
     void loadVideo();
     void setAnalySisState();
     void connectAll();
-    void reportLoadFailure(const QString &message);
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
     void placeOverlays();
     QString imageModeName(int mode) const { return modes->entryName(mode); }
-    // The report picture: the view with the palette strip and the extremes.
-    QImage createExportIrImg();
     // The view picture with tools, and with the colour bar when withBar.
     QImage addColorBar(bool withBar);
 
@@ -187,24 +166,19 @@ private:
     ImageModeSwitch *modes = nullptr;
     VideoPane *videoPane;
     float fusionTransparency = 0.5f;
-    QTransform viewTransform;
     sw_temp_units tempUnit = TEMP_UNIT_C;
-    DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
-    KivDevType devType = KivDevType(-1);
-    qint32 irWidth = 0;
-    qint32 irHeight = 0;
-    QList<GraphicsMitDataType> meterList;
     QString alignSettingPath;
-    float ambientTemp = 0.0f;
     ImageAlgoHandle iaHandle;
+    // The open file's trailer as read: the model, frame size, ambient
+    // temperature and the view transform the photo was loaded with, and
+    // what a save writes back (the fusion offsets, which the alignment
+    // panel moves, the reserved notes bytes, the meters). A save writes the
+    // view's transform and the base's fileInfo, the texts the user edits.
+    TaveloSideInfo trailer;
 
     // Image modes, fusion and picture-in-picture.
     QRect pipInnerRect = QRect(160, 120, 320, 240);
-    bool t20Camera = false;
-    qint32 fuseLeftOffset = 0;
-    qint32 fuseTopOffset = 0;
-    QByteArray notesReserved = QByteArray(12, '\0');
     AlignSettingFile alignFile;
 
     // The side panel's names and headings give way in a narrow window; the

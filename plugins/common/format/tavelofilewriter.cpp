@@ -161,3 +161,16 @@ bool TaveloFileWriter::rewriteVideoTrailer(const QString &source, const QString 
 {
     return VideoTrailerRewriter::rewrite(source, target, TrailerLayout(), notes, qrText, voicePath, errorMessage);
 }
+
+bool TaveloFileWriter::saveVideo(const QString &source, const QString &target, const AnalysisFileInfo &texts,
+                                 QString *errorMessage)
+{
+    if (isSamePath(source, target))
+        return rewriteVideoTrailer(target, texts.notes, texts.qrCode, texts.voicePath, errorMessage);
+    return rewriteVideoTrailer(source, target, texts.notes, texts.qrCode, texts.voicePath, errorMessage);
+}
+
+bool TaveloFileWriter::isSamePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysisfileinfo.h"
 #include "analysistrailer.h"
 #include "cameraformat_global.h"
 #include "tavelosaveinput.h"
@@ -38,4 +39,13 @@ public:
     static bool rewriteVideoTrailer(const QString &source, const QString &target, const QString &notes,
                                     const QString &qrText, const QString &voicePath,
                                     QString *errorMessage = nullptr);
+
+    // A video's notes, QR text and voice note saved into target from the
+    // opened video source: the trailer rewritten in place when target names
+    // source itself (isSamePath), else as save-as above.
+    static bool saveVideo(const QString &source, const QString &target, const AnalysisFileInfo &texts,
+                          QString *errorMessage = nullptr);
+    // Whether both paths are alike once made absolute and cleaned; symbolic
+    // links are not followed.
+    static bool isSamePath(const QString &a, const QString &b);
 };

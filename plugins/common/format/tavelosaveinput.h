@@ -3,6 +3,7 @@
 #include "analysisfileinfo.h"
 #include "graphicsmitdatatype.h"
 #include "imageinforecord.h"
+#include "tavelosideinfo.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -30,4 +31,20 @@ struct TaveloSaveInput
     qint32 fuseTopOffset = 0;
     QTransform viewTransform;       // the view's rotation or mirror
     QList<GraphicsMitDataType> meterList; // type 8
+
+    // The input a save starts from for a file read as loaded: its model,
+    // texts, reserved notes bytes, fusion offsets, view transform and
+    // meters, carried through unchanged; pictures, frames and record empty.
+    static TaveloSaveInput keeping(const TaveloSideInfo &loaded)
+    {
+        TaveloSaveInput input;
+        input.devType = loaded.devType;
+        input.fileInfo = loaded.fileInfo;
+        input.notesReserved = loaded.notesReserved;
+        input.fuseLeftOffset = loaded.fuseLeftOffset;
+        input.fuseTopOffset = loaded.fuseTopOffset;
+        input.viewTransform = loaded.viewTransform;
+        input.meterList = loaded.meterList;
+        return input;
+    }
 };

@@ -2,15 +2,26 @@
 
 #include "analysisfileinfo.h"
 #include "graphicsmitdatatype.h"
+#include "imageinforecord.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QTransform>
 
 // What the side-panel reader takes from a Tavelo file's trailer for the
-// window: the file texts, the model, and the values kept beside them.
+// window: the file texts, the model, and the values kept beside them. A
+// window keeps it while the file is open: the values beside the texts are
+// written back by the next save (see TaveloSaveInput::keeping).
 struct TaveloSideInfo
 {
+    // The file's model and emissivity into a window's record, before the
+    // frame is read into it.
+    void applyTo(ImageInfoRecord *record) const
+    {
+        record->setDevType(devType);
+        record->setEmissivity(emissivity);
+    }
+
     AnalysisFileInfo fileInfo;
     int devType = -1;
     int irWidth = 0;
