@@ -70,7 +70,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
     modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
-    arrangeToolLists();
+    initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
 }

@@ -59,7 +59,7 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     };
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
-    arrangeToolLists();
+    initListWidget();
 }
 
 ImgAnalysisLorvan::~ImgAnalysisLorvan()

@@ -64,7 +64,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     });
     connectAll();
-    arrangeToolLists();
+    initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
 

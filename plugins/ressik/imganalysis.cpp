@@ -40,7 +40,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
 
     // nothing is recorded while a file is loaded or its state restored
     setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
-    arrangeToolLists();
+    initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramRessik, ui->settingScrollArea);
     connectAll();

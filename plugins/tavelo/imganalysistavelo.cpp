@@ -72,7 +72,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
                           ui->label_2})
         elider->add(label);
 
-    arrangeToolLists();
+    initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
 
@@ -187,6 +187,7 @@ bool ImgAnalySisTavelo::loadImageAnalysis(QString path)
 bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
 {
     tempUnit = refreshTempUnit();
+    distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
 
     ui->funscale->show();
     resetView(trailer.devType);
@@ -334,6 +335,22 @@ void ImgAnalySisTavelo::fuseAdjustClicked(bool on)
     }
 }
 
+bool ImgAnalySisTavelo::checkAlgin()
+{
+    return DialogProvider::question(CU::getMainWindow(), tr("融合校准"), tr("是否进行融合校准"),
+                                    QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+float ImgAnalySisTavelo::checkTransform(float value)
+{
+    if (value > 0.0f)
+        return 1.0f;
+    if (value < 0.0f)
+        return -1.0f;
+    return 0.0f;
+}
+
 // ---------------------------------------------------------------------------
 // Undo and restore
 
@@ -394,9 +411,13 @@ void ImgAnalySisTavelo::fillReport(ReportData *data)
     data->ambientText = CU::TempconverC2FkToStrUint(trailer.ambientTemp, tempUnit);
     data->thermalImage = dudavezImage;
     data->visibleImage = visibleImage;
-    // the view with the palette strip and the extremes
-    data->reportPicture = ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
-                                                        ui->messMax->text(), ui->messMin->text());
+    data->reportPicture = createExportIrImg();
+}
+
+QImage ImgAnalySisTavelo::createExportIrImg()
+{
+    return ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
+                                         ui->messMax->text(), ui->messMin->text());
 }
 
 QImage ImgAnalySisTavelo::addColorBar(bool withBar)

@@ -95,6 +95,9 @@ public:
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
 
+    // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
+    static float checkTransform(float value);
+
 public slots:
     void updateVoicePath(const QString &objName, const QString &voicePath);
     // Re-reads the temperature unit and shows the readouts in it.
@@ -109,6 +112,8 @@ public slots:
     void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
+    // Asks whether to align the fusion; true for yes.
+    bool checkAlgin();
 
     // Restore and reports (undo and saving are the base's).
     void img3dClicked() override;
@@ -131,6 +136,8 @@ protected:
     int reportDevType() const override { return currentInfo.getDevType(); }
     QSize reportFrameSize() const override { return QSize(trailer.irWidth, trailer.irHeight); }
     void fillReport(ReportData *data) override;
+    // The report's picture: the view with the palette strip and the extremes.
+    QImage createExportIrImg();
     QString saveAsSuffix() const override { return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg"); }
     // Type 8 files fix the value texts off.
     bool valueTextLocked() const override { return trailer.devType == 8; }
@@ -167,6 +174,7 @@ private:
     VideoPane *videoPane;
     float fusionTransparency = 0.5f;
     sw_temp_units tempUnit = TEMP_UNIT_C;
+    DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString filePath;
     QString alignSettingPath;
     ImageAlgoHandle iaHandle;

@@ -610,7 +610,7 @@ void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools
                                                 [this] { return loading; }, this, &undo);
 }
 
-void AnalysisWindowBase::arrangeToolLists()
+void AnalysisWindowBase::initListWidget()
 {
     const ToolPanelController::Parts &parts = panel->parts();
     TempBoxDelegate::arrangeRow(parts.toolList, QSize(130, 120));

@@ -363,7 +363,7 @@ protected:
                         std::function<void()> leaveFusion = {});
     // Both lists as one row of whole cards; the tool list selects one row,
     // the difference list none and hides while it is empty.
-    void arrangeToolLists();
+    void initListWidget();
     // The view and the colour bar of the tool panel (null before
     // setUpToolPanel).
     GraphicsView *thermalViewOf() const;

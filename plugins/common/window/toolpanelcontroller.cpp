@@ -288,7 +288,7 @@ void ToolPanelController::updateToolInfoWidget(const QString &toolName, float ma
         setDiffItemText(toolName);
         showLine(toolName, reading);
     } else {
-        appendRow(m_parts.toolList, toolName);
+        addToolToListWidget(toolName);
         ToolReading reading;
         reading.maxTemp = max;
         reading.minTemp = min;
@@ -407,7 +407,7 @@ void ToolPanelController::tempToolShow(const QString &name)
 
 void ToolPanelController::tempToolAppend(const QString &name)
 {
-    appendRow(m_parts.toolList, name);
+    addToolToListWidget(name);
 }
 
 void ToolPanelController::tempToolClose(const QString &name)
@@ -443,14 +443,14 @@ void ToolPanelController::tempToolClose(const QString &name)
 
 void ToolPanelController::diffToolInitAppend(const QString &diffName1, const QString &diffName2)
 {
-    appendRow(m_parts.diffList, TempToolName::diffName(diffName1, diffName2));
+    addDiffToListWidget(TempToolName::diffName(diffName1, diffName2));
 }
 
 void ToolPanelController::diffToolAppend(const QString &diffName1, const QString &diffName2)
 {
     if (!m_readings.contains(diffName1) || !m_readings.contains(diffName2))
         return;
-    appendRow(m_parts.diffList, TempToolName::diffName(diffName1, diffName2));
+    addDiffToListWidget(TempToolName::diffName(diffName1, diffName2));
     setDiffItemText(diffName1);
 }
 

@@ -219,6 +219,10 @@ signals:
 
 private:
     void onToolRowClicked(QListWidgetItem *item);
+    // A row for a tool (its name) or a difference (its pair text), name in
+    // role 256 as the delegate reads it.
+    void addToolToListWidget(const QString &name) { appendRow(m_parts.toolList, name); }
+    void addDiffToListWidget(const QString &pair) { appendRow(m_parts.diffList, pair); }
     void appendRow(QListWidget *list, const QString &name);
     void removeRow(QListWidget *list, QListWidgetItem *item);
     void writeToolRow(const QString &name, const ToolReading &reading);
