@@ -1,11 +1,7 @@
 // The 3-D view is asked for only with a temperature frame to show: a window
 // with no file open sends nothing, in every family.
 #include "alignsettingfile.h"
-#include "imganalysis.h"
-#include "imganalysisfiskel.h"
-#include "imganalysislorvan.h"
-#include "imganalysisobrano.h"
-#include "imganalysistavelo.h"
+#include "familywindows.h"
 
 #include <cf.h>
 #include <kitclock.h>
@@ -15,11 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
-
-using WindowMaker = std::function<AnalysisWindowBase *()>;
-Q_DECLARE_METATYPE(WindowMaker)
 
 class TestFamilyWindow3D : public QObject
 {
@@ -47,18 +39,18 @@ void TestFamilyWindow3D::initTestCase()
 
 void TestFamilyWindow3D::noFrameNoRequest_data()
 {
-    QTest::addColumn<WindowMaker>("make");
-    QTest::newRow("Tavelo") << WindowMaker([] { return new ImgAnalySisTavelo; });
-    QTest::newRow("Ressik") << WindowMaker([] { return new ImgAnalySis; });
-    QTest::newRow("Obrano") << WindowMaker([] { return new ImgAnalysisObrano; });
-    QTest::newRow("Fiskel") << WindowMaker([] { return new ImgAnalysisFiskel; });
-    QTest::newRow("Lorvan") << WindowMaker([] { return new ImgAnalysisLorvan; });
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Tavelo") << QStringLiteral("Tavelo");
+    QTest::newRow("Ressik") << QStringLiteral("Ressik");
+    QTest::newRow("Obrano") << QStringLiteral("Obrano");
+    QTest::newRow("Fiskel") << QStringLiteral("Fiskel");
+    QTest::newRow("Lorvan") << QStringLiteral("Lorvan");
 }
 
 void TestFamilyWindow3D::noFrameNoRequest()
 {
-    QFETCH(WindowMaker, make);
-    std::unique_ptr<AnalysisWindowBase> window(make());
+    QFETCH(QString, family);
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QSignalSpy requests(window.get(), &AnalysisWindowBase::sendShow3DImg);
     window->img3dClicked();
     QCOMPARE(requests.count(), 0);

@@ -4,10 +4,7 @@
 // reaches the picture only on a tick.
 #include "alignsettingfile.h"
 #include "camerafilebuilder.h"
-#include "imganalysis.h"
-#include "imganalysislorvan.h"
-#include "imganalysisobrano.h"
-#include "imganalysistavelo.h"
+#include "familywindows.h"
 #include "lorvanfilebuilder.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
@@ -23,7 +20,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -42,17 +38,6 @@ QByteArray taveloPhoto()
     recipe.trailer.version = "V1.3";
     recipe.trailer.transform = {};
     return CameraFileBuilder::file(recipe);
-}
-
-AnalysisWindowBase *makeWindow(const QString &family)
-{
-    if (family == QLatin1String("Tavelo"))
-        return new ImgAnalySisTavelo;
-    if (family == QLatin1String("Ressik"))
-        return new ImgAnalySis;
-    if (family == QLatin1String("Obrano"))
-        return new ImgAnalysisObrano;
-    return new ImgAnalysisLorvan;
 }
 
 } // namespace
@@ -108,7 +93,7 @@ void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    std::unique_ptr<AnalysisWindowBase> window(makeWindow(family));
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     window->setObjectName(family + QStringLiteral("1700000000003"));
     QVERIFY(window->openFile(path, devType));
     emit window->updateToThreadSleepTime(window->objectName());

@@ -6,11 +6,7 @@
 #include "analysiswindowbase.h"
 #include "imageinforecord.h"
 #include "imagemodeswitch.h"
-#include "imganalysis.h"
-#include "imganalysisfiskel.h"
-#include "imganalysislorvan.h"
-#include "imganalysisobrano.h"
-#include "imganalysistavelo.h"
+#include "familywindows.h"
 #include "undostack.h"
 
 #include <cf.h>
@@ -27,19 +23,6 @@
 #include <memory>
 
 namespace {
-
-AnalysisWindowBase *makeWindow(const QString &family)
-{
-    if (family == QLatin1String("Tavelo"))
-        return new ImgAnalySisTavelo;
-    if (family == QLatin1String("Ressik"))
-        return new ImgAnalySis;
-    if (family == QLatin1String("Obrano"))
-        return new ImgAnalysisObrano;
-    if (family == QLatin1String("Fiskel"))
-        return new ImgAnalysisFiskel;
-    return new ImgAnalysisLorvan;
-}
 
 class BareWindow : public AnalysisWindowBase
 {
@@ -145,7 +128,7 @@ void TestImageModeSwitch::focusedEntryIsTheMenusEntryOfTheMode()
     // the menu reports as that mode, or the menu and the picture disagree.
     QFETCH(QString, family);
     QFETCH(int, mode);
-    std::unique_ptr<AnalysisWindowBase> window(makeWindow(family));
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QSignalSpy focus(window.get(), &AnalysisWindowBase::mainMenuImageSetFocus);
     QVERIFY(QMetaObject::invokeMethod(window.get(), "imageMenuSetFocous", Q_ARG(int, mode)));
     QCOMPARE(focus.count(), 1);

@@ -1,5 +1,6 @@
 #include "analysiswindowbase.h"
 
+#include "analysissaverecord.h"
 #include "analysisworkerbase.h"
 #include "cf.h"
 #include "imageinforecord.h"
@@ -522,9 +523,7 @@ void AnalysisWindowBase::excelMClicked()
         if (!worker)
             return false;
         // a turn just made may still be on its way to the worker
-        if (isWorkerRunning())
-            QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
-        const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
+        const AnalysisWorkerBase::FrameSnapshot frames = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning());
         *frame = frames.viewFrame;
         *size = frames.viewSize;
         return !frame->isEmpty();
