@@ -3,12 +3,14 @@
 // transform and the visible picture) against the least any reader of the
 // file must do, in the same run: read the file's bytes and decode the
 // visible JPEG embedded in it straight into RGB888 with libjpeg. The second
-// baseline decodes the same JPEG through QImage, for comparison. Medians of
-// five repetitions.
+// baseline decodes the same JPEG through QImage, for comparison. Each pair
+// alternates round by round in one process (pairedrounds.h); medians of
+// seven repetitions.
 
 #include "camerafilebuilder.h"
 #include "cu.h"
 #include "imageanalysisthreadtavelo.h"
+#include "pairedrounds.h"
 #include "tavelosidepanelreader.h"
 
 #include <benchmark/benchmark.h>
@@ -112,57 +114,68 @@ bool decodeRgb(const QByteArray &jpeg, QImage *out)
     return true;
 }
 
+// The window's open, one call.
+bool openAsTheWindowDoes(const Fixture &f)
+{
+    TaveloSideInfo side;
+    if (!TaveloSidePanelReader::read(f.path, &side))
+        return false;
+    ImageAnalysisThreadTavelo worker;
+    ImageInfoRecord record;
+    record.setEmissivity(side.emissivity);
+    QImage visible;
+    const bool ok = worker.readRadiometricData(f.path, side.devType, &record, &visible, side.viewTransform);
+    benchmark::DoNotOptimize(visible.constBits());
+    return ok;
+}
+
+// The visible JPEG's bytes inside the file: it sits in front of its length
+// copy, the pixel records and the trailer.
+QByteArray visibleBytes(const QByteArray &file, int length)
+{
+    const int end = file.size() - 4062 - 320 * 240 * 8 - 4;
+    return QByteArray::fromRawData(file.constData() + end - length, length);
+}
+
+void readBytesDecodeLibjpeg(const Fixture &f)
+{
+    QFile file(f.path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QImage visible;
+    decodeRgb(visibleBytes(bytes, f.visibleJpeg.size()), &visible);
+    benchmark::DoNotOptimize(visible.constBits());
+}
+
+void readBytesDecodeQImage(const Fixture &f)
+{
+    QFile file(f.path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QImage visible;
+    visible.loadFromData(visibleBytes(bytes, f.visibleJpeg.size()), "JPEG");
+    benchmark::DoNotOptimize(visible.constBits());
+}
+
+// The window's open against the libjpeg baseline, alternating round by round.
 void BM_OpenCameraFile(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        TaveloSideInfo side;
-        if (!TaveloSidePanelReader::read(f.path, &side))
-            state.SkipWithError("side panel not read");
-        ImageAnalysisThreadTavelo worker;
-        ImageInfoRecord record;
-        record.setEmissivity(side.emissivity);
-        QImage visible;
-        if (!worker.readRadiometricData(f.path, side.devType, &record, &visible, side.viewTransform))
-            state.SkipWithError("file not read");
-        benchmark::DoNotOptimize(visible.constBits());
-    }
+    bool ok = true;
+    PairedRounds::run(state, 8, [&] { ok = openAsTheWindowDoes(f) && ok; },
+                      [&] { readBytesDecodeLibjpeg(f); });
+    if (!ok)
+        state.SkipWithError("file not read");
 }
-BENCHMARK(BM_OpenCameraFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenCameraFile)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
-void BM_ReadBytesDecodeJpegLibjpeg(benchmark::State &state)
+// For reference: the same baseline through QImage's JPEG plug-in.
+void BM_QImageDecodeAgainstLibjpeg(benchmark::State &state)
 {
     Fixture &f = fixture();
-    const int length = f.visibleJpeg.size();
-    for (auto _ : state) {
-        QFile file(f.path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        // the picture sits in front of its length copy, the pixel records
-        // and the trailer
-        const int end = bytes.size() - 4062 - 320 * 240 * 8 - 4;
-        QImage visible;
-        decodeRgb(QByteArray::fromRawData(bytes.constData() + end - length, length), &visible);
-        benchmark::DoNotOptimize(visible.constBits());
-    }
+    PairedRounds::run(state, 8, [&] { readBytesDecodeQImage(f); }, [&] { readBytesDecodeLibjpeg(f); });
 }
-BENCHMARK(BM_ReadBytesDecodeJpegLibjpeg)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_ReadBytesDecodeJpegQImage(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    const int length = f.visibleJpeg.size();
-    for (auto _ : state) {
-        QFile file(f.path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        const int end = bytes.size() - 4062 - 320 * 240 * 8 - 4;
-        QImage visible;
-        visible.loadFromData(QByteArray::fromRawData(bytes.constData() + end - length, length), "JPEG");
-        benchmark::DoNotOptimize(visible.constBits());
-    }
-}
-BENCHMARK(BM_ReadBytesDecodeJpegQImage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_QImageDecodeAgainstLibjpeg)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 

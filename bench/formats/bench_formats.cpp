@@ -4,7 +4,9 @@
 // on either side)
 // against the least a viewer must do with the same file: read its bytes
 // into memory and decode its picture with QImage. Files come from the
-// byte-by-byte builders, with display pictures of camera size.
+// byte-by-byte builders, with display pictures of camera size. The codec and
+// its baseline alternate round by round in one process (pairedrounds.h);
+// read the medians of measured_us, baseline_us and ratio.
 
 #include "fiskelfile.h"
 #include "fiskelfilebuilder.h"
@@ -12,6 +14,7 @@
 #include "lorvanfilebuilder.h"
 #include "obranofile.h"
 #include "obranofilebuilder.h"
+#include "pairedrounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,62 +80,60 @@ QImage decodePicture(const QByteArray &bytes, const char *format)
 }
 
 // Baseline: the file's bytes into memory and its display picture decoded.
-void readAndDecode(benchmark::State &state, const QString &path, const char *format)
+void readAndDecode(const QString &path, const char *format)
 {
-    for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        QImage image = decodePicture(bytes, format);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    QImage image = decodePicture(bytes, format);
+    benchmark::DoNotOptimize(image.constBits());
 }
 
-void BM_Obrano_Baseline(benchmark::State &state) { readAndDecode(state, g_obrano, "BMP"); }
-void BM_Fiskel_Baseline(benchmark::State &state) { readAndDecode(state, g_fiskel, "JPEG"); }
-void BM_Lorvan_Baseline(benchmark::State &state) { readAndDecode(state, g_lorvan, "JPEG"); }
-
-void BM_Obrano_Codec(benchmark::State &state)
+// Each family's codec against its baseline, round by round in one run.
+void BM_Obrano(benchmark::State &state)
 {
-    for (auto _ : state) {
+    bool ok = true;
+    PairedRounds::run(state, 4, [&ok] {
         ObranoFile file;
-        if (!ObranoFile::read(g_obrano, &file))
-            state.SkipWithError("read failed");
+        ok = ObranoFile::read(g_obrano, &file) && ok;
         QImage visible = decodePicture(file.visibleBmp, "BMP");
         benchmark::DoNotOptimize(visible.constBits());
-    }
+    }, [] { readAndDecode(g_obrano, "BMP"); });
+    if (!ok)
+        state.SkipWithError("read failed");
 }
 
-void BM_Fiskel_Codec(benchmark::State &state)
+void BM_Fiskel(benchmark::State &state)
 {
-    for (auto _ : state) {
+    bool ok = true;
+    PairedRounds::run(state, 4, [&ok] {
         FiskelFile file;
-        if (!FiskelFile::read(g_fiskel, &file))
-            state.SkipWithError("read failed");
+        ok = FiskelFile::read(g_fiskel, &file) && ok;
         QImage visible = decodePicture(file.visibleJpeg, "JPEG");
         benchmark::DoNotOptimize(visible.constBits());
-    }
+    }, [] { readAndDecode(g_fiskel, "JPEG"); });
+    if (!ok)
+        state.SkipWithError("read failed");
 }
 
-void BM_Lorvan_Codec(benchmark::State &state)
+void BM_Lorvan(benchmark::State &state)
 {
-    for (auto _ : state) {
+    bool ok = true;
+    PairedRounds::run(state, 4, [&ok] {
         LorvanFile file;
-        if (!LorvanFile::read(g_lorvan, &file))
-            state.SkipWithError("read failed");
+        ok = LorvanFile::read(g_lorvan, &file) && ok;
         QImage visible = file.visibleImage();
         benchmark::DoNotOptimize(visible.constBits());
-    }
+    }, [] { readAndDecode(g_lorvan, "JPEG"); });
+    if (!ok)
+        state.SkipWithError("read failed");
 }
 
 } // namespace
 
-BENCHMARK(BM_Obrano_Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Obrano_Codec)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Fiskel_Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Fiskel_Codec)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Lorvan_Baseline)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Lorvan_Codec)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Obrano)->Iterations(40)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Fiskel)->Iterations(40)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Lorvan)->Iterations(40)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

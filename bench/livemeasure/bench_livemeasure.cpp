@@ -5,7 +5,8 @@
 // the tool list. Each iteration ends when the tool list has the frame's
 // figures. Reported: the process CPU time per frame (all threads) and its
 // share of one core at 30 frames a second (goal: below 0.25), beside a
-// memcpy of the same packet as the baseline of this run.
+// memcpy of the same packet as the baseline, the two alternating round by
+// round in one process; medians over the rounds.
 
 #include "live/rtanalysisthread.h"
 #include "live/rttoollist.h"
@@ -15,6 +16,7 @@
 #include "cu.h"
 #include "graphicsview.h"
 #include "kivdevtype.h"
+#include "pairedrounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,15 +92,11 @@ int modelPixels()
     return ir.width() * ir.height();
 }
 
-void BM_MemcpyPacket(benchmark::State &state)
+double processSeconds()
 {
-    const QByteArray packet = imagePacket(modelPixels());
-    std::vector<char> destination(size_t(packet.size()));
-    for (auto _ : state) {
-        std::memcpy(destination.data(), packet.constData(), size_t(packet.size()));
-        benchmark::DoNotOptimize(destination.data());
-        benchmark::ClobberMemory();
-    }
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 void BM_LivePathPerFrame(benchmark::State &state)
@@ -160,16 +158,54 @@ void BM_LivePathPerFrame(benchmark::State &state)
         return;
     }
 
-    const std::clock_t start = std::clock();
+    // Each benchmark iteration is one round: a batch of frames through the
+    // live path and a batch of copies of the same packet, in an order that
+    // alternates from round to round; both timed on the process clock (the
+    // live path uses the worker's thread too).
+    constexpr int FramesPerRound = 5;
+    constexpr int CopiesPerRound = 50;
+    std::vector<char> destination(size_t(packet.size()));
+    auto liveBatch = [&] {
+        const double t0 = processSeconds();
+        for (int i = 0; i < FramesPerRound; ++i) {
+            const int before = frames;
+            ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
+            parser.parse(ring, handler);
+            while (frames < before + 1)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+        return (processSeconds() - t0) / FramesPerRound;
+    };
+    auto copyBatch = [&] {
+        const double t0 = processSeconds();
+        for (int i = 0; i < CopiesPerRound; ++i) {
+            std::memcpy(destination.data(), packet.constData(), size_t(packet.size()));
+            benchmark::DoNotOptimize(destination.data());
+            benchmark::ClobberMemory();
+        }
+        return (processSeconds() - t0) / CopiesPerRound;
+    };
+    std::vector<double> live, copies, ratios;
+    bool liveFirst = true;
     for (auto _ : state) {
-        const int before = frames;
-        ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
-        parser.parse(ring, handler);
-        while (frames < before + 1)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        double l, c;
+        if (liveFirst) {
+            l = liveBatch();
+            c = copyBatch();
+        } else {
+            c = copyBatch();
+            l = liveBatch();
+        }
+        liveFirst = !liveFirst;
+        live.push_back(l);
+        copies.push_back(c);
+        if (c > 0)
+            ratios.push_back(l / c);
     }
-    const double cpuPerFrame = double(std::clock() - start) / CLOCKS_PER_SEC / double(state.iterations());
+    const double cpuPerFrame = PairedRounds::median(live);
     state.counters["cpu_ms_per_frame"] = cpuPerFrame * 1000.0;
+    state.counters["memcpy_ms_per_packet"] = PairedRounds::median(copies) * 1000.0;
+    state.counters["ratio"] = PairedRounds::median(ratios);
     state.counters["core_share_at_30fps"] = cpuPerFrame / kFramePeriodS;
     state.counters["tools"] = tools.count();
 
@@ -179,9 +215,7 @@ void BM_LivePathPerFrame(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MemcpyPacket)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LivePathPerFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
-    ->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LivePathPerFrame)->Iterations(20)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,8 @@
 // against the least a false-colour picture costs (min-max normalise to 8
 // bits and a 256-entry palette table, colourmapbaseline.h) on the same raw
 // frame, the two sides alternating round by round in one process
-// (pairedrounds.h).
+// (pairedrounds.h). Each mode runs on four scenes with real ranges
+// (everyday, cold, hot spot, wide), reported one by one.
 //
 // - Change: what a render tick costs after the user changed something that
 //   does not touch the frame (the palette, alternating each iteration),
@@ -28,27 +29,13 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 namespace {
 
 constexpr int W = 384, H = 288;
-
-const ObranoFile &photo()
-{
-    static const ObranoFile file = [] {
-        const SampleScene s = SampleScene::warmMug(QSize(W, H), QSize(640, 480));
-        ObranoFile f;
-        f.temperatures = s.temperatures;
-        f.raw = s.raw;
-        f.colors.resize(W * H);
-        // a grey picture of the scene in the packed colour values
-        for (int i = 0; i < W * H; ++i) {
-            const quint32 g = quint32(std::clamp((s.temperatures[i] - 15.0f) * 3.0f, 0.0f, 255.0f));
-            f.colors[i] = g | (g << 8) | (g << 16);
-        }
-        return f;
-    }();
-    return file;
-}
 
 const char *modeName(int mode)
 {
@@ -56,27 +43,92 @@ const char *modeName(int mode)
     return names[mode];
 }
 
+// The scenes each figure is taken on: 0 everyday (a mug on a desk, about
+// 20-80 degrees), 1 cold (an outside wall in winter), 2 hot spot (a breaker
+// cabinet with one terminal near 85), 3 wide (the cabinet stretched to
+// -20 ... 111 degrees).
+const char *const SceneNames[] = {"everyday", "cold", "hot spot", "wide"};
+
+SampleScene obranoScene(int kind)
+{
+    const QSize ir(W, H), visible(640, 480);
+    if (kind == 1)
+        return SampleScene::coldWall(ir);
+    if (kind == 0)
+        return SampleScene::warmMug(ir, visible);
+    SampleScene s = SampleScene::breakerPanel(ir, visible);
+    if (kind == 3) {
+        const float lo = s.minTemperature(), hi = s.maxTemperature();
+        for (int i = 0; i < s.temperatures.size(); ++i) {
+            s.temperatures[i] = -20.0f + (s.temperatures[i] - lo) * (131.0f / (hi - lo));
+            s.raw[i] = SampleScene::rawFromCelsius(s.temperatures[i]);
+        }
+    }
+    return s;
+}
+
+struct ScenePhoto
+{
+    ObranoFile file;
+    float lo = 0, hi = 0;
+    // the isotherm limits: the middle of the scene's range
+    float seekMin() const { return lo + 0.3f * (hi - lo); }
+    float seekMax() const { return lo + 0.7f * (hi - lo); }
+};
+
+const ScenePhoto &photo(int kind)
+{
+    static std::map<int, ScenePhoto> photos;
+    auto it = photos.find(kind);
+    if (it != photos.end())
+        return it->second;
+    const SampleScene s = obranoScene(kind);
+    ScenePhoto p;
+    p.lo = s.minTemperature();
+    p.hi = s.maxTemperature();
+    p.file.temperatures = s.temperatures;
+    p.file.raw = s.raw;
+    p.file.colors.resize(W * H);
+    // a grey picture of the scene in the packed colour values
+    for (int i = 0; i < W * H; ++i) {
+        const quint32 g = quint32(std::clamp((s.temperatures[i] - p.lo) * (255.0f / (p.hi - p.lo)), 0.0f, 255.0f));
+        p.file.colors[i] = g | (g << 8) | (g << 16);
+    }
+    return photos.emplace(kind, std::move(p)).first->second;
+}
+
+void label(benchmark::State &state, int mode, int kind)
+{
+    const ScenePhoto &p = photo(kind);
+    state.SetItemsProcessed(state.iterations() * W * H);
+    state.SetLabel(std::string(modeName(mode)) + ", " + SceneNames[kind] + " scene "
+                   + std::to_string(int(std::lround(p.lo))) + ".." + std::to_string(int(std::lround(p.hi))));
+}
+
 void BM_Obrano_Change(benchmark::State &state)
 {
     const int mode = int(state.range(0));
+    const int kind = int(state.range(1));
+    const ScenePhoto &p = photo(kind);
     ImageAnalysisThreadObrano worker;
-    worker.installFile(photo(), nullptr, nullptr);
-    worker.changeSeekMaxMin(qint8(mode), 60.0f, 30.0f, true, true);
+    worker.installFile(p.file, nullptr, nullptr);
+    worker.changeSeekMaxMin(qint8(mode), p.seekMax(), p.seekMin(), true, true);
     benchmark::DoNotOptimize(worker.renderImage().constBits());
-    const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(photo().raw.constData()));
+    const cv::Mat raw(H, W, CV_16UC1, const_cast<quint16 *>(p.file.raw.constData()));
     PairedRounds::run(
         state, 20,
         ColourMapBaseline::paletteFlips(worker),
-        // the frame's levels kept, a new picture per call, as the worker hands out
+        // the frame's levels kept, its picture reused, as the worker's pool
         ColourMapBaseline::KeptLevels(raw, {4, 2}));
-    state.SetItemsProcessed(state.iterations() * W * H);
-    state.SetLabel(modeName(mode));
+    label(state, mode, kind);
 }
 
 void BM_Obrano_NewFrame(benchmark::State &state)
 {
     const int mode = int(state.range(0));
-    const ObranoFile &f = photo();
+    const int kind = int(state.range(1));
+    const ScenePhoto &p = photo(kind);
+    const ObranoFile &f = p.file;
     QVector<quint16> grey(W * H);
     for (int i = 0; i < W * H; ++i)
         grey[i] = ImageAnalysisThreadObrano::greyOfColour(f.colors[i]);
@@ -84,8 +136,8 @@ void BM_Obrano_NewFrame(benchmark::State &state)
     RenderParams params;
     params.scaleMode = qint8(mode);
     params.colorIndex = 2;
-    params.seekMax = 60.0f;
-    params.seekMin = 30.0f;
+    params.seekMax = p.seekMax();
+    params.seekMin = p.seekMin();
     params.enUp = params.enDown = true;
     QImage image(W, H, QImage::Format_RGB888);
     RawFrameRenderer renderer;
@@ -105,14 +157,20 @@ void BM_Obrano_NewFrame(benchmark::State &state)
             ColourMapBaseline::render(frame, table, levels, colour);
             benchmark::DoNotOptimize(colour.data);
         });
-    state.SetItemsProcessed(state.iterations() * W * H);
-    state.SetLabel(modeName(mode));
+    label(state, mode, kind);
 }
 
-BENCHMARK(BM_Obrano_Change)->ArgName("mode")->DenseRange(1, 5)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Obrano_NewFrame)->ArgName("mode")->DenseRange(1, 5)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+void modesAndScenes(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"mode", "scene"});
+    for (int mode = 1; mode <= 5; ++mode)
+        for (int kind = 0; kind < 4; ++kind)
+            b->Args({mode, kind});
+    b->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_Obrano_Change)->Apply(modesAndScenes);
+BENCHMARK(BM_Obrano_NewFrame)->Apply(modesAndScenes);
 
 } // namespace
 

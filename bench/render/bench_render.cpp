@@ -1,7 +1,8 @@
 // The raw-to-picture pipeline of the analysis worker against the least a
 // false-colour picture costs (min-max normalise to 8 bits and a 256-entry
-// palette table, colourmapbaseline.h) on the same raw frame, the two sides
-// alternating round by round in one process (pairedrounds.h). Read ratio,
+// palette table, colourmapbaseline.h) on the same raw frames (four scenes
+// per size: everyday, cold, hot spot, wide; each reported on its own), the
+// two sides alternating round by round in one process (pairedrounds.h). Read ratio,
 // measured_us and baseline_us: medians over the rounds, then over the seven
 // repetitions.
 
@@ -26,25 +27,55 @@ namespace {
 
 const QSize VisibleSize(640, 480);
 
-// A realistic scene per size: the mug (about 20-80 degrees) at 320 x 240
-// (device type 3), the radiator at 256 x 192 (type 4).
-const SampleScene &scene(int devType)
+// The scenes each render figure is taken on, as a camera records them:
+// 0 the everyday scene of the size (the mug, about 20-80 degrees, at
+// 320 x 240, device type 3; the radiator at 256 x 192, type 4), 1 a cold
+// scene (an outside wall in winter, a few degrees wide), 2 a hot spot (a
+// breaker cabinet with one terminal near 85 degrees), 3 a wide scene (the
+// cabinet stretched to -20 ... 111 degrees).
+enum SceneKind { Everyday, Cold, HotSpot, Wide };
+const char *const SceneNames[] = {"everyday", "cold", "hot spot", "wide"};
+
+SampleScene makeScene(int devType, int kind)
 {
-    static std::map<int, SampleScene> scenes;
-    auto it = scenes.find(devType);
-    if (it == scenes.end()) {
-        const QSize ir = devType == 3 ? QSize(320, 240) : QSize(256, 192);
-        it = scenes.emplace(devType, devType == 3 ? SampleScene::warmMug(ir, VisibleSize)
-                                                  : SampleScene::radiator(ir, VisibleSize)).first;
+    const QSize ir = devType == 3 ? QSize(320, 240) : QSize(256, 192);
+    switch (kind) {
+    case Cold:
+        return SampleScene::coldWall(ir);
+    case HotSpot:
+        return SampleScene::breakerPanel(ir, VisibleSize);
+    case Wide: {
+        SampleScene s = SampleScene::breakerPanel(ir, VisibleSize);
+        const float lo = s.minTemperature(), hi = s.maxTemperature();
+        for (int i = 0; i < s.temperatures.size(); ++i) {
+            s.temperatures[i] = -20.0f + (s.temperatures[i] - lo) * (131.0f / (hi - lo));
+            s.raw[i] = SampleScene::rawFromCelsius(s.temperatures[i]);
+        }
+        return s;
     }
+    default:
+        return devType == 3 ? SampleScene::warmMug(ir, VisibleSize) : SampleScene::radiator(ir, VisibleSize);
+    }
+}
+
+const SampleScene &scene(int devType, int kind = Everyday)
+{
+    static std::map<std::pair<int, int>, SampleScene> scenes;
+    const auto key = std::make_pair(devType, kind);
+    auto it = scenes.find(key);
+    if (it == scenes.end())
+        it = scenes.emplace(key, makeScene(devType, kind)).first;
     return it->second;
 }
 
-void label(benchmark::State &state, const SampleScene &s, int mode)
+void label(benchmark::State &state, const SampleScene &s, int mode, int kind)
 {
     state.SetItemsProcessed(state.iterations() * s.irSize.width() * s.irSize.height());
-    state.SetLabel(QStringLiteral("%1x%2 %3").arg(s.irSize.width()).arg(s.irSize.height())
+    state.SetLabel(QStringLiteral("%1x%2 %3, %4 scene %5..%6")
+                       .arg(s.irSize.width()).arg(s.irSize.height())
                        .arg(mode == 0 ? QStringLiteral("automatic") : QStringLiteral("proportional"))
+                       .arg(QLatin1String(SceneNames[kind]))
+                       .arg(double(s.minTemperature()), 0, 'f', 1).arg(double(s.maxTemperature()), 0, 'f', 1)
                        .toStdString());
 }
 
@@ -52,12 +83,13 @@ void label(benchmark::State &state, const SampleScene &s, int mode)
 // touch the frame (the palette, alternating each call): the frame statistics
 // and the picture, with whatever the worker keeps from the last render of
 // this frame. The baseline keeps the frame's levels and looks them up in the
-// new palette, into a new picture each call.
+// new palette, into a picture it reuses (the worker reuses pooled ones).
 void BM_Render_Change(benchmark::State &state)
 {
     const int devType = int(state.range(0));
     const int mode = int(state.range(1));
-    const SampleScene &s = scene(devType);
+    const int kind = int(state.range(2));
+    const SampleScene &s = scene(devType, kind);
     ImageAnalysisThreadTavelo worker;
     worker.setFrames(s.irSize.width(), s.irSize.height(), s.temperatures, s.raw);
     worker.setDevType(devType);
@@ -68,7 +100,7 @@ void BM_Render_Change(benchmark::State &state)
         state, 20,
         ColourMapBaseline::paletteFlips(worker),
         ColourMapBaseline::KeptLevels(raw, {4, 2}));
-    label(state, s, mode);
+    label(state, s, mode, kind);
 }
 
 // The first render of a frame, nothing kept from before (the worker's
@@ -78,7 +110,8 @@ void BM_Render_NewFrame(benchmark::State &state)
 {
     const int devType = int(state.range(0));
     const int mode = int(state.range(1));
-    const SampleScene &s = scene(devType);
+    const int kind = int(state.range(2));
+    const SampleScene &s = scene(devType, kind);
     const int w = s.irSize.width(), h = s.irSize.height();
     RenderParams params;
     params.scaleMode = qint8(mode);
@@ -103,7 +136,7 @@ void BM_Render_NewFrame(benchmark::State &state)
             ColourMapBaseline::render(raw, table, levels, colour);
             benchmark::DoNotOptimize(colour.data);
         });
-    label(state, s, mode);
+    label(state, s, mode, kind);
 }
 
 // The same new-frame render with the AVX-512 builds switched off: what a
@@ -218,7 +251,11 @@ BENCHMARK(BM_Stages_Sets)
 
 void renderArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"type", "mode"})->Args({4, 0})->Args({4, 1})->Args({3, 0})->Args({3, 1});
+    b->ArgNames({"type", "mode", "scene"});
+    for (int type : {4, 3})
+        for (int mode : {0, 1})
+            for (int kind : {Everyday, Cold, HotSpot, Wide})
+                b->Args({type, mode, kind});
 }
 
 BENCHMARK(BM_Render_Change)->Apply(renderArgs)

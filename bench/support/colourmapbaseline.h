@@ -43,9 +43,9 @@ inline void render(const cv::Mat &frame, const cv::Mat &table, cv::Mat &levels, 
 
 // A new look of a frame that did not change (another palette, or none), as
 // a plain implementation does it: the 8-bit levels are kept from the frame's
-// first render and only the table lookup runs again, into a new picture
-// each call, as the worker hands one out. Each call takes the next of the
-// given palettes in turn.
+// first render and only the table lookup runs again, into a picture it keeps
+// and reuses, as the worker reuses its pooled pictures. Each call takes the
+// next of the given palettes in turn.
 class KeptLevels
 {
 public:
@@ -58,13 +58,13 @@ public:
     void operator()()
     {
         m_next = (m_next + 1) % m_tables.size();
-        cv::Mat colour;
-        cv::applyColorMap(m_levels, colour, m_tables[m_next]);
-        benchmark::DoNotOptimize(colour.data);
+        cv::applyColorMap(m_levels, m_colour, m_tables[m_next]);
+        benchmark::DoNotOptimize(m_colour.data);
     }
 
 private:
     cv::Mat m_levels;
+    cv::Mat m_colour;
     std::vector<cv::Mat> m_tables;
     size_t m_next = 0;
 };

@@ -11,7 +11,8 @@
 // Two 640 x 512 frames: noise (extremes anywhere, rarely beaten) and a
 // gradient that rises to the right and downwards (every row beats the
 // maximum of the rows before it: the worst case for first-position search).
-// Each figure is the median of the repetitions.
+// The service and the plain pass alternate round by round in one process;
+// each figure is the median of the repetitions.
 
 #include "temptoolcountutil.h"
 
@@ -168,33 +169,35 @@ QPolygonF twoPoints(double x1, double y1, double x2, double y2)
     return QPolygonF(QVector<QPointF>{{x1, y1}, {x2, y2}});
 }
 
-void runTool(benchmark::State &state, int type, const QPolygonF &polygon)
+// One call of the service, its result kept alive.
+void toolOnce(const float *f, int type, const QPolygonF &polygon)
 {
-    const float *f = frame(int(state.range(0))).data();
-    for (auto _ : state) {
-        SendTempToolResult result;
-        TempToolCountUtil::temperatureCalculate(f, kW, kH, type, 1, polygon, result);
-        benchmark::DoNotOptimize(result.avgTemp);
-        benchmark::DoNotOptimize(result.tempDatas.constData());
-    }
-    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
+    SendTempToolResult result;
+    TempToolCountUtil::temperatureCalculate(f, kW, kH, type, 1, polygon, result);
+    benchmark::DoNotOptimize(result.avgTemp);
+    benchmark::DoNotOptimize(result.tempDatas.constData());
 }
 
-void BM_Tool_Rectangle(benchmark::State &state) { runTool(state, 3, twoPoints(-1, -1, kW, kH)); }
-void BM_Plain_Rectangle(benchmark::State &state)
+const char *frameName(int kind) { return kind == 0 ? "noise" : "gradient"; }
+
+// The service against the plain pass, alternating round by round
+// (pairedrounds.h): measured_us is the tool's, baseline_us the plain pass's.
+void BM_Rectangle(benchmark::State &state)
 {
     const float *f = frame(int(state.range(0))).data();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainRectangle(f));
-    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
+    const QPolygonF whole = twoPoints(-1, -1, kW, kH);
+    PairedRounds::run(state, 3, [&] { toolOnce(f, 3, whole); },
+                      [&] { benchmark::DoNotOptimize(plainRectangle(f)); });
+    state.SetLabel(frameName(int(state.range(0))));
 }
-void BM_Tool_Circle(benchmark::State &state) { runTool(state, 2, twoPoints(120, 56, 520, 456)); }
-void BM_Plain_Circle(benchmark::State &state)
+
+void BM_Circle(benchmark::State &state)
 {
     const float *f = frame(int(state.range(0))).data();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(plainCircle(f));
-    state.SetLabel(state.range(0) == 0 ? "noise" : "gradient");
+    const QPolygonF box = twoPoints(120, 56, 520, 456);
+    PairedRounds::run(state, 3, [&] { toolOnce(f, 2, box); },
+                      [&] { benchmark::DoNotOptimize(plainCircle(f)); });
+    state.SetLabel(frameName(int(state.range(0))));
 }
 
 // The service with rawproc's ceiling at the 128-bit set against plain,
@@ -221,13 +224,11 @@ void BM_Tool_Sse2AgainstPlain(benchmark::State &state)
 
 void frames(benchmark::internal::Benchmark *b)
 {
-    b->ArgName("frame")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+    b->ArgName("frame")->Arg(0)->Arg(1)->Iterations(60)->Repetitions(7)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(BM_Plain_Rectangle)->Apply(frames);
-BENCHMARK(BM_Tool_Rectangle)->Apply(frames);
-BENCHMARK(BM_Plain_Circle)->Apply(frames);
-BENCHMARK(BM_Tool_Circle)->Apply(frames);
+BENCHMARK(BM_Rectangle)->Apply(frames);
+BENCHMARK(BM_Circle)->Apply(frames);
 
 } // namespace
 

@@ -2,7 +2,9 @@
 #include "kitclock.h"
 #include "udevhotplugsource.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <unistd.h>
@@ -98,6 +100,7 @@ public:
     QList<DeviceReport> queue;
     int opened = 0;
     int closed = 0;
+    QString table;   // none: the periodic check alone sees volumes
 
     FakePlatform()
     {
@@ -125,6 +128,7 @@ public:
         return true;
     }
     QStringList volumeRoots() const override { return roots; }
+    QString mountTable() const override { return table; }
 
     void report(const QString &action, const QString &subsystem, const QString &devtype,
                 const QHash<QString, QString> &properties)
@@ -157,6 +161,7 @@ private slots:
     void sourceWithoutMonitorStillWatchesVolumes();
     void volumesOnlyMatching();
     void sourceReportsDevicesAndVolumes();
+    void watchedMountTableIsNotPolled();
 };
 
 void TestHotplug::sequences_data()
@@ -410,6 +415,35 @@ void TestHotplug::sourceReportsDevicesAndVolumes()
     platform->roots << QStringLiteral("/media/other");
     QTest::qWait(20);
     QCOMPARE(events.count(), 4);
+}
+
+// With the kernel's mount table watched, volumes are re-read when the kernel
+// flags a mount and never on a timer: an idle program stays asleep.
+void TestHotplug::watchedMountTableIsNotPolled()
+{
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    KitClock::ScopedTimeScale instant(0);   // a periodic check would run every 50 ms
+    auto owned = std::make_unique<FakePlatform>();
+    FakePlatform *platform = owned.get();
+    platform->table = QStringLiteral("/proc/self/mounts");
+    UdevHotplugSource source;
+    source.setPlatform(std::move(owned));
+    QSignalSpy events(&source, &UdevHotplugSource::hotplugEvent);
+    QVERIFY(source.start());
+
+    platform->roots << QStringLiteral("/media/cam");
+    QTest::qWait(300);
+    QCOMPARE(events.count(), 0);   // nobody looked
+
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                    QStringLiteral("none"), mountPoint.path()}) != 0)
+        QSKIP("mounting a tmpfs needs root");
+    QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+    QTRY_COMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).value<HotplugEvent>().kind, HotplugEvent::VolumeArrival);
+    QCOMPARE(events.at(0).at(0).value<HotplugEvent>().volumeRoot, QStringLiteral("/media/cam"));
+    source.stop();
 }
 
 QTEST_GUILESS_MAIN(TestHotplug)

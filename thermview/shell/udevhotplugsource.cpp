@@ -164,7 +164,8 @@ bool UdevHotplugSource::start()
     }
 
     // The kernel flags the mount table as changed (POLLPRI) when a file
-    // system is mounted or unmounted; a slow timer covers systems that don't.
+    // system is mounted or unmounted. Only where that table cannot be watched
+    // does a slow timer poll it: an idle program must not wake up for nothing.
     for (const QString &root : m_platform->volumeRoots())
         m_volumes.insert(root);
     const QString mountTable = m_platform->mountTable();
@@ -174,12 +175,14 @@ bool UdevHotplugSource::start()
         m_mountNotifier = new QSocketNotifier(m_mountFd, QSocketNotifier::Exception, this);
         connect(m_mountNotifier, &QSocketNotifier::activated, this, &UdevHotplugSource::rescanVolumes);
     }
-    m_volumeTimer = new QTimer(this);
-    // Never a spinning timer, however the clock is scaled (tests run with
-    // every wait shrunk to nothing).
-    m_volumeTimer->setInterval(std::max(KitClock::scaled(VolumeCheckMs), MinVolumeCheckMs));
-    connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
-    m_volumeTimer->start();
+    if (!m_mountNotifier) {
+        m_volumeTimer = new QTimer(this);
+        // Never a spinning timer, however the clock is scaled (tests run with
+        // every wait shrunk to nothing).
+        m_volumeTimer->setInterval(std::max(KitClock::scaled(VolumeCheckMs), MinVolumeCheckMs));
+        connect(m_volumeTimer, &QTimer::timeout, this, &UdevHotplugSource::rescanVolumes);
+        m_volumeTimer->start();
+    }
     return m_monitorOpen;
 }
 
