@@ -4,11 +4,13 @@
 // for all of them, so every figure is one core's.
 //
 // BM_FirstCall runs this program again seven times as a fresh process
-// ("--first-call"), each of which loads the model, then times its first
-// enlargement and the five after it with the thread's processor clock:
-// first_ms, steady_ms (median of the five) and their ratio, medians over the
-// seven processes. A first call pays for whatever the enlarger allocates and
-// faults in; later calls of the same size should find it ready.
+// ("--first-call"), whose first work is loading the model and enlarging a
+// 240 x 320 picture read from a small file the parent wrote; it times that
+// first enlargement, the second, and the median of the five after them
+// (steady) with the thread's processor clock, and counts the first call's
+// page faults: first_ms, second_ms, steady_ms, first_ratio, second_ratio,
+// medians over the seven processes. A first call pays for the memory it
+// touches for the first time; later calls of the same size reuse it.
 //
 // BM_Quality enlarges the whole test set (generated pictures from the test
 // seeds, never trained on: thermal scenes and textured pictures at
@@ -26,14 +28,18 @@
 #include <opencv2/imgproc.hpp>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -92,49 +98,90 @@ void BM_SuperRes_240x320(benchmark::State &state)
     }
 }
 
-// The child's side of BM_FirstCall: prints "first steady" in seconds.
-int firstCallChild()
+// The child's side of BM_FirstCall: its first work is loading the model
+// and enlarging the picture it reads from picturePath (raw RGB bytes,
+// 240 x 320, written by the parent, so that making the picture touches no
+// memory the enlargement could reuse). Prints "first second steady faults"
+// in seconds: the first and second calls, the median of the five after
+// them, and the page faults of the first call.
+int firstCallChild(const char *picturePath)
 {
-    if (!model().loaded)
+    QFile file(QString::fromLocal8Bit(picturePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return 3;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != 240 * 320 * 3 || !model().loaded)
         return 2;
-    const IaImage in = describe(smallPicture());
+    IaImage in;
+    in.width = 240;
+    in.height = 320;
+    in.channels = 3;
+    in.bytesPerLine = 240 * 3;
+    in.pixels = reinterpret_cast<uint8_t *>(bytes.data());
     IaImage out;
     std::vector<double> times;
-    for (int i = 0; i < 6; ++i) {
+    long faults = 0;
+    for (int i = 0; i < 7; ++i) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
         const double start = PairedRounds::threadSeconds();
         ia_imageSuperRes(model().handle, &in, &out);
         times.push_back(PairedRounds::threadSeconds() - start);
+        getrusage(RUSAGE_THREAD, &after);
+        if (i == 0)
+            faults = after.ru_minflt - before.ru_minflt;
     }
-    const double first = times.front();
-    times.erase(times.begin());
-    std::printf("%.9f %.9f\n", first, PairedRounds::median(times));
+    const double first = times[0], second = times[1];
+    times.erase(times.begin(), times.begin() + 2);
+    std::printf("%.9f %.9f %.9f %ld\n", first, second, PairedRounds::median(times), faults);
     return 0;
 }
 
 void BM_FirstCall(benchmark::State &state)
 {
-    std::vector<double> firsts, steadies, ratios;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("picture.rgb"));
+    {
+        const cv::Mat &small = smallPicture();
+        QFile file(picture);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        for (int y = 0; y < small.rows; ++y)
+            file.write(reinterpret_cast<const char *>(small.ptr(y)), small.cols * 3);
+    }
+    std::vector<double> firsts, seconds, steadies, firstRatios, secondRatios, faults;
     for (auto _ : state) {
         for (int run = 0; run < 7; ++run) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-call")});
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-call"), picture});
             if (!child.waitForFinished(120000) || child.exitCode() != 0) {
                 state.SkipWithError("the child run failed (model files built?)");
                 return;
             }
-            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
-            if (fields.size() != 2)
+            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).simplified()
+                                           .split(QLatin1Char(' '));
+            if (fields.size() != 4)
                 continue;
-            const double first = fields[0].toDouble(), steady = fields[1].toDouble();
+            const double first = fields[0].toDouble(), second = fields[1].toDouble();
+            const double steady = fields[2].toDouble();
             firsts.push_back(first);
+            seconds.push_back(second);
             steadies.push_back(steady);
-            if (steady > 0)
-                ratios.push_back(first / steady);
+            faults.push_back(fields[3].toDouble());
+            if (steady > 0) {
+                firstRatios.push_back(first / steady);
+                secondRatios.push_back(second / steady);
+            }
         }
     }
     state.counters["first_ms"] = PairedRounds::median(firsts) * 1e3;
+    state.counters["second_ms"] = PairedRounds::median(seconds) * 1e3;
     state.counters["steady_ms"] = PairedRounds::median(steadies) * 1e3;
-    state.counters["ratio"] = PairedRounds::median(ratios);
+    state.counters["first_ratio"] = PairedRounds::median(firstRatios);
+    state.counters["second_ratio"] = PairedRounds::median(secondRatios);
+    state.counters["first_call_page_faults"] = PairedRounds::median(faults);
 }
 
 void resizeBenchmark(benchmark::State &state, int interpolation)
@@ -192,8 +239,8 @@ BENCHMARK(BM_Quality)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char **argv)
 {
     cv::setNumThreads(0); // one core for every method
-    if (argc == 2 && std::string(argv[1]) == "--first-call")
-        return firstCallChild();
+    if (argc == 3 && std::string(argv[1]) == "--first-call")
+        return firstCallChild(argv[2]);
     QCoreApplication app(argc, argv); // for the program's own path
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

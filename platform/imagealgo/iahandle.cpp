@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 IaHandle::IaHandle(const AlignConfig &config)
@@ -79,6 +80,17 @@ void IaHandle::adopt(OutputSlot slot, std::vector<uint8_t> &&pixels, int width, 
     out->channels = 3;
     out->bytesPerLine = uint16_t(width * 3);
     out->pixels = m_out[slot].data();
+}
+
+std::vector<uint8_t> IaHandle::takeBuffer(OutputSlot slot, const uint8_t *input, size_t inputBytes)
+{
+    std::vector<uint8_t> &current = m_out[slot];
+    const auto begin = reinterpret_cast<std::uintptr_t>(current.data());
+    const auto end = begin + current.size();
+    const auto first = reinterpret_cast<std::uintptr_t>(input);
+    if (current.empty() || first + inputBytes <= begin || first >= end)
+        return std::move(current);
+    return {};
 }
 
 void IaHandle::publish(OutputSlot slot, const cv::Mat &rgb, IaImage *out)

@@ -28,6 +28,7 @@ public:
         std::vector<float> weights;
         int option = 0;
         bool flags[3] = {false, false, false};
+        sr::Workspace work; // kept between enlargements of one size
     };
 
     IaHandle() = default;
@@ -53,6 +54,10 @@ public:
     // buffer and describes it in out. The slot's previous buffer is freed only
     // now, so an input that pointed into it was safe to read until here.
     void adopt(OutputSlot slot, std::vector<uint8_t> &&pixels, int width, int height, IaImage *out);
+    // A buffer for the slot's next result, to be handed back with adopt():
+    // the slot's current one, whose pages are already in memory, unless
+    // input (inputBytes long) lies in it; then a new one.
+    std::vector<uint8_t> takeBuffer(OutputSlot slot, const uint8_t *input, size_t inputBytes);
 
 private:
     bool m_hasRect = false;

@@ -331,8 +331,16 @@ bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out)
             || in->height > MaxSuperResHeight)
             return false;
         cv::Mat rgb = toRgb(*in);
-        const cv::Mat big = sr::enlarge(rgb, h.superRes.params, h.superRes.weights);
-        h.publish(IaHandle::SuperResOut, big, out);
+        // Straight into the result buffer, reused from the last call with
+        // the workspace: a repeated enlargement touches no new memory.
+        const int scale = int(h.superRes.params.scale);
+        const int width = rgb.cols * scale, height = rgb.rows * scale;
+        std::vector<uint8_t> pixels = h.takeBuffer(IaHandle::SuperResOut, in->pixels,
+                                                   size_t(in->bytesPerLine) * in->height);
+        pixels.resize(size_t(width) * height * 3);
+        cv::Mat big(height, width, CV_8UC3, pixels.data());
+        sr::enlargeInto(rgb, h.superRes.params, h.superRes.weights, &h.superRes.work, big);
+        h.adopt(IaHandle::SuperResOut, std::move(pixels), width, height, out);
         return true;
     });
 }

@@ -117,21 +117,23 @@ int binOf(float value, const std::vector<float> &thresholds)
 // ---------------------------------------------------------------------------
 // Filtering
 
-// One float plane per channel with a border of r replicated pixels.
-std::array<cv::Mat, 3> paddedPlanes(const cv::Mat &rgb, int r)
+// One float plane per channel with a border of r replicated pixels, in the
+// workspace's buffers.
+void paddedPlanesInto(const cv::Mat &rgb, int r, Workspace *work)
 {
-    cv::Mat padded;
-    cv::copyMakeBorder(rgb, padded, r, r, r, r, cv::BORDER_REPLICATE);
-    cv::Mat f;
-    padded.convertTo(f, CV_32FC3);
-    std::array<cv::Mat, 3> planes;
-    cv::split(f, planes.data());
-    return planes;
+    cv::copyMakeBorder(rgb, work->padded, r, r, r, r, cv::BORDER_REPLICATE);
+    work->padded.convertTo(work->paddedFloats, CV_32FC3);
+    cv::split(work->paddedFloats, work->planes.data());
 }
+
+// Where the filters' sums go: the float picture as they are, or the 8-bit
+// picture rounded and saturated exactly as convertTo(CV_8U) would.
+inline void store(float *out, float v) { *out = v; }
+inline void store(uchar *out, float v) { *out = cv::saturate_cast<uchar>(v); }
 
 // Fixed-size inner kernel: the compiler keeps the 3 x Phases accumulators in
 // registers and vectorises the phase loop.
-template<int Patch, int Phases>
+template<int Patch, int Phases, typename Out>
 void filterRows(const std::array<cv::Mat, 3> &planes, const cv::Mat &classes, const float *weights,
                 cv::Mat &hr, int scale)
 {
@@ -156,12 +158,12 @@ void filterRows(const std::array<cv::Mat, 3> &planes, const cv::Mat &classes, co
                 }
             }
             for (int py = 0; py < scale; ++py) {
-                float *out = hr.ptr<float>(y * scale + py) + size_t(x) * scale * 3;
+                Out *out = hr.ptr<Out>(y * scale + py) + size_t(x) * scale * 3;
                 for (int px = 0; px < scale; ++px) {
                     const int p = py * scale + px;
-                    out[3 * px] = acc[0][p];
-                    out[3 * px + 1] = acc[1][p];
-                    out[3 * px + 2] = acc[2][p];
+                    store(out + 3 * px, acc[0][p]);
+                    store(out + 3 * px + 1, acc[1][p]);
+                    store(out + 3 * px + 2, acc[2][p]);
                 }
             }
         }
@@ -169,6 +171,7 @@ void filterRows(const std::array<cv::Mat, 3> &planes, const cv::Mat &classes, co
 }
 
 // Any patch and scale the files allow, without the fixed-size speed.
+template<typename Out>
 void filterRowsGeneric(const std::array<cv::Mat, 3> &planes, const cv::Mat &classes,
                        const float *weights, cv::Mat &hr, int patch, int scale)
 {
@@ -189,14 +192,107 @@ void filterRowsGeneric(const std::array<cv::Mat, 3> &planes, const cv::Mat &clas
                 }
             }
             for (int py = 0; py < scale; ++py) {
-                float *out = hr.ptr<float>(y * scale + py) + size_t(x) * scale * 3;
+                Out *out = hr.ptr<Out>(y * scale + py) + size_t(x) * scale * 3;
                 for (int px = 0; px < scale; ++px) {
                     for (int c = 0; c < 3; ++c)
-                        out[3 * px + c] = acc[size_t(c) * phases + py * scale + px];
+                        store(out + 3 * px + c, acc[size_t(c) * phases + py * scale + px]);
                 }
             }
         }
     }
+}
+
+// The filters of the picture's classes, into out (CV_32FC3 or CV_8UC3 of
+// scale x the size).
+template<typename Out>
+void filterInto(const Workspace &work, const Params &params, const std::vector<float> &weights, cv::Mat &out)
+{
+    const int scale = int(params.scale), patch = int(params.patch);
+    if (scale == 4 && patch == 5)
+        filterRows<5, 16, Out>(work.planes, work.classes, weights.data(), out, scale);
+    else if (scale == 4 && patch == 7)
+        filterRows<7, 16, Out>(work.planes, work.classes, weights.data(), out, scale);
+    else
+        filterRowsGeneric<Out>(work.planes, work.classes, weights.data(), out, patch, scale);
+}
+
+void lumaInto(const cv::Mat &rgb, Workspace *work)
+{
+    rgb.convertTo(work->floats, CV_32FC3);
+    cv::transform(work->floats, work->luma, cv::Matx13f(0.299f, 0.587f, 0.114f));
+}
+
+void hashFeaturesInto(const cv::Mat &luma, uint32_t patch, Workspace *work)
+{
+    // Central differences, then the structure tensor summed over the patch
+    // window with Gaussian weights.
+    cv::Mat &gx = work->gx, &gy = work->gy, &gxx = work->gxx, &gyy = work->gyy, &gxy = work->gxy;
+    const cv::Matx13f dx(-0.5f, 0.0f, 0.5f);
+    cv::filter2D(luma, gx, CV_32F, dx, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    cv::filter2D(luma, gy, CV_32F, dx.t(), cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    cv::multiply(gx, gx, gxx);
+    cv::multiply(gy, gy, gyy);
+    cv::multiply(gx, gy, gxy);
+    const int k = int(patch) < 3 ? 3 : int(patch);
+    const double sigma = k / 3.0;
+    cv::GaussianBlur(gxx, gxx, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::GaussianBlur(gyy, gyy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+    cv::GaussianBlur(gxy, gxy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
+
+    cv::Mat *angle = &work->angle, *strength = &work->strength, *coherence = &work->coherence;
+    angle->create(luma.size(), CV_32F);
+    strength->create(luma.size(), CV_32F);
+    coherence->create(luma.size(), CV_32F);
+    constexpr float Pi = 3.14159265358979f;
+    for (int y = 0; y < luma.rows; ++y) {
+        const float *a = gxx.ptr<float>(y), *d = gyy.ptr<float>(y), *b = gxy.ptr<float>(y);
+        float *an = angle->ptr<float>(y), *st = strength->ptr<float>(y), *co = coherence->ptr<float>(y);
+        for (int x = 0; x < luma.cols; ++x) {
+            const float half = 0.5f * (a[x] + d[x]);
+            const float diff = 0.5f * (a[x] - d[x]);
+            const float root = std::sqrt(diff * diff + b[x] * b[x]);
+            const float l1 = std::max(half + root, 0.0f), l2 = std::max(half - root, 0.0f);
+            const float s1 = std::sqrt(l1), s2 = std::sqrt(l2);
+            // Orientation of the dominant gradient, as a fraction of a half turn.
+            float theta = 0.5f * std::atan2(2.0f * b[x], a[x] - d[x]); // -pi/2 .. pi/2
+            if (theta < 0)
+                theta += Pi;
+            float frac = theta / Pi;
+            if (frac >= 1.0f)
+                frac = 0.0f;
+            an[x] = frac;
+            st[x] = s1;
+            co[x] = s1 + s2 > 1e-6f ? (s1 - s2) / (s1 + s2) : 0.0f;
+        }
+    }
+}
+
+void classMapInto(const cv::Mat &luma, const Params &params, Workspace *work)
+{
+    hashFeaturesInto(luma, params.patch, work);
+    work->classes.create(luma.size(), CV_16U);
+    for (int y = 0; y < luma.rows; ++y) {
+        const float *an = work->angle.ptr<float>(y), *st = work->strength.ptr<float>(y);
+        const float *co = work->coherence.ptr<float>(y);
+        uint16_t *out = work->classes.ptr<uint16_t>(y);
+        for (int x = 0; x < luma.cols; ++x) {
+            int a = int(an[x] * float(params.angleBins));
+            a = std::min(std::max(a, 0), int(params.angleBins) - 1);
+            const int s = binOf(st[x], params.strengthThresholds);
+            const int c = binOf(co[x], params.coherenceThresholds);
+            out[x] = uint16_t((a * int(params.strengthBins) + s) * int(params.coherenceBins) + c);
+        }
+    }
+}
+
+// Classes and padded planes of the picture, in the workspace.
+void prepare(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights, Workspace *work)
+{
+    CV_Assert(rgb.type() == CV_8UC3 && weights.size() == size_t(params.classCount()) * params.taps()
+                                                             * params.phases());
+    lumaInto(rgb, work);
+    classMapInto(work->luma, params, work);
+    paddedPlanesInto(rgb, int(params.patch) / 2, work);
 }
 
 // Mean of every scale x scale block (CV_32FC3 in, CV_32FC3 out).
@@ -347,107 +443,65 @@ bool decodeModel(const QByteArray &bytes, const Params &params, std::vector<floa
 
 cv::Mat luma(const cv::Mat &rgb)
 {
-    cv::Mat f;
-    rgb.convertTo(f, CV_32FC3);
-    cv::Mat y;
-    cv::transform(f, y, cv::Matx13f(0.299f, 0.587f, 0.114f));
-    return y;
+    Workspace work;
+    lumaInto(rgb, &work);
+    return work.luma;
 }
 
 void hashFeatures(const cv::Mat &luma, uint32_t patch, cv::Mat *angle, cv::Mat *strength,
                   cv::Mat *coherence)
 {
-    // Central differences, then the structure tensor summed over the patch
-    // window with Gaussian weights.
-    cv::Mat gx, gy;
-    const cv::Matx13f dx(-0.5f, 0.0f, 0.5f);
-    cv::filter2D(luma, gx, CV_32F, dx, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
-    cv::filter2D(luma, gy, CV_32F, dx.t(), cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
-    cv::Mat gxx = gx.mul(gx), gyy = gy.mul(gy), gxy = gx.mul(gy);
-    const int k = int(patch) < 3 ? 3 : int(patch);
-    const double sigma = k / 3.0;
-    cv::GaussianBlur(gxx, gxx, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-    cv::GaussianBlur(gyy, gyy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-    cv::GaussianBlur(gxy, gxy, cv::Size(k, k), sigma, sigma, cv::BORDER_REPLICATE);
-
-    angle->create(luma.size(), CV_32F);
-    strength->create(luma.size(), CV_32F);
-    coherence->create(luma.size(), CV_32F);
-    constexpr float Pi = 3.14159265358979f;
-    for (int y = 0; y < luma.rows; ++y) {
-        const float *a = gxx.ptr<float>(y), *d = gyy.ptr<float>(y), *b = gxy.ptr<float>(y);
-        float *an = angle->ptr<float>(y), *st = strength->ptr<float>(y), *co = coherence->ptr<float>(y);
-        for (int x = 0; x < luma.cols; ++x) {
-            const float half = 0.5f * (a[x] + d[x]);
-            const float diff = 0.5f * (a[x] - d[x]);
-            const float root = std::sqrt(diff * diff + b[x] * b[x]);
-            const float l1 = std::max(half + root, 0.0f), l2 = std::max(half - root, 0.0f);
-            const float s1 = std::sqrt(l1), s2 = std::sqrt(l2);
-            // Orientation of the dominant gradient, as a fraction of a half turn.
-            float theta = 0.5f * std::atan2(2.0f * b[x], a[x] - d[x]); // -pi/2 .. pi/2
-            if (theta < 0)
-                theta += Pi;
-            float frac = theta / Pi;
-            if (frac >= 1.0f)
-                frac = 0.0f;
-            an[x] = frac;
-            st[x] = s1;
-            co[x] = s1 + s2 > 1e-6f ? (s1 - s2) / (s1 + s2) : 0.0f;
-        }
-    }
+    Workspace work;
+    hashFeaturesInto(luma, patch, &work);
+    *angle = work.angle;
+    *strength = work.strength;
+    *coherence = work.coherence;
 }
 
 cv::Mat classMap(const cv::Mat &luma, const Params &params)
 {
-    cv::Mat angle, strength, coherence;
-    hashFeatures(luma, params.patch, &angle, &strength, &coherence);
-    cv::Mat classes(luma.size(), CV_16U);
-    for (int y = 0; y < luma.rows; ++y) {
-        const float *an = angle.ptr<float>(y), *st = strength.ptr<float>(y), *co = coherence.ptr<float>(y);
-        uint16_t *out = classes.ptr<uint16_t>(y);
-        for (int x = 0; x < luma.cols; ++x) {
-            int a = int(an[x] * float(params.angleBins));
-            a = std::min(std::max(a, 0), int(params.angleBins) - 1);
-            const int s = binOf(st[x], params.strengthThresholds);
-            const int c = binOf(co[x], params.coherenceThresholds);
-            out[x] = uint16_t((a * int(params.strengthBins) + s) * int(params.coherenceBins) + c);
-        }
-    }
-    return classes;
+    Workspace work;
+    classMapInto(luma, params, &work);
+    return work.classes;
 }
 
 cv::Mat enlargeFiltered(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights)
 {
-    CV_Assert(rgb.type() == CV_8UC3 && weights.size() == size_t(params.classCount()) * params.taps()
-                                                             * params.phases());
-    const int scale = int(params.scale), patch = int(params.patch);
-    const cv::Mat classes = classMap(luma(rgb), params);
-    const std::array<cv::Mat, 3> planes = paddedPlanes(rgb, patch / 2);
+    Workspace work;
+    prepare(rgb, params, weights, &work);
+    const int scale = int(params.scale);
     cv::Mat hr(rgb.rows * scale, rgb.cols * scale, CV_32FC3);
-    if (scale == 4 && patch == 5)
-        filterRows<5, 16>(planes, classes, weights.data(), hr, scale);
-    else if (scale == 4 && patch == 7)
-        filterRows<7, 16>(planes, classes, weights.data(), hr, scale);
-    else
-        filterRowsGeneric(planes, classes, weights.data(), hr, patch, scale);
+    filterInto<float>(work, params, weights, hr);
     return hr;
+}
+
+void enlargeInto(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights, Workspace *work,
+                 cv::Mat &out)
+{
+    prepare(rgb, params, weights, work);
+    const int scale = int(params.scale);
+    out.create(rgb.rows * scale, rgb.cols * scale, CV_8UC3);
+    if (params.backProjection == 0) {
+        filterInto<uchar>(*work, params, weights, out);
+        return;
+    }
+    cv::Mat &hr = work->hr;
+    hr.create(out.size(), CV_32FC3);
+    filterInto<float>(*work, params, weights, hr);
+    rgb.convertTo(work->lr, CV_32FC3);
+    for (uint32_t i = 0; i < params.backProjection; ++i) {
+        cv::subtract(work->lr, blockMean(hr, scale), work->error);
+        cv::resize(work->error, work->up, hr.size(), 0, 0, cv::INTER_CUBIC);
+        cv::scaleAdd(work->up, params.backProjectionGain, hr, hr);
+    }
+    hr.convertTo(out, CV_8UC3); // rounds and saturates
 }
 
 cv::Mat enlarge(const cv::Mat &rgb, const Params &params, const std::vector<float> &weights)
 {
-    cv::Mat hr = enlargeFiltered(rgb, params, weights);
-    if (params.backProjection > 0) {
-        cv::Mat lr;
-        rgb.convertTo(lr, CV_32FC3);
-        for (uint32_t i = 0; i < params.backProjection; ++i) {
-            cv::Mat error = lr - blockMean(hr, int(params.scale));
-            cv::Mat up;
-            cv::resize(error, up, hr.size(), 0, 0, cv::INTER_CUBIC);
-            cv::scaleAdd(up, params.backProjectionGain, hr, hr);
-        }
-    }
+    Workspace work;
     cv::Mat out;
-    hr.convertTo(out, CV_8UC3); // rounds and saturates
+    enlargeInto(rgb, params, weights, &work, out);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include <imagealgo.h>
 #include <srscenes.h>
+#include <superres.h>
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,7 @@ private slots:
     void refusedInputs_data();
     void refusedInputs();
     void shippedModelBeatsBicubic();
+    void repeatedCallsReuseNothingStale();
 
 private:
     // Writes the two files into the temporary folder; a null array leaves
@@ -342,6 +344,88 @@ void TestSuperRes::shippedModelBeatsBicubic()
     const double gain = (sumMethod - sumCubic) / count;
     qInfo("mean PSNR %.2f dB, bicubic %.2f dB, gain %+.2f dB", sumMethod / count, sumCubic / count, gain);
     QVERIFY2(gain >= 0.5, qPrintable(QStringLiteral("gain %1 dB").arg(gain)));
+}
+
+// A repeated enlargement reuses its buffers: the bytes must be those a first
+// call in a new handle gives, whatever ran before, including an input that is
+// the handle's own last result; and the rounding straight into bytes must
+// agree with rounding the float picture.
+void TestSuperRes::repeatedCallsReuseNothingStale()
+{
+    const QString folder = QStringLiteral(THERMVIEW_APP_DIR "/models/SR_x4");
+    const QByteArray model = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(ModelName));
+    const QByteArray params = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(ParamName));
+    auto loaded = [&](Handle &handle) {
+        return ia_initSuperRes(handle.h, model.constData(), params.constData(), 1781, true, true, false, "cpu");
+    };
+    auto bytesOf = [](const IaImage &image) {
+        return QByteArray(reinterpret_cast<const char *>(image.pixels), int(image.bytesPerLine) * image.height);
+    };
+    cv::Mat scene = srscenes::reduce4(srscenes::setPicture(0, 1));
+    cv::Mat small = scene(cv::Rect(10, 20, 30, 40)).clone();
+    cv::Mat other = rampPicture(17, 9);
+
+    // what a fresh handle makes of each
+    QByteArray freshScene, freshSmall, freshOfSmallResult;
+    {
+        Handle fresh;
+        QVERIFY(loaded(fresh));
+        IaImage in = describe(scene), out;
+        QVERIFY(ia_imageSuperRes(fresh.h, &in, &out));
+        freshScene = bytesOf(out);
+    }
+    {
+        Handle fresh;
+        QVERIFY(loaded(fresh));
+        IaImage in = describe(small), out;
+        QVERIFY(ia_imageSuperRes(fresh.h, &in, &out));
+        freshSmall = bytesOf(out);
+        // the top-left 30 x 40 of the result: enlarged, it fills a buffer
+        // of the result's own size
+        cv::Mat copy = cv::Mat(out.height, out.width, CV_8UC3, out.pixels, out.bytesPerLine)(cv::Rect(0, 0, 30, 40))
+                           .clone();
+        Handle second;
+        QVERIFY(loaded(second));
+        IaImage again = describe(copy), out2;
+        QVERIFY(ia_imageSuperRes(second.h, &again, &out2));
+        freshOfSmallResult = bytesOf(out2);
+    }
+
+    // the float picture rounded: the same bytes as the enlargement
+    {
+        QFile paramFile(QString::fromLocal8Bit(params)), modelFile(QString::fromLocal8Bit(model));
+        QVERIFY(paramFile.open(QIODevice::ReadOnly) && modelFile.open(QIODevice::ReadOnly));
+        sr::Params p;
+        std::vector<float> weights;
+        QString error;
+        QVERIFY(sr::decodeParams(paramFile.readAll(), &p, &error));
+        QVERIFY(sr::decodeModel(modelFile.readAll(), p, &weights, &error));
+        if (p.backProjection == 0) {
+            cv::Mat rounded;
+            sr::enlargeFiltered(scene, p, weights).convertTo(rounded, CV_8UC3);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(rounded.data), int(rounded.total() * 3)), freshScene);
+        }
+    }
+
+    // one handle: other sizes in between, then its own result as input
+    Handle handle;
+    QVERIFY(loaded(handle));
+    IaImage in = describe(other), out;
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    in = describe(scene);
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(bytesOf(out), freshScene);
+    in = describe(small);
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(bytesOf(out), freshSmall);
+    in = describe(small);
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(bytesOf(out), freshSmall);
+    IaImage chained = out;   // part of the handle's own result buffer as input
+    chained.width = 30;
+    chained.height = 40;
+    QVERIFY(ia_imageSuperRes(handle.h, &chained, &out));
+    QCOMPARE(bytesOf(out), freshOfSmallResult);
 }
 
 QTEST_GUILESS_MAIN(TestSuperRes)
