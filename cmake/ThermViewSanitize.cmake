@@ -21,12 +21,14 @@ if(THERMVIEW_SANITIZE)
     message(STATUS "THERMVIEW_SANITIZE: benchmarks are not built in a sanitized folder")
     set(THERMVIEW_BUILD_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
   endif()
-  # -O1: the checks cost less compile time than -O2 and keep the stacks
-  # readable; -g1: file and line in every report, without the full debug
-  # information's compile and link time.
+  # -O1: fast enough to run, with stacks that stay readable. No debug
+  # information: even -g1 adds a quarter to every compile, and this stage
+  # must fit the test command's time. Undefined-behaviour reports still give
+  # file and line, AddressSanitizer's the functions (from the symbol table);
+  # for its file and line, configure with -DCMAKE_CXX_FLAGS=-g1.
   set(_tv_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer)
-  add_compile_options(${_tv_sanitize_flags} -O1 -g1)
+  add_compile_options(${_tv_sanitize_flags} -O1)
   add_link_options(-fsanitize=address,undefined)
   # Leak reports from inside the libraries we build on, each explained there.
   set(THERMVIEW_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/sanitize/lsan.supp")
