@@ -43,6 +43,7 @@ function(tv_add_test name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+  tv_sanitize_test(${name} ${name})
 endfunction()
 
 # tv_test_moved_headers(<target> <former path> ...)
@@ -135,6 +136,7 @@ function(tv_add_fuzz_target name)
   add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
   set_tests_properties(${name}_replay PROPERTIES TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;LC_ALL=C.UTF-8")
+  tv_sanitize_test(${name}_replay ${name}_replay FUZZ)
 
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()

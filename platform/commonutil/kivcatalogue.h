@@ -48,17 +48,29 @@ inline const DeviceInfo *deviceInfo(int type)
     return nullptr;
 }
 
+// The fuzz targets compile the camera-file codecs with every frame and
+// stored picture a sixteenth as wide and as high (THERMVIEW_FUZZ_SMALL_FRAMES,
+// set only on those targets' own copy of the codecs), so that each input is
+// read whole, written and read again thousands of times a second; the
+// layouts around the frames are unchanged. Nothing else may be linked with
+// that copy.
+#ifdef THERMVIEW_FUZZ_SMALL_FRAMES
+inline constexpr int kFrameDivisor = 16;
+#else
+inline constexpr int kFrameDivisor = 1;
+#endif
+
 // Sizes are width x height; QSize(0, 0) for a type the catalogue does not know.
 inline QSize irSize(int type)
 {
     const DeviceInfo *info = deviceInfo(type);
-    return info ? QSize(info->irW, info->irH) : QSize(0, 0);
+    return info ? QSize(info->irW / kFrameDivisor, info->irH / kFrameDivisor) : QSize(0, 0);
 }
 
 inline QSize visibleSize(int type)
 {
     const DeviceInfo *info = deviceInfo(type);
-    return info ? QSize(info->vimgW, info->vimgH) : QSize(0, 0);
+    return info ? QSize(info->vimgW / kFrameDivisor, info->vimgH / kFrameDivisor) : QSize(0, 0);
 }
 
 // The analysis scene (tool geometry in camera files is stored in its units).

@@ -43,7 +43,7 @@ void LorvanInfoRecord::applyJson(const CommImgInfoJson &json)
     diffInfos = json.diffInfos();
     tempInfos = json.tempInfos();
     // only a turn or mirror, as every camera file keeps it (no offset)
-    const QTransform &stored = json.viewTransform().transform();
+    const QTransform stored = json.viewTransform().transform();
     viewTransform = StoredViewOrientation::accept(stored.m11(), stored.m12(), stored.m21(), stored.m22(),
                                                   "Lorvan file");
     note = json.note();

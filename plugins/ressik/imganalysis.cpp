@@ -203,7 +203,8 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     currentInfo = read.record;
     showLoadedFrame(currentInfo, worker);
     // the frame in the view's orientation before any tool is measured in it
-    worker->updateRotateMode(read.viewTransform());
+    const QTransform orientation = read.viewTransform();
+    worker->updateRotateMode(orientation);
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
@@ -214,7 +215,7 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
     loading = false;
-    view->initTransform(read.viewTransform());
+    view->initTransform(orientation);
     return true;
 }
 

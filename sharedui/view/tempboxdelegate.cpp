@@ -45,8 +45,12 @@ void TempBoxDelegate::arrangeRow(QListWidget *list, QSize cardSize, bool hideWhe
     // a turn of the wheel moves the row too
     list->horizontalScrollBar()->setSingleStep(1);
     if (hideWhenEmpty) {
-        auto follow = [list] { list->setVisible(list->count() > 0); };
+        // The list's own model clears itself while QWidget's destructor
+        // takes the list down, when it is no longer a QListWidget: count
+        // the rows in the model and reach the list only as a QWidget.
         QAbstractItemModel *model = list->model();
+        QWidget *row = list;
+        auto follow = [row, model] { row->setVisible(model->rowCount() > 0); };
         QObject::connect(model, &QAbstractItemModel::rowsInserted, list, follow);
         QObject::connect(model, &QAbstractItemModel::rowsRemoved, list, follow);
         QObject::connect(model, &QAbstractItemModel::modelReset, list, follow);

@@ -1,15 +1,18 @@
-// Fiskel photo reader and writer: every input's fields are read; whatever
-// decodes whole must read the same fields, encode and decode again.
+// Fiskel photo reader and writer: every input is read for its fields
+// and read whole, and the two reads must agree; whatever reads whole is
+// written and read again.
 #include "fiskelfile.h"
 #include "fuzzpadding.h"
+#include "kivcatalogue.h"
 
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(2048);
-    for (const QByteArray &bytes : {input, paddedTo(input, 4063 + 192 * 256 * 8 + 8)}) {
+    // the larger of the two models' photos (the frame size by the catalogue)
+    static const QSize ir = KivCatalogue::irSize(10);
+    for (const QByteArray &bytes : {input, paddedTo(input, 4063 + ir.width() * ir.height() * 8 + 8)}) {
         FiskelFile fields;
         QString fieldsMessage;
         const bool fieldsOk = FiskelFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields);
@@ -19,8 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)fields.ambientTempC();
             (void)fields.viewTransform();
         }
-        if (!whole)
-            continue;
         FiskelFile file;
         QString message;
         const bool ok = FiskelFile::decode(bytes, &file, &message);

@@ -1,5 +1,6 @@
-// Lorvan JSON-tail reader and writer: every input's fields are read;
-// whatever decodes whole must read the same fields, encode and decode again.
+// Lorvan JSON-tail reader and writer: every input is read for its
+// fields and read whole, and the two reads must agree; whatever reads whole
+// is written and read again.
 // Besides as it is and padded in front, an input is read with the frame
 // (temperatures, gray image and visible picture, all zeros) spliced in
 // before its last 72 bytes, so that its front holds the JSON text and the
@@ -20,7 +21,6 @@ int frameBytes()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(2048);
     static FuzzSplicer splicer(QByteArray(), frameBytes(), '\0');
     const QByteArray padded = paddedTo(input, LorvanFile::FixedSize + frameBytes());
     const QByteArray spliced = input.size() >= 72 ? splicer.splice(input, input.size() - 72) : QByteArray();
@@ -30,8 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool fieldsOk = LorvanFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields);
         if (fieldsOk)
             FUZZ_CHECK(fields.temperatures.isEmpty());
-        if (!whole)
-            continue;
         LorvanFile file;
         QString message;
         const bool ok = LorvanFile::decode(bytes, &file, &message);

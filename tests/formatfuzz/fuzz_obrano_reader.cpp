@@ -1,5 +1,6 @@
-// Obrano BMP reader and writer: every input's fields are read; whatever
-// decodes whole must read the same fields, encode and decode again.
+// Obrano BMP reader and writer: every input is read for its fields
+// and read whole, and the two reads must agree; whatever reads whole is
+// written and read again.
 #include "fuzzpadding.h"
 #include "obranofile.h"
 
@@ -8,7 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(16384);
     for (const QByteArray &bytes : {input, paddedTo(input, ObranoFile::TailSize)}) {
         ObranoFile fields;
         QString fieldsMessage;
@@ -17,8 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(fields.temperatures.isEmpty());
             (void)fields.viewTransform();
         }
-        if (!whole)
-            continue;
         ObranoFile file;
         QString message;
         const bool ok = ObranoFile::decode(bytes, &file, &message);

@@ -1,6 +1,8 @@
-// Ressik photo reader and writer: every input's fields are read; whatever
-// decodes whole must read the same fields, encode and decode again.
+// Ressik photo reader and writer: every input is read for its fields and
+// read whole, and the two reads must agree; whatever reads whole is written
+// and read again.
 #include "fuzzpadding.h"
+#include "kivcatalogue.h"
 #include "ressikfile.h"
 
 #include <cstring>
@@ -8,8 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(4096);
-    for (const QByteArray &bytes : {input, paddedTo(input, 4062 + 320 * 240 * 8 + 8)}) {
+    // the larger of the two models' photos (the frame size by the catalogue)
+    static const QSize ir = KivCatalogue::irSize(0);
+    for (const QByteArray &bytes : {input, paddedTo(input, 4062 + ir.width() * ir.height() * 8 + 8)}) {
         RessikFile fields;
         QString fieldsMessage;
         const bool fieldsOk = RessikFile::decode(bytes, &fields, &fieldsMessage, DecodeParts::Fields);
@@ -17,8 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(fields.temperatures.isEmpty());
             (void)fields.viewTransform();
         }
-        if (!whole)
-            continue;
         RessikFile file;
         QString message;
         const bool ok = RessikFile::decode(bytes, &file, &message);

@@ -226,6 +226,8 @@ void TestLorvanRecord::storedTransformFollowsTheRule_data()
     QTest::newRow("beyond single precision") << QByteArray(R"({"m11":0,"m12":1,"m21":-1,"m22":0,"dx":1e300})")
                                              << QTransform();
     QTest::newRow("zoom, not a turn") << QByteArray(R"({"m11":2,"m12":0,"m21":0,"m22":2})") << QTransform();
+    QTest::newRow("all ones, singular") << QByteArray(R"({"m11":1,"m12":1,"m21":1,"m22":1})") << QTransform();
+    QTest::newRow("half scale") << QByteArray(R"({"m11":1,"m12":0,"m21":0,"m22":0.5})") << QTransform();
 }
 
 void TestLorvanRecord::storedTransformFollowsTheRule()

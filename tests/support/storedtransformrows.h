@@ -26,4 +26,12 @@ inline void addStoredTransformRows()
     QTest::newRow("entry beyond one") << QVector<float>{1, 1e30f, 0, 1, 0, 0} << QTransform();
     QTest::newRow("zoom, not a turn") << QVector<float>{-1, 0, 0, 2, 0, 0} << QTransform();
     QTest::newRow("all zero") << QVector<float>{0, 0, 0, 0, 0, 0} << QTransform();
+    QTest::newRow("half turn") << QVector<float>{-1, 0, 0, -1, 0, 0} << QTransform(-1, 0, 0, -1, 0, 0);
+    QTest::newRow("mirror on the diagonal") << QVector<float>{0, 1, 1, 0, 0, 0} << QTransform(0, 1, 1, 0, 0, 0);
+    QTest::newRow("all ones, singular") << QVector<float>{1, 1, 1, 1, 0, 0} << QTransform();
+    QTest::newRow("a row of ones") << QVector<float>{1, 1, 0, 0, 0, 0} << QTransform();
+    QTest::newRow("one entry only") << QVector<float>{1, 0, 0, 0, 0, 0} << QTransform();
+    QTest::newRow("shear") << QVector<float>{1, 1, 0, 1, 0, 0} << QTransform();
+    QTest::newRow("half scale") << QVector<float>{1, 0, 0, 0.5f, 0, 0} << QTransform();
+    QTest::newRow("turn and scale") << QVector<float>{0, -1, 0.5f, 0, 0, 0} << QTransform();
 }

@@ -1,4 +1,5 @@
 #include "camerafilebuilder.h"
+#include "storedtransformrows.h"
 #include "cu.h"
 #include "imageanalysisthreadtavelo.h"
 #include "tavelofilewriter.h"
@@ -245,6 +246,8 @@ private slots:
     void keptVisibleBytesWrittenUnchanged();
     void frameExtremesAsAScanInOrder_data();
     void frameExtremesAsAScanInOrder();
+    void storedTransformFollowsTheRule_data();
+    void storedTransformFollowsTheRule();
 };
 
 void TstTaveloFile::initTestCase()
@@ -1240,6 +1243,29 @@ void TstTaveloFile::frameExtremesAsAScanInOrder()
     QCOMPARE(info.maxTemp, maxTemp);
     QCOMPARE(info.minPos, minAt < 0 ? QPointF() : QPointF(minAt % w, minAt / w));
     QCOMPARE(info.maxPos, maxAt < 0 ? QPointF() : QPointF(maxAt % w, maxAt / w));
+}
+
+void TstTaveloFile::storedTransformFollowsTheRule_data()
+{
+    addStoredTransformRows();
+}
+
+// The side panel hands the window and the worker the view's orientation
+// from notes block +496: only a turn or mirror, anything else the identity.
+void TstTaveloFile::storedTransformFollowsTheRule()
+{
+    QFETCH(QVector<float>, stored);
+    QFETCH(QTransform, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("IMG_0001.jpg"));
+    Recipe recipe = sampleRecipe(4);
+    for (int i = 0; i < 6; ++i)
+        recipe.trailer.transform[i] = stored[i];
+    writeFile(path, CameraFileBuilder::file(recipe));
+    TaveloSideInfo side;
+    QString message;
+    QVERIFY2(TaveloSidePanelReader::read(path, &side, &message), qPrintable(message));
+    QCOMPARE(side.viewTransform, expected);
 }
 
 QTEST_GUILESS_MAIN(TstTaveloFile)

@@ -413,6 +413,10 @@ RtAnalysis::~RtAnalysis()
     // The worker goes with its thread (deleteLater on finished).
     m_workerThread->quit();
     m_workerThread->wait();
+    // The picture area's filter asks this page whether a camera is
+    // connected; QWidget's destructor still sends the picture's children
+    // events after this page is gone.
+    ui->centerWidget->removeEventFilter(m_pictureArea);
     delete ui;
 }
 

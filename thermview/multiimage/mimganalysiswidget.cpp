@@ -119,7 +119,8 @@ MImgAnalysisWidget::~MImgAnalysisWidget()
 {
     // The children are hidden while QWidget's destructor takes them down,
     // which lays the tables' headers out again; their handlers read the
-    // form, so none may run past this point.
+    // form and this page, which is gone by then, so they are cut here.
+    disconnect(ui->selectTableWidget->horizontalHeader(), nullptr, this, nullptr);
     delete ui;
     ui = nullptr;
 }
@@ -206,8 +207,6 @@ void MImgAnalysisWidget::initCountInfoTable()
     // the columns fit their texts (CountInfoTableWidget); the panel makes
     // room for them
     auto fit = [this] {
-        if (!ui)
-            return; // the page is being destroyed
         const QMargins margins = ui->countWidget->layout()->contentsMargins();
         const int need = ui->selectTableWidget->minimumSizeHint().width() + margins.left() + margins.right();
         ui->countWidget->setMinimumWidth(qMax(220, need));

@@ -84,7 +84,7 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // The default picture-in-picture frame of a file whose image mode is not 3.
     static QRect defaultPipFrame() { return QRect(56, 76, 128, 168); }
 
-    QTransform viewTransform() const;   // identity unless one of m11..m22 has magnitude 1
+    QTransform viewTransform() const;   // a turn or mirror, else the identity
     void setViewTransform(const QTransform &t);
     // Field 7 with "%RH" appended when it does not end with it.
     QString humidityText() const;

@@ -27,16 +27,23 @@ namespace {
 
 constexpr int VisibleFromEnd = ObranoFile::TailSize;
 constexpr CameraModelTable::EndSlot ObranoNameSlot = CameraModelTable::kBmpTail.modelName;
-constexpr int LengthFromEnd = 1564546;
-constexpr int RadiometricFromEnd = 1564542;
-constexpr int RadiometricSize = 897024;
-constexpr int EntryCount = 110602;
-constexpr int ColourEntries = 82944;
-constexpr int NotesFromEnd = 667518;
-constexpr int RawFromEnd = 666042;
-constexpr int ReservedFromEnd = 444858;
-constexpr int ReservedSize = 442368;
-constexpr int FieldsFromEnd = 2490;
+constexpr int LengthFromEnd = VisibleFromEnd - ObranoFile::VisibleAreaSize;
+constexpr int RadiometricFromEnd = LengthFromEnd - 4;
+constexpr int RadiometricSize = ObranoFile::RadiometricSize;
+constexpr int EntryCount = ObranoFile::FrameParamCount + ObranoFile::PixelCount;
+constexpr int ColourEntries = ObranoFile::PixelCount * 3 / 4;
+constexpr int NotesFromEnd = RadiometricFromEnd - RadiometricSize;
+constexpr int RawFromEnd = NotesFromEnd - ObranoFile::NotesBlockSize;
+constexpr int ReservedFromEnd = RawFromEnd - 2 * ObranoFile::PixelCount;
+constexpr int ReservedSize = ObranoFile::ReservedSize;
+constexpr int FieldsFromEnd = ReservedFromEnd - ReservedSize;
+static_assert(FieldsFromEnd == ObranoFile::FieldsSize, "the parts fill the tail");
+static_assert(KivCatalogue::kFrameDivisor != 1
+                  || (ObranoFile::TailSize == CameraModelTable::kBmpTail.endSize && LengthFromEnd == 1564546
+                      && NotesFromEnd == 667518 && RawFromEnd == 666042 && ReservedFromEnd == 444858
+                      && EntryCount == 110602 && ColourEntries == 82944),
+              "the camera's layout");
+static_assert(ObranoFile::PixelCount % 4 == 0, "the colour stream fills whole entries");
 constexpr int ToolsFromEnd = 2302;
 constexpr int ToolSlotSize = 40;
 constexpr int QrFromEnd = 2062;

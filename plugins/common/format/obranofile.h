@@ -5,6 +5,7 @@
 #include "decodeparts.h"
 #include "endianarray.h"
 #include "imageinforecord.h"
+#include "kivcatalogue.h"
 #include "toollistrecord.h"
 #include "toolslot.h"
 
@@ -42,12 +43,20 @@ class QIODevice;
 
 struct CAMERAFORMAT_EXPORT ObranoFile
 {
-    static constexpr int Width = 384;
-    static constexpr int Height = 288;
+    // The parts' sizes follow from the frame's (kivcatalogue.h: the fuzz
+    // targets' copy has small frames); at the camera's size they are the
+    // ones above.
+    static constexpr int Width = 384 / KivCatalogue::kFrameDivisor;
+    static constexpr int Height = 288 / KivCatalogue::kFrameDivisor;
     static constexpr int PixelCount = Width * Height;
-    static constexpr int TailSize = CameraModelTable::kBmpTail.endSize;
-    static constexpr int VisibleAreaSize = 1228800;
+    static constexpr int VisibleAreaSize = 1228800 / (KivCatalogue::kFrameDivisor * KivCatalogue::kFrameDivisor);
     static constexpr int FrameParamCount = 10;
+    static constexpr int RadiometricSize = 8 * (FrameParamCount + PixelCount) + 12208;
+    static constexpr int NotesBlockSize = 1476;
+    static constexpr int ReservedSize = 4 * PixelCount;
+    static constexpr int FieldsSize = 2490;
+    static constexpr int TailSize = VisibleAreaSize + 4 + RadiometricSize + NotesBlockSize + 2 * PixelCount
+                                    + ReservedSize + FieldsSize;
 
     QByteArray visibleBmp;          // the visible picture's BMP, trailing padding removed
     qint32 visibleLength = 921654;  // the length field as stored
@@ -93,7 +102,7 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     float emissivity = 0.95f;       // 0.95 unless finite in (0.01, 1]
     qint64 shotTimeSeconds = 0;
 
-    QTransform viewTransform() const;   // identity unless one of m11..m22 has magnitude 1
+    QTransform viewTransform() const;   // a turn or mirror, else the identity
     void setViewTransform(const QTransform &t);
 
     // The file's tool slots as a window's tool list and back. Names with an

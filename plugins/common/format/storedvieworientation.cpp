@@ -2,17 +2,12 @@
 
 #include <QDebug>
 
-#include <cmath>
-
 bool StoredViewOrientation::isAcceptable(double m11, double m12, double m21, double m22)
 {
-    bool unit = false;
-    for (const double v : {m11, m12, m21, m22}) {
-        if (!std::isfinite(v) || std::fabs(v) > 1.0)
-            return false;
-        unit = unit || std::fabs(v) == 1.0;
-    }
-    return unit;
+    const auto unit = [](double v) { return v == 1.0 || v == -1.0; };
+    const bool straight = unit(m11) && unit(m22) && m12 == 0.0 && m21 == 0.0;
+    const bool crossed = unit(m12) && unit(m21) && m11 == 0.0 && m22 == 0.0;
+    return straight || crossed;
 }
 
 QTransform StoredViewOrientation::accept(double m11, double m12, double m21, double m22, const char *what)

@@ -7,10 +7,11 @@
 // The rule by which every reader accepts a view transform stored in a file.
 // Writers store only the view's turn or mirror: the four linear entries,
 // each -1, 0 or 1 (GraphicsView::getTransform), with no offset. A stored
-// matrix is taken when its entries are finite, none beyond 1 in magnitude
-// and at least one exactly 1 in magnitude; its offsets are never taken (a
-// turn or mirror has none, and a huge one blanks the view). Anything else
-// is damage and gives the identity.
+// matrix is taken only when it is one of the eight turns and mirrors (one
+// entry of magnitude exactly 1 in each row and each column, the others 0);
+// its offsets are never taken (a turn or mirror has none, and a huge one
+// blanks the view). Anything else (a singular or scaled matrix blanks or
+// distorts the picture) is damage and gives the identity.
 class CAMERAFORMAT_EXPORT StoredViewOrientation
 {
 public:

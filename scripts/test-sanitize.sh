@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The sanitized half of the test command: configures build-asan/ with
+# THERMVIEW_SANITIZE (every library and test compiled with -fsanitize=address,
+# undefined), builds only the tests labelled "sanitize" and runs them. A
+# sanitizer report ends its test with a failure, so it fails this script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+generator=()
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+if [ ! -f build-asan/CMakeCache.txt ]; then
+  cmake -S . -B build-asan "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DTHERMVIEW_SANITIZE=ON \
+    -DTHERMVIEW_BUILD_BENCH=OFF
+else
+  cmake -S . -B build-asan >/dev/null
+fi
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --build build-asan --parallel "$jobs" --target sanitize_tests
+cd build-asan
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --parallel "$jobs" -L sanitize
