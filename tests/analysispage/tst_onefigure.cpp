@@ -17,6 +17,7 @@
 #include <analysiswindowbase.h>
 #include <cf.h>
 #include <cu.h>
+#include <graphicsview.h>
 #include <kitclock.h>
 #include <reportexporter.h>
 #include <scripteddialogprovider.h>
@@ -84,11 +85,11 @@ QString text(float celsius)
     return std::isfinite(celsius) ? QString::number(celsius, 'f', 1) : QStringLiteral("--");
 }
 
-// The multi-image page's figure in the same words ("--" when the page has
-// no value for it).
+// The multi-image page's figure in the same words: "--" when the page has
+// no value for it (a NaN or an infinity stored there reads as itself).
 QString pageText(float value)
 {
-    return SImgInfo::isAbsent(value) ? QStringLiteral("--") : text(value);
+    return SImgInfo::isAbsent(value) ? QStringLiteral("--") : QString::number(value, 'f', 1);
 }
 
 } // namespace
@@ -148,6 +149,10 @@ void TestOneFigure::windowReportsAndPageThreeAgree_data()
     QTest::newRow("Ressik, two slots named R1")
         << "twice.jpg"
         << ressikFile({{155, 105, 90.0f}}, {slot("R1", 100, 100, 20, 20), slot("R1", 300, 200, 20, 20)}) << 0
+        << "R1" << SImgInfo::rectIndex(1) << "20.0" << "20.0";
+    QTest::newRow("Obrano, two slots named R1")
+        << "IR_twice.bmp"
+        << obranoFile({{190, 130, 90.0f}}, {{"R1", {100, 100, 50, 50}, {}}, {"R1", {300, 200, 50, 50}, {}}}) << 2
         << "R1" << SImgInfo::rectIndex(1) << "20.0" << "20.0";
     // Pixels (100, 51) to (102, 50): the middle step is an exact half; the
     // windows' line takes (101, 50), so the hot (101, 51) is not on it.
@@ -216,11 +221,18 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
         QCOMPARE(dialogs.questions().size(), 0);
         return;
     }
+    // the view holds the file's one tool of that name, and nothing under
+    // another name (a repeated slot is not renumbered)
+    GraphicsView *view = window->findChild<GraphicsView *>();
+    QVERIFY(view);
+    QList<SendTempToolInfo> tools;
+    view->saveAllTempToolInfo(tools);
+    QCOMPARE(tools.size(), 1);
+    QCOMPARE(tools.at(0).toolName, tool);
     // the tool rows the report copies
     QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
-    QTest::qWait(0);
     const QVector<ToolItemInfo> rows = ReportExporter::listRows(parts.toolList);
-    QCOMPARE(rows.size(), 1);   // a repeated name is one tool
+    QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).name, tool);
     QTRY_COMPARE(ReportExporter::listRows(parts.toolList).at(0).maxText, maxText);
     if (!avgText.isEmpty())
