@@ -168,16 +168,20 @@ void ToolPanelController::showLine(const QString &name, const ToolReading &readi
 void ToolPanelController::writeReadouts()
 {
     const ImageInfoRecord *record = m_parts.record;
-    // a readout without a number (a NaN or infinite pixel) shows "--"
-    const auto text = [this](float celsius) {
-        return std::isfinite(celsius) ? CU::TempconverC2FkToStrUint(celsius, m_unit) : QStringLiteral("--");
+    // A readout without a number shows "--": a NaN or infinite pixel, or a
+    // frame without any number, whose extremes keep their start values
+    // (a minimum above the maximum).
+    const bool extremes = record->getMinTemp() <= record->getMaxTemp();
+    const auto text = [this](float celsius, bool known) {
+        return known && std::isfinite(celsius) ? CU::TempconverC2FkToStrUint(celsius, m_unit)
+                                               : QStringLiteral("--");
     };
     if (m_parts.centreLabel)
-        m_parts.centreLabel->setText(text(record->getCenterTemp()));
+        m_parts.centreLabel->setText(text(record->getCenterTemp(), true));
     if (m_parts.maxLabel)
-        m_parts.maxLabel->setText(text(record->getMaxTemp()));
+        m_parts.maxLabel->setText(text(record->getMaxTemp(), extremes));
     if (m_parts.minLabel)
-        m_parts.minLabel->setText(text(record->getMinTemp()));
+        m_parts.minLabel->setText(text(record->getMinTemp(), extremes));
 }
 
 void ToolPanelController::setTempUnit(sw_temp_units unit)
