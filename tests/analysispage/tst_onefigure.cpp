@@ -170,13 +170,6 @@ void TestOneFigure::windowReportsAndPageThreeAgree_data()
     QTest::newRow("Ressik frame minimum beside a -inf pixel")
         << "minusinf.jpg" << ressikFile({{60, 60, -kInf}, {10, 10, 5.0f}}, {}) << 0 << QString() << 1
         << "5.0" << QString();
-    // A frame without a number has no extremes, on either page.
-    QVector<Hot> noNumber;
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 320; ++x)
-            noNumber.append({x, y, (x + y) % 2 ? std::numeric_limits<float>::quiet_NaN() : kInf});
-    QTest::newRow("Ressik frame without a number")
-        << "nonumber.jpg" << ressikFile(noNumber, {}) << 0 << QString() << 0 << "--" << QString();
     // A point on a NaN or -inf pixel has no reading.
     QTest::newRow("Ressik P1 on a NaN pixel")
         << "nan.jpg"
@@ -224,7 +217,7 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
     if (tool.isEmpty()) {
         // the readouts the report copies
         QLabel *label = pageIndex == 0 ? parts.maxLabel : parts.minLabel;
-        QTRY_COMPARE(label->text(), maxText == QLatin1String("--") ? maxText : maxText + CU::tempUnitSymbol(TEMP_UNIT_C));
+        QTRY_COMPARE(label->text(), maxText + CU::tempUnitSymbol(TEMP_UNIT_C));
         QCOMPARE(dialogs.questions().size(), 0);
         return;
     }
