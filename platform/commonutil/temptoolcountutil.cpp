@@ -272,17 +272,17 @@ private:
     double m_sum = 0.0;
 };
 
-// Bounding box of the polygon as the closed integer ranges of the pixels
-// strictly inside it, before clipping to the frame.
-struct InnerBox
+// Bounding box of the polygon and the closed integer ranges of the pixels
+// it covers (its edges included), before clipping to the frame.
+struct PixelBox
 {
     double left, right, top, bottom; // the box itself
-    qint64 x0, x1, y0, y1;           // pixels strictly inside
+    qint64 x0, x1, y0, y1;           // pixels in the closed box
 };
 
-InnerBox innerBox(const QPolygonF &polygon)
+PixelBox pixelBox(const QPolygonF &polygon)
 {
-    InnerBox box;
+    PixelBox box;
     box.left = box.right = polygon.first().x();
     box.top = box.bottom = polygon.first().y();
     for (const QPointF &p : polygon) {
@@ -291,10 +291,10 @@ InnerBox innerBox(const QPolygonF &polygon)
         box.top = std::min(box.top, p.y());
         box.bottom = std::max(box.bottom, p.y());
     }
-    box.x0 = qint64(std::floor(box.left)) + 1;
-    box.x1 = qint64(std::ceil(box.right)) - 1;
-    box.y0 = qint64(std::floor(box.top)) + 1;
-    box.y1 = qint64(std::ceil(box.bottom)) - 1;
+    box.x0 = qint64(std::ceil(box.left));
+    box.x1 = qint64(std::floor(box.right));
+    box.y0 = qint64(std::ceil(box.top));
+    box.y1 = qint64(std::floor(box.bottom));
     return box;
 }
 
@@ -314,14 +314,11 @@ struct LineRun
     qint64 start, dir, minorStart, minorDelta, steps, kLo, kHi;
 };
 
-void measureLine(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+// The runs of a polyline of at least two points; returns an upper bound of
+// the pixels they hold.
+qint64 lineRuns(const QPolygonF &polygon, int w, int h, QVarLengthArray<LineRun, 16> &runs)
 {
     const int n = polygon.size();
-    if (n == 1) {
-        measurePoint(polygon, acc);
-        return;
-    }
-    QVarLengthArray<LineRun, 16> runs;
     qint64 capacity = 0;
     for (int s = 0; s + 1 < n; ++s) {
         const qint64 x0 = std::llround(polygon.at(s).x());
@@ -348,30 +345,47 @@ void measureLine(const QPolygonF &polygon, int w, int h, Accumulator &acc)
         capacity += run.kHi - run.kLo + 1;
         runs.append(run);
     }
-    acc.begin(capacity);
+    return capacity;
+}
+
+// Calls add(x, y) for every step of the runs, in order; (x, y) may lie
+// outside the frame on the shorter axis.
+template <typename Add>
+void walkLineRuns(const QVarLengthArray<LineRun, 16> &runs, Add add)
+{
     for (const LineRun &run : runs) {
         for (qint64 k = run.kLo; k <= run.kHi; ++k) {
             const qint64 a = run.start + run.dir * k;
             const qint64 b = run.minorStart
                 + (run.steps == 0 ? 0 : roundedQuotient(run.minorDelta * k, run.steps));
             if (run.alongX)
-                acc.addChecked(a, b);
+                add(a, b);
             else
-                acc.addChecked(b, a);
+                add(b, a);
         }
     }
 }
 
+void measureLine(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+{
+    if (polygon.size() == 1) {
+        measurePoint(polygon, acc);
+        return;
+    }
+    QVarLengthArray<LineRun, 16> runs;
+    acc.begin(lineRuns(polygon, w, h, runs));
+    walkLineRuns(runs, [&acc](qint64 x, qint64 y) { acc.addChecked(x, y); });
+}
+
 // A rectangle drawn over pixels covers the pixels on its edges too: every
-// pixel whose index lies in the closed box, as the multi-image page and the
-// reports count them.
+// pixel whose index lies in the closed box.
 void measureRectangle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
 {
-    const InnerBox box = innerBox(polygon);
-    const qint64 x0 = std::max<qint64>(qint64(std::ceil(box.left)), 0);
-    const qint64 x1 = std::min<qint64>(qint64(std::floor(box.right)), w - 1);
-    const qint64 y0 = std::max<qint64>(qint64(std::ceil(box.top)), 0);
-    const qint64 y1 = std::min<qint64>(qint64(std::floor(box.bottom)), h - 1);
+    const PixelBox box = pixelBox(polygon);
+    const qint64 x0 = std::max<qint64>(box.x0, 0);
+    const qint64 x1 = std::min<qint64>(box.x1, w - 1);
+    const qint64 y0 = std::max<qint64>(box.y0, 0);
+    const qint64 y1 = std::min<qint64>(box.y1, h - 1);
     if (x0 > x1 || y0 > y1)
         return;
     acc.begin((x1 - x0 + 1) * (y1 - y0 + 1));
@@ -379,45 +393,61 @@ void measureRectangle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
         acc.addSpan(int(y), int(x0), int(x1));
 }
 
-void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+// The ellipse inscribed in a tool's box.
+struct Ellipse
 {
-    const InnerBox box = innerBox(polygon);
-    const double width = box.right - box.left;
-    const double height = box.bottom - box.top;
-    const double a2 = width * width / 4.0;
-    const double b2 = height * height / 4.0;
-    if (!(a2 > 0.0) || !(b2 > 0.0))
-        return; // a flat ellipse has no pixel strictly inside its box
-    const double cx = (box.left + box.right) / 2.0;
-    const double cy = (box.top + box.bottom) / 2.0;
+    PixelBox box;
+    double cx, cy, a2, b2;
 
+    explicit Ellipse(const QPolygonF &polygon)
+        : box(pixelBox(polygon))
+    {
+        const double width = box.right - box.left;
+        const double height = box.bottom - box.top;
+        a2 = width * width / 4.0;
+        b2 = height * height / 4.0;
+        cx = (box.left + box.right) / 2.0;
+        cy = (box.top + box.bottom) / 2.0;
+    }
+
+    // A flat ellipse has no area and covers no pixel.
+    bool flat() const { return !(a2 > 0.0) || !(b2 > 0.0); }
+    double rowTerm(qint64 y) const
+    {
+        const double dy = double(y) - cy;
+        return dy * dy / b2;
+    }
+    bool inside(qint64 x, double rowTerm) const
+    {
+        const double dx = double(x) - cx;
+        return dx * dx / a2 + rowTerm <= 1.0;
+    }
+    bool inBox(qint64 x, qint64 y) const { return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1; }
+};
+
+QVector<TempToolCountUtil::PixelRun> ellipseRuns(const QPolygonF &polygon, int w, int h)
+{
+    QVector<TempToolCountUtil::PixelRun> spans;
+    const Ellipse e(polygon);
+    const PixelBox &box = e.box;
     const qint64 y0 = std::max<qint64>(box.y0, 0);
     const qint64 y1 = std::min<qint64>(box.y1, h - 1);
-    if (y0 > y1 || box.x0 > box.x1)
-        return;
+    if (e.flat() || y0 > y1 || box.x0 > box.x1 || w <= 0)
+        return spans;
 
     // Each row of an ellipse is one run of columns. Estimate it from the
     // ellipse equation, then settle both ends with the exact test so the set
     // is exactly the pixels the rule names.
-    struct Span
-    {
-        int y, x0, x1;
-    };
-    QVarLengthArray<Span, 512> spans;
-    qint64 total = 0;
+    spans.reserve(int(y1 - y0 + 1));
     for (qint64 y = y0; y <= y1; ++y) {
-        const double dy = double(y) - cy;
-        const double rowTerm = dy * dy / b2;
-        auto inside = [&](qint64 x) {
-            const double dx = double(x) - cx;
-            return dx * dx / a2 + rowTerm <= 1.0;
-        };
+        const double rowTerm = e.rowTerm(y);
+        auto inside = [&](qint64 x) { return e.inside(x, rowTerm); };
         const double t = 1.0 - rowTerm;
-        const double r = t > 0.0 ? std::sqrt(t * a2) : 0.0;
-        qint64 xl = std::max<qint64>(box.x0, qint64(std::ceil(cx - r)));
-        qint64 xr = std::min<qint64>(box.x1, qint64(std::floor(cx + r)));
+        const double r = t > 0.0 ? std::sqrt(t * e.a2) : 0.0;
+        qint64 xl = std::max<qint64>(box.x0, qint64(std::ceil(e.cx - r)));
+        qint64 xr = std::min<qint64>(box.x1, qint64(std::floor(e.cx + r)));
         if (xl > xr) {
-            const qint64 c = std::clamp<qint64>(std::llround(cx), box.x0, box.x1);
+            const qint64 c = std::clamp<qint64>(std::llround(e.cx), box.x0, box.x1);
             xl = xr = c;
         }
         while (xl <= xr && !inside(xl))
@@ -434,11 +464,19 @@ void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
         xr = std::min<qint64>(xr, w - 1);
         if (xl > xr)
             continue;
-        spans.append(Span{int(y), int(xl), int(xr)});
-        total += xr - xl + 1;
+        spans.append(TempToolCountUtil::PixelRun{int(y), int(xl), int(xr)});
     }
+    return spans;
+}
+
+void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
+{
+    const QVector<TempToolCountUtil::PixelRun> spans = ellipseRuns(polygon, w, h);
+    qint64 total = 0;
+    for (const TempToolCountUtil::PixelRun &span : spans)
+        total += span.x1 - span.x0 + 1;
     acc.begin(total);
-    for (const Span &span : spans)
+    for (const TempToolCountUtil::PixelRun &span : spans)
         acc.addSpan(span.y, span.x0, span.x1);
 }
 
@@ -473,6 +511,40 @@ void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, i
         return;
     }
     acc.finish(result);
+}
+
+QVector<TempToolCountUtil::PixelRun> TempToolCountUtil::circleRuns(const QPolygonF &polygon, int w, int h)
+{
+    if (w <= 0 || h <= 0 || !validPolygon(polygon))
+        return {};
+    return ellipseRuns(polygon, w, h);
+}
+
+bool TempToolCountUtil::circleCovers(const QPolygonF &polygon, qint64 x, qint64 y)
+{
+    if (!validPolygon(polygon))
+        return false;
+    const Ellipse e(polygon);
+    return !e.flat() && e.inBox(x, y) && e.inside(x, e.rowTerm(y));
+}
+
+QVector<QPoint> TempToolCountUtil::linePixels(const QPolygonF &polygon, int w, int h)
+{
+    QVector<QPoint> pixels;
+    if (w <= 0 || h <= 0 || !validPolygon(polygon))
+        return pixels;
+    const auto add = [&](qint64 x, qint64 y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            pixels.append(QPoint(int(x), int(y)));
+    };
+    if (polygon.size() == 1) {
+        add(std::llround(polygon.first().x()), std::llround(polygon.first().y()));
+        return pixels;
+    }
+    QVarLengthArray<LineRun, 16> runs;
+    pixels.reserve(int(std::min<qint64>(lineRuns(polygon, w, h, runs), qint64(w) + h)));
+    walkLineRuns(runs, add);
+    return pixels;
 }
 
 void TempToolCountUtil::allTemperatureCalculate(const float *frame, int w, int h,

@@ -16,6 +16,8 @@
 #include <graphicsview.h>
 #include <waitingbox.h>
 
+#include <QSet>
+
 namespace {
 
 AnalysisWindowBase::Policy lorvanPolicy()
@@ -212,8 +214,18 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
 {
     for (const KivDiffJson &pair : record.differencePairs())
         panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
-    for (const LorvanInfoRecord::ViewTool &tool : record.viewTools())
+    // one tool of a kind and number, as the multi-image page reads them: a
+    // repeat would come back under another number the file never named
+    QSet<QPair<int, int>> restored;
+    for (const LorvanInfoRecord::ViewTool &tool : record.viewTools()) {
+        if (restored.contains(qMakePair(tool.type, tool.index))) {
+            qInfo("tool list repeats the tool of type %d and number %d: the first one is kept",
+                  tool.type, tool.index);
+            continue;
+        }
+        restored.insert(qMakePair(tool.type, tool.index));
         view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
+    }
 }
 
 void ImgAnalysisLorvan::restoreSteps(WaitingBox *)

@@ -35,7 +35,8 @@ struct FirstExtremes
 FirstExtremes firstExtremes(const float *t, int n, float minStart, float maxStart)
 {
     float lo = minStart, hi = maxStart;
-    rawproc::kernels::frameMinMax(t, n, &hi, &lo);
+    // an infinite pixel is no reading, as a NaN is not
+    rawproc::kernels::finiteMinMax(t, n, &hi, &lo);
     FirstExtremes e;
     if (lo < minStart)
         e.minAt = rawproc::kernels::firstEqual(t, n, lo);

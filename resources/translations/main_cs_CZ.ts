@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>Analýza více snímků obsahuje neuložené změny. Uložit je</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Již je v seznamu</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Nejde o běžný soubor</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

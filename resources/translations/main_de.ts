@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>Die Mehrbildanalyse hat ungespeicherte Änderungen. Speichern</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Bereits in der Liste</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>The multi-image analysis has unsaved changes. Save them</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Already in the list</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>El análisis multiimagen tiene cambios sin guardar. ¿Guardarlos</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Ya está en la lista</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>L'analyse multi-images contient des modifications non enregistrées. Les enregistrer</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>N'est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

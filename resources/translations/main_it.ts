@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Già nell'elenco</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

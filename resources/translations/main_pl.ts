@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>Analiza wielu obrazów zawiera niezapisane zmiany. Zapisać je</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Już jest na liście</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>В анализе нескольких изображений есть несохранённые изменения. Сохранить их</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Уже в списке</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

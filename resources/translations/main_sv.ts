@@ -1144,6 +1144,14 @@
         <source>多图分析有未保存的修改，是否保存</source>
         <translation>Flerbildsanalysen har osparade ändringar. Spara dem</translation>
     </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Finns redan i listan</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
 </context>
 <context>
     <name>MenuAnalysis</name>

@@ -150,6 +150,14 @@ void TestAnalysisFileProbe::probe_data()
                                       << QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
     QTest::newRow("Obrano BMP cut by 1 byte is damaged")
         << "cutobrano1.bmp" << obranoFile.chopped(1) << int(Outcome::Damaged) << -1 << mtime;
+    // the serial number before the model fills its ten bytes: cut by one
+    // byte, the model's place holds a plain text that names no model
+    QByteArray serialFull = obranoFile;
+    serialFull.replace(serialFull.size() - 82, 10, "HN24A00917");
+    QTest::newRow("Obrano BMP with a full serial number cut by 1 byte is damaged")
+        << "cutserial.bmp" << serialFull.chopped(1) << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("Obrano BMP with a full serial number cut by 9 bytes is damaged")
+        << "cutserial9.bmp" << serialFull.chopped(9) << int(Outcome::Damaged) << -1 << mtime;
     QTest::newRow("Obrano BMP cut into its frame is damaged")
         << "cutobrano2.bmp" << obranoFile.chopped(1000000) << int(Outcome::Damaged) << -1 << mtime;
     QTest::newRow("plain BMP is not recognised")

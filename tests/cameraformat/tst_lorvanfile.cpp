@@ -32,6 +32,9 @@ Scan plainScan(const QVector<float> &t)
 {
     Scan s;
     for (int i = 0; i < t.size(); ++i) {
+        // an infinite pixel is no reading, as a NaN is not
+        if (std::isinf(t[i]))
+            continue;
         if (t[i] > s.maxT) {
             s.maxT = t[i];
             s.maxAt = i;

@@ -68,7 +68,7 @@ Pixels ellipsePixelsByDefinition(const QPolygonF &polygon, int w, int h)
     Pixels pixels;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!(x > box.left() && x < box.right() && y > box.top() && y < box.bottom()))
+            if (!(x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom()))
                 continue;
             const double dx = x - c.x();
             const double dy = y - c.y();
@@ -93,11 +93,8 @@ SendTempToolResult referenceScan(const std::vector<float> &frame, int w, int h, 
     double sum = 0.0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            // a rectangle covers the pixels on its edges, a circle's box only
-            // the pixels strictly inside it
-            if (type != Circle && !(x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom()))
-                continue;
-            if (type == Circle && !(x > box.left() && x < box.right() && y > box.top() && y < box.bottom()))
+            // a rectangle and a circle's box cover the pixels on their edges
+            if (!(x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom()))
                 continue;
             if (type == Circle) {
                 const double dx = x - c.x();
@@ -190,16 +187,21 @@ void TestTempToolCountUtil::pixelsOfEachTool_data()
                                                       << Pixels{{3, 3}};
     QTest::newRow("zero-width rectangle is a column") << int(Rectangle) << poly({{3, 0}, {3, 2}})
                                                      << Pixels{{3, 0}, {3, 1}, {3, 2}};
-    // Box (0,0)-(4,4): centre (2,2), a = b = 2. Every inner pixel is in;
-    // (2, 0) lies on the circle but on the box edge, so it is out.
+    // Box (0,0)-(4,4): centre (2,2), a = b = 2. Every inner pixel is in,
+    // and so are the four where the circle touches the box's edges, as a
+    // rectangle covers its edges.
     QTest::newRow("circle: inside the box and the ellipse") << int(Circle) << poly({{0, 0}, {4, 4}})
-        << Pixels{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}};
+        << Pixels{{2, 0}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2},
+                  {1, 3}, {2, 3}, {3, 3}, {2, 4}};
     // Box (0,0)-(8,6): centre (4,3), a^2 = 16, b^2 = 9. Rows 1 and 5 lose
-    // their end columns: (1 - 4)^2 / 16 + (1 - 3)^2 / 9 > 1.
+    // their end columns: (1 - 4)^2 / 16 + (1 - 3)^2 / 9 > 1; the circle
+    // touches the box's edges at (4, 0) and (0, 3) (and at (8, 3) and (4, 6),
+    // outside the 8 x 6 frame).
     QTest::newRow("circle cuts the box corners") << int(Circle) << poly({{0, 0}, {8, 6}})
-        << Pixels{{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1},
+        << Pixels{{4, 0},
+                  {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1},
                   {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2},
-                  {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3},
+                  {0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3},
                   {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4},
                   {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}};
 }
@@ -489,7 +491,7 @@ void TestTempToolCountUtil::allToolsAppendOneResultEach()
 
     QCOMPARE(results[1].toolType, int(Circle));
     QCOMPARE(results[1].toolIndex, 2);
-    QCOMPARE(results[1].tempDatas.size(), 9);
+    QCOMPARE(results[1].tempDatas.size(), 13);   // the box (0,0)-(4,4): 9 inner pixels and 4 on its edges
     QCOMPARE(results[1].avgTemp, 202.0f);
 
     QCOMPARE(results[2].toolType, int(Rectangle));

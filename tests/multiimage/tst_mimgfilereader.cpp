@@ -57,15 +57,15 @@ Stats boxStats(int x, int y, int bw, int bh, int w, int h, const Frame &f = grad
     return s;
 }
 
-// The pixels of the box inside its ellipse: dx, dy from the centre truncated
-// toward zero, dx^2 / (w^2 / 4) + dy^2 / (h^2 / 4) <= 1.
+// The pixels of the box (edges included) inside its ellipse: dx, dy from the
+// centre, dx^2 / (w^2 / 4) + dy^2 / (h^2 / 4) <= 1.
 Stats circleStats(int x, int y, int bw, int bh, int w, int h, const Frame &f = gradient)
 {
     Stats s;
     const double cx = x + bw * 0.5, cy = y + bh * 0.5, rx2 = bw * bw * 0.25, ry2 = bh * bh * 0.25;
     for (int py = qMax(0, y); py <= qMin(h - 1, y + bh); ++py)
         for (int px = qMax(0, x); px <= qMin(w - 1, x + bw); ++px) {
-            const int dx = int(px - cx), dy = int(py - cy);
+            const double dx = px - cx, dy = py - cy;
             if (dx * dx / rx2 + dy * dy / ry2 <= 1.0)
                 s.take(f(px, py));
         }
@@ -226,7 +226,7 @@ void TestMImgFileReader::ressikFileValues()
     tools[0] = slot("P2", 100, 100, 20, 20);
     tools[1] = slot("R3", 50, 60, 200, 150);       // pixels (25, 30) .. (125, 105)
     tools[2] = slot("C4", 400, 300, 80, 80);       // box (200, 150, 40, 40)
-    tools[3] = slot("P2", 200, 100, 0, 0);         // the later slot of the same number wins
+    tools[3] = slot("P2", 200, 100, 0, 0);         // a repeated name: the first slot is P2, as in the window
     const QString file = path("dir.v1/ressik.jpg");
     QVERIFY(QDir().mkpath(path("dir.v1")));
     QVERIFY(writeFile(file, RessikFileBuilder::file(recipe)));
@@ -241,7 +241,7 @@ void TestMImgFileReader::ressikFileValues()
     QCOMPARE(info.values[0], gradient(319, 239));
     QCOMPARE(info.values[1], gradient(0, 0));
     QCOMPARE(info.values[2], gradient(160, 120));
-    QCOMPARE(info.values[4], gradient(100, 50));
+    QCOMPARE(info.values[4], gradient(55, 55));
     const Stats r = boxStats(25, 30, 100, 75, 320, 240);
     QCOMPARE(info.values[18], r.max);
     QCOMPARE(info.values[19], r.min);

@@ -5,6 +5,8 @@
 // frames whose sums cannot be formed in any order but value after value.
 #include "multiimage/mimgfilereader.h"
 
+#include <temptoolcountutil.h>
+
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -71,7 +73,7 @@ private slots:
     void cleanup() { MImgFileReader::setWideVectors(true); }
     void sameAsAPlainScan_data();
     void sameAsAPlainScan();
-    void linePixelsInScanOrder();
+    void linePixelsAreTheWindowsLine();
 };
 
 void TestMImgToolScan::sameAsAPlainScan_data()
@@ -121,6 +123,9 @@ void TestMImgToolScan::sameAsAPlainScan()
 
     float maxT = -std::numeric_limits<float>::infinity(), minT = std::numeric_limits<float>::infinity();
     for (float t : frame) {
+        // an infinite pixel is no reading of the frame either
+        if (std::isinf(t))
+            continue;
         if (t > maxT)
             maxT = t;
         if (t < minT)
@@ -163,12 +168,16 @@ void TestMImgToolScan::sameAsAPlainScan()
     }
 }
 
-// The pixels of a line: the points of the walk from end to end (rounded
-// halves upward) that lie in the frame, sorted in scan order, each once.
-void TestMImgToolScan::linePixelsInScanOrder()
+// The pixels of a line are the analysis windows' line: the pixels the
+// windows' statistics visit for the same two ends, in the same order (so
+// that a tie at an exact half picks the same pixel, and the sums agree).
+void TestMImgToolScan::linePixelsAreTheWindowsLine()
 {
     QRandomGenerator random{7};
     const int w = 64, h = 48;
+    std::vector<float> frame(std::size_t(w) * h);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = float(i);
     for (int k = 0; k < 3000; ++k) {
         SLineToolInfo l;
         l.x1 = random.bounded(-30, w + 30);
@@ -177,29 +186,12 @@ void TestMImgToolScan::linePixelsInScanOrder()
         l.y2 = k % 7 == 0 ? l.y1 : random.bounded(-30, h + 30);
         l.rasterize(w, h);
 
-        int ax = l.x1, ay = l.y1, bx = l.x2, by = l.y2;
-        if (ay > by) {
-            std::swap(ax, bx);
-            std::swap(ay, by);
-        }
-        const int dx = std::abs(bx - ax), dy = by - ay;
+        SendTempToolResult window;
+        TempToolCountUtil::temperatureCalculate(frame.data(), w, h, 1, 1,
+                                                QPolygonF() << QPointF(l.x1, l.y1) << QPointF(l.x2, l.y2), window);
         QVector<QPoint> expected;
-        const int steps = std::max(dx, dy);
-        for (int i = 0; i <= steps; ++i) {
-            QPoint p;
-            if (dx > dy)
-                p = QPoint(bx >= ax ? ax + i : ax - i, int(std::floor(double(i) / dx * dy + ay + 0.5)));
-            else if (dy == 0)
-                p = QPoint(ax, ay);
-            else
-                p = QPoint(int(std::floor(double(i) / dy * (bx - ax) + ax + 0.5)), ay + i);
-            if (p.x() >= 0 && p.y() >= 0 && p.x() < w && p.y() < h)
-                expected.append(p);
-        }
-        std::sort(expected.begin(), expected.end(), [](const QPoint &a, const QPoint &b) {
-            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-        });
-        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        for (const STempDataStruct &d : window.tempDatas)
+            expected.append(QPoint(d.x, d.y));
         QVERIFY2(l.pixels == expected, qPrintable(QString("(%1, %2)-(%3, %4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)));
     }
 }

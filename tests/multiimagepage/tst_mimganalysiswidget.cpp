@@ -4,6 +4,8 @@
 // files, reloading when the page is shown, and a language change.
 
 #include "desktoprecorder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
 #include "mimgfixtures.h"
 #include "pdfreadback.h"
 
@@ -63,6 +65,8 @@ private slots:
     void damagedFileIsNamedAndTheRestLoads();
     void refusedFilesAreNamed_data();
     void refusedFilesAreNamed();
+    void everyRefusedFileIsNamed_data();
+    void everyRefusedFileIsNamed();
     void onePathSpeltManyWaysIsOneImage();
     void tableRowsHoldTheFilesValues();
     void statisticsOfUnmeasuredTargetsAreEmpty();
@@ -202,8 +206,9 @@ void TestMImgAnalysisWidget::moreFilesThanRoomAsksAndTakesTheFirst()
     m_dialogs->answerFiles(chosen);
     m_dialogs->answerButton(QMessageBox::Ok);
     page.form()->addImgButton->click();
-    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().size(), 3);
     QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("当前最多分析2张图片，是否继续"));
+    QVERIFY(m_dialogs->questions().at(2).text.contains(photos.at(3) + QStringLiteral(": 已在列表中")));
     QCOMPARE(gMImgManager.imgCount(), 20);
     QVERIFY(gMImgManager.containsImg(photos.at(22)));
     QVERIFY(gMImgManager.containsImg(photos.at(20)));
@@ -250,7 +255,13 @@ void TestMImgAnalysisWidget::skippedFiles()
     QVERIFY(gMImgManager.containsImg(good.at(1)));
     QCOMPARE(gMImgManager.imgCount(), loads ? 3 : 2);
     QCOMPARE(shown.size(), gMImgManager.imgCount());
-    QCOMPARE(m_dialogs->questions().size(), 1);   // only the file dialog: skips are silent
+    // the file dialog, then one message naming every file left out with its reason
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    const QString message = m_dialogs->questions().at(1).text;
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
+    QVERIFY2(message.contains(good.at(0) + QStringLiteral(": 已在列表中")), qPrintable(message));
+    QVERIFY2(message.contains(path(QStringLiteral("missing.jpg: ")) + CameraFileError::cannotOpen()), qPrintable(message));
+    QCOMPARE(message.contains(path(name) + QStringLiteral(": ") + CameraFileError::unknownModel()), !loads);
     QFile::remove(path(name));
 }
 
@@ -280,8 +291,8 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed_data()
     tavelo.devType = 4;
     QTest::newRow(".bmp naming a model that writes no .bmp") << "tavelo.bmp" << tavelo.bytes()
                                                              << CameraFileError::damaged();
-    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << CameraFileError::cannotOpen();
-    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << CameraFileError::cannotOpen();
+    QTest::newRow("FIFO named like a photo") << "fifo.jpg" << QByteArray() << QStringLiteral("不是普通文件");
+    QTest::newRow("FIFO named like a picture") << "fifo.bmp" << QByteArray() << QStringLiteral("不是普通文件");
 }
 
 void TestMImgAnalysisWidget::refusedFilesAreNamed()
@@ -309,6 +320,55 @@ void TestMImgAnalysisWidget::refusedFilesAreNamed()
     QFile::remove(path(name));
 }
 
+void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: a folder
+    QTest::addColumn<QString>("message");
+    const auto cut = [](const QByteArray &whole) { return whole.left(whole.size() - 1); };
+    MimgFixture tavelo;
+    tavelo.devType = 4;
+    MimgFixture ressik;
+    ressik.devType = 0;
+    // the serial number just before the model text fills its ten bytes, so
+    // the one-byte cut leaves a plain text where the model was
+    QByteArray obrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    obrano.replace(obrano.size() - 82, 10, "HN24A00917");
+    QByteArray foreign = tavelo.bytes();
+    foreign.replace(foreign.size() - 72, 10, QByteArray("QX-1\0\0\0\0\0\0", 10));
+    QTest::newRow("Tavelo cut by one byte") << "tavelo.jpg" << cut(tavelo.bytes()) << CameraFileError::damaged();
+    QTest::newRow("Ressik cut by one byte") << "ressik.jpg" << cut(ressik.bytes()) << CameraFileError::damaged();
+    QTest::newRow("Obrano cut by one byte, full serial") << "IR_1.bmp" << cut(obrano) << CameraFileError::damaged();
+    QTest::newRow("Lorvan cut by one byte") << "lorvan.jpg" << cut(LorvanFileBuilder::file(LorvanFileBuilder::sample()))
+                                            << CameraFileError::damaged();
+    QTest::newRow("unknown model") << "foreign.jpg" << foreign << CameraFileError::unknownModel();
+    QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << QStringLiteral("不是普通文件");
+}
+
+// Each file the page refuses is named in one message with its reason, and
+// the good file beside it loads.
+void TestMImgAnalysisWidget::everyRefusedFileIsNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QStringList good = writePhotos(1, QStringLiteral("named"));
+    if (bytes.isNull())
+        QVERIFY(QDir().mkpath(path(name)));
+    else
+        QVERIFY(writeBytes(path(name), bytes));
+    MImgAnalysisWidget page;
+    addFiles(page, {path(name), good.at(0)});
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    QVERIFY(gMImgManager.containsImg(good.at(0)));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
+    QVERIFY2(m_dialogs->questions().at(1).text.contains(path(name) + QStringLiteral(": ") + message),
+             qPrintable(m_dialogs->questions().at(1).text));
+    QDir(path(name)).removeRecursively();
+    QFile::remove(path(name));
+}
+
 void TestMImgAnalysisWidget::onePathSpeltManyWaysIsOneImage()
 {
     const QStringList good = writePhotos(2, QStringLiteral("spelt"));
@@ -324,8 +384,9 @@ void TestMImgAnalysisWidget::onePathSpeltManyWaysIsOneImage()
     chosen.append(good.at(1));
     MImgAnalysisWidget page;
     m_dialogs->answerFiles(chosen);
-    m_dialogs->answerButton(QMessageBox::Ok); // more files than room: go on
     page.form()->addImgButton->click();
+    // two distinct files, far below the limit: no question about it
+    QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(gMImgManager.imgCount(), 2);
     QCOMPARE(listPaths(page).size(), 2);
     QVERIFY(gMImgManager.containsImg(good.at(0)));
@@ -685,13 +746,15 @@ void TestMImgAnalysisWidget::readAnalysisRestoresImagesAndOrder()
     page.form()->readButton->click();
     QCOMPARE(m_dialogs->questions().at(0).filter, QStringLiteral("*.json"));
     QCOMPARE(page.sortType(), 0);
-    QCOMPARE(listPaths(page), photos);   // by name; the missing file is dropped
+    QCOMPARE(listPaths(page), photos);   // by name; the missing file is dropped and named
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QVERIFY(m_dialogs->questions().at(1).text.contains(path(QStringLiteral("gone.jpg: ")) + CameraFileError::cannotOpen()));
     QCOMPARE(page.form()->noteTextEdit->toPlainText(), QStringLiteral("from disk"));
     QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json"));
     QVERIFY(page.form()->sortButton->sortMenu()->nameSortButton()->isChecked());
     // a plain save goes back to the file read
     page.form()->saveButton->click();
-    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().size(), 2);
     QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("read.json"));
 }
 

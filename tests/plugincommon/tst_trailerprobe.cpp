@@ -1,4 +1,11 @@
+#include "camerafileerror.h"
 #include "camerafilebuilder.h"
+#include "lorvanfile.h"
+#include "lorvanfilebuilder.h"
+#include "obranofile.h"
+#include "obranofilebuilder.h"
+#include "ressikfile.h"
+#include "ressikfilebuilder.h"
 #include "cu.h"
 #include "trailerprobe.h"
 
@@ -60,6 +67,8 @@ private slots:
     void shortFilesAreNotRecognised();
     void stepsBySuffix_data();
     void stepsBySuffix();
+    void readersCallACutFileDamaged_data();
+    void readersCallACutFileDamaged();
 };
 
 void TstTrailerProbe::probeModel_data()
@@ -167,6 +176,58 @@ void TstTrailerProbe::stepsBySuffix()
     QFETCH(int, lister);
     QCOMPARE(int(TrailerProbe::analysisPageSteps(path)), page);
     QCOMPARE(int(TrailerProbe::listerSteps(path)), lister);
+}
+
+// A camera file cut at its end is damaged in the readers the windows use,
+// also where the cut moves a full serial number or another text into the
+// model's place; a file naming a foreign model is an unknown model.
+void TstTrailerProbe::readersCallACutFileDamaged_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QByteArray ressik = RessikFileBuilder::file(RessikFileBuilder::sample(0));
+    ressik.replace(ressik.size() - 82, 10, "RS24A00917");
+    QByteArray obrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    obrano.replace(obrano.size() - 82, 10, "HN24A00917");
+    const QByteArray lorvan = LorvanFileBuilder::file(LorvanFileBuilder::sample());
+    QByteArray foreign = ressik;
+    foreign.replace(foreign.size() - 72, 10, QByteArray("QX-1\0\0\0\0\0\0", 10));
+    for (int cut : {1, 5}) {
+        QTest::addRow("Ressik cut by %d", cut) << "ressik" << ressik.chopped(cut) << CameraFileError::damaged();
+        QTest::addRow("Obrano cut by %d", cut) << "obrano" << obrano.chopped(cut) << CameraFileError::damaged();
+        QTest::addRow("Lorvan cut by %d", cut) << "lorvan" << lorvan.chopped(cut) << CameraFileError::damaged();
+    }
+    QTest::newRow("Ressik naming a foreign model") << "ressik" << foreign << CameraFileError::unknownModel();
+}
+
+void TstTrailerProbe::readersCallACutFileDamaged()
+{
+    QFETCH(QString, family);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(family == "obrano" ? "cut.bmp" : "cut.jpg");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(file), qint64(file.size()));
+    out.close();
+    QString error;
+    if (family == "ressik") {
+        RessikFile f;
+        QVERIFY(!RessikFile::decode(file, &f, &error));
+    } else if (family == "obrano") {
+        ObranoFile f;
+        QVERIFY(!ObranoFile::read(path, &f, &error));
+    } else {
+        LorvanFile f;
+        QVERIFY(!LorvanFile::read(path, &f, &error));
+        QString whole;
+        QVERIFY(!LorvanFile::decode(file, &f, &whole));
+        QCOMPARE(whole, message);
+    }
+    QCOMPARE(error, message);
 }
 
 QTEST_GUILESS_MAIN(TstTrailerProbe)

@@ -246,49 +246,84 @@ int MImgAnalysisWidget::probeDevType(const QString &path)
     return TrailerProbe::probeDevType(file, steps);
 }
 
+QString MImgAnalysisWidget::refusalReason(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CameraFileError::cannotOpen();
+    // A camera file cut at its end names no model any more: damaged, not
+    // foreign. This page takes either ending in any letter case; the test
+    // goes by the ending alone.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool cut = (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp"))
+        && TrailerProbe::looksLikeCutCameraFile(file, QLatin1String("file.") + suffix);
+    return cut ? CameraFileError::damaged() : CameraFileError::unknownModel();
+}
+
 void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
 {
-    if (paths.size() > limit) {
+    // One image is one file however its path is spelt ("./", "//", links):
+    // paths are compared cleaned and canonical.
+    auto keyOf = [](const QFileInfo &info) {
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    QSet<QString> loaded;
+    if (const QList<const SImgInfo *> *list = gMImgManager.imgInfoList(m_sortType)) {
+        for (const SImgInfo *record : *list)
+            loaded.insert(keyOf(QFileInfo(record->filePath)));
+    }
+    // Every file refused is named with its reason; a file given twice is one
+    // file, so the question about the limit counts distinct new files.
+    QStringList refused;
+    const auto refuse = [&refused](const QString &given, const QString &reason) {
+        refused.append(given + QStringLiteral(": ") + reason);
+    };
+    QStringList candidates;  // cleaned absolute paths, each file once
+    QStringList givenNames;  // as given, for the messages
+    QSet<QString> seen;
+    for (const QString &given : paths) {
+        const QFileInfo info(given);
+        if (!info.exists()) {
+            refuse(given, CameraFileError::cannotOpen());
+            continue;
+        }
+        const QString key = keyOf(info);
+        if (loaded.contains(key)) {
+            refuse(given, tr("已在列表中"));
+            continue;
+        }
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        candidates.append(QDir::cleanPath(info.absoluteFilePath()));
+        givenNames.append(given);
+    }
+    if (candidates.size() > limit) {
         const auto answer = DialogProvider::question(this, tr("新增图片"), tr("当前最多分析%1张图片，是否继续").arg(limit),
                                                      QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
             return;
     }
-    // One image is one file however its path is spelt ("./", "//", links):
-    // paths are compared cleaned and canonical. Reading stops at the limit.
-    auto keyOf = [](const QFileInfo &info) {
-        const QString canonical = info.canonicalFilePath();
-        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-    };
-    QSet<QString> seen;
-    if (const QList<const SImgInfo *> *loaded = gMImgManager.imgInfoList(m_sortType)) {
-        for (const SImgInfo *record : *loaded)
-            seen.insert(keyOf(QFileInfo(record->filePath)));
-    }
+    // Reading stops at the limit.
     QStringList accepted;
     QVector<int> types;
-    QStringList refused;
-    for (const QString &given : paths) {
-        if (accepted.size() >= limit)
-            break;
-        const QFileInfo info(given);
-        if (!info.exists())
-            continue;
-        const QString key = keyOf(info);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        const QString path = QDir::cleanPath(info.absoluteFilePath());
+    for (int i = 0; i < candidates.size() && accepted.size() < limit; ++i) {
+        const QString &path = candidates.at(i);
+        const QString &given = givenNames.at(i);
+        // a FIFO or device named like a camera file would block open() for ever
         if (!QFileInfo(path).isFile()) {
-            refused.append(given + QStringLiteral(": ") + CameraFileError::cannotOpen());
+            refuse(given, tr("不是普通文件"));
             continue;
         }
         const int type = probeDevType(path);
-        if (type < 0)
+        if (type < 0) {
+            refuse(given, refusalReason(path));
             continue;
+        }
         // only the Obrano cameras write ".bmp" files
         if (type != 2 && QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
-            refused.append(given + QStringLiteral(": ") + CameraFileError::damaged());
+            refuse(given, CameraFileError::damaged());
             continue;
         }
         accepted.append(path);

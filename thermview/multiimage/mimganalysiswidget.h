@@ -52,6 +52,9 @@ public:
     // E-73 and E-28, ".bmp" at E-72 only (suffixes in any letter case);
     // -1 for any other file or one that cannot be read.
     static int probeDevType(const QString &path);
+    // Why probeDevType found no model in the file at path: damaged (cut at
+    // its end), unknown model, or cannot be opened.
+    static QString refusalReason(const QString &path);
 
     // Whether the page shows an analysis with images that its file does not
     // hold yet (images added, removed or sorted, the note edited). Reading

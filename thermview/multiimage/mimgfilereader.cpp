@@ -5,6 +5,7 @@
 #include "commimginfojson.h"
 #include "endianarray.h"
 #include "cu.h"
+#include "temptoolcountutil.h"
 #include "filerangereader.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
@@ -21,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -120,9 +122,18 @@ void addSlots(MImgToolResults *results, const Slots &slotList, int devType, bool
 {
     const QSize ir = CU::getKivIRSize(devType);
     const QSize scene = FormatRules::sceneSize(devType);
-    for (const ToolSlot &slot : slotList)
+    QStringList names;
+    for (const ToolSlot &slot : slotList) {
+        // a name names one tool: a later slot repeating it is dropped, as
+        // the analysis windows drop it
+        if (!slot.name.isEmpty() && names.contains(slot.name)) {
+            qInfo("tool slot repeats the name %s: the first one is measured", qPrintable(slot.name));
+            continue;
+        }
+        names.append(slot.name);
         MImgFileReader::addSlotTool(results, slot.name, slot.rect, ir.width(), ir.height(),
                                     scene.width(), scene.height(), lineEndIsSize);
+    }
 }
 
 bool fail(QString *errorMessage, const QString &message)
@@ -147,51 +158,8 @@ void MImgFileReader::setWideVectors(bool allowed)
 
 void SLineToolInfo::rasterize(int width, int height)
 {
-    pixels.clear();
     matchCount = 0;
-    int ax = x1, ay = y1, bx = x2, by = y2;
-    if (ay > by) {
-        std::swap(ax, bx);
-        std::swap(ay, by);
-    }
-    // Coordinates come from files; keep the walk bounded by the frame's
-    // size so a wild end point cannot make it run for billions of steps.
-    const qint64 dx = std::abs(qint64(bx) - ax), dy = std::abs(qint64(by) - ay);
-    const qint64 limit = 4LL * (qint64(width) + height) + 16;
-    auto add = [&](qint64 x, qint64 y) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            pixels.append(QPoint(int(x), int(y)));
-    };
-    // The walk goes down the rows (y never falls: ay <= by, and the rounded
-    // y of the flat walk grows with i), each point once. So the points come
-    // in scan order already, but for the flat walk leftward, whose points
-    // of one row come right to left: those rows are turned round.
-    if (dx > dy) {
-        if (dx > limit * 64)
-            return;
-        pixels.reserve(int(std::min<qint64>(dx + 1, width)));
-        for (qint64 i = 0; i <= dx; ++i) {
-            const qint64 y = roundHalfUp(double(i) / dx * dy + ay);
-            add(bx >= ax ? ax + i : ax - i, y);
-        }
-        if (bx < ax) {
-            QPoint *p = pixels.begin(), *end = pixels.end();
-            while (p != end) {
-                QPoint *row = p;
-                while (p != end && p->y() == row->y())
-                    ++p;
-                std::reverse(row, p);
-            }
-        }
-    } else if (dy == 0) {
-        add(ax, ay);
-    } else {
-        if (dy > limit * 64)
-            return;
-        pixels.reserve(int(std::min<qint64>(dy + 1, height)));
-        for (qint64 i = 0; i <= dy; ++i)
-            add(roundHalfUp(double(i) / dy * (double(bx) - ax) + ax), ay + i);
-    }
+    pixels = TempToolCountUtil::linePixels(QPolygonF() << QPointF(x1, y1) << QPointF(x2, y2), width, height);
 }
 
 void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
@@ -206,26 +174,14 @@ void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
     radiusY2 = float(double(bh) * bh * 0.25);
 }
 
-namespace {
-
-// d^2 / r2 for the offset d truncated toward zero, as the camera's own tools
-// measure; a zero radius admits only the centre line.
-float ellipseTerm(int p, float centre, float r2)
+QPolygonF SCircleToolInfo::box() const
 {
-    const int d = int(p - centre);
-    if (r2 > 0.0f)
-        return float(d) * float(d) / r2;
-    return d == 0 ? 0.0f : 2.0f;
+    return QPolygonF() << QPointF(x, y) << QPointF(double(x) + width, double(y) + height);
 }
-
-} // namespace
-
-float SCircleToolInfo::termX(int px) const { return ellipseTerm(px, centerX, radiusX2); }
-float SCircleToolInfo::termY(int py) const { return ellipseTerm(py, centerY, radiusY2); }
 
 bool SCircleToolInfo::contains(int px, int py) const
 {
-    return termX(px) + termY(py) <= 1.0f;
+    return TempToolCountUtil::circleCovers(box(), px, py);
 }
 
 void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
@@ -411,6 +367,20 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
 {
     if (!temps || w <= 0 || h <= 0)
         return;
+    // An infinite pixel is no reading, as a NaN is not (the analysis windows
+    // skip both): extremes that came out infinite are taken again without
+    // them, which costs a second pass only for such a frame.
+    if (maxTemp == std::numeric_limits<float>::infinity()
+        || minTemp == -std::numeric_limits<float>::infinity()) {
+        maxTemp = -std::numeric_limits<float>::infinity();
+        minTemp = std::numeric_limits<float>::infinity();
+        for (const float *t = temps, *end = temps + qint64(w) * h; t != end; ++t) {
+            if (!std::isfinite(*t))
+                continue;
+            maxTemp = *t > maxTemp ? *t : maxTemp;
+            minTemp = *t < minTemp ? *t : minTemp;
+        }
+    }
     // Extremes taken in lanes differ from a scan's only where equal values
     // differ in their bits, +0 and -0: a scan keeps the first zero.
     if (maxTemp == 0.0f || minTemp == 0.0f) {
@@ -429,9 +399,10 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
+        // a NaN or infinite pixel is no reading of a point either
         if (p.x >= 0 && p.y >= 0 && p.x < w && p.y < h) {
             p.temp = temps[p.y * w + p.x];
-            p.matched = true;
+            p.matched = std::isfinite(p.temp);
         }
     }
     for (SLineToolInfo &l : results->lines) {
@@ -459,30 +430,10 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
             runs.push_back({temps + y * w + x0, x1 - x0 + 1});
         takeRuns(r, runs);
     }
-    QVector<float> columnTerms;
     for (SCircleToolInfo &c : results->circles) {
-        if (!clipBox(c, w, h, &x0, &x1, &y0, &y1))
-            continue;
-        // the ellipse test split into its column and row terms, each
-        // computed once (the same sums SCircleToolInfo::contains forms)
-        columnTerms.resize(x1 - x0 + 1);
-        for (int x = x0; x <= x1; ++x)
-            columnTerms[x - x0] = c.termX(x);
-        const float *terms = columnTerms.constData();
         runs.clear();
-        for (int y = y0; y <= y1; ++y) {
-            // A column's term falls, then rises, with x (it grows with the
-            // truncated distance from the centre), so the pixels of a row
-            // inside the ellipse are one run.
-            const float rowTerm = c.termY(y);
-            int first = 0, last = x1 - x0;
-            while (first <= last && !(terms[first] + rowTerm <= 1.0f))
-                ++first;
-            while (last >= first && !(terms[last] + rowTerm <= 1.0f))
-                --last;
-            if (first <= last)
-                runs.push_back({temps + y * w + x0 + first, last - first + 1});
-        }
+        for (const TempToolCountUtil::PixelRun &span : TempToolCountUtil::circleRuns(c.box(), w, h))
+            runs.push_back({temps + qint64(span.y) * w + span.x0, span.x1 - span.x0 + 1});
         takeRuns(c, runs);
     }
 }
@@ -495,7 +446,7 @@ void MImgFileReader::fillValues(const MImgToolResults &results, SImgInfo *info)
         // a frame without a finite pixel has no extremes
         v[0] = std::isfinite(results.maxTemp) ? results.maxTemp : SImgInfo::AbsentValue;
         v[1] = std::isfinite(results.minTemp) ? results.minTemp : SImgInfo::AbsentValue;
-        v[2] = results.centreTemp;
+        v[2] = std::isfinite(results.centreTemp) ? results.centreTemp : SImgInfo::AbsentValue;
     }
     const auto put3 = [&v](int index, bool present, float maxT, float minT, float avg) {
         v[index] = present ? maxT : SImgInfo::AbsentValue;
@@ -606,18 +557,30 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         if (!LorvanFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
         next.shotTime = QDateTime::fromMSecsSinceEpoch(f.shotTimeMs, Qt::UTC);
-        next.values[0] = f.maxTemp;
-        next.values[1] = f.minTemp;
-        next.values[2] = f.centerTemp;
+        // the file's own figures, as any other value of this page only
+        // when they are numbers
+        const auto reading = [](float t) { return std::isfinite(t) ? t : SImgInfo::AbsentValue; };
+        next.values[0] = reading(f.maxTemp);
+        next.values[1] = reading(f.minTemp);
+        next.values[2] = reading(f.centerTemp);
         if (f.jsonParsed) {
             CommImgInfoJson record;
             record.read(f.json);
             auto &v = next.values;
+            QSet<QPair<int, int>> seen;
             for (const KivTempToolJson &tool : record.tempInfos()) {
                 const int n = tool.toolIndex();
+                // one tool of a kind and number: a repeat is dropped, as
+                // the analysis window drops it
+                if (seen.contains(qMakePair(tool.toolType(), n))) {
+                    qInfo("tool list repeats the tool of type %d and number %d: the first one is shown",
+                          tool.toolType(), n);
+                    continue;
+                }
+                seen.insert(qMakePair(tool.toolType(), n));
                 int index = -1;
                 if (tool.toolType() == 0 && validNumber(n)) {
-                    v[SImgInfo::pointIndex(n)] = tool.maxTemp();
+                    v[SImgInfo::pointIndex(n)] = reading(tool.maxTemp());
                     continue;
                 }
                 if (tool.toolType() == 1)
@@ -628,9 +591,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                     index = SImgInfo::circleIndex(n);
                 if (index < 0)
                     continue;
-                v[index] = tool.maxTemp();
-                v[index + 1] = tool.minTemp();
-                v[index + 2] = tool.avgTemp();
+                v[index] = reading(tool.maxTemp());
+                v[index + 1] = reading(tool.minTemp());
+                v[index + 2] = reading(tool.avgTemp());
             }
         }
         *info = next;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPolygonF>
 #include <QString>
 #include <QVector>
 
@@ -27,11 +28,12 @@ struct SLineToolInfo
     float minTemp = std::numeric_limits<float>::infinity();
     double sum = 0.0;
     qint32 matchCount = 0;
-    QVector<QPoint> pixels;  // row order (y, then x), inside the frame only
+    QVector<QPoint> pixels;  // from (x1, y1) to (x2, y2), inside the frame only
     qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-    // The pixels from (x1, y1) to (x2, y2), clipped to a width x height
-    // frame and sorted in the frame's scan order, each once.
+    // The pixels from (x1, y1) to (x2, y2) clipped to a width x height
+    // frame: the analysis windows' line (TempToolCountUtil::linePixels), in
+    // the order they visit them.
     void rasterize(int width, int height);
 };
 
@@ -53,11 +55,12 @@ struct SCircleToolInfo : SRectToolInfo
 
     // Sets the box and derives centre and squared radii from it.
     void setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh);
-    // Whether pixel (px, py), already known to lie in the box, is inside the ellipse.
+    // The box's corners as the analysis windows hand a circle to the
+    // statistics.
+    QPolygonF box() const;
+    // Whether the circle covers pixel (px, py): the analysis windows' rule
+    // (TempToolCountUtil::circleCovers).
     bool contains(int px, int py) const;
-    // The two terms of that test: dx^2 / radiusX2 and dy^2 / radiusY2.
-    float termX(int px) const;
-    float termY(int py) const;
 };
 
 // Everything one file contributes before it becomes a record.

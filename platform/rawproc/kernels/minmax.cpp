@@ -2,6 +2,8 @@
 
 #include "minmax_sets.h"
 
+#include <limits>
+
 namespace rawproc {
 namespace kernels {
 
@@ -33,6 +35,25 @@ const FirstEqualFn firstEqualVariants[simd::SetCount] = {
 void frameMinMax(const float *t, int n, float *maxT, float *minT)
 {
     simd::pick(frameMinMaxVariants)(t, n, maxT, minT);
+}
+
+void finiteMinMax(const float *t, int n, float *maxT, float *minT)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float maxStart = *maxT, minStart = *minT;
+    frameMinMax(t, n, maxT, minT);
+    if (*maxT != inf && *minT != -inf)
+        return;
+    float hi = maxStart, lo = minStart;
+    for (int i = 0; i < n; ++i) {
+        const float v = t[i];
+        if (v == inf || v == -inf)
+            continue;
+        hi = v > hi ? v : hi;
+        lo = v < lo ? v : lo;
+    }
+    *maxT = hi;
+    *minT = lo;
 }
 
 int firstEqual(const float *t, int n, float value)

@@ -15,6 +15,11 @@ namespace kernels {
 // value up. Any thread.
 RAWPROC_EXPORT void frameMinMax(const float *t, int n, float *maxT, float *minT);
 
+// frameMinMax without the infinities: an infinite value is no reading, as a
+// NaN is not. Costs a second, plain pass only when the first one met an
+// infinity. Any thread.
+RAWPROC_EXPORT void finiteMinMax(const float *t, int n, float *maxT, float *minT);
+
 // The first of n values that equals value (as floats compare: +0 equals -0,
 // a NaN nothing), or -1. Any thread.
 RAWPROC_EXPORT int firstEqual(const float *t, int n, float value);

@@ -8,6 +8,7 @@
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "textslot.h"
+#include "trailerprobe.h"
 
 #include <QJsonDocument>
 #include <QtEndian>
@@ -99,6 +100,18 @@ void LorvanFile::computeExtremes()
         kernel(t, n, &maxT, &minT);
     } else {
         for (int i = 0; i < n; ++i) {
+            maxT = t[i] > maxT ? t[i] : maxT;
+            minT = t[i] < minT ? t[i] : minT;
+        }
+    }
+    // an infinite pixel is no reading, as a NaN is not: taken again without
+    // the infinities (a second pass only for such a frame)
+    if (maxT == inf || minT == -inf) {
+        maxT = -inf;
+        minT = inf;
+        for (int i = 0; i < n; ++i) {
+            if (t[i] == inf || t[i] == -inf)
+                continue;
             maxT = t[i] > maxT ? t[i] : maxT;
             minT = t[i] < minT ? t[i] : minT;
         }
@@ -211,7 +224,7 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
         return fail(errorMessage, CameraFileError::damaged());
     const QString name = TextSlot::decode(end - LorvanName.fromEnd, LorvanName.size);
     if (KivCatalogue::typeForName(name) != DevType)
-        return fail(errorMessage, CameraFileError::unknownModel());
+        return fail(errorMessage, TrailerProbe::noModelMessage(end, size));
 
     LorvanParts p;
     p.block = data + room;
@@ -257,7 +270,7 @@ bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessag
                 return fail(errorMessage, CameraFileError::damaged());
             const QString name = TextSlot::decode(end - LorvanName.fromEnd, LorvanName.size);
             if (KivCatalogue::typeForName(name) != DevType)
-                return fail(errorMessage, CameraFileError::unknownModel());
+                return fail(errorMessage, TrailerProbe::noModelMessage(end, LorvanTailFromEnd));
             QByteArray front;
             LorvanParts p;
             p.temperatures = EndianArray::uninitialisedFloats(int(n));

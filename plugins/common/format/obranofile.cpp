@@ -12,6 +12,7 @@
 #include "kivcatalogue.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
+#include "trailerprobe.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -126,7 +127,7 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
     const char *end = p.fields + FieldsFromEnd;
     const QString name = TextSlot::decode(end - ObranoNameSlot.fromEnd, ObranoNameSlot.size);
     if (KivCatalogue::typeForName(name) != KivHarnok)
-        return fail(errorMessage, CameraFileError::unknownModel());
+        return fail(errorMessage, TrailerProbe::noModelMessage(end, FieldsFromEnd));
 
     ObranoFile f;
     f.deviceName = name;
@@ -264,7 +265,7 @@ bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessag
             // a file of another model is refused before its frame is read
             if (KivCatalogue::typeForName(TextSlot::decode(p.fields + FieldsFromEnd - ObranoNameSlot.fromEnd, ObranoNameSlot.size))
                 != KivHarnok)
-                return fail(errorMessage, CameraFileError::unknownModel());
+                return fail(errorMessage, TrailerProbe::noModelMessage(p.fields + FieldsFromEnd, FieldsFromEnd));
             if (!file.read(end - LengthFromEnd, BlockReadSize, b)
                 || !file.read(end - NotesFromEnd, NotesReadSize, b + BlockReadSize))
                 return fail(errorMessage, CameraFileError::cannotRead());

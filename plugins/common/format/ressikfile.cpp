@@ -12,6 +12,7 @@
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
+#include "trailerprobe.h"
 #include "trailerlayout.h"
 
 #include <cmath>
@@ -82,6 +83,9 @@ void RessikFile::computeExtremes()
     int minAt = -1, maxAt = -1;
     for (int i = 0; i < n; ++i) {
         const float t = temperatures[i];
+        // a NaN or infinite pixel is no reading
+        if (!std::isfinite(t))
+            continue;
         if (t < info.minTemp) {
             info.minTemp = t;
             minAt = i;
@@ -120,7 +124,7 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     const CameraHeader header = TrailerCodec::decodeHeader(trailer + T - TrailerLayout().headerFromEnd());
     const int type = KivCatalogue::typeForName(header.deviceName);
     if (!isRessikType(type))
-        return fail(errorMessage, CameraFileError::unknownModel());
+        return fail(errorMessage, TrailerProbe::noModelMessage(bytes.constData() + bytes.size(), bytes.size()));
     const QSize ir = KivCatalogue::irSize(type);
 
     RadiometricJpeg::Body body;

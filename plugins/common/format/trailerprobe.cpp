@@ -1,5 +1,6 @@
 #include "trailerprobe.h"
 
+#include "camerafileerror.h"
 #include "cameramodeltable.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
@@ -7,6 +8,7 @@
 #include "radiometricjpeg.h"
 #include "textslot.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -169,8 +171,45 @@ qint64 TrailerProbe::minimumFileSize(int devType, bool isVideo)
     return isVideo ? layout.endSize : layout.endSize + 8 * n + 8;
 }
 
+bool TrailerProbe::holdsModelCutShort(QIODevice &file)
+{
+    const auto isAPlace = [](int distance) {
+        for (const StepSlot &step : kStepSlots) {
+            if (step.slot.fromEnd == distance)
+                return true;
+        }
+        return false;
+    };
+    for (const StepSlot &step : kStepSlots) {
+        // cut by k bytes, the slot now ends fromEnd - k bytes before the end;
+        // a model at one of the places itself is a whole file of that layout
+        for (int distance = step.slot.fromEnd - 1; distance >= step.slot.size; --distance) {
+            if (!isAPlace(distance) && modelAt(file, CameraModelTable::EndSlot{distance, step.slot.size}) >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TrailerProbe::holdsModelCutShort(const QByteArray &bytes)
+{
+    QByteArray copy = QByteArray::fromRawData(bytes.constData(), bytes.size());
+    QBuffer buffer(&copy);
+    return buffer.open(QIODevice::ReadOnly) && holdsModelCutShort(buffer);
+}
+
+QString TrailerProbe::noModelMessage(const char *end, qint64 available)
+{
+    // the places lie within the last 73 bytes
+    const int n = int(qMin<qint64>(available, 128));
+    const QByteArray bytes = QByteArray::fromRawData(end - n, n);
+    return holdsModelCutShort(bytes) ? CameraFileError::damaged() : CameraFileError::unknownModel();
+}
+
 bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
 {
+    if (holdsModelCutShort(file))
+        return true;
     if (path.endsWith(QLatin1String(".jpg")))
         return RadiometricJpeg::looksLikeCutCameraFile(file);
     return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);

@@ -76,6 +76,17 @@ public:
     // BMP tail; false for any other name.
     static bool looksLikeCutCameraFile(QIODevice &file, const QString &path);
 
+    // Whether a known model text lies a few bytes nearer the end of the file
+    // than one of the three places a model is kept (E-72, E-73, E-28): the
+    // file was cut at its end, and is damaged rather than foreign, whatever
+    // the bytes now at the place itself hold (a full serial number among them).
+    static bool holdsModelCutShort(QIODevice &file);
+    static bool holdsModelCutShort(const QByteArray &bytes);
+    // A reader's message for a file that names none of its models where it
+    // should: damaged when holdsModelCutShort says so of the `available`
+    // bytes before `end`, else an unknown model.
+    static QString noModelMessage(const char *end, qint64 available);
+
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.
     static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);

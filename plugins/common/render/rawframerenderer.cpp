@@ -684,8 +684,12 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     s.maxTemp = -std::numeric_limits<float>::infinity();
     s.minTemp = std::numeric_limits<float>::infinity();
     const int n = width * height;
+    constexpr float inf = std::numeric_limits<float>::infinity();
     auto visit = [&](int i) {
         const float t = temps[i];
+        // an infinite pixel is no reading, as a NaN is not
+        if (t == inf || t == -inf)
+            return;
         if (t > s.maxTemp) {
             s.rawHigh = std::max(s.rawHigh, raw[i]);
             s.maxRow = static_cast<quint16>(i / width);

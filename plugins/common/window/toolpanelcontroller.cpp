@@ -168,12 +168,20 @@ void ToolPanelController::showLine(const QString &name, const ToolReading &readi
 void ToolPanelController::writeReadouts()
 {
     const ImageInfoRecord *record = m_parts.record;
+    // A readout without a number shows "--": a NaN or infinite pixel, or a
+    // frame without any number, whose extremes keep their start values
+    // (a minimum above the maximum).
+    const bool extremes = record->getMinTemp() <= record->getMaxTemp();
+    const auto text = [this](float celsius, bool known) {
+        return known && std::isfinite(celsius) ? CU::TempconverC2FkToStrUint(celsius, m_unit)
+                                               : QStringLiteral("--");
+    };
     if (m_parts.centreLabel)
-        m_parts.centreLabel->setText(CU::TempconverC2FkToStrUint(record->getCenterTemp(), m_unit));
+        m_parts.centreLabel->setText(text(record->getCenterTemp(), true));
     if (m_parts.maxLabel)
-        m_parts.maxLabel->setText(CU::TempconverC2FkToStrUint(record->getMaxTemp(), m_unit));
+        m_parts.maxLabel->setText(text(record->getMaxTemp(), extremes));
     if (m_parts.minLabel)
-        m_parts.minLabel->setText(CU::TempconverC2FkToStrUint(record->getMinTemp(), m_unit));
+        m_parts.minLabel->setText(text(record->getMinTemp(), extremes));
 }
 
 void ToolPanelController::setTempUnit(sw_temp_units unit)
@@ -517,10 +525,19 @@ void ToolPanelController::restoreToolList(const ToolListRecord &tools)
         if (names.size() == 2 && !names.at(0).isEmpty() && !names.at(1).isEmpty())
             diffToolInitAppend(names.at(0), names.at(1));
     }
+    QStringList restored;
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const QString &name = tools.toolNames[size_t(i)];
         if (name.isEmpty())
             continue;
+        // A name names one tool. A later slot repeating it would otherwise
+        // come back under the lowest free number, a tool the file never
+        // named (and the multi-image page could not find): it is dropped.
+        if (restored.contains(name)) {
+            qInfo("tool slot repeats the name %s: the first one is kept", qPrintable(name));
+            continue;
+        }
+        restored.append(name);
         const QRectF &r = tools.toolRects[size_t(i)];
         // a point is stored as the square around it: the view places the
         // point at its polygon's first corner, so hand it the centre
