@@ -149,19 +149,19 @@ Plain plainRectangle(const float *f)
     return plainSpans(f, x0, x1, 0);
 }
 
-// The circle in the box (120,56)-(520,456): centre (320,256), radius 200;
-// each row's span from the equation.
+// The circle in the box (120,56)-(520,456), its edges included: centre
+// (320,256), radius 200; each row's span from the equation.
 Plain plainCircle(const float *f)
 {
     std::vector<int> x0, x1;
     const double cx = 320.0, cy = 256.0, r2 = 200.0 * 200.0;
-    for (int y = 57; y <= 455; ++y) {
+    for (int y = 56; y <= 456; ++y) {
         const double dy = y - cy;
         const double half = std::sqrt(std::max(0.0, r2 - dy * dy));
-        x0.push_back(std::max(121, int(std::ceil(cx - half))));
-        x1.push_back(std::min(519, int(std::floor(cx + half))));
+        x0.push_back(std::max(120, int(std::ceil(cx - half))));
+        x1.push_back(std::min(520, int(std::floor(cx + half))));
     }
-    return plainSpans(f, x0, x1, 57);
+    return plainSpans(f, x0, x1, 56);
 }
 
 QPolygonF twoPoints(double x1, double y1, double x2, double y2)
