@@ -667,7 +667,7 @@ void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles()
     if (gapMs == 0)
         QVERIFY(m_request->lastError().isEmpty());
     else
-        QTest::qWait(2 * gapMs); // the copy is gone with the connection it was on
+        QTest::qWait(2 * gapMs); // late copies arrive while nothing is asked, and go
 
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
     QVERIFY(m_request->requestThumbnails(1, 2, QStringLiteral("Q-N")));

@@ -1074,7 +1074,7 @@ void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
     camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
     // Every page arrives whole; the camera hangs up a little later, when the
     // page is idle (a real camera: one to three seconds).
-    camera.setCloseAfterEachPage(10, 30);
+    camera.setCloseAfterEachPage(300, 500);
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
     page->setPellamLink(makeRealLink(tools, camera, "port"));
