@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Tato složka neobsahuje žádné snímky ani videa</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kamera neodpověděla</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Stahování nebylo dokončeno</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Spojení bylo přerušeno</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Odpověď kamery neodpovídá požadavku</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Dieser Ordner enthält keine Bilder oder Videos</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Die Kamera hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Der Download wurde nicht abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Die Antwort der Kamera passt nicht zur Anfrage</translation>
     </message>
 </context>
 <context>

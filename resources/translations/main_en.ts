@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>This folder has no pictures or videos</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>The camera did not answer</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>The download did not complete</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>The camera's reply does not match the request</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Esta carpeta no contiene imágenes ni vídeos</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>La cámara no respondió</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>La descarga no se completó</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La respuesta de la cámara no corresponde a la solicitud</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Ce dossier ne contient ni images ni vidéos</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>L'appareil n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Le téléchargement n'a pas abouti</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La réponse de l'appareil ne correspond pas à la demande</translation>
     </message>
 </context>
 <context>

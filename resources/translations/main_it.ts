@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Questa cartella non contiene immagini né video</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>La fotocamera non ha risposto</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Il download non è stato completato</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connessione interrotta</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La risposta della fotocamera non corrisponde alla richiesta</translation>
     </message>
 </context>
 <context>

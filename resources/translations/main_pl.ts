@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Ten folder nie zawiera obrazów ani filmów</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kamera nie odpowiedziała</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Pobieranie nie zostało ukończone</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Połączenie zostało przerwane</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Odpowiedź kamery nie pasuje do żądania</translation>
     </message>
 </context>
 <context>

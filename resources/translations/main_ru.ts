@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>В этой папке нет изображений и видео</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Камера не ответила</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Загрузка не завершена</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Соединение потеряно</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Ответ камеры не соответствует запросу</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Den här mappen innehåller inga bilder eller videor</translation>
     </message>
+    <message>
+        <source>相机没有响应</source>
+        <translation>Kameran svarade inte</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Nedladdningen slutfördes inte</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
@@ -981,6 +989,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Anslutningen bröts</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Kamerans svar stämmer inte med begäran</translation>
     </message>
 </context>
 <context>
