@@ -2511,6 +2511,10 @@
         <source>找到%1台相机</source>
         <translation>Cameras found: %1</translation>
     </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>RtFunScale</name>

@@ -16,7 +16,10 @@
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
 #include "filebrowser/pellamlink.h"
+#include "filebrowser/fileobjmodel.h"
 #include "filebrowser/thumbnailcache.h"
+#include "filebrowser/thumbnailloader.h"
+#include "filebrowser/thumbnailmaker.h"
 #include "shell/driveenumerator.h"
 
 #include "adbcameraserver.h"
@@ -179,6 +182,8 @@ private slots:
     void adbFailuresAreSaidOnce();
     void qrButtonsKeepTheirOwnCodes();
     void hangingAdbForwardSaysWhy();
+    void thumbnailsArriveForTheTilesShown();
+    void thumbnailsHeldStayBoundedAndComeBackWhenShown();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -189,6 +194,9 @@ private:
     // unchanged, for a while (or the limit passed).
     void settle(ImageSys &page, int limitMs = 20000);
     QString album() const { return m_home.filePath("album"); }
+    // A PC folder "big" of count camera photos, two pictures alternating,
+    // listed on the page (shown).
+    QStringList listBigFolder(ImageSys &page, int count);
 
     QTemporaryDir m_home;
     std::shared_ptr<ScriptedDrives> m_drives;
@@ -1285,6 +1293,130 @@ void TestImageSys::hangingAdbForwardSaysWhy()
     QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接失败!\nadb 没有响应"));
     QCOMPARE(camera.connectionCount(), 0);
     qunsetenv("FAKEADB_MODE");
+}
+
+namespace {
+
+// Rows of the tiles the list shows now, at least in part.
+QList<int> rowsOnScreen(FileBrowseListWidget *list)
+{
+    QList<int> rows;
+    const QRect viewport = list->viewport()->rect();
+    for (int row = 0; row < list->fileCount(); ++row) {
+        if (list->visualRect(list->fileModel()->index(row)).intersects(viewport))
+            rows << row;
+    }
+    return rows;
+}
+
+bool thumbnailsShown(FileBrowseListWidget *list)
+{
+    for (int row : rowsOnScreen(list)) {
+        if (list->fileModel()->index(row).data(FileObjModel::ThumbnailRole).value<QImage>().isNull())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList TestImageSys::listBigFolder(ImageSys &page, int count)
+{
+    const QString folder = album() + "/big";
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        return {};
+    const QByteArray pictures[] = {
+        CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1),
+        CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(48, 64), 2),
+    };
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(pictures[i % 2]);
+        paths << file.fileName();
+    }
+    // Smaller than the screen, as the program's window is: a page of tiles
+    // (about 1.4 screens) then needs scrolling.
+    page.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return {};
+    page.reflushLocalDirs();
+    if (!pcButton(page, "big"))
+        return {};
+    pcButton(page, "big")->click();
+    return paths;
+}
+
+void TestImageSys::thumbnailsArriveForTheTilesShown()
+{
+    auto page = makePage({});
+    FileBrowseListWidget *list = page->fileList();
+    ThumbnailLoader *loader = list->thumbnailLoader();
+    QVERIFY(loader);
+    const QStringList paths = listBigFolder(*page, 3 * page->pageSizeValue());
+    QVERIFY(!paths.isEmpty());
+    QCOMPARE(page->tileCount(), page->pageSizeValue());
+
+    QTRY_VERIFY(thumbnailsShown(list));
+    const QList<int> shown = rowsOnScreen(list);
+    QVERIFY(!shown.isEmpty());
+    // each tile its own file's picture, the landscape and the portrait one
+    for (int row : shown) {
+        const FileObjItem *item = list->itemAt(row);
+        QVERIFY(paths.contains(item->path));
+        QCOMPARE(list->fileModel()->index(row).data(FileObjModel::ThumbnailRole).value<QImage>(),
+                 ThumbnailMaker::makeThumbnail(item->path, list->thumbnailSize()));
+    }
+    // only what was shown was made
+    QVERIFY2(loader->heldCount() < page->tileCount(), qPrintable(QString::number(loader->heldCount())));
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
+{
+    auto page = makePage({});
+    FileBrowseListWidget *list = page->fileList();
+    ThumbnailLoader *loader = list->thumbnailLoader();
+    const int capacity = loader->capacity();
+    const int count = 2 * capacity + page->pageSizeValue() / 2;
+    const QStringList paths = listBigFolder(*page, count);
+    QCOMPARE(paths.size(), count);
+
+    // Through the whole folder a screen at a time, as the user scrolls.
+    QScrollBar *bar = list->verticalScrollBar();
+    QTRY_VERIFY(thumbnailsShown(list));
+    int steps = 0;
+    while (bar->value() < bar->maximum() || page->tileCount() < count) {
+        bar->setValue(qMin(bar->maximum(), bar->value() + list->viewport()->height()));
+        QTRY_VERIFY(thumbnailsShown(list));
+        QVERIFY(loader->heldCount() <= capacity);
+        QVERIFY(++steps < 10 * count);
+    }
+    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QVERIFY2(loader->heldCount() <= capacity, qPrintable(QString::number(loader->heldCount())));
+    QVERIFY(loader->decodeCount() >= count - rowsOnScreen(list).size());
+
+    // Back at the top the first tiles were long dropped: made again.
+    const qint64 before = loader->decodeCount();
+    bar->setValue(0);
+    QTRY_VERIFY(thumbnailsShown(list));
+    const QList<int> shown = rowsOnScreen(list);
+    QVERIFY(shown.contains(0));
+    QVERIFY2(loader->decodeCount() - before >= shown.size(),
+             qPrintable(QStringLiteral("%1 made for %2 tiles").arg(loader->decodeCount() - before).arg(shown.size())));
+    QCOMPARE(list->fileModel()->index(0).data(FileObjModel::ThumbnailRole).value<QImage>(),
+             ThumbnailMaker::makeThumbnail(list->itemAt(0)->path, list->thumbnailSize()));
+    QVERIFY(loader->heldCount() <= capacity);
+
+    // A new listing forgets every picture held.
+    page->emptyFileList();
+    QCOMPARE(loader->heldCount(), 0);
+    QDir(album() + "/big").removeRecursively();
 }
 
 QTEST_MAIN(TestImageSys)

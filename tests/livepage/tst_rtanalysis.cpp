@@ -11,6 +11,8 @@
 #include "live/usb/usbcontrol.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
 
 #include "camerasimulator.h"
 #include "connectbutton.h"
@@ -19,6 +21,7 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
+#include "snackbar.h"
 
 #include <QAbstractButton>
 #include <QAbstractVideoSurface>
@@ -307,6 +310,63 @@ private slots:
         QVERIFY(!hint->isVisible());
         page.delDevDisconnect();
         QVERIFY(hint->isVisible());
+    }
+
+    void refreshMessageKeepsClearOfTheHint_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("1920 x 1040") << QSize(1920, 1040);
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+    }
+
+    void refreshMessageKeepsClearOfTheHint()
+    {
+        // Refresh with no camera: the snackbar's "未找到相机" and the hint
+        // both stay readable, neither drawn over the other.
+        QFETCH(QSize, windowSize);
+        useSimulator(m_sim, {});
+        KivDudavez window;
+        if (windowSize.isValid())
+            window.resize(windowSize);
+        window.tabBar()->selectTabwidget(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RtAnalysis *page = window.findChild<RtAnalysis *>();
+        QVERIFY(page);
+        // For a screenshot the message runs at its real pace.
+        const bool screenshot = qEnvironmentVariableIsSet("LIVE_SCREENSHOT");
+        std::unique_ptr<KitClock::ScopedTimeScale> realTime;
+        if (screenshot)
+            realTime = std::make_unique<KitClock::ScopedTimeScale>(1.0);
+        page->findChild<QPushButton *>(QStringLiteral("reflushBtn"))->click();
+        QCOMPARE(page->lastSnackMessage(), QStringLiteral("未找到相机"));
+        QLabel *hint = page->noCameraHint();
+        QVERIFY(hint->isVisible());
+
+        // The snackbar's box: one line of 18 px text, 10 px around it and
+        // 10 more below and right, centred on the snackbar's area.
+        Snackbar *snack = page->snackbar();
+        QFont font = snack->font();
+        font.setPixelSize(18);
+        QRect box = QFontMetrics(font).boundingRect(page->lastSnackMessage());
+        box.moveCenter(snack->rect().center());
+        box.adjust(-10, -10, 20, 20);
+        box = QRect(snack->mapTo(page, box.topLeft()), box.size());
+        const QRect hintRect(hint->mapTo(page, QPoint(0, 0)), hint->size());
+        QVERIFY2(!hintRect.intersects(box), qPrintable(QStringLiteral("hint %1,%2 %3x%4, message %5,%6 %7x%8")
+                                                           .arg(hintRect.x()).arg(hintRect.y())
+                                                           .arg(hintRect.width()).arg(hintRect.height())
+                                                           .arg(box.x()).arg(box.y())
+                                                           .arg(box.width()).arg(box.height())));
+        // the hint still whole on the picture area
+        QVERIFY(hint->parentWidget()->rect().contains(hint->geometry()));
+        QVERIFY(hint->height() >= hint->heightForWidth(hint->width()));
+        if (screenshot) {
+            QTest::qWait(700); // the message fully slid in
+            window.grab().save(QString::fromLocal8Bit(qgetenv("LIVE_SCREENSHOT")) + QStringLiteral(".refresh.%1.png")
+                                                                                       .arg(QTest::currentDataTag()));
+        }
     }
 
     void discoveryListsVideoClassThenBulkCameras()

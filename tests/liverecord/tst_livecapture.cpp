@@ -4,6 +4,8 @@
 #include "live/usb/rtstate.h"
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
 
 #include "camerasimulator.h"
 #include "connectbutton.h"
@@ -13,7 +15,11 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
+#include "processrunner.h"
+#include "scripteddialogprovider.h"
 #include "trailerprobe.h"
+#include "voicenote.h"
+#include "voicerecorderwidget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -46,6 +52,14 @@ public:
     QString errorString() const override { return {}; }
 };
 
+// No process of this machine is looked at or ended by the main window's close.
+class NoProcesses : public ProcessRunner
+{
+public:
+    QList<ProcessInfo> listProcesses() override { return {}; }
+    bool terminate(qint64, int) override { return false; }
+};
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -68,12 +82,15 @@ private:
     QString dcim() const { return m_dir.filePath(QStringLiteral("album/DCIM")); }
     QStringList dcimFiles() const { return QDir(dcim()).entryList(QDir::Files, QDir::Name); }
 
-    void connectCamera(RtAnalysis &page)
+    void connectCamera(RtAnalysis &page, QWidget *window = nullptr)
     {
         // The view keeps the picture it shows only once it has painted it.
-        page.resize(1280, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (!window) {
+            window = &page;
+            page.resize(1280, 800);
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         page.onReflushBtnClicked(true);
         {
             const KitClock::ScopedTimeScale handshake(0.1);
@@ -239,6 +256,101 @@ private slots:
                  CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
         QCOMPARE(TrailerProbe::probeDevType(file), 3);
         QVERIFY(page.findChildren<VRecorderWidget *>().isEmpty());
+    }
+
+    void recordingCutOffByClosingIsFinished_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("program closed") << true;
+        QTest::newRow("live page destroyed") << false;
+    }
+
+    void recordingCutOffByClosingIsFinished()
+    {
+        // A recording still running when the program closes (or the page
+        // goes) ends as a stop does: container index, then the trailer with
+        // the camera model and the note, and the voice note beside it.
+        QFETCH(bool, mainWindow);
+        NoProcesses noProcesses;
+        ProcessRunner::setInstance(&noProcesses);
+        const QString voice = m_dir.filePath(QStringLiteral("voice.wav"));
+        {
+            QFile wav(voice);
+            QVERIFY(wav.open(QIODevice::WriteOnly));
+            wav.write("RIFF-voice-note");
+        }
+        ScriptedDialogProvider dialogs;
+        std::unique_ptr<KivDudavez> window;
+        std::unique_ptr<RtAnalysis> ownPage;
+        RtAnalysis *page = nullptr;
+        if (mainWindow) {
+            window = std::make_unique<KivDudavez>();
+            page = window->findChild<RtAnalysis *>();
+            QVERIFY(page);
+            window->tabBar()->selectTabwidget(1);
+            connectCamera(*page, window.get());
+        } else {
+            ownPage = std::make_unique<RtAnalysis>();
+            page = ownPage.get();
+            connectCamera(*page);
+        }
+        emit page->findChild<VoiceRecorderWidget *>(QStringLiteral("voiceRecordW"))->recordFinish(voice);
+        auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+        video->click();
+        QVERIFY(video->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+        QTest::qWait(200); // a few frames
+
+        if (mainWindow) {
+            QVERIFY(window->close());
+            window.reset();
+        } else {
+            ownPage.reset();
+        }
+        ProcessRunner::setInstance(nullptr);
+
+        QCOMPARE(dialogs.questions().size(), 0);
+        const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
+        QVERIFY2(file.endsWith(QStringLiteral(".avi")), qPrintable(file));
+        const QByteArray b = readAll(file);
+        const qint64 container = b.size() - 4062;
+        QVERIFY(b.startsWith("RIFF"));
+        QCOMPARE(qint64(qFromLittleEndian<quint32>(b.constData() + 4)) + 8, container);
+        const int index = b.lastIndexOf("idx1", int(container));
+        QVERIFY(index > 0);
+        QCOMPARE(index + 8 + qint64(qFromLittleEndian<quint32>(b.constData() + index + 4)), container);
+        QCOMPARE(b.mid(container + 3970 + 20, 10), CU::getKivdevName(3).toLatin1().leftJustified(10, '\0', true));
+        QCOMPARE(TrailerProbe::probeDevType(file), 3);
+        QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 1);
+        QCOMPARE(readAll(VoiceNote::pathFor(file)), QByteArray("RIFF-voice-note"));
+        QFile::remove(VoiceNote::pathFor(file));
+    }
+
+    void recordingCutOffByClosingSaysWhenItFails()
+    {
+        // The file cannot take its trailer: the close says so instead of
+        // leaving a file that looks whole.
+        NoProcesses noProcesses;
+        ProcessRunner::setInstance(&noProcesses);
+        ScriptedDialogProvider dialogs;
+        dialogs.answerButton(QMessageBox::Ok);
+        {
+            KivDudavez window;
+            RtAnalysis *page = window.findChild<RtAnalysis *>();
+            QVERIFY(page);
+            window.tabBar()->selectTabwidget(1);
+            connectCamera(*page, &window);
+            auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+            video->click();
+            QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+            QTest::qWait(200);
+            QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
+            QVERIFY(window.close());
+        }
+        ProcessRunner::setInstance(nullptr);
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(dialogs.questions().first().text, QStringLiteral("录制失败"));
+        QCOMPARE(int(dialogs.questions().first().icon), int(QMessageBox::Critical));
     }
 
     void videoKeepsClearOfPhotoVoiceNotes()

@@ -3,6 +3,7 @@
 #include "filebrowsedelegate.h"
 #include "fileobjitem.h"
 #include "fileobjmodel.h"
+#include "thumbnailloader.h"
 
 #include <QPainter>
 
@@ -13,6 +14,8 @@ FileBrowseListWidget::FileBrowseListWidget(QWidget *parent)
 {
     setModel(m_model);
     setItemDelegate(m_delegate);
+    m_loader = new ThumbnailLoader(thumbnailSize(), this);
+    m_model->setThumbnailLoader(m_loader);
     // Hover states reach the delegate only with hover events on the viewport.
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);

@@ -5,6 +5,7 @@
 
 class FileBrowseDelegate;
 class FileObjModel;
+class ThumbnailLoader;
 struct FileObjItem;
 
 // The icon-mode list of the file browser, with its own model and delegate.
@@ -26,6 +27,8 @@ public:
     QSize itemSize() const;
     QSize thumbnailSize() const;
     FileObjModel *fileModel() const { return m_model; }
+    // Makes and holds the thumbnails of the tiles shown (see ThumbnailLoader).
+    ThumbnailLoader *thumbnailLoader() const { return m_loader; }
     // Drawn in the middle of the empty list: what to do, or why it is empty.
     void setPlaceholderText(const QString &text);
     QString placeholderText() const { return m_placeholder; }
@@ -47,4 +50,5 @@ private:
     QString m_placeholder;
     FileObjModel *m_model;
     FileBrowseDelegate *m_delegate;
+    ThumbnailLoader *m_loader = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "fileobjmodel.h"
 
 #include "fileobjitem.h"
+#include "thumbnailloader.h"
 
 FileObjModel::FileObjModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -36,6 +37,8 @@ QVariant FileObjModel::data(const QModelIndex &index, int role) const
     case PathRole:
         return entry->path;
     case ThumbnailRole:
+        if (entry->thumbnailOnDemand)
+            return m_loader ? m_loader->thumbnail(index.row(), entry->path) : QImage();
         return entry->thumbnail;
     default:
         return QVariant();
@@ -59,6 +62,7 @@ bool FileObjModel::setData(const QModelIndex &index, const QVariant &value, int 
         break;
     case ThumbnailRole:
         entry->thumbnail = value.value<QImage>();
+        entry->thumbnailOnDemand = false;
         break;
     default:
         return false;
@@ -78,8 +82,39 @@ void FileObjModel::insertItem(int row, FileObjItem *entry)
     endInsertRows();
 }
 
+void FileObjModel::setThumbnailLoader(ThumbnailLoader *loader)
+{
+    if (m_loader)
+        disconnect(m_loader, nullptr, this, nullptr);
+    m_loader = loader;
+    if (m_loader)
+        connect(m_loader, &ThumbnailLoader::thumbnailReady, this, &FileObjModel::thumbnailArrived);
+}
+
+void FileObjModel::thumbnailArrived(int row, const QString &path)
+{
+    // Rows only grow until the model is cleared, but look the path up
+    // should the row have moved.
+    const FileObjItem *entry = item(row);
+    if (!entry || entry->path != path) {
+        row = -1;
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (m_items.at(i)->path == path) {
+                row = i;
+                break;
+            }
+        }
+        if (row < 0)
+            return;
+    }
+    const QModelIndex at = index(row);
+    emit dataChanged(at, at, {ThumbnailRole});
+}
+
 void FileObjModel::clear()
 {
+    if (m_loader)
+        m_loader->clear();
     beginResetModel();
     qDeleteAll(m_items);
     m_items.clear();

@@ -4,8 +4,11 @@
 #include <QList>
 
 struct FileObjItem;
+class ThumbnailLoader;
 
-// The tiles of the file browser's list. Owns its items.
+// The tiles of the file browser's list. Owns its items. Items whose
+// thumbnail is made on demand get it from the loader when a view asks for
+// it; the row is announced with dataChanged once it has been made.
 class FileObjModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -30,6 +33,14 @@ public:
     FileObjItem *item(int row) const;
     const QList<FileObjItem *> &items() const { return m_items; }
 
+    // Not owned; null: on-demand items show no thumbnail. Cleared with the
+    // model.
+    void setThumbnailLoader(ThumbnailLoader *loader);
+    ThumbnailLoader *thumbnailLoader() const { return m_loader; }
+
 private:
+    void thumbnailArrived(int row, const QString &path);
+
     QList<FileObjItem *> m_items;
+    ThumbnailLoader *m_loader = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "kivfolderbtntree.h"
 #include "pellamlink.h"
 #include "thumbnailcache.h"
+#include "thumbnailloader.h"
 #include "thumbnailmaker.h"
 
 #include "driveenumerator.h"
@@ -280,6 +281,8 @@ void ImageSys::initListWidget()
     const int columns = screen.width() / tile.width();
     pageSize = qMax(1, int(rows * columns * 1.4));
     adbPageCount = pageSize;
+    // Two pages, about three screens: what is shown and a screen either side.
+    list->thumbnailLoader()->setCapacity(qMax(ThumbnailLoader::DefaultCapacity, 2 * pageSize));
 
     connect(list->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(delListWidgetValueChange(int)));
     connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &ImageSys::onItemDoubleClicked);
@@ -969,8 +972,13 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     if (type == KivPellam && !pcMode && QFileInfo(path).isRelative()) {
         const QImage error = ThumbnailMaker::errorPicture();
         item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
-    } else {
+    } else if (type == KivPellam && !pcMode) {
         item->thumbnail = makeThumbnail(path);
+    } else {
+        // Made off the GUI thread when the tile is shown, and dropped again
+        // once it has long been out of view: a folder of thousands of
+        // pictures costs neither.
+        item->thumbnailOnDemand = true;
     }
     if (type == KivPellam && !pcMode) {
         item->local = false;

@@ -334,6 +334,27 @@ void LiveRecordController::videoToggled(bool checked)
 
 void LiveRecordController::stopVideo()
 {
+    const bool ok = finishRecorder();
+    m_p.snack(ok ? QCoreApplication::translate("RtAnalysis", "录制成功，保存到软件相册DCIM文件夹") : QCoreApplication::translate("RtAnalysis", "录制失败"));
+}
+
+bool LiveRecordController::finishRecordingOnClose(QWidget *dialogParent)
+{
+    if (!m_recorder)
+        return true;
+    {
+        QSignalBlocker block(m_p.videoBtn);
+        m_p.videoBtn->setChecked(false);
+    }
+    if (finishRecorder())
+        return true;
+    DialogProvider::critical(dialogParent, QCoreApplication::translate("RtAnalysis", "错误"),
+                             QCoreApplication::translate("RtAnalysis", "录制失败"));
+    return false;
+}
+
+bool LiveRecordController::finishRecorder()
+{
     m_p.recordTick->stop();
     bool ok = true;
     if (m_recorder) {
@@ -365,7 +386,7 @@ void LiveRecordController::stopVideo()
         recorder->close();
         m_recorder = nullptr;
     }
-    m_p.snack(ok ? QCoreApplication::translate("RtAnalysis", "录制成功，保存到软件相册DCIM文件夹") : QCoreApplication::translate("RtAnalysis", "录制失败"));
+    return ok;
 }
 
 void LiveRecordController::endVideoRec()

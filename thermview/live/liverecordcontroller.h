@@ -69,6 +69,16 @@ public slots:
     void videoToggled(bool checked);
     void endVideoRec();
 
+public:
+    bool isRecording() const { return !m_recorder.isNull(); }
+    // Ends a running recording as the user's stop does (the file finished
+    // with its trailer, the voice note copied beside it), for the program's
+    // close and the page's destruction: nothing is left to see a snackbar
+    // then, so a recording that could not be finished whole is told in a
+    // message box over dialogParent. True when nothing was recording or the
+    // file is complete.
+    bool finishRecordingOnClose(QWidget *dialogParent);
+
 signals:
     void sendPhotoSingle();
     void addModifyFileDir(QString fileDir);
@@ -77,6 +87,9 @@ private:
     bool gatherPhoto(int devType, LivePhotoInput *input, QRect *shownRect);
     void startPreview(const QImage &picture, const QRect &rect);
     void stopVideo();
+    // Stops the tick and finishes the running recording, if any; false when
+    // its file could not be completed.
+    bool finishRecorder();
 
     Parts m_p;
     QString m_voicePath;

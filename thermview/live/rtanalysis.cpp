@@ -104,14 +104,20 @@ QString scaleEntryName(qint32 value)
 // The text over the empty picture while no camera is connected: what is
 // missing and what to do. It sits in the middle of its parent, at most
 // MaxWidth wide so that it stays on the picture, and follows the parent's
-// size; mouse input goes through to the view under it.
+// size; mouse input goes through to the view under it. The page's snackbar
+// shows its messages across the middle of the page ("未找到相机" after a
+// refresh), so the hint keeps clear of that band: above it where there is
+// room, else below it.
 class NoCameraHint : public QLabel
 {
 public:
     static constexpr int MaxWidth = 520;
+    // Half the height kept free around the page's middle: a one-line
+    // snackbar message (18 px text plus its 30 px of box) and a gap.
+    static constexpr int SnackHalfBand = 40;
 
-    explicit NoCameraHint(QWidget *parent)
-        : QLabel(parent)
+    NoCameraHint(QWidget *parent, QWidget *page)
+        : QLabel(parent), m_page(page)
     {
         setObjectName(QStringLiteral("noCameraHint"));
         setAlignment(Qt::AlignCenter);
@@ -136,7 +142,17 @@ public:
         const QRect area = parentWidget()->rect();
         const int w = qMax(0, qMin(area.width() - 40, MaxWidth));
         const int h = qMin(area.height(), heightForWidth(w));
-        setGeometry(QRect(QPoint(0, 0), QSize(w, h)).translated(area.center() - QPoint(w / 2, h / 2)));
+        QRect r = QRect(QPoint(0, 0), QSize(w, h)).translated(area.center() - QPoint(w / 2, h / 2));
+        const int middle = parentWidget()->mapFrom(m_page, m_page->rect().center()).y();
+        const int bandTop = middle - SnackHalfBand;
+        const int bandBottom = middle + SnackHalfBand;
+        if (r.bottom() >= bandTop && r.top() <= bandBottom) {
+            if (bandTop - h >= area.top())
+                r.moveBottom(bandTop - 1);
+            else if (bandBottom + 1 + h <= area.bottom() + 1)
+                r.moveTop(bandBottom + 1);
+        }
+        setGeometry(r);
         raise();
     }
 
@@ -147,6 +163,9 @@ protected:
             place();
         return QLabel::eventFilter(watched, event);
     }
+
+private:
+    QWidget *m_page;
 };
 
 } // namespace
@@ -183,7 +202,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     ui->centerVLayout->addWidget(m_view);
     m_view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     m_view->setOptModel(GraphicsView::NormalModel);
-    m_noCameraHint = new NoCameraHint(ui->centerWidget);
+    m_noCameraHint = new NoCameraHint(ui->centerWidget, this);
 
     m_recordTick = new QTimer(this);
     m_recordTick->setTimerType(Qt::PreciseTimer);
@@ -408,6 +427,9 @@ void RtAnalysis::on_shutterBtn_clicked() { if (m_measure && m_imageCommands) m_i
 
 RtAnalysis::~RtAnalysis()
 {
+    // A page destroyed while recording (closeDevice not called) still leaves
+    // a whole camera file; the recorder's own destructor would only close it.
+    m_record->finishRecordingOnClose(nullptr);
     // The camera goes before the surface it draws into.
     m_cameras.reset();
     // The worker goes with its thread (deleteLater on finished).
@@ -422,6 +444,9 @@ RtAnalysis::~RtAnalysis()
 
 void RtAnalysis::closeDevice()
 {
+    // A recording ends as a stop by the user would, before the link goes:
+    // the trailer takes the camera's state as it was.
+    m_record->finishRecordingOnClose(this);
     const int type = RtState::devType();
     if (!CU::isRtAnalysisDevType(type))
         return;
@@ -482,6 +507,8 @@ void RtAnalysis::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_snackbar)
         m_snackbar->setGeometry(rect());
+    if (m_noCameraHint)
+        static_cast<NoCameraHint *>(m_noCameraHint)->place();
     const int w = ui->hWidget->width();
     const int h = ui->hWidget->height();
     ui->modelBtn->move(w - ui->modelBtn->width() - 2, (h - ui->modelBtn->height()) / 2);

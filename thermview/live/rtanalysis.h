@@ -56,8 +56,10 @@ public:
     explicit RtAnalysis(QWidget *parent = nullptr);
     ~RtAnalysis() override;
 
-    // Application close: tells a bulk camera to stop (types other than 9 and
-    // 10) and closes the link. A video-class camera goes with the page.
+    // Application close: finishes a running recording (trailer and voice
+    // note, or a message when the file cannot be completed), tells a bulk
+    // camera to stop (types other than 9 and 10) and closes the link. A
+    // video-class camera goes with the page.
     void closeDevice();
     // No bulk link open and no connection attempt running (nor the pause
     // after a failed one).

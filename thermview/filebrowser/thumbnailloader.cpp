@@ -1,0 +1,81 @@
+#include "thumbnailloader.h"
+
+#include "thumbnailmaker.h"
+
+#include <QRunnable>
+#include <QThread>
+
+ThumbnailLoader::ThumbnailLoader(const QSize &size, QObject *parent)
+    : QObject(parent), m_size(size)
+{
+    // Leave a core to the GUI thread and the lister; decoding is CPU-bound.
+    m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 4));
+    m_cache.setMaxCost(DefaultCapacity);
+    connect(this, &ThumbnailLoader::decoded, this, &ThumbnailLoader::take, Qt::QueuedConnection);
+}
+
+ThumbnailLoader::~ThumbnailLoader()
+{
+    // No worker may emit into a loader that is gone.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void ThumbnailLoader::setCapacity(int images)
+{
+    m_cache.setMaxCost(qMax(1, images));
+}
+
+QImage ThumbnailLoader::thumbnail(int row, const QString &path)
+{
+    if (const QImage *held = m_cache.object(path))
+        return *held;
+    if (!m_asked.contains(path)) {
+        m_asked.insert(path, row);
+        m_queued.push_back({row, path});
+        // Requests beyond what could be held belong to tiles long scrolled
+        // past: they are asked for again if they come back into view.
+        while (int(m_queued.size()) > capacity()) {
+            m_asked.remove(m_queued.front().path);
+            m_queued.pop_front();
+        }
+        startWaiting();
+    }
+    return QImage();
+}
+
+void ThumbnailLoader::startWaiting()
+{
+    while (m_running < m_pool.maxThreadCount() && !m_queued.empty()) {
+        const Request request = m_queued.back();
+        m_queued.pop_back();
+        ++m_running;
+        ++m_decodes;
+        const quint64 generation = m_generation;
+        const QSize size = m_size;
+        m_pool.start([this, generation, request, size] {
+            emit decoded(generation, request.row, request.path, ThumbnailMaker::makeThumbnail(request.path, size));
+        });
+    }
+}
+
+void ThumbnailLoader::take(quint64 generation, int row, const QString &path, const QImage &image)
+{
+    --m_running;
+    if (generation == m_generation) {
+        m_asked.remove(path);
+        m_cache.insert(path, new QImage(image), 1);
+        emit thumbnailReady(row, path);
+    }
+    startWaiting();
+}
+
+void ThumbnailLoader::clear()
+{
+    // Decodes already handed to the pool still come back (and keep the
+    // running count true); their generation marks them as stale.
+    ++m_generation;
+    m_cache.clear();
+    m_queued.clear();
+    m_asked.clear();
+}
