@@ -32,6 +32,8 @@
 #include <obranofile.h>
 #include <scripteddialogprovider.h>
 #include <superresolutionflow.h>
+#include <temptoolrecords.h>
+#include <toolpanelcontroller.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -363,6 +366,7 @@ private slots:
     void pairsOnlyOfPresentTools();
     void saveWithoutEditKeepsToolGeometry_data();
     void saveWithoutEditKeepsToolGeometry();
+    void obranoDrawnLineIsSavedWhereDrawn();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -727,6 +731,48 @@ void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry()
         QVERIFY2(stored.contains(name), qPrintable(name));
         QCOMPARE(stored.value(name), tool.rect);
     }
+}
+
+// A line drawn by hand ends between pixels; saved, both its ends go to the
+// nearest pixel, and saved again without an edit it stays there.
+void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
+{
+    const QString path = albumFile(QStringLiteral("IMG_20240108_101010.bmp"), fixture(Family::Obrano));
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    s.analysis->toolPanel()->toolMenuClicked(ToolPanelController::LineKind);
+    QWidget *overlay = nullptr;
+    for (QWidget *w : s.view()->findChildren<QWidget *>())
+        if (w->inherits("DrawWidget"))
+            overlay = w;
+    QVERIFY(overlay);
+    const QPoint from = s.view()->mapFromScene(QPointF(150.3, 320.7));
+    const QPoint to = s.view()->mapFromScene(QPointF(520.6, 130.2));
+    const auto send = [overlay](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, overlay->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), 1);
+    QList<SendTempToolInfo> drawn;
+    s.view()->saveAllTempToolInfo(drawn);
+    QCOMPARE(drawn.size(), 1);
+    const QPointF a = drawn.at(0).polygon.value(0), b = drawn.at(0).polygon.value(1);
+    const std::array<qint32, 4> expected{qRound(a.x()), qRound(a.y()), qRound(b.x()) - qRound(a.x()),
+                                         qRound(b.y()) - qRound(a.y())};
+
+    s.click("saveM");
+    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+    QVERIFY(s.reload(path));
+    auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(reloaded->count(), 1);
+    s.click("saveM");
+    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
 }
 
 QTEST_MAIN(TestFamilyWindowParts)
