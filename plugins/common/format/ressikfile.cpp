@@ -20,8 +20,8 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 
 namespace {
 

@@ -341,7 +341,7 @@ void AnalysisWindowBase::toSaveMClicked()
     QString asideNote;
     if (QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath()) {
         const QFileInfo old(targetNote);
-        if (old.exists() || old.isSymLink()) {
+        if ((old.exists() || old.isSymLink()) && !old.isDir()) {
             asideNote = AtomicFileWriter::moveAside(targetNote, AtomicFileWriter::newTag());
             if (asideNote.isEmpty()) {
                 qWarning() << "the old voice note could not be moved aside:" << targetNote;
