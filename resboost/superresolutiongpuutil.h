@@ -16,6 +16,9 @@ public:
     static SuperResolutionGPUUtil &getInstance();
 
     QImage getImageSuper(QImage &picture);
+    // Whether the model is loaded on the graphics card; never true where
+    // imagealgo has no graphics-card back-end.
+    bool isLoaded() const { return m_engine.isLoaded(); }
 
     // Creates the handle and loads the model (done by the constructor);
     // an existing handle is replaced.

@@ -57,11 +57,12 @@ public:
     // The alignment file of a photo; empty for a video.
     QString getAlginSettingPath() const { return alignFile.path(); }
 
-    // The plug-in contract's steps (the unit is read at loading only).
+    // The plug-in contract's steps.
     bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
+    void refreshUnits() override { updateSettingToAanalysis(); }
     void setBreviaryImg(const QImage &image) { videoPane->setThumbnail(image); }
 
     // Whether the open file is a picture (by its suffix, letter case ignored).

@@ -9,6 +9,7 @@
 #include "portraitreportpicture.h"
 #include "reportexporter.h"
 #include "superresolutionflow.h"
+#include "temptoolname.h"
 #include "ui_imganalysislorvan.h"   // the form's widgets and menus
 
 #include <cu.h>
@@ -130,7 +131,7 @@ void ImgAnalysisLorvan::connectAll()
     connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ImgAnalysisLorvan::messFusionValueUpdate);
     connectHeadButtons();
-    connect(ui->superBtn, &QToolButton::clicked, this, &ImgAnalysisLorvan::on_superBtn_clicked);
+    // superBtn reaches on_superBtn_clicked through the form's connection by name
     connect(pictureArea->fuseButton(), &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
@@ -212,8 +213,13 @@ void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
 
 void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
 {
+    QStringList present;
+    for (const LorvanInfoRecord::ViewTool &tool : record.viewTools())
+        present << TempToolName::toolName(tool.type, tool.index);
+    QList<QPair<QString, QString>> pairs;
     for (const KivDiffJson &pair : record.differencePairs())
-        panel->diffToolInitAppend(pair.getDiffNameA(), pair.getDiffNameB());
+        pairs.append({pair.getDiffNameA(), pair.getDiffNameB()});
+    panel->restorePairs(pairs, present);
     // one tool of a kind and number, as the multi-image page reads them: a
     // repeat would come back under another number the file never named
     QSet<QPair<int, int>> restored;

@@ -20,9 +20,11 @@
 #include "transparencyslider.h"
 #include "ui_imganalysis.h"
 #include "undostack.h"
+#include "voicenote.h"
 #include "waitingbox.h"
 
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -394,6 +396,16 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
+    // A new file holds this file's voice note only as a copy of it; a flag
+    // without the note beside the new file would claim whatever note is there.
+    QString voiceNote;
+    if (QFileInfo(VoiceNote::pathFor(path)).absoluteFilePath()
+        != QFileInfo(VoiceNote::pathFor(filePath)).absoluteFilePath()) {
+        if (out.voiceFlag == 1 && VoiceNote::existsFor(filePath))
+            voiceNote = VoiceNote::pathFor(filePath);
+        else
+            out.voiceFlag = 0;
+    }
     const QImage picture = addColorBar(true);
     const QByteArray display = AnalysisSaveRecord::jpegBytes(picture.isNull() ? visibleImage : picture, 100);
     QWidget *cover = waitingCover();
@@ -404,7 +416,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
         box.raise();
         box.show();
         WaitingBox::sleep(50);
-        ok = RessikFile::writeInSteps(path, out, display, [] { WaitingBox::sleep(1); }, &error);
+        ok = RessikFile::writeInSteps(path, out, display, [] { WaitingBox::sleep(1); }, &error, voiceNote);
         box.close();
     }
     if (!ok) {

@@ -144,6 +144,9 @@ private:
     void applyRecord(const ImageInfoRecord &record);
     void applyFusionGeometry(const RessikFile::Fusion &fusion, float ratio);
     void restoreSteps(WaitingBox *box) override;
+    // The restored image mode shows at once: the worker sends no new
+    // picture for a change it does not render.
+    void restoreFinished() override { setImageDisplay(thermalImage); }
     void reportLoadFailure(const QString &message);
     void changePipState(int mode) { modes->changePipState(mode); }
     void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }

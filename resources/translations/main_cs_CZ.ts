@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Uložit soubor</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

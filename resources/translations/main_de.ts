@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Datei speichern</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

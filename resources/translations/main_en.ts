@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Save file</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

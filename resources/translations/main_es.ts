@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Guardar archivo</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

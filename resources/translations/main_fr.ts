@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Enregistrer le fichier</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

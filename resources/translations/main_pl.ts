@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Zapisz plik</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Zapis nie powiódł się</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Сохранить файл</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

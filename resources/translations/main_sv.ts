@@ -92,6 +92,10 @@
         <source>保存文件</source>
         <translation>Spara fil</translation>
     </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

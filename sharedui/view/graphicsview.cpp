@@ -33,6 +33,14 @@ QPolygonF twoPoints(const QPointF &a, const QPointF &b)
     return QPolygonF() << a << b;
 }
 
+// What a save writes for a tool at [p1, p2]: the place it was stored at
+// while it has not moved since the view pulled it inside the picture.
+QPolygonF savedPolygon(const QPointF &p1, const QPointF &p2, const QPolygonF &stored, const QPolygonF &placed)
+{
+    const QPolygonF now = twoPoints(p1, p2);
+    return !stored.isEmpty() && now == placed ? stored : now;
+}
+
 bool validPixel(const QPoint &p)
 {
     return p.x() >= 0 && p.y() >= 0;
@@ -977,6 +985,8 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
     const double H = m_sceneRect.height();
     QPolygonF points = polygon;
     const bool stored = placement == StoredPlace;
+    // measured inside the picture, saved where it was stored (see
+    // ShapeToolRecord::storedPolygon)
     for (QPointF &p : points) {
         if (!(p.x() >= 0)) // NaN too
             p.setX(stored ? 0 : 4);
@@ -1019,6 +1029,11 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
         rec.p1 = rec.item->rect().topLeft();
         rec.p2 = rec.item->rect().bottomRight();
         rec.polygon = twoPoints(rec.p1, rec.p2);
+        if (stored && points != polygon) {
+            const QPointF c = polygon.first();
+            rec.storedPolygon = twoPoints(c - QPointF(13, 13), c + QPointF(13, 13));
+            rec.placedPolygon = rec.polygon;
+        }
         rec.item->setToolName(name);
         rec.item->setColor(m_toolColor);
         setToolNamePos(rec.nameItem, rec.p1, rec.p2);
@@ -1092,6 +1107,15 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
         connect(shape, &GraphicsShapeItem::tempToolMovePress, this, &GraphicsView::deltempToolMovePress);
     }
     rec.polygon = twoPoints(rec.p1, rec.p2);
+    if (stored && points != polygon) {
+        if (type == 1) {
+            rec.storedPolygon = twoPoints(polygon[0], polygon[1]);
+        } else {
+            const QRectF given = QRectF(polygon[0], polygon[1]).normalized();
+            rec.storedPolygon = twoPoints(given.topLeft(), given.bottomRight());
+        }
+        rec.placedPolygon = rec.polygon;
+    }
     const QPolygonF irPolygon = twoPoints(sceneToIR(rec.p1), sceneToIR(rec.p2));
     shapeList(type)->append(rec);
     m_toolNames.append(name);
@@ -1541,7 +1565,7 @@ void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
         if (const PointToolRecord *rec = findPoint(name)) {
             info.toolType = 0;
             info.toolIndex = rec->number;
-            info.polygon = twoPoints(rec->p1, rec->p2);
+            info.polygon = savedPolygon(rec->p1, rec->p2, rec->storedPolygon, rec->placedPolygon);
             info.labelRect = QRectF(rec->p1.x(), rec->p1.y() - 22, 30, 22);
             // No reading saves 0: files and JSON hold no "no value".
             info.maxTemp = info.minTemp = info.avgTemp = rec->hasReading ? rec->temp : 0.0f;
@@ -1556,7 +1580,7 @@ void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
             continue;
         info.toolType = type;
         info.toolIndex = rec->number;
-        info.polygon = twoPoints(rec->p1, rec->p2);
+        info.polygon = savedPolygon(rec->p1, rec->p2, rec->storedPolygon, rec->placedPolygon);
         if (type == 1 && rec->p2.y() < rec->p1.y())
             info.labelRect = QRectF(rec->p1.x() - 11, rec->p1.y(), 30, 22);
         else if (type == 1)

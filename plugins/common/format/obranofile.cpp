@@ -449,8 +449,13 @@ std::array<ToolSlot, 6> ObranoFile::slotsFromToolList(const ToolListRecord &tool
     for (int i = 0; i < ToolListRecord::SlotCount && i < 6; ++i) {
         ToolSlot &slot = fileSlots[size_t(i)];
         slot.name = tools.toolNames[size_t(i)];
+        // Both corners (a line's two ends) to the nearest pixel, the size
+        // between them: a size rounded on its own would move the far end by
+        // up to a pixel in each direction at every save.
         const QRectF &r = tools.toolRects[size_t(i)];
-        slot.rect = {{qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())}};
+        const qint32 x = qRound(r.x());
+        const qint32 y = qRound(r.y());
+        slot.rect = {{x, y, qRound(r.x() + r.width()) - x, qRound(r.y() + r.height()) - y}};
     }
     // each pair "A&B" goes to the partner field of A's slot
     for (const QString &pair : tools.pairTexts) {

@@ -14,9 +14,15 @@
 #include "trailercodec.h"
 #include "trailerprobe.h"
 #include "trailerlayout.h"
+#include "voicenote.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtEndian>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -234,9 +240,10 @@ bool RessikFile::write(const QString &path, const RessikFile &file, const QByteA
 }
 
 bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
-                              const std::function<void()> &pause, QString *errorMessage)
+                              const std::function<void()> &pause, QString *errorMessage,
+                              const QString &voiceNote)
 {
-    const QByteArray bytes = encode(file, displayJpeg);
+    QByteArray bytes = encode(file, displayJpeg);
     const int pixelCount = file.temperatures.size();
     const qint64 pixelBytes = qint64(pixelCount) * 8;
     const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
@@ -260,7 +267,25 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
         {TrailerLayout::QrBlockSize + TrailerLayout::HeaderSize, true},
         {TrailerLayout::VoiceFlagSize, false},
     };
-    AtomicFileWriter writer(path);
+    // The note goes whole beside its new name first; the pair then takes
+    // the target's names together (VoiceNote::commitPair).
+    const QString pairTag = AtomicFileWriter::newTag();
+    std::unique_ptr<AtomicFileWriter> noteCopy;
+    if (!voiceNote.isEmpty()) {
+        QFile note(voiceNote);
+        noteCopy.reset(new AtomicFileWriter(VoiceNote::pathFor(path), pairTag));
+        if (!note.open(QIODevice::ReadOnly) || !noteCopy->open() || !noteCopy->copyFrom(note, note.size())) {
+            qWarning() << "voice note not copied to" << noteCopy->target() << noteCopy->errorString();
+            noteCopy.reset();
+        }
+    }
+    // the voice flag, the file's last field, claims a note only beside one
+    const auto setVoiceFlag = [&bytes](bool on) {
+        qToBigEndian<qint32>(on ? 1 : 0, bytes.data() + bytes.size() - TrailerLayout::VoiceFlagSize);
+    };
+    if (!voiceNote.isEmpty())
+        setVoiceFlag(bool(noteCopy));
+    AtomicFileWriter writer(path, pairTag);
     if (!writer.open()) {
         *errorMessage = writer.errorString();
         return false;
@@ -276,9 +301,18 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
             pause();
     }
     Q_ASSERT(at == bytes.size());
-    if (!writer.commit()) {
+    switch (VoiceNote::commitPair(writer, noteCopy.get())) {
+    case VoiceNote::PairCommit::Failed:
         *errorMessage = writer.errorString();
         return false;
+    case VoiceNote::PairCommit::NoteMissing:
+        // the note could not be put in place: the file must not claim one
+        setVoiceFlag(false);
+        if (!AtomicFileWriter::writeWhole(path, bytes, errorMessage))
+            return false;
+        break;
+    case VoiceNote::PairCommit::Whole:
+        break;
     }
     return true;
 }

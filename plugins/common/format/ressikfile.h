@@ -124,8 +124,13 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // with the camera header (a caller's waiting box stays live on a slow
     // disk). The target changes only at the commit, once every block is
     // written; on any failure it is left as it was and errorMessage says why.
+    // voiceNote (a file) is copied along as path's voice note
+    // (VoiceNote::pathFor), the pair committed together, and the voice flag
+    // written 1; when the note cannot follow, the flag is written 0. With no
+    // voiceNote the file's own flag is written.
     static bool writeInSteps(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
-                             const std::function<void()> &pause, QString *errorMessage);
+                             const std::function<void()> &pause, QString *errorMessage,
+                             const QString &voiceNote = QString());
 
     static bool isRessikType(int devType) { return devType == 0 || devType == 1; }
 };

@@ -2,6 +2,7 @@
 
 #include "analysissaverecord.h"
 #include "analysisworkerbase.h"
+#include "atomicfilewriter.h"
 #include "cf.h"
 #include "imageinforecord.h"
 #include "kivdevtype.h"
@@ -24,12 +25,15 @@
 #include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 #include "viewwiring.h"
+#include "voicenote.h"
 
 #include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -328,8 +332,33 @@ void AnalysisWindowBase::toSaveMClicked()
     // the dialog confirmed replacing only the name as typed
     if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
         return;
+    // The target's voice note was recorded for the picture being replaced:
+    // it is set aside before the write and goes once the new picture is in
+    // place (back on failure), so the new picture stands with its own note,
+    // which a family keeping notes copies along in writeFile, or with none.
+    // A target whose note name is the opened file's own keeps it.
+    const QString targetNote = VoiceNote::pathFor(choice.path);
+    QString asideNote;
+    if (QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath()) {
+        const QFileInfo old(targetNote);
+        if ((old.exists() || old.isSymLink()) && !old.isDir()) {
+            asideNote = AtomicFileWriter::moveAside(targetNote, AtomicFileWriter::newTag());
+            if (asideNote.isEmpty()) {
+                qWarning() << "the old voice note could not be moved aside:" << targetNote;
+                DialogProvider::critical(this, title, tr("保存失败") + QLatin1Char('!'));
+                return;
+            }
+        }
+    }
     // the window stays on the file it opened
-    if (writeFile(choice.path))
+    const bool written = writeFile(choice.path);
+    if (!asideNote.isEmpty()) {
+        if (written)
+            QFile::remove(asideNote);
+        else if (!AtomicFileWriter::moveBack(asideNote, targetNote))
+            qWarning() << "the old voice note could not be put back:" << asideNote << "->" << targetNote;
+    }
+    if (written)
         emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
 }
 

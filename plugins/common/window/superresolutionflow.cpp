@@ -22,13 +22,16 @@ SuperResolutionFlow::SuperResolutionFlow(GraphicsView *view, QWidget *button, QW
     , m_dialogParent(dialogParent)
     , m_gpu([](QImage picture) { return SuperResolutionGPUUtil::getInstance().getImageSuper(picture); })
     , m_cpu([](QImage picture) { return SuperResolutionCPUUtil::getInstance().getImageSuper(picture); })
+    , m_gpuLoaded([] { return SuperResolutionGPUUtil::getInstance().isLoaded(); })
 {
 }
 
 void SuperResolutionFlow::setServices(Service gpu, Service cpu)
 {
+    const bool withGpu = bool(gpu);
     m_gpu = std::move(gpu);
     m_cpu = std::move(cpu);
+    m_gpuLoaded = [withGpu] { return withGpu; };
 }
 
 void SuperResolutionFlow::run(const QString &filePath)
@@ -36,6 +39,8 @@ void SuperResolutionFlow::run(const QString &filePath)
     if (m_button)
         m_button->setEnabled(false);
     bool ok = false;
+    if (m_useGpu && !(m_gpu && m_gpuLoaded && m_gpuLoaded()))
+        m_useGpu = false;
     if (m_useGpu) {
         ok = enlarge(m_gpu);
         if (!ok) {

@@ -16,7 +16,9 @@ class QWidget;
 // its measurement overlays, for the image-analysis page's preview. A
 // request runs on the graphics card first; when that fails the user is
 // asked whether to go on with the processor, and every later request of the
-// same window goes straight to the processor. The enlargement itself runs
+// same window goes straight to the processor. Where the graphics-card
+// service could not load its model (a build without that back-end) there is
+// nothing to ask: every request goes to the processor. The enlargement itself runs
 // on the global thread pool under a waiting box; everything that touches
 // the view (its background, transform and overlays) runs on the GUI thread.
 //
@@ -37,7 +39,8 @@ public:
     // null); dialogParent: parent of the question and the messages.
     SuperResolutionFlow(GraphicsView *view, QWidget *button, QWidget *dialogParent, QObject *parent = nullptr);
 
-    // Replaces the services (the program uses the resboost ones).
+    // Replaces the services (the program uses the resboost ones); a null
+    // gpu stands for a build without a graphics-card back-end.
     void setServices(Service gpu, Service cpu);
 
     bool usesGpu() const { return m_useGpu; }
@@ -61,6 +64,8 @@ private:
     QWidget *m_dialogParent;
     Service m_gpu;
     Service m_cpu;
+    // Asked once, at the first request (loads the graphics-card service).
+    std::function<bool()> m_gpuLoaded;
     QImage m_superImage;
     bool m_useGpu = true;
 };

@@ -516,15 +516,36 @@ void ToolPanelController::delClearToolSignal()
     }
 }
 
+void ToolPanelController::restorePairs(const QList<QPair<QString, QString>> &pairs, const QStringList &toolNames)
+{
+    // A slot's pair field may hold what a camera left there, or name a tool
+    // that is gone: such a pair would be a row without values the user never
+    // made, and would be saved again.
+    QStringList shown;
+    for (const auto &pair : pairs) {
+        const QString text = pair.first + TempToolName::kFileSeparator + pair.second;
+        if (pair.first == pair.second || listKind(pair.first) < 0 || listKind(pair.second) < 0
+            || !toolNames.contains(pair.first) || !toolNames.contains(pair.second) || shown.contains(text))
+            continue;
+        shown << text;
+        diffToolInitAppend(pair.first, pair.second);
+    }
+}
+
 void ToolPanelController::restoreToolList(const ToolListRecord &tools)
 {
-    for (const QString &pair : tools.pairTexts) {
-        if (pair.isEmpty())
-            continue;
-        const QStringList names = pair.split(TempToolName::kFileSeparator);
-        if (names.size() == 2 && !names.at(0).isEmpty() && !names.at(1).isEmpty())
-            diffToolInitAppend(names.at(0), names.at(1));
+    QStringList present;
+    QList<QPair<QString, QString>> pairs;
+    for (const QString &name : tools.toolNames) {
+        if (!name.isEmpty())
+            present << name;
     }
+    for (const QString &pair : tools.pairTexts) {
+        const QStringList names = pair.split(TempToolName::kFileSeparator);
+        if (names.size() == 2)
+            pairs.append({names.at(0), names.at(1)});
+    }
+    restorePairs(pairs, present);
     QStringList restored;
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const QString &name = tools.toolNames[size_t(i)];

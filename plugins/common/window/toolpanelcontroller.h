@@ -7,10 +7,13 @@
 #include "undostack.h"
 #include "undotarget.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <QVector>
 
@@ -160,10 +163,13 @@ public:
     void leaveDrawing(bool withFusion);
 
     // The saved differences, then the saved tools of a record, as loading
-    // and restoring apply them: pairs "A&B" become rows with their names
-    // only, tools are created in the view under their saved numbers and
+    // and restoring apply them: pairs "A&B" of two of its tools become rows
+    // with their names only (restorePairs), tools are created in the view under their saved numbers and
     // fill their rows with their first results. Nothing is recorded.
     void restoreToolList(const ToolListRecord &tools);
+    // The saved pairs (first, second) whose two tools are among toolNames,
+    // each once, as rows with their names only.
+    void restorePairs(const QList<QPair<QString, QString>> &pairs, const QStringList &toolNames);
 
 public slots:
     // 0 point, 1 line, 2 circle, 3 rectangle: start drawing, within the

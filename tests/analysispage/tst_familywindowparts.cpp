@@ -1,0 +1,779 @@
+// The five family windows driven through the real main window, page 2 and
+// the window's adapter, offscreen: a file of each family added with the
+// page's own button, then what the user does with it there. Save-as leaves
+// the new picture with its own voice note or none; a unit change in the
+// settings reaches the readouts, the colour bar and the report; Restore from
+// any image mode shows the thermal picture; one click on super-resolution
+// gives one preview and, without a graphics-card back-end, no question;
+// difference rows only for pairs of present tools; a save without an edit
+// keeps every tool where the file had it.
+
+#include "analysis/analysislistwidget.h"
+#include "analysis/analysisobjmodel.h"
+#include "analysis/analysiswidget.h"
+#include "live/liveresources.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
+
+#include "camerafilebuilder.h"
+#include "fiskelfilebuilder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
+#include "ressikfilebuilder.h"
+
+#include <alignsettingfile.h>
+#include <analysiswindowbase.h>
+#include <cf.h>
+#include <desktopopener.h>
+#include <funscale.h>
+#include <graphicsview.h>
+#include <kitclock.h>
+#include <lorvanfile.h>
+#include <obranofile.h>
+#include <scripteddialogprovider.h>
+#include <superresolutionflow.h>
+#include <temptoolrecords.h>
+#include <toolpanelcontroller.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+enum class Family { Tavelo, Ressik, Obrano, Fiskel, Lorvan };
+
+// One stored tool: its slot's name, rectangle 1 as the file stores it, and
+// the slot's pair field (Tavelo, Ressik, Fiskel: "A&B"; Obrano: the partner).
+struct Tool
+{
+    QByteArray name;
+    std::array<qint32, 4> rect{};
+    QByteArray pair;
+};
+
+QString suffixOf(Family family)
+{
+    return family == Family::Obrano ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+}
+
+// A gentle gradient: a thermal picture that differs from the visible one.
+QVector<float> gradient(int w, int h)
+{
+    QVector<float> t(w * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t[y * w + x] = 20.0f + 10.0f * x / w + 5.0f * y / h;
+    return t;
+}
+
+void fillTrailerTools(CameraFileBuilder::TrailerRecipe &trailer, const QVector<Tool> &tools)
+{
+    trailer.tools = {};
+    for (int i = 0; i < tools.size() && i < 6; ++i)
+        trailer.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, {}, tools.at(i).pair};
+}
+
+// A file of the family in its thermal image mode with identity view, the
+// given tools and voice flag.
+QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0)
+{
+    switch (family) {
+    case Family::Tavelo: {
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+        recipe.temperatures = gradient(256, 192);
+        recipe.raw.resize(recipe.temperatures.size());
+        for (int i = 0; i < recipe.raw.size(); ++i)
+            recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
+        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+        recipe.trailer.params[1] = 0;
+        recipe.trailer.params[37] = 0;
+        recipe.trailer.params[3] = 0;
+        recipe.trailer.params[4] = 0;
+        recipe.trailer.transform = {};
+        recipe.trailer.version = "V1.3";
+        recipe.trailer.irSize = "256*192";
+        recipe.trailer.voiceFlag = voiceFlag;
+        fillTrailerTools(recipe.trailer, tools);
+        return CameraFileBuilder::file(recipe);
+    }
+    case Family::Ressik: {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+        recipe.file.temperatures = gradient(256, 192);
+        recipe.file.raw.resize(recipe.file.temperatures.size());
+        for (int i = 0; i < recipe.file.raw.size(); ++i)
+            recipe.file.raw[i] = quint32(7000 + 40.0f * recipe.file.temperatures[i]);
+        recipe.file.trailer.params[1] = 0;
+        recipe.file.trailer.params[37] = 0;
+        recipe.file.trailer.params[3] = 0;
+        recipe.file.trailer.params[4] = 0;
+        recipe.file.trailer.voiceFlag = voiceFlag;
+        recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        fillTrailerTools(recipe.file.trailer, tools);
+        return RessikFileBuilder::file(recipe);
+    }
+    case Family::Obrano: {
+        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.display = ObranoFileBuilder::bmp(640, 480);
+        r.visibleBmp = ObranoFileBuilder::bmp(640, 480);
+        r.visibleLength = r.visibleBmp.size();
+        r.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        r.fields[37] = 1;   // this family's thermal mode
+        r.temperatures = gradient(384, 288);
+        r.tools = {};
+        for (int i = 0; i < tools.size() && i < 6; ++i)
+            r.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, tools.at(i).pair};
+        return ObranoFileBuilder::file(r);
+    }
+    case Family::Fiskel: {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 4), 90);
+        recipe.temperatures = gradient(192, 256);
+        recipe.trailer.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+        recipe.trailer.params[1] = 0;
+        recipe.trailer.params[37] = 0;
+        recipe.trailer.voiceFlag = voiceFlag;
+        fillTrailerTools(recipe.trailer, tools);
+        return CameraFileBuilder::file(recipe);
+    }
+    case Family::Lorvan: {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.modeByte = 0;
+        recipe.temperatures = gradient(LorvanFileBuilder::W, LorvanFileBuilder::H);
+        QJsonArray infos;
+        QJsonArray diffs;
+        for (const Tool &tool : tools) {
+            const char kind = tool.name.at(0);
+            const int type = kind == 'P' ? 0 : kind == 'L' ? 1 : kind == 'C' ? 2 : 3;
+            const QPointF a(tool.rect[0], tool.rect[1]);
+            const QPointF b = type == 1 ? QPointF(tool.rect[2], tool.rect[3])
+                                        : QPointF(tool.rect[0] + tool.rect[2], tool.rect[1] + tool.rect[3]);
+            QJsonArray polygon{QJsonObject{{"x", a.x()}, {"y", a.y()}}, QJsonObject{{"x", b.x()}, {"y", b.y()}}};
+            infos.append(QJsonObject{{"rect", QJsonObject{{"polygon", polygon}}},
+                                     {"toolType", type},
+                                     {"toolIndex", tool.name.mid(1).toInt()}});
+            const QList<QByteArray> pair = tool.pair.split('&');
+            if (pair.size() == 2)
+                diffs.append(QJsonObject{{"diffNameA", QString::fromLatin1(pair.at(0))},
+                                         {"diffNameB", QString::fromLatin1(pair.at(1))}});
+        }
+        recipe.json = QJsonDocument(QJsonObject{{"note", "parts"},
+                                                {"isOnlyIrImg", false},
+                                                {"tempInfos", infos},
+                                                {"diffInfos", diffs}})
+                          .toJson(QJsonDocument::Compact);
+        return LorvanFileBuilder::file(recipe);
+    }
+    }
+    return QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString noteOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav");
+}
+
+// Tool slot i of a file with the shared trailer (Tavelo, Ressik; Fiskel's
+// has one byte more before the voice flag): name, rectangle 1, pair field.
+Tool trailerSlot(const QByteArray &file, int trailerSize, int i)
+{
+    const int at = file.size() - trailerSize + 1476 + 188 + 56 * i;
+    Tool tool;
+    tool.name = file.mid(at, 12);
+    tool.name.truncate(tool.name.indexOf('\0') < 0 ? 12 : tool.name.indexOf('\0'));
+    for (int k = 0; k < 4; ++k)
+        tool.rect[size_t(k)] = qFromBigEndian<qint32>(file.constData() + at + 12 + 4 * k);
+    tool.pair = file.mid(at + 44, 12);
+    tool.pair.truncate(tool.pair.indexOf('\0') < 0 ? 12 : tool.pair.indexOf('\0'));
+    return tool;
+}
+
+// The stored tools of a saved file, by name: rectangle 1 as stored.
+QMap<QString, std::array<qint32, 4>> storedRects(Family family, const QString &path)
+{
+    QMap<QString, std::array<qint32, 4>> out;
+    const QByteArray bytes = readBytes(path);
+    if (family == Family::Tavelo || family == Family::Ressik || family == Family::Fiskel) {
+        const int trailerSize = family == Family::Fiskel ? 4063 : 4062;
+        for (int i = 0; i < 6; ++i) {
+            const Tool tool = trailerSlot(bytes, trailerSize, i);
+            if (!tool.name.isEmpty())
+                out.insert(QString::fromLatin1(tool.name), tool.rect);
+        }
+    } else if (family == Family::Obrano) {
+        ObranoFile file;
+        if (ObranoFile::read(path, &file))
+            for (const ToolSlot &slot : file.toolSlots)
+                if (!slot.name.isEmpty())
+                    out.insert(slot.name, slot.rect);
+    } else {
+        LorvanFile file;
+        if (LorvanFile::read(path, &file))
+            for (const QJsonValue &value : file.json.value(QLatin1String("tempInfos")).toArray()) {
+                const QJsonObject tool = value.toObject();
+                const QJsonArray polygon =
+                    tool.value(QLatin1String("rect")).toObject().value(QLatin1String("polygon")).toArray();
+                if (polygon.size() < 2)
+                    continue;
+                const int type = tool.value(QLatin1String("toolType")).toInt();
+                const QString name = QStringLiteral("PLCR").at(type) + QString::number(tool.value(QLatin1String("toolIndex")).toInt());
+                const QJsonObject a = polygon.at(0).toObject(), b = polygon.at(1).toObject();
+                const qint32 x = qRound(a.value(QLatin1String("x")).toDouble());
+                const qint32 y = qRound(a.value(QLatin1String("y")).toDouble());
+                const qint32 x2 = qRound(b.value(QLatin1String("x")).toDouble());
+                const qint32 y2 = qRound(b.value(QLatin1String("y")).toDouble());
+                out.insert(name, type == 1 ? std::array<qint32, 4>{x, y, x2, y2}
+                                           : std::array<qint32, 4>{x, y, x2 - x, y2 - y});
+            }
+    }
+    return out;
+}
+
+QStringList rowNames(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; list && i < list->count(); ++i)
+        names << list->item(i)->data(Qt::UserRole).toString();
+    return names;
+}
+
+QString labelTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char(' '));
+}
+
+// Records what would go to the desktop, so an exported report opens nothing.
+class OpenRecorder : public DesktopOpener
+{
+public:
+    bool openPath(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    bool showInFolder(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+// The main window on page 2 with one file added through the page's own
+// button and file dialog.
+struct PageSession
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    AnalysisWidget *page = nullptr;
+    AnalysisWindowBase *analysis = nullptr;
+
+    bool open(const QString &path)
+    {
+        window.resize(1366, 768);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.tabBar()->selectTabwidget(2);
+        page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
+        if (!page)
+            return false;
+        auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
+        dialogs.answerText(path);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->objModel()->index(0, 0)).center());
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
+        return analysis != nullptr;
+    }
+
+    GraphicsView *view() const { return analysis->findChild<GraphicsView *>(); }
+    QListWidget *diffList() const { return analysis->findChild<QListWidget *>(QStringLiteral("diffToolListWidget")); }
+
+    void click(const char *button)
+    {
+        // a press and release, as the user's mouse gives them
+        auto *b = analysis->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY2(b, button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+
+    // The loaded file opened anew (the page asks first).
+    bool reload(const QString &path)
+    {
+        dialogs.answerButton(QMessageBox::Yes);
+        window.mainDelImgAnalysis(path);
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
+        return analysis != nullptr;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Family)
+Q_DECLARE_METATYPE(Tool)
+Q_DECLARE_METATYPE(QVector<Tool>)
+
+class TestFamilyWindowParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveAsPairsTheRightVoiceNote_data();
+    void saveAsPairsTheRightVoiceNote();
+    void unitChangeReachesWindow_data();
+    void unitChangeReachesWindow();
+    void restoreShowsThermalPicture_data();
+    void restoreShowsThermalPicture();
+    void superResolutionOneClickOnePreview_data();
+    void superResolutionOneClickOnePreview();
+    void superResolutionWithoutGpuAsksNothing_data();
+    void superResolutionWithoutGpuAsksNothing();
+    void pairsOnlyOfPresentTools_data();
+    void pairsOnlyOfPresentTools();
+    void saveWithoutEditKeepsToolGeometry_data();
+    void saveWithoutEditKeepsToolGeometry();
+    void obranoDrawnLineIsSavedWhereDrawn();
+
+private:
+    QString albumFile(const QString &name, const QByteArray &bytes);
+    void addFamilies();
+
+    QTemporaryDir m_home;
+    QString m_album;
+    int m_fileCount = 0;
+    OpenRecorder m_desktop;
+};
+
+void TestFamilyWindowParts::initTestCase()
+{
+    Q_INIT_RESOURCE(shell);
+    initLiveResources();
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
+    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
+    CF::SRTE_folderPath(m_home.filePath(QStringLiteral("album")));
+    QVERIFY(AlignSettingFile::configFolder().startsWith(m_home.path()));
+    KitClock::setTimeScale(0.0);
+    DesktopOpener::setInstance(&m_desktop);
+}
+
+void TestFamilyWindowParts::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    // every test row in a folder of its own
+    m_album = m_home.filePath(QStringLiteral("album/D%1").arg(++m_fileCount));
+    QVERIFY(QDir().mkpath(m_album));
+}
+
+void TestFamilyWindowParts::cleanup()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+}
+
+QString TestFamilyWindowParts::albumFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_album + QLatin1Char('/') + name;
+    return writeBytes(path, bytes) ? path : QString();
+}
+
+void TestFamilyWindowParts::addFamilies()
+{
+    QTest::newRow("Tavelo") << Family::Tavelo;
+    QTest::newRow("Ressik") << Family::Ressik;
+    QTest::newRow("Obrano") << Family::Obrano;
+    QTest::newRow("Fiskel") << Family::Fiskel;
+    QTest::newRow("Lorvan") << Family::Lorvan;
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<bool>("sourceNote");
+    QTest::addColumn<bool>("targetNote");
+    QTest::addColumn<bool>("noteExpected");
+    const struct
+    {
+        const char *name;
+        Family family;
+        bool keepsNotes;
+    } families[] = {{"Tavelo", Family::Tavelo, true},
+                    {"Ressik", Family::Ressik, true},
+                    {"Obrano", Family::Obrano, false},
+                    {"Fiskel", Family::Fiskel, false},
+                    {"Lorvan", Family::Lorvan, false}};
+    for (const auto &f : families) {
+        for (bool source : {false, true})
+            for (bool target : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 source %2 note, target %3 note")
+                                             .arg(QLatin1String(f.name), source ? "with" : "without",
+                                                  target ? "with" : "without")))
+                    << f.family << source << target << (f.keepsNotes && source);
+    }
+}
+
+void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
+{
+    QFETCH(Family, family);
+    QFETCH(bool, sourceNote);
+    QFETCH(bool, targetNote);
+    QFETCH(bool, noteExpected);
+    const QByteArray ownNote("RIFF own note of the source");
+    const QByteArray strangerNote("RIFF note of the picture replaced");
+    const QString source = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family),
+                                     fixture(family, {}, sourceNote ? 1 : 0));
+    QVERIFY(!source.isEmpty());
+    if (sourceNote)
+        QVERIFY(writeBytes(noteOf(source), ownNote));
+    const QString target = albumFile(QStringLiteral("IMG_20240101_202020") + suffixOf(family),
+                                     fixture(family, {}, targetNote ? 1 : 0));
+    QVERIFY(!target.isEmpty());
+    if (targetNote)
+        QVERIFY(writeBytes(noteOf(target), strangerNote));
+
+    PageSession s;
+    QVERIFY(s.open(source));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    const QByteArray before = readBytes(target);
+    s.dialogs.answerText(target);
+    s.click("toSaveM");
+    QCOMPARE(s.dialogs.questions().size(), 2);
+    QCOMPARE(s.dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::SaveFileName);
+    const QByteArray written = readBytes(target);
+    QVERIFY(written != before);
+
+    if (noteExpected) {
+        QCOMPARE(readBytes(noteOf(target)), ownNote);
+    } else {
+        QVERIFY2(!QFileInfo::exists(noteOf(target)), "the new picture stands beside another picture's note");
+    }
+    if (family == Family::Tavelo || family == Family::Ressik)
+        QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), noteExpected ? 1 : 0);
+    // the source and its own note as they were
+    QCOMPARE(QFileInfo::exists(noteOf(source)), sourceNote);
+    if (sourceNote)
+        QCOMPARE(readBytes(noteOf(source)), ownNote);
+    // nothing set aside is left behind
+    const QStringList hidden = QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : hidden)
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::unitChangeReachesWindow_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+void TestFamilyWindowParts::unitChangeReachesWindow()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240102_101010") + suffixOf(family), fixture(family));
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *readout = s.analysis->findChild<QLabel *>(QStringLiteral("messMax"));
+    QVERIFY(readout);
+    QTRY_VERIFY(readout->text().contains(QStringLiteral("℃")));
+    auto *bar = s.analysis->findChild<FunScale *>();
+    QVERIFY(bar);
+
+    // the settings dialog's unit change, as the main window announces it
+    CF::SRTE_UnitTemp(QStringLiteral("℉"));
+    emit s.window.updateSettingParm();
+    QTRY_VERIFY2(readout->text().contains(QStringLiteral("℉")), qPrintable(readout->text()));
+    QTRY_VERIFY2(!labelTexts(bar).contains(QStringLiteral("℃")), qPrintable(labelTexts(bar)));
+
+    // the PDF report states its values in the new unit
+    const QString report = m_album + QStringLiteral("/report.pdf");
+    s.dialogs.answerText(report);
+    s.click("exportM");
+    QTRY_VERIFY(QFileInfo::exists(report));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), report, QStringLiteral("-")});
+    if (!text.waitForStarted())
+        QFAIL("poppler-utils (pdftotext) are needed: scripts/install-deps.sh");
+    QVERIFY(text.waitForFinished());
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains(QStringLiteral("℉")), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("℃")), qPrintable(words));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::restoreShowsThermalPicture_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("entry");
+    const struct
+    {
+        const char *name;
+        Family family;
+    } families[] = {{"Tavelo", Family::Tavelo},
+                    {"Ressik", Family::Ressik},
+                    {"Obrano", Family::Obrano},
+                    {"Fiskel", Family::Fiskel},
+                    {"Lorvan", Family::Lorvan}};
+    for (const auto &f : families)
+        for (const char *entry : {"imageWhite", "imageFuse", "imagePip"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 from %2").arg(QLatin1String(f.name), QLatin1String(entry))))
+                << f.family << QString::fromLatin1(entry);
+}
+
+void TestFamilyWindowParts::restoreShowsThermalPicture()
+{
+    QFETCH(Family, family);
+    QFETCH(QString, entry);
+    const QString path = albumFile(QStringLiteral("IMG_20240103_101010") + suffixOf(family), fixture(family));
+    PageSession s;
+    QVERIFY(s.open(path));
+    GraphicsView *view = s.view();
+    QTRY_VERIFY(!view->getBgImg().isNull());
+    // the thermal picture once rendering has settled
+    QTest::qWait(400);
+    const QImage thermal = view->getBgImg();
+
+    auto *modeButton = s.analysis->findChild<QAbstractButton *>(entry);
+    QVERIFY(modeButton);
+    QTest::mouseClick(modeButton, Qt::LeftButton, {}, modeButton->rect().center());
+    QTRY_VERIFY(view->getBgImg() != thermal);
+
+    s.click("recoverM");
+    QTRY_VERIFY2(view->getBgImg() == thermal, "the picture of the mode left stays after Restore");
+    auto *thermalEntry =
+        s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
+    QVERIFY(thermalEntry);
+    QVERIFY(!thermalEntry->isCheckable() || thermalEntry->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::superResolutionOneClickOnePreview_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::newRow("Fiskel") << Family::Fiskel;
+    QTest::newRow("Lorvan") << Family::Lorvan;
+}
+
+void TestFamilyWindowParts::superResolutionOneClickOnePreview()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010.jpg"), fixture(family));
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    auto *flow = s.analysis->findChild<SuperResolutionFlow *>();
+    QVERIFY(flow);
+    int runs = 0;
+    const auto enlarge = [&runs](QImage picture) {
+        ++runs;
+        return picture.scaled(picture.size() * 4);
+    };
+    flow->setServices(enlarge, enlarge);
+    QSignalSpy previews(s.analysis, SIGNAL(sendShowSuperImg(QImage,QString)));
+    QVERIFY(previews.isValid());
+
+    s.click("superBtn");
+    QTRY_COMPARE(previews.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(previews.count(), 1);
+    QCOMPARE(runs, 1);
+    QCOMPARE(previews.at(0).at(1).toString(), path);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::newRow("Fiskel") << Family::Fiskel;
+    QTest::newRow("Lorvan") << Family::Lorvan;
+}
+
+void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010.jpg"), fixture(family));
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    auto *flow = s.analysis->findChild<SuperResolutionFlow *>();
+    QVERIFY(flow);
+
+    // the services of this build: imagealgo has no graphics-card back-end
+    s.click("superBtn");
+    QVERIFY(!flow->usesGpu());
+    for (const ScriptedDialogProvider::Question &question : s.dialogs.questions())
+        QVERIFY2(!question.text.contains(QStringLiteral("GPU")), qPrintable(question.text));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::pairsOnlyOfPresentTools_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QVector<Tool>>("tools");
+    QTest::addColumn<QStringList>("rows");
+    // slot pair fields: a pair with a tool that is gone, a camera's
+    // leftover, a pair of the tool with itself, the one real pair twice
+    const QVector<Tool> trailerTools = {{"P1", {300, 200, 26, 26}, "P1&R6"},
+                                        {"R2", {50, 60, 200, 150}, "P1&R2"},
+                                        {"", {}, "C3&L4"},
+                                        {"", {}, "R2&R2"},
+                                        {"", {}, "P1&R2"}};
+    QTest::newRow("Tavelo") << Family::Tavelo << trailerTools << QStringList{QStringLiteral("P1△R2")};
+    QTest::newRow("Ressik") << Family::Ressik << trailerTools << QStringList{QStringLiteral("P1△R2")};
+    const QVector<Tool> fiskelTools = {{"P1", {100, 150, 26, 26}, "P1&R6"},
+                                       {"R2", {20, 30, 100, 80}, "P1&R2"},
+                                       {"", {}, "C3&L4"},
+                                       {"", {}, "R2&R2"}};
+    QTest::newRow("Fiskel") << Family::Fiskel << fiskelTools << QStringList{QStringLiteral("P1△R2")};
+    QTest::newRow("Obrano") << Family::Obrano
+                            << QVector<Tool>{{"P1", {300, 220, 26, 26}, "R6"}, {"R2", {40, 50, 300, 200}, "P1"}}
+                            << QStringList{QStringLiteral("R2△P1")};
+    QTest::newRow("Lorvan") << Family::Lorvan
+                            << QVector<Tool>{{"P1", {100, 150, 26, 26}, "P1&R6"}, {"R2", {20, 30, 100, 80}, "P1&R2"}}
+                            << QStringList{QStringLiteral("P1△R2")};
+}
+
+void TestFamilyWindowParts::pairsOnlyOfPresentTools()
+{
+    QFETCH(Family, family);
+    QFETCH(QVector<Tool>, tools);
+    QFETCH(QStringList, rows);
+    const QString path = albumFile(QStringLiteral("IMG_20240106_101010") + suffixOf(family), fixture(family, tools));
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), 2);
+    QCOMPARE(rowNames(s.diffList()), rows);
+
+    // saved as shown, and shown so again
+    s.click("saveM");
+    QVERIFY(s.reload(path));
+    auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(reloaded->count(), 2);
+    QCOMPARE(rowNames(s.diffList()), rows);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QVector<Tool>>("tools");
+    // partly off the picture on the left, and a line inside it
+    QTest::newRow("Tavelo") << Family::Tavelo
+                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 407, 299}, ""}};
+    QTest::newRow("Ressik") << Family::Ressik
+                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 407, 299}, ""}};
+    QTest::newRow("Fiskel") << Family::Fiskel
+                            << QVector<Tool>{{"C2", {-20, 250, 60, 60}, ""}, {"L1", {31, 47, 201, 293}, ""}};
+    QTest::newRow("Obrano") << Family::Obrano
+                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 306, 96}, ""}};
+    QTest::newRow("Lorvan") << Family::Lorvan
+                            << QVector<Tool>{{"C2", {-20, 250, 60, 60}, ""}, {"L1", {31, 47, 201, 293}, ""}};
+}
+
+void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry()
+{
+    QFETCH(Family, family);
+    QFETCH(QVector<Tool>, tools);
+    const QString path = albumFile(QStringLiteral("IMG_20240107_101010") + suffixOf(family), fixture(family, tools));
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), tools.size());
+
+    s.click("saveM");
+    const auto stored = storedRects(family, path);
+    QCOMPARE(stored.size(), tools.size());
+    for (const Tool &tool : tools) {
+        const QString name = QString::fromLatin1(tool.name);
+        QVERIFY2(stored.contains(name), qPrintable(name));
+        QCOMPARE(stored.value(name), tool.rect);
+    }
+}
+
+// A line drawn by hand ends between pixels; saved, both its ends go to the
+// nearest pixel, and saved again without an edit it stays there.
+void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
+{
+    const QString path = albumFile(QStringLiteral("IMG_20240108_101010.bmp"), fixture(Family::Obrano));
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    s.analysis->toolPanel()->toolMenuClicked(ToolPanelController::LineKind);
+    QWidget *overlay = nullptr;
+    for (QWidget *w : s.view()->findChildren<QWidget *>())
+        if (w->inherits("DrawWidget"))
+            overlay = w;
+    QVERIFY(overlay);
+    const QPoint from = s.view()->mapFromScene(QPointF(150.3, 320.7));
+    const QPoint to = s.view()->mapFromScene(QPointF(520.6, 130.2));
+    const auto send = [overlay](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, overlay->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), 1);
+    QList<SendTempToolInfo> drawn;
+    s.view()->saveAllTempToolInfo(drawn);
+    QCOMPARE(drawn.size(), 1);
+    const QPointF a = drawn.at(0).polygon.value(0), b = drawn.at(0).polygon.value(1);
+    const std::array<qint32, 4> expected{qRound(a.x()), qRound(a.y()), qRound(b.x()) - qRound(a.x()),
+                                         qRound(b.y()) - qRound(a.y())};
+
+    s.click("saveM");
+    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+    QVERIFY(s.reload(path));
+    auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(reloaded->count(), 1);
+    s.click("saveM");
+    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+}
+
+QTEST_MAIN(TestFamilyWindowParts)
+#include "tst_familywindowparts.moc"
