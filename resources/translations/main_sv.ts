@@ -372,6 +372,14 @@
         <source>此文件夹中没有图片或视频</source>
         <translation>Den här mappen innehåller inga bilder eller videor</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>”Skriv över” flyttar dessa filer till papperskorgen:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Det går inte att flytta till papperskorgen. Ta bort mappen %1 permanent? Dessa dolda eller speciella filer i den blir kvar:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>
