@@ -1177,22 +1177,23 @@ void TestImageSys::hangingAdbForwardSaysWhy()
 
 void TestImageSys::lookAlikeNamesSurvive_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("names");
     // the save copies' and set-aside notes' markers, not as this program writes them
-    QTest::newRow("set-aside marker in capitals") << ".a.jpg.KIVOLD-abcdefgh";
-    QTest::newRow("copy marker in mixed case") << ".b.jpg.Kivtmp-abcdefgh";
-    QTest::newRow("set-aside marker on a text") << ".notes.txt.KivOld-12345678";
-    QTest::newRow("set-aside name of no voice note") << ".report.pdf.kivold-abcdefgh";
-    QTest::newRow("set-aside note of no picture") << ".multimic.wav.kivold-abcdefgh";
-    QTest::newRow("set-aside note, tag in capitals") << ".IMG_1mic.wav.kivold-ABCDEFGH";
+    QTest::newRow("set-aside marker in capitals") << QStringList{".a.jpg.KIVOLD-abcdefgh"};
+    QTest::newRow("copy marker in mixed case") << QStringList{".b.jpg.Kivtmp-abcdefgh"};
+    QTest::newRow("both, one tag") << QStringList{".b.jpg.Kivtmp-abcdefgh", ".a.jpg.KIVOLD-abcdefgh"};
+    QTest::newRow("set-aside marker on a text") << QStringList{".notes.txt.KivOld-12345678"};
+    QTest::newRow("set-aside name of no voice note") << QStringList{".report.pdf.kivold-abcdefgh"};
+    QTest::newRow("set-aside note of no picture") << QStringList{".multimic.wav.kivold-abcdefgh"};
+    QTest::newRow("set-aside note, tag in capitals") << QStringList{".IMG_1mic.wav.kivold-ABCDEFGH"};
     // a paste's temporary names, not as a paste writes them
-    QTest::newRow("paste copy, not hidden") << "IMG_1.jpg.kvpaste-abc123";
-    QTest::newRow("paste note copy, not hidden") << "IMG_1mic.wav.kvnote-abc123";
-    QTest::newRow("paste kept note, not hidden") << "IMG_1mic.wav.kvkept-abc123";
-    QTest::newRow("paste kept note in mixed case") << ".IMG_1mic.wav.KvKept-abc123";
-    QTest::newRow("paste kept note, tag in capitals") << ".IMG_1mic.wav.kvkept-ABC123";
-    QTest::newRow("paste kept name of no voice note") << ".report.pdf.kvkept-abc123";
-    QTest::newRow("paste kept note of no picture") << ".multimic.wav.kvkept-abc123";
+    QTest::newRow("paste copy, not hidden") << QStringList{"IMG_1.jpg.kvpaste-abc123"};
+    QTest::newRow("paste note copy, not hidden") << QStringList{"IMG_1mic.wav.kvnote-abc123"};
+    QTest::newRow("paste kept note, not hidden") << QStringList{"IMG_1mic.wav.kvkept-abc123"};
+    QTest::newRow("paste kept note in mixed case") << QStringList{".IMG_1mic.wav.KvKept-abc123"};
+    QTest::newRow("paste kept note, tag in capitals") << QStringList{".IMG_1mic.wav.kvkept-ABC123"};
+    QTest::newRow("paste kept name of no voice note") << QStringList{".report.pdf.kvkept-abc123"};
+    QTest::newRow("paste kept note of no picture") << QStringList{".multimic.wav.kvkept-abc123"};
 }
 
 // A user's files named much as the program's own leftovers, and a
@@ -1202,7 +1203,7 @@ void TestImageSys::lookAlikeNamesSurvive_data()
 // desktop's trash.
 void TestImageSys::lookAlikeNamesSurvive()
 {
-    QFETCH(QString, name);
+    QFETCH(QStringList, names);
     const QString dcim = album() + "/DCIM";
     const QString source = album() + "/lookSrc";
     struct Cleanup
@@ -1230,7 +1231,8 @@ void TestImageSys::lookAlikeNamesSurvive()
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     };
     plant(dcim + "/IMG_2mic.wav", strangers);
-    plant(dcim + "/" + name, users);
+    for (const QString &name : names)
+        plant(dcim + "/" + name, users);
     // Everything left is well past the sweeps' grace period.
     AtomicFileWriter::setSweepClock([] { return QDateTime::currentDateTime().addDays(2); });
 
@@ -1277,10 +1279,11 @@ void TestImageSys::lookAlikeNamesSurvive()
     QCOMPARE(trashContents().keys(), (QStringList{"IMG_2mic.wav", "a.jpg"}));
     KivDudavez::sweepLeftovers();
 
-    QStringList expected{"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_9.jpg", "IMG_9mic.wav", name};
+    QStringList expected = QStringList{"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_9.jpg", "IMG_9mic.wav"} + names;
     expected.sort();
     QCOMPARE(filesIn(dcim), expected);
-    QCOMPARE(readAll(dcim + "/" + name), users);
+    for (const QString &name : names)
+        QCOMPARE(readAll(dcim + "/" + name), users);
     QCOMPARE(trashContents().value("IMG_2mic.wav"), strangers);
 }
 

@@ -81,7 +81,15 @@ bool moveToDesktopTrash(const QString &path)
     if (QDir::isAbsolutePath(inTrash) && (where.startsWith(homeTrash) || where.contains(QStringLiteral("/.Trash"))))
         return true;
     qWarning() << "moved to no trash, put back:" << where;
-    FileOps::renameNoReplace(where, path);
+    if (FileOps::renameNoReplace(where, path)) {
+        // and the record written for it, with the folders made for them
+        // when nothing else is in them
+        const QDir files = QFileInfo(where).absoluteDir();
+        const QString info = QDir::cleanPath(files.absoluteFilePath(QStringLiteral("../info")));
+        QFile::remove(info + QLatin1Char('/') + QFileInfo(where).fileName() + QStringLiteral(".trashinfo"));
+        QDir().rmdir(files.absolutePath());
+        QDir().rmdir(info);
+    }
     return false;
 }
 
