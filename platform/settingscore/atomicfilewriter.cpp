@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QDebug>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QVector>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +23,17 @@ std::function<bool(const QString &)> &commitFilter()
 {
     static std::function<bool(const QString &)> filter;
     return filter;
+}
+
+std::function<QDateTime()> &sweepClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+QDateTime sweepNow()
+{
+    return sweepClock() ? sweepClock()() : QDateTime::currentDateTime();
 }
 
 constexpr int StaleAfterSeconds = 60;
@@ -53,6 +67,33 @@ QString copyStem(const QString &targetName)
     return stem;
 }
 
+// The one place the names of a target's new copy and of a set-aside voice
+// note are made; recognising a name means making it again from its parts
+// and comparing exactly, so a look-alike in another case or spelling is
+// never taken for one.
+QString copyName(const QString &targetName, const QString &tag)
+{
+    return QLatin1Char('.') + copyStem(targetName) + marker() + tag;
+}
+
+QString asideName(const QString &noteName, const QString &tag)
+{
+    return QLatin1Char('.') + copyStem(noteName) + keptMarker() + tag;
+}
+
+// The voice note of a picture of this name (VoiceNote's rule, which this
+// library cannot link): the name up to its last ".", then "mic.wav".
+QString noteNameOf(const QString &pictureName)
+{
+    const int dot = pictureName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : pictureName.left(dot) + QLatin1String("mic.wav");
+}
+
+bool isNoteName(const QString &name)
+{
+    return name.size() > int(sizeof("mic.wav")) - 1 && name.endsWith(QLatin1String("mic.wav"));
+}
+
 QString randomTag()
 {
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -65,7 +106,7 @@ QString randomTag()
 bool isStale(const QFileInfo &info, int graceSeconds = StaleAfterSeconds)
 {
     return info.isFile() && !info.isSymLink()
-           && info.lastModified().secsTo(QDateTime::currentDateTime()) > graceSeconds;
+           && info.lastModified().secsTo(sweepNow()) > graceSeconds;
 }
 
 bool isTag(const QStringRef &tag)
@@ -101,10 +142,39 @@ bool renameIfFree(const QString &from, const QString &to)
     return rc == 0;
 }
 
+// Splits ".<name><marker><tag>" into name and tag when name is exactly what
+// make(name, tag) gives; false for anything else.
+bool parseName(const QString &name, QLatin1String mark, QString (*make)(const QString &, const QString &),
+               QString *target, QString *tag)
+{
+    const int tagAt = name.size() - TagLength;
+    const int markerAt = tagAt - mark.size();
+    if (markerAt < 2 || !isTag(name.midRef(tagAt)))
+        return false;
+    const QString t = name.mid(1, markerAt - 1);
+    const QString g = name.mid(tagAt);
+    if (make(t, g) != name)
+        return false;
+    *target = t;
+    *tag = g;
+    return true;
+}
+
+bool parseAsideName(const QString &name, QString *noteName, QString *tag)
+{
+    return parseName(name, keptMarker(), asideName, noteName, tag) && isNoteName(*noteName);
+}
+
+bool parseCopyName(const QString &name, QString *targetName, QString *tag)
+{
+    return parseName(name, marker(), copyName, targetName, tag);
+}
+
+// Qt's name filters ignore case; the names are tested exactly afterwards.
 QStringList copiesIn(const QDir &dir)
 {
     return dir.entryList({QStringLiteral(".*") + marker() + QString(TagLength, QLatin1Char('?'))},
-                         QDir::Files | QDir::Hidden | QDir::System);
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
 }
 
 void removeCopiesOf(const QString &target)
@@ -132,43 +202,68 @@ void syncFolder(const QString &folder)
 
 // See removeStaleCopies. A set-aside note is settled once it has been aside
 // longer than the grace period (its change time: the rename that set it
-// aside); until then a pair commit may still be running. One whose name had
-// to be shortened cannot tell its note's name and stays where it is.
+// aside); until then a pair commit may still be running. Only names exactly
+// as moveAside and open() make them take part: a set-aside voice note
+// (".<x>mic.wav.kivold-<tag>"), the note's new copy and the copies of a
+// picture whose note that is, all under one tag. A set-aside note is only
+// ever renamed to its own note name, and only while its pair shows it
+// belongs there: the pair's picture copy, or the picture itself, is in the
+// folder. One whose name had to be shortened cannot tell its note's name and
+// stays where it is, as does anything else.
 void settleInterruptedPairs(const QDir &dir, int graceSeconds)
 {
-    const QString tagPattern(TagLength, QLatin1Char('?'));
-    const QStringList kept =
-        dir.entryList({QStringLiteral(".*") + keptMarker() + tagPattern}, QDir::Files | QDir::Hidden | QDir::System);
-    const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &name : kept) {
-        const QFileInfo info(dir.filePath(name));
-        const int tagAt = name.size() - TagLength;
-        const int markerAt = tagAt - keptMarker().size();
-        if (markerAt < 2 || !isTag(name.midRef(tagAt)) || info.isSymLink() || !info.isFile()
-            || info.metadataChangeTime().secsTo(now) <= graceSeconds)
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    struct Aside
+    {
+        QString name, note, tag;
+    };
+    QVector<Aside> asides;
+    QHash<QString, QStringList> copiesByTag; // tag -> copy names
+    QHash<QString, QString> copyTargets;     // copy name -> its target's name
+    QSet<QString> picturesNotes;             // the note names of the pictures in the folder
+    for (const QString &name : names) {
+        QString part, tag;
+        if (parseAsideName(name, &part, &tag)) {
+            asides.append({name, part, tag});
+        } else if (parseCopyName(name, &part, &tag)) {
+            copiesByTag[tag].append(name);
+            copyTargets.insert(name, part);
+        } else {
+            const QString note = noteNameOf(name);
+            if (!note.isEmpty())
+                picturesNotes.insert(note);
+        }
+    }
+    const QDateTime now = sweepNow();
+    for (const Aside &aside : qAsConst(asides)) {
+        const QFileInfo info(dir.filePath(aside.name));
+        if (info.isSymLink() || !info.isFile() || info.metadataChangeTime().secsTo(now) <= graceSeconds)
             continue;
-        const QString noteName = name.mid(1, markerAt - 1);
-        if (copyStem(noteName + QLatin1Char('x')) != noteName + QLatin1Char('x'))
+        if (copyStem(aside.note + QLatin1Char('x')) != aside.note + QLatin1Char('x'))
             continue; // at the length where names are shortened
-        const QString tag = name.right(TagLength);
-        const QString notePath = dir.filePath(noteName);
-        const QString noteCopy = dir.filePath(QLatin1Char('.') + noteName + marker() + tag);
+        const QString notePath = dir.filePath(aside.note);
+        const QString noteCopyName = copyName(aside.note, aside.tag);
+        const QString noteCopy = dir.filePath(noteCopyName);
+        const bool noteCopyThere = copiesByTag.value(aside.tag).contains(noteCopyName) && isPlainFile(noteCopy);
         QStringList pictureCopies;
-        for (const QString &copy : dir.entryList({QStringLiteral(".*") + marker() + tag},
-                                                 QDir::Files | QDir::Hidden | QDir::System)) {
+        for (const QString &copy : copiesByTag.value(aside.tag)) {
             const QString path = dir.filePath(copy);
-            if (path != noteCopy && isPlainFile(path))
+            if (copy != noteCopyName && noteNameOf(copyTargets.value(copy)) == aside.note && isPlainFile(path))
                 pictureCopies.append(path);
         }
         if (!pictureCopies.isEmpty()) {
             // Killed before the picture was replaced: the old pair stands.
-            if (isPlainFile(noteCopy))
+            if (noteCopyThere)
                 QFile::remove(noteCopy);
             for (const QString &path : qAsConst(pictureCopies))
                 QFile::remove(path);
             if (!renameIfFree(info.filePath(), notePath))
                 qWarning() << "a set-aside voice note could not go back:" << info.filePath();
-        } else if (isPlainFile(noteCopy)) {
+        } else if (!picturesNotes.contains(aside.note)) {
+            // No picture of this note, nor its copy: nothing shows a pair
+            // this program was saving here.
+            continue;
+        } else if (noteCopyThere) {
             // The new picture took its name: its note follows, the note of
             // the picture it replaced goes.
             if (!renameIfFree(noteCopy, notePath))
@@ -212,17 +307,15 @@ void AtomicFileWriter::discard()
 
 QString AtomicFileWriter::copyName(const QString &targetName, const QString &tag)
 {
-    return QLatin1Char('.') + copyStem(targetName) + marker() + tag;
+    return ::copyName(targetName, tag);
 }
 
 bool AtomicFileWriter::isCopyName(const QString &name, const QString &targetName)
 {
-    const int tagAt = name.size() - TagLength;
-    const int markerAt = tagAt - marker().size();
-    if (markerAt < 2 || !name.startsWith(QLatin1Char('.')) || name.midRef(markerAt, marker().size()) != marker()
-        || !isTag(name.midRef(tagAt)))
+    QString stem, tag;
+    if (!parseCopyName(name, &stem, &tag))
         return false;
-    return targetName.isEmpty() || name.midRef(1, markerAt - 1) == copyStem(targetName);
+    return targetName.isEmpty() || stem == copyStem(targetName);
 }
 
 bool AtomicFileWriter::open()
@@ -388,7 +481,11 @@ QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
         return QString();
     const QFileInfo info(path);
     const QDir dir = info.absoluteDir();
-    const QString aside = dir.filePath(QLatin1Char('.') + copyStem(info.fileName()) + keptMarker() + tag);
+    // Only a voice note is ever set aside, so that the sweep can tell its
+    // pair from a user's look-alike name.
+    if (!isNoteName(info.fileName()))
+        return QString();
+    const QString aside = dir.filePath(asideName(info.fileName(), tag));
     // never over a file that is there already
     if (!renameIfFree(info.absoluteFilePath(), aside))
         return QString();
@@ -416,6 +513,11 @@ int AtomicFileWriter::removeStaleCopies(const QString &folder, int graceSeconds)
             ++removed;
     }
     return removed;
+}
+
+void AtomicFileWriter::setSweepClock(std::function<QDateTime()> now)
+{
+    sweepClock() = std::move(now);
 }
 
 void AtomicFileWriter::setCommitFilter(std::function<bool(const QString &)> filter)

@@ -3,6 +3,7 @@
 #include "settingscore_global.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -79,6 +80,10 @@ public:
     // Test seam: called with the target before every commit; returning
     // false makes that commit fail as if the process had died there.
     static void setCommitFilter(std::function<bool(const QString &target)> filter);
+    // Test seam: the time the sweeps (removeStaleCopies and the one in
+    // open()) take as now, so that what a test leaves is as old as it needs
+    // to be; an empty function restores the real clock.
+    static void setSweepClock(std::function<QDateTime()> now);
 
     // Moves path (the old voice note of a pair being replaced) out of the way
     // as ".<name>.kivold-<tag>", tag being the pair's, and returns that name,

@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Der Download wurde nicht abgeschlossen</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>„Überschreiben“ verschiebt diese Dateien in den Papierkorb:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Verschieben in den Papierkorb nicht möglich. Den Ordner %1 endgültig löschen? Diese versteckten oder besonderen Dateien darin bleiben erhalten:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

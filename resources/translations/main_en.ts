@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>The download did not complete</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>Overwrite moves these files to the trash:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Cannot move to the trash. Delete the folder %1 permanently? These hidden or special files in it will stay:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>La descarga no se completó</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>«Sobrescribir» mueve estos archivos a la papelera:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>No se puede mover a la papelera. ¿Eliminar definitivamente la carpeta %1? Estos archivos ocultos o especiales que contiene se conservarán:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Stahování nebylo dokončeno</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>„Přepsat“ přesune tyto soubory do koše:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Nelze přesunout do koše. Trvale smazat složku %1? Tyto skryté nebo zvláštní soubory v ní zůstanou:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

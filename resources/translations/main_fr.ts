@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Le téléchargement n'a pas abouti</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>« Remplacer » déplace ces fichiers vers la corbeille :</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement le dossier %1 ? Ces fichiers cachés ou spéciaux qu'il contient seront conservés :</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Il download non è stato completato</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>«Sovrascrivi» sposta questi file nel cestino:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1? Questi file nascosti o speciali al suo interno resteranno:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

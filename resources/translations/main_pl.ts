@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Pobieranie nie zostało ukończone</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>„Zastąp” przeniesie te pliki do kosza:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Nie można przenieść do kosza. Trwale usunąć folder %1? Te ukryte lub specjalne pliki w nim pozostaną:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Загрузка не завершена</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>«Заменить» переместит эти файлы в корзину:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Не удаётся переместить в корзину. Удалить папку %1 безвозвратно? Эти скрытые или особые файлы в ней останутся:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

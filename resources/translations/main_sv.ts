@@ -384,6 +384,14 @@
         <source>下载未完成</source>
         <translation>Nedladdningen slutfördes inte</translation>
     </message>
+    <message>
+        <source>选择“覆盖”将把以下文件移到回收站：</source>
+        <translation>”Skriv över” flyttar dessa filer till papperskorgen:</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Det går inte att flytta till papperskorgen. Ta bort mappen %1 permanent? Dessa dolda eller speciella filer i den blir kvar:</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

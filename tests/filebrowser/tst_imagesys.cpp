@@ -21,12 +21,15 @@
 #include "filebrowser/thumbnailloader.h"
 #include "filebrowser/thumbnailmaker.h"
 #include "shell/driveenumerator.h"
+#include "shell/kivdudavez.h"
 
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 
+#include <atomicfilewriter.h>
 #include <cf.h>
 #include <cu.h>
+#include <voicenote.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <scripteddialogprovider.h>
@@ -43,6 +46,8 @@
 #include <QtTest>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,6 +139,28 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Selects the tiles of these names, and only them.
+void selectTiles(ImageSys &page, const QStringList &names)
+{
+    FileBrowseListWidget *list = page.fileList();
+    list->selectionModel()->clearSelection();
+    for (int row = 0; row < list->fileCount(); ++row) {
+        if (names.contains(list->itemAt(row)->name))
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    }
+}
+
+// What the desktop's trash of this run holds, by name, with its bytes.
+QMap<QString, QByteArray> trashContents()
+{
+    QMap<QString, QByteArray> found;
+    const QString files =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+    for (const QString &name : QDir(files).entryList(QDir::Files | QDir::Hidden))
+        found.insert(name, readAll(files + QLatin1Char('/') + name));
+    return found;
+}
+
 QStringList tileNames(ImageSys &page)
 {
     QStringList names;
@@ -184,6 +211,9 @@ private slots:
     void hangingAdbForwardSaysWhy();
     void thumbnailsArriveForTheTilesShown();
     void thumbnailsHeldStayBoundedAndComeBackWhenShown();
+    void lookAlikeNamesSurvive_data();
+    void lookAlikeNamesSurvive();
+    void deleteWithoutDataFolderMakesIt();
 
 private:
     std::unique_ptr<ImageSys> makePage(const Drives &drives);
@@ -1417,6 +1447,157 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     page->emptyFileList();
     QCOMPARE(loader->heldCount(), 0);
     QDir(album() + "/big").removeRecursively();
+void TestImageSys::lookAlikeNamesSurvive_data()
+{
+    QTest::addColumn<QStringList>("names");
+    // the save copies' and set-aside notes' markers, not as this program writes them
+    QTest::newRow("set-aside marker in capitals") << QStringList{".a.jpg.KIVOLD-abcdefgh"};
+    QTest::newRow("copy marker in mixed case") << QStringList{".b.jpg.Kivtmp-abcdefgh"};
+    QTest::newRow("both, one tag") << QStringList{".b.jpg.Kivtmp-abcdefgh", ".a.jpg.KIVOLD-abcdefgh"};
+    QTest::newRow("set-aside marker on a text") << QStringList{".notes.txt.KivOld-12345678"};
+    QTest::newRow("set-aside name of no voice note") << QStringList{".report.pdf.kivold-abcdefgh"};
+    QTest::newRow("set-aside note of no picture") << QStringList{".multimic.wav.kivold-abcdefgh"};
+    QTest::newRow("set-aside note, tag in capitals") << QStringList{".IMG_1mic.wav.kivold-ABCDEFGH"};
+    // a paste's temporary names, not as a paste writes them
+    QTest::newRow("paste copy, not hidden") << QStringList{"IMG_1.jpg.kvpaste-abc123"};
+    QTest::newRow("paste note copy, not hidden") << QStringList{"IMG_1mic.wav.kvnote-abc123"};
+    QTest::newRow("paste kept note, not hidden") << QStringList{"IMG_1mic.wav.kvkept-abc123"};
+    QTest::newRow("paste kept note in mixed case") << QStringList{".IMG_1mic.wav.KvKept-abc123"};
+    QTest::newRow("paste kept note, tag in capitals") << QStringList{".IMG_1mic.wav.kvkept-ABC123"};
+    QTest::newRow("paste kept name of no voice note") << QStringList{".report.pdf.kvkept-abc123"};
+    QTest::newRow("paste kept note of no picture") << QStringList{".multimic.wav.kvkept-abc123"};
+}
+
+// A user's files named much as the program's own leftovers, and a
+// stranger's voice note, in a folder that is saved into, swept at start-up,
+// pasted into and deleted from through the page: each is still there under
+// its own name with its own bytes, or, replaced by an overwrite, in the
+// desktop's trash.
+void TestImageSys::lookAlikeNamesSurvive()
+{
+    QFETCH(QStringList, names);
+    const QString dcim = album() + "/DCIM";
+    const QString source = album() + "/lookSrc";
+    struct Cleanup
+    {
+        QStringList folders;
+        ~Cleanup()
+        {
+            AtomicFileWriter::setSweepClock({});
+            for (const QString &folder : folders)
+                QDir(folder).removeRecursively();
+        }
+    } cleanup{{dcim, source}};
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash").removeRecursively());
+    CameraDriveBuilder from(source, QString());
+    from.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    from.addVoiceNote("IMG_1.jpg");
+    from.addTrailerJpeg("IMG_2.jpg", "KivVorlen");
+    CameraDriveBuilder into(dcim, QString());
+    into.addTrailerJpeg("a.jpg", "KivVorlen");
+    const QByteArray strangers("RIFF a stranger's recording");
+    const QByteArray users("the user's own file");
+    auto plant = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    };
+    plant(dcim + "/IMG_2mic.wav", strangers);
+    for (const QString &name : names)
+        plant(dcim + "/" + name, users);
+    // Everything left is well past the sweeps' grace period.
+    AtomicFileWriter::setSweepClock([] { return QDateTime::currentDateTime().addDays(2); });
+
+    auto save = [&]() {
+        QVERIFY(AtomicFileWriter::writeWhole(dcim + "/a.jpg", readAll(dcim + "/a.jpg")));
+        // a picture saved with its voice note
+        const QString tag = AtomicFileWriter::newTag();
+        AtomicFileWriter picture(dcim + "/IMG_9.jpg", tag);
+        AtomicFileWriter note(VoiceNote::pathFor(dcim + "/IMG_9.jpg"), tag);
+        QVERIFY(picture.open() && picture.write("picture") && note.open() && note.write("RIFF note"));
+        QCOMPARE(VoiceNote::commitPair(picture, &note), VoiceNote::PairCommit::Whole);
+    };
+    // the album is this run's (initTestCase): the start-up sweep looks at
+    // it and its DCIM folder
+    save();
+    KivDudavez::sweepLeftovers();
+
+    // Paste both pictures; IMG_2.jpg has no note, yet the stranger's note
+    // has the name its note would take. Overwriting names it and puts it in
+    // the trash.
+    auto page = makePage({});
+    page->reflushLocalDirs();
+    ScriptedDialogProvider dialogs;
+    QVERIFY(pcButton(*page, "lookSrc") && pcButton(*page, "DCIM"));
+    pcButton(*page, "lookSrc")->click();
+    selectTiles(*page, {"IMG_1.jpg", "IMG_2.jpg"});
+    page->findChild<QToolButton *>("toolButton_copy")->click();
+    pcButton(*page, "DCIM")->click();
+    dialogs.answerButtonText(QStringLiteral("覆盖"));
+    page->findChild<QToolButton *>("toolButton_paste")->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text,
+             QStringLiteral("存在重名文件\n选择“覆盖”将把以下文件移到回收站：\nIMG_2mic.wav"));
+    QCOMPARE(trashContents(), (QMap<QString, QByteArray>{{"IMG_2mic.wav", strangers}}));
+
+    save();
+    KivDudavez::sweepLeftovers();
+
+    // Delete a picture through the page: to the trash, nothing asked.
+    pcButton(*page, "DCIM")->click();
+    selectTiles(*page, {"a.jpg"});
+    page->findChild<QToolButton *>("toolButton_del")->click();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(trashContents().keys(), (QStringList{"IMG_2mic.wav", "a.jpg"}));
+    KivDudavez::sweepLeftovers();
+
+    QStringList expected = QStringList{"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_9.jpg", "IMG_9mic.wav"} + names;
+    expected.sort();
+    QCOMPARE(filesIn(dcim), expected);
+    for (const QString &name : names)
+        QCOMPARE(readAll(dcim + "/" + name), users);
+    QCOMPARE(trashContents().value("IMG_2mic.wav"), strangers);
+}
+
+// Without the user's data folder the desktop's trash has no place: it is
+// made (private, as the XDG rules ask) and a delete goes there, never into
+// the program's working folder.
+void TestImageSys::deleteWithoutDataFolderMakesIt()
+{
+    const QString folder = album() + "/noData";
+    CameraDriveBuilder drive(folder, QString());
+    drive.addTrailerJpeg("IMG_1.jpg", "KivVorlen");
+    drive.addVoiceNote("IMG_1.jpg");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QVERIFY(QDir(data).removeRecursively());
+    QTemporaryDir working;
+    const QString wasWorking = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    struct Restore
+    {
+        QString working, folder, data;
+        ~Restore()
+        {
+            QDir::setCurrent(working);
+            QDir(folder).removeRecursively();
+            QDir().mkpath(data);
+        }
+    } restore{wasWorking, folder, data};
+
+    auto page = makePage({});
+    page->reflushLocalDirs();
+    ScriptedDialogProvider dialogs;
+    pcButton(*page, "noData")->click();
+    selectTiles(*page, {"IMG_1.jpg"});
+    page->findChild<QToolButton *>("toolButton_del")->click();
+
+    QVERIFY(dialogs.questions().isEmpty());
+    QCOMPARE(filesIn(folder), QStringList());
+    QCOMPARE(trashContents().keys(), (QStringList{"IMG_1.jpg", "IMG_1mic.wav"}));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(data).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0700));
+    QCOMPARE(QDir(working.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_MAIN(TestImageSys)

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using FileTree::content;
 using FileTree::read;
 using FileTree::write;
@@ -72,6 +74,10 @@ private slots:
     void pasteRefused_data();
     void pasteRefused();
     void tooLittleSpace();
+    void overwriteMovesReplacedFilesToTrash_data();
+    void overwriteMovesReplacedFilesToTrash();
+    void overwriteWithoutTrashAsksFirst_data();
+    void overwriteWithoutTrashAsksFirst();
     void pasteWithRealWaitingBox();
 
     void deleteNamesFileThatStays();
@@ -80,6 +86,7 @@ private slots:
     void deleteWithoutTrashAsksFirst();
     void deleteFolderToTrash();
     void deleteFolderWithoutTrashAsksFirst();
+    void deleteFolderWithoutTrashSaysWhatStays();
     void renameFileMessages_data();
     void renameFileMessages();
 
@@ -289,7 +296,7 @@ void TestFileOpsController::pasteAsksOnceForAllClashes()
     QCOMPARE(m_dialogs->questions().size(), 1);
     const Question &question = m_dialogs->questions().first();
     QCOMPARE(question.title, QString("粘贴提示"));
-    QCOMPARE(question.text, QString("存在重名文件"));
+    QCOMPARE(question.text, QString("存在重名文件\n选择“覆盖”将把以下文件移到回收站：\nIMG_1.jpg\nIMG_2.jpg"));
     QCOMPARE(question.buttons, QStringList({"覆盖", "新建", "跳过"}));
     QCOMPARE(FileTree::entries(path("album/B")), inB);
     QCOMPARE(read(path("album/B/IMG_1.jpg")), img1);
@@ -365,6 +372,95 @@ void TestFileOpsController::pasteWithRealWaitingBox()
     QCOMPARE(read(path("album/B/IMG_1mic.wav")), content("n1", 1000));
     QVERIFY(FileTree::entries(path("album/A")).isEmpty());
     QVERIFY(m_dialogs->questions().isEmpty());
+}
+
+// Whatever an overwrite replaces, a picture, its note or a stranger's note
+// under the name the pasted picture's note takes, is named in the question
+// and goes to the trash with its bytes; the pasted pair takes the names.
+void TestFileOpsController::overwriteMovesReplacedFilesToTrash_data()
+{
+    QTest::addColumn<QStringList>("inA");       // pasted from A
+    QTest::addColumn<QStringList>("inB");       // there before, each holding "old <name>"
+    QTest::addColumn<QStringList>("named");     // the question's list
+    QTest::addColumn<QStringList>("afterB");
+
+    QTest::newRow("a stranger's note, picture without one")
+        << QStringList{"IMG_2.jpg"} << QStringList{"IMG_2mic.wav"} << QStringList{"IMG_2mic.wav"}
+        << QStringList{"IMG_2.jpg"};
+    QTest::newRow("a stranger's note, picture with its own")
+        << QStringList{"IMG_2.jpg", "IMG_2mic.wav"} << QStringList{"IMG_2mic.wav"} << QStringList{"IMG_2mic.wav"}
+        << QStringList{"IMG_2.jpg", "IMG_2mic.wav"};
+    QTest::newRow("picture and note over a pair")
+        << QStringList{"IMG_2.jpg", "IMG_2mic.wav"} << QStringList{"IMG_2.jpg", "IMG_2mic.wav"}
+        << QStringList{"IMG_2.jpg", "IMG_2mic.wav"} << QStringList{"IMG_2.jpg", "IMG_2mic.wav"};
+    QTest::newRow("picture without note over a pair")
+        << QStringList{"IMG_2.jpg"} << QStringList{"IMG_2.jpg", "IMG_2mic.wav"}
+        << QStringList{"IMG_2.jpg", "IMG_2mic.wav"} << QStringList{"IMG_2.jpg"};
+}
+
+void TestFileOpsController::overwriteMovesReplacedFilesToTrash()
+{
+    QFETCH(QStringList, inA);
+    QFETCH(QStringList, inB);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, afterB);
+    for (const QString &name : inA)
+        QVERIFY(write(path("album/A/" + name), "new " + name.toUtf8()));
+    for (const QString &name : inB)
+        QVERIFY(write(path("album/B/" + name), "old " + name.toUtf8()));
+    FileOpsController *ops = makeController(syncServices());
+    m_selection = QStringList{path("album/A/IMG_2.jpg")};
+    ops->copySelection();
+    m_currentDir = path("album/B/");
+    m_dialogs->answerButtonText("覆盖");
+    ops->paste();
+
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().text,
+             QString("存在重名文件\n选择“覆盖”将把以下文件移到回收站：\n") + named.join('\n'));
+    QCOMPARE(FileTree::entries(path("album/B")), afterB);
+    for (const QString &name : afterB)
+        QCOMPARE(read(path("album/B/" + name)), "new " + name.toUtf8());
+    QCOMPARE(trashed(), inB);
+    for (const QString &name : inB)
+        QCOMPARE(read(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files/" + name),
+                 "old " + name.toUtf8());
+}
+
+void TestFileOpsController::overwriteWithoutTrashAsksFirst_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("agreed") << true;
+    QTest::newRow("declined") << false;
+}
+
+// No trash: what an overwrite would replace is named once more, and only
+// replaced for good when the user agrees.
+void TestFileOpsController::overwriteWithoutTrashAsksFirst()
+{
+    QFETCH(bool, agree);
+    QVERIFY(write(path("album/A/IMG_2.jpg"), "new picture"));
+    QVERIFY(write(path("album/B/IMG_2mic.wav"), "a stranger's note"));
+    FileOpsController::Services noTrash = syncServices();
+    noTrash.moveToTrash = [](const QString &) { return false; };
+    FileOpsController *ops = makeController(noTrash);
+    m_selection = QStringList{path("album/A/IMG_2.jpg")};
+    ops->copySelection();
+    m_currentDir = path("album/B/");
+    m_dialogs->answerButtonText("覆盖");
+    m_dialogs->answerButton(agree ? QMessageBox::Yes : QMessageBox::No);
+    ops->paste();
+
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().last().text, QString("无法移到回收站。要永久删除以下文件吗？\nIMG_2mic.wav"));
+    if (agree) {
+        QCOMPARE(FileTree::entries(path("album/B")), QStringList{"IMG_2.jpg"});
+        QCOMPARE(read(path("album/B/IMG_2.jpg")), QByteArray("new picture"));
+    } else {
+        QCOMPARE(FileTree::entries(path("album/B")), QStringList{"IMG_2mic.wav"});
+        QCOMPARE(read(path("album/B/IMG_2mic.wav")), QByteArray("a stranger's note"));
+    }
+    QCOMPARE(trashed(), QStringList());
 }
 
 // ----- delete and rename ---------------------------------------------------------
@@ -471,15 +567,48 @@ void TestFileOpsController::deleteFolderWithoutTrashAsksFirst()
     QCOMPARE(FileTree::entries(path("album/A")), QStringList({".keep", "IMG_1.jpg"}));
     QCOMPARE(m_relists, 1);
 
-    // Agreed: removed, and what could not be is named.
+    // Agreed: removed; the question said which hidden file stays, so
+    // nothing is named afterwards.
     m_dialogs->answerButton(QMessageBox::Yes);
-    m_dialogs->answerButton(QMessageBox::Ok);
     ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
-    QCOMPARE(m_dialogs->questions().size(), 3);
-    QCOMPARE(m_dialogs->questions().last().icon, QMessageBox::Critical);
-    QVERIFY2(m_dialogs->questions().last().text.contains(".keep"), qPrintable(m_dialogs->questions().last().text));
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().last().text,
+             QString("无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：\n.keep")
+                 .arg(QDir::toNativeSeparators(path("album/A"))));
     QCOMPARE(FileTree::entries(path("album/A")), QStringList{".keep"});
     QCOMPARE(trashed(), QStringList());
+}
+
+// A folder whose removal would leave hidden entries (at any depth) and
+// special files: the question lists them, and the folder keeps only them.
+void TestFileOpsController::deleteFolderWithoutTrashSaysWhatStays()
+{
+    QVERIFY(write(path("album/A/IMG_1.jpg"), content("p1")));
+    QVERIFY(write(path("album/A/sub/IMG_2.jpg"), content("p2")));
+    QVERIFY(write(path("album/A/sub/.thumbs/t.jpg"), content("t")));
+    QVERIFY(write(path("album/A/.settings"), content("s")));
+    QVERIFY(::mkfifo(QFile::encodeName(path("album/A/pipe")).constData(), 0600) == 0);
+    QVERIFY(write(path("album/C/IMG_3.jpg"), content("p3")));
+    FileOpsController::Services noTrash = syncServices();
+    noTrash.moveToTrash = [](const QString &) { return false; };
+    FileOpsController *ops = makeController(noTrash);
+
+    m_dialogs->answerButton(QMessageBox::Yes);
+    ops->folderAction(QStringLiteral("DataBaSeA"), QStringLiteral("A"), 2);
+    QCOMPARE(m_dialogs->questions().size(), 1);
+    QCOMPARE(m_dialogs->questions().first().text.split('\n').mid(1),
+             QStringList({".settings", "pipe", "sub/.thumbs"}));
+    QCOMPARE(FileTree::entries(path("album/A")), QStringList({".settings", "pipe", "sub"}));
+    QCOMPARE(FileTree::entries(path("album/A/sub")), QStringList{".thumbs"});
+
+    // With nothing hidden the question still promises everything, and keeps it.
+    m_dialogs->answerButton(QMessageBox::Yes);
+    ops->folderAction(QStringLiteral("DataBaSeC"), QStringLiteral("C"), 2);
+    QCOMPARE(m_dialogs->questions().size(), 2);
+    QCOMPARE(m_dialogs->questions().last().text,
+             QString("无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？")
+                 .arg(QDir::toNativeSeparators(path("album/C"))));
+    QVERIFY(!QFileInfo::exists(path("album/C")));
 }
 
 void TestFileOpsController::renameFileMessages_data()

@@ -32,11 +32,58 @@ constexpr int TagLength = 6;
 
 QString randomTag()
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString tag;
     for (int i = 0; i < TagLength; ++i)
-        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
     return tag;
+}
+
+bool isPasteTag(const QStringRef &tag)
+{
+    if (tag.size() != TagLength)
+        return false;
+    for (const QChar c : tag) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return false;
+    }
+    return true;
+}
+
+// The one place a paste's temporary names are made: hidden, beside the
+// target, ".<target name><marker><tag>". The sweep recognises a name only by
+// making it again from its parts, so a user's look-alike (another case,
+// not hidden, another tag alphabet) is never one.
+QString pasteTempName(const QString &targetName, const QString &marker, const QString &tag)
+{
+    return QLatin1Char('.') + targetName + marker + tag;
+}
+
+QString pasteTempPath(const QString &target, const QString &marker, const QString &tag)
+{
+    const QFileInfo info(target);
+    return joinPath(info.path(), pasteTempName(info.fileName(), marker, tag));
+}
+
+// Splits a name pasteTempName made into its target name, marker and tag.
+bool parsePasteTempName(const QString &name, QString *targetName, QString *marker, QString *tag)
+{
+    const int tagAt = name.size() - TagLength;
+    if (tagAt < 1 || !isPasteTag(name.midRef(tagAt)))
+        return false;
+    for (const QString *m : {&PartialSuffix, &NoteSuffix, &KeptSuffix}) {
+        const int markerAt = tagAt - m->size();
+        if (markerAt < 2)
+            continue;
+        const QString target = name.mid(1, markerAt - 1);
+        if (pasteTempName(target, *m, name.mid(tagAt)) == name) {
+            *targetName = target;
+            *marker = *m;
+            *tag = name.mid(tagAt);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isRegularFile(const QString &path)
@@ -77,7 +124,7 @@ class PartialCopy
 public:
     PartialCopy(const QString &target, const QString &marker, const QString &tag)
         : m_target(target)
-        , m_name(target + marker + tag)
+        , m_name(pasteTempPath(target, marker, tag))
     {
     }
     ~PartialCopy()
@@ -289,51 +336,68 @@ void sweepInterruptedPaste(const QString &dir)
     if (dir.isEmpty())
         return;
     const QDir folder(dir);
-    const QString tagPattern(TagLength, QLatin1Char('?'));
-    const QStringList names = folder.entryList(
-        {QStringLiteral("*") + PartialSuffix + tagPattern, QStringLiteral("*") + NoteSuffix + tagPattern,
-         QStringLiteral("*") + KeptSuffix + tagPattern},
-        QDir::Files | QDir::Hidden | QDir::System);
     struct Group
     {
-        QStringList pictures, notes, kept;
+        QStringList pictures, notes, kept;   // paths
+        QSet<QString> pictureNotes;          // note names of the pictures copied
     };
     QMap<QString, Group> groups;
-    for (const QString &name : names) {
+    QSet<QString> picturesNotes; // note names of the pictures in the folder
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString path = folder.filePath(name);
+        QString target, marker, tag;
+        if (!parsePasteTempName(name, &target, &marker, &tag)) {
+            if (name.contains(QLatin1Char('.')))
+                picturesNotes.insert(VoiceNote::pathFor(name));
+            continue;
+        }
         if (!isRegularFile(path))
             continue;
-        const QString marked = name.left(name.size() - TagLength);
-        Group &group = groups[name.right(TagLength)];
-        if (marked.endsWith(PartialSuffix))
+        Group &group = groups[tag];
+        if (marker == PartialSuffix) {
             group.pictures.append(path);
-        else if (marked.endsWith(NoteSuffix))
+            group.pictureNotes.insert(VoiceNote::pathFor(target));
+        } else if (marker == NoteSuffix) {
             group.notes.append(path);
-        else if (marked.endsWith(KeptSuffix))
+        } else {
             group.kept.append(path);
+        }
     }
-    // The name a note's copy or a kept note stands for (both markers are
-    // of one length).
-    static_assert(sizeof(".kvnote-") == sizeof(".kvkept-"), "markers of one length");
-    const auto targetOf = [](const QString &path) { return path.left(path.size() - TagLength - NoteSuffix.size()); };
+    // The name a note's copy or a kept note stands for.
+    const auto targetOf = [](const QString &path) {
+        QString target, marker, tag;
+        parsePasteTempName(QFileInfo(path).fileName(), &target, &marker, &tag);
+        return target;
+    };
     for (const Group &group : qAsConst(groups)) {
+        // A note's copy or a kept note is settled only with its picture:
+        // the picture's copy of the same tag, or the picture itself.
+        const QSet<QString> &pair = group.pictures.isEmpty() ? picturesNotes : group.pictureNotes;
         if (!group.pictures.isEmpty()) {
             // Stopped before the picture took its name: the old pair stands,
             // with the old note put back where it was.
-            for (const QString &path : group.notes)
-                QFile::remove(path);
+            for (const QString &path : group.notes) {
+                if (pair.contains(targetOf(path)))
+                    QFile::remove(path);
+            }
             for (const QString &path : group.pictures)
                 QFile::remove(path);
-            for (const QString &path : group.kept)
-                renameNoReplace(path, targetOf(path));
+            for (const QString &path : group.kept) {
+                if (pair.contains(targetOf(path)))
+                    renameNoReplace(path, joinPath(dir, targetOf(path)));
+            }
             continue;
         }
         // The new picture is in place: its note follows, and the note of the
         // picture it replaced goes.
-        for (const QString &path : group.notes)
-            renameNoReplace(path, targetOf(path));
-        for (const QString &path : group.kept)
-            QFile::remove(path);
+        for (const QString &path : group.notes) {
+            if (pair.contains(targetOf(path)))
+                renameNoReplace(path, joinPath(dir, targetOf(path)));
+        }
+        for (const QString &path : group.kept) {
+            if (pair.contains(targetOf(path)))
+                QFile::remove(path);
+        }
     }
 }
 
@@ -375,8 +439,9 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         QString tag;
         for (int attempt = 0; attempt < 16 && tag.isEmpty(); ++attempt) {
             tag = randomTag();
-            if (nameTaken(target + PartialSuffix + tag) || nameTaken(targetNote + NoteSuffix + tag)
-                || nameTaken(targetNote + KeptSuffix + tag))
+            if (nameTaken(pasteTempPath(target, PartialSuffix, tag))
+                || nameTaken(pasteTempPath(targetNote, NoteSuffix, tag))
+                || nameTaken(pasteTempPath(targetNote, KeptSuffix, tag)))
                 tag.clear();
         }
         if (tag.isEmpty()) {
@@ -419,10 +484,28 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         // the folder holds the old pair, or the new picture whose note the
         // next sweep puts in place, never a picture with another's note.
         QString kept;
-        if (item.replace && nameTaken(targetNote)) {
+        bool replace = item.replace;
+        if (replace && options.moveToTrash) {
+            // What the new pair replaces goes to the trash first, the
+            // picture before its note, so that the new picture never meets
+            // the old note; then the pair takes names that are free.
             if (!proceed())
                 return stop();
-            kept = targetNote + KeptSuffix + tag;
+            const QFileInfo old(target);
+            if (old.isDir() && !old.isSymLink()) {
+                result.failed.append(source);
+                continue;
+            }
+            if ((nameTaken(target) && !options.moveToTrash(target))
+                || (nameTaken(targetNote) && !options.moveToTrash(targetNote))) {
+                result.notTrashed.append(item);
+                continue;
+            }
+            replace = false;
+        } else if (replace && nameTaken(targetNote)) {
+            if (!proceed())
+                return stop();
+            kept = pasteTempPath(targetNote, KeptSuffix, tag);
             if (!renameNoReplace(targetNote, kept)) {
                 result.failed.append(source);
                 continue;
@@ -430,7 +513,7 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         }
         if (!proceed())
             return stop();
-        if (!picture.commit(item.replace)) {
+        if (!picture.commit(replace)) {
             if (!kept.isEmpty())
                 renameNoReplace(kept, targetNote);
             result.failed.append(source);
@@ -582,6 +665,39 @@ bool removeDirRecursively(const QString &path, QStringList *left)
     if (left)
         collectLeft(clean, clean, left);
     return false;
+}
+
+namespace {
+
+void collectKept(const QString &top, const QString &dir, QStringList *kept)
+{
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString entryPath = joinPath(dir, name);
+        struct stat st;
+        if (::lstat(QFile::encodeName(entryPath).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            continue; // a link goes, hidden or not
+        if (name.startsWith(QLatin1Char('.')))
+            kept->append(QDir(top).relativeFilePath(entryPath));
+        else if (S_ISDIR(st.st_mode))
+            collectKept(top, entryPath, kept);
+        else if (!S_ISREG(st.st_mode))
+            kept->append(QDir(top).relativeFilePath(entryPath));
+    }
+}
+
+} // namespace
+
+QStringList keptByRemoval(const QString &path)
+{
+    QStringList kept;
+    const QString clean = QDir::cleanPath(path);
+    if (path.isEmpty() || isSymLinkEntry(clean) || !QFileInfo(clean).isDir())
+        return kept;
+    collectKept(clean, clean, &kept);
+    kept.sort();
+    return kept;
 }
 
 const QStringList &listMenuKeys()

@@ -110,6 +110,12 @@ struct PasteOptions
     // a temporary copy, each replace, each remove). Returning false stops the
     // paste at once, as a killed process would; the result is then Aborted.
     std::function<bool()> checkpoint;
+    // Where an overwrite puts the files it replaces (the picture and its
+    // voice note, or a stranger's note under the new note name): the
+    // desktop's trash, as a delete does. An item whose old files cannot go
+    // there is left as it was and listed in PasteResult::notTrashed. Without
+    // it, an overwrite replaces the old files for good.
+    std::function<bool(const QString &path)> moveToTrash;
 };
 
 struct PasteResult
@@ -117,6 +123,7 @@ struct PasteResult
     int pasted = 0;         // items whose picture arrived at its target
     QStringList failed;     // sources that could not be pasted (or not removed after a cut)
     bool aborted = false;   // the checkpoint stopped the paste
+    QVector<PasteItem> notTrashed; // overwrites left undone: what they replace could not go to the trash
 };
 
 // Carries out the plan. For each item: the source is copied whole (and
@@ -130,17 +137,20 @@ struct PasteResult
 // the source, and its note, only once their copies are in place. An item
 // whose source is its own target is skipped untouched.
 //
-// The temporary copies are named "<target name>.kvpaste-XXXXXX" (a
-// picture), "<note name>.kvnote-XXXXXX" (its note, same tag) and "<note
-// name>.kvkept-XXXXXX" (a replaced note); a paste first sweeps what an
-// interrupted paste left in its target folders (sweepInterruptedPaste).
+// The temporary copies are hidden and named ".<target name>.kvpaste-xxxxxx"
+// (a picture), ".<note name>.kvnote-xxxxxx" (its note, same tag) and
+// ".<note name>.kvkept-xxxxxx" (a replaced note), the tag being six
+// lower-case letters or digits; a paste first sweeps what an interrupted
+// paste left in its target folders (sweepInterruptedPaste).
 PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options = PasteOptions());
 
 // Finishes or undoes what an interrupted paste left in dir, tag by tag:
 // while the picture's copy is still there, nothing was committed, so the
 // copies go and a kept note returns to its name; once the picture took its
 // name, its note's copy takes the note's name and a kept note goes. Only
-// regular files are touched.
+// regular files named exactly as a paste names them are touched, and a note
+// is only ever settled under the note name of its pair's picture (its copy
+// of the same tag, or the picture itself).
 void sweepInterruptedPaste(const QString &dir);
 
 // ----- delete and rename ---------------------------------------------------
@@ -178,6 +188,11 @@ RenameResult renameFile(const QString &filePath, const QString &newName, QString
 // folder itself is gone; when it is not, left (if given) receives what is
 // still in it, as paths relative to the folder.
 bool removeDirRecursively(const QString &path, QStringList *left = nullptr);
+
+// What removeDirRecursively(path) would leave in the folder: its hidden
+// entries and special files, at any depth, as paths relative to the folder
+// (a hidden folder as one entry), sorted. Empty when it would remove all.
+QStringList keptByRemoval(const QString &path);
 
 // ----- the file list's context menu ----------------------------------------
 

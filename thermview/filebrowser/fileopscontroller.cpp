@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QtConcurrent>
 
@@ -46,6 +47,52 @@ qint64 realBytesAvailable(const QString &dir)
     return storage.bytesAvailable();
 }
 
+// Makes folder and each missing parent with mode 0700, as the XDG rules ask
+// of a data folder that is not there yet.
+bool makePrivateFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (clean.isEmpty() || !QDir::isAbsolutePath(clean))
+        return false;
+    const QFileInfo info(clean);
+    if (info.isDir())
+        return true;
+    const QString parent = info.path();
+    if (parent == clean || !makePrivateFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+}
+
+// The desktop's trash of the home volume lies in the user's data folder;
+// Qt's moveToTrash, finding none, fills "files/" and "info/" in the working
+// folder and says it worked. So the data folder is made first, and a file
+// that still did not land in a trash is put back: no trash, not a strange
+// folder.
+bool moveToDesktopTrash(const QString &path)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!makePrivateFolder(data))
+        return false;
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash))
+        return false;
+    const QString homeTrash = QDir::cleanPath(data) + QStringLiteral("/Trash/files/");
+    const QString where = QDir::cleanPath(QFileInfo(inTrash).absoluteFilePath());
+    if (QDir::isAbsolutePath(inTrash) && (where.startsWith(homeTrash) || where.contains(QStringLiteral("/.Trash"))))
+        return true;
+    qWarning() << "moved to no trash, put back:" << where;
+    if (FileOps::renameNoReplace(where, path)) {
+        // and the record written for it, with the folders made for them
+        // when nothing else is in them
+        const QDir files = QFileInfo(where).absoluteDir();
+        const QString info = QDir::cleanPath(files.absoluteFilePath(QStringLiteral("../info")));
+        QFile::remove(info + QLatin1Char('/') + QFileInfo(where).fileName() + QStringLiteral(".trashinfo"));
+        QDir().rmdir(files.absolutePath());
+        QDir().rmdir(info);
+    }
+    return false;
+}
+
 } // namespace
 
 FileOpsController::FileOpsController(Page page, QObject *parent)
@@ -63,7 +110,7 @@ FileOpsController::FileOpsController(Page page, Services services, QObject *pare
     if (!m_services.bytesAvailable)
         m_services.bytesAvailable = realBytesAvailable;
     if (!m_services.moveToTrash)
-        m_services.moveToTrash = [](const QString &path) { return QFile::moveToTrash(path); };
+        m_services.moveToTrash = moveToDesktopTrash;
     if (!m_services.runWaiting) {
         QWidget *pageWidget = m_page.widget;
         m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
@@ -124,9 +171,16 @@ void FileOpsController::paste()
 
     FileOps::PastePlan plan = FileOps::planPaste(m_clipboardPaths, dir);
     if (!plan.clashes.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QCoreApplication::translate("ImageSys", "粘贴提示"),
-                        QCoreApplication::translate("ImageSys", "存在重名文件"), QMessageBox::NoButton,
-                        m_page.widget);
+        // The question names what an overwrite would put in the trash: each
+        // clashing picture and its note, and a stranger's note under the
+        // name the pasted picture's note takes.
+        QString text = QCoreApplication::translate("ImageSys", "存在重名文件");
+        const QStringList replaced = replacedByOverwrite(plan.clashes, dir);
+        if (!replaced.isEmpty())
+            text += QStringLiteral("\n") + QCoreApplication::translate("ImageSys", "选择“覆盖”将把以下文件移到回收站：")
+                    + QStringLiteral("\n") + replaced.join(QLatin1Char('\n'));
+        QMessageBox box(QMessageBox::Information, QCoreApplication::translate("ImageSys", "粘贴提示"), text,
+                        QMessageBox::NoButton, m_page.widget);
         QAbstractButton *overwrite =
             box.addButton(QCoreApplication::translate("ImageSys", "覆盖"), QMessageBox::AcceptRole);
         QAbstractButton *newName =
@@ -153,8 +207,34 @@ void FileOpsController::paste()
     } else if (!plan.items.isEmpty()) {
         FileOps::PasteOptions options = m_services.pasteOptions;
         options.cut = m_clipboardMode == 1;
+        options.moveToTrash = m_services.moveToTrash;
         FileOps::PasteResult result;
         m_services.runWaiting([&plan, &options, &result]() { result = FileOps::pasteTask(plan, options); });
+        if (!result.notTrashed.isEmpty()) {
+            // Where there is no trash, an overwrite replaces for good, and
+            // only when the user agrees, having seen each name.
+            QStringList names;
+            for (const FileOps::PasteItem &item : qAsConst(result.notTrashed)) {
+                for (const QString &path : {item.target, VoiceNote::pathFor(item.target)}) {
+                    if (entryExists(path))
+                        names << QFileInfo(path).fileName();
+                }
+            }
+            FileOps::PastePlan rest;
+            rest.items = result.notTrashed;
+            result.notTrashed.clear();
+            if (DialogProvider::question(m_page.widget, QCoreApplication::translate("ImageSys", "粘贴提示"),
+                                         QCoreApplication::translate("ImageSys", "无法移到回收站。要永久删除以下文件吗？")
+                                             + QStringLiteral("\n") + names.join(QLatin1Char('\n')))
+                == QMessageBox::Yes) {
+                options.moveToTrash = nullptr;
+                FileOps::PasteResult more;
+                m_services.runWaiting([&rest, &options, &more]() { more = FileOps::pasteTask(rest, options); });
+                result.pasted += more.pasted;
+                result.failed += more.failed;
+                result.aborted = result.aborted || more.aborted;
+            }
+        }
         m_lastPaste = result;
     }
 
@@ -168,6 +248,21 @@ void FileOpsController::paste()
         critical(QCoreApplication::translate("ImageSys", "粘贴"),
                  QCoreApplication::translate("ImageSys", "部分文件未能粘贴：%1").arg(names.join(QStringLiteral(", "))));
     }
+}
+
+QStringList FileOpsController::replacedByOverwrite(const QStringList &clashes, const QString &dir)
+{
+    QStringList names;
+    for (const QString &source : clashes) {
+        const QString target = FileOps::joinPath(dir, QFileInfo(QDir::cleanPath(source)).fileName());
+        if (FileOps::samePath(source, target))
+            continue; // a file is never pasted over itself
+        for (const QString &path : {target, VoiceNote::pathFor(target)}) {
+            if (entryExists(path))
+                names << QFileInfo(path).fileName();
+        }
+    }
+    return names;
 }
 
 // ----- delete and rename -------------------------------------------------------
@@ -314,11 +409,18 @@ void FileOpsController::deleteFolder(const QString &folderName)
         m_page.clearList();
     if (!moveToTrash(clean)) {
         const QString title = QCoreApplication::translate("ImageSys", "删除");
-        if (DialogProvider::question(m_page.widget, title,
-                                     QCoreApplication::translate("ImageSys",
-                                                                 "无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？")
-                                         .arg(QDir::toNativeSeparators(clean)))
-            != QMessageBox::Yes) {
+        // Hidden entries and special files are never removed for good; the
+        // question says which will stay rather than promise everything.
+        const QStringList kept = FileOps::keptByRemoval(path);
+        const QString question =
+            kept.isEmpty()
+                ? QCoreApplication::translate("ImageSys", "无法移到回收站。要永久删除文件夹 %1 及其中的全部内容吗？")
+                      .arg(QDir::toNativeSeparators(clean))
+                : QCoreApplication::translate("ImageSys",
+                                              "无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：")
+                          .arg(QDir::toNativeSeparators(clean))
+                      + QStringLiteral("\n") + kept.join(QLatin1Char('\n'));
+        if (DialogProvider::question(m_page.widget, title, question) != QMessageBox::Yes) {
             if (wasListed)
                 relist();
             reloadFolders();
@@ -326,8 +428,19 @@ void FileOpsController::deleteFolder(const QString &folderName)
         }
         QStringList left;
         if (!FileOps::removeDirRecursively(path, &left)) {
-            if (left.isEmpty())
+            // What the question said would stay is not named again.
+            const auto announced = [&kept](const QString &entry) {
+                for (const QString &k : kept) {
+                    if (entry == k || entry.startsWith(k + QLatin1Char('/')))
+                        return true;
+                }
+                return false;
+            };
+            left.erase(std::remove_if(left.begin(), left.end(), announced), left.end());
+            if (left.isEmpty() && kept.isEmpty())
                 left << folderName;
+        }
+        if (!left.isEmpty()) {
             critical(title, QCoreApplication::translate("ImageSys", "以下内容未能删除：%1")
                                 .arg(left.join(QStringLiteral(", "))));
         }

@@ -67,7 +67,8 @@ public:
         std::function<void(const std::function<void()> &task)> runWaiting;
         FileOps::PasteOptions pasteOptions;                          // cut is set per paste
         // Moves a file or folder to the desktop's trash; false where there
-        // is none (or it refused). QFile::moveToTrash by default.
+        // is none (or it refused). By default the desktop's trash, the user's
+        // data folder made first where it is missing.
         std::function<bool(const QString &path)> moveToTrash;
     };
 
@@ -137,6 +138,8 @@ private:
     QString askName(const QString &title, const QString &initial) const;
     void critical(const QString &title, const QString &text) const;
     bool moveToTrash(const QString &path) const;
+    // The names of the files an overwrite of these clashes replaces.
+    static QStringList replacedByOverwrite(const QStringList &clashes, const QString &dir);
 
     Page m_page;
     Services m_services;
