@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>Se cerrará %1</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>No hay ningún archivo abierto. Haga clic en «+» arriba a la izquierda para elegir una foto o un vídeo, o haga doble clic en un archivo en la página «Explorador de archivos».</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -305,10 +309,6 @@
         <translation>está en uso o se ha denegado el acceso; no se puede eliminar</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nombre no válido</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>El nombre ya existe</translation>
     </message>
@@ -371,6 +371,14 @@
     <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Esta carpeta no contiene imágenes ni vídeos</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Un nombre no puede contener espacios ni los caracteres %1, y «.» solo antes de la extensión.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nombre no puede contener espacios, «.» ni los caracteres %1.</translation>
     </message>
 </context>
 <context>
@@ -599,6 +607,10 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
     </message>
 </context>
 <context>
@@ -2480,16 +2492,16 @@
         <translation>No hay ninguna cámara conectada</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Conecte la cámara con un cable USB, enciéndala y haga clic en «Actualizar». Si la cámara sigue sin aparecer, instale la regla udev de la cámara (consulte el README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>No se encontró ninguna cámara</translation>
     </message>
     <message>
         <source>找到%1台相机</source>
         <translation>Cámaras encontradas: %1</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Conecte la cámara con un cable USB, enciéndala y haga clic en «Actualizar». Si la cámara sigue sin aparecer, desconecte el cable y vuelva a conectarlo; si aún no aparece, pida al administrador del ordenador que permita a este programa usar el puerto USB de la cámara (el manual de usuario explica cómo).</translation>
     </message>
 </context>
 <context>
@@ -2711,16 +2723,16 @@
         <translation>Introduzca</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nombre no válido</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Nombre de archivo demasiado largo</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>La carpeta ya existe</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nombre no puede contener espacios, «.» ni los caracteres %1.</translation>
     </message>
 </context>
 <context>
@@ -2919,6 +2931,10 @@
     <message>
         <source>最小值：</source>
         <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Dibuje una línea en la imagen para ver aquí la temperatura a lo largo de ella.</translation>
     </message>
 </context>
 <context>

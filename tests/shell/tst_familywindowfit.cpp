@@ -11,6 +11,7 @@
 #include "multiimage/mimganalysisform.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgmanager.h"
+#include "multiimage/mimgsortbutton.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -41,6 +42,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -180,17 +182,47 @@ void TestFamilyWindowFit::textsShowWhole_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
     for (int family = 0; family < 5; ++family) {
-        for (const QString &language : languages())
-            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
-                << family << language;
+        for (const QString &language : languages()) {
+            for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)})
+                QTest::addRow("%s %s %dx%d", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language),
+                              size.width(), size.height())
+                    << family << language << size;
+        }
     }
 }
+
+namespace {
+
+// What of each pop-up menu under root is cut, the menu opened as a click
+// opens it.
+QStringList cutMenuTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QMenu *menu : root->findChildren<QMenu *>()) {
+        if (menu->actions().isEmpty())
+            continue;
+        menu->popup(root->mapToGlobal(QPoint(10, 10)));
+        if (!QTest::qWaitForWindowExposed(menu)) {
+            cut << QStringLiteral("menu %1 does not open").arg(menu->objectName());
+            continue;
+        }
+        QTest::qWait(20);
+        for (const QString &c : TextFit::cutTexts(menu))
+            cut << QStringLiteral("menu %1: %2").arg(menu->objectName(), c);
+        menu->hide();
+    }
+    return cut;
+}
+
+} // namespace
 
 void TestFamilyWindowFit::textsShowWhole()
 {
     QFETCH(int, family);
     QFETCH(QString, language);
+    QFETCH(QSize, size);
     ScriptedDialogProvider dialogs;
     QTranslator translator;
     if (!language.isEmpty()) {
@@ -198,14 +230,18 @@ void TestFamilyWindowFit::textsShowWhole()
         QCoreApplication::installTranslator(&translator);
     }
     KivDudavez window;
-    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
+    QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QLatin1Char('/') + name + ".png");
     }
-    // the whole page: the family's window and the page's own side panel
-    const QStringList cut = TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    // the whole page: the family's window and the page's own side panel,
+    // and the window's menus
+    QStringList cut = TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    cut << cutMenuTexts(analysis);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
     // the colour bar shows its two end values
@@ -323,8 +359,11 @@ void TestFamilyWindowFit::toolRowShowsWholeCards()
 void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
 {
     QTest::addColumn<int>("family");
-    QTest::newRow("Tavelo") << 0;
-    QTest::newRow("Lorvan") << 4;
+    QTest::addColumn<QSize>("size");
+    for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        QTest::addRow("Tavelo %dx%d", size.width(), size.height()) << 0 << size;
+        QTest::addRow("Lorvan %dx%d", size.width(), size.height()) << 4 << size;
+    }
 }
 
 // In the interval mode below zero, each grip's value and each end value is
@@ -332,10 +371,12 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
 void TestFamilyWindowFit::gripValuesKeepTheirSign()
 {
     QFETCH(int, family);
+    QFETCH(QSize, size);
     ScriptedDialogProvider dialogs;
     KivDudavez window;
-    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
     auto *scale = analysis->findChild<FunScale *>();
     QVERIFY(scale);
     // the interval mode chosen from the menu: its grips start at the bar's
@@ -371,6 +412,20 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
             const QRect over(above->mapTo(scale, QPoint(0, 0)), above->size());
             QVERIFY2(!over.intersects(text), qPrintable(QStringLiteral("%1 \"%2\" under %3").arg(QLatin1String(name), label->text(), above->objectName())));
         }
+        // nor does a grip beneath show through the text: the text reads the
+        // same with the grips away
+        const QImage shown = scale->grab(text).toImage();
+        QWidget *grips[] = {scale->findChild<QWidget *>(QStringLiteral("scaleUp")),
+                            scale->findChild<QWidget *>(QStringLiteral("scaleDown"))};
+        bool wasShown[2];
+        for (int i = 0; i < 2; ++i) {
+            wasShown[i] = grips[i]->isVisible();
+            grips[i]->hide();
+        }
+        const QImage alone = scale->grab(text).toImage();
+        for (int i = 0; i < 2; ++i)
+            grips[i]->setVisible(wasShown[i]);
+        QVERIFY2(shown == alone, qPrintable(QStringLiteral("%1 \"%2\": a grip shows through its text").arg(QLatin1String(name), label->text())));
     }
     window.close();
 }
@@ -459,6 +514,15 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     }
     QStringList cut = TextFit::cutTexts(page);
     cut << cutCells(page->form()->selectTableWidget);
+    // the sort menu where its button opens it
+    MimgSortButton *sort = page->form()->sortButton;
+    QMenu *menu = sort->popupMenu();
+    menu->popup(sort->mapToGlobal(QPoint(0, sort->height())));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::qWait(20);
+    for (const QString &c : TextFit::cutTexts(menu))
+        cut << QStringLiteral("sort menu: ") + c;
+    menu->hide();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     window.close();
     gMImgManager.resetAll();
