@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Nakreslete do obrazu čáru a zde uvidíte teplotu podél ní.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Obsahuje-li soubor čáru, zobrazí se zde teplota podél ní. Toto okno nemá nástroj čára.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

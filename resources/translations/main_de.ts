@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Zeichnen Sie eine Linie in das Bild, um hier die Temperatur entlang der Linie zu sehen.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Enthält die Datei eine Linie, wird hier die Temperatur entlang der Linie angezeigt. Dieses Fenster hat kein Linienwerkzeug.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

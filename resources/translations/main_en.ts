@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Draw a line on the image to see the temperature along it here.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>When the file holds a line, the temperature along it shows here. This window has no line tool.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

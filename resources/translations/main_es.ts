@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Dibuje una línea en la imagen para ver aquí la temperatura a lo largo de ella.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Cuando el archivo contiene una línea, aquí se muestra la temperatura a lo largo de ella. Esta ventana no tiene herramienta de línea.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Tracez une ligne sur l'image pour voir ici la température le long de celle-ci.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Lorsque le fichier contient une ligne, la température le long de celle-ci s'affiche ici. Cette fenêtre n'a pas d'outil ligne.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

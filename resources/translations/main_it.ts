@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Tracciare una linea sull'immagine per vedere qui la temperatura lungo la linea.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Quando il file contiene una linea, qui si vede la temperatura lungo la linea. Questa finestra non ha lo strumento linea.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Narysuj linię na obrazie, aby zobaczyć tutaj temperaturę wzdłuż niej.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Gdy plik zawiera linię, tutaj widać temperaturę wzdłuż niej. To okno nie ma narzędzia linii.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Нарисуйте линию на изображении, чтобы увидеть здесь температуру вдоль неё.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Если в файле есть линия, здесь показана температура вдоль неё. В этом окне нет инструмента «Линия».</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

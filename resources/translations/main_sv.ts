@@ -2936,6 +2936,10 @@
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
         <translation>Rita en linje i bilden för att se temperaturen längs den här.</translation>
     </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>När filen innehåller en linje visas temperaturen längs den här. Det här fönstret har inget linjeverktyg.</translation>
+    </message>
 </context>
 <context>
     <name>ToolPanelController</name>

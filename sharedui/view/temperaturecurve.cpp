@@ -87,9 +87,16 @@ void TemperatureCurve::showLine(bool shown)
     m_hint->setVisible(!shown);
 }
 
+void TemperatureCurve::setNoLineTool(bool noLineTool)
+{
+    m_noLineTool = noLineTool;
+    retranslate();
+}
+
 void TemperatureCurve::retranslate()
 {
-    m_hint->setText(tr("在图像上画一条线，这里会显示线上的温度曲线。"));
+    m_hint->setText(m_noLineTool ? tr("文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。")
+                                 : tr("在图像上画一条线，这里会显示线上的温度曲线。"));
 }
 
 void TemperatureCurve::changeEvent(QEvent *event)

@@ -33,6 +33,9 @@ public:
     void clearShow();
     // Whether the panel shows a line's profile (not its hint).
     bool showsLine() const;
+    // For a window without a line tool: the hint says that a line stored in
+    // the file shows here, and that this window draws none.
+    void setNoLineTool(bool noLineTool);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -44,4 +47,5 @@ private:
 
     KivChartWidget *m_chart;
     QLabel *m_hint;
+    bool m_noLineTool = false;
 };

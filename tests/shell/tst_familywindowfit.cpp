@@ -66,6 +66,22 @@ QByteArray taveloPhoto()
     return CameraFileBuilder::file(recipe);
 }
 
+QByteArray taveloPhotoWithoutVisible()
+{
+    const int type = 4;
+    const QSize s = CU::getKivIRSize(type);
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleMissing = true;
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    return CameraFileBuilder::file(recipe);
+}
+
 QByteArray fiskelPhoto()
 {
     CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
@@ -85,6 +101,7 @@ const Sample Samples[] = {
     {"IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
     {"IMG_20210102_101010.jpg", fiskelPhoto},
     {"IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
+    {"IMG_20230101_101013.jpg", taveloPhotoWithoutVisible},
 };
 
 // The translation files the program ships, by suffix ("" is the source texts).
@@ -115,6 +132,8 @@ private slots:
     void gripValuesKeepTheirSign();
     void multiImagePageShowsWhole_data();
     void multiImagePageShowsWhole();
+    void emptyPanelsSayHowToFillThem_data();
+    void emptyPanelsSayHowToFillThem();
 
 private:
     // Opens the family's sample on the analysis page of a main window of
@@ -526,6 +545,75 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     window.close();
     gMImgManager.resetAll();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFamilyWindowFit::emptyPanelsSayHowToFillThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QString();
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+}
+
+// A panel with nothing to show says what it would show and how to get it,
+// whole: the analysis page without a file, the temperature profile without
+// a line, the visible-image panel of a file without a visible picture.
+void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
+{
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto hintShown = [&language](const QWidget *root, const char *name) -> QString {
+        auto *hint = root->findChild<QLabel *>(QLatin1String(name));
+        if (!hint)
+            return QStringLiteral("no %1").arg(QLatin1String(name));
+        if (!hint->isVisible() || hint->text().isEmpty())
+            return QStringLiteral("%1 not shown").arg(QLatin1String(name));
+        // translated where a translation is loaded
+        const QString text = hint->text();
+        if (!language.isEmpty() && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            return QStringLiteral("%1 untranslated: %2").arg(QLatin1String(name), text);
+        return TextFit::cutLabel(hint);
+    };
+    {
+        KivDudavez window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.tabBar()->selectTabwidget(2);
+        auto *page = window.findChild<AnalysisWidget *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        const QString empty = hintShown(page, "noFileHint");
+        QVERIFY2(empty.isEmpty(), qPrintable(empty));
+        // a file open: the hint makes way
+        page->addImgItem(m_paths.at(3));
+        QCOMPARE(page->objectCount(), 1);
+        QTRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
+        window.close();
+    }
+    // Fiskel and Obrano open without a line: the profile panel says how to get one
+    for (int family : {2, 3}) {
+        KivDudavez window;
+        QWidget *analysis = open(&window, family, QSize(1366, 768));
+        QVERIFY(analysis);
+        const QString profile = hintShown(analysis, "noLineHint");
+        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(FamilyNames[family]), profile)));
+        window.close();
+    }
+    {
+        KivDudavez window;
+        QWidget *analysis = open(&window, 5, QSize(1366, 768));
+        QVERIFY(analysis);
+        const QString visible = hintShown(analysis, "placeholder");
+        QVERIFY2(visible.isEmpty(), qPrintable(visible));
+        window.close();
+    }
     QCoreApplication::removeTranslator(&translator);
 }
 
