@@ -20,6 +20,7 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <funscale.h>
+#include <temperaturecurve.h>
 #include <graphicsview.h>
 #include <waitingjob.h>
 
@@ -36,6 +37,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
     ui->setupUi(this);
+    // the tool menu offers points and boxes only
+    ui->lineChartWidget->setNoLineTool(true);
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 

@@ -67,9 +67,10 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
 
     connectAll();
 
+    // the captions beside their values give way in a narrow panel; the
+    // headings, with no value beside them, widen the panel instead
     elider = new LabelElider(this);
-    for (QLabel *label : {ui->centerN, ui->maxN, ui->minN, ui->label_22, ui->label_21, ui->vimgIcon, ui->label_24,
-                          ui->label_2})
+    for (QLabel *label : {ui->centerN, ui->maxN, ui->minN})
         elider->add(label);
 
     initListWidget();
@@ -237,6 +238,8 @@ void ImgAnalySisTavelo::loadVideo()
 void ImgAnalySisTavelo::setAnalySisState()
 {
     ui->vimgLabel->setImg(visibleImage);
+    ui->vimgLabel->setPlaceholder(visibleImage.isNull() ? tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。")
+                                                         : QString());
     // The spin box shows two decimals; its handler would hand the rounded
     // value back and rescale every temperature of a file whose emissivity
     // has more (0.875 shown as 0.88). The worker and the record already hold
@@ -296,6 +299,8 @@ void ImgAnalySisTavelo::retranslate()
     // readouts carry the file's values, not the form's, and stay.
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
+    if (visibleImage.isNull() && !filePath.isEmpty())
+        ui->vimgLabel->setPlaceholder(tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
 }
 
 // ---------------------------------------------------------------------------

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 bude zavřen</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Není otevřen žádný soubor. Klikněte vlevo nahoře na „+“ a vyberte snímek nebo video, nebo dvakrát klikněte na soubor na stránce „Prohlížeč souborů“.</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>se používá nebo chybí oprávnění; nelze smazat</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Neplatný název</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Název již existuje</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Nelze přesunout do koše. Trvale smazat složku %1? Tyto skryté nebo zvláštní soubory v ní zůstanou:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Název nesmí obsahovat mezery ani znaky %1, a „.“ jen před příponou.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Název nesmí obsahovat mezery, „.“ ani znaky %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Není připojena žádná kamera</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Připojte kameru kabelem USB, zapněte ji a klikněte na „Aktualizovat“. Pokud kamera stále není uvedena, nainstalujte pravidlo udev pro kameru (viz README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Nebyla nalezena žádná kamera</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Připojte kameru kabelem USB, zapněte ji a klikněte na „Aktualizovat“. Pokud kamera stále není uvedena, odpojte kabel a znovu jej připojte; pokud stále chybí, požádejte správce počítače, aby tomuto programu povolil používat port USB kamery (uživatelská příručka popisuje jak).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Zadejte</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Neplatný název</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Název souboru je příliš dlouhý</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Složka již existuje</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Název nesmí obsahovat mezery, „.“ ani znaky %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Obsahuje-li soubor čáru, zobrazí se zde teplota podél ní. Toto okno nemá nástroj čára.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Nakreslete do obrazu čáru a zde uvidíte teplotu podél ní.</translation>
     </message>
 </context>
 <context>

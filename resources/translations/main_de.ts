@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 wird geschlossen</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Keine Datei geöffnet. Klicken Sie oben links auf „+“, um ein Foto oder Video auszuwählen, oder doppelklicken Sie auf der Seite „Dateibrowser“ auf eine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>wird verwendet oder Zugriff verweigert; Löschen nicht möglich</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Ungültiger Name</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Name existiert bereits</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Verschieben in den Papierkorb nicht möglich. Den Ordner %1 endgültig löschen? Diese versteckten oder besonderen Dateien darin bleiben erhalten:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Ein Name darf keine Leerzeichen und keines der Zeichen %1 enthalten, „.“ nur vor der Dateiendung.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Ein Name darf keine Leerzeichen, keinen „.“ und keines der Zeichen %1 enthalten.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Diese Datei enthält kein Realbild. Ein Foto, das die Kamera zusammen mit einem Realbild aufgenommen hat, zeigt es hier.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Keine Kamera verbunden</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Verbinden Sie die Kamera mit einem USB-Kabel, schalten Sie sie ein und klicken Sie auf „Aktualisieren“. Wird die Kamera weiterhin nicht aufgeführt, installieren Sie die udev-Regel der Kamera (siehe README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Keine Kamera gefunden</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Verbinden Sie die Kamera mit einem USB-Kabel, schalten Sie sie ein und klicken Sie auf „Aktualisieren“. Wird die Kamera weiterhin nicht aufgeführt, ziehen Sie das Kabel ab und stecken Sie es wieder ein; fehlt sie dann noch, bitten Sie den Administrator des Computers, diesem Programm den USB-Anschluss der Kamera freizugeben (das Benutzerhandbuch beschreibt, wie).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Bitte eingeben</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Ungültiger Name</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Dateiname zu lang</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Ordner existiert bereits</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Ein Name darf keine Leerzeichen, keinen „.“ und keines der Zeichen %1 enthalten.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Enthält die Datei eine Linie, wird hier die Temperatur entlang der Linie angezeigt. Dieses Fenster hat kein Linienwerkzeug.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Zeichnen Sie eine Linie in das Bild, um hier die Temperatur entlang der Linie zu sehen.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 will be closed</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>No file is open. Click “+” at the top left to choose a photo or video, or double-click a file on the “File browser” page.</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>is in use or access is denied; cannot delete</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Invalid name</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Name already exists</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Cannot move to the trash. Delete the folder %1 permanently? These hidden or special files in it will stay:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>A name cannot contain spaces or the characters %1, and “.” only before the extension.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>A name cannot contain spaces, “.” or the characters %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>This file holds no visible image. A photo the camera took together with a visible image shows it here.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>No camera connected</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Connect the camera with a USB cable, switch it on and click “Refresh”. If the camera is still not listed, install the camera's udev rule (see the README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>No camera found</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Connect the camera with a USB cable, switch it on and click “Refresh”. If the camera is still not listed, unplug the cable and plug it in again; if it is still missing, ask the computer's administrator to let this program use the camera's USB port (the user manual explains how).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Please enter</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Invalid name</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>File name too long</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Folder already exists</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>A name cannot contain spaces, “.” or the characters %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>When the file holds a line, the temperature along it shows here. This window has no line tool.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Draw a line on the image to see the temperature along it here.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>Se cerrará %1</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>No hay ningún archivo abierto. Haga clic en «+» arriba a la izquierda para elegir una foto o un vídeo, o haga doble clic en un archivo en la página «Explorador de archivos».</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>está en uso o se ha denegado el acceso; no se puede eliminar</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nombre no válido</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>El nombre ya existe</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>No se puede mover a la papelera. ¿Eliminar definitivamente la carpeta %1? Estos archivos ocultos o especiales que contiene se conservarán:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Un nombre no puede contener espacios ni los caracteres %1, y «.» solo antes de la extensión.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nombre no puede contener espacios, «.» ni los caracteres %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>No hay ninguna cámara conectada</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Conecte la cámara con un cable USB, enciéndala y haga clic en «Actualizar». Si la cámara sigue sin aparecer, instale la regla udev de la cámara (consulte el README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>No se encontró ninguna cámara</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Conecte la cámara con un cable USB, enciéndala y haga clic en «Actualizar». Si la cámara sigue sin aparecer, desconecte el cable y vuelva a conectarlo; si aún no aparece, pida al administrador del ordenador que permita a este programa usar el puerto USB de la cámara (el manual de usuario explica cómo).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Introduzca</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nombre no válido</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Nombre de archivo demasiado largo</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>La carpeta ya existe</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nombre no puede contener espacios, «.» ni los caracteres %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Cuando el archivo contiene una línea, aquí se muestra la temperatura a lo largo de ella. Esta ventana no tiene herramienta de línea.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Dibuje una línea en la imagen para ver aquí la temperatura a lo largo de ella.</translation>
     </message>
 </context>
 <context>

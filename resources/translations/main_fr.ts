@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 sera fermé</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Aucun fichier n'est ouvert. Cliquez sur « + » en haut à gauche pour choisir une photo ou une vidéo, ou double-cliquez sur un fichier dans la page « Navigateur de fichiers ».</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>est en cours d'utilisation ou l'accès est refusé ; suppression impossible</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nom non valide</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Ce nom existe déjà</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement le dossier %1 ? Ces fichiers cachés ou spéciaux qu'il contient seront conservés :</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Un nom ne peut contenir ni espaces ni les caractères %1, et « . » seulement avant l'extension.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nom ne peut contenir ni espaces, ni « . », ni les caractères %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ce fichier ne contient pas d'image visible. Une photo prise par la caméra avec une image visible l'affiche ici.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Aucune caméra connectée</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Branchez la caméra avec un câble USB, allumez-la et cliquez sur « Actualiser ». Si la caméra n'apparaît toujours pas, installez la règle udev de la caméra (voir le README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Aucune caméra trouvée</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Branchez la caméra avec un câble USB, allumez-la et cliquez sur « Actualiser ». Si la caméra n'apparaît toujours pas, débranchez le câble puis rebranchez-le ; si elle manque encore, demandez à l'administrateur de l'ordinateur d'autoriser ce programme à utiliser le port USB de la caméra (le manuel d'utilisation explique comment).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Veuillez saisir</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nom non valide</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Nom de fichier trop long</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Le dossier existe déjà</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nom ne peut contenir ni espaces, ni « . », ni les caractères %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum :</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Lorsque le fichier contient une ligne, la température le long de celle-ci s'affiche ici. Cette fenêtre n'a pas d'outil ligne.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Tracez une ligne sur l'image pour voir ici la température le long de celle-ci.</translation>
     </message>
 </context>
 <context>

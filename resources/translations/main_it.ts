@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 verrà chiuso</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Nessun file aperto. Fare clic su «+» in alto a sinistra per scegliere una foto o un video, oppure fare doppio clic su un file nella pagina «Esplora file».</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nome non valido</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Nome già esistente</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1? Questi file nascosti o speciali al suo interno resteranno:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Un nome non può contenere spazi né i caratteri %1, e «.» solo prima dell'estensione.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Nessuna termocamera collegata</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Collegare la termocamera con un cavo USB, accenderla e fare clic su «Aggiorna». Se la termocamera non è ancora elencata, installare la regola udev della termocamera (vedere il README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Nessuna termocamera trovata</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Errore</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Collegare la termocamera con un cavo USB, accenderla e fare clic su «Aggiorna». Se la termocamera non è ancora elencata, scollegare il cavo e ricollegarlo; se manca ancora, chiedere all'amministratore del computer di consentire a questo programma l'uso della porta USB della termocamera (il manuale utente spiega come).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Inserire</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nome non valido</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Nome file troppo lungo</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>La cartella esiste già</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimo:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Quando il file contiene una linea, qui si vede la temperatura lungo la linea. Questa finestra non ha lo strumento linea.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Tracciare una linea sull'immagine per vedere qui la temperatura lungo la linea.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 zostanie zamknięty</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Nie otwarto żadnego pliku. Kliknij „+” w lewym górnym rogu, aby wybrać zdjęcie lub film, albo kliknij dwukrotnie plik na stronie „Przeglądarka plików”.</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>jest używany lub brak uprawnień; nie można usunąć</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nieprawidłowa nazwa</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Nazwa już istnieje</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Nie można przenieść do kosza. Trwale usunąć folder %1? Te ukryte lub specjalne pliki w nim pozostaną:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Nazwa nie może zawierać spacji ani znaków %1, a „.” tylko przed rozszerzeniem.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Nazwa nie może zawierać spacji, „.” ani znaków %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ten plik nie zawiera obrazu widzialnego. Zdjęcie wykonane przez kamerę razem z obrazem widzialnym pokazuje go tutaj.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Brak podłączonej kamery</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Podłącz kamerę kablem USB, włącz ją i kliknij „Odśwież”. Jeśli kamery nadal nie ma na liście, zainstaluj regułę udev kamery (zobacz README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Nie znaleziono kamery</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Podłącz kamerę kablem USB, włącz ją i kliknij „Odśwież”. Jeśli kamery nadal nie ma na liście, odłącz kabel i podłącz go ponownie; jeśli nadal jej brak, poproś administratora komputera, aby pozwolił temu programowi korzystać z portu USB kamery (instrukcja obsługi opisuje, jak to zrobić).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Wprowadź</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Nieprawidłowa nazwa</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Nazwa pliku jest za długa</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Folder już istnieje</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Nazwa nie może zawierać spacji, „.” ani znaków %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Gdy plik zawiera linię, tutaj widać temperaturę wzdłuż niej. To okno nie ma narzędzia linii.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Narysuj linię na obrazie, aby zobaczyć tutaj temperaturę wzdłuż niej.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 будет закрыт</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Нет открытых файлов. Нажмите «+» вверху слева, чтобы выбрать фото или видео, или дважды щёлкните файл на странице «Обзор файлов».</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>используется или нет прав доступа; удаление невозможно</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Недопустимое имя</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Имя уже существует</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Не удаётся переместить в корзину. Удалить папку %1 безвозвратно? Эти скрытые или особые файлы в ней останутся:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Имя не может содержать пробелы и символы %1, а «.» — только перед расширением.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Имя не может содержать пробелы, «.» и символы %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>В этом файле нет видимого изображения. Снимок, сделанный камерой вместе с видимым изображением, показывает его здесь.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Камера не подключена</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Подключите камеру USB-кабелем, включите её и нажмите «Обновить». Если камера по-прежнему не появилась в списке, установите правило udev для камеры (см. README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Камера не найдена</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Подключите камеру USB-кабелем, включите её и нажмите «Обновить». Если камера по-прежнему не появилась в списке, отключите кабель и подключите его снова; если её всё ещё нет, попросите администратора компьютера разрешить этой программе использовать USB-порт камеры (как это сделать, описано в руководстве пользователя).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Введите</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Недопустимое имя</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Слишком длинное имя файла</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Папка уже существует</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Имя не может содержать пробелы, «.» и символы %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Минимум:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Если в файле есть линия, здесь показана температура вдоль неё. В этом окне нет инструмента «Линия».</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Нарисуйте линию на изображении, чтобы увидеть здесь температуру вдоль неё.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>将关闭 %1</source>
         <translation>%1 stängs</translation>
     </message>
+    <message>
+        <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
+        <translation>Ingen fil är öppen. Klicka på ”+” uppe till vänster för att välja ett foto eller en video, eller dubbelklicka på en fil på sidan ”Filbläddrare”.</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
@@ -309,10 +313,6 @@
         <translation>används eller åtkomst nekas; kan inte ta bort</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Ogiltigt namn</translation>
-    </message>
-    <message>
         <source>命名已存在</source>
         <translation>Namnet finns redan</translation>
     </message>
@@ -391,6 +391,14 @@
     <message>
         <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
         <translation>Det går inte att flytta till papperskorgen. Ta bort mappen %1 permanent? Dessa dolda eller speciella filer i den blir kvar:</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Ett namn får inte innehålla mellanslag eller tecknen %1, och ”.” bara före filändelsen.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Ett namn får inte innehålla mellanslag, ”.” eller tecknen %1.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +627,10 @@
     <message>
         <source>保存</source>
         <translation>Spara</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
     </message>
 </context>
 <context>
@@ -2512,10 +2524,6 @@
         <translation>Ingen kamera ansluten</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。</source>
-        <translation>Anslut kameran med en USB-kabel, slå på den och klicka på ”Uppdatera”. Om kameran fortfarande inte visas, installera kamerans udev-regel (se README).</translation>
-    </message>
-    <message>
         <source>未找到相机</source>
         <translation>Ingen kamera hittades</translation>
     </message>
@@ -2526,6 +2534,10 @@
     <message>
         <source>错误</source>
         <translation>Fel</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Anslut kameran med en USB-kabel, slå på den och klicka på ”Uppdatera”. Om kameran fortfarande inte visas, koppla ur kabeln och anslut den igen; saknas den ändå, be datorns administratör att låta programmet använda kamerans USB-port (användarhandboken beskriver hur).</translation>
     </message>
 </context>
 <context>
@@ -2747,16 +2759,16 @@
         <translation>Ange</translation>
     </message>
     <message>
-        <source>命名错误</source>
-        <translation>Ogiltigt namn</translation>
-    </message>
-    <message>
         <source>文件名太长</source>
         <translation>Filnamnet är för långt</translation>
     </message>
     <message>
         <source>文件夹已存在</source>
         <translation>Mappen finns redan</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Ett namn får inte innehålla mellanslag, ”.” eller tecknen %1.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2967,14 @@
     <message>
         <source>最小值：</source>
         <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>När filen innehåller en linje visas temperaturen längs den här. Det här fönstret har inget linjeverktyg.</translation>
+    </message>
+    <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Rita en linje i bilden för att se temperaturen längs den här.</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,31 @@ void ClickLabel::setImg(QImage img)
         return;
     m_source = img.copy();
     prepare();
+    updatePlaceholder();
     update();
+}
+
+void ClickLabel::setPlaceholder(const QString &text)
+{
+    if (!m_placeholder) {
+        m_placeholder = new QLabel(this);
+        m_placeholder->setObjectName(QStringLiteral("placeholder"));
+        m_placeholder->setWordWrap(true);
+        m_placeholder->setAlignment(Qt::AlignCenter);
+        m_placeholder->setMargin(8);
+        m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_placeholder->setStyleSheet(QStringLiteral("QLabel{color: rgb(128, 128, 128); font-size: 12px;}"));
+    }
+    m_placeholder->setText(text);
+    updatePlaceholder();
+}
+
+void ClickLabel::updatePlaceholder()
+{
+    if (!m_placeholder)
+        return;
+    m_placeholder->setGeometry(rect());
+    m_placeholder->setVisible(m_source.isNull() && !m_placeholder->text().isEmpty());
 }
 
 // Scales the picture so that it covers the label, growing the factor in
@@ -83,4 +107,5 @@ void ClickLabel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     prepare();
+    updatePlaceholder();
 }

@@ -21,6 +21,10 @@ public:
     // keeps the previous picture.
     void setImg(QImage img);
 
+    // Shown, word-wrapped, while the label has no picture: what it would
+    // show and how to get it. An empty text shows nothing.
+    void setPlaceholder(const QString &text);
+
     // The scaled picture and the part of it that is shown (label pixels).
     QImage displayImage() const { return m_display; }
     QRectF cropRect() const { return m_crop; }
@@ -36,9 +40,11 @@ protected:
 
 private:
     void prepare();
+    void updatePlaceholder();
 
     QImage m_source;
     QImage m_display;
     QRectF m_crop;
     bool m_hover = false;
+    QLabel *m_placeholder = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "cu.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <iterator>
@@ -97,6 +98,38 @@ FunScale::FunScale(QWidget *parent)
     ui->minLabel->setText(CU::TempconverC2FkToStr(0.0f, m_unit));
     ColorScaleSetVisible(true);
     ColorScaleRaise();
+    for (QWidget *w : {ui->scaleUp, ui->scaleDown, ui->maxLabel, ui->minLabel})
+        w->installEventFilter(this);
+}
+
+bool FunScale::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        clipBeaconsUnderEndValues();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FunScale::clipBeaconsUnderEndValues()
+{
+    for (QWidget *beacon : {ui->scaleUp, ui->scaleDown}) {
+        QRegion drawn(beacon->rect());
+        for (QWidget *end : {ui->maxLabel, ui->minLabel}) {
+            if (!end->isHidden())
+                drawn -= QRegion(end->geometry().translated(-beacon->pos()));
+        }
+        if (drawn == QRegion(beacon->rect()) || drawn.isEmpty())
+            beacon->clearMask();
+        else
+            beacon->setMask(drawn);
+    }
 }
 
 FunScale::~FunScale()

@@ -98,8 +98,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A beacon at an end of the bar reaches into that end's value box: the
+    // part under the box is not drawn, so it cannot read as part of the
+    // value (a minus sign under the beacon's edge).
+    void clipBeaconsUnderEndValues();
     void layoutChildren();
     void placeUpper(int y);
     void placeLower(int y);

@@ -1,6 +1,5 @@
 #include "graphicscircleitem.h"
 
-#include <QDebug>
 #include <QPainter>
 
 GraphicsCircleItem::GraphicsCircleItem(qreal x, qreal y, qreal width, qreal height, int sceneWidth,
@@ -9,10 +8,7 @@ GraphicsCircleItem::GraphicsCircleItem(qreal x, qreal y, qreal width, qreal heig
 {
 }
 
-GraphicsCircleItem::~GraphicsCircleItem()
-{
-    qDebug() << "~GraphicsCircleItem";
-}
+GraphicsCircleItem::~GraphicsCircleItem() = default;
 
 void GraphicsCircleItem::drawShape(QPainter *painter, const QRectF &rect, bool)
 {

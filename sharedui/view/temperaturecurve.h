@@ -9,13 +9,14 @@
 #include <QWidget>
 
 class KivChartWidget;
+class QLabel;
 namespace Ui {
 class TemperatureCurve;
 }
-class LabelElider;
 
 // The temperature-profile panel of a line tool: the line's name, its maximum
 // and minimum in the user's unit and the chart of the temperatures along it.
+// Without a line it says how to get one.
 class SHAREDUI_EXPORT TemperatureCurve : public QWidget
 {
     Q_OBJECT
@@ -28,14 +29,23 @@ public:
     // and keeps the previous curve.
     void setLineToolData(float minTemp, float maxTemp, const QVector<float> &temps, QString name,
                          sw_temp_units unit);
-    // Empties the texts and the chart.
+    // Empties the texts and the chart; the panel says how to draw a line.
     void clearShow();
+    // Whether the panel shows a line's profile (not its hint).
+    bool showsLine() const;
+    // For a window without a line tool: the hint says that a line stored in
+    // the file shows here, and that this window draws none.
+    void setNoLineTool(bool noLineTool);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     Ui::TemperatureCurve *ui;
+    void showLine(bool shown);
+    void retranslate();
+
     KivChartWidget *m_chart;
-    LabelElider *m_elider;
+    QLabel *m_hint;
+    bool m_noLineTool = false;
 };

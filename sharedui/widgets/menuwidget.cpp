@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QDebug>
-#include <QResizeEvent>
 
 namespace {
 const char *const kEntryStyle = "QPushButton{\ncolor:rgb(255,255,255);\ntext-align: left;\npadding-left:10px;\n"
@@ -73,8 +72,3 @@ void MenuWidget::updateActionName(const QString &actionName, const QString &text
         button->setText(text);
 }
 
-void MenuWidget::resizeEvent(QResizeEvent *event)
-{
-    qDebug() << "resizeEvent" << event->size();
-    QWidget::resizeEvent(event);
-}

@@ -28,9 +28,6 @@ public:
 signals:
     void actionClicked(QString actionName);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     int m_width;
     int m_topInset = 9;

@@ -34,6 +34,21 @@ void SelectButton::setHoverColor(const QColor &color)
     m_hoverColor = color;
 }
 
+QSize SelectButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    int extra = m_checkPixmap->width() + 10;
+    if (icon().isNull())
+        extra += fontMetrics().horizontalAdvance(QStringLiteral("        "));
+    hint.rwidth() += extra;
+    return hint;
+}
+
+QSize SelectButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void SelectButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;

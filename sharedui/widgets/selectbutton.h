@@ -25,6 +25,11 @@ public:
     void setAddNum(int num);
     void setHoverColor(const QColor &color);
 
+    // Room for what the entry draws: the blanks before its text and the
+    // check mark at its end as well.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

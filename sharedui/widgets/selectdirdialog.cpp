@@ -2,7 +2,6 @@
 
 #include "selectdirmainform.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPainter>
@@ -27,7 +26,6 @@ SelectDirDialog::SelectDirDialog(QString title, QString rootDir, QWidget *parent
 
 SelectDirDialog::~SelectDirDialog()
 {
-    qDebug() << "~SelectDirDialog";
     releaseParentSignals();
     if (m_loop->isRunning())
         m_loop->quit();

@@ -93,12 +93,14 @@ void SelectDirMainForm::on_btn_addDir_clicked()
                                           QStringLiteral(":"), QStringLiteral("*")};
     for (const QString &character : forbidden) {
         if (name.contains(character)) {
-            DialogProvider::critical(this, title, tr("命名错误") + QStringLiteral("!"), QMessageBox::Ok);
+            DialogProvider::critical(this, title, tr("名称不能包含空格、“.”或字符 %1。").arg(QStringLiteral("/ \\ : *")),
+                                     QMessageBox::Ok);
             return;
         }
     }
     if (name.contains(QLatin1Char('.'))) {
-        DialogProvider::critical(this, title, tr("命名错误") + QStringLiteral("!"), QMessageBox::Ok);
+        DialogProvider::critical(this, title, tr("名称不能包含空格、“.”或字符 %1。").arg(QStringLiteral("/ \\ : *")),
+                                 QMessageBox::Ok);
         return;
     }
     if (name.size() > 40) {

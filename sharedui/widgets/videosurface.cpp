@@ -1,7 +1,6 @@
 #include "videosurface.h"
 #include "yuvpixel.h"
 
-#include <QDebug>
 #include <QtEndian>
 
 #include <cstring>
@@ -133,8 +132,6 @@ void convert420(const QVideoFrame &frame, QImage &image, int uPlane, int vPlane,
     const int yStride = frame.bytesPerLine(0);
     const int uStride = frame.bytesPerLine(uPlane);
     const int vStride = frame.bytesPerLine(vPlane);
-    qDebug() << "yStride" << yStride << "uStride" << uStride << "vStride" << vStride << "uvPixelStride"
-             << pixelStride;
     if (frame.planeCount() <= qMax(uPlane, vPlane) || yStride <= 0 || uStride <= 0 || vStride <= 0)
         return;
     const uchar *yBits = frame.bits(0);

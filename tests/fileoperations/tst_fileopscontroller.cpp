@@ -621,7 +621,9 @@ void TestFileOpsController::renameFileMessages_data()
     QTest::newRow("41 characters") << QString(41, 'x') << ""
                                    << QStringList({"other.jpg", QString(41, 'x') + ".jpg",
                                                    QString(41, 'x') + "mic.wav"});
-    QTest::newRow("dot refused") << "a.b" << "命名错误!" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
+    QTest::newRow("dot refused") << "a.b" << "名称不能包含空格或字符 / \\ : *，“.”只能用在扩展名前。" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
+    QTest::newRow("space refused") << "a b" << "名称不能包含空格或字符 / \\ : *，“.”只能用在扩展名前。"
+                                   << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
     QTest::newRow("name taken") << "other" << "命名已存在!"
                                 << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
     QTest::newRow("cancelled") << QString() << "" << QStringList({"IMG_1.jpg", "IMG_1mic.wav", "other.jpg"});
@@ -664,9 +666,9 @@ void TestFileOpsController::newFolder_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("created") << "C" << "";
-    QTest::newRow("exists") << "A" << "命名错误!";
+    QTest::newRow("exists") << "A" << "命名已存在!";
     QTest::newRow("41 characters") << QString(41, 'f') << "文件名太长!";
-    QTest::newRow("dot") << "C.jpg" << "命名错误!";
+    QTest::newRow("dot") << "C.jpg" << "名称不能包含空格、“.”或字符 / \\ : *。";
 }
 
 void TestFileOpsController::newFolder()
@@ -701,7 +703,7 @@ void TestFileOpsController::renameFolder_data()
     QTest::newRow("renamed") << "C" << "" << QStringList({"A", "C"});
     QTest::newRow("exists") << "A" << "命名已存在!" << QStringList({"A", "B"});
     QTest::newRow("41 characters") << QString(41, 'r') << "文件名太长!" << QStringList({"A", "B"});
-    QTest::newRow("star") << "C*" << "命名错误!" << QStringList({"A", "B"});
+    QTest::newRow("star") << "C*" << "名称不能包含空格、“.”或字符 / \\ : *。" << QStringList({"A", "B"});
 }
 
 void TestFileOpsController::renameFolder()

@@ -276,7 +276,11 @@ private slots:
         QVERIFY(hint);
         QVERIFY(hint->isVisible());
         QVERIFY(hint->text().contains(QStringLiteral("未连接相机")));
-        QVERIFY(hint->text().contains(QStringLiteral("udev")));
+        // what to do, in the program's words: no file or rule of the sources
+        QVERIFY(hint->text().contains(QStringLiteral("刷新")));
+        QVERIFY(hint->text().contains(QStringLiteral("用户手册")));
+        QVERIFY(!hint->text().contains(QStringLiteral("README")));
+        QVERIFY(!hint->text().contains(QStringLiteral("udev")));
         // in the middle of the picture area, its text whole
         QCOMPARE(hint->parentWidget(), page.graphicsView()->parentWidget());
         const QRect area = hint->parentWidget()->rect();

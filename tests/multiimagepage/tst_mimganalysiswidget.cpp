@@ -74,6 +74,7 @@ private slots:
     void sortingWithoutImagesIsRefused();
     void selectAllTogglesTheChartWithoutRowSignals();
     void removeAndModifyNeedASelectedImage();
+    void aRowChosenInTheTableIsTheSelectedImage();
     void saveAsksOnceThenReusesThePath();
     void failedSaveIsReported();
     void saveAddsTheSuffixAndOffersTheName_data();
@@ -533,6 +534,39 @@ void TestMImgAnalysisWidget::removeAndModifyNeedASelectedImage()
     page.form()->rmImgButton->click();
     QCOMPARE(listPaths(page), QStringList{photos.at(0)});
     QCOMPARE(page.analysisData()->filePaths(), QStringList{photos.at(0)});
+}
+
+// A row the user picks in the image table chooses that image for removing
+// and editing, as a picture picked in the column does.
+void TestMImgAnalysisWidget::aRowChosenInTheTableIsTheSelectedImage()
+{
+    const QStringList photos = writePhotos(3, QStringLiteral("row"));
+    MImgAnalysisWidget page;
+    page.resize(1366, 768);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.addImageFiles(photos, 20);
+    ImgInfoTableWidget *table = page.form()->imgTableWidget;
+    QCOMPARE(table->model()->rowCount(), 3);
+    auto clickRow = [table](int row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+    const QString second = table->model()->index(1, 1).data().toString();
+
+    clickRow(1);
+    QSignalSpy opened(&page, &MImgAnalysisWidget::imageSysAnalysis);
+    page.form()->modImgButton->click();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(QFileInfo(opened.at(0).at(0).toString()).fileName(), second);
+
+    clickRow(1);
+    const int asked = m_dialogs->questions().size();
+    page.form()->rmImgButton->click();
+    QCOMPARE(m_dialogs->questions().size(), asked);
+    QCOMPARE(listPaths(page).size(), 2);
+    for (const QString &left : listPaths(page))
+        QVERIFY2(QFileInfo(left).fileName() != second, qPrintable(left));
 }
 
 void TestMImgAnalysisWidget::saveAsksOnceThenReusesThePath()

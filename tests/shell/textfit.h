@@ -4,7 +4,11 @@
 // font metrics against the room its box and its ancestors leave it.
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPixmap>
+#include <QStyleOptionButton>
 #include <QPair>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -12,6 +16,10 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
+
+#include <selectbutton.h>
+
+#include <algorithm>
 
 namespace TextFit {
 
@@ -46,6 +54,75 @@ inline bool isRichOrEmpty(const QLabel *label)
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
+// The layout that holds widget directly, searched from its parent's layout.
+inline QLayout *holdingLayout(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout *inner = holdingLayout(item->layout(), widget))
+            return inner;
+    }
+    return nullptr;
+}
+
+// The other widgets on show in the label's row: a horizontal box, or the
+// label's row of a grid.
+inline QList<QWidget *> rowNeighbours(const QLabel *label)
+{
+    QList<QWidget *> out;
+    QLayout *layout = holdingLayout(label->parentWidget()->layout(), label);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
+        if (box->direction() != QBoxLayout::LeftToRight && box->direction() != QBoxLayout::RightToLeft)
+            return out;
+        for (int i = 0; i < box->count(); ++i) {
+            QWidget *w = box->itemAt(i)->widget();
+            if (w && w != label && w->isVisible())
+                out << w;
+        }
+    } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = -1, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(const_cast<QLabel *>(label)), &row, &column, &rows, &columns);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QLayoutItem *item = grid->itemAtPosition(row, c);
+            QWidget *w = item ? item->widget() : nullptr;
+            if (w && w != label && w->isVisible())
+                out << w;
+        }
+    }
+    return out;
+}
+
+// Empty when a text shortened with "…" may be: the label names a value shown
+// beside it in its row, its tool tip holds the whole text, and the row has
+// no room to spare for it. Otherwise what is wrong.
+inline QString wrongElision(const QLabel *label, const QString &where)
+{
+    const QString text = label->text();
+    if (!text.endsWith(QChar(0x2026)))
+        return QString();
+    const QString stem = text.left(text.size() - 1);
+    const QString tip = label->toolTip();
+    if (tip.isEmpty() || !tip.startsWith(stem) || tip == text)
+        return QStringLiteral("%1: shortened, and no tool tip shows the whole text").arg(where);
+    const QList<QWidget *> neighbours = rowNeighbours(label);
+    if (neighbours.isEmpty())
+        return QStringLiteral("%1: shortened, but it is a heading or caption with no value beside it (\"%2\")")
+            .arg(where, tip);
+    // room the row's other widgets hold beyond what they ask for
+    int spare = 0;
+    for (const QWidget *w : neighbours)
+        spare += qMax(0, w->width() - qMax(w->sizeHint().width(), w->minimumWidth()));
+    const int missing = label->fontMetrics().horizontalAdvance(tip) - label->contentsRect().width();
+    if (missing <= spare)
+        return QStringLiteral("%1: shortened by %2 px while its row has %3 px to spare (\"%4\")")
+            .arg(where).arg(missing).arg(spare).arg(tip);
+    return QString();
+}
+
 // Empty when the label's whole text is on show; otherwise what is wrong. A
 // label scrolled or folded out of sight is not cut.
 inline QString cutLabel(const QLabel *label)
@@ -57,13 +134,20 @@ inline QString cutLabel(const QLabel *label)
         return QString();
     const QString where = QStringLiteral("%1 \"%2\" (%3)").arg(label->objectName(), label->text(),
                                                                QLatin1String(label->parentWidget()->metaObject()->className()));
+    const QString elided = wrongElision(label, where);
+    if (!elided.isEmpty())
+        return elided;
     const QFontMetrics fm = label->fontMetrics();
     if (label->wordWrap()) {
         // each word fits the width, and the lines fit the height
         const QRect box = label->contentsRect();
         const QStringList words = label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         for (const QString &word : words) {
-            if (fm.horizontalAdvance(word) > qMin(box.width(), shown.width()))
+            // Chinese text breaks between any two characters
+            const bool breaksAnywhere = std::any_of(word.cbegin(), word.cend(), [](QChar c) {
+                return c.script() == QChar::Script_Han;
+            });
+            if (!breaksAnywhere && fm.horizontalAdvance(word) > qMin(box.width(), shown.width()))
                 return QStringLiteral("%1: the word \"%2\" is wider than %3 px").arg(where, word).arg(box.width());
         }
         const QRect needed = fm.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text());
@@ -91,10 +175,26 @@ inline QString cutButton(const QPushButton *button)
     const QRect shown = unclipped(button);
     if (shown.height() <= 0 || shown.width() <= 0)
         return QString();
-    int need = button->fontMetrics().horizontalAdvance(button->text());
+    // the room the style leaves the text inside the button's frame and padding
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QString drawn = button->text();
+    int reserved = 0;
+    if (qobject_cast<const SelectButton *>(button)) {
+        // a menu entry draws blanks before its text and its check mark at
+        // its right end
+        if (button->icon().isNull())
+            drawn = QStringLiteral("        ") + drawn;
+        reserved = QPixmap(QStringLiteral(":/ic_gou.png")).width() + 10;
+    }
+    int need = button->fontMetrics().horizontalAdvance(drawn) + reserved;
     if (!button->icon().isNull())
         need += button->iconSize().width() + 4;
-    const int room = qMin(button->contentsRect().width(), shown.width());
+    const int room = qMin(contents.isValid() ? contents.width() : button->contentsRect().width(), shown.width());
     if (need <= room)
         return QString();
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(button->objectName(), button->text()).arg(need).arg(room);

@@ -11,6 +11,7 @@
 #include "multiimage/mimganalysisform.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgmanager.h"
+#include "multiimage/mimgsortbutton.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -41,6 +42,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -55,6 +57,22 @@ QByteArray taveloPhoto()
     CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
     recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.transform = {};
+    return CameraFileBuilder::file(recipe);
+}
+
+QByteArray taveloPhotoWithoutVisible()
+{
+    const int type = 4;
+    const QSize s = CU::getKivIRSize(type);
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
+    recipe.visibleMissing = true;
     recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
     recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
     recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
@@ -83,6 +101,7 @@ const Sample Samples[] = {
     {"IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
     {"IMG_20210102_101010.jpg", fiskelPhoto},
     {"IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
+    {"IMG_20230101_101013.jpg", taveloPhotoWithoutVisible},
 };
 
 // The translation files the program ships, by suffix ("" is the source texts).
@@ -113,6 +132,8 @@ private slots:
     void gripValuesKeepTheirSign();
     void multiImagePageShowsWhole_data();
     void multiImagePageShowsWhole();
+    void emptyPanelsSayHowToFillThem_data();
+    void emptyPanelsSayHowToFillThem();
 
 private:
     // Opens the family's sample on the analysis page of a main window of
@@ -180,17 +201,47 @@ void TestFamilyWindowFit::textsShowWhole_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
     for (int family = 0; family < 5; ++family) {
-        for (const QString &language : languages())
-            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
-                << family << language;
+        for (const QString &language : languages()) {
+            for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)})
+                QTest::addRow("%s %s %dx%d", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language),
+                              size.width(), size.height())
+                    << family << language << size;
+        }
     }
 }
+
+namespace {
+
+// What of each pop-up menu under root is cut, the menu opened as a click
+// opens it.
+QStringList cutMenuTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QMenu *menu : root->findChildren<QMenu *>()) {
+        if (menu->actions().isEmpty())
+            continue;
+        menu->popup(root->mapToGlobal(QPoint(10, 10)));
+        if (!QTest::qWaitForWindowExposed(menu)) {
+            cut << QStringLiteral("menu %1 does not open").arg(menu->objectName());
+            continue;
+        }
+        QTest::qWait(20);
+        for (const QString &c : TextFit::cutTexts(menu))
+            cut << QStringLiteral("menu %1: %2").arg(menu->objectName(), c);
+        menu->hide();
+    }
+    return cut;
+}
+
+} // namespace
 
 void TestFamilyWindowFit::textsShowWhole()
 {
     QFETCH(int, family);
     QFETCH(QString, language);
+    QFETCH(QSize, size);
     ScriptedDialogProvider dialogs;
     QTranslator translator;
     if (!language.isEmpty()) {
@@ -198,14 +249,18 @@ void TestFamilyWindowFit::textsShowWhole()
         QCoreApplication::installTranslator(&translator);
     }
     KivDudavez window;
-    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
+    QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QLatin1Char('/') + name + ".png");
     }
-    // the whole page: the family's window and the page's own side panel
-    const QStringList cut = TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    // the whole page: the family's window and the page's own side panel,
+    // and the window's menus
+    QStringList cut = TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    cut << cutMenuTexts(analysis);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
     // the colour bar shows its two end values
@@ -323,8 +378,11 @@ void TestFamilyWindowFit::toolRowShowsWholeCards()
 void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
 {
     QTest::addColumn<int>("family");
-    QTest::newRow("Tavelo") << 0;
-    QTest::newRow("Lorvan") << 4;
+    QTest::addColumn<QSize>("size");
+    for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        QTest::addRow("Tavelo %dx%d", size.width(), size.height()) << 0 << size;
+        QTest::addRow("Lorvan %dx%d", size.width(), size.height()) << 4 << size;
+    }
 }
 
 // In the interval mode below zero, each grip's value and each end value is
@@ -332,10 +390,12 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
 void TestFamilyWindowFit::gripValuesKeepTheirSign()
 {
     QFETCH(int, family);
+    QFETCH(QSize, size);
     ScriptedDialogProvider dialogs;
     KivDudavez window;
-    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QWidget *analysis = open(&window, family, size);
     QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), size);
     auto *scale = analysis->findChild<FunScale *>();
     QVERIFY(scale);
     // the interval mode chosen from the menu: its grips start at the bar's
@@ -371,6 +431,20 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
             const QRect over(above->mapTo(scale, QPoint(0, 0)), above->size());
             QVERIFY2(!over.intersects(text), qPrintable(QStringLiteral("%1 \"%2\" under %3").arg(QLatin1String(name), label->text(), above->objectName())));
         }
+        // nor does a grip beneath show through the text: the text reads the
+        // same with the grips away
+        const QImage shown = scale->grab(text).toImage();
+        QWidget *grips[] = {scale->findChild<QWidget *>(QStringLiteral("scaleUp")),
+                            scale->findChild<QWidget *>(QStringLiteral("scaleDown"))};
+        bool wasShown[2];
+        for (int i = 0; i < 2; ++i) {
+            wasShown[i] = grips[i]->isVisible();
+            grips[i]->hide();
+        }
+        const QImage alone = scale->grab(text).toImage();
+        for (int i = 0; i < 2; ++i)
+            grips[i]->setVisible(wasShown[i]);
+        QVERIFY2(shown == alone, qPrintable(QStringLiteral("%1 \"%2\": a grip shows through its text").arg(QLatin1String(name), label->text())));
     }
     window.close();
 }
@@ -459,9 +533,87 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     }
     QStringList cut = TextFit::cutTexts(page);
     cut << cutCells(page->form()->selectTableWidget);
+    // the sort menu where its button opens it
+    MimgSortButton *sort = page->form()->sortButton;
+    QMenu *menu = sort->popupMenu();
+    menu->popup(sort->mapToGlobal(QPoint(0, sort->height())));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::qWait(20);
+    for (const QString &c : TextFit::cutTexts(menu))
+        cut << QStringLiteral("sort menu: ") + c;
+    menu->hide();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     window.close();
     gMImgManager.resetAll();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFamilyWindowFit::emptyPanelsSayHowToFillThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QString();
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+}
+
+// A panel with nothing to show says what it would show and how to get it,
+// whole: the analysis page without a file, the temperature profile without
+// a line, the visible-image panel of a file without a visible picture.
+void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
+{
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    auto hintShown = [&language](const QWidget *root, const char *name) -> QString {
+        auto *hint = root->findChild<QLabel *>(QLatin1String(name));
+        if (!hint)
+            return QStringLiteral("no %1").arg(QLatin1String(name));
+        if (!hint->isVisible() || hint->text().isEmpty())
+            return QStringLiteral("%1 not shown").arg(QLatin1String(name));
+        // translated where a translation is loaded
+        const QString text = hint->text();
+        if (!language.isEmpty() && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+            return QStringLiteral("%1 untranslated: %2").arg(QLatin1String(name), text);
+        return TextFit::cutLabel(hint);
+    };
+    {
+        KivDudavez window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.tabBar()->selectTabwidget(2);
+        auto *page = window.findChild<AnalysisWidget *>();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        const QString empty = hintShown(page, "noFileHint");
+        QVERIFY2(empty.isEmpty(), qPrintable(empty));
+        // a file open: the hint makes way
+        page->addImgItem(m_paths.at(3));
+        QCOMPARE(page->objectCount(), 1);
+        QTRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
+        window.close();
+    }
+    // Fiskel and Obrano open without a line: the profile panel says how to get one
+    for (int family : {2, 3}) {
+        KivDudavez window;
+        QWidget *analysis = open(&window, family, QSize(1366, 768));
+        QVERIFY(analysis);
+        const QString profile = hintShown(analysis, "noLineHint");
+        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(FamilyNames[family]), profile)));
+        window.close();
+    }
+    {
+        KivDudavez window;
+        QWidget *analysis = open(&window, 5, QSize(1366, 768));
+        QVERIFY(analysis);
+        const QString visible = hintShown(analysis, "placeholder");
+        QVERIFY2(visible.isEmpty(), qPrintable(visible));
+        window.close();
+    }
     QCoreApplication::removeTranslator(&translator);
 }
 

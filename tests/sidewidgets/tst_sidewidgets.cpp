@@ -157,6 +157,7 @@ private slots:
     void curvePanelClears();
 
     // ClickLabel
+    void curvePanelWithoutLineSaysHow();
     void clickLabelCoversAndCrops_data();
     void clickLabelCoversAndCrops();
     void clickLabelPaintsCentreOfPicture();
@@ -417,6 +418,36 @@ void TestSideWidgets::curvePanelClears()
     QVERIFY(!view->chart()->axes(Qt::Horizontal).value(0)->isVisible());
     const QImage shot = view->grab().toImage();
     QCOMPARE(pixelsNear(shot, Qt::red, 40), 0);
+}
+
+// Without a line the panel says what it would show and how: no bare
+// captions without values.
+void TestSideWidgets::curvePanelWithoutLineSaysHow()
+{
+    TemperatureCurve curve;
+    curve.resize(405, 220);
+    showExposed(curve);
+    auto *hint = curve.findChild<QLabel *>(QStringLiteral("noLineHint"));
+    QVERIFY(hint);
+    auto captionsShown = [&curve] {
+        int shown = 0;
+        for (const char *name : {"label_2", "label_3", "maxTempLabel", "minTempLabel"})
+            shown += curve.findChild<QLabel *>(QLatin1String(name))->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("在图像上画一条线，这里会显示线上的温度曲线。"));
+    QCOMPARE(captionsShown(), 0);
+    QVERIFY(!curve.showsLine());
+
+    curve.setLineToolData(20.0f, 30.0f, {20.0f, 30.0f}, QStringLiteral("L1"), TEMP_UNIT_C);
+    QVERIFY(!hint->isVisible());
+    QCOMPARE(captionsShown(), 4);
+    QVERIFY(curve.showsLine());
+
+    curve.clearShow();
+    QVERIFY(hint->isVisible());
+    QCOMPARE(captionsShown(), 0);
 }
 
 void TestSideWidgets::clickLabelCoversAndCrops_data()

@@ -181,7 +181,7 @@ void TestSelectDirDialog::refusedNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    const QString badName = QStringLiteral("命名错误!");
+    const QString badName = QStringLiteral("名称不能包含空格、“.”或字符 / \\ : *。");
     QTest::newRow("slash") << "a/b" << badName;
     QTest::newRow("backslash") << "a\\b" << badName;
     QTest::newRow("space") << "a b" << badName;

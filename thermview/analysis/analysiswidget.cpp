@@ -26,8 +26,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QLabel>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 // Outside any namespace: the macro declares the resource's init function
 // in the enclosing one.
@@ -105,6 +107,27 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     ui->qrCodeShowWidget->setEnabled(false);
     ui->voiceRecordW->setEnabled(false);
     ui->anlaysisToolWidget->hide();
+
+    noFileHint = new QLabel(ui->stackedWidget->parentWidget());
+    noFileHint->setObjectName(QStringLiteral("noFileHint"));
+    noFileHint->setWordWrap(true);
+    noFileHint->setAlignment(Qt::AlignCenter);
+    noFileHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    noFileHint->setStyleSheet(QStringLiteral("QLabel{color: rgb(128, 128, 128); font-size: 16px;}"));
+    noFileHint->setText(tr("没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。"));
+    ui->stackedWidget->installEventFilter(this);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &AnalysisWidget::updateNoFileHint);
+    connect(ui->stackedWidget, &QStackedWidget::widgetRemoved, this, &AnalysisWidget::updateNoFileHint);
+    updateNoFileHint();
+}
+
+void AnalysisWidget::updateNoFileHint()
+{
+    const QRect area = ui->stackedWidget->geometry();
+    const int margin = qMin(60, area.width() / 8);
+    noFileHint->setGeometry(area.adjusted(margin, 0, -margin, 0));
+    noFileHint->setVisible(ui->stackedWidget->count() == 0);
+    noFileHint->raise();
 }
 
 AnalysisWidget::~AnalysisWidget()
@@ -596,6 +619,8 @@ void AnalysisWidget::delSendShowSuperImg(QImage img, QString filePath)
 
 bool AnalysisWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->stackedWidget && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        updateNoFileHint();
     if (event->type() == QEvent::Close && watched->objectName() == QLatin1String("VimgView")) {
         watched->deleteLater();
         vimgView = nullptr;
@@ -607,6 +632,8 @@ void AnalysisWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        noFileHint->setText(tr("没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。"));
+        updateNoFileHint();
         updateItemToolTips();
         fitNotesPanel();
         return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AnalysisWindowFactory;
+class QLabel;
 class VimgView;
 struct AnalysisObjItem;
 namespace Ui {
@@ -108,6 +109,9 @@ protected:
 private:
     // Widens the notes panel to hold its heading beside the recorder.
     void fitNotesPanel();
+    // Over the window area while no file is open: what the page shows and
+    // how to open a file.
+    void updateNoFileHint();
     // Creates, loads and wires the family window of record at stack index;
     // false (and no window left) when no family serves the model or the
     // window could not load the file.
@@ -134,4 +138,5 @@ private:
     int currentIndex = 0;
     QPointer<VimgView> vimgView;
     bool playerLoadByPage = false;
+    QLabel *noFileHint = nullptr;
 };

@@ -93,6 +93,15 @@ bool moveToDesktopTrash(const QString &path)
     return false;
 }
 
+// What a refused name may not hold, in the user's words: a file keeps a "."
+// before its extension, a folder none.
+QString refusedNameText(bool isFile)
+{
+    const QString characters = QStringLiteral("/ \\ : *");
+    return isFile ? QCoreApplication::translate("ImageSys", "名称不能包含空格或字符 %1，“.”只能用在扩展名前。").arg(characters)
+                  : QCoreApplication::translate("ImageSys", "名称不能包含空格、“.”或字符 %1。").arg(characters);
+}
+
 } // namespace
 
 FileOpsController::FileOpsController(Page page, QObject *parent)
@@ -329,7 +338,7 @@ void FileOpsController::renameSelection()
         return;
     switch (FileOps::renameFile(path, name)) {
     case FileOps::RenameResult::Invalid:
-        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        critical(title, refusedNameText(true));
         return;
     case FileOps::RenameResult::Exists:
         critical(title, QCoreApplication::translate("ImageSys", "命名已存在") + QStringLiteral("!"));
@@ -376,7 +385,7 @@ void FileOpsController::mkLocalDir()
         return;
     const FileOps::NameCheck check = FileOps::checkName(name, FileOps::NameKind::NewFolder);
     if (check == FileOps::NameCheck::Invalid) {
-        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        critical(title, refusedNameText(false));
         return;
     }
     if (check == FileOps::NameCheck::TooLong) {
@@ -385,7 +394,7 @@ void FileOpsController::mkLocalDir()
     }
     const QString path = FileOps::joinPath(albumFolder(), name);
     if (QFileInfo::exists(path)) {
-        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        critical(title, QCoreApplication::translate("ImageSys", "命名已存在") + QStringLiteral("!"));
         return;
     }
     if (QDir().mkpath(path))
@@ -458,7 +467,7 @@ void FileOpsController::renameFolder(const QString &folderName)
         return;
     const FileOps::NameCheck check = FileOps::checkName(name, FileOps::NameKind::FolderRename);
     if (check == FileOps::NameCheck::Invalid) {
-        critical(title, QCoreApplication::translate("ImageSys", "命名错误") + QStringLiteral("!"));
+        critical(title, refusedNameText(false));
         return;
     }
     if (check == FileOps::NameCheck::TooLong) {
@@ -469,7 +478,6 @@ void FileOpsController::renameFolder(const QString &folderName)
     const QString newPath = FileOps::joinPath(album, name) + QLatin1Char('/');
     const QString oldPath = FileOps::joinPath(album, folderName) + QLatin1Char('/');
     const QString listed = currentDir();
-    qDebug() << "rename folder" << oldPath << "->" << newPath << "listed" << listed;
     if (QFileInfo::exists(newPath)) {
         critical(title, QCoreApplication::translate("ImageSys", "命名已存在") + QStringLiteral("!"));
         return;

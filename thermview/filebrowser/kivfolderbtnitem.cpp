@@ -3,7 +3,6 @@
 #include "folderbutton.h"
 
 #include <QButtonGroup>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -107,7 +106,6 @@ void KivFolderBtnItem::showButtons(bool shown)
 
 void KivFolderBtnItem::delExposeBtnClicked()
 {
-    qDebug() << "delExposeBtnSlot" << m_groupId << !m_unfolded;
     if (m_unfolded)
         delExposeBtnSlot();
     else

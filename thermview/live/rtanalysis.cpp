@@ -133,7 +133,7 @@ public:
     void retranslate()
     {
         setText(RtAnalysis::tr("未连接相机") + QStringLiteral("\n\n")
-                + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请安装相机的udev规则（见README）。"));
+                + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。"));
         place();
     }
 

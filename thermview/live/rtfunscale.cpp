@@ -4,7 +4,6 @@
 
 #include "cu.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -426,7 +425,6 @@ void RtFunScale::RecordColorScale(KivDevType type, RtState::ColorScaleState *css
     }
     m_upper = css->seekMax;
     m_lower = css->seekMin;
-    qDebug() << "ColorSelectFlag" << m_palette;
     displayColorScale(m_palette);
     layoutBar();
 }

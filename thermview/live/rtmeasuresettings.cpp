@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -138,7 +137,6 @@ void RtMeasureSettings::targetDistanceChanged(double v)
         RtState::measureParam().PS_targetDistance = m;
         m_targetConverted = true;
         m_targetMetres = m;
-        qDebug() << "on_targetDisV_valueChanged" << m;
     } else {
         const QSignalBlocker blocker(m_in.targetDistance);
         m_in.targetDistance->setValue(CU::DistanceConver2Ft(float(m_targetDistance), m_distText));
@@ -223,7 +221,6 @@ void RtMeasureSettings::chooseCameraUnit()
                                       [&] { emit sendUnitCmdSingle(Cmd::TempUnit, code); });
     if (kept)
         m_in.cameraUnitLabel->setText(choice);
-    qDebug() << choice;
 }
 
 // --- Units, ranges and values ------------------------------------------------------
@@ -324,10 +321,8 @@ void RtMeasureSettings::applyDeviceState(KivDevType type)
     // The record holds centimetres as the camera sent them; it holds metres
     // from here on. A second application of the same record (without a
     // fresh "init") must not divide again.
-    if (!(m_targetConverted && param.PS_targetDistance == m_targetMetres)) {
+    if (!(m_targetConverted && param.PS_targetDistance == m_targetMetres))
         param.PS_targetDistance /= 100.0f;
-        qDebug() << "init PS->PS_targetDistance" << param.PS_targetDistance;
-    }
     m_targetConverted = true;
     m_targetMetres = param.PS_targetDistance;
     fillTargetDistance();

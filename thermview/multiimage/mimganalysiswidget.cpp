@@ -529,26 +529,41 @@ void MImgAnalysisWidget::on_addImgButton_clicked()
         markChanged();
 }
 
-void MImgAnalysisWidget::on_rmImgButton_clicked()
+MimgListItem *MImgAnalysisWidget::selectedImage() const
 {
     const QList<MimgListItem *> items = ui->imgListWidget->selectedItems();
-    if (items.isEmpty() || !items.first() || items.first()->addTile) {
+    if (!items.isEmpty() && items.first() && !items.first()->addTile)
+        return items.first();
+    // a row chosen in the table: its rows and the picture column share one order
+    const QModelIndexList rows = ui->imgTableWidget->selectionModel()
+                                     ? ui->imgTableWidget->selectionModel()->selectedRows()
+                                     : QModelIndexList();
+    if (rows.isEmpty())
+        return nullptr;
+    MimgListItem *item = ui->imgListWidget->itemAt(rows.first().row());
+    return item && !item->addTile ? item : nullptr;
+}
+
+void MImgAnalysisWidget::on_rmImgButton_clicked()
+{
+    MimgListItem *item = selectedImage();
+    if (!item) {
         DialogProvider::critical(this, tr("删除图片"), tr("无法删除，请选择图片后再进行操作"));
         return;
     }
-    gMImgManager.removeImgInfo(items.first()->path);
+    gMImgManager.removeImgInfo(item->path);
     updateAllViews();
     markChanged();
 }
 
 void MImgAnalysisWidget::on_modImgButton_clicked()
 {
-    const QList<MimgListItem *> items = ui->imgListWidget->selectedItems();
-    if (items.isEmpty() || !items.first() || items.first()->addTile) {
+    MimgListItem *item = selectedImage();
+    if (!item) {
         DialogProvider::critical(this, tr("修改图片"), tr("无法修改，请选择图片后再进行操作"));
         return;
     }
-    openItem(items.first());
+    openItem(item);
 }
 
 void MImgAnalysisWidget::openItem(MimgListItem *item)

@@ -111,6 +111,9 @@ private:
     void retranslateMenu();
     void reloadAnalysis();
     void openItem(MimgListItem *item);
+    // The image chosen in the picture column or, failing that, in the table;
+    // null when neither holds one.
+    MimgListItem *selectedImage() const;
     // Saves to the analysis' file, asking for one when it has none; false
     // when nothing was saved (the user was told why, or cancelled).
     bool save();

@@ -77,6 +77,13 @@ void MimgSortMenu::retranslateUi()
     setWindowTitle(QStringLiteral("Form"));
     m_dateSortBtn->setText(tr("日期排序"));
     m_nameSortBtn->setText(tr("名称排序"));
+    // as wide as the longer entry needs, within the panel's margins
+    int entry = 0;
+    for (SelectButton *button : {m_dateSortBtn, m_nameSortBtn}) {
+        button->ensurePolished();
+        entry = qMax(entry, button->sizeHint().width());
+    }
+    setFixedSize(qMax(190, entry + 8), 100);
 }
 
 void MimgSortMenu::delMimgSortMenuClicked(int id)

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
+#include <QLayout>
+#include <QSet>
 
 MenuSelectionBase::MenuSelectionBase(QWidget *parent)
     : QWidget(parent)
@@ -23,6 +25,38 @@ void MenuSelectionBase::initButtonGroup(std::initializer_list<Entry> entries)
         m_group->addButton(button, entry.id);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &MenuSelectionBase::delImageBtnClicked);
+    fitEntries();
+}
+
+void MenuSelectionBase::fitEntries()
+{
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    int grow = 0;
+    const auto buttons = m_group->buttons();
+    for (QAbstractButton *button : buttons) {
+        button->ensurePolished();
+        grow = qMax(grow, button->sizeHint().width() - button->width());
+    }
+    if (grow <= 0)
+        return;
+    // the entries' panels of a fixed width pass the added width on to them
+    QSet<QWidget *> panels;
+    for (QAbstractButton *button : buttons) {
+        for (QWidget *w = button->parentWidget(); w && w != this; w = w->parentWidget())
+            panels.insert(w);
+    }
+    for (QWidget *panel : qAsConst(panels)) {
+        if (panel->minimumWidth() == panel->maximumWidth())
+            panel->setFixedWidth(panel->width() + grow);
+    }
+    const int wanted = width() + grow;
+    if (minimumWidth() == maximumWidth())
+        setFixedWidth(wanted);
+    else
+        setMinimumWidth(wanted);
+    resize(wanted, height());
 }
 
 QString MenuSelectionBase::checkedName() const
@@ -51,8 +85,9 @@ void MenuSelectionBase::delImageBtnClicked(int id)
 
 void MenuSelectionBase::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
-    else
+        fitEntries();
+    } else
         QWidget::changeEvent(event);
 }

@@ -43,6 +43,10 @@ protected:
     // exclusive group with their numbers and wires the group.
     void initButtonGroup(std::initializer_list<Entry> entries);
 
+    // Widens the menu until every entry of the group shows its whole text
+    // beside its picture and check mark; never narrows it.
+    void fitEntries();
+
     virtual void emitChoice(int id) = 0;
     // Re-applies the form's texts; language changes stop here.
     virtual void retranslate() = 0;

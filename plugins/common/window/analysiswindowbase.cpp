@@ -35,6 +35,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -258,6 +259,19 @@ void AnalysisWindowBase::keepSidePanelFitting(QWidget *panel, QScrollArea *scrol
     m_sideLeastWidth = panel->minimumWidth();
     m_sideMostWidth = panel->maximumWidth();
     m_sideMaxWidth = maxWidth;
+    // A caption and its value share a row: the value takes the width it
+    // needs and the caption all the rest, rather than fixed shares that cut
+    // a long caption beside a short value.
+    for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>()) {
+        if (row->count() != 2 || !row->itemAt(0)->widget() || !row->itemAt(1)->widget())
+            continue;
+        QWidget *caption = row->itemAt(0)->widget();
+        if ((qobject_cast<QLabel *>(caption) || qobject_cast<QAbstractButton *>(caption)) && row->stretch(0) > 0
+            && row->stretch(1) > 0) {
+            row->setStretch(0, 1);
+            row->setStretch(1, 0);
+        }
+    }
     fitSidePanel();
 }
 
@@ -271,9 +285,12 @@ void AnalysisWindowBase::fitSidePanel()
     int need = qMax(content->minimumSizeHint().width(), content->sizeHint().width()) + 2 * m_sideScroll->frameWidth()
              + m_sideScroll->verticalScrollBar()->sizeHint().width();
     // the panel's own margins and whatever else its rows hold beside the area
-    if (const QLayout *layout = m_sidePanel->layout()) {
+    // (its heading)
+    if (QLayout *layout = m_sidePanel->layout()) {
         const QMargins margins = layout->contentsMargins();
         need += margins.left() + margins.right();
+        layout->invalidate();
+        need = qMax(need, layout->minimumSize().width());
     }
     const int width = qBound(m_sideLeastWidth, need, qMax(m_sideLeastWidth, m_sideMaxWidth));
     m_sidePanel->setMinimumWidth(width);
