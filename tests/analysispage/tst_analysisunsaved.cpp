@@ -1,12 +1,12 @@
 // No edit of a family window is dropped without a question: for a camera
 // file of each of the five families, opened on page 2 of the real main
-// window, every edit a save writes (a tool drawn on the view, the palette,
-// the scale mode, the emissivity, the image mode, a mark, a turn, the notes)
-// makes removing the object, loading the file again over it and closing the
-// program ask to save, discard or cancel. Discard leaves the file byte for
-// byte as it was, Save writes the edit (a new main window opening the file
-// shows it), Cancel keeps the window with its edit. A window without an
-// edit is closed without a question.
+// window, every edit a save writes (a tool drawn on the view, a difference
+// pair, the palette, the scale mode, the emissivity, the image mode, a
+// mark, a turn, the notes, the QR text) makes removing the object, loading
+// the file again over it and closing the program ask to save, discard or
+// cancel. Cancel keeps the window with its edit, Discard leaves the file
+// byte for byte as it was, Save writes the edit (the file opened again
+// shows it). A window without an edit goes without a question.
 
 #include "analysispagedriver.h"
 #include "camerafilebuilder.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-enum class Edit { None, Tool, Palette, Scale, Emissivity, ImageMode, Mark, Turn, Notes };
+enum class Edit { None, Tool, Pair, Palette, Scale, Emissivity, ImageMode, Mark, Turn, Notes, QrText };
 enum class Action { Remove, LoadAgain, CloseProgram };
 enum class Answer { Discard, Save, Cancel };
 
@@ -48,6 +48,7 @@ const char *editName(Edit edit)
     switch (edit) {
     case Edit::None: return "no edit";
     case Edit::Tool: return "tool";
+    case Edit::Pair: return "difference pair";
     case Edit::Palette: return "palette";
     case Edit::Scale: return "scale mode";
     case Edit::Emissivity: return "emissivity";
@@ -55,6 +56,7 @@ const char *editName(Edit edit)
     case Edit::Mark: return "mark";
     case Edit::Turn: return "turn";
     case Edit::Notes: return "notes";
+    case Edit::QrText: return "QR text";
     }
     return "";
 }
@@ -163,6 +165,44 @@ GraphicsView *viewOf(AnalysisWindowBase *window)
     return window->toolPanel()->parts().view;
 }
 
+QListWidget *listOf(AnalysisWindowBase *window, const char *name)
+{
+    return window->findChild<QListWidget *>(QLatin1String(name));
+}
+
+QAbstractButton *toolEntry(AnalysisWindowBase *window, const char *name)
+{
+    auto *menu = window->findChild<MenuToolBase *>();
+    return menu ? menu->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+}
+
+// The tool menu's rectangle, then a drag on the view between two points
+// given from the scene's centre.
+bool drawRectangle(AnalysisWindowBase *window, QPointF fromCentre, QPointF toCentre)
+{
+    QAbstractButton *rect = toolEntry(window, "rect");
+    if (!rect)
+        return false;
+    rect->click();
+    GraphicsView *view = viewOf(window);
+    auto *overlay = view->findChild<DrawWidget *>();
+    if (!overlay || !overlay->isVisible())
+        return false;
+    const QPointF centre = view->sceneRect().center();
+    const QPoint from = view->mapFromScene(centre + fromCentre);
+    const QPoint to = view->mapFromScene(centre + toCentre);
+    sendMouse(overlay, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
 // The window's selection menu whose class name holds kind ("Palette",
 // "Scale", "Image").
 MenuSelectionBase *selectionMenu(AnalysisWindowBase *window, const char *kind)
@@ -190,30 +230,24 @@ bool chooseAnother(MenuSelectionBase *menu, int current)
     return false;
 }
 
-bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
+bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page, ScriptedDialogProvider *dialogs)
 {
     ImageInfoRecord *record = window->toolPanel()->record();
     switch (edit) {
     case Edit::None:
         return true;
-    case Edit::Tool: {
-        // the tool menu's rectangle, then a drag on the view
-        auto *menu = window->findChild<MenuToolBase *>();
-        auto *rect = menu ? menu->findChild<QAbstractButton *>(QStringLiteral("rect")) : nullptr;
-        if (!rect)
+    case Edit::Tool:
+        return drawRectangle(window, QPointF(-40, -40), QPointF(40, 40));
+    case Edit::Pair: {
+        // the first rectangle chosen in the list, the menu's difference
+        // entry, then the second rectangle
+        QListWidget *tools = listOf(window, "tempToolListWidget");
+        QAbstractButton *diff = toolEntry(window, "diff");
+        if (tools->count() < 2 || !diff)
             return false;
-        rect->click();
-        GraphicsView *view = viewOf(window);
-        auto *overlay = view->findChild<DrawWidget *>();
-        if (!overlay || !overlay->isVisible())
-            return false;
-        const QPointF centre = view->sceneRect().center();
-        const QPoint from = view->mapFromScene(centre - QPointF(40, 40));
-        const QPoint to = view->mapFromScene(centre + QPointF(40, 40));
-        sendMouse(overlay, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(overlay, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-        sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        clickRow(tools, 0);
+        diff->click();
+        clickRow(tools, 1);
         return true;
     }
     case Edit::Palette:
@@ -251,6 +285,11 @@ bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
         QTest::keyClicks(notes, QStringLiteral(", left door"));
         return true;
     }
+    case Edit::QrText:
+        // the QR panel's edit button and its input dialog
+        dialogs->answerText(QStringLiteral("QR-7731"));
+        page->findChild<QAbstractButton *>(QStringLiteral("editQrBtn"))->click();
+        return true;
     }
     return false;
 }
@@ -263,7 +302,9 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
     case Edit::None:
         return QString();
     case Edit::Tool:
-        return QString::number(window->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count());
+        return QString::number(listOf(window, "tempToolListWidget")->count());
+    case Edit::Pair:
+        return QString::number(listOf(window, "diffToolListWidget")->count());
     case Edit::Palette:
         return QString::number(record->getColorIndex());
     case Edit::Scale:
@@ -282,16 +323,18 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
         // the editor beside the window's picture; the window takes its text
         // when the editor hands it over
         return page->findChild<PlainTextEdit *>(QStringLiteral("messMedackV"))->toPlainText();
+    case Edit::QrText:
+        return window->getAnalysisFileInfo()->qrCode;
     }
     return QString();
 }
 
-// Whether loading the saved file shows the edit again. Fiskel files keep
-// the scale mode they were saved with, but the family opens every file in
-// the automatic mode.
-bool loadShows(const Family &family, Edit edit)
+// Whether the family's window offers the edit: the Fiskel tool strip has
+// no difference entry, and its scale menu is never shown.
+bool offers(const Family &family, Edit edit)
 {
-    return !(edit == Edit::Scale && qstrcmp(family.name, "Fiskel") == 0);
+    const bool fiskel = qstrcmp(family.name, "Fiskel") == 0;
+    return !(fiskel && (edit == Edit::Pair || edit == Edit::Scale));
 }
 
 const QString SaveQuestionSuffix = QStringLiteral(" 有未保存的修改，是否保存?");
@@ -393,11 +436,13 @@ void TestAnalysisUnsaved::addRows(int f)
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<Action>("action");
     QTest::addColumn<Answer>("answer");
-    const Edit edits[] = {Edit::None, Edit::Tool,  Edit::Palette, Edit::Scale, Edit::Emissivity,
-                          Edit::ImageMode, Edit::Mark, Edit::Turn, Edit::Notes};
+    const Edit edits[] = {Edit::None,      Edit::Tool, Edit::Pair, Edit::Palette, Edit::Scale, Edit::Emissivity,
+                          Edit::ImageMode, Edit::Mark, Edit::Turn, Edit::Notes,   Edit::QrText};
     const Action actions[] = {Action::Remove, Action::LoadAgain, Action::CloseProgram};
     {
         for (Edit edit : edits) {
+            if (!offers(Families[f], edit))
+                continue;
             for (Action action : actions) {
                 const QByteArray row = QByteArray(editName(edit)) + ", " + actionName(action);
                 // without an edit nothing is asked: one row per action
@@ -448,7 +493,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
 
     QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
     QVERIFY(folder.isValid());
-    const QByteArray original = f.bytes();
+    QByteArray original = f.bytes();
     const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), original);
     QVERIFY(!path.isEmpty());
 
@@ -460,13 +505,30 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
     QCOMPARE(window->hasUnsavedChanges(), false);
 
+    if (edit == Edit::Pair) {
+        // two rectangles, measured and saved with the window's save button:
+        // the file holds them and the pair is the only edit
+        QVERIFY(drawRectangle(window, QPointF(-70, -70), QPointF(-20, -20)));
+        QVERIFY(drawRectangle(window, QPointF(20, 20), QPointF(70, 70)));
+        QListWidget *tools = listOf(window, "tempToolListWidget");
+        QTRY_COMPARE(tools->count(), 2);
+        QTRY_VERIFY(!tools->item(1)->data(Qt::UserRole + 2).toString().isEmpty());
+        window->findChild<QAbstractButton *>(QStringLiteral("saveM"))->click();
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(window->hasUnsavedChanges(), false);
+        original = AnalysisPageDriver::bytesOf(path);
+    }
+
     const QString before = shownState(edit, window, page);
-    QVERIFY(makeEdit(edit, window, page));
+    QVERIFY(makeEdit(edit, window, page, &dialogs));
     // a drawn tool reaches the list once the worker has measured it
     if (edit != Edit::None)
         QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
     const QString edited = shownState(edit, window, page);
     const bool asks = edit != Edit::None;
+
+    if (edit == Edit::QrText)
+        QCOMPARE(dialogs.questions().size(), 2);
 
     if (asks) {
         // Cancel: the window stays on the page, shown, with its edit
@@ -526,8 +588,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QVERIFY(reopened);
     QVERIFY(reopened != window.data());
     QTRY_VERIFY(!viewOf(reopened)->getBgImg().isNull());
-    if (loadShows(f, edit))
-        QTRY_COMPARE(shownState(edit, reopened, page), edited);
+    QTRY_COMPARE(shownState(edit, reopened, page), edited);
     QCOMPARE(reopened->hasUnsavedChanges(), false);
 }
 

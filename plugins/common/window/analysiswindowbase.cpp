@@ -614,11 +614,12 @@ void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools
                                                 findChild<QAbstractButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
     // Every recorded or undone entry is an edit the file does not hold yet
-    // (tools, difference pairs, marks, palette, scale mode and limits, image
-    // mode, picture-in-picture, turn and mirror). Recording is suspended
-    // while loading; an undo counts even where a family holds loading
-    // around it.
+    // (tools, marks, palette, scale mode and limits, image mode,
+    // picture-in-picture, turn and mirror), and so is a difference pair.
+    // Recording is suspended while loading; an undo counts even where a
+    // family holds loading around it.
     connect(undo, &UndoStack::changed, this, [this] { m_unsaved = true; });
+    connect(panel, &ToolPanelController::pairsEdited, this, &AnalysisWindowBase::markEdited);
 }
 
 void AnalysisWindowBase::initListWidget()

@@ -149,10 +149,11 @@ public:
     // voice note, ...) that its file does not hold yet.
     bool hasUnsavedChanges() const { return m_unsaved; }
     // The user changed something a save writes into the file. Every entry
-    // the undo stack records or undoes, the emissivity box and the notes and
-    // QR slots arrive here on their own; a family calls it for the values
-    // only it keeps (fusion alignment, distance, ...). Nothing while a file
-    // is loaded or its state restored (loading).
+    // the undo stack records or undoes, a difference pair, the emissivity
+    // box, a fusion value and the notes and QR slots count on their own; a
+    // family calls it for the values only it keeps (fusion alignment,
+    // distance, ...). Nothing while a file is loaded or its state restored
+    // (loading).
     void markEdited();
     // Before the window closes: with unsaved changes, asks (parent over the
     // question) whether to save them into the file, discard them or cancel;
