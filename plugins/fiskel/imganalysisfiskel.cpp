@@ -160,8 +160,11 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
             && irDisplayImage.isNull())
             emit mainImageAnalysisUpdate();
     } else if (pictureArea->closeFuseAdjust(&moved)) {
-        imgLeftOffset = alignBase.x() + moved.x();
-        imgTopOffset = alignBase.y() + moved.y();
+        const QPoint offsets = alignBase + moved;
+        if (offsets != QPoint(imgLeftOffset, imgTopOffset))
+            markEdited();
+        imgLeftOffset = offsets.x();
+        imgTopOffset = offsets.y();
         emit mainImageAnalysisUpdate();
     }
 }

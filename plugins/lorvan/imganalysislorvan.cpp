@@ -56,10 +56,6 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.fusionBox = ui->messFusionV;
-    modeParts.fusionStored = [this] {
-        if (!loading)
-            setUnsavedChanges(true);
-    };
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
     initListWidget();
@@ -137,8 +133,6 @@ void ImgAnalysisLorvan::connectAll()
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
-    // every recorded or undone edit is one the file does not hold yet
-    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
 }
 
@@ -296,15 +290,8 @@ void ImgAnalysisLorvan::fuseAdjustClicked(bool isCheck)
     } else if (pictureArea->closeFuseAdjust(&moved)) {
         currentInfo.alignLeftOffset = moved.x();
         currentInfo.alignTopOffset = moved.y();
-        setUnsavedChanges(true);
+        markEdited();
     }
-}
-
-void ImgAnalysisLorvan::messEmissivityValueUpdate(double value)
-{
-    AnalysisWindowBase::messEmissivityValueUpdate(value);
-    if (!loading)
-        setUnsavedChanges(true);
 }
 
 void ImgAnalysisLorvan::img3dClicked()

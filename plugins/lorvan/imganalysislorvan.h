@@ -112,7 +112,6 @@ public slots:
     void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void fuseAdjustClicked(bool isCheck);
     void messFusionValueUpdate(int value) { modes->setFusion(value); }
-    void messEmissivityValueUpdate(double value) override;
     void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();

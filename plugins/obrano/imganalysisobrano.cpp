@@ -119,7 +119,6 @@ void ImgAnalysisObrano::connectAll()
 
     connect(panel, &ToolPanelController::markFocusRequested, this,
             [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
-    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
 }
 
 // ---------------------------------------------------------------------------
@@ -195,6 +194,8 @@ void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
     if (flag) {
         pictureArea->openFuseAdjust(iaHandle.get(), thermalImage, visibleImage);
     } else if (pictureArea->closeFuseAdjust(&moved)) {
+        if (moved != QPoint(imgLeftOffset, imgTopOffset))
+            markEdited();
         imgLeftOffset = moved.x();
         imgTopOffset = moved.y();
     }

@@ -306,6 +306,8 @@ void ImgAnalySis::messdistanceValueUpdate(double value)
     leaveDrawing();
     fuseDistanceCm = float(RessikComposer::boxCentimetres(value, distanceUnit == DISTANCE_UNIT_FT));
     fuseDistance = int(fuseDistanceCm);
+    // the distance is saved with the fusion values
+    markEdited();
     refreshVisibleCrop();
     setImageDisplay(thermalImage);
 }

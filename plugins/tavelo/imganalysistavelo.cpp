@@ -133,8 +133,6 @@ void ImgAnalySisTavelo::connectAll()
     // the tool panel and the undo stack speak to the menus and the worker
     // through the window's own signals
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
-    // every recorded or undone edit is one the file does not hold yet
-    connect(undo, &UndoStack::changed, this, [this] { setUnsavedChanges(true); });
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }
 
@@ -335,6 +333,8 @@ void ImgAnalySisTavelo::fuseAdjustClicked(bool on)
         const QImage thermal = trailer.t20Camera ? ImageComposer::enlargeT20(dudavezImage) : dudavezImage;
         pictureArea->openFuseAdjust(iaHandle.get(), thermal, visibleImage);
     } else if (pictureArea->closeFuseAdjust(&moved)) {
+        if (moved != QPoint(trailer.fuseLeftOffset, trailer.fuseTopOffset))
+            markEdited();
         trailer.fuseLeftOffset = moved.x();
         trailer.fuseTopOffset = moved.y();
     }

@@ -440,6 +440,7 @@ void AnalysisWidget::remAnalyObjItem()
 
 bool AnalysisWidget::confirmCloseObject(int index)
 {
+    takeEditedNotes();
     const AnalysisObjRecord *record = objectRecord(index);
     if (!record || !record->isLoaded || !record->window)
         return true;
@@ -451,6 +452,7 @@ bool AnalysisWidget::confirmCloseObject(int index)
 
 bool AnalysisWidget::confirmCloseAll()
 {
+    takeEditedNotes();
     for (int i = 0; i < objectCount(); ++i) {
         const AnalysisObjRecord *record = objRecords[size_t(i)].get();
         if (!record->window || !record->window->window()->hasUnsavedChanges())
@@ -550,6 +552,15 @@ void AnalysisWidget::updateListItemToImg(QString objName, QString filePath)
 void AnalysisWidget::delNoteStrUpdate()
 {
     emit analysisUpdateNotes(currentObjName, ui->messMedackV->toPlainText());
+}
+
+void AnalysisWidget::takeEditedNotes()
+{
+    // The editor hands its text over when it loses the focus; a close or a
+    // removal may come while it still has it (the title bar's buttons take
+    // no focus). The window compares, so unchanged notes count as no edit.
+    if (currentIndex >= 0 && currentIndex < objectCount())
+        delNoteStrUpdate();
 }
 
 void AnalysisWidget::delPlayVoicePathChange(QString voicePath)

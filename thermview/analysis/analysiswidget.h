@@ -128,6 +128,9 @@ private:
     // Whether object index may close: its window's save, discard or cancel
     // question when it has unsaved changes; true for an object without one.
     bool confirmCloseObject(int index);
+    // Passes the notes editor's text to the current object's window before
+    // a question about its unsaved changes.
+    void takeEditedNotes();
     QString uniqueWindowName(const QString &prefix) const;
 
     Ui::AnalysisWidget *ui;

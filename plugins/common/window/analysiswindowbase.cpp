@@ -206,6 +206,12 @@ void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrC
     }
 }
 
+void AnalysisWindowBase::markEdited()
+{
+    if (!loading)
+        m_unsaved = true;
+}
+
 bool AnalysisWindowBase::confirmClose(QWidget *parent, const QString &fileName)
 {
     if (!m_unsaved)
@@ -653,6 +659,13 @@ void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools
     panel = ToolPanelController::createWithUndo(tools, undoPolicy, parts,
                                                 findChild<QAbstractButton *>(QStringLiteral("returnM")),
                                                 [this] { return loading; }, this, &undo);
+    // Every recorded or undone entry is an edit the file does not hold yet
+    // (tools, marks, palette, scale mode and limits, image mode,
+    // picture-in-picture, turn and mirror), and so is a difference pair.
+    // Recording is suspended while loading; an undo counts even where a
+    // family holds loading around it.
+    connect(undo, &UndoStack::changed, this, [this] { m_unsaved = true; });
+    connect(panel, &ToolPanelController::pairsEdited, this, &AnalysisWindowBase::markEdited);
 }
 
 void AnalysisWindowBase::initListWidget()
@@ -685,9 +698,14 @@ void AnalysisWindowBase::connectCommon(AnalysisWorkerBase *worker)
     connect(bar, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
     connect(bar, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     connect(bar, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);
-    if (emissivityBox)
+    if (emissivityBox) {
+        // the file's value is shown with the box's signals blocked, so only
+        // the user's change counts; the family's handler may be its own
+        connect(emissivityBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &AnalysisWindowBase::markEdited);
         connect(emissivityBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &AnalysisWindowBase::messEmissivityValueUpdate);
+    }
     if (m_policy.hasRenderTimer)
         connect(renderTimer, &QTimer::timeout, worker, &AnalysisWorkerBase::ImageAnalysisUpdate);
     if (m_policy.workerExtremesToScaleBar)

@@ -148,6 +148,13 @@ public:
     // Whether the window shows edits (tools, palette, scale, notes, QR text,
     // voice note, ...) that its file does not hold yet.
     bool hasUnsavedChanges() const { return m_unsaved; }
+    // The user changed something a save writes into the file. Every entry
+    // the undo stack records or undoes, a difference pair, the emissivity
+    // box, a fusion value and the notes and QR slots count on their own; a
+    // family calls it for the values only it keeps (fusion alignment,
+    // distance, ...). Nothing while a file is loaded or its state restored
+    // (loading).
+    void markEdited();
     // Before the window closes: with unsaved changes, asks (parent over the
     // question) whether to save them into the file, discard them or cancel;
     // fileName names the file in the question. True when the window may

@@ -147,8 +147,8 @@ void ImageModeSwitch::setFusion(double percent)
         model.fusionTransparency = transparency();
         m_parts.record->setImageModelInfo(model);
     }
-    if (m_parts.fusionStored)
-        m_parts.fusionStored();
+    // a value the file's save writes: the window asks before dropping it
+    m_parts.window->markEdited();
     render();
 }
 

@@ -105,7 +105,6 @@ public:
         QWidget *slider = nullptr;              // optional: shown with them, else hidden
         std::function<void()> requestRender;    // see the class comment
         std::function<void()> sliderShown;      // optional: after the slider is shown
-        std::function<void()> fusionStored;     // optional: after a new fusion value is stored
         std::function<QPoint()> alignment;      // optional: offsets the composed picture depends on
     };
 

@@ -386,8 +386,10 @@ void ToolPanelController::delCurrentSelectTempTool(const QString &toolName)
     const bool sameClass = isPointName(m_diffFirstName) == isPointName(toolName);
     if (diffRow(m_diffFirstName, toolName)) {
         // choosing a pair again takes its difference away
-        if (sameClass)
+        if (sameClass) {
             diffToolClose(m_diffFirstName, toolName);
+            emit pairsEdited();
+        }
         m_diffPending = false;
         tempToolShow(toolName);
         return;
@@ -397,8 +399,10 @@ void ToolPanelController::delCurrentSelectTempTool(const QString &toolName)
         KitClock::singleShot(m_policy.diffErrorDelayMs, this, [this] { diffNumErrTip(); });
         return;
     }
-    if (sameClass)
+    if (sameClass) {
         diffToolAppend(m_diffFirstName, toolName);
+        emit pairsEdited();
+    }
     m_diffPending = false;
     tempToolShow(toolName);
 }

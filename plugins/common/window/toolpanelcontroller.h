@@ -216,6 +216,9 @@ public slots:
     void mainDeleteTempTool(const QString &name);
 
 signals:
+    // The user made a difference pair or took one away (the undo stack
+    // keeps no entry for it).
+    void pairsEdited();
     // To the menus: the entry to show checked.
     void colorFocusRequested(const QString &name);
     void scaleFocusRequested(const QString &name);

@@ -1,0 +1,596 @@
+// No edit of a family window is dropped without a question: for a camera
+// file of each of the five families, opened on page 2 of the real main
+// window, every edit a save writes (a tool drawn on the view, a difference
+// pair, the palette, the scale mode, the emissivity, the image mode, a
+// mark, a turn, the notes, the QR text) makes removing the object, loading
+// the file again over it and closing the program ask to save, discard or
+// cancel. Cancel keeps the window with its edit, Discard leaves the file
+// byte for byte as it was, Save writes the edit (the file opened again
+// shows it). A window without an edit goes without a question.
+
+#include "analysispagedriver.h"
+#include "camerafilebuilder.h"
+#include "fiskelfilebuilder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
+#include "ressikfilebuilder.h"
+
+#include <cu.h>
+#include <drawwidget.h>
+#include <graphicsview.h>
+#include <imageinforecord.h>
+#include <menumarkbase.h>
+#include <menuselectionbase.h>
+#include <menutoolbase.h>
+#include <plaintextedit.h>
+#include <toolpanelcontroller.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum class Edit { None, Tool, Pair, Palette, Scale, Emissivity, ImageMode, Mark, Turn, Notes, QrText };
+enum class Action { Remove, LoadAgain, CloseProgram };
+enum class Answer { Discard, Save, Cancel };
+
+const char *editName(Edit edit)
+{
+    switch (edit) {
+    case Edit::None: return "no edit";
+    case Edit::Tool: return "tool";
+    case Edit::Pair: return "difference pair";
+    case Edit::Palette: return "palette";
+    case Edit::Scale: return "scale mode";
+    case Edit::Emissivity: return "emissivity";
+    case Edit::ImageMode: return "image mode";
+    case Edit::Mark: return "mark";
+    case Edit::Turn: return "turn";
+    case Edit::Notes: return "notes";
+    case Edit::QrText: return "QR text";
+    }
+    return "";
+}
+
+const char *actionName(Action action)
+{
+    switch (action) {
+    case Action::Remove: return "remove";
+    case Action::LoadAgain: return "load again";
+    case Action::CloseProgram: return "close program";
+    }
+    return "";
+}
+
+QMessageBox::StandardButton buttonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Discard: return QMessageBox::Discard;
+    case Answer::Save: return QMessageBox::Save;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    }
+    return QMessageBox::Cancel;
+}
+
+// ---- One file of each family, without tools, thermal picture where the
+// family has a choice.
+
+QByteArray taveloPhoto()
+{
+    constexpr int w = 256, h = 192;   // type 4
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
+    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    recipe.trailer.tools = {};
+    recipe.trailer.params[1] = 0;   // image mode: thermal
+    recipe.trailer.params[37] = 0;
+    recipe.trailer.params[3] = 0;   // automatic scale
+    recipe.trailer.params[4] = 0;
+    recipe.trailer.transform = {};
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.irSize = "256*192";
+    recipe.trailer.notes = "north wall";
+    return CameraFileBuilder::file(recipe);
+}
+
+QByteArray ressikPhoto()
+{
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    recipe.file.trailer.tools = {};
+    recipe.file.trailer.notes = "north wall";
+    recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    return RessikFileBuilder::file(recipe);
+}
+
+QByteArray obranoPhoto()
+{
+    ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+    recipe.tools = {};
+    recipe.notes = "north wall";
+    return ObranoFileBuilder::file(recipe);
+}
+
+QByteArray fiskelPhoto()
+{
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+    recipe.trailer.tools = {};
+    return CameraFileBuilder::file(recipe);
+}
+
+QByteArray lorvanPhoto()
+{
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.json = R"({"note":"north wall","isOnlyIrImg":false})";
+    return LorvanFileBuilder::file(recipe);
+}
+
+struct Family
+{
+    const char *name;
+    const char *fileName;
+    QByteArray (*bytes)();
+};
+
+const Family Families[] = {
+    {"Tavelo", "IMG_20200913_122640.jpg", taveloPhoto},
+    {"Ressik", "IMG_20200913_122641.jpg", ressikPhoto},
+    {"Obrano", "IMG_20231114_221320.bmp", obranoPhoto},
+    {"Fiskel", "IMG_20210102_101010.jpg", fiskelPhoto},
+    {"Lorvan", "IMG_20230101_101012.jpg", lorvanPhoto},
+};
+
+// ---- The edits, made the way the user makes them, and what of each the
+// window shows.
+
+void sendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+GraphicsView *viewOf(AnalysisWindowBase *window)
+{
+    return window->toolPanel()->parts().view;
+}
+
+QListWidget *listOf(AnalysisWindowBase *window, const char *name)
+{
+    return window->findChild<QListWidget *>(QLatin1String(name));
+}
+
+QAbstractButton *toolEntry(AnalysisWindowBase *window, const char *name)
+{
+    auto *menu = window->findChild<MenuToolBase *>();
+    return menu ? menu->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+}
+
+// The tool menu's rectangle, then a drag on the view between two points
+// given from the scene's centre.
+bool drawRectangle(AnalysisWindowBase *window, QPointF fromCentre, QPointF toCentre)
+{
+    QAbstractButton *rect = toolEntry(window, "rect");
+    if (!rect)
+        return false;
+    rect->click();
+    GraphicsView *view = viewOf(window);
+    auto *overlay = view->findChild<DrawWidget *>();
+    if (!overlay || !overlay->isVisible())
+        return false;
+    const QPointF centre = view->sceneRect().center();
+    const QPoint from = view->mapFromScene(centre + fromCentre);
+    const QPoint to = view->mapFromScene(centre + toCentre);
+    sendMouse(overlay, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(overlay, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+void clickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The window's selection menu whose class name holds kind ("Palette",
+// "Scale", "Image").
+MenuSelectionBase *selectionMenu(AnalysisWindowBase *window, const char *kind)
+{
+    for (MenuSelectionBase *menu : window->findChildren<MenuSelectionBase *>()) {
+        if (QByteArray(menu->metaObject()->className()).contains(kind))
+            return menu;
+    }
+    return nullptr;
+}
+
+// Clicks the first enabled entry of the menu that is not the one the
+// window shows; false when there is none.
+bool chooseAnother(MenuSelectionBase *menu, int current)
+{
+    if (!menu)
+        return false;
+    for (QAbstractButton *button : menu->buttonGroup()->buttons()) {
+        const int id = menu->buttonGroup()->id(button);
+        if (id != current && id != menu->buttonGroup()->checkedId() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page, ScriptedDialogProvider *dialogs)
+{
+    ImageInfoRecord *record = window->toolPanel()->record();
+    switch (edit) {
+    case Edit::None:
+        return true;
+    case Edit::Tool:
+        return drawRectangle(window, QPointF(-40, -40), QPointF(40, 40));
+    case Edit::Pair: {
+        // the first rectangle chosen in the list, the menu's difference
+        // entry, then the second rectangle
+        QListWidget *tools = listOf(window, "tempToolListWidget");
+        QAbstractButton *diff = toolEntry(window, "diff");
+        if (tools->count() < 2 || !diff)
+            return false;
+        clickRow(tools, 0);
+        diff->click();
+        clickRow(tools, 1);
+        return true;
+    }
+    case Edit::Palette:
+        return chooseAnother(selectionMenu(window, "Palette"), record->getColorIndex());
+    case Edit::Scale:
+        return chooseAnother(selectionMenu(window, "Scale"), record->getScaleMode());
+    case Edit::ImageMode:
+        return chooseAnother(selectionMenu(window, "Image"), record->getImageMode());
+    case Edit::Emissivity: {
+        auto *box = window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"));
+        if (!box || !box->isEnabled())
+            return false;
+        box->setValue(qAbs(box->value() - 0.5) < 0.01 ? 0.6 : 0.5);
+        return true;
+    }
+    case Edit::Mark: {
+        auto *menu = window->findChild<MenuMarkBase *>();
+        auto *maxMark = menu ? menu->findChild<QAbstractButton *>(QStringLiteral("maxTem")) : nullptr;
+        if (!maxMark)
+            return false;
+        maxMark->click();
+        return true;
+    }
+    case Edit::Turn: {
+        auto *turn = window->findChild<QAbstractButton *>(QStringLiteral("turnM"));
+        if (!turn || !turn->isEnabled())
+            return false;
+        turn->click();
+        return true;
+    }
+    case Edit::Notes: {
+        // typed into the page's notes editor, which keeps the focus
+        auto *notes = page->findChild<PlainTextEdit *>(QStringLiteral("messMedackV"));
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral(", left door"));
+        return true;
+    }
+    case Edit::QrText:
+        // the QR panel's edit button and its input dialog
+        dialogs->answerText(QStringLiteral("QR-7731"));
+        page->findChild<QAbstractButton *>(QStringLiteral("editQrBtn"))->click();
+        return true;
+    }
+    return false;
+}
+
+// What the page shows of the edit's kind for the window, as text.
+QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
+{
+    const ImageInfoRecord *record = window->toolPanel()->record();
+    switch (edit) {
+    case Edit::None:
+        return QString();
+    case Edit::Tool:
+        return QString::number(listOf(window, "tempToolListWidget")->count());
+    case Edit::Pair:
+        return QString::number(listOf(window, "diffToolListWidget")->count());
+    case Edit::Palette:
+        return QString::number(record->getColorIndex());
+    case Edit::Scale:
+        return QString::number(record->getScaleMode());
+    case Edit::ImageMode:
+        return QString::number(record->getImageMode());
+    case Edit::Emissivity:
+        return QString::number(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 'f', 2);
+    case Edit::Mark:
+        return QString::number(int(record->isShowMax()));
+    case Edit::Turn: {
+        const QTransform t = viewOf(window)->getTransform();
+        return QStringLiteral("%1 %2 %3 %4").arg(t.m11()).arg(t.m12()).arg(t.m21()).arg(t.m22());
+    }
+    case Edit::Notes:
+        // the editor beside the window's picture; the window takes its text
+        // when the editor hands it over
+        return page->findChild<PlainTextEdit *>(QStringLiteral("messMedackV"))->toPlainText();
+    case Edit::QrText:
+        return window->getAnalysisFileInfo()->qrCode;
+    }
+    return QString();
+}
+
+// Whether the family's window offers the edit: the Fiskel tool strip has
+// no difference entry, and its scale menu is never shown.
+bool offers(const Family &family, Edit edit)
+{
+    const bool fiskel = qstrcmp(family.name, "Fiskel") == 0;
+    return !(fiskel && (edit == Edit::Pair || edit == Edit::Scale));
+}
+
+const QString SaveQuestionSuffix = QStringLiteral(" 有未保存的修改，是否保存?");
+
+int saveQuestions(const ScriptedDialogProvider &dialogs, int from)
+{
+    int n = 0;
+    for (int i = from; i < dialogs.questions().size(); ++i)
+        n += dialogs.questions().at(i).text.endsWith(SaveQuestionSuffix) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Answer)
+
+class TestAnalysisUnsaved : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    // one table per family: "tst_analysisunsaved fiskel" runs one
+    void tavelo_data() { addRows(0); }
+    void tavelo() { editAsksBeforeItIsDropped(); }
+    void ressik_data() { addRows(1); }
+    void ressik() { editAsksBeforeItIsDropped(); }
+    void obrano_data() { addRows(2); }
+    void obrano() { editAsksBeforeItIsDropped(); }
+    void fiskel_data() { addRows(3); }
+    void fiskel() { editAsksBeforeItIsDropped(); }
+    void lorvan_data() { addRows(4); }
+    void lorvan() { editAsksBeforeItIsDropped(); }
+
+private:
+    // Rows: every edit kind x every action x (cancel, then discard or
+    // save); without an edit, one row per action.
+    void addRows(int family);
+    void editAsksBeforeItIsDropped();
+    // Runs the action with answer queued for the save question; the number
+    // of questions asked before it.
+    int act(Action action, Answer answer, const QString &path);
+
+    QTemporaryDir m_home;
+    // One program for every row, as a user keeps it open: each row leaves
+    // the page empty (cleanup) and shows the main window again (init).
+    std::unique_ptr<ScriptedDialogProvider> m_dialogs;
+    std::unique_ptr<KivDudavez> m_main;
+    std::unique_ptr<AnalysisPageDriver> m_driver;
+};
+
+void TestAnalysisUnsaved::initTestCase()
+{
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
+    QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("album"))));
+    // closing the main window is one of the actions; the test goes on
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_dialogs = std::make_unique<ScriptedDialogProvider>();
+    m_main = std::make_unique<KivDudavez>();
+    m_driver = std::make_unique<AnalysisPageDriver>(m_main.get(), m_dialogs.get());
+    QVERIFY(m_driver->page());
+}
+
+void TestAnalysisUnsaved::init()
+{
+    m_dialogs->clear();
+    m_driver->showPage();
+    QCOMPARE(m_driver->page()->objectCount(), 0);
+}
+
+void TestAnalysisUnsaved::cleanup()
+{
+    // whatever a row left on the page goes, its edits dropped
+    AnalysisWidget *page = m_driver->page();
+    for (int n = page->objectCount(); n > 0; --n) {
+        m_dialogs->clear();
+        m_dialogs->answerButton(QMessageBox::Discard);
+        m_driver->clickRemove();
+    }
+    m_dialogs->clear();
+    QCoreApplication::processEvents();
+}
+
+void TestAnalysisUnsaved::cleanupTestCase()
+{
+    m_driver.reset();
+    m_main.reset();
+    m_dialogs.reset();
+}
+
+void TestAnalysisUnsaved::addRows(int f)
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<Answer>("answer");
+    const Edit edits[] = {Edit::None,      Edit::Tool, Edit::Pair, Edit::Palette, Edit::Scale, Edit::Emissivity,
+                          Edit::ImageMode, Edit::Mark, Edit::Turn, Edit::Notes,   Edit::QrText};
+    const Action actions[] = {Action::Remove, Action::LoadAgain, Action::CloseProgram};
+    {
+        for (Edit edit : edits) {
+            if (!offers(Families[f], edit))
+                continue;
+            for (Action action : actions) {
+                const QByteArray row = QByteArray(editName(edit)) + ", " + actionName(action);
+                // without an edit nothing is asked: one row per action
+                if (edit == Edit::None) {
+                    QTest::newRow(row.constData()) << f << edit << action << Answer::Discard;
+                    continue;
+                }
+                // every row cancels first; then the answer that lets the window go
+                QTest::newRow((row + ", cancel, discard").constData()) << f << edit << action << Answer::Discard;
+                QTest::newRow((row + ", cancel, save").constData()) << f << edit << action << Answer::Save;
+            }
+        }
+    }
+}
+
+int TestAnalysisUnsaved::act(Action action, Answer answer, const QString &path)
+{
+    const int asked = m_dialogs->questions().size();
+    switch (action) {
+    case Action::Remove:
+        m_dialogs->answerButton(buttonOf(answer));
+        m_driver->clickRemove();
+        break;
+    case Action::LoadAgain:
+        m_dialogs->answerText(path);
+        m_dialogs->answerButton(QMessageBox::Yes);   // "already there, load again?"
+        m_dialogs->answerButton(buttonOf(answer));
+        m_driver->clickAddTile();
+        break;
+    case Action::CloseProgram:
+        m_dialogs->answerButton(buttonOf(answer));
+        m_main->close();
+        break;
+    }
+    QCoreApplication::processEvents();
+    return asked;
+}
+
+void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
+{
+    QFETCH(int, family);
+    QFETCH(Edit, edit);
+    QFETCH(Action, action);
+    QFETCH(Answer, answer);
+    const Family &f = Families[family];
+    ScriptedDialogProvider &dialogs = *m_dialogs;
+    AnalysisWidget *page = m_driver->page();
+
+    QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
+    QVERIFY(folder.isValid());
+    QByteArray original = f.bytes();
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), original);
+    QVERIFY(!path.isEmpty());
+
+    AnalysisWindowAdapter *adapter = m_driver->addFile(path);
+    QVERIFY(adapter);
+    QPointer<AnalysisWindowBase> window = adapter->window();
+    QCOMPARE(dialogs.questions().size(), 1);
+    // the picture is on the view (a save writes it into the file)
+    QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
+    QCOMPARE(window->hasUnsavedChanges(), false);
+
+    if (edit == Edit::Pair) {
+        // two rectangles, measured and saved with the window's save button:
+        // the file holds them and the pair is the only edit
+        QVERIFY(drawRectangle(window, QPointF(-70, -70), QPointF(-20, -20)));
+        QVERIFY(drawRectangle(window, QPointF(20, 20), QPointF(70, 70)));
+        QListWidget *tools = listOf(window, "tempToolListWidget");
+        QTRY_COMPARE(tools->count(), 2);
+        QTRY_VERIFY(!tools->item(1)->data(Qt::UserRole + 2).toString().isEmpty());
+        window->findChild<QAbstractButton *>(QStringLiteral("saveM"))->click();
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(window->hasUnsavedChanges(), false);
+        original = AnalysisPageDriver::bytesOf(path);
+    }
+
+    const QString before = shownState(edit, window, page);
+    QVERIFY(makeEdit(edit, window, page, &dialogs));
+    // a drawn tool reaches the list once the worker has measured it
+    if (edit != Edit::None)
+        QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
+    const QString edited = shownState(edit, window, page);
+    const bool asks = edit != Edit::None;
+
+    if (edit == Edit::QrText)
+        QCOMPARE(dialogs.questions().size(), 2);
+
+    if (asks) {
+        // Cancel: the window stays on the page, shown, with its edit
+        const int asked = act(action, Answer::Cancel, path);
+        QCOMPARE(saveQuestions(dialogs, asked), 1);
+        QCOMPARE(dialogs.questions().last().title, QStringLiteral("分析"));
+        QCOMPARE(dialogs.questions().last().text, QLatin1String(f.fileName) + SaveQuestionSuffix);
+        QVERIFY(window);
+        QCOMPARE(page->objectCount(), 1);
+        QCOMPARE(m_driver->currentWindow(), window.data());
+        QCOMPARE(m_driver->shownWidget(), static_cast<QWidget *>(window.data()));
+        QCOMPARE(shownState(edit, window, page), edited);
+        if (edit == Edit::Notes)
+            QCOMPARE(window->getAnalysisFileInfo()->notes, edited);
+        QVERIFY(window->hasUnsavedChanges());
+        QVERIFY(m_main->isVisible());
+        QVERIFY(AnalysisPageDriver::bytesOf(path) == original);
+    }
+
+    const int asked = act(action, answer, path);
+    QCOMPARE(saveQuestions(dialogs, asked), asks ? 1 : 0);
+    for (int i = asked; i < dialogs.questions().size(); ++i)
+        QVERIFY2(dialogs.questions().at(i).answered, qPrintable(dialogs.questions().at(i).text));
+
+    // the object went the way the action takes it
+    switch (action) {
+    case Action::Remove:
+        QCOMPARE(page->objectCount(), 0);
+        QTRY_VERIFY(window.isNull());
+        break;
+    case Action::LoadAgain:
+        QCOMPARE(page->objectCount(), 1);
+        QVERIFY(m_driver->currentWindow());
+        QVERIFY(m_driver->currentWindow() != window.data());
+        break;
+    case Action::CloseProgram:
+        QVERIFY(!m_main->isVisible());
+        break;
+    }
+
+    if (!asks || answer == Answer::Discard) {
+        // the file byte for byte as it was
+        QVERIFY(AnalysisPageDriver::bytesOf(path) == original);
+        return;
+    }
+
+    // saved: the file opened anew by the program shows the edit
+    QVERIFY(AnalysisPageDriver::bytesOf(path) != original);
+    if (action != Action::LoadAgain) {
+        cleanup();
+        dialogs.clear();
+        m_driver->showPage();
+        QVERIFY(m_driver->addFile(path));
+        QCOMPARE(dialogs.questions().size(), 1);
+    }
+    AnalysisWindowBase *reopened = m_driver->currentWindow();
+    QVERIFY(reopened);
+    QVERIFY(reopened != window.data());
+    QTRY_VERIFY(!viewOf(reopened)->getBgImg().isNull());
+    QTRY_COMPARE(shownState(edit, reopened, page), edited);
+    QCOMPARE(reopened->hasUnsavedChanges(), false);
+}
+
+QTEST_MAIN(TestAnalysisUnsaved)
+#include "tst_analysisunsaved.moc"
