@@ -53,10 +53,10 @@ QRectF GraphicsTempLabelItem::boundingRect() const
     return m_rect.adjusted(-2, -2, 2, 2);
 }
 
-void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
 {
     const QRectF r = m_rect;
-    QFont font = painter->font();
+    QFont font;
     font.setPixelSize(14);
     const int tw = QFontMetrics(font).boundingRect(m_text).width();
     const int need = m_gap + m_pointerLength + tw + 10;
@@ -64,38 +64,53 @@ void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     const int halfBase = int(m_boxHeight * 0.7 * 0.5);
     const int mid = m_boxHeight / 2;
 
-    QRectF box;
-    QPolygonF pointer;
+    pointer->clear();
     if (r.height() < r.width()) {
         if (r.width() - need < m_minFreeRoom)
-            return;
+            return false;
         const double y = r.y() + int((r.height() - m_boxHeight) / 2);
         const bool pointerLeft = (m_placement == 0) == (!m_flipped);
         if (pointerLeft) {
-            box = QRectF(r.x() + m_gap + m_pointerLength, y, bw, m_boxHeight);
-            pointer << QPointF(box.x() - m_pointerLength, box.y() + mid)
-                    << QPointF(box.x(), box.y() + mid - halfBase) << QPointF(box.x(), box.y() + mid + halfBase);
+            *box = QRectF(r.x() + m_gap + m_pointerLength, y, bw, m_boxHeight);
+            *pointer << QPointF(box->x() - m_pointerLength, box->y() + mid)
+                     << QPointF(box->x(), box->y() + mid - halfBase) << QPointF(box->x(), box->y() + mid + halfBase);
         } else {
-            box = QRectF(r.x() + r.width() - need - m_minFreeRoom, y, bw, m_boxHeight);
-            pointer << QPointF(box.x() + bw + m_pointerLength, box.y() + mid)
-                    << QPointF(box.x() + bw, box.y() + mid - halfBase)
-                    << QPointF(box.x() + bw, box.y() + mid + halfBase);
+            *box = QRectF(r.x() + r.width() - need - m_minFreeRoom, y, bw, m_boxHeight);
+            *pointer << QPointF(box->x() + bw + m_pointerLength, box->y() + mid)
+                     << QPointF(box->x() + bw, box->y() + mid - halfBase)
+                     << QPointF(box->x() + bw, box->y() + mid + halfBase);
         }
     } else {
         if (r.height() - need < m_minFreeRoom)
-            return;
+            return false;
         const double x = r.x() + (r.width() - m_boxHeight) / 2;
         if (m_placement == 3) {
-            box = QRectF(x, r.y() + m_gap + m_pointerLength, m_boxHeight, bw);
-            pointer << QPointF(box.x() + mid, box.y() - m_pointerLength)
-                    << QPointF(box.x() + mid - halfBase, box.y()) << QPointF(box.x() + mid + halfBase, box.y());
+            *box = QRectF(x, r.y() + m_gap + m_pointerLength, m_boxHeight, bw);
+            *pointer << QPointF(box->x() + mid, box->y() - m_pointerLength)
+                     << QPointF(box->x() + mid - halfBase, box->y()) << QPointF(box->x() + mid + halfBase, box->y());
         } else {
-            box = QRectF(x, r.y() + r.height() - need - m_minFreeRoom, m_boxHeight, bw);
-            pointer << QPointF(box.x() + mid, box.bottom() + m_pointerLength)
-                    << QPointF(box.x() + mid - halfBase, box.bottom())
-                    << QPointF(box.x() + mid + halfBase, box.bottom());
+            *box = QRectF(x, r.y() + r.height() - need - m_minFreeRoom, m_boxHeight, bw);
+            *pointer << QPointF(box->x() + mid, box->bottom() + m_pointerLength)
+                     << QPointF(box->x() + mid - halfBase, box->bottom())
+                     << QPointF(box->x() + mid + halfBase, box->bottom());
         }
     }
+    return true;
+}
+
+QRectF GraphicsTempLabelItem::textRect() const
+{
+    QRectF box;
+    QPolygonF pointer;
+    return layoutBox(&box, &pointer) ? box : QRectF();
+}
+
+void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    QRectF box;
+    QPolygonF pointer;
+    if (!layoutBox(&box, &pointer))
+        return;
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -108,6 +123,7 @@ void GraphicsTempLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsI
     const QRectF mapped = t.mapRect(box);
     const qreal scale = std::max({std::abs(t.m11()), std::abs(t.m12()), std::abs(t.m21()), std::abs(t.m22())});
     painter->resetTransform();
+    QFont font = painter->font();
     font.setPixelSize(std::max(1, int(14 * scale)));
     painter->setFont(font);
     painter->setPen(QColor(Qt::white));

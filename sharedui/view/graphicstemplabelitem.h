@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPolygonF>
 
 // Temperature label beside a tool's mark: a small translucent box with a
 // pointer towards the mark. The rectangle is the room the view grants the
@@ -26,12 +27,17 @@ public:
     bool isFlipped() const { return m_flipped; }
     void setRect(const QRectF &rect);
     QRectF rect() const { return m_rect; }
+    // The box the text is written in (item coordinates); empty when the
+    // room is too small and nothing is drawn.
+    QRectF textRect() const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    bool layoutBox(QRectF *box, QPolygonF *pointer) const;
+
     QRectF m_rect;
     QString m_text;
     QColor m_boxColor = QColor(0, 0, 0, 60);

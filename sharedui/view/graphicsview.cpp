@@ -770,8 +770,11 @@ void GraphicsView::setTemperature(float *data)
 
 void GraphicsView::delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults)
 {
+    m_inResultBatch = true;
     for (const SendTempToolResult &r : qAsConst(allToolInfoResults))
         delComputedResult(r.toolType, r.toolIndex, r.minPos, r.maxPos, r.maxTemp, r.minTemp, r.avgTemp, r.tempDatas);
+    m_inResultBatch = false;
+    placeToolLabels();
 }
 
 void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
@@ -809,6 +812,8 @@ void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos,
     const bool reading = !toolTempDatas.isEmpty() && validPixel(maxPos) && validPixel(minPos) && std::isfinite(max)
         && std::isfinite(min) && std::isfinite(avg);
     showShapeResult(rec, minPos, maxPos, max, min, avg, toolTempDatas, reading);
+    if (!m_inResultBatch)
+        placeToolLabels();
     if (toolType == 4)
         return;
     if (rec.hasReading)
@@ -1770,6 +1775,15 @@ QTransform GraphicsView::getTransform() const
 void GraphicsView::itemPosAdjust()
 {
     fitDrawWidget();
+    placeToolLabels();
+    for (MarkerRecord &marker : m_markers) {
+        if (marker.mark && marker.text)
+            setMarkItemPos(marker.text, marker.mark->rect());
+    }
+}
+
+void GraphicsView::placeToolLabels()
+{
     for (PointToolRecord &rec : m_points) {
         setPointTempPos(rec.label, rec.item->rect());
         setToolNamePos(rec.nameItem, rec.p1, rec.p2);
@@ -1788,9 +1802,87 @@ void GraphicsView::itemPosAdjust()
             placeLabels(rec);
         }
     }
-    for (MarkerRecord &marker : m_markers) {
-        if (marker.mark && marker.text)
-            setMarkItemPos(marker.text, marker.mark->rect());
+    separateToolLabels();
+}
+
+namespace {
+
+// The scene rectangle a tool label's text covers; empty when not shown.
+QRectF labelTextRect(QGraphicsObject *item)
+{
+    if (!item || !item->isVisible())
+        return QRectF();
+    if (auto *label = qobject_cast<GraphicsTempLabelItem *>(item))
+        return label->mapRectToScene(label->textRect());
+    if (auto *name = qobject_cast<GraphicsTextItem *>(item))
+        return name->text().isEmpty() ? QRectF() : name->mapRectToScene(name->rect());
+    return QRectF();
+}
+
+void moveLabel(QGraphicsObject *item, const QPointF &by)
+{
+    if (auto *label = qobject_cast<GraphicsTempLabelItem *>(item))
+        label->setRect(label->rect().translated(by));
+    else if (auto *name = qobject_cast<GraphicsTextItem *>(item))
+        name->setRect(name->rect().translated(by));
+}
+
+bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
+}
+
+} // namespace
+
+void GraphicsView::separateToolLabels()
+{
+    // each tool's labels, earliest tool first; regions after the tools
+    QVector<QVector<QGraphicsObject *>> tools;
+    for (const QString &name : qAsConst(m_toolNames)) {
+        if (PointToolRecord *point = findPoint(name))
+            tools.append({point->nameItem, point->label});
+        else if (ShapeToolRecord *shape = findShape(name))
+            tools.append({shape->nameItem, shape->maxLabel, shape->minLabel});
+    }
+    for (ShapeToolRecord &rec : m_regions)
+        tools.append({rec.nameItem, rec.maxLabel, rec.minLabel});
+
+    QVector<QRectF> others;   // text of the tools already placed
+    for (const QVector<QGraphicsObject *> &labels : qAsConst(tools)) {
+        QVector<QRectF> own;
+        for (QGraphicsObject *item : labels) {
+            const QRectF text = labelTextRect(item);
+            if (text.isEmpty())
+                continue;
+            if (!coversAny(text, others) && !coversAny(text, own)) {
+                own.append(text);
+                continue;
+            }
+            // beside the usual place: above and below first (the label
+            // still points at its mark), then to either side, then both
+            const qreal dx = text.width() + 2;
+            const qreal dy = text.height() + 2;
+            QVector<QPointF> steps;
+            for (int k = 1; k <= 4; ++k)
+                steps << QPointF(0, -k * dy) << QPointF(0, k * dy);
+            for (int k = 1; k <= 2; ++k)
+                steps << QPointF(-k * dx, 0) << QPointF(k * dx, 0);
+            for (int k = 1; k <= 2; ++k)
+                for (int j = 1; j <= 2; ++j)
+                    steps << QPointF(-k * dx, -j * dy) << QPointF(k * dx, -j * dy) << QPointF(-k * dx, j * dy)
+                          << QPointF(k * dx, j * dy);
+            QRectF placed = text;
+            for (const QPointF &step : qAsConst(steps)) {
+                const QRectF moved = text.translated(step);
+                if (m_sceneRect.contains(moved) && !coversAny(moved, others) && !coversAny(moved, own)) {
+                    moveLabel(item, step);
+                    placed = moved;
+                    break;
+                }
+            }
+            own.append(placed);
+        }
+        others += own;
     }
 }
 

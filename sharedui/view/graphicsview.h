@@ -247,6 +247,11 @@ protected:
     void setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float, bool);
     // Re-places names, labels and value texts after an orientation change.
     void itemPosAdjust();
+    // Moves the names and temperature labels of later tools (creation order)
+    // off the text of earlier ones: each label that covers another tool's
+    // text takes the first free place beside its usual one that keeps it
+    // inside the scene, or stays put when there is none.
+    void separateToolLabels();
     void setKivSceneRect(int w, int h);
     // 0 to 7, derived from the kept transform entries.
     int orientationCode() const { return m_orientation; }
@@ -279,6 +284,8 @@ private:
     void removeShapeItems(ShapeToolRecord &rec);
     void removePointItems(PointToolRecord &rec);
     void clearAllTempToolNoSignal();
+    // Every tool's labels at their usual places, then separated.
+    void placeToolLabels();
     void readMarker(MarkerRecord &marker);
 
     QGraphicsScene *m_scene = nullptr;
@@ -326,6 +333,7 @@ private:
     QVector<ShapeToolRecord> m_regions;
     QVector<GraphicsMitDataItem *> m_mitItems;
     QStringList m_toolNames; // points, lines, circles, rectangles in creation order
+    bool m_inResultBatch = false; // delAllTempsReady places the labels once, at its end
 
     std::array<bool, 11> m_pointSlots{};
     std::array<bool, 11> m_circleSlots{};

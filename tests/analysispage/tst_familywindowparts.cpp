@@ -6,7 +6,8 @@
 // any image mode shows the thermal picture; one click on super-resolution
 // gives one preview and, without a graphics-card back-end, no question;
 // difference rows only for pairs of present tools; a save without an edit
-// keeps every tool where the file had it.
+// keeps every tool where the file had it; labels of tools close together
+// do not cover each other's text.
 
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
@@ -26,6 +27,8 @@
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
+#include <graphicstemplabelitem.h>
+#include <graphicstoolnameitem.h>
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <lorvanfile.h>
@@ -367,6 +370,10 @@ private slots:
     void saveWithoutEditKeepsToolGeometry_data();
     void saveWithoutEditKeepsToolGeometry();
     void obranoDrawnLineIsSavedWhereDrawn();
+    void videoReadoutsAreNotBlank_data();
+    void videoReadoutsAreNotBlank();
+    void labelsOfNearbyToolsDoNotCover_data();
+    void labelsOfNearbyToolsDoNotCover();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -773,6 +780,98 @@ void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
     QTRY_COMPARE(reloaded->count(), 1);
     s.click("saveM");
     QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::videoReadoutsAreNotBlank_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    CameraFileBuilder::TrailerRecipe trailer;
+    trailer.model = "KivVestro";
+    trailer.irSize = "256*192";
+    QTest::newRow("Tavelo") << QStringLiteral("REC_0001.avi")
+                            << QByteArray("RIFF\0\0\0\0AVI LIST", 16) + QByteArray(2048, '\x5a')
+            + CameraFileBuilder::trailer(trailer);
+    QTest::newRow("Fiskel") << QStringLiteral("VID_20210102_101010.mp4") << FiskelFileBuilder::sampleVideo(9, 4096);
+}
+
+// A video has no temperatures: the centre, hot and cold spot readouts say
+// "--" rather than nothing, and their tool tip says where figures are found.
+void TestFamilyWindowParts::videoReadoutsAreNotBlank()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = albumFile(name, bytes);
+    PageSession s;
+    QVERIFY(s.open(path));
+    QCOMPARE(s.analysis->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+    for (const char *readout : {"messC", "messMax", "messMin"}) {
+        auto *label = s.analysis->findChild<QLabel *>(QLatin1String(readout));
+        QVERIFY2(label, readout);
+        QCOMPARE(label->text(), QStringLiteral("--"));
+        QVERIFY2(!label->toolTip().isEmpty(), readout);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+// Two points on top of each other inside a circle inside a rectangle: every
+// name and temperature label the window shows keeps its text clear of every
+// other label's text, inside the picture.
+void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
+{
+    QFETCH(Family, family);
+    const QVector<Tool> tools = {{"P1", {60, 100, 26, 26}, ""},
+                                 {"P2", {66, 108, 26, 26}, ""},
+                                 {"R3", {50, 90, 60, 60}, ""},
+                                 {"C4", {55, 95, 50, 50}, ""}};
+    const QString path = albumFile(QStringLiteral("IMG_20240109_101010") + suffixOf(family), fixture(family, tools));
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), tools.size());
+
+    struct Text
+    {
+        QString what;
+        QRectF rect;
+    };
+    const auto shownTexts = [&s]() {
+        QVector<Text> texts;
+        for (QGraphicsItem *item : s.view()->scene()->items()) {
+            auto *object = item->toGraphicsObject();
+            if (!object || !object->isVisible())
+                continue;
+            if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
+                if (!label->textRect().isEmpty())
+                    texts.append({label->text(), label->mapRectToScene(label->textRect())});
+            } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
+                if (!name->text().isEmpty())
+                    texts.append({name->text(), name->mapRectToScene(name->rect())});
+            }
+        }
+        return texts;
+    };
+    // four names, and a reading beside each point and at each area's
+    // maximum and minimum
+    QTRY_COMPARE(shownTexts().size(), 4 + 2 + 2 + 2);
+
+    const QVector<Text> texts = shownTexts();
+    const QRectF picture = s.view()->getSceneRect();
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(picture.contains(texts.at(i).rect), qPrintable(texts.at(i).what));
+        for (int j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
+                     qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
+    }
 }
 
 QTEST_MAIN(TestFamilyWindowParts)
