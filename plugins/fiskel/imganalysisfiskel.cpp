@@ -242,6 +242,7 @@ void ImgAnalysisFiskel::loadVideo()
              ui->img3DBtn, ui->superBtn})
         widget->setEnabled(false);
     ui->funscale->hide();
+    showVideoReadouts();
     videoPane->play(filePath);
 }
 

@@ -228,6 +228,7 @@ void ImgAnalySisTavelo::loadVideo()
                                                         ui->messFusionV, ui->excelM})
         w->setEnabled(false);
     ui->funscale->hide();
+    showVideoReadouts();
     loading = false;
 
     videoPane->play(filePath);

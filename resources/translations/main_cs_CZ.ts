@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Video neobsahuje teploty; pro jejich měření otevřete fotografii</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

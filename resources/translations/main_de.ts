@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Ein Video enthält keine Temperaturen; öffnen Sie ein Foto, um sie zu messen</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

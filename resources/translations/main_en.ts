@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Save failed</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>A video holds no temperatures; open a photo to measure them</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

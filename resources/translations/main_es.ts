@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Error al guardar</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Un vídeo no contiene temperaturas; abra una foto para medirlas</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

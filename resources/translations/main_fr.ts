@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Échec de l'enregistrement</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Une vidéo ne contient pas de températures ; ouvrez une photo pour les mesurer</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

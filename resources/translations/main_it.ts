@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Zapis nie powiódł się</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Wideo nie zawiera temperatur; otwórz zdjęcie, aby je zmierzyć</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Не удалось сохранить</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Видео не содержит температур; откройте фото, чтобы их измерить</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

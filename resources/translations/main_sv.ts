@@ -100,6 +100,10 @@
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
     </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>En video innehåller inga temperaturer; öppna ett foto för att mäta dem</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>

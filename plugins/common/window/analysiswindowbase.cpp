@@ -247,6 +247,8 @@ void AnalysisWindowBase::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        if (m_videoReadouts)
+            tellVideoReadouts();
         fitSidePanel();
     }
 }
@@ -854,6 +856,26 @@ void AnalysisWindowBase::dropTools()
     // a tool asked for before the restore is abandoned with the drawing
     panel->setDrawingTool(false);
     thermalViewOf()->clearAllTempTool();
+}
+
+void AnalysisWindowBase::showVideoReadouts()
+{
+    m_videoReadouts = true;
+    const ToolPanelController::Parts &parts = panel->parts();
+    for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel}) {
+        if (label)
+            label->setText(QStringLiteral("--"));
+    }
+    tellVideoReadouts();
+}
+
+void AnalysisWindowBase::tellVideoReadouts()
+{
+    const ToolPanelController::Parts &parts = panel->parts();
+    for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel}) {
+        if (label)
+            label->setToolTip(tr("视频不含温度数据，请打开照片查看温度"));
+    }
 }
 
 void AnalysisWindowBase::retranslateKeepingReadouts(const std::function<void()> &retranslateForm)

@@ -427,9 +427,13 @@ protected:
     void applyDisplayState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit);
     // The restore's first step: drawing ended and every tool gone.
     void dropTools();
+    // A video's frame readouts: a video holds no temperatures, so each shows
+    // "--" and its tool tip says where temperatures are found.
+    void showVideoReadouts();
     // Runs the form's retranslation and keeps the readouts, which hold the
     // file's values rather than the form's texts.
     void retranslateKeepingReadouts(const std::function<void()> &retranslateForm);
+    void tellVideoReadouts();
 
     // The window a waiting box or a load failure's message covers: the
     // program's main window, else this window's own top-level window.
@@ -472,6 +476,7 @@ private:
     bool m_workerStarted = false;
     bool m_unsaved = false;
     bool m_renderArmed = false;   // this window renders on its timer
+    bool m_videoReadouts = false; // a video is shown: the readouts have no figures
     bool m_renderHeld = false;
     int m_idleTicks = 0;
 };
