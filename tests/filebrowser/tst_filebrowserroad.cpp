@@ -23,8 +23,10 @@
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -62,6 +64,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pluggedCameraIsListedAndOpened();
+    void cameraEntryKeepsItsName_data();
+    void cameraEntryKeepsItsName();
 
 private:
     QTemporaryDir m_home;
@@ -176,6 +180,66 @@ void TestFileBrowserRoad::pluggedCameraIsListedAndOpened()
     window.handleHotplugEvent(gone);
     QTRY_VERIFY(browser->folderTree()->isEmpty());
     QCOMPARE(window.currentPageIndex(), 2);
+}
+
+void TestFileBrowserRoad::cameraEntryKeepsItsName_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QString();
+    QTest::newRow("Russian") << QStringLiteral("ru");
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// A camera mounted deep in the file system: its entry in the device tree
+// at 1366 x 768 shows the camera's name whole and as much of the folder as
+// fits, and tells the whole title in its tool tip.
+void TestFileBrowserRoad::cameraEntryKeepsItsName()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QTemporaryDir system;
+    QTemporaryDir media;
+    const QString mountPoint = media.filePath(QStringLiteral("run/media/inspector/KIV THERMAL CAMERA 2024"));
+    CameraDriveBuilder drive(mountPoint);
+    drive.addRaw(QStringLiteral("IMG_20200913_122640.jpg"), analysableFile());
+    FakeBlockDevices devices(system.path());
+    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
+    devices.addMount("/dev/sda1", "/");
+    devices.addUsbDisk("sdb", 8, 16, "Generic", "KivVestro", 1);
+    devices.addMount("/dev/sdb1", mountPoint);
+    DriveEnumerator::setCurrent(
+        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
+
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
+    QVERIFY(browser);
+    // the camera is there at start
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+    QTRY_COMPARE(browser->folderTree()->groupCount(), 1);
+    QCoreApplication::processEvents();
+    if (!qEnvironmentVariableIsEmpty("THERMVIEW_SHOTS"))
+        window.grab().save(QDir::tempPath() + QStringLiteral("/thermview-devicetree-%1.png").arg(language));
+
+    const QString title = QStringLiteral("KivVestro(%1/)").arg(mountPoint);
+    KivFolderBtnItem *entry = browser->folderTree()->item(0);
+    QCOMPARE(entry->title(), title);
+    QPushButton *shown = entry->titleButton();
+    QCOMPARE(shown->toolTip(), title);
+    const QString text = shown->text();
+    QVERIFY2(text.startsWith(QStringLiteral("KivVestro(")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("/)")), qPrintable(text));
+    QVERIFY2(shown->fontMetrics().horizontalAdvance(text) <= shown->width(), qPrintable(text));
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->visibleRegion().boundingRect().width() >= shown->fontMetrics().horizontalAdvance(text));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestFileBrowserRoad)

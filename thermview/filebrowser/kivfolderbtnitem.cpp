@@ -3,9 +3,12 @@
 #include "folderbutton.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,12 +60,14 @@ KivFolderBtnItem::KivFolderBtnItem(int groupId, QWidget *parent)
 
 QString KivFolderBtnItem::title() const
 {
-    return m_titleButton->text();
+    return m_title;
 }
 
 int KivFolderBtnItem::setGroup(int width, const QString &title, const QStringList &folderNames)
 {
+    m_title = title;
     m_titleButton->setText(title);
+    m_titleButton->setToolTip(title);
     for (int i = 0; i < folderNames.size(); ++i) {
         auto *button = new FolderButton(this);
         button->setObjectName(QStringLiteral("folderBtn_%1_%2").arg(m_groupId).arg(i));
@@ -86,8 +91,31 @@ int KivFolderBtnItem::setGroup(int width, const QString &title, const QStringLis
 void KivFolderBtnItem::placeChildren(int width)
 {
     m_titleBar->setGeometry(8, 4, width - 8, 34);
+    fitTitle(width - 8 - m_arrowButton->width());
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setGeometry(20, TitleHeight + RowHeight * i, width - 40, 34);
+}
+
+void KivFolderBtnItem::fitTitle(int width)
+{
+    // the style sheet's font, and the button's own margins at both ends
+    m_titleButton->ensurePolished();
+    const QFontMetrics metrics = m_titleButton->fontMetrics();
+    const int room = width - 12;
+    QString shown = m_title;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const int open = m_title.indexOf(QLatin1Char('('));
+        if (open > 0 && m_title.endsWith(QLatin1Char(')'))) {
+            const QString name = m_title.left(open + 1);
+            const QString folder = m_title.mid(open + 1, m_title.size() - open - 2);
+            const int nameRoom = metrics.horizontalAdvance(name) + metrics.horizontalAdvance(QLatin1Char(')'));
+            shown = name + metrics.elidedText(folder, Qt::ElideMiddle, std::max(0, room - nameRoom))
+                + QLatin1Char(')');
+        } else {
+            shown = metrics.elidedText(m_title, Qt::ElideMiddle, std::max(0, room));
+        }
+    }
+    m_titleButton->setText(shown);
 }
 
 void KivFolderBtnItem::resizeEvent(QResizeEvent *event)

@@ -12,7 +12,9 @@ class QPushButton;
 // arrow buttons) over one folder button per folder ("ALL Photo" and the QR
 // folders). A group starts closed; the user closes an open group with its
 // title or arrow, but a closed group only asks to be opened (unfoldOpen):
-// the page connects the device and opens it.
+// the page connects the device and opens it. A title too long for its row
+// keeps the device's name whole and loses the middle of the folder in its
+// brackets ("name(folder)"); the whole title is the title's tool tip.
 class KivFolderBtnItem : public QWidget
 {
     Q_OBJECT
@@ -62,12 +64,14 @@ protected:
 private:
     void showButtons(bool shown);
     void placeChildren(int width);
+    void fitTitle(int width);
 
     int m_groupId;
     int m_checkedId = -1;
     int m_savedId = -1;
     bool m_unfolded = false;
     int m_buttonsHeight = 4;
+    QString m_title;
     QWidget *m_titleBar = nullptr;
     QPushButton *m_titleButton = nullptr;
     QPushButton *m_arrowButton = nullptr;
