@@ -1847,7 +1847,14 @@ void GraphicsView::separateToolLabels()
     for (ShapeToolRecord &rec : m_regions)
         tools.append({rec.nameItem, rec.maxLabel, rec.minLabel});
 
-    QVector<QRectF> others;   // text of the tools already placed
+    // the value texts of the frame's markers stay where they are; the text
+    // of the tools already placed joins them
+    QVector<QRectF> others;
+    for (const MarkerRecord &marker : m_markers) {
+        const QRectF text = labelTextRect(marker.text);
+        if (!text.isEmpty())
+            others.append(text);
+    }
     for (const QVector<QGraphicsObject *> &labels : qAsConst(tools)) {
         QVector<QRectF> own;
         for (QGraphicsObject *item : labels) {
@@ -1858,19 +1865,18 @@ void GraphicsView::separateToolLabels()
                 own.append(text);
                 continue;
             }
-            // beside the usual place: above and below first (the label
-            // still points at its mark), then to either side, then both
-            const qreal dx = text.width() + 2;
+            // the nearest free place around the usual one, in steps of
+            // half the text's width and its whole height
+            const qreal dx = (text.width() + 2) / 2;
             const qreal dy = text.height() + 2;
             QVector<QPointF> steps;
-            for (int k = 1; k <= 4; ++k)
-                steps << QPointF(0, -k * dy) << QPointF(0, k * dy);
-            for (int k = 1; k <= 2; ++k)
-                steps << QPointF(-k * dx, 0) << QPointF(k * dx, 0);
-            for (int k = 1; k <= 2; ++k)
-                for (int j = 1; j <= 2; ++j)
-                    steps << QPointF(-k * dx, -j * dy) << QPointF(k * dx, -j * dy) << QPointF(-k * dx, j * dy)
-                          << QPointF(k * dx, j * dy);
+            for (int j = -6; j <= 6; ++j)
+                for (int i = -6; i <= 6; ++i)
+                    if (i != 0 || j != 0)
+                        steps << QPointF(i * dx, j * dy);
+            std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
+                return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+            });
             QRectF placed = text;
             for (const QPointF &step : qAsConst(steps)) {
                 const QRectF moved = text.translated(step);

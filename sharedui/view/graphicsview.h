@@ -248,7 +248,7 @@ protected:
     // Re-places names, labels and value texts after an orientation change.
     void itemPosAdjust();
     // Moves the names and temperature labels of later tools (creation order)
-    // off the text of earlier ones: each label that covers another tool's
+    // off the text of earlier ones and of the frame's marker values: each label that covers another tool's
     // text takes the first free place beside its usual one that keeps it
     // inside the scene, or stays put when there is none.
     void separateToolLabels();

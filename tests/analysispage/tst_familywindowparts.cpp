@@ -27,6 +27,7 @@
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
+#include <graphicsmarktextitem.h>
 #include <graphicstemplabelitem.h>
 #include <graphicstoolnameitem.h>
 #include <graphicsview.h>
@@ -825,7 +826,7 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover_data()
 
 // Two points on top of each other inside a circle inside a rectangle: every
 // name and temperature label the window shows keeps its text clear of every
-// other label's text, inside the picture.
+// other label's text and of the frame's marker values, inside the picture.
 void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
 {
     QFETCH(Family, family);
@@ -844,8 +845,10 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
         QString what;
         QRectF rect;
     };
-    const auto shownTexts = [&s]() {
+    QVector<Text> markerTexts;
+    const auto shownTexts = [&s, &markerTexts]() {
         QVector<Text> texts;
+        markerTexts.clear();
         for (QGraphicsItem *item : s.view()->scene()->items()) {
             auto *object = item->toGraphicsObject();
             if (!object || !object->isVisible())
@@ -856,6 +859,9 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
             } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
                 if (!name->text().isEmpty())
                     texts.append({name->text(), name->mapRectToScene(name->rect())});
+            } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
+                if (!value->text().isEmpty())
+                    markerTexts.append({value->text(), value->mapRectToScene(value->rect())});
             }
         }
         return texts;
@@ -868,6 +874,9 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
     const QRectF picture = s.view()->getSceneRect();
     for (int i = 0; i < texts.size(); ++i) {
         QVERIFY2(picture.contains(texts.at(i).rect), qPrintable(texts.at(i).what));
+        for (const Text &value : qAsConst(markerTexts))
+            QVERIFY2(!texts.at(i).rect.intersects(value.rect),
+                     qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, value.what)));
         for (int j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
                      qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
