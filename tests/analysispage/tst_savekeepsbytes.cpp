@@ -63,19 +63,17 @@ AllowedRange slotPart(qint64 block, int slot, int offset, int length, const char
 }
 
 const char *const ImageModeRule = "field 2: the record's image mode, which field 38 sets on reading";
-const char *const BarRule = "fields 5-37: the colour-scale bar's state as the window's bar holds it";
+const char *const RangeRule = "fields 36-37: the frame's lowest and highest temperature from the colour-scale bar";
 const char *const LabelRule = "label rectangle: the view's label box of the tool";
-const char *const PointRule = "a point's rectangle: the view's box around the point";
+const char *const PointRule = "a point's rectangle: the bounding box of the view's point polygon";
 
-// What a save without an edit writes anew in the shared trailer: field 2,
-// the colour-scale bar's state, and each tool's label box (and a point's box).
-AllowedRanges sharedTrailerRanges(qint64 block, int tools, int pointSlot)
+// Each tool's label box and the point's box in the shared trailer's slots.
+AllowedRanges toolBoxes(qint64 block, int tools, int pointSlot)
 {
-    AllowedRanges out{fields(block, 2, 2, ImageModeRule), fields(block, 4, 37, BarRule)};
+    AllowedRanges out;
     for (int i = 0; i < tools; ++i)
         out << slotPart(block, i, 28, 16, LabelRule);
-    if (pointSlot >= 0)
-        out << slotPart(block, pointSlot, 12, 16, PointRule);
+    out << slotPart(block, pointSlot, 12, 16, PointRule);
     return out;
 }
 
@@ -269,14 +267,21 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
+    const AllowedRanges shared{fields(2586, 2, 2, ImageModeRule), fields(2586, 36, 37, RangeRule)};
     QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg"
-                            << sharedTrailerRanges(2586, 4, 0);
-    QTest::newRow("Ressik") << ressikFile() << ".jpg" << sharedTrailerRanges(2586, 4, 0);
-    QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << sharedTrailerRanges(2587, 4, 0);
+                            << shared + toolBoxes(2586, 4, 0);
+    QTest::newRow("Ressik") << ressikFile() << ".jpg" << shared + toolBoxes(2586, 4, 0);
+    QTest::newRow("Fiskel") << fiskelFile() << ".jpg"
+                            << AllowedRanges{fields(2587, 4, 4, "offset 12: written 0")} + toolBoxes(2587, 4, 0);
     QTest::newRow("Obrano") << obranoFile() << ".bmp"
-                            << AllowedRanges{fields(2490, 4, 37, BarRule),
-                                             fields(2490, 38, 44, "fields 38-44: image mode, picture-in-picture frame "
-                                                                  "and transparency as the window holds them")};
+                            << AllowedRanges{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
+                                             fields(2490, 6, 33, "offsets 20-131: written zero"),
+                                             fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
+                                             fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
+                                             fields(2490, 39, 42, "offsets 152-167: the frame the view shows, "
+                                                                  "the default one outside picture-in-picture"),
+                                             fields(2490, 43, 44, "offsets 168-175: the window's fusion distance "
+                                                                  "and value, which reading does not apply")};
     // the JSON text, its length at the end, the palette table, the gray
     // image and the tail's flags
     QTest::newRow("Lorvan") << lorvanFile() << ".jpg"
