@@ -1447,6 +1447,8 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     page->emptyFileList();
     QCOMPARE(loader->heldCount(), 0);
     QDir(album() + "/big").removeRecursively();
+}
+
 void TestImageSys::lookAlikeNamesSurvive_data()
 {
     QTest::addColumn<QStringList>("names");
