@@ -8,6 +8,7 @@
 // difference rows only for pairs of present tools; a save without an edit
 // keeps every tool where the file had it.
 
+#include "analysispagedriver.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
@@ -380,16 +381,7 @@ private:
 
 void TestFamilyWindowParts::initTestCase()
 {
-    Q_INIT_RESOURCE(shell);
-    initLiveResources();
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
-    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
-    CF::SRTE_folderPath(m_home.filePath(QStringLiteral("album")));
-    QVERIFY(AlignSettingFile::configFolder().startsWith(m_home.path()));
-    KitClock::setTimeScale(0.0);
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
     DesktopOpener::setInstance(&m_desktop);
 }
 

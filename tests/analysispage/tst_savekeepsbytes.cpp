@@ -7,6 +7,7 @@
 // listed with their reason, and each listed range is checked too, so a new
 // change anywhere fails the row.
 
+#include "analysispagedriver.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
@@ -248,17 +249,7 @@ private:
 
 void TestSaveKeepsBytes::initTestCase()
 {
-    Q_INIT_RESOURCE(shell);
-    initLiveResources();
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
-    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
-    CF::SRTE_folderPath(m_home.filePath(QStringLiteral("album")));
-    CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    QVERIFY(AlignSettingFile::configFolder().startsWith(m_home.path()));
-    KitClock::setTimeScale(0.0);
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
 }
 
 void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
