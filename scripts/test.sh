@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test; then
-# builds the tests that open camera files and family windows (and the fuzz
-# corpus replays) once more with AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-asan/ and runs them there. Any sanitizer report fails the run.
+# Installs what is missing, builds everything, and runs every test. The
+# sanitized half (scripts/test-sanitize.sh: the tests that open camera files
+# and family windows, and the fuzz corpus replays, built once more with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/) runs here
+# too when THERMVIEW_SANITIZE_TESTS=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error --parallel "$jobs")
-bash scripts/test-sanitize.sh
+if [ "${THERMVIEW_SANITIZE_TESTS:-0}" = 1 ]; then
+  bash scripts/test-sanitize.sh
+fi

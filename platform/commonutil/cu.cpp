@@ -9,6 +9,10 @@
 
 #include <cmath>
 
+// The program reads and writes camera files at their real frame sizes; only
+// the fuzz targets' own copies of the readers take small frames.
+static_assert(KivCatalogue::kFrameDivisor == 1, "real frame sizes");
+
 namespace {
 
 using KivCatalogue::DeviceInfo;

@@ -94,9 +94,11 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
     // a file cut short or foreign names another model (or none) at E-72
     if (CU::getKivdevType(trailer.header.deviceName) != devType)
         return fail(CameraFileError::damaged());
-    // a frame size stated in the header must be the model's
+    // a frame size stated in the header must be the model's (the camera's
+    // size, also in the fuzz target's copy of this reader, whose frames are
+    // kFrameDivisor times smaller each way)
     const QSize stated = trailer.header.irSize();
-    if (stated.isValid() && stated != irSize)
+    if (stated.isValid() && stated != irSize * KivCatalogue::kFrameDivisor)
         return fail(CameraFileError::damaged());
     if (!body.visibleConsistent)
         qWarning() << "visible picture larger than any camera writes, ignored:"

@@ -9,6 +9,7 @@
 // keeps every tool where the file had it; labels of tools close together
 // do not cover each other's text.
 
+#include "analysispagedriver.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
@@ -388,16 +389,7 @@ private:
 
 void TestFamilyWindowParts::initTestCase()
 {
-    Q_INIT_RESOURCE(shell);
-    initLiveResources();
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/.config"));
-    CF::setStoreFilePath(m_home.filePath(QStringLiteral("settings.ini")));
-    CF::SRTE_folderPath(m_home.filePath(QStringLiteral("album")));
-    QVERIFY(AlignSettingFile::configFolder().startsWith(m_home.path()));
-    KitClock::setTimeScale(0.0);
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
     DesktopOpener::setInstance(&m_desktop);
 }
 

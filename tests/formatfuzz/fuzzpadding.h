@@ -96,25 +96,6 @@ private:
     std::vector<char> m_buffer;
 };
 
-// Whether this run also goes through the whole reader (the frame and the
-// pictures) and the writer's round trip, on top of the fields every input
-// goes through. A whole frame costs a thousand times its fields, so the
-// fuzzer takes one run in `every`, counted; the first run of a process is
-// one of them, so an input saved as failing fails again when it is run
-// alone. (A choice by the input's bytes would not hold the rate: the
-// fuzzer favours the inputs that reached rare code and runs them again.)
-// The replay of the committed corpus (FUZZ_REPLAY) takes every input.
-inline bool fuzzWholeRun(unsigned every)
-{
-#ifdef FUZZ_REPLAY
-    Q_UNUSED(every)
-    return true;
-#else
-    static unsigned runs = 0;
-    return runs++ % every == 0;
-#endif
-}
-
 // The tool slots of two reads alike (any array of ToolSlot).
 template <typename Slots>
 bool sameToolSlots(const Slots &a, const Slots &b)

@@ -2,13 +2,20 @@
 // shared trailer code: the side-panel reader, the worker's reader with the
 // view transform the file stores, the end-of-file probe, the trailer codec
 // in its three layouts, the parameter-block mapping and the video trailer
-// rewrite. It parses only: what the worker does with the frames once read
-// (rendering, tool statistics, the emissivity rescale, snapshots) is fuzzed
-// apart, on small frames (fuzz_tavelo_frames).
+// rewrite. Every photo the worker reads whole is written again as a save
+// writes it (in memory) and read once more: the same frame, the same
+// visible picture. What the worker does with the frames once read
+// (rendering, tool statistics, the emissivity rescale) is fuzzed apart
+// (fuzz_tavelo_frames).
 //
-// A real photo holds N x 8 bytes of pixel records (393,216 for 256 x 192),
-// far more than a fuzzer mutates well, so an input is a small header and a
-// body that the harness may expand into a file:
+// The target's copy of the readers takes every frame a sixteenth as wide
+// and high (THERMVIEW_FUZZ_SMALL_FRAMES, kivcatalogue.h): 16 x 12 for the
+// 256 x 192 models, so that every input is read whole thousands of times a
+// second. The header's stated frame size stays the camera's.
+//
+// A photo holds N x 8 bytes of pixel records, more than a fuzzer mutates
+// well, so an input is a small header and a body that the harness may
+// expand into a file:
 //   byte 0  bits 0-1 device type 3, 4, 8, or the one the trailer names
 //           bit 2    expand: body = tile, front, trailer; the file is the
 //                    front, the tile repeated over the N pixel records,
@@ -36,6 +43,7 @@
 #include "imageanalysisthreadtavelo.h"
 #include "imageinforecord.h"
 #include "paramblockmapping.h"
+#include "tavelofilewriter.h"
 #include "tavelosidepanelreader.h"
 #include "textslot.h"
 #include "trailercodec.h"
@@ -136,6 +144,53 @@ struct MemoryFile : QBuffer
     }
 };
 
+// What was read, saved as the window saves it (the whole file, in memory)
+// and read again: the frame comes back bit for bit and the visible picture
+// byte for byte.
+void saveAndReadAgain(ImageAnalysisThreadTavelo &worker, const TaveloSideInfo &side,
+                      const ImageInfoRecord &record, const QImage &visible, const QByteArray &visibleJpeg,
+                      const QTransform &transform)
+{
+    // the rendered picture's place in the file; its content is not read back
+    static const QImage display = [] {
+        QImage image(8, 6, QImage::Format_RGB888);
+        image.fill(Qt::darkRed);
+        return image;
+    }();
+    const AnalysisWorkerBase::FrameSnapshot frames = worker.snapshot();
+    TaveloSaveInput input = TaveloSaveInput::keeping(side);
+    input.devType = worker.devType();
+    input.displayImage = display;
+    input.visibleImage = visible;
+    input.visibleJpeg = visibleJpeg;
+    input.temperatures = frames.temperatures;
+    input.raw = frames.raw;
+    input.record = record;
+    input.viewTransform = transform;
+    const QByteArray saved = TaveloFileWriter::encode(input, 0);
+    if (saved.isEmpty())
+        __builtin_trap(); // a frame just read is always written
+
+    static ImageAnalysisThreadTavelo *again = new ImageAnalysisThreadTavelo;
+    MemoryFile file(saved);
+    TaveloSideInfo side2;
+    if (!TaveloSidePanelReader::read(file, QString(), &side2) || side2.devType != input.devType)
+        __builtin_trap();
+    ImageInfoRecord record2;
+    QImage visible2;
+    QByteArray visibleJpeg2;
+    if (!again->readRadiometricData(file, input.devType, &record2, &visible2, transform, nullptr, &visibleJpeg2))
+        __builtin_trap();
+    const AnalysisWorkerBase::FrameSnapshot frames2 = again->snapshot();
+    if (visibleJpeg2 != visibleJpeg || frames2.width != frames.width || frames2.height != frames.height
+        || frames2.temperatures.size() != frames.temperatures.size() || frames2.raw != frames.raw)
+        __builtin_trap();
+    // bit for bit: a NaN read must come back the same NaN
+    if (std::memcmp(frames2.temperatures.constData(), frames.temperatures.constData(),
+                    sizeof(float) * size_t(frames.temperatures.size())) != 0)
+        __builtin_trap();
+}
+
 void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *header)
 {
     TaveloSideInfo side;
@@ -164,6 +219,7 @@ void readAsAnalysisWindow(const QByteArray &bytes, int devType, const quint8 *he
     // buttons do
     if (header[0] & 0x08)
         worker.updateRotateMode(transformFor(header[2] >> 2));
+    saveAndReadAgain(worker, side, record, visible, visibleJpeg, transform);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 // The fuzz input with a well-formed temperature block spliced in at the
 // place its first byte chooses, so that short inputs reach blocks 4-6:
-//   input[1 .. split)  BE length 1,310,760  the block (fill bytes)  input[split ..)
-// built by a FuzzSplicer, so that no input clears or copies a megabyte.
+//   input[1 .. split)  BE length TempBlockLength  the block (fill bytes)  input[split ..)
+// built by a FuzzSplicer, so that no input clears or copies the block.
 class AdbSplicer
 {
 public:

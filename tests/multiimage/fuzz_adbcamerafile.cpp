@@ -2,8 +2,9 @@
 // text from small windows, the temperatures straight into the frame)
 // against the same bytes decoded whole: the same files accepted, the same
 // messages, the same bits. The ranges are read from the bytes in memory,
-// as the reader reads them from a file; every input's fields are compared,
-// one in many (every one in the replay) the whole photo too.
+// as the reader reads them from a file; every input's fields and its whole
+// photo are compared (the frame is a sixteenth as wide and high in this
+// copy of the reader, kivcatalogue.h).
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
 #include "adbsplice.h"
@@ -56,7 +57,6 @@ void compare(const QByteArray &bytes, DecodeParts parts)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(4096);
     // As it is, and with a well-formed temperature block spliced in (as
     // the decoder's own target does), so that short inputs reach blocks 4-6
     // and the windows around them.
@@ -64,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray spliced = splicer.splice(input);
     for (const QByteArray &bytes : {input, spliced}) {
         compare(bytes, DecodeParts::Fields);
-        if (whole)
-            compare(bytes, DecodeParts::Everything);
+        compare(bytes, DecodeParts::Everything);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The adb camera's photo reader: the chain of blocks and the "toolState"
-// text. Every input's fields are read; one in many (every one in the
-// replay) is also read whole, and must give the same fields.
+// text. Every input is read for its fields and read whole, and the two
+// reads must agree; the frame is a sixteenth as wide and high in this copy
+// of the reader (kivcatalogue.h), so whole reads run thousands a second.
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
 #include "adbsplice.h"
@@ -8,7 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = fuzzView(data, size);
-    const bool whole = fuzzWholeRun(4096);
     // As it is, and with a well-formed temperature block spliced in.
     static AdbSplicer splicer('\0');
     const QByteArray spliced = splicer.splice(input);
@@ -21,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const AdbCameraJpeg::Tool &tool : fields.tools)
                 FUZZ_CHECK(tool.number >= 0 && tool.number <= 10);
         }
-        if (!whole)
-            continue;
         AdbCameraJpeg photo;
         QString message;
         const bool ok = AdbCameraJpeg::decode(bytes, &photo, &message);

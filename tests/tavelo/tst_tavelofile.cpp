@@ -1201,9 +1201,9 @@ void TstTaveloFile::frameExtremesAsAScanInOrder_data()
 }
 
 // The coldest and hottest pixels of a photo are those of a plain scan in
-// pixel order that takes a value below the coldest so far and above the
-// hottest so far, from the first number on (10000 and -100 remain only
-// when the frame holds no number).
+// pixel order over the finite values that takes a value below the coldest so
+// far and above the hottest so far, from the first number on (10000 and -100
+// remain only when the frame holds no number).
 void TstTaveloFile::frameExtremesAsAScanInOrder()
 {
     QFETCH(PixelValues, values);
@@ -1219,6 +1219,8 @@ void TstTaveloFile::frameExtremesAsAScanInOrder()
     int minAt = -1, maxAt = -1;
     for (int i = 0; i < recipe.temperatures.size(); ++i) {
         const float t = recipe.temperatures[i];
+        if (!std::isfinite(t))   // no reading: skipped like NaN
+            continue;
         if (t < minTemp) {
             minTemp = t;
             minAt = i;

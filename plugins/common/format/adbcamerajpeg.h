@@ -4,6 +4,7 @@
 #include "cameramodeltable.h"
 #include "decodeparts.h"
 #include "filerangereader.h"
+#include "kivcatalogue.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,11 +30,13 @@
 struct CAMERAFORMAT_EXPORT AdbCameraJpeg
 {
     static constexpr int DevType = 5;
-    static constexpr int Width = 640;
-    static constexpr int Height = 512;
+    // a sixteenth as wide and high in the fuzz targets' copy (kivcatalogue.h)
+    static constexpr int Width = 640 / KivCatalogue::kFrameDivisor;
+    static constexpr int Height = 512 / KivCatalogue::kFrameDivisor;
     static constexpr int PixelCount = Width * Height;
     static constexpr int TempHeadSize = 40;
     static constexpr qint32 TempBlockLength = TempHeadSize + PixelCount * 4; // 1,310,760
+    static_assert(KivCatalogue::kFrameDivisor != 1 || TempBlockLength == 1310760, "the camera's layout");
     static constexpr int ShotTimeFromEnd = CameraModelTable::layoutOf(DevType).shotTime.fromEnd;
     // Tool coordinates of "toolState" are in this space.
     static constexpr int ToolSpaceWidth = 600;

@@ -56,7 +56,9 @@ AnalysisTrailer TaveloFileWriter::buildTrailer(const TaveloSaveInput &input, qin
     if (f.shotTimeRaw.size() == 8)
         h.shotTimeRaw = f.shotTimeRaw;
     h.headerText6 = f.headerText6;
-    h.humidity = f.humidity;
+    CameraHeader stored;
+    stored.humidity = input.storedHumidity;
+    h.humidity = stored.humidityWithUnit() == f.humidity ? input.storedHumidity : f.humidity;
     h.ambientTempText = f.ambientTempText;
     h.irSizeText = f.irSizeText;
     t.voiceFlag = voiceFlag;

@@ -27,6 +27,10 @@ struct TaveloSaveInput
     ImageInfoRecord record;         // the current state, tool list included
     AnalysisFileInfo fileInfo;      // notes, QR text, voice note and header texts
     QByteArray notesReserved = QByteArray(12, '\0');
+    // Header field 7 as the opened file held it: written back as it was
+    // while fileInfo's humidity is that text with its unit, so that a save
+    // does not add a unit the camera left out.
+    QString storedHumidity;
     qint32 fuseLeftOffset = 0;
     qint32 fuseTopOffset = 0;
     QTransform viewTransform;       // the view's rotation or mirror
@@ -41,6 +45,7 @@ struct TaveloSaveInput
         input.devType = loaded.devType;
         input.fileInfo = loaded.fileInfo;
         input.notesReserved = loaded.notesReserved;
+        input.storedHumidity = loaded.storedHumidity;
         input.fuseLeftOffset = loaded.fuseLeftOffset;
         input.fuseTopOffset = loaded.fuseTopOffset;
         input.viewTransform = loaded.viewTransform;

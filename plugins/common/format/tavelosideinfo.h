@@ -32,6 +32,7 @@ struct TaveloSideInfo
     qint32 fuseLeftOffset = 0;
     qint32 fuseTopOffset = 0;
     QByteArray notesReserved = QByteArray(12, '\0'); // carried through unchanged
+    QString storedHumidity;        // header field 7 as the file holds it (fileInfo's has "%RH")
     QTransform viewTransform;
     QList<GraphicsMitDataType> meterList; // type 8 only
 };

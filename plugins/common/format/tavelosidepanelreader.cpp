@@ -95,6 +95,7 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
         f.voicePath = VoiceNote::pathFor(path);
 
     info.notesReserved = trailer.notes.reserved;
+    info.storedHumidity = header.humidity;
     info.fuseLeftOffset = trailer.notes.fuseLeftOffset;
     info.fuseTopOffset = trailer.notes.fuseTopOffset;
     info.viewTransform = trailer.notes.viewTransform();

@@ -17,7 +17,10 @@ ImageInfoRecord AnalysisSaveRecord::build(const ImageInfoRecord &current, Graphi
         const FunScaleState *state = scale->getmFunScaleState();
         ScaleStateRecord bar;
         bar.scaleIndex = state->scaleIndex;
-        bar.widgetRects = state->widgetRects;
+        // The seven rectangles go back as the record holds them (as read, or
+        // as a family set them); the bar's own geometry depends on the
+        // window's size and is no state of the picture.
+        bar.widgetRects = current.getScaleState().widgetRects;
         bar.seekMax = state->seekMax;
         bar.seekMin = state->seekMin;
         bar.imgMinTemp = state->imgMinTemp;
