@@ -1775,11 +1775,12 @@ QTransform GraphicsView::getTransform() const
 void GraphicsView::itemPosAdjust()
 {
     fitDrawWidget();
-    placeToolLabels();
+    // the marker values first: the tools' labels keep off where they are now
     for (MarkerRecord &marker : m_markers) {
         if (marker.mark && marker.text)
             setMarkItemPos(marker.text, marker.mark->rect());
     }
+    placeToolLabels();
 }
 
 void GraphicsView::placeToolLabels()
@@ -1847,6 +1848,18 @@ void GraphicsView::separateToolLabels()
     for (ShapeToolRecord &rec : m_regions)
         tools.append({rec.nameItem, rec.maxLabel, rec.minLabel});
 
+    // The screen's right and down in scene units. Whatever the orientation,
+    // a temperature label reads to the right of its mark on the screen and a
+    // name sits above its tool: a label only slides up or down beside its
+    // mark, a name along the tool's edge or further up, so both keep the
+    // side the orientation gives them.
+    const QTransform o = getTransform();
+    const QPointF right(o.m11(), o.m21());
+    const QPointF down(o.m12(), o.m22());
+    const auto extent = [](const QRectF &r, const QPointF &direction) {
+        return std::abs(direction.x()) * r.width() + std::abs(direction.y()) * r.height();
+    };
+
     // the value texts of the frame's markers stay where they are; the text
     // of the tools already placed joins them
     QVector<QRectF> others;
@@ -1865,15 +1878,21 @@ void GraphicsView::separateToolLabels()
                 own.append(text);
                 continue;
             }
-            // the nearest free place around the usual one, in steps of
-            // half the text's width and its whole height
-            const qreal dx = (text.width() + 2) / 2;
-            const qreal dy = text.height() + 2;
+            // the nearest free place, in steps of the text's whole height
+            // across and half its width along the screen
+            const QPointF across = down * (extent(text, down) + 2);
+            const QPointF along = right * ((extent(text, right) + 2) / 2);
+            const bool isName = !qobject_cast<GraphicsTempLabelItem *>(item);
             QVector<QPointF> steps;
-            for (int j = -6; j <= 6; ++j)
-                for (int i = -6; i <= 6; ++i)
-                    if (i != 0 || j != 0)
-                        steps << QPointF(i * dx, j * dy);
+            for (int j = 1; j <= 6; ++j) {
+                if (isName) {
+                    steps << along * j << along * -j << across * -j;
+                    for (int i = 1; i <= j; ++i)
+                        steps << across * -j + along * i << across * -j - along * i;
+                } else {
+                    steps << across * -j << across * j;
+                }
+            }
             std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
                 return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
             });

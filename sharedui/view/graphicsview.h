@@ -248,9 +248,10 @@ protected:
     // Re-places names, labels and value texts after an orientation change.
     void itemPosAdjust();
     // Moves the names and temperature labels of later tools (creation order)
-    // off the text of earlier ones and of the frame's marker values: each label that covers another tool's
-    // text takes the first free place beside its usual one that keeps it
-    // inside the scene, or stays put when there is none.
+    // off the text of earlier ones and of the frame's marker values: each
+    // label that covers such text takes the nearest free place inside the
+    // scene on the side of its mark or tool the orientation gives it, or
+    // stays put when there is none.
     void separateToolLabels();
     void setKivSceneRect(int w, int h);
     // 0 to 7, derived from the kept transform entries.

@@ -152,15 +152,19 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                << QRectF(85, 75, 30, 22) << QRectF(187, 112, 30, 22) << QRectF(213, 140, 100, 20)
                                << QRectF(412.5, 240, 100, 20) << QRectF(215.5, 265, 70, 22)
                                << QRectF(410, 110, 80, 24);
+    // R1's maximum label would cover the centre marker's value: it slides
+    // up beside its mark
     QTest::newRow("1 mirrored") << 1 << QRectF(470, 175, 30, 22) << QRectF(120, 275, 30, 22)
                                 << QRectF(85, 75, 30, 22) << QRectF(183, 112, 30, 22) << QRectF(87, 140, 100, 20)
-                                << QRectF(287.5, 240, 100, 20) << QRectF(215.5, 265, 70, 22)
+                                << QRectF(287.5, 218, 100, 20) << QRectF(215.5, 265, 70, 22)
                                 << QRectF(310, 110, 80, 24);
-    QTest::newRow("2 quarter clockwise") << 2 << QRectF(275, 270, 22, 30) << QRectF(25, 370, 22, 30)
+    // R1's name would cover the hottest spot's value: it slides along the
+    // rectangle's edge (screen left)
+    QTest::newRow("2 quarter clockwise") << 2 << QRectF(275, 286, 22, 30) << QRectF(25, 370, 22, 30)
                                          << QRectF(103, 85, 22, 30) << QRectF(162, 133, 22, 30)
                                          << QRectF(190, 37, 20, 100) << QRectF(390, 137.5, 20, 100)
                                          << QRectF(265, 215.5, 22, 70) << QRectF(410, 10, 24, 80);
-    QTest::newRow("3 quarter and mirrored") << 3 << QRectF(275, 200, 22, 30) << QRectF(25, 300, 22, 30)
+    QTest::newRow("3 quarter and mirrored") << 3 << QRectF(275, 184, 22, 30) << QRectF(25, 300, 22, 30)
                                             << QRectF(103, 85, 22, 30) << QRectF(162, 137, 22, 30)
                                             << QRectF(190, 163, 20, 100) << QRectF(390, 263.5, 20, 100)
                                             << QRectF(265, 215.5, 22, 70) << QRectF(410, 110, 24, 80);
@@ -229,6 +233,25 @@ void TestGraphicsViewTransform::placementFollowsOrientation()
     GraphicsMarkTextItem *maxText = itemsOf<GraphicsMarkTextItem>(view.scene()).first();
     QCOMPARE(maxText->text(), CU::TempconverC2FkToStrUint(frame.at(100, 100), TEMP_UNIT_C));
     QCOMPARE(maxText->rect(), markerText);
+
+    // On the screen, whatever the orientation, R1's name sits above the
+    // rectangle at its left end and its maximum label to the right of its
+    // mark; neither covers a marker's value.
+    const QTransform screen = view.transform();
+    const QRectF r1OnScreen = screen.mapRect(QRectF(300, 200, 200, 100));
+    const QRectF nameOnScreen = screen.mapRect(nameItem(view.scene(), "R1")->rect());
+    QVERIFY(nameOnScreen.bottom() <= r1OnScreen.top());
+    QVERIFY(std::abs(nameOnScreen.left() - r1OnScreen.left()) <= nameOnScreen.width());
+    GraphicsMarkItem *r1MaxMark = nullptr;
+    for (GraphicsMarkItem *mark : itemsOf<GraphicsMarkItem>(view.scene()))
+        if (mark->kind() == GraphicsMarkItem::ToolMax && mark->rect().center() == QPointF(400, 250))
+            r1MaxMark = mark;
+    QVERIFY(r1MaxMark);
+    QVERIFY(screen.mapRect(rMax->rect()).left() >= screen.mapRect(r1MaxMark->rect()).right() - 0.5);
+    for (GraphicsMarkTextItem *value : itemsOf<GraphicsMarkTextItem>(view.scene())) {
+        QVERIFY(!value->rect().intersects(nameItem(view.scene(), "R1")->rect()));
+        QVERIFY(!value->rect().intersects(rMax->mapRectToScene(rMax->textRect())));
+    }
 
     shown.hover(QPointF(400, 100));
     GraphicsTextItem *hover = nullptr;
