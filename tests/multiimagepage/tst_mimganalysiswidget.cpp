@@ -91,6 +91,7 @@ private slots:
     void removeAllEmptiesEverything();
     void reportSnapshotFollowsThePage();
     void exportButtonsWriteTheReports();
+    void valuesWithoutReadingShowDashes();
     void exportsOfferTheNameAndSayWhatWasWritten();
     void textsFollowALanguageChange();
     void panelValuesRepaintAloneAndKeepTheirSize();
@@ -422,7 +423,7 @@ void TestMImgAnalysisWidget::tableRowsHoldTheFilesValues()
     QCOMPARE(row.at(6), MimgFixture::text(f.centreTemp()));
     QCOMPARE(row.at(7), MimgFixture::text(f.pointTemp()));
     for (int column = 8; column < 52; ++column)
-        QCOMPARE(row.at(column), QString());   // no other tool
+        QCOMPARE(row.at(column), QStringLiteral("--"));   // no other tool
     QCOMPARE(page.imgCount(), 1);
     QCOMPARE(page.form()->imgNumlabelV->text(), QStringLiteral("1"));
     QCOMPARE(page.form()->firstPtimelabelV->text(), QStringLiteral("2024-03-05 14:07"));
@@ -451,7 +452,7 @@ void TestMImgAnalysisWidget::statisticsOfUnmeasuredTargetsAreEmpty()
     QCOMPARE(stats->index(3, 4).data().toString(), MimgFixture::text(a.pointTemp()));
     // C6(H): no image has it
     for (int column = 2; column <= 4; ++column)
-        QCOMPARE(stats->index(33, column).data().toString(), QString());
+        QCOMPARE(stats->index(33, column).data().toString(), QStringLiteral("--"));
 }
 
 void TestMImgAnalysisWidget::sortingFollowsTheChosenOrder()
@@ -957,6 +958,68 @@ void TestMImgAnalysisWidget::exportButtonsWriteTheReports()
     QCOMPARE(m_dialogs->questions().size(), 3);
     for (const auto &question : m_dialogs->questions())
         QCOMPARE(question.kind, Kind::SaveFileName);
+}
+
+// A value an image has no reading for (a tool it lacks, a target no image
+// measures) shows "--" in the tables, and the CSV and PDF written from the
+// page's button say the same.
+void TestMImgAnalysisWidget::valuesWithoutReadingShowDashes()
+{
+    DesktopRecorder desktop;
+    MimgFixture with;
+    with.devType = 4;
+    MimgFixture without = with;
+    without.base = 30.0f;
+    without.withPoint = false;
+    without.shotMs += 60000;
+    QVERIFY(with.write(path(QStringLiteral("dash_a.jpg"))));
+    QVERIFY(without.write(path(QStringLiteral("dash_b.jpg"))));
+    MImgAnalysisWidget page;
+    page.resize(1280, 720);
+    addFiles(page, {path(QStringLiteral("dash_a.jpg")), path(QStringLiteral("dash_b.jpg"))});
+
+    const QList<QStringList> rows = page.form()->imgTableWidget->rowTexts();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).at(7), MimgFixture::text(with.pointTemp()));
+    QCOMPARE(rows.at(1).at(7), QStringLiteral("--"));   // P1 in the first image only
+    QCOMPARE(rows.at(1).at(8), QStringLiteral("--"));   // P2 in neither
+    const QAbstractItemModel *stats = page.form()->selectTableWidget->model();
+    QCOMPARE(stats->index(4, 2).data().toString(), QStringLiteral("--"));   // P2
+    QCOMPARE(stats->index(3, 2).data().toString(), MimgFixture::text(with.pointTemp()));
+
+    // CSV: the table's lines as shown
+    const QString csv = path(QStringLiteral("dash.csv"));
+    m_dialogs->answerText(csv);
+    page.form()->pdfButton->click();
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    const QList<QByteArray> second = lines.at(2).split(',');
+    QCOMPARE(second.at(1), QByteArray("dash_b.jpg"));
+    QCOMPARE(second.at(7), QByteArray("--"));
+    QCOMPARE(second.at(8), QByteArray("--"));
+    QCOMPARE(lines.at(1).split(',').at(7), MimgFixture::text(with.pointTemp()).toUtf8());
+
+    // PDF: the statistics row of P2 has "--" for its maximum, minimum and
+    // average, on the row's line
+    const QString pdf = path(QStringLiteral("dash.pdf"));
+    m_dialogs->answerText(pdf);
+    page.form()->pdfButton->click();
+    QVERIFY(QFileInfo::exists(pdf));
+    const QVector<PdfReadback::Word> words = PdfReadback::words(pdf);
+    // the legend above the table names P2 first
+    PdfReadback::Word name;
+    for (const PdfReadback::Word &w : words)
+        if (w.text == QStringLiteral("P2"))
+            name = w;
+    QVERIFY(!name.text.isEmpty());
+    QStringList besideP2;
+    for (const PdfReadback::Word &w : words)
+        if (w.page == name.page && qAbs(w.box.center().y() - name.box.center().y()) < 3
+            && w.box.left() > name.box.right())
+            besideP2 << w.text;
+    QCOMPARE(besideP2, (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
 }
 
 void TestMImgAnalysisWidget::exportsOfferTheNameAndSayWhatWasWritten()

@@ -115,7 +115,7 @@ void TestMImgPageRoad::checkRows(const MImgAnalysisWidget *page, const QList<Pho
         QCOMPARE(row.at(5), MimgFixture::text(f.minTemp()));
         QCOMPARE(row.at(6), MimgFixture::text(f.centreTemp()));
         QCOMPARE(row.at(7), MimgFixture::text(f.pointTemp()));
-        QCOMPARE(row.at(8), QString());
+        QCOMPARE(row.at(8), QStringLiteral("--"));
     }
 }
 

@@ -618,7 +618,7 @@ void TestMimgWidgets::calloutLeavesHiddenTargetsOut()
     QList<QPair<QString, QString>> lines = view.callout()->lineTexts();
     QCOMPARE(lines.size(), 35);
     QCOMPARE(lines.at(9).second, QStringLiteral("33.33"));
-    QCOMPARE(lines.at(3).second, QString());   // absent
+    QCOMPARE(lines.at(3).second, QStringLiteral("--"));   // absent
 
     view.setSerieShowFlag(1, false);
     lines = view.callout()->lineTexts();

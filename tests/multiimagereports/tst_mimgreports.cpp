@@ -555,8 +555,9 @@ void TstMImgReports::wordDocument()
                                        QStringLiteral("平均值")}));
     QCOMPARE(stats.at(1), (QStringList{QStringLiteral("最高温"), QStringLiteral("30.0℃"), QStringLiteral("10.0℃"),
                                        QStringLiteral("20.0℃")}));
-    // every target, whatever the chart shows; an unmeasured one has no values
-    QCOMPARE(stats.at(5), (QStringList{QStringLiteral("P2"), QString(), QString(), QString()}));
+    // every target, whatever the chart shows; an unmeasured one has no reading
+    QCOMPARE(stats.at(5), (QStringList{QStringLiteral("P2"), QStringLiteral("--"), QStringLiteral("--"),
+                                       QStringLiteral("--")}));
     QCOMPARE(stats.at(35).at(0), QStringLiteral("C6(L)"));
     for (const QJsonValue &fill : tables.at(0).toObject().value(QStringLiteral("headerFill")).toArray())
         QCOMPARE(fill.toString(), QStringLiteral("000080"));
@@ -568,7 +569,7 @@ void TstMImgReports::wordDocument()
     QCOMPARE(images.at(1), (QStringList{QString(), present, QStringLiteral("2025-12-31 23:59:58"),
                                         QStringLiteral("22.0℃"), QStringLiteral("40.5℃"), QStringLiteral("10.3℃")}));
     // a file gone since: time and values stay, picture and path are empty
-    QCOMPARE(images.at(2), (QStringList{QString(), QString(), QStringLiteral("2026-01-01 00:00:58"), QString(),
+    QCOMPARE(images.at(2), (QStringList{QString(), QString(), QStringLiteral("2026-01-01 00:00:58"), QStringLiteral("--"),
                                         QStringLiteral("41.0℃"), QStringLiteral("11.0℃")}));
     const QJsonArray pictures = tables.at(1).toObject().value(QStringLiteral("pictures")).toArray();
     QCOMPARE(pictures.at(1).toArray().at(0).toInt(), 1);

@@ -374,7 +374,7 @@ QIcon MImgAnalysisWidget::thumbnail(const QString &path, bool *changed)
 QString MImgAnalysisWidget::formatTemp(float celsius, const QString &unit) const
 {
     if (SImgInfo::isAbsent(celsius))
-        return QString();
+        return mimgNoReading;
     return QString::number(CU::TempconverC2Fk(celsius, unit), 'f', 2);
 }
 
@@ -501,8 +501,13 @@ void MImgAnalysisWidget::updateCountInfoTable(bool clear)
     const QVector<ChartKeyInfo> &keys = gMImgManager.chartKeyInfos();
     const QString unit = *CF::GRTE_UnitTemp();
     for (int i = 0; i < ImgTempChartView::TargetCount; ++i) {
-        if (clear || i >= keys.size() || keys.at(i).count == 0) {
+        // with no image at all there is nothing to read, so nothing shows
+        if (clear || gMImgManager.imgCount() == 0) {
             table->setRowValues(i, QString(), QString(), QString());
+            continue;
+        }
+        if (i >= keys.size() || keys.at(i).count == 0) {
+            table->setRowValues(i, mimgNoReading, mimgNoReading, mimgNoReading);
             continue;
         }
         const ChartKeyInfo &key = keys.at(i);

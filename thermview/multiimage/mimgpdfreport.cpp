@@ -279,7 +279,7 @@ private:
     void row(int y, int j)
     {
         const ChartKeyInfo info = src.keyInfos.value(j);
-        QString cells[4] = {targetName(j), QString(), QString(), QString()};
+        QString cells[4] = {targetName(j), mimgNoReading, mimgNoReading, mimgNoReading};
         if (info.maxTemp != -10000.0f)
             cells[1] = CU::TempconverC2FkToStrUint(info.maxTemp, unit);
         if (info.minTemp != 10000.0f)

@@ -42,3 +42,5 @@ const QVector<QColor> mimgChartColors = []() {
         colors.append(QColor::fromRgb(c | 0xFF000000u));
     return colors;
 }();
+
+const QString mimgNoReading = QStringLiteral("--");

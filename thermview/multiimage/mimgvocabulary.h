@@ -16,3 +16,7 @@ extern QStringList mimgTableHeaders;
 extern QVector<QString> mimgChartKeyNames;
 // 41 opaque colours; series i uses entry i.
 extern const QVector<QColor> mimgChartColors;
+// What a table cell, the chart's callout and the reports show for a value
+// with no reading (a tool the image lacks, a target no image measures), as
+// the analysis windows do.
+extern const QString mimgNoReading;

@@ -6,6 +6,7 @@
 
 #include "atomicfilewriter.h"
 #include "cu.h"
+#include "mimgvocabulary.h"
 #include "wordapplication.h"
 #include "wordexportutil.h"
 
@@ -121,9 +122,9 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
         const ChartKeyInfo info = src.keyInfos.value(k);
         const QString cells[4] = {
             src.chartKeyNames.value(k),
-            info.maxTemp != -10000.0f ? temperature(info.maxTemp) : QString(),
-            info.minTemp != 10000.0f ? temperature(info.minTemp) : QString(),
-            info.avgTemp != -10000.0f ? temperature(info.avgTemp) : QString(),
+            info.maxTemp != -10000.0f ? temperature(info.maxTemp) : mimgNoReading,
+            info.minTemp != 10000.0f ? temperature(info.minTemp) : mimgNoReading,
+            info.avgTemp != -10000.0f ? temperature(info.avgTemp) : mimgNoReading,
         };
         for (int column = 0; column < 4; ++column)
             WordExportUtil::setCellText(table, k + 1, column, cells[column], Centre);
@@ -158,7 +159,7 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
         for (int i = 0; i < 3; ++i) {
             const float value = info.values[size_t(valueIndex[i])];
             // an absent value is no temperature
-            WordExportUtil::setCellText(table, row, 3 + i, SImgInfo::isAbsent(value) ? QString() : temperature(value),
+            WordExportUtil::setCellText(table, row, 3 + i, SImgInfo::isAbsent(value) ? mimgNoReading : temperature(value),
                                         Centre);
         }
     }

@@ -99,7 +99,7 @@ QList<QPair<QString, QString>> TempCallout::lineTexts() const
             continue;
         const float value = info->values[MImgManager::seriesValueIndex(s)];
         const QString text = SImgInfo::isAbsent(value)
-            ? QString()
+            ? mimgNoReading
             : QString::number(CU::TempconverC2Fk(value, unit), 'f', 2);
         lines.append({mimgChartKeyNames.value(s), text});
     }
