@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QScrollBar>
 #include <QTableView>
 #include <QDir>
@@ -453,18 +454,24 @@ void TestFamilyWindowFit::multiImagePageShowsWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("unit");
+    QTest::addColumn<QSize>("size");
     for (const QString &language : languages()) {
-        for (const QString &unit : {QStringLiteral("℃"), QStringLiteral("℉")})
-            QTest::addRow("%s %s", language.isEmpty() ? "zh" : qPrintable(language), unit == QStringLiteral("℃") ? "C" : "F")
-                << language << unit;
+        const QByteArray tag = language.isEmpty() ? QByteArray("zh") : language.toLatin1();
+        const char *name = tag.constData();
+        QTest::addRow("%s C", name) << language << QStringLiteral("℃") << QSize(1366, 768);
+        QTest::addRow("%s F", name) << language << QStringLiteral("℉") << QSize(1366, 768);
+        QTest::addRow("%s F 1920", name) << language << QStringLiteral("℉") << QSize(1920, 1080);
     }
 }
 
 namespace {
 
-// What of a table's captions and cells is cut: each text with a margin
-// within its column, and every column within the table's room.
-QStringList cutCells(const QTableView *table)
+// What of a table's captions and cells is cut: each caption within the
+// room the header's style leaves its label (the header shortens a caption
+// that needs more), each cell text with a margin within its column, and,
+// unless the table scrolls sideways to them, every column within the
+// table's room.
+QStringList cutCells(const QTableView *table, bool scrollsSideways = false)
 {
     QStringList cut;
     const QHeaderView *header = table->horizontalHeader();
@@ -476,14 +483,20 @@ QStringList cutCells(const QTableView *table)
             continue;
         const int width = table->columnWidth(column);
         const QString caption = model->headerData(column, Qt::Horizontal).toString();
-        if (captions.horizontalAdvance(caption) + 4 > width)
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, width, header->height());
+        option.section = column;
+        option.text = caption;
+        const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width() - 4;
+        if (captions.horizontalAdvance(caption) + 4 > width || captions.horizontalAdvance(caption) > room)
             cut << QStringLiteral("caption \"%1\" in %2 px").arg(caption).arg(width);
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString text = model->index(row, column).data().toString();
             if (cells.horizontalAdvance(text) + 4 > width)
                 cut << QStringLiteral("\"%1\" in %2 px").arg(text).arg(width);
         }
-        if (header->sectionViewportPosition(column) + width > table->viewport()->width())
+        if (!scrollsSideways && header->sectionViewportPosition(column) + width > table->viewport()->width())
             cut << QStringLiteral("column %1 \"%2\" ends past the table's room").arg(column).arg(caption);
     }
     return cut;
@@ -491,12 +504,13 @@ QStringList cutCells(const QTableView *table)
 
 } // namespace
 
-// The multi-image page at the default size: the statistics column, the
+// The multi-image page at 1366 x 768 and 1920 x 1080: the statistics column, the
 // image table and the information panel show each value and caption whole.
 void TestFamilyWindowFit::multiImagePageShowsWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, unit);
+    QFETCH(QSize, size);
     ScriptedDialogProvider dialogs;
     CF::SRTE_UnitTemp(unit);
     gMImgManager.resetAll();
@@ -517,7 +531,7 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
         photos << path;
     }
     KivDudavez window;
-    window.resize(1366, 768);
+    window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.tabBar()->selectTabwidget(3);
@@ -525,7 +539,7 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
     page->addImageFiles(photos, 20);
-    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTRY_COMPARE(window.size(), size);
     QTest::qWait(100);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -533,6 +547,8 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     }
     QStringList cut = TextFit::cutTexts(page);
     cut << cutCells(page->form()->selectTableWidget);
+    for (const QString &c : cutCells(page->form()->imgTableWidget, true))
+        cut << QStringLiteral("image table: ") + c;
     // the sort menu where its button opens it
     MimgSortButton *sort = page->form()->sortButton;
     QMenu *menu = sort->popupMenu();

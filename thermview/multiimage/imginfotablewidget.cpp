@@ -1,6 +1,8 @@
 #include "imginfotablewidget.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QPainter>
 
 // ---- ImgInfoTableModel ---------------------------------------------------
@@ -135,6 +137,56 @@ void ImgInfoTableWidget::setHeaderLabels(const QStringList &labels)
 void ImgInfoTableWidget::setCurrentRow(int row)
 {
     setCurrentIndex(m_model->index(row, 0));
+}
+
+void ImgInfoTableWidget::keepColumnsFitting()
+{
+    QHeaderView *header = horizontalHeader();
+    m_leastWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_leastWidths.append(header->sectionSize(column));
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ImgInfoTableWidget::fitColumns);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ImgInfoTableWidget::fitColumns);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &ImgInfoTableWidget::fitColumns);
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, &ImgInfoTableWidget::fitColumns);
+    fitColumns();
+}
+
+void ImgInfoTableWidget::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
+}
+
+void ImgInfoTableWidget::fitColumns()
+{
+    if (m_leastWidths.isEmpty())
+        return;
+    ensurePolished();
+    QHeaderView *header = horizontalHeader();
+    header->ensurePolished();
+    const QFontMetrics cells(font());
+    const QFontMetrics captions(header->font());
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int need = m_leastWidths.value(column, header->defaultSectionSize());
+        // the room the header's style leaves a caption, as it is painted;
+        // a caption that needs more is shortened by the header
+        const QString caption = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, need, qMax(header->height(), captions.height()));
+        option.section = column;
+        option.text = caption;
+        const int labelRoom = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        const int frame = need - labelRoom;
+        need = qMax(need, captions.horizontalAdvance(caption) + frame + 4);
+        // cell texts are painted centred across the whole cell
+        for (const QStringList &row : qAsConst(m_model->rows()))
+            need = qMax(need, cells.horizontalAdvance(row.value(column)) + 8);
+        if (header->sectionSize(column) != need)
+            header->resizeSection(column, need);
+    }
 }
 
 QList<QStringList> ImgInfoTableWidget::rowTexts() const

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVector>
 
 // The rows of the image-data table as cell texts, one list per image.
 class ImgInfoTableModel : public QAbstractTableModel
@@ -62,8 +63,19 @@ public:
     // A copy of every row's cell texts; empty without a model.
     QList<QStringList> rowTexts() const;
     ImgInfoTableModel *infoModel() const { return m_model; }
+    // From now on each column is as wide as it is now or, when its caption
+    // or a cell text needs more, as wide as that; the columns follow every
+    // change of rows, captions, font and style. The table scrolls sideways
+    // to the columns past its width.
+    void keepColumnsFitting();
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitColumns();
+
     ImgInfoTableModel *m_model;
     ImgInfoDelegate *m_delegate;
+    QVector<int> m_leastWidths;   // empty until keepColumnsFitting
 };

@@ -190,6 +190,8 @@ void MImgAnalysisWidget::initImgInfoTable()
     table->verticalHeader()->setDefaultSectionSize(30);
     for (int column = 0; column < 7; ++column)
         table->setColumnWidth(column, 124);
+    // a caption or value wider than these widths widens its column
+    table->keepColumnsFitting();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
