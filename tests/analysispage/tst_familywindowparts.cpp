@@ -54,6 +54,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -292,6 +293,32 @@ public:
     }
     QStringList opened;
 };
+
+// Pictures for a look by eye: with THERMVIEW_SHOT_DIR set, a test saves the
+// main window there, in the language THERMVIEW_SHOT_LANG names (as the
+// translation files do: "ru", "de").
+struct ShotLanguage
+{
+    QTranslator translator;
+    ShotLanguage()
+    {
+        const QString language = qEnvironmentVariable("THERMVIEW_SHOT_LANG");
+        if (!language.isEmpty()
+            && translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)))
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~ShotLanguage() { QCoreApplication::removeTranslator(&translator); }
+};
+
+void shoot(QWidget *window, const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("THERMVIEW_SHOT_DIR"))
+        return;
+    QTest::qWait(200);
+    window->grab().save(QStringLiteral("%1/%2-%3.png")
+                            .arg(qEnvironmentVariable("THERMVIEW_SHOT_DIR"), name,
+                                 qEnvironmentVariable("THERMVIEW_SHOT_LANG", QStringLiteral("zh"))));
+}
 
 // The main window on page 2 with one file added through the page's own
 // button and file dialog.
@@ -797,9 +824,11 @@ void TestFamilyWindowParts::videoReadoutsAreNotBlank()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const QString path = albumFile(name, bytes);
+    ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
     QCOMPARE(s.analysis->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+    shoot(&s.window, QStringLiteral("video-") + QLatin1String(QTest::currentDataTag()));
     for (const char *readout : {"messC", "messMax", "messMin"}) {
         auto *label = s.analysis->findChild<QLabel *>(QLatin1String(readout));
         QVERIFY2(label, readout);
@@ -827,6 +856,7 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
                                  {"R3", {50, 90, 60, 60}, ""},
                                  {"C4", {55, 95, 50, 50}, ""}};
     const QString path = albumFile(QStringLiteral("IMG_20240109_101010") + suffixOf(family), fixture(family, tools));
+    ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
@@ -861,6 +891,7 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
     // four names, and a reading beside each point and at each area's
     // maximum and minimum
     QTRY_COMPARE(shownTexts().size(), 4 + 2 + 2 + 2);
+    shoot(&s.window, QStringLiteral("labels-") + QLatin1String(QTest::currentDataTag()));
 
     const QVector<Text> texts = shownTexts();
     const QRectF picture = s.view()->getSceneRect();
