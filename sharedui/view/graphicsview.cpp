@@ -1868,6 +1868,23 @@ void GraphicsView::separateToolLabels()
         if (!text.isEmpty())
             others.append(text);
     }
+    // no text goes under a mark either: the frame's markers, the points and
+    // the tools' hottest and coldest spots
+    const auto markRect = [](QGraphicsItem *item, const QRectF &rect) {
+        return item && item->isVisible() ? item->mapRectToScene(rect) : QRectF();
+    };
+    for (const MarkerRecord &marker : m_markers)
+        if (marker.mark)
+            others.append(markRect(marker.mark, marker.mark->rect()));
+    for (const PointToolRecord &rec : qAsConst(m_points))
+        others.append(markRect(rec.item, rec.item->rect()));
+    for (const QVector<ShapeToolRecord> *list : {&m_lines, &m_rects, &m_circles, &m_regions})
+        for (const ShapeToolRecord &rec : *list)
+            for (GraphicsMarkItem *mark : {rec.maxMark, rec.minMark})
+                if (mark)
+                    others.append(markRect(mark, mark->rect()));
+    others.erase(std::remove_if(others.begin(), others.end(), [](const QRectF &r) { return r.isEmpty(); }),
+                 others.end());
     for (const QVector<QGraphicsObject *> &labels : qAsConst(tools)) {
         QVector<QRectF> own;
         for (QGraphicsObject *item : labels) {

@@ -249,9 +249,9 @@ protected:
     void itemPosAdjust();
     // Moves the names and temperature labels of later tools (creation order)
     // off the text of earlier ones and of the frame's marker values: each
-    // label that covers such text takes the nearest free place inside the
-    // scene on the side of its mark or tool the orientation gives it, or
-    // stays put when there is none.
+    // label that covers such text, or any mark, takes the nearest free place
+    // inside the scene on the side of its mark or tool the orientation gives
+    // it, or stays put when there is none.
     void separateToolLabels();
     void setKivSceneRect(int w, int h);
     // 0 to 7, derived from the kept transform entries.

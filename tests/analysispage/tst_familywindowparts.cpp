@@ -28,7 +28,9 @@
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
+#include <graphicsmarkitem.h>
 #include <graphicsmarktextitem.h>
+#include <graphicspointitem.h>
 #include <graphicstemplabelitem.h>
 #include <graphicstoolnameitem.h>
 #include <graphicsview.h>
@@ -847,7 +849,8 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover_data()
 
 // Two points on top of each other inside a circle inside a rectangle: every
 // name and temperature label the window shows keeps its text clear of every
-// other label's text and of the frame's marker values, inside the picture.
+// other label's text, of the frame's marker values and of every mark,
+// inside the picture.
 void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
 {
     QFETCH(Family, family);
@@ -894,6 +897,20 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
     shoot(&s.window, QStringLiteral("labels-") + QLatin1String(QTest::currentDataTag()));
 
     const QVector<Text> texts = shownTexts();
+    QVector<Text> marks;
+    for (QGraphicsItem *item : s.view()->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto *mark = dynamic_cast<GraphicsMarkItem *>(item))
+            marks.append({QStringLiteral("mark %1").arg(mark->kind()), mark->mapRectToScene(mark->rect())});
+        else if (auto *point = dynamic_cast<GraphicsPointItem *>(item))
+            marks.append({QStringLiteral("point mark"), point->mapRectToScene(point->rect())});
+    }
+    QVERIFY(marks.size() >= 2 + 4);
+    for (const Text &text : qAsConst(texts))
+        for (const Text &mark : qAsConst(marks))
+            QVERIFY2(!text.rect.intersects(mark.rect),
+                     qPrintable(QStringLiteral("\"%1\" lies over a %2").arg(text.what, mark.what)));
     const QRectF picture = s.view()->getSceneRect();
     for (int i = 0; i < texts.size(); ++i) {
         QVERIFY2(picture.contains(texts.at(i).rect), qPrintable(texts.at(i).what));

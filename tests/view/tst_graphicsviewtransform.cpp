@@ -152,11 +152,11 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                << QRectF(85, 75, 30, 22) << QRectF(187, 112, 30, 22) << QRectF(213, 140, 100, 20)
                                << QRectF(412.5, 240, 100, 20) << QRectF(215.5, 265, 70, 22)
                                << QRectF(410, 110, 80, 24);
-    // R1's maximum label would cover the centre marker's value: it slides
-    // up beside its mark
+    // R1's maximum label would cover the centre marker's value, and one
+    // step up R1's minimum mark: it slides down beside its mark
     QTest::newRow("1 mirrored") << 1 << QRectF(470, 175, 30, 22) << QRectF(120, 275, 30, 22)
                                 << QRectF(85, 75, 30, 22) << QRectF(183, 112, 30, 22) << QRectF(87, 140, 100, 20)
-                                << QRectF(287.5, 218, 100, 20) << QRectF(215.5, 265, 70, 22)
+                                << QRectF(287.5, 284, 100, 20) << QRectF(215.5, 265, 70, 22)
                                 << QRectF(310, 110, 80, 24);
     // R1's name would cover the hottest spot's value: it slides along the
     // rectangle's edge (screen left)
@@ -168,9 +168,10 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                             << QRectF(103, 85, 22, 30) << QRectF(162, 137, 22, 30)
                                             << QRectF(190, 163, 20, 100) << QRectF(390, 263.5, 20, 100)
                                             << QRectF(265, 215.5, 22, 70) << QRectF(410, 110, 24, 80);
+    // R1's maximum label would lie over the centre marker
     QTest::newRow("4 half turn") << 4 << QRectF(470, 303, 30, 22) << QRectF(120, 403, 30, 22)
                                  << QRectF(85, 75, 30, 22) << QRectF(183, 166, 30, 22) << QRectF(87, 140, 100, 20)
-                                 << QRectF(287.5, 240, 100, 20) << QRectF(215.5, 214, 70, 22)
+                                 << QRectF(287.5, 262, 100, 20) << QRectF(215.5, 214, 70, 22)
                                  << QRectF(310, 66, 80, 24);
     QTest::newRow("5 mirrored top-bottom") << 5 << QRectF(300, 303, 30, 22) << QRectF(50, 403, 30, 22)
                                            << QRectF(85, 75, 30, 22) << QRectF(187, 166, 30, 22)
@@ -236,7 +237,7 @@ void TestGraphicsViewTransform::placementFollowsOrientation()
 
     // On the screen, whatever the orientation, R1's name sits above the
     // rectangle at its left end and its maximum label to the right of its
-    // mark; neither covers a marker's value.
+    // mark; neither covers a marker's value or any mark.
     const QTransform screen = view.transform();
     const QRectF r1OnScreen = screen.mapRect(QRectF(300, 200, 200, 100));
     const QRectF nameOnScreen = screen.mapRect(nameItem(view.scene(), "R1")->rect());
@@ -251,6 +252,12 @@ void TestGraphicsViewTransform::placementFollowsOrientation()
     for (GraphicsMarkTextItem *value : itemsOf<GraphicsMarkTextItem>(view.scene())) {
         QVERIFY(!value->rect().intersects(nameItem(view.scene(), "R1")->rect()));
         QVERIFY(!value->rect().intersects(rMax->mapRectToScene(rMax->textRect())));
+    }
+    for (GraphicsMarkItem *mark : itemsOf<GraphicsMarkItem>(view.scene())) {
+        if (!mark->isVisible())
+            continue;
+        QVERIFY(!mark->rect().intersects(nameItem(view.scene(), "R1")->rect()));
+        QVERIFY(!mark->rect().intersects(rMax->mapRectToScene(rMax->textRect())));
     }
 
     shown.hover(QPointF(400, 100));
