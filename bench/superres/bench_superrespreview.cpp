@@ -16,8 +16,9 @@
 // the wait. Reported, medians over the seven processes: first_ms,
 // second_ms and steady_ms (median of clicks 3-7) in wall time, the same in
 // the whole process's processor time (*_cpu_ms, every thread), first_ratio
-// and second_ratio (wall, against steady), and the first click's page
-// faults.
+// and second_ratio against steady in wall time and first_cpu_ratio and
+// second_cpu_ratio in processor time (steadier on a busy host), and the
+// first click's page faults.
 
 #include "pairedrounds.h"
 
@@ -155,7 +156,7 @@ void BM_PreviewClicks(benchmark::State &state)
             file.write(reinterpret_cast<const char *>(small.ptr(y)), small.cols * 3);
     }
     std::vector<std::vector<double>> columns(7);
-    std::vector<double> firstRatios, secondRatios;
+    std::vector<double> firstRatios, secondRatios, firstCpuRatios, secondCpuRatios;
     for (auto _ : state) {
         for (int run = 0; run < 7; ++run) {
             QProcess child;
@@ -170,10 +171,12 @@ void BM_PreviewClicks(benchmark::State &state)
                 continue;
             for (int f = 0; f < 7; ++f)
                 columns[size_t(f)].push_back(fields[f].toDouble());
-            const double steady = fields[2].toDouble();
-            if (steady > 0) {
+            const double steady = fields[2].toDouble(), steadyCpu = fields[5].toDouble();
+            if (steady > 0 && steadyCpu > 0) {
                 firstRatios.push_back(fields[0].toDouble() / steady);
                 secondRatios.push_back(fields[1].toDouble() / steady);
+                firstCpuRatios.push_back(fields[3].toDouble() / steadyCpu);
+                secondCpuRatios.push_back(fields[4].toDouble() / steadyCpu);
             }
         }
     }
@@ -183,6 +186,8 @@ void BM_PreviewClicks(benchmark::State &state)
     state.counters["first_click_page_faults"] = PairedRounds::median(columns[6]);
     state.counters["first_ratio"] = PairedRounds::median(firstRatios);
     state.counters["second_ratio"] = PairedRounds::median(secondRatios);
+    state.counters["first_cpu_ratio"] = PairedRounds::median(firstCpuRatios);
+    state.counters["second_cpu_ratio"] = PairedRounds::median(secondCpuRatios);
 }
 
 } // namespace
