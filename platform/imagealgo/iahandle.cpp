@@ -4,7 +4,54 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t HugePage = size_t(2) << 20;
+
+size_t roundedUp(size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }
+
+} // namespace
+
+void *allocateResultBytes(size_t bytes)
+{
+    if (bytes < HugePage) {
+        if (void *p = std::malloc(bytes ? bytes : 1))
+            return p;
+        throw std::bad_alloc();
+    }
+    // A mapping of whole huge pages at a huge-page boundary: over-map by
+    // one, then give back the unaligned head and the tail.
+    const size_t size = roundedUp(bytes);
+    void *mapped = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t(HugePage - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const std::uintptr_t end = start + size + HugePage;
+    if (end > aligned + size)
+        munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE); // advice only; may be refused
+#endif
+    return reinterpret_cast<void *>(aligned);
+}
+
+void freeResultBytes(void *p, size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (bytes < HugePage)
+        std::free(p);
+    else
+        munmap(p, roundedUp(bytes));
+}
 
 IaHandle::IaHandle(const AlignConfig &config)
     : m_hasRect(true)
@@ -71,7 +118,7 @@ void IaHandle::commit()
     m_savedTop = m_top;
 }
 
-void IaHandle::adopt(OutputSlot slot, std::vector<uint8_t> &&pixels, int width, int height,
+void IaHandle::adopt(OutputSlot slot, Pixels &&pixels, int width, int height,
                      IaImage *out)
 {
     m_out[slot] = std::move(pixels);
@@ -82,9 +129,9 @@ void IaHandle::adopt(OutputSlot slot, std::vector<uint8_t> &&pixels, int width, 
     out->pixels = m_out[slot].data();
 }
 
-std::vector<uint8_t> IaHandle::takeBuffer(OutputSlot slot, const uint8_t *input, size_t inputBytes)
+IaHandle::Pixels IaHandle::takeBuffer(OutputSlot slot, const uint8_t *input, size_t inputBytes)
 {
-    std::vector<uint8_t> &current = m_out[slot];
+    Pixels &current = m_out[slot];
     const auto begin = reinterpret_cast<std::uintptr_t>(current.data());
     const auto end = begin + current.size();
     const auto first = reinterpret_cast<std::uintptr_t>(input);
@@ -96,7 +143,7 @@ std::vector<uint8_t> IaHandle::takeBuffer(OutputSlot slot, const uint8_t *input,
 void IaHandle::publish(OutputSlot slot, const cv::Mat &rgb, IaImage *out)
 {
     const size_t rowBytes = size_t(rgb.cols) * 3;
-    std::vector<uint8_t> pixels(rowBytes * size_t(rgb.rows));
+    Pixels pixels(rowBytes * size_t(rgb.rows));
     for (int y = 0; y < rgb.rows; ++y)
         std::copy_n(rgb.ptr<uint8_t>(y), rowBytes, pixels.data() + y * rowBytes);
     adopt(slot, std::move(pixels), rgb.cols, rgb.rows, out);

@@ -271,7 +271,7 @@ bool ia_imageIsotherm(void *handle, const IaImage *in, IaImage *out, float maxTe
         params.limit3 = limit3;
         params.kind = kind;
         params.palette = palette;
-        std::vector<uint8_t> pixels(size_t(in->width) * in->height * 3);
+        IaHandle::Pixels pixels(size_t(in->width) * in->height * 3);
         IsothermRenderer::render(in->pixels, in->width, in->height, in->bytesPerLine, params,
                                  pixels.data());
         h.adopt(IaHandle::IsothermOut, std::move(pixels), in->width, in->height, out);
@@ -335,7 +335,7 @@ bool ia_imageSuperRes(void *handle, const IaImage *in, IaImage *out)
         // the workspace: a repeated enlargement touches no new memory.
         const int scale = int(h.superRes.params.scale);
         const int width = rgb.cols * scale, height = rgb.rows * scale;
-        std::vector<uint8_t> pixels = h.takeBuffer(IaHandle::SuperResOut, in->pixels,
+        IaHandle::Pixels pixels = h.takeBuffer(IaHandle::SuperResOut, in->pixels,
                                                    size_t(in->bytesPerLine) * in->height);
         pixels.resize(size_t(width) * height * 3);
         cv::Mat big(height, width, CV_8UC3, pixels.data());

@@ -99,22 +99,24 @@ IMAGEALGO_EXPORT cv::Mat classMap(const cv::Mat &luma, const Params &params);
 IMAGEALGO_EXPORT cv::Mat enlarge(const cv::Mat &rgb, const Params &params,
                                  const std::vector<float> &weights);
 
-// Buffers one enlargement needs, kept between calls of the same size so
-// that a repeated enlargement touches no new memory (a first touch of fresh
-// pages is what makes a first call slow).
+// Buffers one enlargement needs, kept between calls so that a repeated
+// enlargement of the same width touches no new memory (a first touch of
+// fresh pages is what makes a first call slow). Without back-projection
+// they hold a band of a few rows, not whole pictures.
 struct Workspace
 {
     cv::Mat floats, luma, gx, gy, gxx, gyy, gxy, angle, strength, coherence, classes;
     cv::Mat padded, paddedFloats;
-    std::array<cv::Mat, 3> planes;
+    std::array<cv::Mat, 3> planes, bandPlanes;
     cv::Mat hr, lr, error, up; // only with back-projection
 };
 
 // enlarge() into out, an RGB CV_8UC3 picture of scale x the size that the
 // caller provides (it may wrap memory of its own; it is never reallocated
 // when its size and type fit), with work's buffers. Without back-projection
-// the filters' sums are rounded straight into out, with no float picture
-// in between; the bytes are those of enlarge().
+// the picture is enlarged in bands of rows and the filters' sums are
+// rounded straight into out, with no float picture in between; the bytes
+// are those of enlargeFiltered() rounded.
 IMAGEALGO_EXPORT void enlargeInto(const cv::Mat &rgb, const Params &params,
                                   const std::vector<float> &weights, Workspace *work, cv::Mat &out);
 

@@ -60,6 +60,8 @@ bool isEmpty(const IaImage &image)
 
 } // namespace
 
+Q_DECLARE_METATYPE(cv::Mat)
+
 class TestSuperRes : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ private slots:
     void refusedInputs();
     void shippedModelBeatsBicubic();
     void repeatedCallsReuseNothingStale();
+    void bandsGiveTheWholePicturesBytes_data();
+    void bandsGiveTheWholePicturesBytes();
 
 private:
     // Writes the two files into the temporary folder; a null array leaves
@@ -426,6 +430,96 @@ void TestSuperRes::repeatedCallsReuseNothingStale()
     chained.height = 40;
     QVERIFY(ia_imageSuperRes(handle.h, &chained, &out));
     QCOMPARE(bytesOf(out), freshOfSmallResult);
+}
+
+// The enlargement works through the picture in bands of rows with a
+// workspace of a few rows; the whole picture's classes and filters, rounded,
+// are the reference. Heights around the band's edges, pictures narrower than
+// the filters' border, a window of a larger picture and noise, where every
+// class changes from pixel to pixel.
+void TestSuperRes::bandsGiveTheWholePicturesBytes_data()
+{
+    QTest::addColumn<cv::Mat>("picture");
+    QTest::addColumn<int>("patch"); // 0: the shipped model; else a built one of this patch
+    const cv::Mat scene = srscenes::reduce4(srscenes::setPicture(0, 2));
+    const auto sceneOf = [](int width, int height) {
+        cv::Mat big = srscenes::setPicture(0, 3, width * 4, height * 4), small;
+        cv::resize(big, small, cv::Size(width, height), 0, 0, cv::INTER_AREA);
+        return small;
+    };
+    const auto noise = [](int width, int height) {
+        cv::Mat m(height, width, CV_8UC3);
+        cv::randu(m, cv::Scalar::all(0), cv::Scalar::all(256));
+        return m;
+    };
+    QTest::newRow("display picture 240 x 320") << scene << 0;
+    QTest::newRow("on its side 320 x 240") << cv::Mat(scene.t()) << 0;
+    QTest::newRow("window of a larger picture") << scene(cv::Rect(7, 9, 150, 203)) << 0;
+    for (int height : {1, 2, 3, 15, 16, 17, 18, 19, 20, 22, 31, 32, 33, 35, 38, 49})
+        QTest::addRow("scene 37 x %d", height) << sceneOf(37, height) << 0;
+    for (int height : {16, 17, 21, 40, 192})
+        QTest::addRow("noise 53 x %d", height) << noise(53, height) << 0;
+    QTest::newRow("one column") << noise(1, 70) << 0;
+    QTest::newRow("two columns") << noise(2, 35) << 0;
+    // other patches: other borders and structure-tensor windows
+    for (int patch : {1, 3, 7, 9}) {
+        QTest::addRow("patch %d, scene 41 x 37", patch) << sceneOf(41, 37) << patch;
+        QTest::addRow("patch %d, noise 9 x 50", patch) << noise(9, 50) << patch;
+    }
+}
+
+void TestSuperRes::bandsGiveTheWholePicturesBytes()
+{
+    QFETCH(cv::Mat, picture);
+    QFETCH(int, patch);
+    QString folder = QStringLiteral(THERMVIEW_APP_DIR "/models/SR_x4/");
+    if (patch > 0) {
+        // four angles, two strengths, two coherences; weights that differ
+        // from class to class, tap to tap and phase to phase
+        SrModelBuilder::ParamRecipe p;
+        p.patch = uint32_t(patch);
+        p.angleBins = 4;
+        p.strengthBins = 2;
+        p.coherenceBins = 2;
+        p.strengthThresholds = {6.0f};
+        p.coherenceThresholds = {0.3f};
+        SrModelBuilder::ModelRecipe m;
+        m.classes = 16;
+        m.taps = uint32_t(patch * patch);
+        m.weights.resize(int(m.classes * m.taps * m.phases));
+        uint32_t state = 12345;
+        for (float &w : m.weights) {
+            state = state * 1664525u + 1013904223u;
+            w = (float(state >> 8) / float(1 << 24) - 0.3f) * 4.0f / float(m.taps);
+        }
+        writeModel(SrModelBuilder::model(m), SrModelBuilder::params(p));
+        folder = m_dir.path() + QLatin1Char('/');
+    }
+    QFile paramFile(folder + QLatin1String(ParamName)), modelFile(folder + QLatin1String(ModelName));
+    QVERIFY(paramFile.open(QIODevice::ReadOnly) && modelFile.open(QIODevice::ReadOnly));
+    sr::Params p;
+    std::vector<float> weights;
+    QString error;
+    QVERIFY2(sr::decodeParams(paramFile.readAll(), &p, &error), qPrintable(error));
+    QVERIFY2(sr::decodeModel(modelFile.readAll(), p, &weights, &error), qPrintable(error));
+    QCOMPARE(p.backProjection, 0u); // the road without back-projection is the banded one
+
+    // (a clone: the handle sees a window's rows as a picture of their own)
+    cv::Mat whole;
+    sr::enlargeFiltered(picture.clone(), p, weights).convertTo(whole, CV_8UC3);
+    Handle handle;
+    QVERIFY(ia_initSuperRes(handle.h, QFile::encodeName(modelFile.fileName()).constData(),
+                            QFile::encodeName(paramFile.fileName()).constData(), 1781, true, true, false, "cpu"));
+    IaImage in = describe(picture), out;
+    QVERIFY(ia_imageSuperRes(handle.h, &in, &out));
+    QCOMPARE(int(out.width), whole.cols);
+    QCOMPARE(int(out.height), whole.rows);
+    for (int y = 0; y < whole.rows; ++y) {
+        const QByteArray got(reinterpret_cast<const char *>(out.pixels) + size_t(y) * out.bytesPerLine, whole.cols * 3);
+        const QByteArray want(reinterpret_cast<const char *>(whole.ptr(y)), whole.cols * 3);
+        if (got != want)
+            QFAIL(qPrintable(QStringLiteral("row %1 of %2 differs").arg(y).arg(whole.rows)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSuperRes)

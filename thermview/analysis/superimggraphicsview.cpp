@@ -40,7 +40,10 @@ SuperImgGraphicsView::SuperImgGraphicsView(QSize size)
 
 void SuperImgGraphicsView::setImg(const QImage &image)
 {
-    m_image = image.copy();
+    // Shared, not copied: the picture is an owned QImage that copies on
+    // write, and a deep copy of a 960 x 1280 picture is a thousand freshly
+    // touched pages on every preview.
+    m_image = image;
     // Setting the brush again invalidates the cached background.
     setBackgroundBrush(backgroundBrush());
     resetCachedContent();

@@ -27,7 +27,8 @@ public:
     // of (0, 0, size).
     explicit SuperImgGraphicsView(QSize size);
 
-    // Keeps a copy of the picture and repaints the background.
+    // Keeps the picture (an owned QImage, shared as QImage copies are) and
+    // repaints the background.
     void setImg(const QImage &image);
     QImage image() const { return m_image; }
 

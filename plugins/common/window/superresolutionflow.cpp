@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QtConcurrent>
 
+#include <utility>
+
 SuperResolutionFlow::SuperResolutionFlow(GraphicsView *view, QWidget *button, QWidget *dialogParent,
                                          QObject *parent)
     : QObject(parent)
@@ -90,15 +92,19 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     QWidget *cover = CU::getMainWindow();
     if (!cover)
         cover = m_dialogParent;
-    QFutureWatcher<QImage> watcher;
+    // The result comes back through enlarged, not through the future: the
+    // future's own copy lives until the pool deletes its task, and a second
+    // owner would make the painter below copy the whole picture.
+    QImage enlarged;
+    QFutureWatcher<void> watcher;
     QScopedPointer<EWaitingBox> box(cover ? new EWaitingBox(cover) : nullptr);
     if (box)
-        connect(&watcher, &QFutureWatcher<QImage>::finished, box.data(), &EWaitingBox::cancelExec);
-    watcher.setFuture(QtConcurrent::run([service, picture] { return service(picture); }));
+        connect(&watcher, &QFutureWatcher<void>::finished, box.data(), &EWaitingBox::cancelExec);
+    watcher.setFuture(QtConcurrent::run([service, picture, &enlarged] { enlarged = service(picture); }));
     if (box)
         box->exec();
     watcher.waitForFinished();
-    QImage result = watcher.result();
+    QImage result = std::move(enlarged);
     if (result.isNull() || !m_view)
         return false;
 

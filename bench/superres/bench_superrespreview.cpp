@@ -1,0 +1,208 @@
+// The super-resolution preview as the user meets it: a click on a window's
+// super-resolution button until the dialog "超分辨率" has painted the
+// enlarged picture, the first click of a fresh process against the later
+// ones.
+//
+// BM_PreviewClicks runs this program again seven times as a fresh process
+// ("--clicks"). The child shows a 240 x 320 display picture (read from a
+// small file the parent wrote) in the thermal view of a window with the
+// trigger button, and clicks seven times through the window's
+// SuperResolutionFlow with the program's own services: the first click
+// loads both services (the graphics-card one fails, as in this build) and
+// the model, then every click enlarges on the pool, draws the overlays and
+// is answered by a SuperScoreDialog as the image-analysis page builds it,
+// shown and painted. The fixed 100 ms the flow waits before announcing its
+// result runs at scale 0 here (KitClock), so the figures are the work, not
+// the wait. Reported, medians over the seven processes: first_ms,
+// second_ms and steady_ms (median of clicks 3-7) in wall time, the same in
+// the whole process's processor time (*_cpu_ms, every thread), first_ratio
+// and second_ratio against steady in wall time and first_cpu_ratio and
+// second_cpu_ratio in processor time (steadier on a busy host), and the
+// first click's page faults.
+
+#include "pairedrounds.h"
+
+#include "analysis/superscoredialog.h"
+
+#include <graphicsview.h>
+#include <kitclock.h>
+#include <superresolutionflow.h>
+#include <superresolutionmodelfiles.h>
+
+#include <srscenes.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Width = 240, Height = 320, Clicks = 7;
+
+double processSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+long processFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The child: prints "first second steady firstCpu secondCpu steadyCpu
+// faults" (seconds; faults of the first click).
+int clicksChild(int argc, char **argv, const char *picturePath)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true); // the services' model copies go to Qt's test folders
+    QApplication app(argc, argv);
+    SuperResolutionModelFiles::setApplicationFolder(QStringLiteral(THERMVIEW_APP_DIR));
+    KitClock::setTimeScale(0.0);
+
+    QFile file(QString::fromLocal8Bit(picturePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return 3;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != Width * Height * 3)
+        return 2;
+    QImage picture(Width, Height, QImage::Format_RGB888);
+    for (int y = 0; y < Height; ++y)
+        std::memcpy(picture.scanLine(y), bytes.constData() + y * Width * 3, Width * 3);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *view = new GraphicsView(QSize(Width, Height));
+    auto *button = new QPushButton(QStringLiteral("SR"));
+    layout->addWidget(view);
+    layout->addWidget(button);
+    window.resize(Width + 40, Height + 80);
+    window.show();
+    view->setBgImg(picture);
+    QCoreApplication::processEvents();
+
+    SuperResolutionFlow flow(view, button, &window);
+    const QString filePath = QStringLiteral("/tmp/IMG_20240104_101010.jpg");
+    std::vector<double> wall, cpu;
+    long faults = 0;
+    for (int i = 0; i < Clicks; ++i) {
+        QEventLoop loop;
+        bool painted = false;
+        QElapsedTimer timer;
+        // as the image-analysis page answers the window's signal
+        auto connection = QObject::connect(&flow, &SuperResolutionFlow::superImageReady, &window,
+                                           [&](QImage image, QString path) {
+                                               SuperScoreDialog dialog(&window, true, true, true);
+                                               dialog.setSuperImg(image, path);
+                                               dialog.show();
+                                               dialog.repaint();
+                                               painted = true;
+                                               loop.quit();
+                                           });
+        const long faultsBefore = processFaults();
+        const double cpuStart = processSeconds();
+        timer.start();
+        flow.run(filePath);
+        if (!painted)
+            loop.exec();
+        wall.push_back(double(timer.nsecsElapsed()) * 1e-9);
+        cpu.push_back(processSeconds() - cpuStart);
+        if (i == 0)
+            faults = processFaults() - faultsBefore;
+        QObject::disconnect(connection);
+        if (!painted || flow.superImage().isNull())
+            return 4;
+    }
+    const double first = wall[0], second = wall[1], firstCpu = cpu[0], secondCpu = cpu[1];
+    wall.erase(wall.begin(), wall.begin() + 2);
+    cpu.erase(cpu.begin(), cpu.begin() + 2);
+    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld\n", first, second, PairedRounds::median(wall), firstCpu,
+                secondCpu, PairedRounds::median(cpu), faults);
+    return 0;
+}
+
+void BM_PreviewClicks(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("picture.rgb"));
+    {
+        const cv::Mat small = srscenes::reduce4(srscenes::setPicture(0, 0));
+        QFile file(picture);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        for (int y = 0; y < small.rows; ++y)
+            file.write(reinterpret_cast<const char *>(small.ptr(y)), small.cols * 3);
+    }
+    std::vector<std::vector<double>> columns(7);
+    std::vector<double> firstRatios, secondRatios, firstCpuRatios, secondCpuRatios;
+    for (auto _ : state) {
+        for (int run = 0; run < 7; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--clicks"), picture});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+                state.SkipWithError("the child run failed (model files built?)");
+                return;
+            }
+            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).simplified()
+                                           .split(QLatin1Char(' '));
+            if (fields.size() != 7)
+                continue;
+            for (int f = 0; f < 7; ++f)
+                columns[size_t(f)].push_back(fields[f].toDouble());
+            const double steady = fields[2].toDouble(), steadyCpu = fields[5].toDouble();
+            if (steady > 0 && steadyCpu > 0) {
+                firstRatios.push_back(fields[0].toDouble() / steady);
+                secondRatios.push_back(fields[1].toDouble() / steady);
+                firstCpuRatios.push_back(fields[3].toDouble() / steadyCpu);
+                secondCpuRatios.push_back(fields[4].toDouble() / steadyCpu);
+            }
+        }
+    }
+    const char *names[] = {"first_ms", "second_ms", "steady_ms", "first_cpu_ms", "second_cpu_ms", "steady_cpu_ms"};
+    for (int f = 0; f < 6; ++f)
+        state.counters[names[f]] = PairedRounds::median(columns[size_t(f)]) * 1e3;
+    state.counters["first_click_page_faults"] = PairedRounds::median(columns[6]);
+    state.counters["first_ratio"] = PairedRounds::median(firstRatios);
+    state.counters["second_ratio"] = PairedRounds::median(secondRatios);
+    state.counters["first_cpu_ratio"] = PairedRounds::median(firstCpuRatios);
+    state.counters["second_cpu_ratio"] = PairedRounds::median(secondCpuRatios);
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewClicks)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--clicks")
+        return clicksChild(argc, argv, argv[2]);
+    QCoreApplication app(argc, argv); // for the program's own path
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
