@@ -32,7 +32,11 @@ if(THERMVIEW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # Leak reports from inside the libraries we build on, each explained there.
   set(THERMVIEW_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/sanitize/lsan.supp")
+  # LD_LIBRARY_PATH: the sanitizer's dlopen wrapper calls dlopen from its own
+  # library, whose run path is empty, so a module the program opens by name
+  # (the video module) is found only through this path.
   set(THERMVIEW_SANITIZE_ENV
+    "LD_LIBRARY_PATH=${THERMVIEW_APP_DIR}"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_init_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${THERMVIEW_LSAN_SUPPRESSIONS}:print_suppressions=0")

@@ -3,8 +3,14 @@
 # THERMVIEW_SANITIZE (every library and test compiled with -fsanitize=address,
 # undefined), builds only the tests labelled "sanitize" and runs them. A
 # sanitizer report ends its test with a failure, so it fails this script.
+#
+# Every compile goes through ccache, as in build/. It pays off again in the
+# same folder (or a fresh clone at the same path): CMake's unity sources
+# name the files they include by absolute path, and the tests use the shared
+# precompiled header, which ccache does not take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f build-asan/CMakeCache.txt ]; then

@@ -241,7 +241,8 @@ void TestFileRangeReader::wholeFileRoad()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QByteArray bytes = QByteArray("\xFF\xD8 whole \x00 file", 17).repeated(300);
+    static const char chunk[] = "\xFF\xD8 whole \x00 file";   // a NUL inside, none at the end
+    const QByteArray bytes = QByteArray(chunk, int(sizeof chunk) - 1).repeated(300);
     const QString path = dir.filePath(QStringLiteral("f.jpg"));
     QVERIFY(writeFile(path, bytes));
     const QString empty = dir.filePath(QStringLiteral("empty.jpg"));

@@ -1,7 +1,7 @@
 #include "endianarray.h"
 
-#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace EndianArray {
 
@@ -11,16 +11,18 @@ namespace {
 std::atomic<const Kernels *> g_kernels{nullptr};
 const Kernels g_none;
 
-// The values from i on, one by one, into e.
+// The values from i on, one by one, into e. dst is written byte-wise: it
+// may be src itself, converted in place at any address a record starts.
 template <bool BigEndian>
 void convertRest(const uchar *in, int i, int count, int stride, float *dst, Extremes *e)
 {
+    auto *out = reinterpret_cast<uchar *>(dst);
     for (; i < count; ++i) {
         const uchar *p = in + qptrdiff(i) * stride;
         const quint32 v = BigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
         float t;
         std::memcpy(&t, &v, 4);
-        dst[i] = t;
+        std::memcpy(out + qptrdiff(i) * 4, &t, 4);
         e->maxTemp = t > e->maxTemp ? t : e->maxTemp;
         e->minTemp = t < e->minTemp ? t : e->minTemp;
     }
@@ -28,18 +30,23 @@ void convertRest(const uchar *in, int i, int count, int stride, float *dst, Extr
 
 // Extremes taken in lanes are a scan's but where equal values differ in
 // their bits, that is +0 and -0: a zero extreme is the first zero, as a
-// scan in order keeps it.
+// scan in order keeps it. values are read byte-wise, as they were written.
 void firstZeroWins(const float *values, int count, Extremes *e)
 {
     if (e->maxTemp != 0.0f && e->minTemp != 0.0f)
         return;
-    const float *zero = std::find(values, values + count, 0.0f);
-    if (zero == values + count)
+    const auto *bytes = reinterpret_cast<const uchar *>(values);
+    for (int i = 0; i < count; ++i) {
+        float t;
+        std::memcpy(&t, bytes + qptrdiff(i) * 4, 4);
+        if (t != 0.0f)
+            continue;
+        if (e->maxTemp == 0.0f)
+            e->maxTemp = t;
+        if (e->minTemp == 0.0f)
+            e->minTemp = t;
         return;
-    if (e->maxTemp == 0.0f)
-        e->maxTemp = *zero;
-    if (e->minTemp == 0.0f)
-        e->minTemp = *zero;
+    }
 }
 
 Extremes convert(const void *src, int count, int stride, bool bigEndian, bool useKernel, float *dst)

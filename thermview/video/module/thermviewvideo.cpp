@@ -14,6 +14,7 @@ extern "C" {
 
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
+#include <opencv2/videoio/registry.hpp>
 
 #include <cstring>
 
@@ -280,9 +281,26 @@ extern "C" Q_DECL_EXPORT VideoEncoder *thermviewvideo_newEncoder()
 extern "C" Q_DECL_EXPORT bool thermviewvideo_firstFrame(const QString &path, cv::Mat *frame)
 {
     try {
-        // The local 8-bit encoding of a path is UTF-8 here.
+        // The local 8-bit encoding of a path is UTF-8 here. Every back-end
+        // that reads files is tried, in OpenCV's own order, but the camera
+        // one: gphoto2 takes the path for a camera model, searches the USB
+        // buses for it and leaks what the search allocates, on every file
+        // the others cannot read.
+        const std::string name = QFile::encodeName(path).toStdString();
         cv::VideoCapture capture;
-        if (!capture.open(QFile::encodeName(path).toStdString(), cv::CAP_ANY))
+        bool opened = false;
+        for (const cv::VideoCaptureAPIs api : cv::videoio_registry::getStreamBackends()) {
+            if (api == cv::CAP_GPHOTO2)
+                continue;
+            try {
+                opened = capture.open(name, api);
+            } catch (const cv::Exception &) {
+                opened = false;   // as CAP_ANY does: the next back-end tries
+            }
+            if (opened)
+                break;
+        }
+        if (!opened)
             return false;
         const bool read = capture.read(*frame) && !frame->empty();
         capture.release();
