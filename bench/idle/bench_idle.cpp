@@ -6,18 +6,22 @@
 //
 // BM_IdleProgram: the whole main window at 1366 x 768 with three files of
 // three families open on the image-analysis page (the page shown) and
-// twenty images on the multi-image page, left alone for 10 s.
+// twenty images on the multi-image page, left alone for 30 s.
 //
-// Reported for each 10 s: the process's CPU time (all threads) as a
+// Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
 // objects received per second, "timer_events_per_s"; the voluntary context
 // switches of all its threads per second (every sleep that ends in a
 // wake-up), "wakeups_per_s"; medians over the repetitions. With
 // KIVDUDAVEZ_IDLE_DETAIL set, the receivers of the timer events are listed
-// on standard error.
+// on standard error, and each idle stretch is announced there as it begins
+// ("idle <pid> <seconds>"), for attaching strace or perf to just that time.
 //
-// The picture is painted on the offscreen platform, so painting costs what
-// it costs on screen minus the transfer to the display.
+// The rows run twice: on the offscreen platform, where painting costs what
+// it costs on screen minus the transfer to the display, and then on X: the
+// benchmark starts a private Xvfb and runs itself again there with
+// QT_QPA_PLATFORM=xcb (the same arguments). Without Xvfb the X rows are
+// skipped with a message. Setting QT_QPA_PLATFORM runs the one platform.
 
 #include "dialogprovider.h"
 #include "familysamples.h"
@@ -29,11 +33,11 @@
 #include "shell/ttabwidget.h"
 #include "samplecatalog.h"
 #include "tavelosamplewriter.h"
+#include "xvfbdisplay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QStandardPaths>
@@ -42,10 +46,15 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QProcess>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,24 +87,19 @@ public:
     QMap<QString, qint64> byReceiver;
 };
 
-// Voluntary context switches of every thread of this process.
+// Voluntary context switches of the whole process: its threads, those that
+// ended meanwhile included (a thread that ends, such as an idle pool thread,
+// takes its counts out of /proc/self/task but not out of these).
 qint64 voluntarySwitches()
 {
-    qint64 total = 0;
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-        QFile status(tasks.next() + QStringLiteral("/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                total += line.mid(24).trimmed().toLongLong();
-    }
-    return total;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
 }
 
-// Runs the event loop for 10 s and reports the figures of that time.
-void idleFor10s(benchmark::State &state)
+// Runs the event loop for the given seconds and reports the figures of
+// that time.
+void idleFor(benchmark::State &state, int seconds)
 {
     TimerCounter counter;
     qApp->installEventFilter(&counter);
@@ -104,18 +108,20 @@ void idleFor10s(benchmark::State &state)
         const double cpu0 = processCpuSeconds();
         const qint64 switches0 = voluntarySwitches();
         counter.count = 0;
+        if (counter.detail)
+            std::fprintf(stderr, "idle %lld %d\n", static_cast<long long>(QCoreApplication::applicationPid()), seconds);
         QElapsedTimer wall;
         wall.start();
         QEventLoop loop;
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
         loop.exec();
-        const double seconds = double(wall.nsecsElapsed()) * 1e-9;
+        const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = processCpuSeconds() - cpu0;
-        state.SetIterationTime(seconds);
-        percent = 100.0 * cpu / seconds;
-        // the 10 s timer of this loop is the benchmark's own
-        timers = double(counter.count - 1) / seconds;
-        wakeups = double(voluntarySwitches() - switches0) / seconds;
+        state.SetIterationTime(elapsed);
+        percent = 100.0 * cpu / elapsed;
+        // the timer that ends this loop is the benchmark's own
+        timers = double(counter.count - 1) / elapsed;
+        wakeups = double(voluntarySwitches() - switches0) / elapsed;
     }
     qApp->removeEventFilter(&counter);
     state.counters["cpu_percent"] = percent;
@@ -161,8 +167,8 @@ void BM_IdleShownWindow(benchmark::State &state)
     QTimer::singleShot(1500, &settle, &QEventLoop::quit);
     settle.exec();
 
-    idleFor10s(state);
-    state.SetLabel(devType == 3 ? "320x240" : "256x192");
+    idleFor(state, 10);
+    state.SetLabel(std::string(devType == 3 ? "320x240 " : "256x192 ") + qPrintable(QGuiApplication::platformName()));
 }
 BENCHMARK(BM_IdleShownWindow)->ArgName("type")->Arg(3)->Arg(4)->UseManualTime()->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kSecond);
@@ -221,23 +227,60 @@ void BM_IdleProgram(benchmark::State &state)
     QEventLoop settle;
     QTimer::singleShot(3000, &settle, &QEventLoop::quit);
     settle.exec();
-    idleFor10s(state);
+    idleFor(state, 30);
     state.counters["files_open"] = open.size();
+    state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }
 BENCHMARK(BM_IdleProgram)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kSecond);
 
 } // namespace
 
+// The X rows: this program again, on a display of its own.
+int runOnX(int argc, char **argv)
+{
+    XvfbDisplay xvfb;
+    if (xvfb.display().isEmpty()) {
+        std::fprintf(stderr, "X rows skipped: %s\n", qPrintable(xvfb.why()));
+        return 0;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), xvfb.display());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "X rows failed\n");
+        return 1;
+    }
+    return child.exitCode();
+}
+
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool bothPlatforms = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (bothPlatforms)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    int exitCode = 0;
+    {
+        // runOnX needs the arguments as given; Initialize takes its own out
+        std::vector<char *> args(argv, argv + argc);
+        int count = argc;
+        QApplication app(count, args.data());
+        QStandardPaths::setTestModeEnabled(true);
+        benchmark::Initialize(&count, args.data());
+        if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        if (bothPlatforms) {
+            std::fflush(stdout);
+            exitCode = runOnX(argc, argv);
+        }
+    }
+    return exitCode;
 }

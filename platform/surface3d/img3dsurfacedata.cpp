@@ -91,18 +91,3 @@ void Img3DSurfaceData::clear()
 {
     *this = Img3DSurfaceData();
 }
-
-QSurfaceDataArray *Img3DSurfaceData::createArray() const
-{
-    if (isEmpty())
-        return nullptr;
-    auto *array = new QSurfaceDataArray;
-    array->reserve(m_rows);
-    for (int r = 0; r < m_rows; ++r) {
-        auto *row = new QSurfaceDataRow(m_columns);
-        for (int c = 0; c < m_columns; ++c)
-            (*row)[c].setPosition(QVector3D(m_xs.at(c), m_values.at(r * m_columns + c), m_zs.at(r)));
-        array->append(row);
-    }
-    return array;
-}

@@ -59,7 +59,9 @@ public:
 
     // A new array of rows() rows of columns() items for
     // QSurfaceDataProxy::resetArray, which takes ownership; null when empty.
-    QtDataVisualization::QSurfaceDataArray *createArray() const;
+    // Inline, so that only its callers (which draw the surface) link Qt Data
+    // Visualization, not this library.
+    inline QtDataVisualization::QSurfaceDataArray *createArray() const;
 
 private:
     int m_frameWidth = 0;
@@ -76,3 +78,18 @@ private:
     QVector<float> m_xs;
     QVector<float> m_zs;
 };
+
+QtDataVisualization::QSurfaceDataArray *Img3DSurfaceData::createArray() const
+{
+    if (isEmpty())
+        return nullptr;
+    auto *array = new QtDataVisualization::QSurfaceDataArray;
+    array->reserve(m_rows);
+    for (int r = 0; r < m_rows; ++r) {
+        auto *row = new QtDataVisualization::QSurfaceDataRow(m_columns);
+        for (int c = 0; c < m_columns; ++c)
+            (*row)[c].setPosition(QVector3D(m_xs.at(c), m_values.at(r * m_columns + c), m_zs.at(r)));
+        array->append(row);
+    }
+    return array;
+}

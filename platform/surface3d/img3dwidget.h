@@ -3,10 +3,13 @@
 #include "img3dsurfacedata.h"
 #include "surface3d_global.h"
 
+#include <memory>
+
 #include <tempunits.h>
 
 #include <QWidget>
 
+class Img3DGraph;
 class QLabel;
 class QPushButton;
 namespace QtDataVisualization {
@@ -20,9 +23,9 @@ class QSurface3DSeries;
 // left or right mouse button dragged and zooms with the wheel; the restore
 // button brings it back to the initial view.
 //
-// The surface needs OpenGL (a GPU, or Mesa's software renderer). Where no
-// OpenGL context can be made the widget shows a message in its place and
-// keeps only the data.
+// The surface needs OpenGL (a GPU, or Mesa's software renderer) and the 3-D
+// module (Img3DGraph). Where no OpenGL context can be made, or the module is
+// missing, the widget shows a message in its place and keeps only the data.
 class SURFACE3D_EXPORT Img3DWidget : public QWidget
 {
     Q_OBJECT
@@ -38,9 +41,9 @@ public:
     // Whether an OpenGL context can be made here (probed once per process).
     static bool openGlAvailable();
 
-    // Null where OpenGL is missing.
-    QtDataVisualization::Q3DSurface *graph() const { return m_graph; }
-    QtDataVisualization::QSurface3DSeries *series() const { return m_series; }
+    // Null where OpenGL or the 3-D module is missing.
+    QtDataVisualization::Q3DSurface *graph() const;
+    QtDataVisualization::QSurface3DSeries *series() const;
     const Img3DSurfaceData &surfaceData() const { return m_data; }
     int paletteIndex() const { return m_paletteIndex; }
 
@@ -52,14 +55,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildGraph();
-    void applyPalette(int paletteIndex);
-    void applyAxes();
     void retranslate();
 
-    QtDataVisualization::Q3DSurface *m_graph = nullptr;
-    QtDataVisualization::QSurface3DSeries *m_series = nullptr;
-    QWidget *m_container = nullptr;
+    std::unique_ptr<Img3DGraph> m_graph;
+    bool m_moduleMissing = false;
     QLabel *m_messageLabel = nullptr;
     QPushButton *m_restoreButton = nullptr;
     Img3DSurfaceData m_data;

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL není v tomto systému k dispozici; 3D zobrazení nelze zobrazit</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Chybí součást 3D zobrazení; 3D zobrazení nelze zobrazit</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL ist auf diesem System nicht verfügbar; die 3D-Ansicht kann nicht angezeigt werden</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Die Komponente der 3D-Ansicht fehlt; die 3D-Ansicht kann nicht angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

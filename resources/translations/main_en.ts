@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL is not available on this system; the 3D view cannot be shown</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>The 3D view component is missing; the 3D view cannot be shown</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

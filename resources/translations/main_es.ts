@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL no está disponible en este sistema; no se puede mostrar la vista 3D</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Falta el componente de la vista 3D; no se puede mostrar la vista 3D</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL n'est pas disponible sur ce système ; la vue 3D ne peut pas être affichée</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Le composant de la vue 3D est absent ; la vue 3D ne peut pas être affichée</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL non è disponibile su questo sistema; impossibile mostrare la vista 3D</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Manca il componente della vista 3D; impossibile mostrare la vista 3D</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL jest niedostępny w tym systemie; nie można wyświetlić widoku 3D</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Brak składnika widoku 3D; nie można wyświetlić widoku 3D</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

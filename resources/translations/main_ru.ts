@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL недоступен в этой системе; 3D-вид не может быть показан</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Отсутствует компонент 3D-вида; 3D-вид не может быть показан</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

@@ -418,6 +418,10 @@
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL är inte tillgängligt på det här systemet; 3D-vyn kan inte visas</translation>
     </message>
+    <message>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>3D-vyns komponent saknas; 3D-vyn kan inte visas</translation>
+    </message>
 </context>
 <context>
     <name>ImgAnalySis</name>

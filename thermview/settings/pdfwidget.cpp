@@ -1,11 +1,11 @@
 #include "pdfwidget.h"
 
+#include "pdfdocument.h"
 #include "pdfscrollarea.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -14,7 +14,6 @@
 
 PdfWidget::PdfWidget(QWidget *parent)
     : QWidget(parent)
-    , m_document(new QPdfDocument(this))
     , m_scrollArea(new PdfScrollArea(this))
     , m_content(new QWidget)
 {
@@ -47,7 +46,8 @@ void PdfWidget::clearPages()
     m_baseSize = QSize();
     m_zoom = kMinZoom;
     m_content->setFixedSize(0, 0);
-    m_document->close();
+    if (m_document)
+        m_document->close();
 }
 
 void PdfWidget::loadPdf(const QString &path)
@@ -58,7 +58,9 @@ void PdfWidget::loadPdf(const QString &path)
 
     if (!QFileInfo(path).isFile())
         return;
-    if (m_document->load(path) != QPdfDocument::NoError || m_document->status() != QPdfDocument::Ready)
+    if (!m_document)
+        m_document = PdfDocument::create();
+    if (!m_document || !m_document->load(path))
         return;
     const int count = m_document->pageCount();
     if (count <= 0)

@@ -4,16 +4,20 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class PdfScrollArea;
 class QLabel;
-class QPdfDocument;
+class PdfDocument;
 
 // A PDF document shown as a column of page pictures in a scroll area, zoomed
 // with Ctrl + wheel from 1.0 to 2.0 in steps of 0.5.
 //
 // Every load starts from an empty viewer: a file that is missing or cannot
 // be read leaves it empty (no message), and zooming or scrolling an empty
-// viewer does nothing. A load shows every page at scale 1.0 and sets the
+// viewer does nothing. The renderer is the PDF module, loaded with the first
+// file; without the module every load leaves the viewer empty and the log
+// says why. A load shows every page at scale 1.0 and sets the
 // zoom factor back to 1.0.
 //
 // Pages keep their own sizes at every zoom factor. After a zoom step only the
@@ -65,7 +69,7 @@ private:
     void renderPagesAround(int value, int reach);
     void renderPage(int index);
 
-    QPdfDocument *m_document = nullptr;
+    std::unique_ptr<PdfDocument> m_document; // made with the first load
     PdfScrollArea *m_scrollArea = nullptr;
     QWidget *m_content = nullptr;
     QVector<QLabel *> m_labels;

@@ -2,13 +2,15 @@
 
 // A measuring aid for start-up benchmarks. When the environment names
 // KIVDUDAVEZ_STARTUP_PROBE, the first paint of the watched window prints one
-// line on standard output, "painted <process CPU seconds> <resident kB>",
+// line on standard output,
+//   "painted <process CPU seconds> <resident kB> <shared libraries mapped>",
 // and the program then quits. Without the variable nothing is installed.
 // Header-only, so the benchmark's minimal window uses the very same probe.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,7 +35,8 @@ public:
             QTimer::singleShot(0, this, [] {
                 timespec ts{};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-                std::printf("painted %.6f %lld\n", double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, residentKb());
+                std::printf("painted %.6f %lld %d\n", double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, residentKb(),
+                            sharedLibraries());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -56,6 +59,25 @@ private:
             if (line.startsWith("VmRSS:"))
                 return line.mid(6).trimmed().split(' ').value(0).toLongLong();
         return -1;
+    }
+
+    // Distinct shared objects mapped into the process (the dynamic loader
+    // and Qt's plug-ins included).
+    static int sharedLibraries()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            return -1;
+        QSet<QByteArray> files;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const int slash = line.indexOf('/');
+            if (slash < 0)
+                continue;
+            const QByteArray path = line.mid(slash);
+            if (path.endsWith(".so") || path.contains(".so."))
+                files.insert(path);
+        }
+        return files.size();
     }
 
     bool m_fired = false;

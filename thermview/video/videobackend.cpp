@@ -1,14 +1,11 @@
 #include "videobackend.h"
 
 #include "mattoqimage.h"
+#include "modules/runtimemodule.h"
 
-#include <QDebug>
 #include <QImage>
 
 #include <opencv2/core.hpp>
-
-#include <dlfcn.h>
-#include <mutex>
 
 namespace {
 
@@ -21,27 +18,17 @@ struct VideoModule
 
 const VideoModule &videoModule()
 {
-    static VideoModule module;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Called from the program itself, dlopen searches the program's own
-        // library path, where the module is installed with the other
-        // libraries of the suite. Never unloaded.
-        void *handle = ::dlopen(THERMVIEW_VIDEO_MODULE, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            module.error = QString::fromLocal8Bit(::dlerror());
-            qWarning() << "video module not loaded:" << module.error;
-            return;
-        }
-        module.newEncoder = reinterpret_cast<ThermviewVideoNewEncoder>(::dlsym(handle, "thermviewvideo_newEncoder"));
-        module.firstFrame = reinterpret_cast<ThermviewVideoFirstFrame>(::dlsym(handle, "thermviewvideo_firstFrame"));
-        if (!module.newEncoder || !module.firstFrame) {
-            module.newEncoder = nullptr;
-            module.firstFrame = nullptr;
-            module.error = QStringLiteral("%1 lacks its entry points").arg(QStringLiteral(THERMVIEW_VIDEO_MODULE));
-            qWarning() << "video module not usable:" << module.error;
-        }
-    });
+    static const VideoModule module = [] {
+        VideoModule loaded;
+        loaded.newEncoder = reinterpret_cast<ThermviewVideoNewEncoder>(
+            RuntimeModule::resolve(THERMVIEW_VIDEO_MODULE, "thermviewvideo_newEncoder", &loaded.error));
+        if (loaded.newEncoder)
+            loaded.firstFrame = reinterpret_cast<ThermviewVideoFirstFrame>(
+                RuntimeModule::resolve(THERMVIEW_VIDEO_MODULE, "thermviewvideo_firstFrame", &loaded.error));
+        if (!loaded.firstFrame)
+            loaded.newEncoder = nullptr;
+        return loaded;
+    }();
     return module;
 }
 

@@ -1,0 +1,118 @@
+// The program starts without the libraries of its later parts: the PDF
+// viewer's renderer and the 3-D graph come from modules loaded when first
+// needed. Here the main window is made as the program makes it, the settings
+// dialog is opened through the tab bar's settings button and its manual page
+// through its own button, and the manual then shows its pages; a module that
+// is missing, or lacks its entry point, is named in the answer.
+
+#include "modules/runtimemodule.h"
+#include "settings/pdfdocument.h"
+#include "settings/pdfwidget.h"
+#include "shell/kivdudavez.h"
+#include "shell/ttabwidget.h"
+
+#include <scripteddialogprovider.h>
+
+#include <QtTest>
+#include <QFile>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// Whether a shared object whose file name starts with prefix is mapped into
+// this process.
+bool mapped(const QByteArray &prefix)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int slash = line.lastIndexOf('/');
+        if (slash >= 0 && line.mid(slash + 1).startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestLazyModules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // first: it checks what the process has not loaded yet
+    void manualOpensThroughTheShell();
+    void missingModuleIsNamed_data();
+    void missingModuleIsNamed();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestLazyModules::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_home.isValid());
+}
+
+void TestLazyModules::missingModuleIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("module");
+    QTest::addColumn<QByteArray>("symbol");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no such module") << QByteArray("libthermviewnosuchmodule.so")
+                                    << QByteArray("thermviewnosuch_entry")
+                                    << QStringLiteral("libthermviewnosuchmodule.so");
+    QTest::newRow("no such entry point") << QByteArray(THERMVIEW_PDF_MODULE) << QByteArray("thermviewpdf_nosuch")
+                                         << QStringLiteral("thermviewpdf_nosuch");
+}
+
+void TestLazyModules::missingModuleIsNamed()
+{
+    QFETCH(QByteArray, module);
+    QFETCH(QByteArray, symbol);
+    QFETCH(QString, named);
+    QString error;
+    QCOMPARE(RuntimeModule::resolve(module.constData(), symbol.constData(), &error), nullptr);
+    QVERIFY2(error.contains(named), qPrintable(error));
+    // asking again gives the same answer, not a crash
+    QString again;
+    QCOMPARE(RuntimeModule::resolve(module.constData(), symbol.constData(), &again), nullptr);
+    QCOMPARE(again, error);
+}
+
+void TestLazyModules::manualOpensThroughTheShell()
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY2(!mapped("libQt5Pdf"), "the PDF renderer was loaded with the main window");
+    QVERIFY2(!mapped("libQt5DataVisualization"), "the 3-D graph was loaded with the main window");
+
+    int pages = -1;
+    dialogs.answerDialog(QDialog::Rejected, [&pages](QDialog &dialog) {
+        auto *manual = dialog.findChild<QPushButton *>(QStringLiteral("manualBtn"));
+        auto *viewer = dialog.findChild<PdfWidget *>(QStringLiteral("pdfWidget"));
+        if (!manual || !viewer)
+            return;
+        manual->click();
+        // The dialog opened the manual of its own folder, which a test's
+        // folder lacks; the viewer it showed opens the shipped one.
+        viewer->loadPdf(QStringLiteral(THERMVIEW_APP_DIR "/Software Manuals.pdf"));
+        pages = viewer->pageCount();
+    });
+    auto *settings = window.tabBar()->findChild<QPushButton *>(QStringLiteral("Setting"));
+    QVERIFY(settings);
+    settings->click();
+    QCOMPARE(dialogs.pendingAnswers(), 0);
+    QVERIFY2(pages > 0, "the manual shows no page");
+    QVERIFY(mapped("libQt5Pdf"));
+}
+
+QTEST_MAIN(TestLazyModules)
+#include "tst_lazymodules.moc"
