@@ -17,6 +17,7 @@ inline M outside(V a, V hi, V lo)
 {
     return _mm256_or_ps(_mm256_cmp_ps(a, hi, _CMP_GT_OQ), _mm256_cmp_ps(a, lo, _CMP_LT_OQ));
 }
+inline M none() { return _mm256_setzero_ps(); }
 inline M either(M a, M b) { return _mm256_or_ps(a, b); }
 inline bool any(M m) { return _mm256_movemask_ps(m) != 0; }
 } // namespace

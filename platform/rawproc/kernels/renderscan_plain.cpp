@@ -14,6 +14,7 @@ constexpr int Lanes = 1;
 inline V load(const float *p) { return *p; }
 inline V set1(float v) { return v; }
 inline M outside(V a, V hi, V lo) { return a > hi || a < lo; }
+inline M none() { return false; }
 inline M either(M a, M b) { return a | b; }
 inline bool any(M m) { return m; }
 } // namespace

@@ -15,6 +15,7 @@ constexpr int Lanes = 4;
 inline V load(const float *p) { return _mm_loadu_ps(p); }
 inline V set1(float v) { return _mm_set1_ps(v); }
 inline M outside(V a, V hi, V lo) { return _mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmplt_ps(a, lo)); }
+inline M none() { return _mm_setzero_ps(); }
 inline M either(M a, M b) { return _mm_or_ps(a, b); }
 inline bool any(M m) { return _mm_movemask_ps(m) != 0; }
 } // namespace
