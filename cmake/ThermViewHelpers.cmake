@@ -46,20 +46,6 @@ function(tv_add_test name)
   tv_sanitize_test(${name} ${name})
 endfunction()
 
-# tv_test_moved_headers(<target> <former path> ...)
-# A test that includes a header by a folder it has left (e.g.
-# "shell/scrollbar.h" for a widget now in the kit) finds it still: a
-# forwarding header of that path, which includes the header by its file name
-# from its new home, is generated in the build tree for the test.
-function(tv_test_moved_headers target)
-  set(dir "${CMAKE_BINARY_DIR}/movedheaders")
-  foreach(old ${ARGN})
-    get_filename_component(name "${old}" NAME)
-    file(CONFIGURE OUTPUT "${dir}/${old}" CONTENT "#pragma once\n#include <${name}>\n")
-  endforeach()
-  target_include_directories(${target} PRIVATE "${dir}")
-endfunction()
-
 # tv_link_test_common(<target>)
 # What every test is compiled and linked with. Every test sees the same Qt
 # modules (so Qt Test's headers read alike everywhere and one precompiled

@@ -17,6 +17,7 @@
 #include <kernels/detaillayer.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
+#include <kernels/renderscan.h>
 #include <kernels/simd.h>
 
 #include <benchmark/benchmark.h>
@@ -118,6 +119,26 @@ void BM_FirstEqual(benchmark::State &state)
     PairedRounds::run(
         state, 50, [&] { sink += measured(t.data(), int(t.size()), hi); },
         [&] { sink += plain(t.data(), int(t.size()), hi); });
+    benchmark::DoNotOptimize(sink);
+    label(state, set, against);
+}
+
+// The statistics' walk over a frame whose extremes are known, so that no
+// block holds a new one: every block of the frame is compared.
+void BM_QuietBlocks(benchmark::State &state)
+{
+    const Set set = Set(state.range(0)), against = Set(state.range(1));
+    const auto measured = rawproc::kernels::quietBlocksVariant(set);
+    const auto other = rawproc::kernels::quietBlocksVariant(against);
+    if (skipUnless(state, measured != nullptr && other != nullptr, set))
+        return;
+    const std::vector<float> &t = sceneTemperatures();
+    float hi = -INFINITY, lo = INFINITY;
+    rawproc::kernels::frameMinMaxVariant(Set::Plain)(t.data(), int(t.size()), &hi, &lo);
+    int sink = 0;
+    PairedRounds::run(
+        state, 50, [&] { sink += measured(t.data(), 0, int(t.size()), hi, lo); },
+        [&] { sink += other(t.data(), 0, int(t.size()), hi, lo); });
     benchmark::DoNotOptimize(sink);
     label(state, set, against);
 }
@@ -297,6 +318,9 @@ void BM_EnhanceFrame(benchmark::State &state)
 // (the argument pairs: the variant, the one it is measured against)
 BENCHMARK(BM_FrameMinMax)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
 BENCHMARK(BM_FirstEqual)->Args({int(Set::Sse2), int(Set::Plain)})->Iterations(200);
+BENCHMARK(BM_QuietBlocks)
+    ->Args({int(Set::Sse2), int(Set::Plain)})->Args({int(Set::Avx2), int(Set::Plain)})
+    ->Args({int(Set::Avx2), int(Set::Sse2)})->Iterations(200);
 BENCHMARK(BM_WordsToFloats)
     ->Args({int(Set::Sse2), int(Set::Plain), 1})->Args({int(Set::Avx2), int(Set::Sse2), 1})
     ->Args({int(Set::Sse2), int(Set::Plain), 0})->Args({int(Set::Avx2), int(Set::Sse2), 0})->Iterations(200);

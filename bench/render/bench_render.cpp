@@ -143,9 +143,9 @@ void BM_Render_NewFrame(benchmark::State &state)
 // processor with AVX2 but without AVX-512 runs.
 void BM_Render_NewFrame_Avx2(benchmark::State &state)
 {
-    RawFrameRenderer::setAvx512Allowed(false);
+    rawproc::simd::setCeiling(rawproc::simd::Set::Avx2);
     BM_Render_NewFrame(state);
-    RawFrameRenderer::setAvx512Allowed(true);
+    rawproc::simd::setCeiling(rawproc::simd::Set::Avx512Vbmi);
 }
 
 // What each instruction set buys the renderer: the new-frame render (as

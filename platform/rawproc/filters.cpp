@@ -3,7 +3,6 @@
 #include "kernels/enhancerows.h"
 #include "kernels/enhancescan.h"
 #include "kernels/enhancerows_common.h"
-#include "kernels/simd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,14 +90,6 @@ struct IntegerEnhanceWork
     }
 };
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define RAWPROC_HAVE_AVX 1
-// The 256-bit rows (kernels/enhancerows_avx2.cpp) for enhanceCentredFrame.
-using IntegerRowsAvx = rawproc::kernels::avx2::IntegerRows;
-#else
-#define RAWPROC_HAVE_AVX 0
-#endif
-
 // The scan of enhanceIntegerFrame: false unless every value is a whole
 // number within +-2^30 and not -0; g receives each value less origin.
 bool scanIntegerFrame(const double *frame, size_t n, double origin, double *g, double &lo, double &hi)
@@ -119,9 +110,10 @@ bool scanIntegerFrame(const double *frame, size_t n, double origin, double *g, d
 thread_local IntegerEnhanceWork integerWork;
 
 // The rows of enhanceIntegerFrame over integerWork.g, the frame less
-// origin, whose values lie in [lo, hi].
-template <typename Rows>
-void enhanceCentredFrame(double origin, double lo, double hi, double strength, double *out, int width, int height)
+// origin, whose values lie in [lo, hi], by the rows the kernels' dispatcher
+// chose.
+void enhanceCentredFrame(const rawproc::kernels::IntegerRowFns &rows, double origin, double lo, double hi,
+                         double strength, double *out, int width, int height)
 {
     IntegerEnhanceWork &work = integerWork;
     const double *g = work.g.data();
@@ -139,10 +131,10 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
     auto ringRow = [&](std::vector<double> &ring, int k, int size) { return ring.data() + size_t(k % size) * width; };
     auto enter = [&](int k) {
         double *hs = ringRow(work.hs, k, 6), *hss = ringRow(work.hss, k, 6);
-        Rows::rowSums(g + size_t(k) * width, width, hs, hss);
-        Rows::addRow(hs, hss, width, true, col, col2);
+        rows.rowSums(g + size_t(k) * width, width, hs, hss);
+        rows.addRow(hs, hss, width, true, col, col2);
     };
-    auto leave = [&](int k) { Rows::addRow(ringRow(work.hs, k, 6), ringRow(work.hss, k, 6), width, false, col, col2); };
+    auto leave = [&](int k) { rows.addRow(ringRow(work.hs, k, 6), ringRow(work.hss, k, 6), width, false, col, col2); };
     auto mix = [&](int m) {
         const double *ra[5], *rb[5];
         int count = 0;
@@ -151,7 +143,7 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
             rb[count] = ringRow(work.hb, k, 5);
         }
         const size_t base = size_t(m) * width;
-        Rows::mix(ra, rb, count, width, colCount, span(m, height), g + base, origin, strength, out + base);
+        rows.mix(ra, rb, count, width, colCount, span(m, height), g + base, origin, strength, out + base);
     };
 
     for (int k = 0; k < std::min(r, height); ++k)
@@ -162,9 +154,9 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
             enter(y + r);
         if (y - r - 1 >= 0)
             leave(y - r - 1);
-        Rows::model(col, col2, colCount, span(y, height), eps, width, work.a.data(), work.b.data());
-        Rows::rowSumsOrdered(work.a.data(), width, ringRow(work.ha, y, 5));
-        Rows::rowSumsOrdered(work.b.data(), width, ringRow(work.hb, y, 5));
+        rows.model(col, col2, colCount, span(y, height), eps, width, work.a.data(), work.b.data());
+        rows.rowSumsOrdered(work.a.data(), width, ringRow(work.ha, y, 5));
+        rows.rowSumsOrdered(work.b.data(), width, ringRow(work.hb, y, 5));
         // row y - r has all its rows of coefficient sums now
         if (y >= r)
             mix(y - r);
@@ -175,13 +167,7 @@ void enhanceCentredFrame(double origin, double lo, double hi, double strength, d
 
 void enhanceCentred(double origin, double lo, double hi, double strength, double *out, int width, int height)
 {
-#if RAWPROC_HAVE_AVX
-    // (AVX only, but chosen with the 256-bit set as every kernel is)
-    const bool avx = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-    if (avx)
-        return enhanceCentredFrame<IntegerRowsAvx>(origin, lo, hi, strength, out, width, height);
-#endif
-    enhanceCentredFrame<IntegerRowsPlain>(origin, lo, hi, strength, out, width, height);
+    enhanceCentredFrame(rawproc::kernels::integerRows(), origin, lo, hi, strength, out, width, height);
 }
 
 bool enhanceIntegerFrame(const double *frame, double strength, double *out, int width, int height)

@@ -6,12 +6,12 @@
 #include "analysis/analysisobjitem.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
-#include "analysis/analysiswindowadapter.h"
 #include "analysis/analysiswindowfactory.h"
 #include "analysis/vimgview.h"
 
 #include "camerafilebuilder.h"
 
+#include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
 #include <camerafileerror.h>
 #include <cf.h>

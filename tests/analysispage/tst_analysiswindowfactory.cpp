@@ -33,6 +33,7 @@ class TestAnalysisWindowFactory : public QObject
 
 private slots:
     void registryKeepsFirstFamilyOfAType();
+    void registryKnowsFamiliesByName();
     void realFactoryServesTheCameraModels_data();
     void realFactoryServesTheCameraModels();
 };
@@ -42,8 +43,8 @@ void TestAnalysisWindowFactory::registryKeepsFirstFamilyOfAType()
     AnalysisWindowRegistry registry;
     QVERIFY(!registry.supports(KivVorlen));
     QCOMPARE(registry.create(KivVorlen, nullptr), static_cast<AnalysisWindowAdapter *>(nullptr));
-    registry.add({KivVorlen, KivVestro}, creatorOne);
-    registry.add({KivVestro, KivBelvo}, creatorTwo);
+    registry.add(QStringLiteral("One"), {KivVorlen, KivVestro}, creatorOne);
+    registry.add(QStringLiteral("Two"), {KivVestro, KivBelvo}, creatorTwo);
     QVERIFY(registry.supports(KivVorlen));
     QVERIFY(registry.supports(KivBelvo));
     QVERIFY(!registry.supports(KivPellam));
@@ -55,6 +56,31 @@ void TestAnalysisWindowFactory::registryKeepsFirstFamilyOfAType()
     QCOMPARE(g_lastCreator, 2);
     g_lastCreator = 0;
     registry.create(KivPellam, nullptr);
+    QCOMPARE(g_lastCreator, 0);
+}
+
+void TestAnalysisWindowFactory::registryKnowsFamiliesByName()
+{
+    AnalysisWindowRegistry registry;
+    registry.add(QStringLiteral("One"), {KivVorlen, KivVestro}, creatorOne);
+    registry.add(QStringLiteral("Two"), {KivVestro, KivBelvo}, creatorTwo);
+    QCOMPARE(registry.families(), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+    QCOMPARE(registry.devTypes(QStringLiteral("One")), QList<int>({KivVorlen, KivVestro}));
+    // a type already taken stays with the first family
+    QCOMPARE(registry.devTypes(QStringLiteral("Two")), QList<int>({KivBelvo}));
+    QCOMPARE(registry.devTypes(QStringLiteral("Three")), QList<int>());
+
+    g_lastCreator = 0;
+    registry.createFamily(QStringLiteral("Two"), nullptr);
+    QCOMPARE(g_lastCreator, 2);
+    registry.createFamily(QStringLiteral("One"), nullptr);
+    QCOMPARE(g_lastCreator, 1);
+    // an unknown or misspelt name reaches no creator, not even the last one
+    g_lastCreator = 0;
+    for (const char *name : {"Three", "two", ""}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no window family named")));
+        QCOMPARE(registry.createFamily(QString::fromLatin1(name), nullptr), static_cast<AnalysisWindowAdapter *>(nullptr));
+    }
     QCOMPARE(g_lastCreator, 0);
 }
 

@@ -1,5 +1,6 @@
-#include "live/mattoqimage.h"
 #include "live/recording/yuvconvert.h"
+
+#include <mattoqimage.h>
 
 #include <QImage>
 #include <QVector>

@@ -2,11 +2,10 @@
 // database and mounts file, and the product texts the device catalogue maps
 // to camera types.
 
-#include "shell/driveenumerator.h"
-
 #include "fakeblockdevices.h"
 
 #include <cu.h>
+#include <driveenumerator.h>
 
 #include <QTemporaryDir>
 #include <QtTest>

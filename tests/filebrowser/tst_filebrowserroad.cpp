@@ -10,7 +10,6 @@
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
 #include "live/liveresources.h"
-#include "shell/driveenumerator.h"
 #include "shell/hotplugmatcher.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -20,6 +19,7 @@
 #include "fakeblockdevices.h"
 
 #include <cf.h>
+#include <driveenumerator.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 

@@ -20,7 +20,6 @@
 #include "filebrowser/thumbnailcache.h"
 #include "filebrowser/thumbnailloader.h"
 #include "filebrowser/thumbnailmaker.h"
-#include "shell/driveenumerator.h"
 #include "shell/kivdudavez.h"
 
 #include "adbcameraserver.h"
@@ -29,6 +28,7 @@
 #include <atomicfilewriter.h>
 #include <cf.h>
 #include <cu.h>
+#include <driveenumerator.h>
 #include <voicenote.h>
 #include <kitclock.h>
 #include <menuwidget.h>

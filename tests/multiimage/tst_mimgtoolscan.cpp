@@ -5,6 +5,7 @@
 // frames whose sums cannot be formed in any order but value after value.
 #include "multiimage/mimgfilereader.h"
 
+#include <kernels/simd.h>
 #include <temptoolcountutil.h>
 
 #include <QRandomGenerator>
@@ -70,7 +71,7 @@ class TestMImgToolScan : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { MImgFileReader::setWideVectors(true); }
+    void cleanup() { rawproc::simd::setCeiling(rawproc::simd::Set::Avx512Vbmi); }
     void sameAsAPlainScan_data();
     void sameAsAPlainScan();
     void linePixelsAreTheWindowsLine();
@@ -100,7 +101,7 @@ void TestMImgToolScan::sameAsAPlainScan()
     QFETCH(int, kind);
     QFETCH(int, seed);
     QFETCH(bool, wide);
-    MImgFileReader::setWideVectors(wide);
+    rawproc::simd::setCeiling(wide ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Sse2);
     QRandomGenerator random{quint32(seed * 31 + kind)};
     const int w = 61 + seed * 13, h = 41 + seed * 9;
     const QVector<float> frame = frameOf(Kind(kind), w, h, random);

@@ -1,26 +1,38 @@
 #pragma once
 
-// The five family windows by family name, for the tests that hold every
-// family to one rule. Header-only: a test that includes it links the five
-// window libraries.
+// The program's family windows by family name, made the way the page makes
+// them: through the registry that the program's list of families fills. A
+// test that includes it links analysiswindowfamilies and iterates
+// familyNames() rather than naming the families itself.
 
-#include "imganalysis.h"
-#include "imganalysisfiskel.h"
-#include "imganalysislorvan.h"
-#include "imganalysisobrano.h"
-#include "imganalysistavelo.h"
+#include <analysiswindowadapter.h>
+#include <analysiswindowbase.h>
+#include <analysiswindowfamilies.h>
+#include <analysiswindowregistry.h>
 
 #include <QString>
+#include <QStringList>
 
+inline const AnalysisWindowRegistry &familyRegistry()
+{
+    static const AnalysisWindowRegistry registry = [] {
+        AnalysisWindowRegistry r;
+        registerAnalysisWindowFamilies(r);
+        return r;
+    }();
+    return registry;
+}
+
+// Every registered family, in the program's order.
+inline QStringList familyNames()
+{
+    return familyRegistry().families();
+}
+
+// A new window of the family, without a parent; null for a name no family
+// registered (never another family's window).
 inline AnalysisWindowBase *makeFamilyWindow(const QString &family)
 {
-    if (family == QLatin1String("Tavelo"))
-        return new ImgAnalySisTavelo;
-    if (family == QLatin1String("Ressik"))
-        return new ImgAnalySis;
-    if (family == QLatin1String("Obrano"))
-        return new ImgAnalysisObrano;
-    if (family == QLatin1String("Fiskel"))
-        return new ImgAnalysisFiskel;
-    return new ImgAnalysisLorvan;
+    AnalysisWindowAdapter *adapter = familyRegistry().createFamily(family, nullptr);
+    return adapter ? adapter->window() : nullptr;
 }

@@ -40,17 +40,15 @@ void TestFamilyWindow3D::initTestCase()
 void TestFamilyWindow3D::noFrameNoRequest_data()
 {
     QTest::addColumn<QString>("family");
-    QTest::newRow("Tavelo") << QStringLiteral("Tavelo");
-    QTest::newRow("Ressik") << QStringLiteral("Ressik");
-    QTest::newRow("Obrano") << QStringLiteral("Obrano");
-    QTest::newRow("Fiskel") << QStringLiteral("Fiskel");
-    QTest::newRow("Lorvan") << QStringLiteral("Lorvan");
+    for (const QString &family : familyNames())
+        QTest::newRow(qPrintable(family)) << family;
 }
 
 void TestFamilyWindow3D::noFrameNoRequest()
 {
     QFETCH(QString, family);
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     QSignalSpy requests(window.get(), &AnalysisWindowBase::sendShow3DImg);
     window->img3dClicked();
     QCOMPARE(requests.count(), 0);

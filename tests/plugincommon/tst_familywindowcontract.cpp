@@ -1,11 +1,7 @@
 // The plug-in contract every family window answers through the window base,
 // and the one save rule: a file that no longer exists is never written again.
 #include "alignsettingfile.h"
-#include "imganalysis.h"
-#include "imganalysisfiskel.h"
-#include "imganalysislorvan.h"
-#include "imganalysisobrano.h"
-#include "imganalysistavelo.h"
+#include "familywindows.h"
 #include "lorvanfilebuilder.h"
 #include "ressikfilebuilder.h"
 
@@ -18,24 +14,41 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
+#include <QHash>
+
 #include <memory>
 
 namespace {
 
-using WindowMaker = std::function<AnalysisWindowBase *()>;
-
-WindowMaker maker(const QString &family)
+// What each family's window answers through the contract. The tests run over
+// the registered families; a registered family missing here fails, so a new
+// family states its answers before it passes.
+struct ContractAnswers
 {
-    if (family == QLatin1String("Tavelo"))
-        return [] { return new ImgAnalySisTavelo; };
-    if (family == QLatin1String("Ressik"))
-        return [] { return new ImgAnalySis; };
-    if (family == QLatin1String("Obrano"))
-        return [] { return new ImgAnalysisObrano; };
-    if (family == QLatin1String("Fiskel"))
-        return [] { return new ImgAnalysisFiskel; };
-    return [] { return new ImgAnalysisLorvan; };
+    QString note;        // what sets the family apart, for the row name
+    bool previewForAvi = false;
+    bool previewForMp4 = false;
+    bool previewForJpg = false;
+    bool voiceNotes = false;
+    int devType = -1;    // a camera model the family opens
+    QString photoName;   // a photo's name as the camera writes it
+};
+
+const QHash<QString, ContractAnswers> &expectedAnswers()
+{
+    static const QHash<QString, ContractAnswers> answers{
+        {QStringLiteral("Tavelo"), {QStringLiteral("videos are .avi, voice notes"), true, false, false, true, 4,
+                                    QStringLiteral("IMG_1.jpg")}},
+        {QStringLiteral("Ressik"), {QStringLiteral("photos only"), false, false, false, false, 0,
+                                    QStringLiteral("IMG_1.jpg")}},
+        {QStringLiteral("Obrano"), {QStringLiteral("photos only"), false, false, false, false, 2,
+                                    QStringLiteral("IMG_1.bmp")}},
+        {QStringLiteral("Fiskel"), {QStringLiteral("anything but a picture is a video"), true, true, false, false, 5,
+                                    QStringLiteral("IMG_1.jpg")}},
+        {QStringLiteral("Lorvan"), {QStringLiteral("photos only"), false, false, false, false, 7,
+                                    QStringLiteral("IMG_1.jpg")}},
+    };
+    return answers;
 }
 
 } // namespace
@@ -49,6 +62,10 @@ private slots:
     void init();
     void cleanup();
 
+    void registryListsTheProgramsFamilies();
+    void unknownFamilyGetsNoWindow();
+    void familyNameAndDeviceTypeGiveOneWindow_data();
+    void familyNameAndDeviceTypeGiveOneWindow();
     void contractAnswers_data();
     void contractAnswers();
     void unreadableFileIsRefused_data();
@@ -83,6 +100,59 @@ void TestFamilyWindowContract::cleanup()
     m_dialogs.reset();
 }
 
+void TestFamilyWindowContract::registryListsTheProgramsFamilies()
+{
+    // the families register under the names of the program's list, in its
+    // order, and each states its expected answers here
+    QCOMPARE(familyNames(), analysisWindowFamilyNames());
+    QVERIFY(!familyNames().isEmpty());
+    for (const QString &family : familyNames()) {
+        QVERIFY2(expectedAnswers().contains(family), qPrintable(family));
+        QVERIFY2(!familyRegistry().devTypes(family).isEmpty(), qPrintable(family));
+    }
+    for (auto it = expectedAnswers().cbegin(); it != expectedAnswers().cend(); ++it)
+        QVERIFY2(familyNames().contains(it.key()), qPrintable(it.key()));
+}
+
+void TestFamilyWindowContract::unknownFamilyGetsNoWindow()
+{
+    // a misspelt name gets nothing, never another family's window
+    for (const char *name : {"Lorven", "lorvan", "", "Tavelo "}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no window family named")));
+        QCOMPARE(makeFamilyWindow(QString::fromLatin1(name)), static_cast<AnalysisWindowBase *>(nullptr));
+    }
+}
+
+void TestFamilyWindowContract::familyNameAndDeviceTypeGiveOneWindow_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const QString &family : familyNames())
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+void TestFamilyWindowContract::familyNameAndDeviceTypeGiveOneWindow()
+{
+    // the window made by name is the one the page gets for each of the
+    // family's camera models, and no other family's
+    QFETCH(QString, family);
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
+    const QByteArray className = window->metaObject()->className();
+    for (const int devType : familyRegistry().devTypes(family)) {
+        std::unique_ptr<AnalysisWindowAdapter> adapter(familyRegistry().create(devType, nullptr));
+        QVERIFY(adapter);
+        std::unique_ptr<AnalysisWindowBase> byType(adapter.release()->window());
+        QCOMPARE(QByteArray(byType->metaObject()->className()), className);
+    }
+    for (const QString &other : familyNames()) {
+        if (other == family)
+            continue;
+        std::unique_ptr<AnalysisWindowBase> otherWindow(makeFamilyWindow(other));
+        QVERIFY(otherWindow);
+        QVERIFY2(QByteArray(otherWindow->metaObject()->className()) != className, qPrintable(other));
+    }
+}
+
 void TestFamilyWindowContract::contractAnswers_data()
 {
     QTest::addColumn<QString>("family");
@@ -90,21 +160,24 @@ void TestFamilyWindowContract::contractAnswers_data()
     QTest::addColumn<bool>("previewForMp4");
     QTest::addColumn<bool>("previewForJpg");
     QTest::addColumn<bool>("voiceNotes");
-    QTest::newRow("Tavelo: videos are .avi, voice notes") << "Tavelo" << true << false << false << true;
-    QTest::newRow("Ressik: photos only") << "Ressik" << false << false << false << false;
-    QTest::newRow("Obrano: photos only") << "Obrano" << false << false << false << false;
-    QTest::newRow("Fiskel: anything but a picture is a video") << "Fiskel" << true << true << false << false;
-    QTest::newRow("Lorvan: photos only") << "Lorvan" << false << false << false << false;
+    for (const QString &family : familyNames()) {
+        const ContractAnswers answers = expectedAnswers().value(family);
+        QTest::addRow("%s: %s", qPrintable(family), qPrintable(answers.note))
+            << family << answers.previewForAvi << answers.previewForMp4 << answers.previewForJpg
+            << answers.voiceNotes;
+    }
 }
 
 void TestFamilyWindowContract::contractAnswers()
 {
     QFETCH(QString, family);
+    QVERIFY2(expectedAnswers().contains(family), "no expected answers for this family");
     QFETCH(bool, previewForAvi);
     QFETCH(bool, previewForMp4);
     QFETCH(bool, previewForJpg);
     QFETCH(bool, voiceNotes);
-    std::unique_ptr<AnalysisWindowBase> window(maker(family)());
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     QCOMPARE(window->wantsVideoPreview(QStringLiteral("REC_1.avi")), previewForAvi);
     QCOMPARE(window->wantsVideoPreview(QStringLiteral("REC_1.mp4")), previewForMp4);
     QCOMPARE(window->wantsVideoPreview(QStringLiteral("IMG_1.jpg")), previewForJpg);
@@ -122,11 +195,10 @@ void TestFamilyWindowContract::unreadableFileIsRefused_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("devType");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Tavelo") << "Tavelo" << 4 << "IMG_1.jpg";
-    QTest::newRow("Ressik") << "Ressik" << 0 << "IMG_1.jpg";
-    QTest::newRow("Obrano") << "Obrano" << 2 << "IMG_1.bmp";
-    QTest::newRow("Fiskel") << "Fiskel" << 5 << "IMG_1.jpg";
-    QTest::newRow("Lorvan") << "Lorvan" << 7 << "IMG_1.jpg";
+    for (const QString &family : familyNames()) {
+        const ContractAnswers answers = expectedAnswers().value(family);
+        QTest::newRow(qPrintable(family)) << family << answers.devType << answers.photoName;
+    }
 }
 
 void TestFamilyWindowContract::unreadableFileIsRefused()
@@ -134,13 +206,15 @@ void TestFamilyWindowContract::unreadableFileIsRefused()
     QFETCH(QString, family);
     QFETCH(int, devType);
     QFETCH(QString, name);
+    QVERIFY2(expectedAnswers().contains(family), "no expected answers for this family");
     const QString path = m_home.filePath(family + QLatin1Char('/') + name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a camera file");
     file.close();
-    std::unique_ptr<AnalysisWindowBase> window(maker(family)());
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000001"));
     QCOMPARE(window->openFile(path, devType), false);
 }
@@ -166,7 +240,8 @@ void TestFamilyWindowContract::saveRefusesAFileThatWentAway()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
-    std::unique_ptr<AnalysisWindowBase> window(maker(family)());
+    std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000002"));
     QVERIFY(window->openFile(path, devType));
     QVERIFY(m_dialogs->questions().isEmpty());

@@ -94,6 +94,7 @@ void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     }
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000003"));
     QVERIFY(window->openFile(path, devType));
     emit window->updateToThreadSleepTime(window->objectName());

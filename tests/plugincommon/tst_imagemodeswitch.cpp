@@ -116,9 +116,9 @@ void TestImageModeSwitch::focusedEntryIsTheMenusEntryOfTheMode_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("mode");
-    for (const char *family : {"Tavelo", "Ressik", "Obrano", "Fiskel", "Lorvan"}) {
+    for (const QString &family : familyNames()) {
         for (int mode = 0; mode <= 3; ++mode)
-            QTest::addRow("%s mode %d", family, mode) << QString::fromLatin1(family) << mode;
+            QTest::addRow("%s mode %d", qPrintable(family), mode) << family << mode;
     }
 }
 
@@ -129,6 +129,7 @@ void TestImageModeSwitch::focusedEntryIsTheMenusEntryOfTheMode()
     QFETCH(QString, family);
     QFETCH(int, mode);
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
+    QVERIFY(window);
     QSignalSpy focus(window.get(), &AnalysisWindowBase::mainMenuImageSetFocus);
     QVERIFY(QMetaObject::invokeMethod(window.get(), "imageMenuSetFocous", Q_ARG(int, mode)));
     QCOMPARE(focus.count(), 1);

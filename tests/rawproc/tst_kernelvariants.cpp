@@ -590,22 +590,35 @@ void TstKernelVariants::quietBlocks_data()
 }
 
 // The blocks a frame's statistics walk under every variant: the plain
-// one's, from every start and with extremes that some blocks beat.
+// one's and a scalar walk's written here, from every start and with
+// extremes that some blocks beat.
 void TstKernelVariants::quietBlocks()
 {
     QFETCH(QString, kind);
     const int n = 1003;
     const std::vector<float> t = makeFrame(kind, n, 41);
+    auto scalarWalk = [&](int i, float max, float min) {
+        for (; i + 16 <= n; i += 16) {
+            for (int k = i; k < i + 16; ++k) {
+                if (t[k] > max || t[k] < min)
+                    return i;
+            }
+        }
+        return i;
+    };
     for (Set set : AllSets) {
         const auto variant = rawproc::kernels::quietBlocksVariant(set);
         if (!variant)
             continue;
         for (int i = 0; i < n; i += 37)
             for (const QPair<float, float> &limits : {qMakePair(40.0f, 25.0f), qMakePair(1e9f, -1e9f),
-                                                      qMakePair(20.5f, 20.4f)})
+                                                      qMakePair(20.5f, 20.4f)}) {
                 QCOMPARE(variant(t.data(), i, n, limits.first, limits.second),
                          rawproc::kernels::quietBlocksVariant(Set::Plain)(t.data(), i, n, limits.first,
                                                                          limits.second));
+                QCOMPARE(variant(t.data(), i, n, limits.first, limits.second),
+                         scalarWalk(i, limits.first, limits.second));
+            }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "referencerenderer.h"
 #include "rawproc.h"
 
+#include <kernels/simd.h>
+
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -201,8 +203,8 @@ namespace {
 // ones are checked on a processor that has AVX-512 too.
 struct WithoutAvx512
 {
-    WithoutAvx512() { RawFrameRenderer::setAvx512Allowed(false); }
-    ~WithoutAvx512() { RawFrameRenderer::setAvx512Allowed(true); }
+    WithoutAvx512() { rawproc::simd::setCeiling(rawproc::simd::Set::Avx2); }
+    ~WithoutAvx512() { rawproc::simd::setCeiling(rawproc::simd::Set::Avx512Vbmi); }
 };
 } // namespace
 

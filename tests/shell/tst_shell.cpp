@@ -1,12 +1,12 @@
 #include "shell/commonstyle.h"
 #include "shell/hotplugmatcher.h"
-#include "shell/connectbutton.h"
 #include "shell/kivdudavez.h"
-#include "shell/qframelesshelper.h"
 #include "shell/ttabwidget.h"
 
 #include <cf.h>
+#include <connectbutton.h>
 #include <processrunner.h>
+#include <qframelesshelper.h>
 
 #include <QtTest>
 

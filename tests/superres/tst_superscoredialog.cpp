@@ -3,13 +3,13 @@
 // preview for a window's picture and handing the chosen path back to it.
 
 #include "analysis/analysiswidget.h"
-#include "analysis/analysiswindowadapter.h"
 #include "analysis/analysiswindowfactory.h"
 #include "analysis/superimggraphicsview.h"
 #include "analysis/superscoredialog.h"
 
 #include "camerafilebuilder.h"
 
+#include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
 #include <cf.h>
 #include <kitclock.h>

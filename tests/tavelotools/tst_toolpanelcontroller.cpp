@@ -1,9 +1,13 @@
+#include "fiskelwindowpolicy.h"
 #include "funscale.h"
 #include "graphicsview.h"
 #include "imageinforecord.h"
 #include "kitclock.h"
-#include "pluginfamily.h"
+#include "lorvanwindowpolicy.h"
+#include "obranowindowpolicy.h"
+#include "ressikwindowpolicy.h"
 #include "scripteddialogprovider.h"
+#include "tavelowindowpolicy.h"
 #include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
@@ -22,7 +26,21 @@
 // every measurement at once. What the Tavelo window cannot show is tested
 // here: the other families' policies and the stack's own rules.
 
-Q_DECLARE_METATYPE(PluginFamily)
+// A family's rules for the panel and the stack, the values its window
+// passes to ToolPanelController::createWithUndo.
+struct FamilyRules
+{
+    ToolPanelController::Policy tools;
+    UndoStack::Policy undo;
+};
+
+template <typename WindowPolicy>
+FamilyRules rulesOf()
+{
+    return FamilyRules{WindowPolicy::tools(), WindowPolicy::undo()};
+}
+
+Q_DECLARE_METATYPE(FamilyRules)
 
 namespace {
 
@@ -86,7 +104,7 @@ private:
 class Bench
 {
 public:
-    explicit Bench(PluginFamily family)
+    explicit Bench(const FamilyRules &family)
         : view(new GraphicsView(QSize(640, 480), &host))
         , bar(new FunScale(&host))
         , tools(new QListWidget(&host))
@@ -101,7 +119,7 @@ public:
         view->setIRSize(KivDevType(4));
         worker = std::make_unique<InstantWorker>(view, QSize(256, 192));
         record.setDevType(4);
-        undo = new UndoStack(UndoStack::Policy::forFamily(family), &host);
+        undo = new UndoStack(family.undo, &host);
         undo->setReturnButton(returnButton);
         undo->setSuspendedWhen([this] { return suspended; });
         ToolPanelController::Parts parts;
@@ -118,7 +136,7 @@ public:
         parts.undo = undo;
         parts.dialogParent = &host;
         parts.leaveFusion = [this] { ++fusionClosed; };
-        panel = new ToolPanelController(ToolPanelController::Policy::forFamily(family), parts, &host);
+        panel = new ToolPanelController(family.tools, parts, &host);
         undo->setTargets(panel, view, bar);
         QObject::connect(view, &GraphicsView::updateComplexTempToolDatas, panel,
                          &ToolPanelController::updateToolInfoWidget);
@@ -209,30 +227,30 @@ void TstToolPanelController::initTestCase()
 
 void TstToolPanelController::toolLimitsPerFamily_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<QString>("present");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("Tavelo: a fourth circle is refused")
-        << PluginFamily::Tavelo << "CCC" << 2 << "圆形工具" << "超出圆形工具数目!";
-    QTest::newRow("Obrano: a fourth circle is accepted") << PluginFamily::Obrano << "CCC" << 2 << "" << "";
+        << rulesOf<TaveloWindowPolicy>() << "CCC" << 2 << "圆形工具" << "超出圆形工具数目!";
+    QTest::newRow("Obrano: a fourth circle is accepted") << rulesOf<ObranoWindowPolicy>() << "CCC" << 2 << "" << "";
     QTest::newRow("Obrano: a sixth rectangle is refused")
-        << PluginFamily::Obrano << "RRRRR" << 3 << "矩形工具" << "超出矩形工具数目!";
+        << rulesOf<ObranoWindowPolicy>() << "RRRRR" << 3 << "矩形工具" << "超出矩形工具数目!";
     QTest::newRow("Lorvan: a fourth rectangle is refused")
-        << PluginFamily::Lorvan << "RRR" << 3 << "矩形工具" << "超出矩形工具数目!";
+        << rulesOf<LorvanWindowPolicy>() << "RRR" << 3 << "矩形工具" << "超出矩形工具数目!";
     QTest::newRow("Fiskel: a sixth point is refused")
-        << PluginFamily::Fiskel << "PPPPP" << 0 << "点工具" << "超出点工具数目!";
+        << rulesOf<FiskelWindowPolicy>() << "PPPPP" << 0 << "点工具" << "超出点工具数目!";
     QTest::newRow("Ressik: a second line is refused")
-        << PluginFamily::Ressik << "L" << 1 << "线工具" << "超出线工具数目!";
+        << rulesOf<RessikWindowPolicy>() << "L" << 1 << "线工具" << "超出线工具数目!";
     QTest::newRow("Obrano: six tools stop a circle below its own limit")
-        << PluginFamily::Obrano << "CCCCRR" << 2 << "圆形工具" << "超出工具数目!";
+        << rulesOf<ObranoWindowPolicy>() << "CCCCRR" << 2 << "圆形工具" << "超出工具数目!";
 }
 
 void TstToolPanelController::toolLimitsPerFamily()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(QString, present);
     QFETCH(int, kind);
     QFETCH(QString, title);
@@ -266,29 +284,29 @@ void TstToolPanelController::toolLimitsPerFamily()
 
 void TstToolPanelController::focusNamesPerFamily_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<bool>("palette");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("focus"); // empty: no signal
     QTest::addColumn<int>("stored");    // what the record holds afterwards (it starts at 1)
 
-    QTest::newRow("Tavelo palette 9 falls back to whitehot") << PluginFamily::Tavelo << true << 9 << "whitehot" << 9;
-    QTest::newRow("Ressik palette 9 moves no entry") << PluginFamily::Ressik << true << 9 << "" << 9;
-    QTest::newRow("Obrano palette 4") << PluginFamily::Obrano << true << 4 << "rain_bowhc" << 4;
-    QTest::newRow("Lorvan palette 2 leaves the record") << PluginFamily::Lorvan << true << 2 << "iron" << 1;
-    QTest::newRow("Tavelo scale 0 is AGC") << PluginFamily::Tavelo << false << 0 << "scaleAGC" << 0;
-    QTest::newRow("Tavelo scale 7 falls back to AGC") << PluginFamily::Tavelo << false << 7 << "scaleAGC" << 7;
-    QTest::newRow("Obrano scale 0 asks for scaleAuto") << PluginFamily::Obrano << false << 0 << "scaleAuto" << 0;
-    QTest::newRow("Obrano scale 1 is AGC") << PluginFamily::Obrano << false << 1 << "scaleAGC" << 1;
-    QTest::newRow("Obrano scale 7 moves no entry") << PluginFamily::Obrano << false << 7 << "" << 7;
-    QTest::newRow("Fiskel scale 1 is scaleAuto") << PluginFamily::Fiskel << false << 1 << "scaleAuto" << 1;
-    QTest::newRow("Fiskel scale 7 is scaleAuto") << PluginFamily::Fiskel << false << 7 << "scaleAuto" << 7;
-    QTest::newRow("Lorvan scale 3 leaves the record") << PluginFamily::Lorvan << false << 3 << "scaleUp" << 1;
+    QTest::newRow("Tavelo palette 9 falls back to whitehot") << rulesOf<TaveloWindowPolicy>() << true << 9 << "whitehot" << 9;
+    QTest::newRow("Ressik palette 9 moves no entry") << rulesOf<RessikWindowPolicy>() << true << 9 << "" << 9;
+    QTest::newRow("Obrano palette 4") << rulesOf<ObranoWindowPolicy>() << true << 4 << "rain_bowhc" << 4;
+    QTest::newRow("Lorvan palette 2 leaves the record") << rulesOf<LorvanWindowPolicy>() << true << 2 << "iron" << 1;
+    QTest::newRow("Tavelo scale 0 is AGC") << rulesOf<TaveloWindowPolicy>() << false << 0 << "scaleAGC" << 0;
+    QTest::newRow("Tavelo scale 7 falls back to AGC") << rulesOf<TaveloWindowPolicy>() << false << 7 << "scaleAGC" << 7;
+    QTest::newRow("Obrano scale 0 asks for scaleAuto") << rulesOf<ObranoWindowPolicy>() << false << 0 << "scaleAuto" << 0;
+    QTest::newRow("Obrano scale 1 is AGC") << rulesOf<ObranoWindowPolicy>() << false << 1 << "scaleAGC" << 1;
+    QTest::newRow("Obrano scale 7 moves no entry") << rulesOf<ObranoWindowPolicy>() << false << 7 << "" << 7;
+    QTest::newRow("Fiskel scale 1 is scaleAuto") << rulesOf<FiskelWindowPolicy>() << false << 1 << "scaleAuto" << 1;
+    QTest::newRow("Fiskel scale 7 is scaleAuto") << rulesOf<FiskelWindowPolicy>() << false << 7 << "scaleAuto" << 7;
+    QTest::newRow("Lorvan scale 3 leaves the record") << rulesOf<LorvanWindowPolicy>() << false << 3 << "scaleUp" << 1;
 }
 
 void TstToolPanelController::focusNamesPerFamily()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(bool, palette);
     QFETCH(int, index);
     QFETCH(QString, focus);
@@ -314,19 +332,19 @@ void TstToolPanelController::focusNamesPerFamily()
 
 void TstToolPanelController::paletteUndoPerFamily_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<bool>("workerTold");
 
-    QTest::newRow("Tavelo") << PluginFamily::Tavelo << true;
-    QTest::newRow("Ressik") << PluginFamily::Ressik << true;
-    QTest::newRow("Obrano renders with the menu's index only") << PluginFamily::Obrano << false;
-    QTest::newRow("Fiskel") << PluginFamily::Fiskel << true;
-    QTest::newRow("Lorvan stores the index through the undo") << PluginFamily::Lorvan << true;
+    QTest::newRow("Tavelo") << rulesOf<TaveloWindowPolicy>() << true;
+    QTest::newRow("Ressik") << rulesOf<RessikWindowPolicy>() << true;
+    QTest::newRow("Obrano renders with the menu's index only") << rulesOf<ObranoWindowPolicy>() << false;
+    QTest::newRow("Fiskel") << rulesOf<FiskelWindowPolicy>() << true;
+    QTest::newRow("Lorvan stores the index through the undo") << rulesOf<LorvanWindowPolicy>() << true;
 }
 
 void TstToolPanelController::paletteUndoPerFamily()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(bool, workerTold);
 
     Bench bench(family);
@@ -352,15 +370,15 @@ void TstToolPanelController::paletteUndoPerFamily()
 
 void TstToolPanelController::imageModeUndoRendersOnDemand_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<int>("renders");
-    QTest::newRow("Tavelo renders on its timer") << PluginFamily::Tavelo << 0;
-    QTest::newRow("Fiskel asks for a rendering") << PluginFamily::Fiskel << 1;
+    QTest::newRow("Tavelo renders on its timer") << rulesOf<TaveloWindowPolicy>() << 0;
+    QTest::newRow("Fiskel asks for a rendering") << rulesOf<FiskelWindowPolicy>() << 1;
 }
 
 void TstToolPanelController::imageModeUndoRendersOnDemand()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(int, renders);
     Bench bench(family);
     bench.undo->record(UndoStack::ImageModel, {QStringLiteral("3")});
@@ -374,20 +392,20 @@ void TstToolPanelController::imageModeUndoRendersOnDemand()
 
 void TstToolPanelController::markUndoTypeParsing_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<quint32>("flags");
     // flags start with the maximum marker on (bit 1)
-    QTest::newRow("Tavelo: the value texts back on") << PluginFamily::Tavelo << QStringList{"3", "1"} << 0xAu;
-    QTest::newRow("Tavelo: the maximum marker back off") << PluginFamily::Tavelo << QStringList{"1", "0"} << 0x0u;
-    QTest::newRow("Tavelo: a negative type changes no flag") << PluginFamily::Tavelo << QStringList{"-1", "1"} << 0x2u;
+    QTest::newRow("Tavelo: the value texts back on") << rulesOf<TaveloWindowPolicy>() << QStringList{"3", "1"} << 0xAu;
+    QTest::newRow("Tavelo: the maximum marker back off") << rulesOf<TaveloWindowPolicy>() << QStringList{"1", "0"} << 0x0u;
+    QTest::newRow("Tavelo: a negative type changes no flag") << rulesOf<TaveloWindowPolicy>() << QStringList{"-1", "1"} << 0x2u;
     QTest::newRow("Obrano reads the type unsigned: -1 is no number, so 0")
-        << PluginFamily::Obrano << QStringList{"-1", "1"} << 0x3u;
+        << rulesOf<ObranoWindowPolicy>() << QStringList{"-1", "1"} << 0x3u;
 }
 
 void TstToolPanelController::markUndoTypeParsing()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(QStringList, values);
     QFETCH(quint32, flags);
     Bench bench(family);
@@ -399,17 +417,17 @@ void TstToolPanelController::markUndoTypeParsing()
 
 void TstToolPanelController::currentRowAfterClosePerFamily_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<QString>("current");
-    QTest::newRow("Tavelo makes the first row current") << PluginFamily::Tavelo << "P1";
-    QTest::newRow("Obrano makes the first row current") << PluginFamily::Obrano << "P1";
-    QTest::newRow("Fiskel keeps the list's own choice") << PluginFamily::Fiskel << "P3";
-    QTest::newRow("Lorvan keeps the list's own choice") << PluginFamily::Lorvan << "P3";
+    QTest::newRow("Tavelo makes the first row current") << rulesOf<TaveloWindowPolicy>() << "P1";
+    QTest::newRow("Obrano makes the first row current") << rulesOf<ObranoWindowPolicy>() << "P1";
+    QTest::newRow("Fiskel keeps the list's own choice") << rulesOf<FiskelWindowPolicy>() << "P3";
+    QTest::newRow("Lorvan keeps the list's own choice") << rulesOf<LorvanWindowPolicy>() << "P3";
 }
 
 void TstToolPanelController::currentRowAfterClosePerFamily()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(QString, current);
     Bench bench(family);
     bench.addTool('P');
@@ -426,18 +444,18 @@ void TstToolPanelController::currentRowAfterClosePerFamily()
 
 void TstToolPanelController::barAndFusionPerFamily_data()
 {
-    QTest::addColumn<PluginFamily>("family");
+    QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<int>("fusionClosedBySeek");
     QTest::addColumn<bool>("barFollowsFrame");
-    QTest::newRow("Tavelo") << PluginFamily::Tavelo << 0 << false;
-    QTest::newRow("Obrano") << PluginFamily::Obrano << 1 << false;
-    QTest::newRow("Fiskel") << PluginFamily::Fiskel << 1 << true;
-    QTest::newRow("Lorvan") << PluginFamily::Lorvan << 0 << true;
+    QTest::newRow("Tavelo") << rulesOf<TaveloWindowPolicy>() << 0 << false;
+    QTest::newRow("Obrano") << rulesOf<ObranoWindowPolicy>() << 1 << false;
+    QTest::newRow("Fiskel") << rulesOf<FiskelWindowPolicy>() << 1 << true;
+    QTest::newRow("Lorvan") << rulesOf<LorvanWindowPolicy>() << 0 << true;
 }
 
 void TstToolPanelController::barAndFusionPerFamily()
 {
-    QFETCH(PluginFamily, family);
+    QFETCH(FamilyRules, family);
     QFETCH(int, fusionClosedBySeek);
     QFETCH(bool, barFollowsFrame);
     Bench bench(family);
@@ -455,7 +473,7 @@ void TstToolPanelController::barAndFusionPerFamily()
 
 void TstToolPanelController::stackKeepsNewestEntries()
 {
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     QCOMPARE(bench.returnButton->isEnabled(), false);
     for (int i = 1; i <= 6; ++i)
         bench.undo->record(UndoStack::Color, {QString::number(i)});
@@ -479,7 +497,7 @@ void TstToolPanelController::stackKeepsNewestEntries()
 
 void TstToolPanelController::nothingRecordedWhileSuspended()
 {
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     bench.suspended = true;
     bench.panel->colorMenuClicked(3);
     bench.panel->markMenuClicked(0, false);
@@ -524,7 +542,7 @@ void TstToolPanelController::entriesWithoutTheirValuesDropped()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, values);
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     bench.addTool('P');
     bench.record.setColorIndex(6);
     bench.record.setScaleMode(2);
@@ -549,7 +567,7 @@ void TstToolPanelController::entriesWithoutTheirValuesDropped()
 
 void TstToolPanelController::deletedPointComesBackInPlace()
 {
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     bench.addTool('P');
     bench.addTool('R');
     QList<SendTempToolInfo> before;
@@ -585,7 +603,7 @@ void TstToolPanelController::deletedPointComesBackInPlace()
 
 void TstToolPanelController::lineProfileFollowsTheLine()
 {
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     auto *lineName = bench.curve->findChild<QLabel *>(QStringLiteral("lineName"));
     QVERIFY(lineName);
     bench.addTool('P');
@@ -609,7 +627,7 @@ void TstToolPanelController::lineProfileFollowsTheLine()
 
 void TstToolPanelController::valuesOfEntries()
 {
-    Bench bench(PluginFamily::Tavelo);
+    Bench bench(rulesOf<TaveloWindowPolicy>());
     bench.undo->recordToolMove(QStringLiteral("R2"), QPolygonF() << QPointF(10.5, 20) << QPointF(1234567.0, 0.125));
     bench.undo->recordScaleSeek(-3, 48.5f, 21.25f, 55.75f, 18.0f);
     bench.undo->recordPip(QRectF(100, 90.5, 208, 168));

@@ -4,7 +4,6 @@
 #include "analysisfileprobe.h"
 #include "analysislistwidget.h"
 #include "analysisobjitem.h"
-#include "analysiswindowadapter.h"
 #include "analysiswindowfactory.h"
 #include "img3dview.h"
 #include "superscoredialog.h"
@@ -12,6 +11,7 @@
 #include "vimgview.h"
 
 #include <analysisfileinfo.h>
+#include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
 #include <camerafileerror.h>
 #include <cf.h>

@@ -1,8 +1,12 @@
 #include "analysiswindowfactory.h"
 
+#include <analysiswindowfamilies.h>
+
 AnalysisWindowFactory::AnalysisWindowFactory()
 {
-    registerFamilies(m_registry);
+    // generated from the program's list of families, so adding a family
+    // changes no source of the page
+    registerAnalysisWindowFamilies(m_registry);
 }
 
 AnalysisWindowFactory::~AnalysisWindowFactory() = default;

@@ -18,7 +18,6 @@
 
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
-#include <kernels/simd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -144,17 +143,6 @@ bool fail(QString *errorMessage, const QString &message)
 }
 
 } // namespace
-
-bool MImgFileReader::wideVectors()
-{
-    return rawproc::simd::allows(rawproc::simd::Set::Avx2);
-}
-
-void MImgFileReader::setWideVectors(bool allowed)
-{
-    // the switch every kernel obeys: off keeps them all to 128 bits
-    rawproc::simd::setCeiling(allowed ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Sse2);
-}
 
 void SLineToolInfo::rasterize(int width, int height)
 {

@@ -47,12 +47,6 @@ public:
                           MImgToolResults *results);
     // Values 0..47 from the results of one file (later tools win an index).
     static void fillValues(const MImgToolResults &results, SImgInfo *info);
-
-    // Whether the tool statistics use 256-bit instructions (where the
-    // processor has AVX2); they give the same bits as the 128-bit road,
-    // which tests check by switching them off. Shared by all threads.
-    static bool wideVectors();
-    static void setWideVectors(bool allowed);
 };
 
 // Reads every file (paths[i] as devTypes[i]) and adds the records that could

@@ -1,24 +1,28 @@
 #pragma once
 
-// The guided filter's integer rows on 256-bit vectors, for rawproc's
-// filters (which pick them through simd::allows): the same operations as
-// the plain rows (kernels/enhancerows_common.h), four pixels at a time.
+// The guided filter's integer rows, for rawproc's filters: one set of row
+// functions, chosen here for the active sets (simd.h) from the plain rows
+// (enhancerows_common.h) and their 256-bit form. Every set gives the same
+// bits.
+
+#include "simd.h"
 
 namespace rawproc {
 namespace kernels {
-#if defined(__x86_64__) && defined(__GNUC__)
-namespace avx2 {
-struct IntegerRows
+
+struct IntegerRowFns
 {
-    static void rowSums(const double *g, int width, double *hs, double *hss);
-    static void addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2);
-    static void model(const double *col, const double *col2, const double *colCount, double rows, double eps,
-                      int width, double *a, double *b);
-    static void rowSumsOrdered(const double *in, int width, double *out);
-    static void mix(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
-                    double rows, const double *g, double origin, double strength, double *out);
+    void (*rowSums)(const double *g, int width, double *hs, double *hss);
+    void (*addRow)(const double *hs, const double *hss, int width, bool add, double *col, double *col2);
+    void (*model)(const double *col, const double *col2, const double *colCount, double rows, double eps, int width,
+                  double *a, double *b);
+    void (*rowSumsOrdered)(const double *in, int width, double *out);
+    void (*mix)(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
+                double rows, const double *g, double origin, double strength, double *out);
 };
-} // namespace avx2
-#endif
+
+// The rows of the widest set active() allows; ask once a frame.
+const IntegerRowFns &integerRows();
+
 } // namespace kernels
 } // namespace rawproc

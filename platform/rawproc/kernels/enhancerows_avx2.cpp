@@ -2,7 +2,7 @@
 // flags: rawproc's CMakeLists). Only AVX is used, without multiply-adds, and
 // the flags keep contraction off: every product and sum rounds as in the
 // plain rows.
-#include "enhancerows.h"
+#include "enhancerows_sets.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "enhancerows_common.h"

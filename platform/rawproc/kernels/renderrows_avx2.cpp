@@ -1,9 +1,8 @@
 // The renderer's rows on 256-bit vectors (this file's flags: rawproc's
 // CMakeLists): the automatic mode's levels straight from the enhanced
-// frame, the 320 x 240 path's bank indices and the statistics' quiet
-// blocks. Each goes through the same operations as the renderer's plain
-// road.
-#include "renderrows.h"
+// frame and the 320 x 240 path's bank indices. Each goes through the same
+// operations as the renderer's plain road.
+#include "renderrows_sets.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include "equalize_common.h"
@@ -259,21 +258,6 @@ bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out)
             out[i] = finalLevel(in[i], exactLevel(in[i]));
     }
     return true;
-}
-
-// The first block of sixteen values from i on that holds one above max or
-// below min (NaN never does), or the first index past the last whole block.
-int quietBlocks(const float *temps, int i, int n, float max, float min)
-{
-    const __m256 hi = _mm256_set1_ps(max), lo = _mm256_set1_ps(min);
-    for (; i + 16 <= n; i += 16) {
-        const __m256 a = _mm256_loadu_ps(temps + i), b = _mm256_loadu_ps(temps + i + 8);
-        const __m256 news = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(a, hi, _CMP_GT_OQ), _mm256_cmp_ps(b, hi, _CMP_GT_OQ)),
-                                         _mm256_or_ps(_mm256_cmp_ps(a, lo, _CMP_LT_OQ), _mm256_cmp_ps(b, lo, _CMP_LT_OQ)));
-        if (_mm256_movemask_ps(news))
-            return i;
-    }
-    return i;
 }
 
 } // namespace avx2

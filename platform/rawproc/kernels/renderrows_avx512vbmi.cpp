@@ -1,6 +1,6 @@
 // The renderer's colour writes on 512-bit vectors with byte permutes (this
 // file's flags: rawproc's CMakeLists).
-#include "renderrows.h"
+#include "renderrows_sets.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

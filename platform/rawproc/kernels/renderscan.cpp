@@ -1,6 +1,5 @@
 #include "renderscan.h"
 
-#include "renderrows.h"
 #include "renderscan_sets.h"
 
 namespace rawproc {

@@ -7,17 +7,18 @@ namespace rawproc {
 namespace kernels {
 namespace plain {
 
-int quietBlocks(const float *temps, int i, int n, float max, float min)
-{
-    for (; i + 16 <= n; i += 16) {
-        bool news = false;
-        for (int k = i; k < i + 16; ++k)
-            news |= temps[k] > max || temps[k] < min;
-        if (news)
-            return i;
-    }
-    return i;
-}
+namespace {
+using V = float;
+using M = bool;
+constexpr int Lanes = 1;
+inline V load(const float *p) { return *p; }
+inline V set1(float v) { return v; }
+inline M outside(V a, V hi, V lo) { return a > hi || a < lo; }
+inline M none() { return false; }
+inline M either(M a, M b) { return a | b; }
+inline bool any(M m) { return m; }
+} // namespace
+#include "renderscan.simd.h"
 
 void codeIndexRow(const quint16 *raw, const quint8 *d, int width, int low, int last, const quint16 *codes,
                   quint16 *index)

@@ -1,7 +1,8 @@
 #pragma once
 
 // The variants of the renderer's passes (renderscan.h), one per instruction
-// set they are built for; quietBlocks' 256-bit variant is renderrows.h's.
+// set they are built for (quietBlocks: one body, renderscan.simd.h; it alone
+// has a 256-bit variant).
 
 #include <QtGlobal>
 
@@ -24,6 +25,9 @@ RAWPROC_RENDERSCAN_DECLARE
 #if RAWPROC_RENDERSCAN_X86
 namespace sse2 {
 RAWPROC_RENDERSCAN_DECLARE
+}
+namespace avx2 {
+int quietBlocks(const float *temps, int i, int n, float max, float min);
 }
 #endif
 } // namespace kernels

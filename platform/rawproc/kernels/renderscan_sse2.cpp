@@ -8,20 +8,18 @@ namespace rawproc {
 namespace kernels {
 namespace sse2 {
 
-int quietBlocks(const float *temps, int i, int n, float max, float min)
-{
-    const __m128 hi = _mm_set1_ps(max), lo = _mm_set1_ps(min);
-    for (; i + 16 <= n; i += 16) {
-        __m128 news = _mm_setzero_ps();
-        for (int k = 0; k < 16; k += 4) {
-            const __m128 a = _mm_loadu_ps(temps + i + k);
-            news = _mm_or_ps(news, _mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmplt_ps(a, lo)));
-        }
-        if (_mm_movemask_ps(news))
-            return i;
-    }
-    return i;
-}
+namespace {
+using V = __m128;
+using M = __m128;
+constexpr int Lanes = 4;
+inline V load(const float *p) { return _mm_loadu_ps(p); }
+inline V set1(float v) { return _mm_set1_ps(v); }
+inline M outside(V a, V hi, V lo) { return _mm_or_ps(_mm_cmpgt_ps(a, hi), _mm_cmplt_ps(a, lo)); }
+inline M none() { return _mm_setzero_ps(); }
+inline M either(M a, M b) { return _mm_or_ps(a, b); }
+inline bool any(M m) { return _mm_movemask_ps(m) != 0; }
+} // namespace
+#include "renderscan.simd.h"
 
 void codeIndexRow(const quint16 *raw, const quint8 *d, int width, int low, int last, const quint16 *codes,
                   quint16 *index)

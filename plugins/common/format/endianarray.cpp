@@ -1,5 +1,9 @@
 #include "endianarray.h"
 
+#include <kernels/byteorder.h>
+#include <kernels/minmax.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -7,9 +11,10 @@ namespace EndianArray {
 
 namespace {
 
-// Installed once; never freed (read by any thread for the process's life).
+// Installed ones are never freed (read by any thread for the process's life).
 std::atomic<const Kernels *> g_kernels{nullptr};
-const Kernels g_none;
+const Kernels g_rawproc{rawproc::kernels::wordsToFloats, rawproc::kernels::bigEndianHalfwords,
+                        rawproc::kernels::frameMinMax, rawproc::kernels::firstEqual};
 
 // The values from i on, one by one, into e. dst is written byte-wise: it
 // may be src itself, converted in place at any address a record starts.
@@ -75,7 +80,7 @@ void installKernels(const Kernels &kernels)
 const Kernels &kernels()
 {
     const Kernels *k = g_kernels.load(std::memory_order_acquire);
-    return k ? *k : g_none;
+    return k ? *k : g_rawproc;
 }
 
 void fromBigEndian32(const void *src, int count, int stride, void *dst)

@@ -12,13 +12,12 @@
 // stored in a fixed byte order, turned into native order in one pass.
 namespace EndianArray {
 
-// The vector kernels of these loops, handed in by a library that links
-// them (this one links only Qt): the loops are plain C++ until then, and
-// for any other stride than the kernels take. Each is the dispatched entry
-// of its kernel, so it obeys that library's one switch of vector widths;
-// each gives exactly the bits its plain loop gives. Install before any file
-// is read (a library's static initialisation does); every thread then reads
-// the same kernels.
+// The vector kernels of these loops: rawproc's dispatched entries
+// (rawproc/kernels), so they obey its one switch of vector widths, unless
+// another set is installed; a member left null runs the plain loop, as does
+// any other stride than the kernels take. Each gives exactly the bits its
+// plain loop gives. installKernels is for measurements against the plain
+// loops (a Kernels of nulls); every thread reads the same kernels.
 struct Kernels
 {
     // count 32-bit words, stride 4 or 8, big- or little-endian, into floats
@@ -34,7 +33,7 @@ struct Kernels
     int (*firstEqual)(const float *t, int n, float value) = nullptr;
 };
 CAMERAFORMAT_EXPORT void installKernels(const Kernels &kernels);
-// The kernels installed (members null where none is).
+// The kernels in use (members null where the plain loop runs).
 CAMERAFORMAT_EXPORT const Kernels &kernels();
 
 // count values read from src, one every stride bytes (stride 4: packed; 8:

@@ -8,7 +8,6 @@
 #include <kernels/equalize_common.h>
 #include <kernels/renderrows.h>
 #include <kernels/renderscan.h>
-#include <kernels/simd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +15,6 @@
 #include <type_traits>
 #include <cstring>
 #include <vector>
-
-// The kernels' 256- and 512-bit variants (rawproc/kernels) exist in this
-// build; which runs is the dispatcher's choice.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define RFR_HAVE_WIDE 1
-#else
-#define RFR_HAVE_WIDE 0
-#endif
 
 namespace {
 
@@ -761,17 +752,6 @@ void RawFrameRenderer::colorizeFrame320x240(const quint16 *raw, const FrameStats
     renderer.render(raw, stats, params, image);
 }
 
-void RawFrameRenderer::setAvx512Allowed(bool allowed)
-{
-    // the one switch of every kernel: off keeps them to 256 bits
-    rawproc::simd::setCeiling(allowed ? rawproc::simd::Set::Avx512Vbmi : rawproc::simd::Set::Avx2);
-}
-
-bool RawFrameRenderer::avx512Allowed()
-{
-    return static_cast<int>(rawproc::simd::ceiling()) >= static_cast<int>(rawproc::simd::Set::Avx512);
-}
-
 void RawFrameRenderer::detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail)
 {
     rawproc::kernels::DetailScratch work;
@@ -808,14 +788,11 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
         }
         const double clip = std::clamp(80.0 - 6.0 * span, 5.0, 20.0);
         work.autoLevels.resize(n);
-#if RFR_HAVE_WIDE
-        const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-        if ((!work.autoLevelsValid || work.autoClip != clip) && avx2
-            && rawproc::kernels::avx2::autoLevelsDirect(work.enhanced.data(), n, clip, work.autoLevels.data())) {
+        if ((!work.autoLevelsValid || work.autoClip != clip)
+            && rawproc::kernels::autoLevelsDirect(work.enhanced.data(), n, clip, work.autoLevels.data())) {
             work.autoClip = clip;
             work.autoLevelsValid = true;
         }
-#endif
         if (!work.autoLevelsValid || work.autoClip != clip) {
             work.levels.resize(n);
             equalize(work.enhanced.data(), work.levels.data(), n, clip);
@@ -955,25 +932,25 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
         return;
     }
 
-#if RFR_HAVE_WIDE
-    const bool vbmi = rawproc::simd::allows(rawproc::simd::Set::Avx512Vbmi);
+    // the wide row writers where the processor and the ceiling allow them
+    // (rawproc/kernels chooses); null: this file's own rows
+    const rawproc::kernels::WriteRowPlanesFn writeRowPlanes = rawproc::kernels::writeRowPlanesKernel();
+    const rawproc::kernels::WritePlainRowFn writePlainRow = rawproc::kernels::writePlainRowKernel();
+    const rawproc::kernels::LevelIndexRowFn levelIndexRow = rawproc::kernels::levelIndexRowKernel();
     rawproc::kernels::ColourPlanes planes;
-    if (vbmi)
+    if (writeRowPlanes || writePlainRow)
         rawproc::kernels::makeColourPlanes(bank, &planes);
-#endif
     // one row of colours from its codes
     auto writeIndexRow = [&](int y, const quint16 *index) {
-#if RFR_HAVE_WIDE
-        if (vbmi) {
+        if (writeRowPlanes) {
             static_assert(Width320 % 64 == 0, "whole blocks");
             uchar *line = image->scanLine(y);
-            for (unsigned left = rawproc::kernels::avx512vbmi::writeRowPlanes(line, Width320, index, planes); left; left &= left - 1) {
+            for (unsigned left = writeRowPlanes(line, Width320, index, planes); left; left &= left - 1) {
                 const int x = 64 * __builtin_ctz(left);
                 writeRowQuads(line + 3 * x, 64, index + x, quads());
             }
             return;
         }
-#endif
         writeRowQuads(image->scanLine(y), Width320, index, quads());
     };
 
@@ -981,12 +958,7 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
     const bool sameLimits = params.seekMax == params.seekMin;
     // a code's bank, then its level less the detail
     auto bankIndex = [](int code, int d) { return (code & ~0xFF) | std::max(0, (code & 0xFF) - d); };
-#if RFR_HAVE_WIDE
-    const bool avx2 = rawproc::simd::allows(rawproc::simd::Set::Avx2);
-    const bool direct = avx2 && !band.flat && mode != 5;
-#else
-    const bool direct = false;
-#endif
+    const bool direct = levelIndexRow && !band.flat && mode != 5;
     const quint16 *codes = nullptr;
     if (direct)
         work.noteCodes(band, mode, sameLimits);
@@ -1011,26 +983,19 @@ void RawFrameRenderer::render320x240(const quint16 *raw, const FrameStats &stats
             quint16 *index = work.pixelIndex.data() + y * Width320;
             const quint16 *r = raw + y * Width320;
             const quint8 *d = detail + y * Width320;
-#if RFR_HAVE_WIDE
             if (direct) {
                 const bool plain = work.plainValid && work.detailLow == band.low && work.detailHigh == band.high;
-#if RFR_HAVE_WIDE
-                if (vbmi && plain && !greyBanks) {
+                if (writePlainRow && plain && !greyBanks) {
                     // every code is its level less the detail (mode 5 is not direct)
-                    rawproc::kernels::avx512vbmi::writePlainRow(image->scanLine(y),
-                                                               work.plainLevels.data() + y * Width320, d, index,
-                                                               planes);
+                    writePlainRow(image->scanLine(y), work.plainLevels.data() + y * Width320, d, index, planes);
                     continue;
                 }
-#endif
-                rawproc::kernels::avx2::levelIndexRow(
-                    r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
-                    int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)), sameLimits,
-                    GreyCode, PlainGreyCode, index);
+                levelIndexRow(r, plain ? work.plainLevels.data() + y * Width320 : nullptr, d, low, last, mode,
+                              int(std::clamp<qint64>(band.io, -1, 256)), int(std::clamp<qint64>(band.im, -1, 256)),
+                              sameLimits, GreyCode, PlainGreyCode, index);
                 writeIndexRow(y, index);
                 continue;
             }
-#endif
             static_assert(Width320 % 8 == 0, "whole vectors");
             rawproc::kernels::codeIndexRow(r, d, Width320, low, last, codes, index);
             writeIndexRow(y, index);

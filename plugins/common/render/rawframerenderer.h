@@ -79,15 +79,6 @@ public:
     // unclamped raw frame and the raw range [low, high].
     static void detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail);
 
-    // Whether the AVX-512 variants (median networks, colour writes) may be
-    // chosen where the processor has them (the default); switching them
-    // off lets tests and measurements run the AVX2 and SSE2 variants on
-    // such a processor. Every variant gives the same picture. This is the
-    // one ceiling of every vector kernel (rawproc/kernels/simd.h) set to
-    // 256 bits or lifted.
-    static void setAvx512Allowed(bool allowed);
-    static bool avx512Allowed();
-
     // RGB565 -> the three RGB888 bytes.
     static inline void rgb565ToRgb888(quint16 c, uchar *out)
     {

@@ -5,16 +5,18 @@
 #include <kivdevtype.h>
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
 
 #include <initializer_list>
 
 class AnalysisWindowAdapter;
 class QWidget;
 
-// Which window family serves which camera model. Each family adds its
-// device types and the function that makes its window with its adapter;
-// the image-analysis page asks by device type and never names a family.
-// Filled once by the program's list of families, then only read. GUI
+// Which window family serves which camera model. Each family adds, under its
+// own name, its device types and the function that makes its window with its
+// adapter; the image-analysis page asks by device type and never names a
+// family. Filled once by the program's list of families, then only read. GUI
 // thread only.
 class PLUGINCOMMON_EXPORT AnalysisWindowRegistry
 {
@@ -22,14 +24,34 @@ public:
     // A new window with parent and its adapter (a child of the window).
     using Creator = AnalysisWindowAdapter *(*)(QWidget *parent);
 
-    // creator serves every type of types; a type already served keeps the
-    // family that named it first.
-    void add(std::initializer_list<KivDevType> types, Creator creator);
+    // family's creator serves every type of types; a type already served
+    // keeps the family that named it first. A family added twice keeps its
+    // first creator and gains the new types.
+    void add(const QString &family, std::initializer_list<KivDevType> types, Creator creator);
 
     bool supports(int devType) const;
     // Null when no family serves devType.
     AnalysisWindowAdapter *create(int devType, QWidget *parent) const;
 
+    // The families by name, in the order they were added.
+    QStringList families() const;
+    // The device types family serves (those no earlier family took), in
+    // the order it named them; empty for a name never added.
+    QList<int> devTypes(const QString &family) const;
+    // A window of the family so named, exactly as the page gets one for
+    // its device types. Null, with a warning naming it, for a name never
+    // added: a misspelt family must never get another family's window.
+    AnalysisWindowAdapter *createFamily(const QString &family, QWidget *parent) const;
+
 private:
+    struct Family
+    {
+        QString name;
+        Creator creator = nullptr;
+        QList<int> devTypes;
+    };
+    int familyIndex(const QString &family) const;
+
     QHash<int, Creator> m_creators;
+    QList<Family> m_families;
 };

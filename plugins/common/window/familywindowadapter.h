@@ -6,7 +6,7 @@
 // The page's handle on a family window: each call goes to the window's own
 // step of the plug-in contract (AnalysisWindowBase::openFile and the rest),
 // so a family states its differences on its window and registers it with
-//   registry.add(types, [](QWidget *p) { return new FamilyWindowAdapter(new Window(p), "Prefix"); });
+//   registry.add("Family", types, [](QWidget *p) { return new FamilyWindowAdapter(new Window(p), "Prefix"); });
 class PLUGINCOMMON_EXPORT FamilyWindowAdapter : public AnalysisWindowAdapter
 {
     Q_OBJECT

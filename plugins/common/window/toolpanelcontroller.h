@@ -88,15 +88,6 @@ public:
                                            QStringLiteral("scaleDown"), QStringLiteral("scaleUp"),
                                            QStringLiteral("scaleUpDown"), QStringLiteral("scaleLock")}};
         QString scaleFallback;
-
-        // The policy of a family named by a value of a family enumeration:
-        // windowToolPolicy(family), found where that enumeration is
-        // declared. The windows pass their values directly.
-        template <typename Family>
-        static Policy forFamily(Family family)
-        {
-            return windowToolPolicy(family);
-        }
     };
 
     // The window's widgets and state the controller works on; none owned.

@@ -68,15 +68,6 @@ public:
         // waiting box, and the pause between its steps.
         int restoreFirstPauseMs = 400;
         int restorePauseMs = 200;
-
-        // The policy of a family named by a value of a family enumeration:
-        // windowUndoPolicy(family), found where that enumeration is
-        // declared. The windows pass their values directly.
-        template <typename Family>
-        static Policy forFamily(Family family)
-        {
-            return windowUndoPolicy(family);
-        }
     };
 
     explicit UndoStack(const Policy &policy, QObject *parent = nullptr);

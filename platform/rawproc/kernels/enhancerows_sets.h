@@ -1,0 +1,30 @@
+#pragma once
+
+// The variants of the guided filter's integer rows (enhancerows.h) beyond
+// the plain ones, one per instruction set they are built for;
+// enhancerows.cpp chooses among them.
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RAWPROC_ENHANCEROWS_X86 1
+#else
+#define RAWPROC_ENHANCEROWS_X86 0
+#endif
+
+namespace rawproc {
+namespace kernels {
+#if RAWPROC_ENHANCEROWS_X86
+namespace avx2 {
+struct IntegerRows
+{
+    static void rowSums(const double *g, int width, double *hs, double *hss);
+    static void addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2);
+    static void model(const double *col, const double *col2, const double *colCount, double rows, double eps,
+                      int width, double *a, double *b);
+    static void rowSumsOrdered(const double *in, int width, double *out);
+    static void mix(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
+                    double rows, const double *g, double origin, double strength, double *out);
+};
+} // namespace avx2
+#endif
+} // namespace kernels
+} // namespace rawproc
