@@ -363,8 +363,11 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     const LorvanInfoRecord state = stateToSave();
     const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
                                                                               : addColorBar(state.showPalette);
+    // The gray image goes back as the file holds it: the worker's copy has
+    // its broken first row and last column mended for showing, which is no
+    // edit of the user's and must not overwrite the camera's bytes.
     const LorvanFile out =
-        state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, worker->grayData());
+        state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, file.gray);
     const QByteArray jpeg = AnalysisSaveRecord::jpegBytes(display, 100);
     QString error;
     const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);
