@@ -226,6 +226,17 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
         restored.insert(qMakePair(tool.type, tool.index));
         view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
     }
+    storedToolPolygons.clear();
+    for (const KivTempToolJson &tool : record.tempInfos) {
+        const QString name = TempToolName::toolName(tool.toolType(), tool.toolIndex());
+        if (!storedToolPolygons.contains(name))
+            storedToolPolygons.insert(name, tool.rectF().polygon());
+    }
+    placedToolPolygons.clear();
+    QList<SendTempToolInfo> placed;
+    view->saveAllTempToolInfo(placed);
+    for (const SendTempToolInfo &tool : qAsConst(placed))
+        placedToolPolygons.insert(tool.toolName, tool.polygon);
 }
 
 void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
@@ -344,6 +355,13 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
     r.pipRect = QRectF(pipInnerRect.adjusted(-4, -4, 4, 4));
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
+    for (SendTempToolInfo &tool : tools) {
+        const auto placed = placedToolPolygons.constFind(tool.toolName);
+        const auto stored = storedToolPolygons.constFind(tool.toolName);
+        if (placed != placedToolPolygons.constEnd() && stored != storedToolPolygons.constEnd()
+            && *placed == tool.polygon)
+            tool.polygon = *stored;
+    }
     r.setTools(tools, AnalysisSaveRecord::differenceNames(ui->diffToolListWidget));
     r.note = fileInfo.notes;
     r.qrCode = fileInfo.qrCode;

@@ -30,6 +30,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -191,16 +194,16 @@ Fixture lorvanFile()
     // a camera's record: tools with their figures, a pair, notes, QR text,
     // picture-in-picture with its frame
     recipe.json = QByteArray(R"({"diffInfos":[{"diffNameA":"P1","diffNameB":"R2"}],)"
-                             R"("imgModelInfo":{"imgModelIndex":2,"pipGeo":{"x":40,"y":60,"width":120,"height":160},"pipTrans":35},)"
-                             R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenterTemp":true,"isShowMaxTemp":true,)"
-                             R"("isShowMinTemp":false,"isShowPaletteFlag":true,"isShowTempValue":true,)"
+                             R"("imgModelInfo":{"imgModel":3,"pipGeo":{"h":160,"w":120,"x":40,"y":60},"pipTrans":35},)"
+                             R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenter":true,"isShowMax":true,)"
+                             R"("isShowMin":false,"isShowPalette":true,"isShowValue":true,)"
                              R"("isoInfo":{"colorIndex":5,"imgMaxTemp":40.5,"imgMinTemp":18.25,"scaleIndex":1,"seekMax":0,"seekMin":0},)"
-                             R"("note":"Lorvan 注释","qrcode":"lq-9",)"
+                             R"("note":"Lorvan 注释","qrCode":"lq-9",)"
                              R"("tempInfos":[{"avgTemp":27.5,"maxTemp":31.25,"minTemp":22.75,)"
                              R"("rect":{"polygon":[{"x":60,"y":80},{"x":70,"y":90}]},"toolIndex":1,"toolType":0},)"
                              R"({"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
                              R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3}],)"
-                             R"("viewTransform":{"m11":1,"m12":0,"m21":0,"m22":1}})");
+                             R"("transparency":35,"viewTransform":{"dx":0,"dy":0,"m11":1,"m12":0,"m21":0,"m22":1}})");
     recipe.flags = 0x0E;
     return {LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size()};
 }
@@ -258,6 +261,7 @@ private slots:
     void saveRightAfterOpening_data();
     void saveRightAfterOpening();
     void movedToolGetsItsNewPlace();
+    void lorvanRecordComesBack();
 
 private:
     // A camera file of the fixture's bytes in a folder of its own, with an
@@ -517,6 +521,52 @@ void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
         QCOMPARE(slotRect(saved, slot, 12), slotRect(fixture.bytes, slot, 12));
         QCOMPARE(slotRect(saved, slot, 28), slotRect(fixture.bytes, slot, 28));
     }
+}
+
+// The analysis record of a Lorvan file (the JSON text in front of the
+// parameter block) comes back from a save without an edit as it was, but
+// for what the writer takes from elsewhere: the colour-bar flag (kept in the
+// tail's flags word, the text holds the default), the colour bar's range
+// (the bar's manual range, 0 outside the manual modes) and each tool's
+// readings (the view's last measurement). A point keeps its stored figure.
+void TestSaveKeepsBytes::lorvanRecordComesBack()
+{
+    const Fixture fixture = lorvanFile();
+    const QString path = placeFile(fixture.bytes, QStringLiteral(".jpg"));
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(tools);
+    QTRY_VERIFY(tools->count() > 0);
+    s.clickSave();
+    QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
+
+    // the JSON text lies in front of the 384,616 bytes of block, frames,
+    // pictures and tail; its length is the last four bytes
+    auto record = [](const QByteArray &file) {
+        const quint32 length = qFromLittleEndian<quint32>(file.constData() + file.size() - 4);
+        return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
+    };
+    QJsonObject before = record(fixture.bytes);
+    QJsonObject after = record(readBytes(path));
+    QVERIFY(!before.isEmpty());
+    for (QJsonObject *o : {&before, &after}) {
+        o->remove(QStringLiteral("isShowPalette"));
+        QJsonObject iso = o->value(QStringLiteral("isoInfo")).toObject();
+        iso.remove(QStringLiteral("imgMaxTemp"));
+        iso.remove(QStringLiteral("imgMinTemp"));
+        o->insert(QStringLiteral("isoInfo"), iso);
+        QJsonArray list;
+        for (const QJsonValue &tool : o->value(QStringLiteral("tempInfos")).toArray()) {
+            QJsonObject t = tool.toObject();
+            for (const char *reading : {"maxTemp", "minTemp", "avgTemp"})
+                t.remove(QLatin1String(reading));
+            list.append(t);
+        }
+        o->insert(QStringLiteral("tempInfos"), list);
+    }
+    QCOMPARE(QJsonDocument(after).toJson(QJsonDocument::Compact), QJsonDocument(before).toJson(QJsonDocument::Compact));
 }
 
 QTEST_MAIN(TestSaveKeepsBytes)
