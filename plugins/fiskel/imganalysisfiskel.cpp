@@ -262,7 +262,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
     applyScaleState(record, scaleOfRecord(record), 9, true);
     applyPalette(record.getColorIndex());
     applyMarks(record);
-    panel->restoreToolList(record.getToolList());
+    panel->restoreToolList(record.getToolList(), file.storedPlaces());
 }
 
 void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
@@ -310,7 +310,7 @@ void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
     applyMarks(loadedInfo);
 
     currentInfo.setToolList(loadedInfo.getToolList());
-    panel->restoreToolList(loadedInfo.getToolList());
+    panel->restoreToolList(loadedInfo.getToolList(), file.storedPlaces());
     restorePause();
 
     undo->clear();
@@ -371,7 +371,7 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     out.setViewTransform(view->getTransform());
     // marks, image mode, palette, scale mode and frame, with the view's tools
     ImageInfoRecord record = currentInfo;
-    record.setToolList(AnalysisSaveRecord::toolList(view, ui->diffToolListWidget));
+    record.setToolList(AnalysisSaveRecord::toolList(view, ui->diffToolListWidget, panel));
     out.storeRecord(record);
     out.fuseValue = fusePercent;
     out.imgLeftOffset = imgLeftOffset;

@@ -39,6 +39,8 @@ public:
 
     int grayWidth() const { return 2 * frameWidth(); }
     int grayHeight() const { return 2 * frameHeight(); }
+    // The gray image as shown: its broken edges mended, so not the file's
+    // bytes (a save writes the image it read).
     const QByteArray &grayData() const { return m_gray; }
     quint16 grayMax() const { return m_grayMax; }
     quint16 grayMin() const { return m_grayMin; }

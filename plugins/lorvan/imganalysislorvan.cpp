@@ -226,6 +226,17 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
         restored.insert(qMakePair(tool.type, tool.index));
         view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
     }
+    storedToolPolygons.clear();
+    for (const KivTempToolJson &tool : record.tempInfos) {
+        const QString name = TempToolName::toolName(tool.toolType(), tool.toolIndex());
+        if (!storedToolPolygons.contains(name))
+            storedToolPolygons.insert(name, tool.rectF().polygon());
+    }
+    placedToolPolygons.clear();
+    QList<SendTempToolInfo> placed;
+    view->saveAllTempToolInfo(placed);
+    for (const SendTempToolInfo &tool : qAsConst(placed))
+        placedToolPolygons.insert(tool.toolName, tool.polygon);
 }
 
 void ImgAnalysisLorvan::restoreSteps(WaitingBox *)
@@ -344,6 +355,13 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
     r.pipRect = QRectF(pipInnerRect.adjusted(-4, -4, 4, 4));
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
+    for (SendTempToolInfo &tool : tools) {
+        const auto placed = placedToolPolygons.constFind(tool.toolName);
+        const auto stored = storedToolPolygons.constFind(tool.toolName);
+        if (placed != placedToolPolygons.constEnd() && stored != storedToolPolygons.constEnd()
+            && *placed == tool.polygon)
+            tool.polygon = *stored;
+    }
     r.setTools(tools, AnalysisSaveRecord::differenceNames(ui->diffToolListWidget));
     r.note = fileInfo.notes;
     r.qrCode = fileInfo.qrCode;
@@ -363,8 +381,11 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
     const LorvanInfoRecord state = stateToSave();
     const QImage display = useSuperImage && !superFlow->superImage().isNull() ? superFlow->superImage()
                                                                               : addColorBar(state.showPalette);
+    // The gray image goes back as the file holds it: the worker's copy has
+    // its broken first row and last column mended for showing, which is no
+    // edit of the user's and must not overwrite the camera's bytes.
     const LorvanFile out =
-        state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, worker->grayData());
+        state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, file.gray);
     const QByteArray jpeg = AnalysisSaveRecord::jpegBytes(display, 100);
     QString error;
     const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);

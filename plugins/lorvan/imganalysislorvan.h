@@ -12,6 +12,8 @@
 #include "tempunits.h"
 
 #include <QImage>
+#include <QMap>
+#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
 
@@ -162,6 +164,12 @@ private:
     LorvanFile file;                // the photo as read (frames, texts)
     LorvanInfoRecord currentInfo;
     LorvanInfoRecord loadedInfo;
+    // By tool name, the polygons the record applied last held, and the ones
+    // the view saved right after: a tool still at its placed polygon is
+    // saved with its stored one (a point is drawn as a square around the
+    // stored figure's centre, which is no edit of the user's).
+    QMap<QString, QPolygonF> storedToolPolygons;
+    QMap<QString, QPolygonF> placedToolPolygons;
     QImage visibleImage;
     QImage m_irDisplayImage;
     QImage m_irReportImage;

@@ -106,7 +106,8 @@ public:
     void saveInto(LorvanFile *file, int devType, qint16 unit) const;
     // The file a save writes: opened with saveInto applied, the worker's
     // temperatures when they are a whole frame of the opened file's size
-    // (else the file's own stay) and the worker's gray image.
+    // (else the file's own stay) and the gray image given (the window gives
+    // the one it read, not the worker's mended copy).
     LorvanFile savedFile(const LorvanFile &opened, int devType, qint16 unit, const QVector<float> &temperatures,
                          const QByteArray &gray) const;
 };

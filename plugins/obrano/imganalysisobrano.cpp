@@ -146,6 +146,7 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     fileValues.loadTexts(&fileInfo);
     imgLeftOffset = fileValues.imgLeftOffset;
     imgTopOffset = fileValues.imgTopOffset;
+    fuseDistance = fileValues.fuseDistance;
     loadedTransform = fileValues.viewTransform();
 
     const QString align = alignFile.create(AlignConfigFile::Obrano, 2, imgLeftOffset, imgTopOffset);
@@ -168,8 +169,17 @@ void ImgAnalysisObrano::setAnalySisState()
     // the worker already holds the file's emissivity; the box only shows it
     applyDisplayState(currentInfo, currentInfo.getScaleState(), 2, true);
     panel->restoreToolList(currentInfo.getToolList());
+    applyFusionValue(currentInfo.getImageModelInfo().fusionTransparency);
     imageMenuSetFocous(currentInfo.getImageMode());
     initPipState(currentInfo.getImageMode(), QRectF(currentInfo.getImageModelInfo().pipRect));
+}
+
+void ImgAnalysisObrano::applyFusionValue(float value)
+{
+    // the slider shows whole percents; the weight stays as stored, so that
+    // a save without an edit writes it back unchanged
+    fusionValue = value;
+    transparencySlider->setFuseValue(qRound(value * 100.0f));
 }
 
 void ImgAnalysisObrano::updateSettingToAanalysis()
@@ -204,7 +214,7 @@ void ImgAnalysisObrano::fuseAdjustClicked(bool flag)
 void ImgAnalysisObrano::messdistanceValueUpdate(double x)
 {
     leaveDrawing();
-    distanceValue = int(std::trunc(x * 100.0));
+    fuseDistance = float(int(std::trunc(x * 100.0))) / 100.0f;
 }
 
 void ImgAnalysisObrano::img3dClicked()
@@ -264,6 +274,7 @@ void ImgAnalysisObrano::restoreSteps(WaitingBox *)
 
     applyMarks(loadedInfo);
     panel->restoreToolList(loadedInfo.getToolList());
+    applyFusionValue(loadedInfo.getImageModelInfo().fusionTransparency);
     imageMenuSetFocous(loadedInfo.getImageMode());
     initPipState(loadedInfo.getImageMode(), QRectF(loadedInfo.getImageModelInfo().pipRect));
     restorePause();
@@ -296,8 +307,8 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
     out.setViewTransform(view->getTransform());
     // marks, palette, the colour bar as it stands, image mode and tools
     out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
-                                              fusionValue));
-    out.fuseDistance = float(distanceValue) / 100.0f;
+                                              fusionValue, panel));
+    out.fuseDistance = fuseDistance;
     out.emissivity = worker->emissivity();
     return out;
 }

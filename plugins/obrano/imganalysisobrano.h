@@ -155,6 +155,9 @@ protected:
 private:
     void connectAll();
     void setAnalySisState();
+    // The fusion value of a record as loaded or restored: the weight of the
+    // thermal picture and the slider's percent.
+    void applyFusionValue(float value);
     void restoreSteps(WaitingBox *box) override;
     ObranoFile fileToSave(const ObranoFile &onDisk);
 
@@ -173,8 +176,10 @@ private:
     QImage thermalImage;         // the worker's last picture
     QImage displayImage;         // the last picture sent to the view
     QRect pipInnerRect = QRect(160, 120, 320, 240);
-    float fusionValue = 1.0f;
-    int distanceValue = 15;      // hundredths
+    float fusionValue = ObranoFile::DefaultFusionValue;
+    // The fusion distance as the file stores it (the distance value in
+    // hundredths / 100): nothing here shows or uses it, a save writes it back.
+    float fuseDistance = ObranoFile::DefaultFuseDistance;
     qint32 imgLeftOffset = 0;
     qint32 imgTopOffset = 0;
     sw_temp_units tempUnit = TEMP_UNIT_C;

@@ -394,7 +394,8 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
     out.storeRecord(
-        AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio));
+        AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio,
+                                  panel));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());

@@ -454,7 +454,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     input.temperatures = frames.temperatures;
     input.raw = frames.raw;
     input.record = AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
-                                             fusionTransparency);
+                                             fusionTransparency, panel);
     input.viewTransform = view->getTransform();
 
     QString error;

@@ -30,10 +30,20 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -58,25 +68,8 @@ AllowedRange fields(qint64 block, int first, int last, const char *rule)
     return {block - 4 * (first - 1), 4 * (last - first + 1), true, rule};
 }
 
-AllowedRange slotPart(qint64 block, int slot, int offset, int length, const char *rule)
-{
-    return {block - 188 - 56 * slot - offset, length, true, rule};
-}
-
 const char *const ImageModeRule = "field 2: the record's image mode, which field 38 sets on reading";
 const char *const RangeRule = "fields 36-37: the frame's lowest and highest temperature from the colour-scale bar";
-const char *const LabelRule = "label rectangle: the view's label box of the tool";
-const char *const PointRule = "a point's rectangle: the bounding box of the view's point polygon";
-
-// Each tool's label box and the point's box in the shared trailer's slots.
-AllowedRanges toolBoxes(qint64 block, int tools, int pointSlot)
-{
-    AllowedRanges out;
-    for (int i = 0; i < tools; ++i)
-        out << slotPart(block, i, 28, 16, LabelRule);
-    out << slotPart(block, pointSlot, 12, 16, PointRule);
-    return out;
-}
 
 // The runs of differing bytes between two files of one size, as
 // "[E-k, E-j)" (from the end) for reading in a failure.
@@ -149,9 +142,31 @@ Fixture ressikFile()
     return {RessikFileBuilder::file(recipe), recipe.file.displayJpeg.size()};
 }
 
-Fixture obranoFile()
+quint32 floatBits(float v)
+{
+    quint32 bits;
+    std::memcpy(&bits, &v, 4);
+    return bits;
+}
+
+float floatAt(const QByteArray &bytes, qint64 at)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + at);
+    float v;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+// The sample (image mode 5, fusion distance 1.5, fusion value 0.65) with
+// the image mode at offset 148 and the stored bits of the fusion distance
+// and value (offsets 168, 172) given.
+Fixture obranoFile(quint32 imageMode = 5, quint32 distanceBits = floatBits(1.5f),
+                   quint32 fusionBits = floatBits(0.65f))
 {
     ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+    r.fields[37] = imageMode;
+    r.fields[42] = distanceBits;
+    r.fields[43] = fusionBits;
     r.display = ObranoFileBuilder::bmp(64, 48);
     r.visibleBmp = ObranoFileBuilder::bmp(640, 480);
     r.visibleLength = r.visibleBmp.size();
@@ -179,16 +194,16 @@ Fixture lorvanFile()
     // a camera's record: tools with their figures, a pair, notes, QR text,
     // picture-in-picture with its frame
     recipe.json = QByteArray(R"({"diffInfos":[{"diffNameA":"P1","diffNameB":"R2"}],)"
-                             R"("imgModelInfo":{"imgModelIndex":2,"pipGeo":{"x":40,"y":60,"width":120,"height":160},"pipTrans":35},)"
-                             R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenterTemp":true,"isShowMaxTemp":true,)"
-                             R"("isShowMinTemp":false,"isShowPaletteFlag":true,"isShowTempValue":true,)"
+                             R"("imgModelInfo":{"imgModel":3,"pipGeo":{"h":160,"w":120,"x":40,"y":60},"pipTrans":35},)"
+                             R"("isOnlyIrImg":false,"isOpenSuper":false,"isShowCenter":true,"isShowMax":true,)"
+                             R"("isShowMin":false,"isShowPalette":true,"isShowValue":true,)"
                              R"("isoInfo":{"colorIndex":5,"imgMaxTemp":40.5,"imgMinTemp":18.25,"scaleIndex":1,"seekMax":0,"seekMin":0},)"
-                             R"("note":"Lorvan 注释","qrcode":"lq-9",)"
+                             R"("note":"Lorvan 注释","qrCode":"lq-9",)"
                              R"("tempInfos":[{"avgTemp":27.5,"maxTemp":31.25,"minTemp":22.75,)"
                              R"("rect":{"polygon":[{"x":60,"y":80},{"x":70,"y":90}]},"toolIndex":1,"toolType":0},)"
                              R"({"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
                              R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3}],)"
-                             R"("viewTransform":{"m11":1,"m12":0,"m21":0,"m22":1}})");
+                             R"("transparency":35,"viewTransform":{"dx":0,"dy":0,"m11":1,"m12":0,"m21":0,"m22":1}})");
     recipe.flags = 0x0E;
     return {LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size()};
 }
@@ -241,8 +256,18 @@ private slots:
     void initTestCase();
     void saveWithoutEditKeepsBytes_data();
     void saveWithoutEditKeepsBytes();
+    void obranoFusionValuesAreRead_data();
+    void obranoFusionValuesAreRead();
+    void saveRightAfterOpening_data();
+    void saveRightAfterOpening();
+    void movedToolGetsItsNewPlace();
+    void lorvanRecordComesBack();
 
 private:
+    // A camera file of the fixture's bytes in a folder of its own, with an
+    // old modification time so that a save that writes is seen.
+    QString placeFile(const QByteArray &bytes, const QString &suffix);
+
     QTemporaryDir m_home;
     int m_fileCount = 0;
 };
@@ -259,26 +284,30 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
     QTest::addColumn<AllowedRanges>("allowed");
 
     const AllowedRanges shared{fields(2586, 2, 2, ImageModeRule), fields(2586, 36, 37, RangeRule)};
-    QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg"
-                            << shared + toolBoxes(2586, 4, 0);
-    QTest::newRow("Ressik") << ressikFile() << ".jpg" << shared + toolBoxes(2586, 4, 0);
-    QTest::newRow("Fiskel") << fiskelFile() << ".jpg"
-                            << AllowedRanges{fields(2587, 4, 4, "offset 12: written 0")} + toolBoxes(2587, 4, 0);
+    // the tool slots (names, rectangles, label rectangles, pairs) come back
+    // as stored: no tool was moved
+    QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg" << shared;
+    QTest::newRow("Ressik") << ressikFile() << ".jpg" << shared;
+    QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << AllowedRanges{fields(2587, 4, 4, "offset 12: written 0")};
     QTest::newRow("Obrano") << obranoFile() << ".bmp"
                             << AllowedRanges{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
                                              fields(2490, 6, 33, "offsets 20-131: written zero"),
                                              fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
                                              fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
                                              fields(2490, 39, 42, "offsets 152-167: the frame the view shows, "
-                                                                  "the default one outside picture-in-picture"),
-                                             fields(2490, 43, 44, "offsets 168-175: the window's fusion distance "
-                                                                  "and value, which reading does not apply")};
-    // the JSON text, its length at the end, the palette table, the gray
-    // image and the tail's flags
+                                                                  "the default one outside picture-in-picture")};
+    // picture-in-picture with its frame, a fusion distance and value that
+    // are not the window's defaults
+    QTest::newRow("Obrano picture-in-picture")
+        << obranoFile(3, floatBits(2.75f), floatBits(0.35f)) << ".bmp"
+        << AllowedRanges{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
+                         fields(2490, 6, 33, "offsets 20-131: written zero"),
+                         fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits")};
+    // the JSON text, its length at the end, the palette table and the
+    // tail's flags; the gray image comes back as the camera wrote it
     QTest::newRow("Lorvan") << lorvanFile() << ".jpg"
                             << AllowedRanges{{4, 4, true, "the JSON text's length"},
                                              {384616, 544, true, "parameter block: palette table, unit, mode, figures"},
-                                             {307272, 76800, true, "the gray image from the worker"},
                                              {8, 4, true, "tail flags from the record"}};
 }
 
@@ -290,17 +319,8 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes()
     QFETCH(QString, suffix);
     QFETCH(AllowedRanges, allowed);
 
-    const QString folder = m_home.filePath(QStringLiteral("album/S%1").arg(++m_fileCount));
-    QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/IMG_20240107_101010") + suffix;
-    QVERIFY(writeBytes(path, bytes));
-
-    // an old time on the file, so that a save that writes is seen
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
-    }
+    const QString path = placeFile(bytes, suffix);
+    QVERIFY(!path.isEmpty());
     PageSession s;
     QVERIFY(s.open(path));
     auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
@@ -346,6 +366,207 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes()
         }
     QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("bytes changed by a save without an edit: ")
                                            + describe(outside, before.size())));
+}
+
+QString TestSaveKeepsBytes::placeFile(const QByteArray &bytes, const QString &suffix)
+{
+    const QString folder = m_home.filePath(QStringLiteral("album/S%1").arg(++m_fileCount));
+    const QString path = folder + QStringLiteral("/IMG_20240107_101010") + suffix;
+    if (!QDir().mkpath(folder) || !writeBytes(path, bytes))
+        return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime))
+        return QString();
+    return path;
+}
+
+void TestSaveKeepsBytes::obranoFusionValuesAreRead_data()
+{
+    QTest::addColumn<quint32>("distanceBits");
+    QTest::addColumn<quint32>("fusionBits");
+    QTest::addColumn<int>("sliderPercent");
+    QTest::addColumn<float>("savedDistance");
+    QTest::addColumn<float>("savedFusion");
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("stored values") << floatBits(2.75f) << floatBits(0.35f) << 35 << 2.75f << 0.35f;
+    QTest::newRow("fully thermal, no distance") << floatBits(0.0f) << floatBits(1.0f) << 100 << 0.0f << 1.0f;
+    QTest::newRow("fusion value not a number") << floatBits(2.75f) << floatBits(nan) << 100 << 2.75f << 1.0f;
+    QTest::newRow("fusion value above 1") << floatBits(2.75f) << floatBits(7.5f) << 100 << 2.75f << 1.0f;
+    QTest::newRow("fusion value below 0") << floatBits(2.75f) << floatBits(-0.25f) << 100 << 2.75f << 1.0f;
+    QTest::newRow("distance not a number") << floatBits(nan) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
+    QTest::newRow("distance infinite") << floatBits(inf) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
+    QTest::newRow("distance below 0") << floatBits(-3.0f) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
+}
+
+// The fusion distance and value an Obrano file stores are the window's
+// (the slider shows the value) and a save writes them back; a value that is
+// no number or outside its range reads as the window's default.
+void TestSaveKeepsBytes::obranoFusionValuesAreRead()
+{
+    QFETCH(quint32, distanceBits);
+    QFETCH(quint32, fusionBits);
+    QFETCH(int, sliderPercent);
+    QFETCH(float, savedDistance);
+    QFETCH(float, savedFusion);
+
+    const QString path = placeFile(obranoFile(3, distanceBits, fusionBits).bytes, QStringLiteral(".bmp"));
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *slider = s.analysis->findChild<QSlider *>(QStringLiteral("horizontalSlider"));
+    QVERIFY(slider);
+    QCOMPARE(slider->value(), sliderPercent);
+    auto *view = s.analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    QTRY_VERIFY(!view->getBgImg().isNull());
+    const int asked = s.dialogs.questions().size();
+    s.clickSave();
+    QCOMPARE(s.dialogs.questions().size(), asked);
+    QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.size() > 2490);
+    const qint64 fields = saved.size() - 2490;
+    QCOMPARE(floatAt(saved, fields + 168), savedDistance);
+    QCOMPARE(floatAt(saved, fields + 172), savedFusion);
+}
+
+void TestSaveKeepsBytes::saveRightAfterOpening_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg";
+    QTest::newRow("Ressik") << ressikFile() << ".jpg";
+    QTest::newRow("Fiskel") << fiskelFile() << ".jpg";
+    QTest::newRow("Obrano") << obranoFile() << ".bmp";
+    QTest::newRow("Lorvan") << lorvanFile() << ".jpg";
+}
+
+// A save the moment a file is open, before the worker's first picture has
+// come through the event loop, writes the file whole, and the file opens
+// again.
+void TestSaveKeepsBytes::saveRightAfterOpening()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QString, suffix);
+    const QString path = placeFile(fixture.bytes, suffix);
+    QVERIFY(!path.isEmpty());
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        const int asked = s.dialogs.questions().size();
+        s.clickSave();
+        // no message (a failed save says so in a message box)
+        QCOMPARE(s.dialogs.questions().size(), asked);
+        QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
+    }
+    const QByteArray saved = readBytes(path);
+    const qint64 tail = fixture.bytes.size() - fixture.displayLength;
+    QVERIFY(saved.size() > tail);
+    QVERIFY2(!QImage::fromData(saved.left(saved.size() - tail)).isNull(), "the saved display picture is no picture");
+
+    PageSession again;
+    QVERIFY(again.open(path));
+    auto *tools = again.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(tools);
+    QTRY_VERIFY(tools->count() > 0);
+}
+
+// The stored rectangles stay only while a tool stays where it was: the
+// rectangle dragged elsewhere on the view is saved where it is now, with the
+// label box the view gives it there, and the tools left alone keep their
+// bytes.
+void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
+{
+    const Fixture fixture = taveloFile("KivVestro", "256*192", 256, 192, false);
+    const QString path = placeFile(fixture.bytes, QStringLiteral(".jpg"));
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(tools);
+    QTRY_COMPARE(tools->count(), 4);
+    auto *view = s.analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    QTRY_VERIFY(!view->getBgImg().isNull());
+
+    // R3, stored at (40, 50, 60, 70) in slot 2, dragged by its middle
+    const QPoint from = view->mapFromScene(QPointF(70, 85));
+    const QPoint to = view->mapFromScene(QPointF(170, 185));
+    QWidget *viewport = view->viewport();
+    auto mouse = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const QPointF moved = QPointF(40, 50) + view->mapToScene(to) - view->mapToScene(from);
+
+    s.clickSave();
+    const QByteArray saved = readBytes(path);
+    QVERIFY(saved.size() > 2586);
+    // slot i of the trailer's parameter block: rectangle at +12, label at +28,
+    // four big-endian int32 each
+    auto slotRect = [](const QByteArray &file, int slot, int offset) {
+        const char *at = file.constData() + file.size() - 2586 + 188 + 56 * slot + offset;
+        return QRect(qFromBigEndian<qint32>(at), qFromBigEndian<qint32>(at + 4), qFromBigEndian<qint32>(at + 8),
+                     qFromBigEndian<qint32>(at + 12));
+    };
+    QCOMPARE(slotRect(saved, 2, 12), QRect(int(moved.x()), int(moved.y()), 60, 70));
+    QCOMPARE(slotRect(saved, 2, 28), QRect(int(moved.x()), int(moved.y()) - 22, 30, 22));
+    for (int slot : {0, 1, 3}) {
+        QCOMPARE(slotRect(saved, slot, 12), slotRect(fixture.bytes, slot, 12));
+        QCOMPARE(slotRect(saved, slot, 28), slotRect(fixture.bytes, slot, 28));
+    }
+}
+
+// The analysis record of a Lorvan file (the JSON text in front of the
+// parameter block) comes back from a save without an edit as it was, but
+// for what the writer takes from elsewhere: the colour-bar flag (kept in the
+// tail's flags word, the text holds the default), the colour bar's range
+// (the bar's manual range, 0 outside the manual modes) and each tool's
+// readings (the view's last measurement). A point keeps its stored figure.
+void TestSaveKeepsBytes::lorvanRecordComesBack()
+{
+    const Fixture fixture = lorvanFile();
+    const QString path = placeFile(fixture.bytes, QStringLiteral(".jpg"));
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *tools = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QVERIFY(tools);
+    QTRY_VERIFY(tools->count() > 0);
+    s.clickSave();
+    QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
+
+    // the JSON text lies in front of the 384,616 bytes of block, frames,
+    // pictures and tail; its length is the last four bytes
+    auto record = [](const QByteArray &file) {
+        const quint32 length = qFromLittleEndian<quint32>(file.constData() + file.size() - 4);
+        return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
+    };
+    QJsonObject before = record(fixture.bytes);
+    QJsonObject after = record(readBytes(path));
+    QVERIFY(!before.isEmpty());
+    for (QJsonObject *o : {&before, &after}) {
+        o->remove(QStringLiteral("isShowPalette"));
+        QJsonObject iso = o->value(QStringLiteral("isoInfo")).toObject();
+        iso.remove(QStringLiteral("imgMaxTemp"));
+        iso.remove(QStringLiteral("imgMinTemp"));
+        o->insert(QStringLiteral("isoInfo"), iso);
+        QJsonArray list;
+        for (const QJsonValue &tool : o->value(QStringLiteral("tempInfos")).toArray()) {
+            QJsonObject t = tool.toObject();
+            for (const char *reading : {"maxTemp", "minTemp", "avgTemp"})
+                t.remove(QLatin1String(reading));
+            list.append(t);
+        }
+        o->insert(QStringLiteral("tempInfos"), list);
+    }
+    QCOMPARE(QJsonDocument(after).toJson(QJsonDocument::Compact), QJsonDocument(before).toJson(QJsonDocument::Compact));
 }
 
 QTEST_MAIN(TestSaveKeepsBytes)

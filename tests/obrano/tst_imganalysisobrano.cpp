@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(t.i32(156), 80);
         QCOMPARE(t.i32(160), 200);
         QCOMPARE(t.i32(164), 150);
-        QCOMPARE(t.f32(168), 0.15f);
+        QCOMPARE(t.f32(168), 1.5f); // the file's distance, which nothing here edits
         QCOMPARE(t.f32(172), 0.4f);
         QCOMPARE(t.i32(176), 0);
         QCOMPARE(t.i32(180), 0);

@@ -351,6 +351,19 @@ ToolListRecord FiskelFile::toolList() const
     return record;
 }
 
+ToolListRecord FiskelFile::storedPlaces() const
+{
+    ToolListRecord record;
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        const ToolSlot &slot = toolSlots[size_t(i)];
+        record.toolNames[size_t(i)] = slot.name;
+        record.toolRects[size_t(i)] = QRectF(slot.rect[0], slot.rect[1], slot.rect[2], slot.rect[3]);
+        record.labelRects[size_t(i)] =
+            QRectF(slot.labelRect[0], slot.labelRect[1], slot.labelRect[2], slot.labelRect[3]);
+    }
+    return record;
+}
+
 void FiskelFile::storeRecord(const ImageInfoRecord &record)
 {
     emissivity = record.getEmissivity();

@@ -98,6 +98,10 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // the rectangle from the polygon's first to its second point) and each
     // slot's pair where it is a valid pair text.
     ToolListRecord toolList() const;
+    // Every named slot's rectangle and label rectangle as stored (x, y,
+    // width, height), under its name: what a save writes back for a tool the
+    // user left alone (ToolListRecord::keepStoredPlaces).
+    ToolListRecord storedPlaces() const;
     // A window's record into the fields it decides: emissivity (the header's
     // text too), marks, image mode, palette, scale mode, the
     // picture-in-picture frame and the six tool slots (rectangles and label

@@ -201,8 +201,10 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
     // a damaged frame must not overflow QRect's edges
     f.pipRect = QRect(qBound(-100000, i32(152), 100000), qBound(-100000, i32(156), 100000),
                       qBound(-100000, i32(160), 100000), qBound(-100000, i32(164), 100000));
-    f.fuseDistance = finiteOr(f32(168), 0.0f);
-    f.fusionValue = finiteOr(f32(172), 0.0f);
+    const float distance = f32(168);
+    f.fuseDistance = std::isfinite(distance) && distance >= 0.0f ? distance : ObranoFile::DefaultFuseDistance;
+    const float fusion = f32(172);
+    f.fusionValue = fusion >= 0.0f && fusion <= 1.0f ? fusion : ObranoFile::DefaultFusionValue;
     f.fileParams = {i32(176), i32(180)};
     f.fileScale = finiteOr(f32(184), 0.8f);
 

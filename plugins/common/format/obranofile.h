@@ -89,8 +89,13 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     float seekMin = 0.0f;           // 144
     int imageMode = 0;              // 148: 0 visible, 1 thermal, 2 fusion, 3 picture-in-picture
     QRect pipRect;                  // the frame the view shows (inset grown by 4)
-    float fuseDistance = 0.0f;      // 168, the distance value / 100
-    float fusionValue = 0.0f;       // 172
+    // The fusion distance (hundredths / 100, never below 0) and the weight
+    // of the thermal picture in the picture-in-picture inset (0 to 1); a
+    // stored value outside its range or no number reads as the default.
+    static constexpr float DefaultFuseDistance = 0.15f;
+    static constexpr float DefaultFusionValue = 1.0f;
+    float fuseDistance = DefaultFuseDistance; // 168
+    float fusionValue = DefaultFusionValue;   // 172
     std::array<qint32, 2> fileParams{}; // 176, 180
     float fileScale = 0.8f;         // 184
 

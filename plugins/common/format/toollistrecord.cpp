@@ -27,6 +27,35 @@ ToolListRecord ToolListRecord::fromTools(const QVector<SendTempToolInfo> &tools,
 
 namespace {
 
+// The first slot holding name, or -1.
+int slotOf(const ToolListRecord &list, const QString &name)
+{
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        if (list.toolNames[size_t(i)] == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+void ToolListRecord::keepStoredPlaces(const ToolListRecord &stored, const ToolListRecord &placed)
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        const QString &name = toolNames[size_t(i)];
+        if (name.isEmpty())
+            continue;
+        const int was = slotOf(placed, name);
+        const int file = slotOf(stored, name);
+        if (was < 0 || file < 0 || placed.toolRects[size_t(was)] != toolRects[size_t(i)])
+            continue;
+        toolRects[size_t(i)] = stored.toolRects[size_t(file)];
+        labelRects[size_t(i)] = stored.labelRects[size_t(file)];
+    }
+}
+
+namespace {
+
 // isValidToolName on a part of a text, without a copy of it.
 bool validToolName(const QStringRef &name)
 {

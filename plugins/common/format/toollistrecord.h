@@ -32,6 +32,15 @@ struct CAMERAFORMAT_EXPORT ToolListRecord
     static ToolListRecord fromTools(const QVector<SendTempToolInfo> &tools,
                                     const QStringList &differenceNames);
 
+    // A save writes the rectangles of a tool the user left alone as the
+    // file stored them, not as the view would draw them anew: for every
+    // tool of this list (as the view saves it now) that is in placed (as
+    // the view saved it right after stored was applied) under its name with
+    // the same rectangle, the rectangle and the label rectangle become
+    // stored's. A name stored twice counts by its first slot, as applying
+    // the list takes it.
+    void keepStoredPlaces(const ToolListRecord &stored, const ToolListRecord &placed);
+
     // "P", "L", "R" or "C" followed by a number 1 to 10 without sign or
     // leading zero.
     static bool isValidToolName(const QString &name);

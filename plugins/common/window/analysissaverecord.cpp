@@ -3,13 +3,14 @@
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
+#include "toolpanelcontroller.h"
 
 #include <QBuffer>
 #include <QListWidget>
 
 ImageInfoRecord AnalysisSaveRecord::build(const ImageInfoRecord &current, GraphicsView *view, FunScale *scale,
                                           const QListWidget *differences, const QRect &pipInset,
-                                          float transparency)
+                                          float transparency, const ToolPanelController *panel)
 {
     ImageInfoRecord record = current;
 
@@ -35,7 +36,7 @@ ImageInfoRecord AnalysisSaveRecord::build(const ImageInfoRecord &current, Graphi
     record.setImageModelInfo(model);
 
     if (view)
-        record.setToolList(toolList(view, differences));
+        record.setToolList(toolList(view, differences, panel));
     return record;
 }
 
@@ -47,11 +48,15 @@ QStringList AnalysisSaveRecord::differenceNames(const QListWidget *differences)
     return names;
 }
 
-ToolListRecord AnalysisSaveRecord::toolList(GraphicsView *view, const QListWidget *differences)
+ToolListRecord AnalysisSaveRecord::toolList(GraphicsView *view, const QListWidget *differences,
+                                            const ToolPanelController *panel)
 {
     QList<SendTempToolInfo> tools;
     view->saveAllTempToolInfo(tools);
-    return ToolListRecord::fromTools(tools.toVector(), differenceNames(differences));
+    ToolListRecord list = ToolListRecord::fromTools(tools.toVector(), differenceNames(differences));
+    if (panel)
+        panel->keepStoredPlaces(&list);
+    return list;
 }
 
 AnalysisWorkerBase::FrameSnapshot AnalysisSaveRecord::settledFrames(AnalysisWorkerBase *worker, bool threadRunning)

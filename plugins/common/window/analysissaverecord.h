@@ -12,6 +12,7 @@
 class FunScale;
 class GraphicsView;
 class QListWidget;
+class ToolPanelController;
 
 // The record an analysis window of the Tavelo design writes into its file
 // when saving: the window's current record with what lives in its widgets
@@ -27,15 +28,20 @@ class QListWidget;
 class PLUGINCOMMON_EXPORT AnalysisSaveRecord
 {
 public:
+    // With the window's tool panel, the tools the user did not move keep
+    // the rectangles their file stored (ToolPanelController::keepStoredPlaces).
     static ImageInfoRecord build(const ImageInfoRecord &current, GraphicsView *view, FunScale *scale,
-                                 const QListWidget *differences, const QRect &pipInset, float transparency);
+                                 const QListWidget *differences, const QRect &pipInset, float transparency,
+                                 const ToolPanelController *panel = nullptr);
 
     // The names of the difference list's rows (role Qt::UserRole, "A△B"),
     // top to bottom; none for a null list.
     static QStringList differenceNames(const QListWidget *differences);
     // The view's first six tools with the list's first six pairs
-    // (ToolListRecord::fromTools).
-    static ToolListRecord toolList(GraphicsView *view, const QListWidget *differences);
+    // (ToolListRecord::fromTools), with the stored rectangles the panel
+    // keeps when one is given.
+    static ToolListRecord toolList(GraphicsView *view, const QListWidget *differences,
+                                   const ToolPanelController *panel = nullptr);
     // The worker's frames. While its thread runs, an emissivity or turn
     // just sent may still be on its way: the call waits until the worker
     // has taken everything sent before it.

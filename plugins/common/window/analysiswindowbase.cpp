@@ -102,6 +102,26 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     m_worker = nullptr;
 }
 
+void AnalysisWindowBase::takeFirstPicture()
+{
+    GraphicsView *view = thermalViewOf();
+    auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
+    if (!view || !view->getBgImg().isNull() || !worker || showsVideo())
+        return;
+    const auto render = [worker] {
+        worker->requestRender();
+        worker->ImageAnalysisUpdate();
+    };
+    if (!isWorkerRunning()) {
+        render();
+        return;
+    }
+    QMetaObject::invokeMethod(worker, render, Qt::BlockingQueuedConnection);
+    // the picture is posted to this window (updateIrImage is queued across
+    // the threads): delivered now, with what was posted to it before
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 bool AnalysisWindowBase::isRenderTimerActive() const
 {
     return m_renderArmed;
@@ -323,6 +343,7 @@ bool AnalysisWindowBase::saveChanges()
         DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
         return false;
     }
+    takeFirstPicture();
     // the page reloads the file only when it really changed
     if (!writeFile(path))
         return false;
@@ -376,6 +397,7 @@ void AnalysisWindowBase::toSaveMClicked()
         }
     }
     // the window stays on the file it opened
+    takeFirstPicture();
     const bool written = writeFile(choice.path);
     if (!asideNote.isEmpty()) {
         if (written)

@@ -538,6 +538,11 @@ void ToolPanelController::restorePairs(const QList<QPair<QString, QString>> &pai
 
 void ToolPanelController::restoreToolList(const ToolListRecord &tools)
 {
+    restoreToolList(tools, tools);
+}
+
+void ToolPanelController::restoreToolList(const ToolListRecord &tools, const ToolListRecord &stored)
+{
     QStringList present;
     QList<QPair<QString, QString>> pairs;
     for (const QString &name : tools.toolNames) {
@@ -571,6 +576,16 @@ void ToolPanelController::restoreToolList(const ToolListRecord &tools)
         else
             mainAddTempTool(QPolygonF() << r.topLeft() << r.bottomRight(), name, true);
     }
+    m_storedTools = stored;
+    QList<SendTempToolInfo> placed;
+    m_parts.view->saveAllTempToolInfo(placed);
+    m_placedTools = ToolListRecord::fromTools(placed.toVector(), {});
+}
+
+void ToolPanelController::keepStoredPlaces(ToolListRecord *saved) const
+{
+    if (saved)
+        saved->keepStoredPlaces(m_storedTools, m_placedTools);
 }
 
 // ---------------------------------------------------------------------------

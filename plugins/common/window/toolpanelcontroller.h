@@ -2,6 +2,7 @@
 
 #include "plugincommon_global.h"
 #include "tempunits.h"
+#include "toollistrecord.h"
 #include "temptoolrecords.h"
 #include "toolreading.h"
 #include "undostack.h"
@@ -29,7 +30,6 @@ class QListWidget;
 class QListWidgetItem;
 class QWidget;
 class TemperatureCurve;
-struct ToolListRecord;
 
 // The measurement side of an analysis window: the tool list and the
 // difference list beside the thermal view, the last reading of every tool,
@@ -158,6 +158,14 @@ public:
     // with their names only (restorePairs), tools are created in the view under their saved numbers and
     // fill their rows with their first results. Nothing is recorded.
     void restoreToolList(const ToolListRecord &tools);
+    // The same, for a list whose rectangles are in another form than the
+    // file's (a point as its centre): stored holds them as the file did.
+    void restoreToolList(const ToolListRecord &tools, const ToolListRecord &stored);
+    // The tools of saved that still lie where the last restoreToolList put
+    // them get the rectangles that list stored (ToolListRecord::
+    // keepStoredPlaces): a save writes back what the file held for every
+    // tool the user did not move, wherever the view draws its label.
+    void keepStoredPlaces(ToolListRecord *saved) const;
     // The saved pairs (first, second) whose two tools are among toolNames,
     // each once, as rows with their names only.
     void restorePairs(const QList<QPair<QString, QString>> &pairs, const QStringList &toolNames);
@@ -237,6 +245,10 @@ private:
     sw_temp_units m_unit = TEMP_UNIT_C;
 
     QMap<QString, ToolReading> m_readings;
+    // The list the last restoreToolList applied, and the view's tools as it
+    // saved them right after (keepStoredPlaces).
+    ToolListRecord m_storedTools;
+    ToolListRecord m_placedTools;
     std::array<int, 4> m_counts{{0, 0, 0, 0}};
     QString m_currentToolName;
     QString m_diffFirstName;
