@@ -261,12 +261,6 @@ void ImgAnalySis::updateSettingToAanalysis()
     updateFuseDistanceUnit(int(fuseDistanceCm));
 }
 
-void ImgAnalySis::updateVoicePath(const QString &objName, const QString &voicePath)
-{
-    if (isMyName(objName))
-        fileInfo.voicePath = voicePath;
-}
-
 // ---------------------------------------------------------------------------
 // Image modes, fusion, distance
 

@@ -72,10 +72,6 @@ public:
 
     // The plug-in contract's steps.
     bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
-    void voicePathChanged(const QString &objName, const QString &voicePath) override
-    {
-        updateVoicePath(objName, voicePath);
-    }
     void refreshUnits() override { updateSettingToAanalysis(); }
 
     // The visible-light picture: always 640 x 480 RGB888 (black when the
@@ -106,7 +102,6 @@ public:
     static float validEmissivity(double value);
 
 public slots:
-    void updateVoicePath(const QString &objName, const QString &voicePath);
     void updateSettingToAanalysis();
     void setImageDisplay(QImage irImg);
     void messEmissivityValueUpdate(double value) override;

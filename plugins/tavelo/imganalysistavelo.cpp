@@ -269,14 +269,6 @@ void ImgAnalySisTavelo::setAnalySisState()
 // ---------------------------------------------------------------------------
 // Contract slots
 
-void ImgAnalySisTavelo::updateVoicePath(const QString &objName, const QString &voicePath)
-{
-    if (isMyName(objName) && fileInfo.voicePath != voicePath) {
-        fileInfo.voicePath = voicePath;
-        setUnsavedChanges(true);
-    }
-}
-
 void ImgAnalySisTavelo::updateSettingToAanalysis()
 {
     // readouts, tool rows and differences in the new unit

@@ -66,10 +66,6 @@ public:
     bool wantsVideoPreview(const QString &fileName) const override { return fileName.contains(QLatin1String(".avi")); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
     bool hasVoiceNotes() const override { return true; }
-    void voicePathChanged(const QString &objName, const QString &voicePath) override
-    {
-        updateVoicePath(objName, voicePath);
-    }
     void refreshUnits() override { updateSettingToAanalysis(); }
 
     // A video's first frame: kept and shown on the video surface.
@@ -99,7 +95,8 @@ public:
     static float checkTransform(float value);
 
 public slots:
-    void updateVoicePath(const QString &objName, const QString &voicePath);
+    // The page's voice note (voicePathChanged).
+    void updateVoicePath(const QString &objName, const QString &voicePath) { voicePathChanged(objName, voicePath); }
     // Re-reads the temperature unit and shows the readouts in it.
     void updateSettingToAanalysis();
 

@@ -1,10 +1,11 @@
 // No edit of a family window is dropped without a question: for a camera
 // file of each of the five families, opened on page 2 of the real main
 // window, every edit a save writes (a tool drawn on the view, a difference
-// pair, the palette, the scale mode, the emissivity, the image mode, a
-// mark, a turn, the notes, the QR text) makes removing the object, loading
-// the file again over it and closing the program ask to save, discard or
-// cancel. Cancel keeps the window with its edit, Discard leaves the file
+// pair, the palette, the scale mode, the scale limits dragged on the colour
+// bar, the emissivity, the image mode, a mark, a turn, the fusion value,
+// the fusion alignment, the Ressik fusion distance, the notes, the QR text,
+// a new voice note) makes removing the object, loading the file again over
+// it and closing the program ask to save, discard or cancel. Cancel keeps the window with its edit, Discard leaves the file
 // byte for byte as it was, Save writes the edit (the file opened again
 // shows it). A window without an edit goes without a question.
 
@@ -12,18 +13,26 @@
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
+#include "obranofile.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
+#include <analysispicturearea.h>
 #include <cu.h>
 #include <drawwidget.h>
+#include <funscale.h>
 #include <graphicsview.h>
 #include <imageinforecord.h>
 #include <menumarkbase.h>
 #include <menuselectionbase.h>
 #include <menutoolbase.h>
+#include <movebtn.h>
 #include <plaintextedit.h>
+#include <tmixadjustwidget.h>
 #include <toolpanelcontroller.h>
+#include <transparencyslider.h>
+#include <voicenote.h>
+#include <voicerecorderwidget.h>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,6 +40,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -39,7 +51,24 @@
 
 namespace {
 
-enum class Edit { None, Tool, Pair, Palette, Scale, Emissivity, ImageMode, Mark, Turn, Notes, QrText };
+enum class Edit {
+    None,
+    Tool,
+    Pair,
+    Palette,
+    Scale,
+    ScaleLimits,
+    Emissivity,
+    ImageMode,
+    Mark,
+    Turn,
+    Fusion,
+    Alignment,
+    Distance,
+    Notes,
+    QrText,
+    Voice
+};
 enum class Action { Remove, LoadAgain, CloseProgram };
 enum class Answer { Discard, Save, Cancel };
 
@@ -51,12 +80,17 @@ const char *editName(Edit edit)
     case Edit::Pair: return "difference pair";
     case Edit::Palette: return "palette";
     case Edit::Scale: return "scale mode";
+    case Edit::ScaleLimits: return "scale limits";
     case Edit::Emissivity: return "emissivity";
     case Edit::ImageMode: return "image mode";
     case Edit::Mark: return "mark";
     case Edit::Turn: return "turn";
+    case Edit::Fusion: return "fusion value";
+    case Edit::Alignment: return "fusion alignment";
+    case Edit::Distance: return "fusion distance";
     case Edit::Notes: return "notes";
     case Edit::QrText: return "QR text";
+    case Edit::Voice: return "voice note";
     }
     return "";
 }
@@ -118,6 +152,10 @@ QByteArray obranoPhoto()
 {
     ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
     recipe.tools = {};
+    // a visible picture of the camera's own size, which the model's
+    // alignment rectangle lies in
+    recipe.visibleBmp = ObranoFileBuilder::bmp(640, 480);
+    recipe.visibleLength = recipe.visibleBmp.size();
     recipe.notes = "north wall";
     return ObranoFileBuilder::file(recipe);
 }
@@ -126,6 +164,10 @@ QByteArray fiskelPhoto()
 {
     CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
     recipe.trailer.tools = {};
+    // a visible picture of the camera's own size, which the model's
+    // alignment rectangle lies in (a smaller one is laid over whole, without
+    // the stored alignment)
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(480, 640, 4), 90);
     return CameraFileBuilder::file(recipe);
 }
 
@@ -230,7 +272,131 @@ bool chooseAnother(MenuSelectionBase *menu, int current)
     return false;
 }
 
-bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page, ScriptedDialogProvider *dialogs)
+// The entry of the window's image-mode menu with that object name.
+bool chooseImageMode(AnalysisWindowBase *window, const char *entry)
+{
+    MenuSelectionBase *menu = selectionMenu(window, "Image");
+    auto *button = menu ? menu->findChild<QAbstractButton *>(QLatin1String(entry)) : nullptr;
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+// The scale menu's entry of the mode with both beacons on the colour bar.
+bool chooseBothBeacons(AnalysisWindowBase *window)
+{
+    MenuSelectionBase *menu = selectionMenu(window, "Scale");
+    QAbstractButton *button = menu ? menu->buttonGroup()->button(4) : nullptr;
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+FunScale *colourBarOf(AnalysisWindowBase *window)
+{
+    return window->findChild<FunScale *>(QStringLiteral("funscale"));
+}
+
+// The upper beacon of the colour bar grabbed and dragged down by dy pixels.
+bool dragUpperBeacon(AnalysisWindowBase *window, int dy)
+{
+    FunScale *bar = colourBarOf(window);
+    auto *beacon = bar ? bar->findChild<QWidget *>(QStringLiteral("scaleUp")) : nullptr;
+    if (!beacon || beacon->isHidden())
+        return false;
+    const QPoint from = beacon->geometry().center();
+    const QPoint to = from + QPoint(0, dy);
+    sendMouse(bar, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+// The control the user sets the fusion value with: the side panel's box
+// where the family has one, else the slider over the picture.
+QWidget *fusionControl(AnalysisWindowBase *window)
+{
+    if (auto *box = window->findChild<QSpinBox *>(QStringLiteral("messFusionV")))
+        return box;
+    auto *slider = window->findChild<TransparencySlider *>();
+    return slider ? slider->findChild<QSlider *>(QStringLiteral("horizontalSlider")) : nullptr;
+}
+
+int fusionShown(AnalysisWindowBase *window)
+{
+    QWidget *control = fusionControl(window);
+    if (auto *box = qobject_cast<QSpinBox *>(control))
+        return box->value();
+    if (auto *slider = qobject_cast<QSlider *>(control))
+        return slider->value();
+    return -1;
+}
+
+QPushButton *alignmentButton(AnalysisWindowBase *window)
+{
+    auto *area = window->findChild<AnalysisPictureArea *>();
+    return area ? area->fuseButton() : nullptr;
+}
+
+// The alignment button, one step right on the panel's direction pad, and
+// the button again, which commits the alignment and closes the panel.
+bool alignOneStepRight(AnalysisWindowBase *window)
+{
+    QPushButton *button = alignmentButton(window);
+    if (!button || !button->isEnabled())
+        return false;
+    button->click();
+    auto *panel = window->findChild<TMixAdjustWidget *>();
+    auto *pad = panel ? panel->findChild<MoveBtn *>() : nullptr;
+    if (!pad)
+        return false;
+    QCoreApplication::processEvents();
+    QPoint right(-1, -1);
+    for (int x = pad->width() - 1; x > pad->width() / 2 && right.x() < 0; --x) {
+        const QPoint at(x, pad->height() / 2);
+        if (pad->buttonAt(at) == MoveBtn::Right && x < pad->width() - 15)
+            right = at;
+    }
+    if (right.x() < 0)
+        return false;
+    QTest::mouseClick(pad, Qt::LeftButton, {}, right);
+    button->click();
+    return window->findChild<TMixAdjustWidget *>() == nullptr || !window->findChild<TMixAdjustWidget *>()->isVisible();
+}
+
+// The shown picture as a number (the fused picture follows the alignment).
+QString pictureDigest(AnalysisWindowBase *window)
+{
+    const QImage image = viewOf(window)->getBgImg();
+    if (image.isNull())
+        return QString();
+    return QString::number(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
+}
+
+// A finished recording of the page's voice recorder, as its recordFinish
+// reports one: a short WAV file in folder.
+bool recordVoiceNote(AnalysisWidget *page, const QString &folder)
+{
+    const QString recording = folder + QStringLiteral("/20240101120000.wav");
+    QByteArray wav("RIFF");
+    wav += QByteArray("\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\x08\0\0\0", 40);
+    wav += QByteArray("\1\2\3\4\5\6\7\x08", 8);
+    QFile file(recording);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size())
+        return false;
+    file.close();
+    auto *recorder = page->findChild<VoiceRecorderWidget *>(QStringLiteral("voiceRecordW"));
+    if (!recorder || !recorder->isEnabled())
+        return false;
+    emit recorder->recordFinish(recording);
+    return true;
+}
+
+bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page, ScriptedDialogProvider *dialogs,
+              const QString &folder)
 {
     ImageInfoRecord *record = window->toolPanel()->record();
     switch (edit) {
@@ -254,6 +420,32 @@ bool makeEdit(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page, Scrip
         return chooseAnother(selectionMenu(window, "Palette"), record->getColorIndex());
     case Edit::Scale:
         return chooseAnother(selectionMenu(window, "Scale"), record->getScaleMode());
+    case Edit::ScaleLimits:
+        return dragUpperBeacon(window, 30);
+    case Edit::Fusion: {
+        QWidget *control = fusionControl(window);
+        if (!control || !control->isEnabled())
+            return false;
+        const int now = fusionShown(window);
+        const int next = now > 50 ? now - 20 : now + 20;
+        if (auto *box = qobject_cast<QSpinBox *>(control))
+            box->setValue(next);
+        else
+            static_cast<QSlider *>(control)->setValue(next);
+        return true;
+    }
+    case Edit::Alignment:
+        return alignOneStepRight(window);
+    case Edit::Distance: {
+        auto *box = window->findChild<QDoubleSpinBox *>(QStringLiteral("messDistanceV"));
+        if (!box || !box->isEnabled())
+            return false;
+        box->setValue(box->value() + 10 * box->singleStep() <= box->maximum() ? box->value() + 10 * box->singleStep()
+                                                                                : box->minimum());
+        return true;
+    }
+    case Edit::Voice:
+        return recordVoiceNote(page, folder);
     case Edit::ImageMode:
         return chooseAnother(selectionMenu(window, "Image"), record->getImageMode());
     case Edit::Emissivity: {
@@ -309,6 +501,22 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
         return QString::number(record->getColorIndex());
     case Edit::Scale:
         return QString::number(record->getScaleMode());
+    case Edit::ScaleLimits: {
+        const FunScaleState *state = colourBarOf(window)->getmFunScaleState();
+        return QStringLiteral("%1 %2").arg(state->seekMax, 0, 'f', 1).arg(state->seekMin, 0, 'f', 1);
+    }
+    case Edit::Fusion:
+        return QString::number(fusionShown(window));
+    case Edit::Alignment:
+        return pictureDigest(window);
+    case Edit::Distance:
+        return window->findChild<QDoubleSpinBox *>(QStringLiteral("messDistanceV"))->text();
+    case Edit::Voice: {
+        // what the page's player offers for the window: the recording, and
+        // after a save the note beside the picture with the same sound
+        QFile note(window->getAnalysisFileInfo()->voicePath);
+        return note.open(QIODevice::ReadOnly) ? QString::fromLatin1(note.readAll().toHex()) : QString();
+    }
     case Edit::ImageMode:
         return QString::number(record->getImageMode());
     case Edit::Emissivity:
@@ -330,11 +538,58 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
 }
 
 // Whether the family's window offers the edit: the Fiskel tool strip has
-// no difference entry, and its scale menu is never shown.
+// no difference entry, and its scale menu and colour-bar beacons are never
+// shown; Ressik has no fusion alignment, and only Ressik sets a fusion
+// distance; only the Tavelo family keeps voice notes (the page's recorder
+// is off for the others, whose saves keep no new note).
 bool offers(const Family &family, Edit edit)
 {
     const bool fiskel = qstrcmp(family.name, "Fiskel") == 0;
-    return !(fiskel && (edit == Edit::Pair || edit == Edit::Scale));
+    const bool ressik = qstrcmp(family.name, "Ressik") == 0;
+    const bool tavelo = qstrcmp(family.name, "Tavelo") == 0;
+    switch (edit) {
+    case Edit::Pair:
+    case Edit::Scale:
+    case Edit::ScaleLimits:
+        return !fiskel;
+    case Edit::Alignment:
+        return !ressik;
+    case Edit::Distance:
+        return ressik;
+    case Edit::Voice:
+        return tavelo;
+    default:
+        return true;
+    }
+}
+
+// What an edit needs before it can be made, set up and saved with the
+// window's save button, so that the edit is the only one: a second tool
+// for a pair, the scale mode with beacons for their limits, the
+// picture-in-picture mode for the fusion value and the fusion mode for
+// the alignment.
+bool prepare(Edit edit, AnalysisWindowBase *window)
+{
+    switch (edit) {
+    case Edit::Pair: {
+        // two rectangles, measured
+        if (!drawRectangle(window, QPointF(-70, -70), QPointF(-20, -20))
+            || !drawRectangle(window, QPointF(20, 20), QPointF(70, 70)))
+            return false;
+        QListWidget *tools = listOf(window, "tempToolListWidget");
+        return QTest::qWaitFor([tools] {
+            return tools->count() == 2 && !tools->item(1)->data(Qt::UserRole + 2).toString().isEmpty();
+        });
+    }
+    case Edit::ScaleLimits:
+        return chooseBothBeacons(window);
+    case Edit::Fusion:
+        return chooseImageMode(window, "imagePip");
+    case Edit::Alignment:
+        return chooseImageMode(window, "imageFuse");
+    default:
+        return true;
+    }
 }
 
 const QString SaveQuestionSuffix = QStringLiteral(" 有未保存的修改，是否保存?");
@@ -373,6 +628,9 @@ private slots:
     void fiskel() { editAsksBeforeItIsDropped(); }
     void lorvan_data() { addRows(4); }
     void lorvan() { editAsksBeforeItIsDropped(); }
+    // A voice note can be recorded only for a window whose save keeps it.
+    void voiceNoteOnlyWhereASaveKeepsIt_data();
+    void voiceNoteOnlyWhereASaveKeepsIt();
 
 private:
     // Rows: every edit kind x every action x (cancel, then discard or
@@ -436,8 +694,10 @@ void TestAnalysisUnsaved::addRows(int f)
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<Action>("action");
     QTest::addColumn<Answer>("answer");
-    const Edit edits[] = {Edit::None,      Edit::Tool, Edit::Pair, Edit::Palette, Edit::Scale, Edit::Emissivity,
-                          Edit::ImageMode, Edit::Mark, Edit::Turn, Edit::Notes,   Edit::QrText};
+    const Edit edits[] = {Edit::None,     Edit::Tool,        Edit::Pair,       Edit::Palette,   Edit::Scale,
+                          Edit::ScaleLimits, Edit::Emissivity, Edit::ImageMode, Edit::Mark,   Edit::Turn,
+                          Edit::Fusion,   Edit::Alignment,   Edit::Distance,   Edit::Notes,     Edit::QrText,
+                          Edit::Voice};
     const Action actions[] = {Action::Remove, Action::LoadAgain, Action::CloseProgram};
     {
         for (Edit edit : edits) {
@@ -456,6 +716,31 @@ void TestAnalysisUnsaved::addRows(int f)
             }
         }
     }
+}
+
+void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt_data()
+{
+    QTest::addColumn<int>("family");
+    for (int f = 0; f < int(sizeof Families / sizeof Families[0]); ++f)
+        QTest::newRow(Families[f].name) << f;
+}
+
+void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt()
+{
+    QFETCH(int, family);
+    const Family &f = Families[family];
+    QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
+    QVERIFY(folder.isValid());
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), f.bytes());
+    QVERIFY(!path.isEmpty());
+    AnalysisWindowAdapter *adapter = m_driver->addFile(path);
+    QVERIFY(adapter);
+    const bool keeps = offers(f, Edit::Voice);
+    QCOMPARE(adapter->hasVoiceNotes(), keeps);
+    // the recorder is off for a window that would drop the note, so no
+    // recording can be lost with it
+    QCOMPARE(m_driver->page()->findChild<QWidget *>(QStringLiteral("voiceRecordW"))->isEnabled(), keeps);
+    QCOMPARE(adapter->window()->hasUnsavedChanges(), false);
 }
 
 int TestAnalysisUnsaved::act(Action action, Answer answer, const QString &path)
@@ -505,14 +790,12 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
     QCOMPARE(window->hasUnsavedChanges(), false);
 
-    if (edit == Edit::Pair) {
-        // two rectangles, measured and saved with the window's save button:
-        // the file holds them and the pair is the only edit
-        QVERIFY(drawRectangle(window, QPointF(-70, -70), QPointF(-20, -20)));
-        QVERIFY(drawRectangle(window, QPointF(20, 20), QPointF(70, 70)));
-        QListWidget *tools = listOf(window, "tempToolListWidget");
-        QTRY_COMPARE(tools->count(), 2);
-        QTRY_VERIFY(!tools->item(1)->data(Qt::UserRole + 2).toString().isEmpty());
+    if (edit == Edit::Pair || edit == Edit::ScaleLimits || edit == Edit::Fusion || edit == Edit::Alignment) {
+        // what the edit needs, saved with the window's save button: the
+        // file holds it and the edit that follows is the only one
+        QVERIFY(prepare(edit, window));
+        if (edit == Edit::Alignment)
+            QTRY_VERIFY(!pictureDigest(window).isEmpty());
         window->findChild<QAbstractButton *>(QStringLiteral("saveM"))->click();
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(window->hasUnsavedChanges(), false);
@@ -520,7 +803,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     }
 
     const QString before = shownState(edit, window, page);
-    QVERIFY(makeEdit(edit, window, page, &dialogs));
+    QVERIFY(makeEdit(edit, window, page, &dialogs, folder.path()));
     // a drawn tool reaches the list once the worker has measured it
     if (edit != Edit::None)
         QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
@@ -570,13 +853,28 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     }
 
     if (!asks || answer == Answer::Discard) {
-        // the file byte for byte as it was
+        // the file byte for byte as it was, and no voice note beside it
         QVERIFY(AnalysisPageDriver::bytesOf(path) == original);
+        QVERIFY(!QFileInfo::exists(VoiceNote::pathFor(path)));
         return;
     }
 
     // saved: the file opened anew by the program shows the edit
     QVERIFY(AnalysisPageDriver::bytesOf(path) != original);
+    if (edit == Edit::Voice) {
+        // the recording beside the picture as its voice note
+        QFile note(VoiceNote::pathFor(path));
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(note.readAll().toHex()), edited);
+    }
+    if (edit == Edit::Fusion && qstrcmp(f.name, "Obrano") == 0) {
+        // the Obrano window opens every photo at full fusion whatever the
+        // file holds, so the saved value is read from the file itself
+        ObranoFile saved;
+        QVERIFY(ObranoFile::read(path, &saved));
+        QCOMPARE(QString::number(qRound(saved.fusionValue * 100.0f)), edited);
+        return;
+    }
     if (action != Action::LoadAgain) {
         cleanup();
         dialogs.clear();

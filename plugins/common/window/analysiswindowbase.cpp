@@ -226,6 +226,14 @@ void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrC
     }
 }
 
+void AnalysisWindowBase::voicePathChanged(const QString &objName, const QString &voicePath)
+{
+    if (hasVoiceNotes() && isMyName(objName) && fileInfo.voicePath != voicePath) {
+        fileInfo.voicePath = voicePath;
+        markEdited();
+    }
+}
+
 void AnalysisWindowBase::markEdited()
 {
     if (!loading)

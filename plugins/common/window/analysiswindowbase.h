@@ -107,14 +107,14 @@ public:
         return false;
     }
     virtual void setVideoPreview(const QImage &image) { Q_UNUSED(image); }
-    // Whether the family keeps voice notes (the page's recorder and player),
-    // and the page's new voice note for the window it names.
+    // Whether the family keeps voice notes (the page's recorder and player;
+    // its save writes the note beside the picture).
     virtual bool hasVoiceNotes() const { return false; }
-    virtual void voicePathChanged(const QString &objName, const QString &voicePath)
-    {
-        Q_UNUSED(objName);
-        Q_UNUSED(voicePath);
-    }
+    // The page's voice note for the window it names (a new recording, or
+    // empty after the player deleted it). A family with voice notes takes
+    // it into fileInfo as an edit its next save writes; one without takes
+    // nothing, since its save would not keep it.
+    void voicePathChanged(const QString &objName, const QString &voicePath);
     // The temperature unit changed in the settings.
     virtual void refreshUnits() {}
 
