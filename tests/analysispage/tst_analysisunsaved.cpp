@@ -13,7 +13,6 @@
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
-#include "obranofile.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
@@ -37,6 +36,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -374,6 +374,23 @@ QString pictureDigest(AnalysisWindowBase *window)
     if (image.isNull())
         return QString();
     return QString::number(qHashBits(image.constBits(), size_t(image.sizeInBytes())));
+}
+
+// The fused picture is drawn again while the worker catches up with an
+// alignment step: it is read once it has stayed the same for a few rounds.
+QString settledDigest(AnalysisWindowBase *window)
+{
+    QString last = pictureDigest(window);
+    int same = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (same < 5 && waited.elapsed() < 10000) {
+        QTest::qWait(50);
+        const QString now = pictureDigest(window);
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+    return last;
 }
 
 // A finished recording of the page's voice recorder, as its recordFinish
@@ -807,7 +824,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     // a drawn tool reaches the list once the worker has measured it
     if (edit != Edit::None)
         QTRY_VERIFY2(shownState(edit, window, page) != before, qPrintable(before));
-    const QString edited = shownState(edit, window, page);
+    const QString edited = edit == Edit::Alignment ? settledDigest(window) : shownState(edit, window, page);
     const bool asks = edit != Edit::None;
 
     if (edit == Edit::QrText)
@@ -866,14 +883,6 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
         QFile note(VoiceNote::pathFor(path));
         QVERIFY(note.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(note.readAll().toHex()), edited);
-    }
-    if (edit == Edit::Fusion && qstrcmp(f.name, "Obrano") == 0) {
-        // the Obrano window opens every photo at full fusion whatever the
-        // file holds, so the saved value is read from the file itself
-        ObranoFile saved;
-        QVERIFY(ObranoFile::read(path, &saved));
-        QCOMPARE(QString::number(qRound(saved.fusionValue * 100.0f)), edited);
-        return;
     }
     if (action != Action::LoadAgain) {
         cleanup();
