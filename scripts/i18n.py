@@ -7,10 +7,9 @@
                    translation in any of the language files
 
 The code's source texts are simplified Chinese; lupdate finds them. The
-glossary (zh -> nine languages) is read from ../shared/i18n/glossary.tsv
-beside the checkout (or the path given with --glossary), then from
-resources/translations/glossary-extra.tsv: the texts this tree added, in the
-same columns, waiting to be merged into the shared glossary.
+project's interface glossary (zh -> nine languages, one row per text, sorted
+by the Chinese text) is resources/translations/glossary.tsv, or the file given
+with --glossary. A new text gets its row there, with all nine translations.
 """
 import argparse
 import csv
@@ -77,12 +76,11 @@ def has_cjk(text):
     return any("\u3000" <= ch <= "\u9fff" or "\uff00" <= ch <= "\uffef" for ch in text)
 
 
-EXTRA_GLOSSARY = os.path.join(TS_DIR, "glossary-extra.tsv")
+GLOSSARY = os.path.join(TS_DIR, "glossary.tsv")
 
 
 def update(args):
     glossary = read_glossary(args.glossary)
-    glossary.update(read_glossary(EXTRA_GLOSSARY))
     missing = set()
     for suffix, column in LANGUAGES:
         ts_path = os.path.join(TS_DIR, "main_%s.ts" % suffix)
@@ -136,7 +134,7 @@ def check(args):
                 problems.append("main_%s.ts: %s: %s (still Chinese: %s)" % (suffix, context, source, text))
     if problems:
         print("Source texts without a finished translation (add them to "
-              "resources/translations/glossary-extra.tsv, then run scripts/i18n.py update):")
+              "resources/translations/glossary.tsv, then run scripts/i18n.py update):")
         for p in problems:
             print("  " + p)
         return 1
@@ -144,23 +142,10 @@ def check(args):
     return 0
 
 
-def default_glossary():
-    # The shared folder sits beside the checkout, or beside the folder of
-    # worktrees that holds it.
-    for up in (1, 2):
-        base = ROOT
-        for _ in range(up):
-            base = os.path.dirname(base)
-        path = os.path.join(base, "shared", "i18n", "glossary.tsv")
-        if os.path.exists(path):
-            return path
-    return os.path.join(os.path.dirname(ROOT), "shared", "i18n", "glossary.tsv")
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("command", choices=["update", "check"])
-    parser.add_argument("--glossary", default=default_glossary())
+    parser.add_argument("--glossary", default=GLOSSARY)
     parser.add_argument("--ts-dir", default=TS_DIR, help="where check reads the language files")
     args = parser.parse_args()
     return update(args) if args.command == "update" else check(args)
