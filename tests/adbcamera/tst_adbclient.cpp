@@ -3,6 +3,7 @@
 // cut, cancelling, the watchdog, page-side and camera-side closes, broken
 // replies and calls made while another one waits.
 #include "adbcameraserver.h"
+#include "atomicfilewriter.h"
 #include "filebrowser/adbpellamfilerequest.h"
 
 #include <QDir>
@@ -71,6 +72,11 @@ private slots:
     void bytesAfterAReplyAreDropped_data();
     void bytesAfterAReplyAreDropped();
     void impossibleFileLengthTimesOutAndTheLinkRecovers();
+    void duplicateRepliesEndInExactFilesOrAMessage_data();
+    void duplicateRepliesEndInExactFilesOrAMessage();
+    void duplicatePagesNeverListAnotherRequestsFiles_data();
+    void duplicatePagesNeverListAnotherRequestsFiles();
+    void pageWithMoreRecordsThanAskedIsRefused();
     void cameraGoneWhenResyncingIsALostLink();
     void callsWhileAnotherWaitsAreRefused();
     void aNewRequestReleasesAThumbnailWait();
@@ -359,7 +365,8 @@ void TestAdbClient::cancelLeavesNoFileAndKeepsTheLinkInStep()
     QVERIFY(m_request->downloadFiles({{0, "big.jpg"}, {1, "next.jpg"}}, m_target));
     QVERIFY(stalled.wait(20000));
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() >= 20000, 20000);
-    QCOMPARE(listFiles(m_target), QStringList{"big.jpg.part"});
+    QCOMPARE(listFiles(m_target).size(), 1);
+    QVERIFY(AtomicFileWriter::isCopyName(listFiles(m_target).first(), "big.jpg"));
 
     m_request->cancelDownload();
     QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
@@ -565,6 +572,127 @@ void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
     QCOMPARE(lost.count(), 0);
+}
+
+void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("quietMs");
+    QTest::newRow("the copy right behind the reply") << 0 << 60;
+    QTest::newRow("the copy after the next question") << 150 << 10;
+}
+
+void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
+{
+    QFETCH(int, gapMs);
+    QFETCH(int, quietMs);
+    AdbLinkConfig config = m_request->config();
+    config.replyQuietMs = quietMs;
+    m_request->setConfig(config);
+    m_server->setDuplicateReplies(gapMs);
+    // Nine files, one of them large enough that its copy is still arriving
+    // when the next file is asked for.
+    QMap<int, QString> asked;
+    QHash<QString, QByteArray> contents;
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        const QByteArray bytes = pattern(i == 1 ? 10 * 1024 * 1024 : 20000 + i * 1000, i);
+        m_server->addFile(name.toUtf8(), bytes);
+        contents.insert(name, bytes);
+        asked.insert(i, name);
+    }
+    QVERIFY(connectClient());
+    QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QVERIFY(m_request->downloadFiles(asked, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+
+    // Every file ends either whole and with its own bytes, or refused with
+    // a message; none holds another file's bytes.
+    QCOMPARE(arrived.count() + failed.count(), 9);
+    QVERIFY(arrived.count() >= 1);
+    for (const QList<QVariant> &signal : qAsConst(arrived)) {
+        const QString path = signal.at(1).toString();
+        const QString name = asked.value(signal.at(0).toInt());
+        QCOMPARE(path, m_target + "/" + name);
+        QVERIFY2(readFile(path) == contents.value(name), qPrintable(name + " holds other bytes"));
+    }
+    for (const QList<QVariant> &signal : qAsConst(failed))
+        QCOMPARE(signal.at(1).toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched));
+    QCOMPARE(listFiles(m_target).size(), arrived.count());
+    if (gapMs == 0)
+        QCOMPARE(failed.count(), 0);
+
+    // The link is in step afterwards.
+    m_server->setDuplicateReplies(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    QVERIFY(m_request->requestQrCodes());
+    QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
+}
+
+void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles_data()
+{
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("quietMs");
+    QTest::newRow("the copy right behind the page") << 0 << 60;
+    QTest::newRow("the copy after the next question") << 150 << 10;
+}
+
+void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles()
+{
+    QFETCH(int, gapMs);
+    QFETCH(int, quietMs);
+    AdbLinkConfig config = m_request->config();
+    config.replyQuietMs = quietMs;
+    m_request->setConfig(config);
+    for (int i = 1; i <= 4; ++i)
+        m_server->addThumbnail(QStringLiteral("ALL_%1.jpg").arg(i).toUtf8(), pattern(30 + i, i));
+    m_server->addThumbnail("NORTH.jpg", pattern(50, 9), QStringLiteral("Q-N"));
+    m_server->setDuplicateReplies(gapMs);
+    QVERIFY(connectClient());
+    const QString unmatched = KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched);
+
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_1.jpg", m_cache + "/ALL_2.jpg"}));
+
+    // The next page of the listing is its own or refused, never page 1 again.
+    QVERIFY(m_request->requestThumbnails(2, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    if (m_request->lastError().isEmpty())
+        QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_3.jpg", m_cache + "/ALL_4.jpg"}));
+    else
+        QCOMPARE(m_request->lastError(), unmatched);
+    if (gapMs == 0)
+        QVERIFY(m_request->lastError().isEmpty());
+    else
+        QTest::qWait(2 * gapMs); // late copies arrive while nothing is asked, and go
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    QVERIFY(m_request->requestThumbnails(1, 2, QStringLiteral("Q-N")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    if (gapMs == 0) {
+        QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/NORTH.jpg"});
+        QVERIFY(m_request->lastError().isEmpty());
+    }
+}
+
+void TestAdbClient::pageWithMoreRecordsThanAskedIsRefused()
+{
+    m_server->queueRawReply(AdbCameraServer::thumbnailReply({{"a.jpg", "1"}, {"b.jpg", "2"}, {"c.jpg", "3"}}));
+    m_server->addThumbnail("a.jpg", pattern(40, 1));
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QVERIFY(m_request->thumbnailPaths().isEmpty());
+    QCOMPARE(m_request->lastError(), KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched));
+    QCOMPARE(listFiles(m_cache), QStringList());
+    // The link is made anew and answers the next request with its own page.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
 }
 
 void TestAdbClient::cameraGoneWhenResyncingIsALostLink()

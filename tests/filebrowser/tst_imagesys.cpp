@@ -201,6 +201,10 @@ private slots:
     void adbCameraClosingEveryListingStopsRetrying();
     void adbCameraBrokenListingIsSaidOnce_data();
     void adbCameraBrokenListingIsSaidOnce();
+    void adbCameraHangingUpAfterEveryPageStopsRetrying();
+    void adbDownloadNamesEveryFileNotDownloaded_data();
+    void adbDownloadNamesEveryFileNotDownloaded();
+    void adbDownloadOfDuplicatedRepliesIsExact();
     void adbFailuresAreSaidOnce_data();
     void adbFailuresAreSaidOnce();
     void qrButtonsKeepTheirOwnCodes();
@@ -1096,6 +1100,144 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
     QCOMPARE(page->fileList()->fileCount(), 0);
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text, message);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    // Every page arrives whole; the camera hangs up a little later, when the
+    // page is idle (a real camera: one to three seconds).
+    camera.setCloseAfterEachPage(300, 500);
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(tileNames(*page), QStringList{"P.jpg"});
+    settle(*page);
+
+    QVERIFY(!page->isBusy());
+    QVERIFY(camera.idleCloses() >= 1);
+    QVERIFY2(m_drives->calls() <= 1 + ImageSys::MaxAutoRescans,
+             qPrintable(QStringLiteral("%1 scans").arg(m_drives->calls())));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接已断开!"));
+
+    // The user's refresh starts the count again, and it stops again.
+    const int scans = m_drives->calls();
+    page->on_usbUpData_clicked();
+    settle(*page);
+    QVERIFY(m_drives->calls() > scans);
+    QVERIFY(m_drives->calls() <= scans + 1 + ImageSys::MaxAutoRescans);
+    QCOMPARE(dialogs.questions().size(), 2);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbDownloadNamesEveryFileNotDownloaded_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the second reply is broken")
+        << "broken" << QStringLiteral("相机回复无效!\nB.jpg: 下载未完成\nC.jpg: 相机回复无效\nD.jpg: 相机回复无效\nE.jpg: 相机回复无效");
+    QTest::newRow("the camera falls silent")
+        << "silent" << QStringLiteral("相机没有响应!\nB.jpg: 相机没有响应\nC.jpg: 相机没有响应\nD.jpg: 相机没有响应\nE.jpg: 相机没有响应");
+}
+
+void TestImageSys::adbDownloadNamesEveryFileNotDownloaded()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    for (const char *name : {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"}) {
+        camera.addThumbnail(name, thumbnail);
+        camera.addFile(name, QByteArray(5000, name[0]));
+    }
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port", 500));
+    page->on_usbUpData_clicked();
+    QCOMPARE(tileNames(*page), (QStringList{"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"}));
+    connect(&camera, &AdbCameraServer::requestReceived, this, [&camera, mode](const QByteArray &request) {
+        if (!request.contains("B.jpg"))
+            return;
+        if (mode == QLatin1String("broken"))
+            camera.queueRawReply(QByteArray("\x07not a reply\r\n"));
+        else
+            camera.setSilent(true);
+    });
+
+    const QString target = album() + "/partly";
+    QVERIFY(QDir().mkpath(target));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerText(target);
+    dialogs.answerButton(QMessageBox::Ok);
+    page->allToolButtonClicked();
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().last().title, QStringLiteral("下载"));
+    QCOMPARE(dialogs.questions().last().text, message);
+    QCOMPARE(filesIn(target), QStringList{"A.jpg"});
+    QCOMPARE(readAll(target + "/A.jpg"), QByteArray(5000, 'A'));
+
+    page.reset();
+    QVERIFY(QDir(target).removeRecursively());
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbDownloadOfDuplicatedRepliesIsExact()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    QHash<QString, QByteArray> contents;
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QByteArray bytes(i == 1 ? 10 * 1024 * 1024 : 30000 + i, char('0' + i));
+        bytes[0] = '\x02'; // a body that starts like a reply
+        camera.addThumbnail(name.toUtf8(), thumbnail);
+        camera.addFile(name.toUtf8(), bytes);
+        contents.insert(name, bytes);
+    }
+    // Every reply, pages and files, is sent twice.
+    camera.setDuplicateReplies(0);
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->fileList()->fileCount(), 9);
+
+    const QString target = album() + "/twice";
+    QVERIFY(QDir().mkpath(target));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerText(target);
+    dialogs.answerButton(QMessageBox::Ok);
+    page->allToolButtonClicked();
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    // Every file whole and its own, or refused with a message naming it.
+    QStringList refused;
+    if (dialogs.questions().size() == 2) {
+        for (const QString &line : dialogs.questions().last().text.split(QLatin1Char('\n')))
+            refused << line.section(QLatin1Char(':'), 0, 0);
+    }
+    for (auto it = contents.constBegin(); it != contents.constEnd(); ++it) {
+        if (refused.contains(it.key())) {
+            QVERIFY(!QFile::exists(target + "/" + it.key()));
+            continue;
+        }
+        QVERIFY2(readAll(target + "/" + it.key()) == it.value(), qPrintable(it.key()));
+    }
+    QCOMPARE(filesIn(target).size() + refused.size(), 9);
+
+    page.reset();
+    QVERIFY(QDir(target).removeRecursively());
     qunsetenv("FAKEADB_MODE");
 }
 

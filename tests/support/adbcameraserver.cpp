@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
@@ -103,6 +104,17 @@ void AdbCameraServer::setLateReplies(int count, int delayMs)
 void AdbCameraServer::setAnswerTwice(bool on)
 {
     m_answerTwice = on;
+}
+
+void AdbCameraServer::setDuplicateReplies(int gapMs)
+{
+    m_duplicateGapMs = gapMs;
+}
+
+void AdbCameraServer::setCloseAfterEachPage(int minMs, int maxMs)
+{
+    m_idleCloseMinMs = minMs;
+    m_idleCloseMaxMs = maxMs < minMs ? minMs : maxMs;
 }
 
 void AdbCameraServer::setTrailingBytes(const QByteArray &bytes)
@@ -335,6 +347,25 @@ void AdbCameraServer::queueOut(const QByteArray &reply)
     if (!bytes.isEmpty())
         m_outgoing.append(bytes);
     pump();
+    if (m_client && m_duplicateGapMs >= 0 && !bytes.isEmpty()) {
+        const QPointer<QTcpSocket> socket(m_client);
+        QTimer::singleShot(m_duplicateGapMs, this, [this, socket, bytes] {
+            if (!socket || socket != m_client)
+                return;
+            m_outgoing.append(bytes);
+            pump();
+        });
+    }
+    if (m_client && m_idleCloseMinMs >= 0 && bytes.size() == reply.size() && bytes.startsWith(char(1))) {
+        const int delay = m_idleCloseMinMs + QRandomGenerator::global()->bounded(m_idleCloseMaxMs - m_idleCloseMinMs + 1);
+        const QPointer<QTcpSocket> socket(m_client);
+        QTimer::singleShot(delay, this, [this, socket] {
+            if (!socket || socket != m_client)
+                return;
+            ++m_idleCloses;
+            m_client->disconnectFromHost();
+        });
+    }
 }
 
 void AdbCameraServer::pump()

@@ -111,7 +111,7 @@ KivPellamFileRequest::~KivPellamFileRequest()
     if (m_client && m_thread && m_thread->isRunning()) {
         // The socket is closed and freed on its own thread (a thread that
         // ends deletes what was handed to deleteLater); an unfinished
-        // download removes its ".part" on the way.
+        // download removes its temporary file on the way.
         m_client->deleteLater();
         m_client = nullptr;
     }
@@ -129,8 +129,15 @@ void KivPellamFileRequest::setConfig(const AdbLinkConfig &config)
     m_watchdog.setInterval(m_config.watchdogIntervalMs);
     if (m_client) {
         const int step = m_config.progressStepBytes;
-        QMetaObject::invokeMethod(m_client, [c = m_client, step] { c->setProgressStep(step); },
-                                  Qt::QueuedConnection);
+        const int quiet = m_config.replyQuietMs;
+        const int limit = m_config.silenceLimitMs;
+        QMetaObject::invokeMethod(
+            m_client,
+            [c = m_client, step, quiet, limit] {
+                c->setProgressStep(step);
+                c->setDrain(quiet, limit);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -143,6 +150,7 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
     m_client = new TcpClientPellam(m_config.host);
     m_client->setThumbnailDir(thumbnailDir);
     m_client->setProgressStep(m_config.progressStepBytes);
+    m_client->setDrain(m_config.replyQuietMs, m_config.silenceLimitMs);
     m_client->moveToThread(m_thread);
 
     TcpClientPellam *client = m_client;
@@ -510,6 +518,8 @@ QString KivPellamFileRequest::failureText(TcpClientPellam::FileFailure failure)
         return tr("文件名太长");
     case TcpClientPellam::FileFailure::CannotCreate:
         return tr("无法创建下载文件");
+    case TcpClientPellam::FileFailure::Unmatched:
+        return replyErrorText(AdbReply::Error::Unmatched);
     case TcpClientPellam::FileFailure::WriteFailed:
     case TcpClientPellam::FileFailure::Broken:
     case TcpClientPellam::FileFailure::None:
@@ -522,5 +532,7 @@ QString KivPellamFileRequest::replyErrorText(AdbReply::Error error)
 {
     if (error == AdbReply::Error::TooLong)
         return tr("相机回复过长");
+    if (error == AdbReply::Error::Unmatched)
+        return tr("相机的回复与请求不符");
     return tr("相机回复无效");
 }

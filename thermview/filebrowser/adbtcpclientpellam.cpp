@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <chrono>
 
@@ -24,7 +25,7 @@ TcpClientPellam::TcpClientPellam(const QString &host)
 
 TcpClientPellam::~TcpClientPellam()
 {
-    // An unfinished download leaves no ".part" behind.
+    // An unfinished download leaves no temporary file behind.
     m_download.abort();
     // Closed here, while this is still whole: the base class would close
     // the socket from its own destructor and report the state change to
@@ -63,10 +64,16 @@ void TcpClientPellam::closeFromPage()
 void TcpClientPellam::delStateChanged(QAbstractSocket::SocketState socketState)
 {
     if (socketState == QAbstractSocket::UnconnectedState) {
-        // A new connection starts a new byte stream.
+        // A new connection starts a new byte stream: nothing on it can be a
+        // reply sent again, and nothing is left to drain.
         m_orphanType = -1;
         m_fileReader.reset();
         m_rxBuffer.clear();
+        m_takenFiles.clear();
+        m_takenFileLengths.clear();
+        m_takenPages.clear();
+        m_lastReceived = 0;
+        m_drainStarted = -1;
     }
     m_state = int(socketState) - 1;
     emit KivPellamstateChanged(m_state);
@@ -86,6 +93,9 @@ void TcpClientPellam::addReqThumbnailCmd(quint64 ticket, int page, int count, co
     AdbCommand command;
     command.type = 0;
     command.ticket = ticket;
+    command.page = page < 1 ? 1 : page;
+    command.count = count < 0 ? 0 : count;
+    command.qrCode = qrcode;
     command.frame = AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrcode));
     if (command.frame.isEmpty()) {
         // Too long for the camera's buffer: answered at once with an empty page.
@@ -127,6 +137,8 @@ void TcpClientPellam::startNextCmd()
     qDebug() << "startNextCmd" << m_queue.size();
     if (m_queue.isEmpty())
         return;
+    if (!drainBeforeSending())
+        return;
     touch();
     // Whatever arrived before this request is no answer to it: what followed
     // the previous reply (stray bytes, a reply sent twice) is dropped here.
@@ -140,6 +152,7 @@ void TcpClientPellam::startNextCmd()
         m_fileIndex = command.fileIndex;
         if (m_orphanType != 1)
             m_fileReader.reset();
+        m_bodyHash.reset();
         m_fileOpened = false;
         m_nextProgress = 0;
     }
@@ -147,6 +160,63 @@ void TcpClientPellam::startNextCmd()
     // The bytes of a skipped reply may be followed by this one's.
     if (!m_rxBuffer.isEmpty() && !m_processing)
         processIncoming(nullptr, 0);
+}
+
+bool TcpClientPellam::drainBeforeSending()
+{
+    if (m_drainQuietMs <= 0)
+        return true;
+    const qint64 now = monotonicMs();
+    const qint64 quiet = now - m_lastReceived;
+    if (quiet >= m_drainQuietMs) {
+        m_drainStarted = -1;
+        return true;
+    }
+    if (m_drainStarted < 0)
+        m_drainStarted = now;
+    if (now - m_drainStarted > m_drainLimitMs) {
+        // Bytes keep coming that nothing asked for.
+        m_drainStarted = -1;
+        failLink(AdbReply::Error::Unmatched);
+        return false;
+    }
+    if (!m_drainScheduled) {
+        m_drainScheduled = true;
+        QTimer::singleShot(int(m_drainQuietMs - quiet), this, [this] {
+            m_drainScheduled = false;
+            startNextCmd();
+        });
+    }
+    return false;
+}
+
+void TcpClientPellam::reconnectKeepingQueue()
+{
+    m_curType = -1;
+    m_orphanType = -1;
+    m_fileReader.reset();
+    m_rxBuffer.clear();
+    m_fileOpened = false;
+    if (m_port == 0)
+        return;
+    emit resyncing();
+    abort();
+    connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    // Written as soon as the new connection is up.
+    if (!m_queue.isEmpty())
+        startNextCmd();
+}
+
+bool TcpClientPellam::thumbnailPageMatches(const AdbCommand &command, int records, const QByteArray &digest) const
+{
+    if (records > command.count)
+        return false;
+    // Another page of the same listing that repeats one taken before, byte
+    // for byte, is that page sent again. (The same bytes for another QR code
+    // may be a true answer: a folder can hold just what "all" held.)
+    const auto taken = m_takenPages.constFind(digest);
+    return records == 0 || taken == m_takenPages.constEnd() || taken->qrCode != command.qrCode
+           || taken->page == command.page;
 }
 
 void TcpClientPellam::dropStaleBytes()
@@ -221,6 +291,12 @@ void TcpClientPellam::setProgressStep(int bytes)
     m_progressStep = bytes > 0 ? bytes : 1;
 }
 
+void TcpClientPellam::setDrain(int quietMs, int limitMs)
+{
+    m_drainQuietMs = quietMs > 0 ? quietMs : 0;
+    m_drainLimitMs = limitMs > 0 ? limitMs : 0;
+}
+
 void TcpClientPellam::delRecv()
 {
     if (m_discarding) {
@@ -235,6 +311,7 @@ void TcpClientPellam::delRecv()
     if (bytesAvailable() <= 0)
         return;
     touch();
+    m_lastReceived = monotonicMs();
     // Read into one reused buffer: a file body then goes from it straight to
     // the target file, with no allocation per read.
     if (m_readChunk.isEmpty())
@@ -256,7 +333,10 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
         return;
     }
     m_processing = true;
-    if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0) {
+    const bool fileReplyStart = m_fileReader.state() == AdbReply::FileReplyReader::State::Header
+                                && m_fileReader.headerBytes() == 0;
+    if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0
+        && !(fileReplyStart && data[0] != char(AdbRequest::CmdFile))) {
         // A file body streams from the read buffer to disk unbuffered.
         const quint64 serial = m_commandSerial;
         const qint64 used = takeFileBytes(data, size);
@@ -276,7 +356,25 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
         }
         if (m_curType == -1)
             break;
+        const int other = otherReplyAhead();
+        if (other == -2)
+            break; // too few bytes yet to tell
+        if (other != -1) {
+            m_orphanType = other;
+            continue;
+        }
         if (m_curType == 0) {
+            // A page announcing more records than were asked for is refused
+            // as soon as its count is there.
+            if (m_rxBuffer.size() >= 5 && m_rxBuffer.at(0) == char(AdbRequest::CmdThumbnails)) {
+                const auto *u = reinterpret_cast<const unsigned char *>(m_rxBuffer.constData());
+                const qint32 announced =
+                    qint32((quint32(u[1]) << 24) | (quint32(u[2]) << 16) | (quint32(u[3]) << 8) | quint32(u[4]));
+                if (announced > m_queue.first().count) {
+                    failLink(AdbReply::Error::Unmatched);
+                    break;
+                }
+            }
             QVector<AdbReply::ThumbnailRecord> records;
             const AdbReply::Scan scan = AdbReply::scanThumbnails(m_rxBuffer, &records);
             if (scan.status == AdbReply::Status::NeedMore)
@@ -285,6 +383,15 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
                 failLink(scan.error);
                 break;
             }
+            const QByteArray digest =
+                QCryptographicHash::hash(QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)),
+                                         QCryptographicHash::Sha1);
+            const AdbCommand &command = m_queue.first();
+            if (!thumbnailPageMatches(command, records.size(), digest)) {
+                failLink(AdbReply::Error::Unmatched);
+                break;
+            }
+            m_takenPages.insert(digest, TakenPage{command.qrCode, command.page});
             m_rxBuffer.remove(0, int(scan.size));
             finishThumbnails(records);
             finishCommand();
@@ -325,6 +432,33 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
     if (m_curType == -1 && m_orphanType == -1)
         m_rxBuffer.clear(); // nothing asked for these bytes
     m_processing = false;
+}
+
+// Whether m_rxBuffer starts with a reply to another command than the running
+// one, sent again: a thumbnail page or QR list (skipped by their own
+// lengths, which are capped), or a file reply of the length of a file taken
+// on this connection. Returns its type, -1 when it is not one (it is then
+// taken, or refused, as the running command's reply) or -2 when more bytes
+// are needed to tell.
+int TcpClientPellam::otherReplyAhead() const
+{
+    const bool atStart = m_curType != 1
+                         || (m_fileReader.state() == AdbReply::FileReplyReader::State::Header
+                             && m_fileReader.headerBytes() == 0);
+    if (!atStart || m_rxBuffer.isEmpty())
+        return -1;
+    const int command = quint8(m_rxBuffer.at(0));
+    if (command == m_curType + 1)
+        return -1;
+    if (command == AdbRequest::CmdThumbnails || command == AdbRequest::CmdQrCodes)
+        return command - 1;
+    if (command != AdbRequest::CmdFile)
+        return -1;
+    if (m_rxBuffer.size() < 5)
+        return -2;
+    const auto *u = reinterpret_cast<const unsigned char *>(m_rxBuffer.constData());
+    const quint32 length = (quint32(u[1]) << 24) | (quint32(u[2]) << 16) | (quint32(u[3]) << 8) | quint32(u[4]);
+    return m_takenFileLengths.contains(length) ? 1 : -1;
 }
 
 // Consumes the abandoned reply at the front of m_rxBuffer. True when it has
@@ -374,6 +508,7 @@ bool TcpClientPellam::skipOrphan()
 qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
 {
     const auto sink = [this](const char *bytes, qint64 n) {
+        m_bodyHash.addData(bytes, int(n));
         m_download.write(bytes, n);
         if (m_download.isOpen() && m_download.written() >= m_nextProgress) {
             m_nextProgress = m_download.written() + m_progressStep;
@@ -397,9 +532,31 @@ qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
         }
         if (state == AdbReply::FileReplyReader::State::Finished) {
             const int row = command.fileIndex;
+            const quint32 length = m_fileReader.declaredLength();
+            const QByteArray key = m_bodyHash.result() + QByteArray::number(length);
+            const auto taken = m_takenFiles.constFind(key);
+            if (length > 0 && taken != m_takenFiles.constEnd() && *taken != command.fileName) {
+                // The bytes of the file taken before, sent again: never saved
+                // as this one. Its own answer may still be on its way, so the
+                // rest of the queue goes on a new connection.
+                qWarning() << "adb camera: the reply for" << command.fileName << "repeats the one for" << *taken
+                           << "; refused";
+                const quint64 ticket = command.ticket;
+                m_download.abort();
+                m_fileReader.reset();
+                m_queue.removeFirst();
+                emit fileFailed(row, FileFailure::Unmatched);
+                reconnectKeepingQueue();
+                if (m_queue.isEmpty())
+                    emit cmdFinished(ticket);
+                m_linkFailed = true;
+                return size;
+            }
             const AdbFileDownload::Failure opened = m_download.failure();
             const QString finalPath = m_download.commit();
             if (!finalPath.isEmpty()) {
+                m_takenFiles.insert(key, command.fileName);
+                m_takenFileLengths.insert(length);
                 emit itemInfoChange(row, finalPath);
             } else {
                 emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate

@@ -4,6 +4,9 @@
 #include "adbreply.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QCryptographicHash>
 #include <QList>
 #include <QStringList>
 #include <QTcpSocket>
@@ -19,6 +22,9 @@ struct AdbCommand
     int type = -1;
     QByteArray frame;   // the whole request, built when the command is queued
     quint64 ticket = 0;
+    int page = 0;       // thumbnails: the page and count as sent, and the QR code
+    int count = 0;
+    QString qrCode;
     int fileIndex = -1; // files: the row of the file in the file list
     QString fileName;   // files: the safe name the download is stored under
     QString targetDir;  // files: the chosen folder
@@ -34,7 +40,7 @@ class TcpClientPellam : public QTcpSocket
 {
     Q_OBJECT
 public:
-    enum class FileFailure { None, BadName, TooLong, CannotCreate, WriteFailed, Broken };
+    enum class FileFailure { None, BadName, TooLong, CannotCreate, WriteFailed, Broken, Unmatched };
     Q_ENUM(FileFailure)
 
     explicit TcpClientPellam(const QString &host = QStringLiteral("127.0.0.1"));
@@ -62,6 +68,11 @@ public slots:
     void setDiscarding(bool on);
     void setThumbnailDir(const QString &dir);
     void setProgressStep(int bytes);
+    // A request goes out only after the link has been quiet for quietMs
+    // (bytes arriving meanwhile answer nothing and are dropped); a link that
+    // is not quiet within limitMs is put back in step (resync) and the
+    // request fails. 0: no wait.
+    void setDrain(int quietMs, int limitMs);
     // Puts the byte stream back in step after a time-out or a broken reply:
     // the queue goes, the connection is dropped and made anew to the same
     // port, so that nothing still on its way for an abandoned request can be
@@ -95,12 +106,18 @@ private:
     void processIncoming(const char *data, qint64 size);
     qint64 takeFileBytes(const char *data, qint64 size);
     bool skipOrphan();
+    int otherReplyAhead() const;
     void finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records);
     void finishCommand();
     void failLink(AdbReply::Error error);
     void touch();
 
     void dropStaleBytes();
+    bool drainBeforeSending();
+    // Drops the connection and makes it anew, keeping the queue: what was on
+    // its way for the request just finished goes with the old connection.
+    void reconnectKeepingQueue();
+    bool thumbnailPageMatches(const AdbCommand &command, int records, const QByteArray &digest) const;
 
     QString m_host;
     quint16 m_port = 0;
@@ -122,6 +139,27 @@ private:
     int m_fileIndex = -1;
     qint64 m_nextProgress = 0;
     int m_progressStep = 1 << 20;
+
+    // Matching replies to requests. A reply carries no name or QR code: what
+    // it can be checked by is its count (a page never holds more than was
+    // asked) and by not being, byte for byte, an answer already taken on this
+    // connection for another file or another page of the same listing, which
+    // is what a camera sending a reply twice shows. Replies are known by
+    // their SHA-1 and length.
+    qint64 m_lastReceived = 0; // monotonic ms of the last byte received
+    int m_drainQuietMs = 0;
+    int m_drainLimitMs = 3000;
+    qint64 m_drainStarted = -1;
+    bool m_drainScheduled = false;
+    QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
+    QHash<QByteArray, QString> m_takenFiles; // reply key -> the file it was taken for
+    QSet<quint32> m_takenFileLengths;
+    struct TakenPage
+    {
+        QString qrCode;
+        int page = 0;
+    };
+    QHash<QByteArray, TakenPage> m_takenPages;
 
     QStringList m_folderNames;
     QStringList m_qrCodes;
