@@ -71,6 +71,94 @@ int AdbFileDownload::sweepStaleTemporaryFiles(const QString &dir, const QString 
     return removed;
 }
 
+namespace {
+
+qint64 madeFileTimeNs(const struct stat &status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
+}
+
+bool sameMadeFile(const AdbMadeFile &made, const struct stat &status)
+{
+    return S_ISREG(status.st_mode) && quint64(status.st_dev) == made.device && quint64(status.st_ino) == made.inode
+           && qint64(status.st_size) == made.size && madeFileTimeNs(status) == made.modifiedNs;
+}
+
+} // namespace
+
+bool AdbFileDownload::isMadeFile(const AdbMadeFile &made)
+{
+    if (made.path.isEmpty() || made.size < 0)
+        return false;
+    struct stat status {};
+    return ::lstat(QFile::encodeName(made.path).constData(), &status) == 0 && sameMadeFile(made, status);
+}
+
+bool AdbFileDownload::removeMadeFile(const AdbMadeFile &made)
+{
+    if (made.path.isEmpty() || made.size < 0)
+        return false;
+    const QByteArray path = QFile::encodeName(made.path);
+    // Opened without following a link and without blocking on a FIFO, then
+    // checked twice: the open file and the entry must both be the one made.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    const bool ours = ::fstat(fd, &opened) == 0 && sameMadeFile(made, opened)
+                      && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev
+                      && named.st_ino == opened.st_ino;
+    ::close(fd);
+    return ours && ::unlink(path.constData()) == 0;
+}
+
+bool AdbFileDownload::writeNewFile(const QString &path, const QByteArray &data, AdbMadeFile *made,
+                                   const AdbMadeFile *replaceable)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat existing {};
+    if (::lstat(encoded.constData(), &existing) == 0) {
+        if (!replaceable || replaceable->path != path || !removeMadeFile(*replaceable))
+            return false;
+    }
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    struct stat written {};
+    const bool known = ::fstat(fd, &written) == 0;
+    ::close(fd);
+    AdbMadeFile file;
+    file.path = path;
+    if (known) {
+        file.device = quint64(written.st_dev);
+        file.inode = quint64(written.st_ino);
+        file.size = qint64(written.st_size);
+        file.modifiedNs = madeFileTimeNs(written);
+    }
+    if (!known || done != data.size() || !isMadeFile(file)) {
+        // Made just now by this call: removed again only while it is the
+        // entry this call created.
+        struct stat named {};
+        if (known && ::lstat(encoded.constData(), &named) == 0 && quint64(named.st_ino) == file.inode
+            && quint64(named.st_dev) == file.device)
+            ::unlink(encoded.constData());
+        return false;
+    }
+    if (made)
+        *made = file;
+    return true;
+}
+
 bool AdbFileDownload::openPart(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);

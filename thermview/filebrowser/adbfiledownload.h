@@ -1,8 +1,23 @@
 #pragma once
 
 #include <QFile>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
+
+// A file this program created, known by the entry it made: the device and
+// inode, size and modification time it had when the program had written it.
+// Such a file is removed later only while its entry is still that very file,
+// so a file a user put under the same name meanwhile stays.
+struct AdbMadeFile
+{
+    QString path;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+};
+Q_DECLARE_METATYPE(AdbMadeFile)
 
 // One camera file on its way to a PC folder. The bytes go to a hidden
 // temporary file beside the target, named as the atomic writer names its new
@@ -54,6 +69,17 @@ public:
     // any of them is a regular file.
     static QStringList temporaryFilesOf(const QString &dir, const QString &targetName);
     static bool hasTemporaryFile(const QString &dir, const QString &targetName);
+
+    // Writes data as a new file at path (never through a link, never over
+    // an existing entry, except replaceable when the entry is still that
+    // file of the program's) and describes it in made. False, with nothing
+    // left behind, when it cannot.
+    static bool writeNewFile(const QString &path, const QByteArray &data, AdbMadeFile *made,
+                             const AdbMadeFile *replaceable = nullptr);
+    // Whether made.path still names the file made describes.
+    static bool isMadeFile(const AdbMadeFile &made);
+    // Removes made.path only while it is still that file; true when removed.
+    static bool removeMadeFile(const AdbMadeFile &made);
 
 private:
     bool openPart(const QString &path);

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent>
@@ -206,8 +204,10 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
             },
             Qt::QueuedConnection);
     connect(client, &TcpClientPellam::thumbnailsReceived, this,
-            [this](quint64 ticket, const QStringList &paths) {
-                m_cachedThumbnails.append(paths); // whatever the request, they are on disk now
+            [this](quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made) {
+                // Whatever the request, they are on disk now.
+                for (const AdbMadeFile &file : made)
+                    m_cachedThumbnails.insert(file.path, file);
                 if (ticket != m_ticket || m_pending != 2)
                     return;
                 m_thumbnailPaths = paths;
@@ -351,11 +351,10 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
 
 void KivPellamFileRequest::removeCachedThumbnails()
 {
-    for (const QString &path : qAsConst(m_cachedThumbnails)) {
-        // A bare name was never written (there was no thumbnail folder).
-        if (QFileInfo(path).isAbsolute())
-            QFile::remove(path);
-    }
+    // Only what the client wrote, and only while it is still that file: a
+    // file put under one of those names since then is left alone.
+    for (const AdbMadeFile &file : qAsConst(m_cachedThumbnails))
+        AdbFileDownload::removeMadeFile(file);
     m_cachedThumbnails.clear();
 }
 

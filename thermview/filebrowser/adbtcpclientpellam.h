@@ -4,12 +4,13 @@
 #include "adbreply.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QSet>
 #include <QCryptographicHash>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QVector>
 
 #include <atomic>
 
@@ -28,6 +29,7 @@ struct AdbCommand
     int fileIndex = -1; // files: the row of the file in the file list
     QString fileName;   // files: the safe name the download is stored under
     QString targetDir;  // files: the chosen folder
+    int fresh = 0;      // times it was asked again on a new connection
 };
 
 // The socket of the adb-linked camera. Made without parent and moved to a
@@ -36,6 +38,18 @@ struct AdbCommand
 // the request is written whole, the reply is taken (collected for thumbnail
 // pages and QR lists, streamed to disk for files), then the next one starts.
 // Only lastActivity() may be called from another thread.
+//
+// Replies carry no request number, so the client keeps the byte stream in
+// step itself. Every byte of a connection is accounted for: the answer to the
+// request in flight, a reply taken before on this connection arriving again
+// (known by its kind and its announced length; skipped by its own lengths
+// whenever it comes), or bytes that are no reply (dropped until the link is
+// quiet). A request goes out only when the link has been quiet for a while
+// and no reply is half-way through. An answer that repeats, byte for byte, a
+// reply taken on this connection for another request may be that reply sent
+// late: it is never taken, and the request is asked again on a new connection,
+// whose first reply can only be its own. A reply that cannot be the answer
+// (more records than asked for, no reply at all) fails the request.
 class TcpClientPellam : public QTcpSocket
 {
     Q_OBJECT
@@ -57,6 +71,10 @@ public:
     int queueLength() const { return m_queue.size(); }
     int currentType() const { return m_curType; }
 
+    // How often a request was asked again on a new connection because its
+    // answer repeated another request's reply (for tests and the log).
+    int freshRetries() const { return m_freshRetries; }
+
 public slots:
     void connectToServer(int port);
     void closeFromPage();
@@ -69,9 +87,9 @@ public slots:
     void setThumbnailDir(const QString &dir);
     void setProgressStep(int bytes);
     // A request goes out only after the link has been quiet for quietMs
-    // (bytes arriving meanwhile answer nothing and are dropped); a link that
-    // is not quiet within limitMs is put back in step (resync) and the
-    // request fails. 0: no wait.
+    // (bytes arriving meanwhile answer nothing and are skipped or dropped);
+    // a link that does not come to rest within limitMs is made anew before
+    // the request goes out. 0: no wait.
     void setDrain(int quietMs, int limitMs);
     // Puts the byte stream back in step after a time-out or a broken reply:
     // the queue goes, the connection is dropped and made anew to the same
@@ -86,7 +104,9 @@ signals:
     void fileProgress(int row, qint64 received, qint64 total);
     void fileFailed(int row, TcpClientPellam::FileFailure failure);
     void qrListReceived(quint64 ticket, const QStringList &folderNames, const QStringList &qrCodes);
-    void thumbnailsReceived(quint64 ticket, const QStringList &paths);
+    // made: the thumbnail files this page wrote (a path without an entry
+    // here was not written by it).
+    void thumbnailsReceived(quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made);
     // The queue ran empty; ticket is that of the last command finished.
     void cmdFinished(quint64 ticket);
     // Data arrived while discarding.
@@ -103,68 +123,85 @@ private slots:
     void delStateChanged(QAbstractSocket::SocketState socketState);
 
 private:
+    // Where the front of the receive stream stands.
+    enum class Rx {
+        Boundary, // the next byte starts a reply (or is no reply at all)
+        Answer,   // the file reply answering the request in flight
+        Skip,     // a reply nobody asks for now, skipped by its lengths
+        Garbage,  // bytes that are no reply: dropped until the link is quiet
+    };
+    // A reply taken on this connection, by what a copy of it would show.
+    struct Taken
+    {
+        int type = -1;
+        quint32 head = 0;   // the number after the command byte (N or L)
+        QByteArray digest;  // of the whole reply
+        QString fileName;   // files: the name asked for
+        QString qrCode;     // pages: the listing and page
+        int page = 0;
+    };
+
+    void readPending();
     void processIncoming(const char *data, qint64 size);
+    qint64 step(const char *data, qint64 size, bool fromBuffer);
+    qint64 atBoundary(const char *data, qint64 size, bool fromBuffer);
+    qint64 takeCollectedAnswer();
     qint64 takeFileBytes(const char *data, qint64 size);
-    bool skipOrphan();
-    int otherReplyAhead() const;
+    qint64 skipBytes(const char *data, qint64 size, bool fromBuffer);
+    bool isTakenCopy(int type, quint32 head) const;
+    const Taken *takenFor(int type, const QByteArray &digest) const;
+    bool sameRequest(const Taken &taken, const AdbCommand &command) const;
+    void answerRepeatsAnother(const QString &what);
     void finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records);
     void finishCommand();
     void failLink(AdbReply::Error error);
     void touch();
-
-    void dropStaleBytes();
-    bool drainBeforeSending();
-    // Drops the connection and makes it anew, keeping the queue: what was on
-    // its way for the request just finished goes with the old connection.
+    bool readyToSend();
+    void scheduleSend(int ms);
+    // Drops the connection and makes it anew, keeping the queue: the head
+    // command is asked again there first.
     void reconnectKeepingQueue();
-    bool thumbnailPageMatches(const AdbCommand &command, int records, const QByteArray &digest) const;
+    void resetStream();
 
     QString m_host;
     quint16 m_port = 0;
-    quint64 m_commandSerial = 0; // counts the commands started
     QList<AdbCommand> m_queue; // head = the running command
     int m_curType = -1;
-    int m_orphanType = -1; // type of an abandoned reply still being skipped
-    QByteArray m_rxBuffer;
+    bool m_requestWritten = false; // the head command's request is on this connection
+    bool m_owesReply = false;      // a request was abandoned before any byte of its reply
     std::atomic<qint64> m_lastActivity{0};
     int m_state = -1;
     bool m_discarding = false;
     bool m_processing = false;
-    bool m_linkFailed = false;
+    bool m_startPending = false;
+    quint64 m_connection = 0; // counts the connections made, to tell a dropped one
     QByteArray m_readChunk;
+    QByteArray m_rxBuffer;
 
+    Rx m_rx = Rx::Boundary;
+    int m_skipType = -1;
+    AdbReply::FileReplyReader m_skipReader;
     AdbReply::FileReplyReader m_fileReader;
     AdbFileDownload m_download;
     bool m_fileOpened = false; // the running file command's header was taken
     int m_fileIndex = -1;
     qint64 m_nextProgress = 0;
     int m_progressStep = 1 << 20;
+    QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
+    QList<Taken> m_taken;
+    int m_freshRetries = 0;
 
-    // Matching replies to requests. A reply carries no name or QR code: what
-    // it can be checked by is its count (a page never holds more than was
-    // asked) and by not being, byte for byte, an answer already taken on this
-    // connection for another file or another page of the same listing, which
-    // is what a camera sending a reply twice shows. Replies are known by
-    // their SHA-1 and length.
     qint64 m_lastReceived = 0; // monotonic ms of the last byte received
     int m_drainQuietMs = 0;
     int m_drainLimitMs = 3000;
     qint64 m_drainStarted = -1;
-    bool m_drainScheduled = false;
-    QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
-    QHash<QByteArray, QString> m_takenFiles; // reply key -> the file it was taken for
-    QSet<quint32> m_takenFileLengths;
-    struct TakenPage
-    {
-        QString qrCode;
-        int page = 0;
-    };
-    QHash<QByteArray, TakenPage> m_takenPages;
+    QTimer m_sendTimer{this}; // a child, so that it moves to the socket thread too
 
     QStringList m_folderNames;
     QStringList m_qrCodes;
     QString m_thumbnailDir;
     QStringList m_thumbnailPaths;
+    QHash<QString, AdbMadeFile> m_madeThumbnails; // path -> the file this client wrote there
 };
 
 Q_DECLARE_METATYPE(TcpClientPellam::FileFailure)
