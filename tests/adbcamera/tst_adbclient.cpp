@@ -37,6 +37,8 @@ QByteArray pattern(int size, int seed)
 const char *kQrJson = R"({"qrList":[{"folderName":"北区","qrCode":"Q-N"},{"folderName":"南区","qrCode":"Q-S"}]})";
 } // namespace
 
+Q_DECLARE_METATYPE(AdbCameraServer::Copies)
+
 class TestAdbClient : public QObject
 {
     Q_OBJECT
@@ -74,8 +76,10 @@ private slots:
     void impossibleFileLengthTimesOutAndTheLinkRecovers();
     void duplicateRepliesEndInExactFilesOrAMessage_data();
     void duplicateRepliesEndInExactFilesOrAMessage();
+    void sameBytesUnderTwoNamesAreBothDownloaded();
     void duplicatePagesNeverListAnotherRequestsFiles_data();
     void duplicatePagesNeverListAnotherRequestsFiles();
+    void cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten();
     void pageWithMoreRecordsThanAskedIsRefused();
     void cameraGoneWhenResyncingIsALostLink();
     void callsWhileAnotherWaitsAreRefused();
@@ -576,20 +580,27 @@ void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
 
 void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage_data()
 {
-    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<AdbCameraServer::Copies>("copies");
     QTest::addColumn<int>("quietMs");
-    QTest::newRow("the copy right behind the reply") << 0 << 60;
-    QTest::newRow("the copy after the next question") << 150 << 10;
+    QTest::addColumn<int>("connections");
+    // Each row is one order of the conversation, the same on every run.
+    QTest::newRow("the copy right behind the reply") << AdbCameraServer::Copies::RightBehind << 60 << 1;
+    // The copy of the last file's reply is the first thing read after the
+    // next question: it is never taken for that file, which is asked again
+    // on a new connection (eight times, once per file after the first).
+    QTest::newRow("the copy after the next question") << AdbCameraServer::Copies::AfterNextQuestion << 10 << 9;
+    QTest::newRow("the copy right behind the next answer") << AdbCameraServer::Copies::AfterNextAnswer << 10 << 1;
 }
 
 void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
 {
-    QFETCH(int, gapMs);
+    QFETCH(AdbCameraServer::Copies, copies);
     QFETCH(int, quietMs);
+    QFETCH(int, connections);
     AdbLinkConfig config = m_request->config();
     config.replyQuietMs = quietMs;
     m_request->setConfig(config);
-    m_server->setDuplicateReplies(gapMs);
+    m_server->setDuplicateReplies(copies);
     // Nine files, one of them large enough that its copy is still arriving
     // when the next file is asked for.
     QMap<int, QString> asked;
@@ -605,77 +616,128 @@ void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
     QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
     QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
     QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
+    QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QVERIFY(m_request->downloadFiles(asked, m_target));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
 
-    // Every file ends either whole and with its own bytes, or refused with
-    // a message; none holds another file's bytes.
-    QCOMPARE(arrived.count() + failed.count(), 9);
-    QVERIFY(arrived.count() >= 1);
+    // Every file whole and with its own bytes; none holds another file's.
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(arrived.count(), 9);
     for (const QList<QVariant> &signal : qAsConst(arrived)) {
         const QString path = signal.at(1).toString();
         const QString name = asked.value(signal.at(0).toInt());
         QCOMPARE(path, m_target + "/" + name);
         QVERIFY2(readFile(path) == contents.value(name), qPrintable(name + " holds other bytes"));
     }
-    for (const QList<QVariant> &signal : qAsConst(failed))
-        QCOMPARE(signal.at(1).toString(), KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched));
-    QCOMPARE(listFiles(m_target).size(), arrived.count());
-    if (gapMs == 0)
-        QCOMPARE(failed.count(), 0);
+    QCOMPARE(listFiles(m_target), QStringList(asked.values()));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(timeout.count(), 0);
+    QCOMPARE(m_server->connectionCount(), connections);
 
     // The link is in step afterwards.
-    m_server->setDuplicateReplies(-1);
+    m_server->setDuplicateReplies(AdbCameraServer::Copies::Off);
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
     QVERIFY(m_request->requestQrCodes());
     QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
 }
 
+void TestAdbClient::sameBytesUnderTwoNamesAreBothDownloaded()
+{
+    // A camera may well keep one picture twice. The second answer repeats
+    // the first byte for byte, so it is asked again on a new connection,
+    // where it cannot be a late copy, and taken there: no stall, no refusal.
+    m_server->addFile("A.jpg", pattern(4000, 7));
+    m_server->addFile("B.jpg", pattern(4000, 7));
+    m_server->addFile("C.jpg", pattern(3000, 8));
+    QVERIFY(connectClient());
+    QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QVERIFY(m_request->downloadFiles({{0, "A.jpg"}, {1, "B.jpg"}, {2, "C.jpg"}}, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(arrived.count(), 3);
+    QCOMPARE(listFiles(m_target), QStringList({"A.jpg", "B.jpg", "C.jpg"}));
+    QCOMPARE(readFile(m_target + "/B.jpg"), pattern(4000, 7));
+    QCOMPARE(readFile(m_target + "/C.jpg"), pattern(3000, 8));
+    QCOMPARE(m_server->connectionCount(), 2);
+    // B was asked for twice, on two connections; nothing else was.
+    QCOMPARE(m_server->requests().size(), 4);
+}
+
 void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles_data()
 {
-    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<AdbCameraServer::Copies>("copies");
     QTest::addColumn<int>("quietMs");
-    QTest::newRow("the copy right behind the page") << 0 << 60;
-    QTest::newRow("the copy after the next question") << 150 << 10;
+    QTest::addColumn<int>("connections");
+    QTest::newRow("the copy right behind the page") << AdbCameraServer::Copies::RightBehind << 60 << 1;
+    QTest::newRow("the copy after the next question") << AdbCameraServer::Copies::AfterNextQuestion << 10 << 3;
+    QTest::newRow("the copy right behind the next page") << AdbCameraServer::Copies::AfterNextAnswer << 10 << 1;
 }
 
 void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles()
 {
-    QFETCH(int, gapMs);
+    QFETCH(AdbCameraServer::Copies, copies);
     QFETCH(int, quietMs);
+    QFETCH(int, connections);
     AdbLinkConfig config = m_request->config();
     config.replyQuietMs = quietMs;
     m_request->setConfig(config);
     for (int i = 1; i <= 4; ++i)
         m_server->addThumbnail(QStringLiteral("ALL_%1.jpg").arg(i).toUtf8(), pattern(30 + i, i));
     m_server->addThumbnail("NORTH.jpg", pattern(50, 9), QStringLiteral("Q-N"));
-    m_server->setDuplicateReplies(gapMs);
+    m_server->setDuplicateReplies(copies);
     QVERIFY(connectClient());
-    const QString unmatched = KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched);
 
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
     QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_1.jpg", m_cache + "/ALL_2.jpg"}));
 
-    // The next page of the listing is its own or refused, never page 1 again.
+    // The next page of the listing is its own, never page 1 again.
     QVERIFY(m_request->requestThumbnails(2, 2, QString()));
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
-    if (m_request->lastError().isEmpty())
-        QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_3.jpg", m_cache + "/ALL_4.jpg"}));
-    else
-        QCOMPARE(m_request->lastError(), unmatched);
-    if (gapMs == 0)
-        QVERIFY(m_request->lastError().isEmpty());
-    else
-        QTest::qWait(2 * gapMs); // late copies arrive while nothing is asked, and go
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_3.jpg", m_cache + "/ALL_4.jpg"}));
 
+    // Another folder's page is its own, never the listing's page 2.
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
     QVERIFY(m_request->requestThumbnails(1, 2, QStringLiteral("Q-N")));
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
-    if (gapMs == 0) {
-        QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/NORTH.jpg"});
-        QVERIFY(m_request->lastError().isEmpty());
-    }
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/NORTH.jpg"});
+    QCOMPARE(m_server->connectionCount(), connections);
+}
+
+void TestAdbClient::cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten()
+{
+    m_server->addThumbnail("a.jpg", pattern(40, 1));
+    m_server->addThumbnail("b.jpg", pattern(41, 2));
+    m_server->addThumbnail("voice.jpg", pattern(42, 3));
+    // A file of the user's under a name the camera sends: never written over.
+    QFile user(m_cache + "/voice.jpg");
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write("mine");
+    user.close();
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(),
+             QStringList({m_cache + "/a.jpg", m_cache + "/b.jpg", m_cache + "/voice.jpg"}));
+    QCOMPARE(readFile(m_cache + "/a.jpg"), pattern(40, 1));
+    QCOMPARE(readFile(m_cache + "/voice.jpg"), QByteArray("mine"));
+
+    // b.jpg is put back by someone else after it was written.
+    QVERIFY(QFile::remove(m_cache + "/b.jpg"));
+    QFile other(m_cache + "/b.jpg");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a thumbnail");
+    other.close();
+
+    m_request->removeCachedThumbnails();
+    QCOMPARE(listFiles(m_cache), QStringList({"b.jpg", "voice.jpg"}));
+    QCOMPARE(readFile(m_cache + "/b.jpg"), QByteArray("not a thumbnail"));
+    QCOMPARE(readFile(m_cache + "/voice.jpg"), QByteArray("mine"));
 }
 
 void TestAdbClient::pageWithMoreRecordsThanAskedIsRefused()

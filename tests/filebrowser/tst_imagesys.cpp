@@ -201,6 +201,7 @@ private slots:
     void adbCameraClosingEveryListingStopsRetrying();
     void adbCameraBrokenListingIsSaidOnce_data();
     void adbCameraBrokenListingIsSaidOnce();
+    void adbCameraHangingUpAfterEveryPageStopsRetrying_data();
     void adbCameraHangingUpAfterEveryPageStopsRetrying();
     void adbDownloadNamesEveryFileNotDownloaded_data();
     void adbDownloadNamesEveryFileNotDownloaded();
@@ -1103,36 +1104,58 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
     qunsetenv("FAKEADB_MODE");
 }
 
+void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying_data()
+{
+    QTest::addColumn<bool>("whileIdle");
+    // The camera hangs up once the page is idle again, as a real one does a
+    // second or more after the page; or right behind the page, while the
+    // page is still taking it. Either way the count is the same.
+    QTest::newRow("while the page is idle") << true;
+    QTest::newRow("right behind each page") << false;
+}
+
 void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
 {
+    QFETCH(bool, whileIdle);
     QTemporaryDir tools;
     AdbCameraServer camera;
     QVERIFY(camera.listen());
     camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
     camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
-    // Every page arrives whole; the camera hangs up a little later, when the
-    // page is idle (a real camera: one to three seconds).
-    camera.setCloseAfterEachPage(300, 500);
+    if (!whileIdle)
+        camera.setCloseEveryReplyAfter(1 << 30, 1); // each page whole, then the link closed
     ScriptedDialogProvider dialogs;
     auto page = makePage({});
     page->setPellamLink(makeRealLink(tools, camera, "port"));
-    page->on_usbUpData_clicked();
-    QCOMPARE(tileNames(*page), QStringList{"P.jpg"});
-    settle(*page);
 
-    QVERIFY(!page->isBusy());
-    QVERIFY(camera.idleCloses() >= 1);
-    QVERIFY2(m_drives->calls() <= 1 + ImageSys::MaxAutoRescans,
-             qPrintable(QStringLiteral("%1 scans").arg(m_drives->calls())));
-    QCOMPARE(dialogs.questions().size(), 1);
-    QCOMPARE(dialogs.questions().first().text, QStringLiteral("连接已断开!"));
-
-    // The user's refresh starts the count again, and it stops again.
-    const int scans = m_drives->calls();
-    page->on_usbUpData_clicked();
-    settle(*page);
-    QVERIFY(m_drives->calls() > scans);
-    QVERIFY(m_drives->calls() <= scans + 1 + ImageSys::MaxAutoRescans);
+    for (int round = 0; round < 2; ++round) {
+        const int scans = m_drives->calls();
+        const int connections = camera.connectionCount();
+        // The user's refresh; the second time it starts the count again.
+        page->on_usbUpData_clicked();
+        // Every page of the camera is listed whole; each hang-up after one
+        // brings a rescan until the page has tried MaxAutoRescans times.
+        for (int listing = 1; listing <= 1 + ImageSys::MaxAutoRescans; ++listing) {
+            // Listed on this connection: its QR list and its page were asked for.
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && m_drives->calls() == scans + listing
+                                         && camera.connectionCount() == connections + listing
+                                         && camera.requests().size() == 2 * (connections + listing),
+                                     30000);
+            QCOMPARE(tileNames(*page), QStringList{"P.jpg"});
+            if (whileIdle) {
+                QVERIFY(camera.hasClient());
+                camera.closeClient();
+            }
+        }
+        // Said once, when the page stopped, and no further scan follows.
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions().size(), round + 1, 30000);
+        QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && !camera.hasClient(), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_drives->calls(), scans + 1 + ImageSys::MaxAutoRescans);
+        QCOMPARE(camera.connectionCount(), connections + 1 + ImageSys::MaxAutoRescans);
+        QCOMPARE(page->connectedType(), -1);
+    }
     QCOMPARE(dialogs.questions().size(), 2);
     qunsetenv("FAKEADB_MODE");
 }
@@ -1208,7 +1231,7 @@ void TestImageSys::adbDownloadOfDuplicatedRepliesIsExact()
         contents.insert(name, bytes);
     }
     // Every reply, pages and files, is sent twice.
-    camera.setDuplicateReplies(0);
+    camera.setDuplicateReplies(AdbCameraServer::Copies::RightBehind);
     auto page = makePage({});
     page->setPellamLink(makeRealLink(tools, camera, "port"));
     page->on_usbUpData_clicked();

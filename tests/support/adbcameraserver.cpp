@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
@@ -106,15 +105,10 @@ void AdbCameraServer::setAnswerTwice(bool on)
     m_answerTwice = on;
 }
 
-void AdbCameraServer::setDuplicateReplies(int gapMs)
+void AdbCameraServer::setDuplicateReplies(Copies when)
 {
-    m_duplicateGapMs = gapMs;
-}
-
-void AdbCameraServer::setCloseAfterEachPage(int minMs, int maxMs)
-{
-    m_idleCloseMinMs = minMs;
-    m_idleCloseMaxMs = maxMs < minMs ? minMs : maxMs;
+    m_copies = when;
+    m_copyOwed.clear();
 }
 
 void AdbCameraServer::setTrailingBytes(const QByteArray &bytes)
@@ -189,6 +183,7 @@ void AdbCameraServer::onNewConnection()
         m_closeWhenDrained = false;
         m_held.clear();
         m_holding = false;
+        m_copyOwed.clear(); // copies stay with the connection they belong to
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &AdbCameraServer::onReadyRead);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -225,6 +220,13 @@ void AdbCameraServer::onReadyRead()
         }
         m_requests.append(request);
         emit requestReceived(request);
+        if (m_copies == Copies::AfterNextQuestion && !m_copyOwed.isEmpty()) {
+            m_outgoing.append(m_copyOwed);
+            m_copyOwed.clear();
+            pump();
+            if (!m_client)
+                return;
+        }
         handleRequest(command, request.mid(5, int(length)));
         if (!m_client)
             return;
@@ -347,24 +349,27 @@ void AdbCameraServer::queueOut(const QByteArray &reply)
     if (!bytes.isEmpty())
         m_outgoing.append(bytes);
     pump();
-    if (m_client && m_duplicateGapMs >= 0 && !bytes.isEmpty()) {
-        const QPointer<QTcpSocket> socket(m_client);
-        QTimer::singleShot(m_duplicateGapMs, this, [this, socket, bytes] {
-            if (!socket || socket != m_client)
-                return;
-            m_outgoing.append(bytes);
+    if (!m_client || bytes.isEmpty())
+        return;
+    switch (m_copies) {
+    case Copies::Off:
+        break;
+    case Copies::RightBehind:
+        m_outgoing.append(bytes);
+        pump();
+        break;
+    case Copies::AfterNextQuestion:
+        m_copyOwed = bytes;
+        break;
+    case Copies::AfterNextAnswer: {
+        const QByteArray previous = m_copyOwed;
+        m_copyOwed = bytes;
+        if (!previous.isEmpty()) {
+            m_outgoing.append(previous);
             pump();
-        });
+        }
+        break;
     }
-    if (m_client && m_idleCloseMinMs >= 0 && bytes.size() == reply.size() && bytes.startsWith(char(1))) {
-        const int delay = m_idleCloseMinMs + QRandomGenerator::global()->bounded(m_idleCloseMaxMs - m_idleCloseMinMs + 1);
-        const QPointer<QTcpSocket> socket(m_client);
-        QTimer::singleShot(delay, this, [this, socket] {
-            if (!socket || socket != m_client)
-                return;
-            ++m_idleCloses;
-            m_client->disconnectFromHost();
-        });
     }
 }
 

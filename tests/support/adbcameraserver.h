@@ -69,15 +69,15 @@ public:
     // Every reply to this command (1 to 3; 0 for all) is cut after this many
     // bytes and the link closed; -1: off.
     void setCloseEveryReplyAfter(qint64 bytes, int command = 0);
-    // Each reply goes out a second time, gapMs after the first was queued
-    // (0: right behind it, as a write of its own), on the same connection;
-    // -1: off. Unlike setAnswerTwice, the copy can come after the client has
-    // asked its next question.
-    void setDuplicateReplies(int gapMs);
-    // An idle camera that hangs up: after each whole thumbnail page the link
-    // is closed minMs to maxMs later (a random length in between), whatever
-    // was asked meanwhile; -1: off.
-    void setCloseAfterEachPage(int minMs, int maxMs);
+    // Each reply goes out a second time on the same connection, at a point
+    // of the conversation rather than after a time, so that a test sees the
+    // same order on every run: right behind the reply (as a write of its
+    // own), when the next question has arrived (ahead of its answer, so the
+    // copy is what the client reads first after asking), or right behind
+    // the next answer. Unlike setAnswerTwice, the copy can come after the
+    // client has asked its next question.
+    enum class Copies { Off, RightBehind, AfterNextQuestion, AfterNextAnswer };
+    void setDuplicateReplies(Copies when);
     // Each reply announces 0xFFFFFFFF as its first length (a thumbnail page
     // with records: the first name's length) and carries its real bytes.
     void setImpossibleLengths(bool on);
@@ -87,8 +87,6 @@ public:
     int connectionCount() const { return m_connections; }
     bool hasClient() const { return !m_client.isNull(); }
     qint64 bytesSent() const { return m_bytesSent; }
-    // How often the idle-close mode hung up.
-    int idleCloses() const { return m_idleCloses; }
 
     // Reply builders, from the wire tables (public for tests of the parser).
     static QByteArray be32(quint32 value);
@@ -141,10 +139,8 @@ private:
     bool m_answerTwice = false;
     QByteArray m_trailing;
     bool m_impossible = false;
-    int m_duplicateGapMs = -1;
-    int m_idleCloseMinMs = -1;
-    int m_idleCloseMaxMs = -1;
-    int m_idleCloses = 0;
+    Copies m_copies = Copies::Off;
+    QByteArray m_copyOwed; // the last reply, still to be sent again
     int m_lateLeft = 0;
     int m_lateMs = 0;
     QList<QByteArray> m_held; // replies waiting behind a late one

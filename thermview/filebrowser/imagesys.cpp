@@ -135,7 +135,11 @@ private:
 class OperationScope
 {
 public:
-    explicit OperationScope(ImageSys *page) : m_page(page) { ++m_page->m_depth; }
+    explicit OperationScope(ImageSys *page) : m_page(page)
+    {
+        if (m_page->m_depth++ == 0)
+            m_page->m_adbFailureTold = false;
+    }
     ~OperationScope()
     {
         if (--m_page->m_depth == 0 && !m_page->m_waiting)
@@ -246,8 +250,24 @@ void ImageSys::pageSleep(unsigned int ms)
     WaitingBox::sleep(ms);
 }
 
+void ImageSys::tellAdbFailure(const QString &title, const QString &text)
+{
+    m_adbFailureTold = true;
+    DialogProvider::critical(this, title, text);
+}
+
 void ImageSys::runFollowUps()
 {
+    if (m_linkLostAtLimit) {
+        m_linkLostAtLimit = false;
+        const bool told = m_adbFailureTold;
+        QTimer::singleShot(0, this, [this, told] {
+            resetCurrentDevice();
+            if (!told)
+                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        });
+    }
+    m_adbFailureTold = false;
     if (m_pendingScan) {
         m_pendingScan = false;
         QTimer::singleShot(0, this, &ImageSys::scanDevices);
@@ -320,7 +340,12 @@ void ImageSys::delKivPellamFileConnect()
         qWarning() << "adb camera closed the link again; no further automatic rescan";
         if (!m_waiting && m_depth == 0) {
             resetCurrentDevice();
-            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        } else {
+            // The operation under way may have done well (a page that came
+            // whole just before the camera hung up): when it has said
+            // nothing about the camera, the lost link is said after it.
+            m_linkLostAtLimit = true;
         }
         return;
     }
@@ -462,7 +487,7 @@ void ImageSys::scanDevices()
         const bool relevant = asked || adbFound || adbCameraDrive;
         if (relevant && (asked || adbFailure != m_adbFailureShown)) {
             m_adbFailureShown = adbFailure;
-            DialogProvider::critical(this, QString(), adbFailure + QStringLiteral("!"));
+            tellAdbFailure(QString(), adbFailure + QStringLiteral("!"));
         }
     }
 }
@@ -501,7 +526,7 @@ void ImageSys::connectGroup(int b)
             // The camera closed the link meanwhile and a rescan follows: the
             // outcome of that one is what the user is told.
             if (!m_pendingScan)
-                DialogProvider::critical(this, QString(), text);
+                tellAdbFailure(QString(), text);
             resetCurrentDevice();
             box.close();
             return;
@@ -930,11 +955,11 @@ void ImageSys::downButtonClicked()
             lines << QStringLiteral("%1: %2").arg(it.value(), why.isEmpty() ? tr("下载未完成") : why);
         }
         if (!lines.isEmpty())
-            DialogProvider::critical(this, tr("下载"), lines.join(QLatin1Char('\n')));
+            tellAdbFailure(tr("下载"), lines.join(QLatin1Char('\n')));
     } else {
         for (const QMetaObject::Connection &connection : links)
             disconnect(connection);
-        DialogProvider::critical(this, tr("下载"), tr("连接已断开") + QStringLiteral("!"));
+        tellAdbFailure(tr("下载"), tr("连接已断开") + QStringLiteral("!"));
     }
 }
 
@@ -1034,7 +1059,7 @@ void ImageSys::listFolder(QString path, int qr, int type)
             qDebug() << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
             resetCurrentDevice();
             if (!m_pendingScan)
-                DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         }
         pageSleep(50);
         box.close();
@@ -1115,7 +1140,7 @@ void ImageSys::addNextAdbPage()
         qDebug() << "reqThumbnail failed";
         resetCurrentDevice();
         if (!m_pendingScan)
-            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         return;
     }
     ++adbPage;
@@ -1141,7 +1166,7 @@ void ImageSys::takeAdbPage()
     // A camera that closed the link is rescanned (within limits): the
     // outcome of that rescan is what the user is told.
     if (!m_pendingScan)
-        DialogProvider::critical(this, QString(), failure + QStringLiteral("!"));
+        tellAdbFailure(QString(), failure + QStringLiteral("!"));
 }
 
 void ImageSys::delItemInfoChange(int row, QString filePath)

@@ -167,6 +167,9 @@ private:
     // WaitingBox::sleep, marking the page as waiting meanwhile.
     void pageSleep(unsigned int ms);
     void runFollowUps();
+    // A critical message about the camera or its link, noted as said for
+    // the operation under way.
+    void tellAdbFailure(const QString &title, const QString &text);
     // The adb camera's thumbnail page has arrived or failed: tiles, or one
     // message saying what failed unless a rescan follows anyway.
     void takeAdbPage();
@@ -206,6 +209,8 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
+    bool m_adbFailureTold = false;  // the running operation said what failed with the camera
     int m_autoRescans = 0;
     int m_rescanGeneration = 0; // a delayed rescan runs only if no scan was asked for since
     bool m_scanAsked = false;    // the running scan was asked for by the user
