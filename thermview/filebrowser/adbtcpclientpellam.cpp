@@ -508,7 +508,6 @@ void TcpClientPellam::answerRepeatsAnother(const QString &what)
         m_download.abort(); // the temporary file made for it, and nothing else
     if (command.fresh == 0) {
         ++command.fresh;
-        ++m_freshRetries;
         qWarning() << "adb camera: the reply for" << what << "repeats an earlier one; asking again on a new connection";
         reconnectKeepingQueue();
         return;

@@ -71,10 +71,6 @@ public:
     int queueLength() const { return m_queue.size(); }
     int currentType() const { return m_curType; }
 
-    // How often a request was asked again on a new connection because its
-    // answer repeated another request's reply (for tests and the log).
-    int freshRetries() const { return m_freshRetries; }
-
 public slots:
     void connectToServer(int port);
     void closeFromPage();
@@ -189,7 +185,6 @@ private:
     int m_progressStep = 1 << 20;
     QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
     QList<Taken> m_taken;
-    int m_freshRetries = 0;
 
     qint64 m_lastReceived = 0; // monotonic ms of the last byte received
     int m_drainQuietMs = 0;
