@@ -88,6 +88,7 @@ private slots:
     void lookAlikesSurviveADownload();
     void ownLeftoversAreSwept();
     void activeDownloadIsNotSwept();
+    void abortRemovesOnlyItsOwnTemporaryFile();
     void namesNearTheLimit_data();
     void namesNearTheLimit();
     void longNameDownloadedAgain_data();
@@ -223,6 +224,23 @@ void TestAdbFileDownload::activeDownloadIsNotSwept()
     QCOMPARE(first.commit(), out.filePath("IMG_0005.jpg"));
     QCOMPARE(readFile(out.filePath("IMG_0005.jpg")), QByteArray("first"));
     QCOMPARE(readFile(out.filePath("IMG_0005_N1.jpg")), QByteArray("second"));
+}
+
+void TestAdbFileDownload::abortRemovesOnlyItsOwnTemporaryFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    AdbFileDownload download;
+    QVERIFY(download.begin(dir.path(), "IMG_0001.jpg"));
+    download.write("half", 4);
+    const QString part = download.partPath();
+    // Something else takes the temporary file's name while the download
+    // runs: the download's file goes, the other file takes its place.
+    writeFile(dir.filePath("other"), "not the download's");
+    QVERIFY(::rename(QFile::encodeName(dir.filePath("other")).constData(), QFile::encodeName(part).constData()) == 0);
+    download.abort();
+    QCOMPARE(readFile(part), QByteArray("not the download's"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(part).fileName()});
 }
 
 void TestAdbFileDownload::namesNearTheLimit_data()

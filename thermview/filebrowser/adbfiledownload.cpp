@@ -191,10 +191,19 @@ bool AdbFileDownload::openPart(const QString &path)
 
 void AdbFileDownload::dropPart()
 {
+    if (!m_partPath.isEmpty()) {
+        // Removed while still open and locked, and only while the entry is
+        // the very file this download made: whatever else took the name
+        // meanwhile stays.
+        const QByteArray path = QFile::encodeName(m_partPath);
+        struct stat opened {};
+        struct stat named {};
+        if (m_file.isOpen() && ::fstat(m_file.handle(), &opened) == 0 && ::lstat(path.constData(), &named) == 0
+            && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+    }
     if (m_file.isOpen())
         m_file.close();
-    if (!m_partPath.isEmpty())
-        ::unlink(QFile::encodeName(m_partPath).constData());
     m_partPath.clear();
 }
 
