@@ -81,6 +81,7 @@ private slots:
     void duplicatePagesNeverListAnotherRequestsFiles();
     void cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten();
     void pageWithMoreRecordsThanAskedIsRefused();
+    void copyOfALargerPageIsSkipped();
     void cameraGoneWhenResyncingIsALostLink();
     void callsWhileAnotherWaitsAreRefused();
     void aNewRequestReleasesAThumbnailWait();
@@ -755,6 +756,24 @@ void TestAdbClient::pageWithMoreRecordsThanAskedIsRefused()
     QVERIFY(m_request->requestThumbnails(1, 2, QString()));
     QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
     QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
+}
+
+void TestAdbClient::copyOfALargerPageIsSkipped()
+{
+    for (int i = 1; i <= 3; ++i)
+        m_server->addThumbnail(QStringLiteral("T_%1.jpg").arg(i).toUtf8(), pattern(30 + i, i));
+    m_server->setDuplicateReplies(AdbCameraServer::Copies::AfterNextQuestion);
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths().size(), 3);
+    // The three-record page comes again ahead of the answer to a request
+    // for two: it is that page sent again, not a broken answer.
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/T_1.jpg", m_cache + "/T_2.jpg"}));
+    QCOMPARE(m_server->connectionCount(), 1);
 }
 
 void TestAdbClient::cameraGoneWhenResyncingIsALostLink()

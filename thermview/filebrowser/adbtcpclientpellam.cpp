@@ -530,11 +530,17 @@ qint64 TcpClientPellam::takeCollectedAnswer()
 {
     const AdbCommand &command = m_queue.first();
     if (m_curType == 0) {
-        // A page announcing more records than were asked for is refused as
-        // soon as its count is there.
+        // A page announcing more records than were asked for is no answer:
+        // a page taken before with that count, sent again, is skipped; any
+        // other is refused as soon as its count is there.
         if (m_rxBuffer.size() >= 5) {
-            const qint32 announced = qint32(pellamReplyHead(m_rxBuffer.constData()));
-            if (announced > command.count) {
+            const quint32 head = pellamReplyHead(m_rxBuffer.constData());
+            if (qint32(head) > command.count) {
+                if (isTakenCopy(0, head)) {
+                    m_rx = Rx::Skip;
+                    m_skipType = 0;
+                    return 0;
+                }
                 failLink(AdbReply::Error::Unmatched);
                 return 0;
             }
