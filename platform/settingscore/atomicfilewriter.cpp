@@ -305,6 +305,11 @@ void AtomicFileWriter::discard()
     }
 }
 
+QString AtomicFileWriter::copyName(const QString &targetName, const QString &tag)
+{
+    return ::copyName(targetName, tag);
+}
+
 bool AtomicFileWriter::isCopyName(const QString &name, const QString &targetName)
 {
     QString stem, tag;
@@ -342,11 +347,10 @@ bool AtomicFileWriter::open()
     settleInterruptedPairs(dir, StaleAfterSeconds);
     removeCopiesOf(m_final);
 
-    const QString stem = copyStem(target.fileName());
     const bool tagGiven = !m_tag.isEmpty();
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString tag = tagGiven ? m_tag : randomTag();
-        m_file.setFileName(dir.filePath(QLatin1Char('.') + stem + marker() + tag));
+        m_file.setFileName(dir.filePath(copyName(target.fileName(), tag)));
         // NewOnly: never reuse (or follow a link planted under) the name.
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_tag = tag;

@@ -92,6 +92,12 @@ public:
     static QString moveAside(const QString &path, const QString &tag);
     static bool moveBack(const QString &aside, const QString &path);
 
+    // The name of a new copy of targetName (a file name, no folder) with tag
+    // (newTag()): ".<name>.kivtmp-<tag>", <name> cut to fit. Other writers of
+    // the program's own temporary files use it too, so that one pattern, and
+    // isCopyName, tells them from anything a user keeps.
+    static QString copyName(const QString &targetName, const QString &tag);
+
     // Whether name (a file name, no folder) is a new copy this writer makes
     // for some target; with target's file name given, for that target only.
     static bool isCopyName(const QString &name, const QString &targetName = QString());

@@ -381,6 +381,14 @@
         <translation>Dieser Ordner enthält keine Bilder oder Videos</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>Die Kamera hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Der Download wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>„Überschreiben“ verschiebt diese Dateien in den Papierkorb:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Die Antwort der Kamera passt nicht zur Anfrage</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <translation>This folder has no pictures or videos</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>The camera did not answer</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>The download did not complete</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>Overwrite moves these files to the trash:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connection lost</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>The camera's reply does not match the request</translation>
     </message>
 </context>
 <context>

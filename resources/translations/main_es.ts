@@ -381,6 +381,14 @@
         <translation>Esta carpeta no contiene imágenes ni vídeos</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>La cámara no respondió</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>La descarga no se completó</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>«Sobrescribir» mueve estos archivos a la papelera:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La respuesta de la cámara no corresponde a la solicitud</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <translation>Tato složka neobsahuje žádné snímky ani videa</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>Kamera neodpověděla</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Stahování nebylo dokončeno</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>„Přepsat“ přesune tyto soubory do koše:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Spojení bylo přerušeno</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Odpověď kamery neodpovídá požadavku</translation>
     </message>
 </context>
 <context>

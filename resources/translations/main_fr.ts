@@ -381,6 +381,14 @@
         <translation>Ce dossier ne contient ni images ni vidéos</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>L'appareil n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Le téléchargement n'a pas abouti</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>« Remplacer » déplace ces fichiers vers la corbeille :</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La réponse de l'appareil ne correspond pas à la demande</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <translation>Questa cartella non contiene immagini né video</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>La fotocamera non ha risposto</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Il download non è stato completato</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>«Sovrascrivi» sposta questi file nel cestino:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Connessione interrotta</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>La risposta della fotocamera non corrisponde alla richiesta</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <translation>Ten folder nie zawiera obrazów ani filmów</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>Kamera nie odpowiedziała</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Pobieranie nie zostało ukończone</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>„Zastąp” przeniesie te pliki do kosza:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Połączenie zostało przerwane</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Odpowiedź kamery nie pasuje do żądania</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,14 @@
         <translation>В этой папке нет изображений и видео</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>Камера не ответила</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Загрузка не завершена</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>«Заменить» переместит эти файлы в корзину:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Соединение потеряно</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Ответ камеры не соответствует запросу</translation>
     </message>
 </context>
 <context>

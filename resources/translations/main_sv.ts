@@ -381,6 +381,14 @@
         <translation>Den här mappen innehåller inga bilder eller videor</translation>
     </message>
     <message>
+        <source>相机没有响应</source>
+        <translation>Kameran svarade inte</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Nedladdningen slutfördes inte</translation>
+    </message>
+    <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>”Skriv över” flyttar dessa filer till papperskorgen:</translation>
     </message>
@@ -1013,6 +1021,10 @@
     <message>
         <source>连接已断开</source>
         <translation>Anslutningen bröts</translation>
+    </message>
+    <message>
+        <source>相机的回复与请求不符</source>
+        <translation>Kamerans svar stämmer inte med begäran</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // cut, cancelling, the watchdog, page-side and camera-side closes, broken
 // replies and calls made while another one waits.
 #include "adbcameraserver.h"
+#include "atomicfilewriter.h"
 #include "filebrowser/adbpellamfilerequest.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ QByteArray pattern(int size, int seed)
 
 const char *kQrJson = R"({"qrList":[{"folderName":"北区","qrCode":"Q-N"},{"folderName":"南区","qrCode":"Q-S"}]})";
 } // namespace
+
+Q_DECLARE_METATYPE(AdbCameraServer::Copies)
 
 class TestAdbClient : public QObject
 {
@@ -71,6 +74,14 @@ private slots:
     void bytesAfterAReplyAreDropped_data();
     void bytesAfterAReplyAreDropped();
     void impossibleFileLengthTimesOutAndTheLinkRecovers();
+    void duplicateRepliesEndInExactFilesOrAMessage_data();
+    void duplicateRepliesEndInExactFilesOrAMessage();
+    void sameBytesUnderTwoNamesAreBothDownloaded();
+    void duplicatePagesNeverListAnotherRequestsFiles_data();
+    void duplicatePagesNeverListAnotherRequestsFiles();
+    void cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten();
+    void pageWithMoreRecordsThanAskedIsRefused();
+    void copyOfALargerPageIsSkipped();
     void cameraGoneWhenResyncingIsALostLink();
     void callsWhileAnotherWaitsAreRefused();
     void aNewRequestReleasesAThumbnailWait();
@@ -359,7 +370,8 @@ void TestAdbClient::cancelLeavesNoFileAndKeepsTheLinkInStep()
     QVERIFY(m_request->downloadFiles({{0, "big.jpg"}, {1, "next.jpg"}}, m_target));
     QVERIFY(stalled.wait(20000));
     QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(1).toLongLong() >= 20000, 20000);
-    QCOMPARE(listFiles(m_target), QStringList{"big.jpg.part"});
+    QCOMPARE(listFiles(m_target).size(), 1);
+    QVERIFY(AtomicFileWriter::isCopyName(listFiles(m_target).first(), "big.jpg"));
 
     m_request->cancelDownload();
     QTRY_COMPARE_WITH_TIMEOUT(listFiles(m_target), QStringList(), 20000);
@@ -565,6 +577,203 @@ void TestAdbClient::impossibleFileLengthTimesOutAndTheLinkRecovers()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QCOMPARE(readFile(m_target + "/IMG_0001.jpg"), pattern(3000, 1));
     QCOMPARE(lost.count(), 0);
+}
+
+void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage_data()
+{
+    QTest::addColumn<AdbCameraServer::Copies>("copies");
+    QTest::addColumn<int>("quietMs");
+    QTest::addColumn<int>("connections");
+    // Each row is one order of the conversation, the same on every run.
+    QTest::newRow("the copy right behind the reply") << AdbCameraServer::Copies::RightBehind << 60 << 1;
+    // The copy of the last file's reply is the first thing read after the
+    // next question: it is never taken for that file, which is asked again
+    // on a new connection (eight times, once per file after the first).
+    QTest::newRow("the copy after the next question") << AdbCameraServer::Copies::AfterNextQuestion << 10 << 9;
+    QTest::newRow("the copy right behind the next answer") << AdbCameraServer::Copies::AfterNextAnswer << 10 << 1;
+}
+
+void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()
+{
+    QFETCH(AdbCameraServer::Copies, copies);
+    QFETCH(int, quietMs);
+    QFETCH(int, connections);
+    AdbLinkConfig config = m_request->config();
+    config.replyQuietMs = quietMs;
+    m_request->setConfig(config);
+    m_server->setDuplicateReplies(copies);
+    // Nine files, one of them large enough that its copy is still arriving
+    // when the next file is asked for.
+    QMap<int, QString> asked;
+    QHash<QString, QByteArray> contents;
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        const QByteArray bytes = pattern(i == 1 ? 10 * 1024 * 1024 : 20000 + i * 1000, i);
+        m_server->addFile(name.toUtf8(), bytes);
+        contents.insert(name, bytes);
+        asked.insert(i, name);
+    }
+    QVERIFY(connectClient());
+    QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QSignalSpy error(m_request, &KivPellamFileRequest::linkError);
+    QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
+    QVERIFY(m_request->downloadFiles(asked, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+
+    // Every file whole and with its own bytes; none holds another file's.
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(arrived.count(), 9);
+    for (const QList<QVariant> &signal : qAsConst(arrived)) {
+        const QString path = signal.at(1).toString();
+        const QString name = asked.value(signal.at(0).toInt());
+        QCOMPARE(path, m_target + "/" + name);
+        QVERIFY2(readFile(path) == contents.value(name), qPrintable(name + " holds other bytes"));
+    }
+    QCOMPARE(listFiles(m_target), QStringList(asked.values()));
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(timeout.count(), 0);
+    QCOMPARE(m_server->connectionCount(), connections);
+
+    // The link is in step afterwards.
+    m_server->setDuplicateReplies(AdbCameraServer::Copies::Off);
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    QVERIFY(m_request->requestQrCodes());
+    QCOMPARE(m_request->qrCodes(), QStringList({"Q-N", "Q-S"}));
+}
+
+void TestAdbClient::sameBytesUnderTwoNamesAreBothDownloaded()
+{
+    // A camera may well keep one picture twice. The second answer repeats
+    // the first byte for byte, so it is asked again on a new connection,
+    // where it cannot be a late copy, and taken there: no stall, no refusal.
+    m_server->addFile("A.jpg", pattern(4000, 7));
+    m_server->addFile("B.jpg", pattern(4000, 7));
+    m_server->addFile("C.jpg", pattern(3000, 8));
+    QVERIFY(connectClient());
+    QSignalSpy arrived(m_request, &KivPellamFileRequest::sendChangItemInfo);
+    QSignalSpy failed(m_request, &KivPellamFileRequest::downloadFailed);
+    QSignalSpy done(m_request, &KivPellamFileRequest::allFileDownOk);
+    QVERIFY(m_request->downloadFiles({{0, "A.jpg"}, {1, "B.jpg"}, {2, "C.jpg"}}, m_target));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(arrived.count(), 3);
+    QCOMPARE(listFiles(m_target), QStringList({"A.jpg", "B.jpg", "C.jpg"}));
+    QCOMPARE(readFile(m_target + "/B.jpg"), pattern(4000, 7));
+    QCOMPARE(readFile(m_target + "/C.jpg"), pattern(3000, 8));
+    QCOMPARE(m_server->connectionCount(), 2);
+    // B was asked for twice, on two connections; nothing else was.
+    QCOMPARE(m_server->requests().size(), 4);
+}
+
+void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles_data()
+{
+    QTest::addColumn<AdbCameraServer::Copies>("copies");
+    QTest::addColumn<int>("quietMs");
+    QTest::addColumn<int>("connections");
+    QTest::newRow("the copy right behind the page") << AdbCameraServer::Copies::RightBehind << 60 << 1;
+    QTest::newRow("the copy after the next question") << AdbCameraServer::Copies::AfterNextQuestion << 10 << 3;
+    QTest::newRow("the copy right behind the next page") << AdbCameraServer::Copies::AfterNextAnswer << 10 << 1;
+}
+
+void TestAdbClient::duplicatePagesNeverListAnotherRequestsFiles()
+{
+    QFETCH(AdbCameraServer::Copies, copies);
+    QFETCH(int, quietMs);
+    QFETCH(int, connections);
+    AdbLinkConfig config = m_request->config();
+    config.replyQuietMs = quietMs;
+    m_request->setConfig(config);
+    for (int i = 1; i <= 4; ++i)
+        m_server->addThumbnail(QStringLiteral("ALL_%1.jpg").arg(i).toUtf8(), pattern(30 + i, i));
+    m_server->addThumbnail("NORTH.jpg", pattern(50, 9), QStringLiteral("Q-N"));
+    m_server->setDuplicateReplies(copies);
+    QVERIFY(connectClient());
+
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_1.jpg", m_cache + "/ALL_2.jpg"}));
+
+    // The next page of the listing is its own, never page 1 again.
+    QVERIFY(m_request->requestThumbnails(2, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/ALL_3.jpg", m_cache + "/ALL_4.jpg"}));
+
+    // Another folder's page is its own, never the listing's page 2.
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isConnected(), 20000);
+    QVERIFY(m_request->requestThumbnails(1, 2, QStringLiteral("Q-N")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/NORTH.jpg"});
+    QCOMPARE(m_server->connectionCount(), connections);
+}
+
+void TestAdbClient::cachedThumbnailsAreRemovedOnlyWhileTheyAreTheFilesWritten()
+{
+    m_server->addThumbnail("a.jpg", pattern(40, 1));
+    m_server->addThumbnail("b.jpg", pattern(41, 2));
+    m_server->addThumbnail("voice.jpg", pattern(42, 3));
+    // A file of the user's under a name the camera sends: never written over.
+    QFile user(m_cache + "/voice.jpg");
+    QVERIFY(user.open(QIODevice::WriteOnly));
+    user.write("mine");
+    user.close();
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(),
+             QStringList({m_cache + "/a.jpg", m_cache + "/b.jpg", m_cache + "/voice.jpg"}));
+    QCOMPARE(readFile(m_cache + "/a.jpg"), pattern(40, 1));
+    QCOMPARE(readFile(m_cache + "/voice.jpg"), QByteArray("mine"));
+
+    // b.jpg is put back by someone else after it was written.
+    QVERIFY(QFile::remove(m_cache + "/b.jpg"));
+    QFile other(m_cache + "/b.jpg");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a thumbnail");
+    other.close();
+
+    m_request->removeCachedThumbnails();
+    QCOMPARE(listFiles(m_cache), QStringList({"b.jpg", "voice.jpg"}));
+    QCOMPARE(readFile(m_cache + "/b.jpg"), QByteArray("not a thumbnail"));
+    QCOMPARE(readFile(m_cache + "/voice.jpg"), QByteArray("mine"));
+}
+
+void TestAdbClient::pageWithMoreRecordsThanAskedIsRefused()
+{
+    m_server->queueRawReply(AdbCameraServer::thumbnailReply({{"a.jpg", "1"}, {"b.jpg", "2"}, {"c.jpg", "3"}}));
+    m_server->addThumbnail("a.jpg", pattern(40, 1));
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QVERIFY(m_request->thumbnailPaths().isEmpty());
+    QCOMPARE(m_request->lastError(), KivPellamFileRequest::replyErrorText(AdbReply::Error::Unmatched));
+    QCOMPARE(listFiles(m_cache), QStringList());
+    // The link is made anew and answers the next request with its own page.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 2, 20000);
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths(), QStringList{m_cache + "/a.jpg"});
+}
+
+void TestAdbClient::copyOfALargerPageIsSkipped()
+{
+    for (int i = 1; i <= 3; ++i)
+        m_server->addThumbnail(QStringLiteral("T_%1.jpg").arg(i).toUtf8(), pattern(30 + i, i));
+    m_server->setDuplicateReplies(AdbCameraServer::Copies::AfterNextQuestion);
+    QVERIFY(connectClient());
+    QVERIFY(m_request->requestThumbnails(1, 10, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->thumbnailPaths().size(), 3);
+    // The three-record page comes again ahead of the answer to a request
+    // for two: it is that page sent again, not a broken answer.
+    QVERIFY(m_request->requestThumbnails(1, 2, QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_request->isThumbnailReady(), 20000);
+    QCOMPARE(m_request->lastError(), QString());
+    QCOMPARE(m_request->thumbnailPaths(), QStringList({m_cache + "/T_1.jpg", m_cache + "/T_2.jpg"}));
+    QCOMPARE(m_server->connectionCount(), 1);
 }
 
 void TestAdbClient::cameraGoneWhenResyncingIsALostLink()

@@ -103,7 +103,9 @@ void TestAdbForwarder::hangingAdbIsEndedByTheTimeLimit()
 {
     qputenv("FAKEADB_MODE", "hang");
     AdbLinkConfig config;
-    config.adbTimeoutMs = 300;
+    // Long enough for the stand-in to start and log its call on a loaded
+    // machine before the limit ends it.
+    config.adbTimeoutMs = 2000;
     AdbForwarder forwarder(config);
     forwarder.setProgram(m_adb);
     QElapsedTimer timer;

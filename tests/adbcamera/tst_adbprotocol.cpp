@@ -2,6 +2,7 @@
 // parsing (whole and split at every byte), QR lists, names from the camera,
 // download files and adb's output.
 #include "adbcameraserver.h"
+#include "atomicfilewriter.h"
 #include "filebrowser/adbfiledownload.h"
 #include "filebrowser/adbforwarder.h"
 #include "filebrowser/adbnames.h"
@@ -373,11 +374,11 @@ void TestAdbProtocol::downloadNamesAreNeverReused()
     QCOMPARE(readFile(folder + "/IMG_0001.jpg"), QByteArray("old"));
     QCOMPARE(readFile(written.at(1)), QByteArray("new"));
 
-    // Without an extension the number goes at the end; a stale ".part" of
-    // another download also keeps its name taken.
+    // Without an extension the number goes at the end; a user's ".part" file
+    // is just another name and takes nothing.
     writeFile(folder + "/RAW", "x");
     writeFile(folder + "/RAW_N1.part", "y");
-    QCOMPARE(AdbNames::freeTargetPath(folder, "RAW", AdbNames::partSuffix()), folder + "/RAW_N2");
+    QCOMPARE(AdbNames::freeTargetPath(folder, "RAW"), folder + "/RAW_N1");
     QCOMPARE(readFile(folder + "/RAW_N1.part"), QByteArray("y"));
 }
 
@@ -388,7 +389,9 @@ void TestAdbProtocol::downloadIsOnlyVisibleWhenComplete()
         AdbFileDownload download;
         QVERIFY(download.begin(dir.path(), QStringLiteral("V.mp4")));
         download.write("half", 4);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"V.mp4.part"});
+        const QStringList temporary = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(temporary.size(), 1);
+        QVERIFY2(AtomicFileWriter::isCopyName(temporary.first(), "V.mp4"), qPrintable(temporary.first()));
         download.abort();
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }

@@ -201,6 +201,11 @@ private slots:
     void adbCameraClosingEveryListingStopsRetrying();
     void adbCameraBrokenListingIsSaidOnce_data();
     void adbCameraBrokenListingIsSaidOnce();
+    void adbCameraHangingUpAfterEveryPageStopsRetrying_data();
+    void adbCameraHangingUpAfterEveryPageStopsRetrying();
+    void adbDownloadNamesEveryFileNotDownloaded_data();
+    void adbDownloadNamesEveryFileNotDownloaded();
+    void adbDownloadOfDuplicatedRepliesIsExact();
     void adbFailuresAreSaidOnce_data();
     void adbFailuresAreSaidOnce();
     void qrButtonsKeepTheirOwnCodes();
@@ -1096,6 +1101,166 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
     QCOMPARE(page->fileList()->fileCount(), 0);
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text, message);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying_data()
+{
+    QTest::addColumn<bool>("whileIdle");
+    // The camera hangs up once the page is idle again, as a real one does a
+    // second or more after the page; or right behind the page, while the
+    // page is still taking it. Either way the count is the same.
+    QTest::newRow("while the page is idle") << true;
+    QTest::newRow("right behind each page") << false;
+}
+
+void TestImageSys::adbCameraHangingUpAfterEveryPageStopsRetrying()
+{
+    QFETCH(bool, whileIdle);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    if (!whileIdle)
+        camera.setCloseEveryReplyAfter(1 << 30, 1); // each page whole, then the link closed
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+
+    for (int round = 0; round < 2; ++round) {
+        const int scans = m_drives->calls();
+        const int connections = camera.connectionCount();
+        // The user's refresh; the second time it starts the count again.
+        page->on_usbUpData_clicked();
+        // Every page of the camera is listed whole; each hang-up after one
+        // brings a rescan until the page has tried MaxAutoRescans times.
+        for (int listing = 1; listing <= 1 + ImageSys::MaxAutoRescans; ++listing) {
+            // Listed on this connection: its QR list and its page were asked for.
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && m_drives->calls() == scans + listing
+                                         && camera.connectionCount() == connections + listing
+                                         && camera.requests().size() == 2 * (connections + listing),
+                                     30000);
+            QCOMPARE(tileNames(*page), QStringList{"P.jpg"});
+            if (whileIdle) {
+                QVERIFY(camera.hasClient());
+                camera.closeClient();
+            }
+        }
+        // Said once, when the page stopped, and no further scan follows.
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.questions().size(), round + 1, 30000);
+        QCOMPARE(dialogs.questions().last().text, QStringLiteral("连接已断开!"));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy() && !camera.hasClient(), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_drives->calls(), scans + 1 + ImageSys::MaxAutoRescans);
+        QCOMPARE(camera.connectionCount(), connections + 1 + ImageSys::MaxAutoRescans);
+        QCOMPARE(page->connectedType(), -1);
+    }
+    QCOMPARE(dialogs.questions().size(), 2);
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbDownloadNamesEveryFileNotDownloaded_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the second reply is broken")
+        << "broken" << QStringLiteral("相机回复无效!\nB.jpg: 下载未完成\nC.jpg: 相机回复无效\nD.jpg: 相机回复无效\nE.jpg: 相机回复无效");
+    QTest::newRow("the camera falls silent")
+        << "silent" << QStringLiteral("相机没有响应!\nB.jpg: 相机没有响应\nC.jpg: 相机没有响应\nD.jpg: 相机没有响应\nE.jpg: 相机没有响应");
+}
+
+void TestImageSys::adbDownloadNamesEveryFileNotDownloaded()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    for (const char *name : {"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"}) {
+        camera.addThumbnail(name, thumbnail);
+        camera.addFile(name, QByteArray(5000, name[0]));
+    }
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port", 500));
+    page->on_usbUpData_clicked();
+    QCOMPARE(tileNames(*page), (QStringList{"A.jpg", "B.jpg", "C.jpg", "D.jpg", "E.jpg"}));
+    connect(&camera, &AdbCameraServer::requestReceived, this, [&camera, mode](const QByteArray &request) {
+        if (!request.contains("B.jpg"))
+            return;
+        if (mode == QLatin1String("broken"))
+            camera.queueRawReply(QByteArray("\x07not a reply\r\n"));
+        else
+            camera.setSilent(true);
+    });
+
+    const QString target = album() + "/partly";
+    QVERIFY(QDir().mkpath(target));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerText(target);
+    dialogs.answerButton(QMessageBox::Ok);
+    page->allToolButtonClicked();
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().last().title, QStringLiteral("下载"));
+    QCOMPARE(dialogs.questions().last().text, message);
+    QCOMPARE(filesIn(target), QStringList{"A.jpg"});
+    QCOMPARE(readAll(target + "/A.jpg"), QByteArray(5000, 'A'));
+
+    page.reset();
+    QVERIFY(QDir(target).removeRecursively());
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbDownloadOfDuplicatedRepliesIsExact()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    const QByteArray thumbnail = CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2);
+    QHash<QString, QByteArray> contents;
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QByteArray bytes(i == 1 ? 10 * 1024 * 1024 : 30000 + i, char('0' + i));
+        bytes[0] = '\x02'; // a body that starts like a reply
+        camera.addThumbnail(name.toUtf8(), thumbnail);
+        camera.addFile(name.toUtf8(), bytes);
+        contents.insert(name, bytes);
+    }
+    // Every reply, pages and files, is sent twice.
+    camera.setDuplicateReplies(AdbCameraServer::Copies::RightBehind);
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->fileList()->fileCount(), 9);
+
+    const QString target = album() + "/twice";
+    QVERIFY(QDir().mkpath(target));
+    ScriptedDialogProvider dialogs;
+    dialogs.answerText(target);
+    dialogs.answerButton(QMessageBox::Ok);
+    page->allToolButtonClicked();
+    page->findChild<QToolButton *>("toolButton_down")->click();
+    // Every file whole and its own, or refused with a message naming it.
+    QStringList refused;
+    if (dialogs.questions().size() == 2) {
+        for (const QString &line : dialogs.questions().last().text.split(QLatin1Char('\n')))
+            refused << line.section(QLatin1Char(':'), 0, 0);
+    }
+    for (auto it = contents.constBegin(); it != contents.constEnd(); ++it) {
+        if (refused.contains(it.key())) {
+            QVERIFY(!QFile::exists(target + "/" + it.key()));
+            continue;
+        }
+        QVERIFY2(readAll(target + "/" + it.key()) == it.value(), qPrintable(it.key()));
+    }
+    QCOMPARE(filesIn(target).size() + refused.size(), 9);
+
+    page.reset();
+    QVERIFY(QDir(target).removeRecursively());
     qunsetenv("FAKEADB_MODE");
 }
 

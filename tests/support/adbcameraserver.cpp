@@ -105,6 +105,12 @@ void AdbCameraServer::setAnswerTwice(bool on)
     m_answerTwice = on;
 }
 
+void AdbCameraServer::setDuplicateReplies(Copies when)
+{
+    m_copies = when;
+    m_copyOwed.clear();
+}
+
 void AdbCameraServer::setTrailingBytes(const QByteArray &bytes)
 {
     m_trailing = bytes;
@@ -177,6 +183,7 @@ void AdbCameraServer::onNewConnection()
         m_closeWhenDrained = false;
         m_held.clear();
         m_holding = false;
+        m_copyOwed.clear(); // copies stay with the connection they belong to
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, &AdbCameraServer::onReadyRead);
         connect(socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -213,6 +220,13 @@ void AdbCameraServer::onReadyRead()
         }
         m_requests.append(request);
         emit requestReceived(request);
+        if (m_copies == Copies::AfterNextQuestion && !m_copyOwed.isEmpty()) {
+            m_outgoing.append(m_copyOwed);
+            m_copyOwed.clear();
+            pump();
+            if (!m_client)
+                return;
+        }
         handleRequest(command, request.mid(5, int(length)));
         if (!m_client)
             return;
@@ -335,6 +349,28 @@ void AdbCameraServer::queueOut(const QByteArray &reply)
     if (!bytes.isEmpty())
         m_outgoing.append(bytes);
     pump();
+    if (!m_client || bytes.isEmpty())
+        return;
+    switch (m_copies) {
+    case Copies::Off:
+        break;
+    case Copies::RightBehind:
+        m_outgoing.append(bytes);
+        pump();
+        break;
+    case Copies::AfterNextQuestion:
+        m_copyOwed = bytes;
+        break;
+    case Copies::AfterNextAnswer: {
+        const QByteArray previous = m_copyOwed;
+        m_copyOwed = bytes;
+        if (!previous.isEmpty()) {
+            m_outgoing.append(previous);
+            pump();
+        }
+        break;
+    }
+    }
 }
 
 void AdbCameraServer::pump()

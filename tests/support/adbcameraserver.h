@@ -69,6 +69,15 @@ public:
     // Every reply to this command (1 to 3; 0 for all) is cut after this many
     // bytes and the link closed; -1: off.
     void setCloseEveryReplyAfter(qint64 bytes, int command = 0);
+    // Each reply goes out a second time on the same connection, at a point
+    // of the conversation rather than after a time, so that a test sees the
+    // same order on every run: right behind the reply (as a write of its
+    // own), when the next question has arrived (ahead of its answer, so the
+    // copy is what the client reads first after asking), or right behind
+    // the next answer. Unlike setAnswerTwice, the copy can come after the
+    // client has asked its next question.
+    enum class Copies { Off, RightBehind, AfterNextQuestion, AfterNextAnswer };
+    void setDuplicateReplies(Copies when);
     // Each reply announces 0xFFFFFFFF as its first length (a thumbnail page
     // with records: the first name's length) and carries its real bytes.
     void setImpossibleLengths(bool on);
@@ -130,6 +139,8 @@ private:
     bool m_answerTwice = false;
     QByteArray m_trailing;
     bool m_impossible = false;
+    Copies m_copies = Copies::Off;
+    QByteArray m_copyOwed; // the last reply, still to be sent again
     int m_lateLeft = 0;
     int m_lateMs = 0;
     QList<QByteArray> m_held; // replies waiting behind a late one

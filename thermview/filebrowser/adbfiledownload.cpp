@@ -1,11 +1,11 @@
 #include "adbfiledownload.h"
 
 #include "adbnames.h"
+#include "atomicfilewriter.h"
 #include "fileoperations.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,89 +13,46 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The longest file name (in bytes) the file systems we write to accept.
-constexpr int MaxNameBytes = 255;
-
-int nameBytes(const QString &name)
-{
-    return QFile::encodeName(name).size();
-}
-
-// The longest start of name, whole characters only, of at most bytes bytes.
-QString cutToBytes(const QString &name, int bytes)
-{
-    QString cut;
-    int used = 0;
-    for (int i = 0; i < name.size();) {
-        const int length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const QString character = name.mid(i, length);
-        used += nameBytes(character);
-        if (used > bytes)
-            break;
-        cut += character;
-        i += length;
-    }
-    return cut;
-}
-
-} // namespace
-
 AdbFileDownload::~AdbFileDownload()
 {
     abort();
 }
 
-QString AdbFileDownload::partNameFor(const QString &name, const QString &tag)
+QString AdbFileDownload::temporaryNameFor(const QString &targetName, const QString &tag)
 {
-    const QString suffix = tag + AdbNames::partSuffix();
-    if (nameBytes(name) + nameBytes(suffix) <= MaxNameBytes)
-        return name + suffix;
-    return cutToBytes(name, MaxNameBytes - nameBytes(suffix)) + suffix;
+    return AtomicFileWriter::copyName(targetName, tag);
 }
 
-bool AdbFileDownload::isPartNameFor(const QString &fileName, const QString &name)
+QStringList AdbFileDownload::temporaryFilesOf(const QString &dir, const QString &targetName)
 {
-    const QString suffix = AdbNames::partSuffix();
-    if (!fileName.endsWith(suffix) || name.isEmpty())
-        return false;
-    QString stem = fileName.left(fileName.size() - suffix.size());
-    // The tag a second temporary file of the same target carries.
-    static const QRegularExpression tag(QStringLiteral("~[0-9]+$"));
-    stem.remove(tag);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    static const QRegularExpression numbered(QStringLiteral("^(?:_N[0-9]+)?$"));
-    if (stem.startsWith(base) && stem.endsWith(extension)
-        && stem.size() >= base.size() + extension.size()
-        && numbered.match(stem.mid(base.size(), stem.size() - base.size() - extension.size())).hasMatch())
-        return true;
-    // A cut name fills the limit to within one character.
-    if (nameBytes(fileName) <= MaxNameBytes - 4 || stem.isEmpty())
-        return false;
-    if (base.startsWith(stem))
-        return true;
-    if (!stem.startsWith(base))
-        return false;
-    static const QRegularExpression cutNumbered(QStringLiteral("^(?:_(?:N[0-9]*)?)?(.*)$"));
-    const QRegularExpressionMatch rest = cutNumbered.match(stem.mid(base.size()));
-    return rest.hasMatch() && extension.startsWith(rest.captured(1));
+    QStringList copies;
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (AtomicFileWriter::isCopyName(entry, targetName))
+            copies << entry;
+    }
+    return copies;
 }
 
-int AdbFileDownload::sweepStaleParts(const QString &dir, const QString &name)
+bool AdbFileDownload::hasTemporaryFile(const QString &dir, const QString &targetName)
 {
-    if (dir.isEmpty() || name.isEmpty())
+    // Only a regular file can be a download under way.
+    for (const QString &copy : temporaryFilesOf(dir, targetName)) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(QDir(dir).filePath(copy)).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            return true;
+    }
+    return false;
+}
+
+int AdbFileDownload::sweepStaleTemporaryFiles(const QString &dir, const QString &targetName)
+{
+    if (dir.isEmpty() || targetName.isEmpty())
         return 0;
     const QDir folder(dir);
-    const QStringList candidates =
-        folder.entryList({QStringLiteral("*") + AdbNames::partSuffix()},
-                         QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     int removed = 0;
-    for (const QString &candidate : candidates) {
-        if (!isPartNameFor(candidate, name))
-            continue;
+    // Case matters: only the exact lower-case marker the program writes.
+    for (const QString &candidate : temporaryFilesOf(dir, targetName)) {
         const QByteArray path = QFile::encodeName(folder.filePath(candidate));
         // Opened without following a link and without blocking on a FIFO;
         // only a regular file of ours that no download holds locked is stale.
@@ -112,6 +69,94 @@ int AdbFileDownload::sweepStaleParts(const QString &dir, const QString &name)
         ::close(fd);
     }
     return removed;
+}
+
+namespace {
+
+qint64 madeFileTimeNs(const struct stat &status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
+}
+
+bool sameMadeFile(const AdbMadeFile &made, const struct stat &status)
+{
+    return S_ISREG(status.st_mode) && quint64(status.st_dev) == made.device && quint64(status.st_ino) == made.inode
+           && qint64(status.st_size) == made.size && madeFileTimeNs(status) == made.modifiedNs;
+}
+
+} // namespace
+
+bool AdbFileDownload::isMadeFile(const AdbMadeFile &made)
+{
+    if (made.path.isEmpty() || made.size < 0)
+        return false;
+    struct stat status {};
+    return ::lstat(QFile::encodeName(made.path).constData(), &status) == 0 && sameMadeFile(made, status);
+}
+
+bool AdbFileDownload::removeMadeFile(const AdbMadeFile &made)
+{
+    if (made.path.isEmpty() || made.size < 0)
+        return false;
+    const QByteArray path = QFile::encodeName(made.path);
+    // Opened without following a link and without blocking on a FIFO, then
+    // checked twice: the open file and the entry must both be the one made.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    const bool ours = ::fstat(fd, &opened) == 0 && sameMadeFile(made, opened)
+                      && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev
+                      && named.st_ino == opened.st_ino;
+    ::close(fd);
+    return ours && ::unlink(path.constData()) == 0;
+}
+
+bool AdbFileDownload::writeNewFile(const QString &path, const QByteArray &data, AdbMadeFile *made,
+                                   const AdbMadeFile *replaceable)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat existing {};
+    if (::lstat(encoded.constData(), &existing) == 0) {
+        if (!replaceable || replaceable->path != path || !removeMadeFile(*replaceable))
+            return false;
+    }
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    struct stat written {};
+    const bool known = ::fstat(fd, &written) == 0;
+    ::close(fd);
+    AdbMadeFile file;
+    file.path = path;
+    if (known) {
+        file.device = quint64(written.st_dev);
+        file.inode = quint64(written.st_ino);
+        file.size = qint64(written.st_size);
+        file.modifiedNs = madeFileTimeNs(written);
+    }
+    if (!known || done != data.size() || !isMadeFile(file)) {
+        // Made just now by this call: removed again only while it is the
+        // entry this call created.
+        struct stat named {};
+        if (known && ::lstat(encoded.constData(), &named) == 0 && quint64(named.st_ino) == file.inode
+            && quint64(named.st_dev) == file.device)
+            ::unlink(encoded.constData());
+        return false;
+    }
+    if (made)
+        *made = file;
+    return true;
 }
 
 bool AdbFileDownload::openPart(const QString &path)
@@ -146,10 +191,19 @@ bool AdbFileDownload::openPart(const QString &path)
 
 void AdbFileDownload::dropPart()
 {
+    if (!m_partPath.isEmpty()) {
+        // Removed while still open and locked, and only while the entry is
+        // the very file this download made: whatever else took the name
+        // meanwhile stays.
+        const QByteArray path = QFile::encodeName(m_partPath);
+        struct stat opened {};
+        struct stat named {};
+        if (m_file.isOpen() && ::fstat(m_file.handle(), &opened) == 0 && ::lstat(path.constData(), &named) == 0
+            && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlink(path.constData());
+    }
     if (m_file.isOpen())
         m_file.close();
-    if (!m_partPath.isEmpty())
-        ::unlink(QFile::encodeName(m_partPath).constData());
     m_partPath.clear();
 }
 
@@ -164,14 +218,18 @@ bool AdbFileDownload::begin(const QString &dir, const QString &name)
         m_failure = Failure::CannotCreate;
         return false;
     }
-    sweepStaleParts(dir, name);
-    m_target = AdbNames::freeTargetPath(dir, name, AdbNames::partSuffix());
+    // A name is free when no file has it and no running download is writing
+    // it: what an interrupted download of the name left is swept first, so a
+    // temporary file that is still there belongs to a download under way.
+    m_target = AdbNames::freeTargetPath(dir, name, [&dir](const QString &candidate) {
+        sweepStaleTemporaryFiles(dir, candidate);
+        return hasTemporaryFile(dir, candidate);
+    });
     const QString targetName = QFileInfo(m_target).fileName();
-    // Another download may take the temporary name between the look and the
-    // open; a tagged name is tried then.
+    // A fresh tag each time: another download may have taken a name between
+    // the look and the open.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString tag = attempt == 0 ? QString() : QStringLiteral("~%1").arg(attempt);
-        if (openPart(QDir(dir).filePath(partNameFor(targetName, tag))))
+        if (openPart(QDir(dir).filePath(temporaryNameFor(targetName, AtomicFileWriter::newTag()))))
             return true;
         if (errno != EEXIST)
             break; // not a race: the folder cannot be written
@@ -214,7 +272,11 @@ QString AdbFileDownload::commit()
         }
         if (errno != EEXIST)
             break;
-        target = AdbNames::freeTargetPath(m_dir, m_name, AdbNames::partSuffix());
+        const QString own = QFileInfo(m_partPath).fileName();
+        target = AdbNames::freeTargetPath(m_dir, m_name, [this, &own](const QString &candidate) {
+            const QStringList copies = temporaryFilesOf(m_dir, candidate);
+            return !copies.isEmpty() && copies != QStringList{own};
+        });
     }
     m_failure = Failure::CannotRename;
     dropPart();

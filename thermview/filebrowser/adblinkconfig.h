@@ -16,6 +16,7 @@ struct AdbLinkConfig
     int watchdogIntervalMs = 1000;  // how often silence is checked
     int silenceLimitMs = 3000;      // no byte sent or received for this long ends a request
     int cancelDrainMs = 400;        // bytes still arriving after a cancel are dropped this long
+    int replyQuietMs = 100;         // a request goes out only after the link was quiet this long
     int progressStepBytes = 1 << 20; // a download reports progress every this many bytes
 };
 Q_DECLARE_METATYPE(AdbLinkConfig)

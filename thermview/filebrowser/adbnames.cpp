@@ -41,7 +41,47 @@ QString displayName(const QString &thumbnailName)
     return thumbnailName.left(thumbnailName.size() - videoThumb.size()) + QStringLiteral(".mp4");
 }
 
-QString freeTargetPath(const QString &dir, const QString &name, const QString &partSuffix)
+namespace {
+
+// The longest file name (in bytes) the file systems we write to accept.
+constexpr int MaxNameBytes = 255;
+
+int nameBytes(const QString &name)
+{
+    return QFile::encodeName(name).size();
+}
+
+// The longest start of text, whole characters only, of at most bytes bytes.
+QString cutToBytes(const QString &text, int bytes)
+{
+    QString cut;
+    int used = 0;
+    for (int i = 0; i < text.size();) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        used += nameBytes(character);
+        if (used > bytes)
+            break;
+        cut += character;
+        i += length;
+    }
+    return cut;
+}
+
+// base + tag + extension, base shortened so that the whole fits a file name;
+// when even an empty base would not, the extension is cut as well.
+QString numberedName(const QString &base, const QString &tag, const QString &extension)
+{
+    const int room = MaxNameBytes - nameBytes(tag) - nameBytes(extension);
+    if (room >= 1)
+        return cutToBytes(base, room) + tag + extension;
+    return cutToBytes(base + extension, MaxNameBytes - nameBytes(tag)) + tag;
+}
+
+} // namespace
+
+QString freeTargetPath(const QString &dir, const QString &name,
+                       const std::function<bool(const QString &candidate)> &reserved)
 {
     const QDir folder(dir);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -49,18 +89,15 @@ QString freeTargetPath(const QString &dir, const QString &name, const QString &p
     const QString extension = dot < 0 ? QString() : name.mid(dot);
     // Any directory entry takes its name, a dangling link included (lstat,
     // where QFileInfo::exists would follow the link and find nothing).
-    auto entryExists = [](const QString &path) {
-        struct stat status {};
-        return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-    };
     auto taken = [&](const QString &candidate) {
-        const QString path = folder.filePath(candidate);
-        return entryExists(path) || (!partSuffix.isEmpty() && entryExists(path + partSuffix));
+        struct stat status {};
+        return ::lstat(QFile::encodeName(folder.filePath(candidate)).constData(), &status) == 0
+               || (reserved && reserved(candidate));
     };
     if (!taken(name))
         return folder.filePath(name);
     for (int n = 1;; ++n) {
-        const QString candidate = base + QStringLiteral("_N%1").arg(n) + extension;
+        const QString candidate = numberedName(base, QStringLiteral("_N%1").arg(n), extension);
         if (!taken(candidate))
             return folder.filePath(candidate);
     }

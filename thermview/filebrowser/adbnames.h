@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // File names that come from the adb-linked camera are untrusted. These rules
 // turn them into names on the PC, or refuse them. Widget-free.
 namespace AdbNames {
@@ -19,12 +21,13 @@ bool isSafeName(const QString &name);
 QString displayName(const QString &thumbnailName);
 
 // name, then name with "_N1", "_N2", ... before its extension (the part of
-// the name from its last "." on), the first for which neither dir/candidate
-// nor dir/candidate + partSuffix is a directory entry (a dangling link is
-// one). Only the name is split, never the
-// folder path.
-QString freeTargetPath(const QString &dir, const QString &name, const QString &partSuffix = QString());
-
-inline QString partSuffix() { return QStringLiteral(".part"); }
+// the name from its last "." on), the first for which dir/candidate is no
+// directory entry (a dangling link is one) and that reserved (when given)
+// does not claim. Only the name is split, never the folder path. A numbered
+// name that would pass the file system's 255 bytes keeps its number and
+// extension and has the part before them shortened (at a character's
+// boundary).
+QString freeTargetPath(const QString &dir, const QString &name,
+                       const std::function<bool(const QString &candidate)> &reserved = {});
 
 } // namespace AdbNames

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QtConcurrent>
@@ -111,7 +109,7 @@ KivPellamFileRequest::~KivPellamFileRequest()
     if (m_client && m_thread && m_thread->isRunning()) {
         // The socket is closed and freed on its own thread (a thread that
         // ends deletes what was handed to deleteLater); an unfinished
-        // download removes its ".part" on the way.
+        // download removes its temporary file on the way.
         m_client->deleteLater();
         m_client = nullptr;
     }
@@ -129,8 +127,15 @@ void KivPellamFileRequest::setConfig(const AdbLinkConfig &config)
     m_watchdog.setInterval(m_config.watchdogIntervalMs);
     if (m_client) {
         const int step = m_config.progressStepBytes;
-        QMetaObject::invokeMethod(m_client, [c = m_client, step] { c->setProgressStep(step); },
-                                  Qt::QueuedConnection);
+        const int quiet = m_config.replyQuietMs;
+        const int limit = m_config.silenceLimitMs;
+        QMetaObject::invokeMethod(
+            m_client,
+            [c = m_client, step, quiet, limit] {
+                c->setProgressStep(step);
+                c->setDrain(quiet, limit);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -143,6 +148,7 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
     m_client = new TcpClientPellam(m_config.host);
     m_client->setThumbnailDir(thumbnailDir);
     m_client->setProgressStep(m_config.progressStepBytes);
+    m_client->setDrain(m_config.replyQuietMs, m_config.silenceLimitMs);
     m_client->moveToThread(m_thread);
 
     TcpClientPellam *client = m_client;
@@ -198,8 +204,10 @@ void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
             },
             Qt::QueuedConnection);
     connect(client, &TcpClientPellam::thumbnailsReceived, this,
-            [this](quint64 ticket, const QStringList &paths) {
-                m_cachedThumbnails.append(paths); // whatever the request, they are on disk now
+            [this](quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made) {
+                // Whatever the request, they are on disk now.
+                for (const AdbMadeFile &file : made)
+                    m_cachedThumbnails.insert(file.path, file);
                 if (ticket != m_ticket || m_pending != 2)
                     return;
                 m_thumbnailPaths = paths;
@@ -343,11 +351,10 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
 
 void KivPellamFileRequest::removeCachedThumbnails()
 {
-    for (const QString &path : qAsConst(m_cachedThumbnails)) {
-        // A bare name was never written (there was no thumbnail folder).
-        if (QFileInfo(path).isAbsolute())
-            QFile::remove(path);
-    }
+    // Only what the client wrote, and only while it is still that file: a
+    // file put under one of those names since then is left alone.
+    for (const AdbMadeFile &file : qAsConst(m_cachedThumbnails))
+        AdbFileDownload::removeMadeFile(file);
     m_cachedThumbnails.clear();
 }
 
@@ -510,6 +517,8 @@ QString KivPellamFileRequest::failureText(TcpClientPellam::FileFailure failure)
         return tr("文件名太长");
     case TcpClientPellam::FileFailure::CannotCreate:
         return tr("无法创建下载文件");
+    case TcpClientPellam::FileFailure::Unmatched:
+        return replyErrorText(AdbReply::Error::Unmatched);
     case TcpClientPellam::FileFailure::WriteFailed:
     case TcpClientPellam::FileFailure::Broken:
     case TcpClientPellam::FileFailure::None:
@@ -522,5 +531,7 @@ QString KivPellamFileRequest::replyErrorText(AdbReply::Error error)
 {
     if (error == AdbReply::Error::TooLong)
         return tr("相机回复过长");
+    if (error == AdbReply::Error::Unmatched)
+        return tr("相机的回复与请求不符");
     return tr("相机回复无效");
 }

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -74,7 +75,8 @@ public:
     bool isThumbnailReady() const { return m_thumbReady; }
     QStringList thumbnailPaths() const { return m_thumbnailPaths; }
     // Removes the thumbnail files of every page received so far, and only
-    // those (the cache folder holds other files too).
+    // those, each only while it is still the file the client wrote (the
+    // cache folder holds other files too).
     void removeCachedThumbnails();
 
     // Row in the file list -> the file's name as listed (AdbNames::displayName).
@@ -141,7 +143,7 @@ private:
     QStringList m_folderNames;
     QStringList m_qrCodes;
     QStringList m_thumbnailPaths;
-    QStringList m_cachedThumbnails;
+    QHash<QString, AdbMadeFile> m_cachedThumbnails; // path -> the thumbnail file written there last
     bool m_thumbReady = false;
     bool m_closing = false;
     bool m_blocking = false;

@@ -31,6 +31,7 @@ enum class Error {
     WrongCommand, // the first byte is not the command of the request
     TooLong,      // the lengths announce more than MaxCollectedBytes
     NoLineEnd,    // the bytes after the announced parts are not CR LF
+    Unmatched,    // a well-formed reply that cannot be the answer to the request
 };
 
 struct Scan

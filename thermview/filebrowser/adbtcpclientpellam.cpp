@@ -5,9 +5,18 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 
 #include <chrono>
+
+namespace {
+
+quint32 pellamReplyHead(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return (quint32(u[1]) << 24) | (quint32(u[2]) << 16) | (quint32(u[3]) << 8) | quint32(u[4]);
+}
+
+} // namespace
 
 TcpClientPellam::TcpClientPellam(const QString &host)
     : m_host(host)
@@ -16,7 +25,10 @@ TcpClientPellam::TcpClientPellam(const QString &host)
     qRegisterMetaType<AdbReply::Error>("AdbReply::Error");
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    qRegisterMetaType<QVector<AdbMadeFile>>("QVector<AdbMadeFile>");
     touch();
+    m_sendTimer.setSingleShot(true);
+    connect(&m_sendTimer, &QTimer::timeout, this, &TcpClientPellam::startNextCmd);
     connect(this, &QIODevice::readyRead, this, &TcpClientPellam::delRecv);
     connect(this, &QAbstractSocket::stateChanged, this, &TcpClientPellam::delStateChanged);
     connect(this, &QAbstractSocket::disconnected, this, [] { qDebug() << "disconnected ********"; });
@@ -24,7 +36,7 @@ TcpClientPellam::TcpClientPellam(const QString &host)
 
 TcpClientPellam::~TcpClientPellam()
 {
-    // An unfinished download leaves no ".part" behind.
+    // An unfinished download leaves no temporary file behind.
     m_download.abort();
     // Closed here, while this is still whole: the base class would close
     // the socket from its own destructor and report the state change to
@@ -60,16 +72,37 @@ void TcpClientPellam::closeFromPage()
     disconnectFromHost();
 }
 
+void TcpClientPellam::resetStream()
+{
+    // A new connection starts a new byte stream: nothing on it can be a
+    // reply sent again, and nothing is owed on it.
+    ++m_connection;
+    if (m_curType == 1)
+        m_download.abort(); // an answer cut off with its connection
+    m_curType = -1;         // the head command, if any, is asked again or cleared
+    m_requestWritten = false;
+    m_owesReply = false;
+    m_fileOpened = false;
+    m_rx = Rx::Boundary;
+    m_skipType = -1;
+    m_skipReader.reset();
+    m_fileReader.reset();
+    m_rxBuffer.clear();
+    m_taken.clear();
+    m_lastReceived = 0;
+    m_drainStarted = -1;
+    m_sendTimer.stop();
+}
+
 void TcpClientPellam::delStateChanged(QAbstractSocket::SocketState socketState)
 {
-    if (socketState == QAbstractSocket::UnconnectedState) {
-        // A new connection starts a new byte stream.
-        m_orphanType = -1;
-        m_fileReader.reset();
-        m_rxBuffer.clear();
-    }
+    if (socketState == QAbstractSocket::UnconnectedState)
+        resetStream();
     m_state = int(socketState) - 1;
     emit KivPellamstateChanged(m_state);
+    // A command kept over a new connection goes out as soon as it is up.
+    if (socketState == QAbstractSocket::ConnectedState && m_curType == -1 && !m_queue.isEmpty())
+        startNextCmd();
 }
 
 void TcpClientPellam::addReqQrcodeCmd(quint64 ticket)
@@ -86,10 +119,13 @@ void TcpClientPellam::addReqThumbnailCmd(quint64 ticket, int page, int count, co
     AdbCommand command;
     command.type = 0;
     command.ticket = ticket;
+    command.page = page < 1 ? 1 : page;
+    command.count = count < 0 ? 0 : count;
+    command.qrCode = qrcode;
     command.frame = AdbRequest::frame(AdbRequest::CmdThumbnails, AdbRequest::thumbnailJson(page, count, qrcode));
     if (command.frame.isEmpty()) {
         // Too long for the camera's buffer: answered at once with an empty page.
-        emit thumbnailsReceived(ticket, QStringList());
+        emit thumbnailsReceived(ticket, QStringList(), QVector<AdbMadeFile>());
         if (m_curType == -1 && m_queue.isEmpty())
             emit cmdFinished(ticket);
         return;
@@ -122,49 +158,98 @@ void TcpClientPellam::addReqFileCmd(quint64 ticket, int fileIndex, const QString
 
 void TcpClientPellam::startNextCmd()
 {
-    if (m_curType != -1)
+    m_startPending = false;
+    if (m_curType != -1 || m_processing)
         return;
     qDebug() << "startNextCmd" << m_queue.size();
-    if (m_queue.isEmpty())
+    if (m_queue.isEmpty() || state() != QAbstractSocket::ConnectedState)
+        return; // a command kept over a new connection goes out once it is up
+    if (m_owesReply) {
+        // An abandoned request's answer may still come on this connection.
+        m_owesReply = false;
+        reconnectKeepingQueue();
         return;
-    touch();
-    // Whatever arrived before this request is no answer to it: what followed
-    // the previous reply (stray bytes, a reply sent twice) is dropped here.
-    // An abandoned reply still being skipped by its lengths is kept for that.
-    if (m_orphanType == -1)
-        dropStaleBytes();
-    ++m_commandSerial;
+    }
+    // Whatever has arrived by now came before this request: it is sorted
+    // out (skipped or dropped) before the request goes out.
+    readPending();
+    if (m_curType != -1 || m_queue.isEmpty() || state() != QAbstractSocket::ConnectedState)
+        return;
+    if (!readyToSend())
+        return;
     const AdbCommand &command = m_queue.first();
     m_curType = command.type;
+    m_requestWritten = true;
     if (command.type == 1) {
         m_fileIndex = command.fileIndex;
-        if (m_orphanType != 1)
-            m_fileReader.reset();
+        m_fileReader.reset();
+        m_bodyHash.reset();
         m_fileOpened = false;
         m_nextProgress = 0;
     }
+    touch();
     write(command.frame);
-    // The bytes of a skipped reply may be followed by this one's.
-    if (!m_rxBuffer.isEmpty() && !m_processing)
-        processIncoming(nullptr, 0);
 }
 
-void TcpClientPellam::dropStaleBytes()
+bool TcpClientPellam::readyToSend()
 {
-    m_rxBuffer.clear();
-    // Read from the socket already but not yet taken: it arrived before the
-    // request that is about to go out.
-    const qint64 unread = bytesAvailable();
-    if (unread > 0)
-        skip(unread);
+    const qint64 now = monotonicMs();
+    if (m_drainStarted < 0)
+        m_drainStarted = now;
+    const qint64 quiet = now - m_lastReceived;
+    if (quiet >= m_drainQuietMs) {
+        // At rest: bytes that are no reply, or the start of one too short to
+        // tell what it is, go.
+        if (m_rx == Rx::Garbage || (m_rx == Rx::Boundary && !m_rxBuffer.isEmpty())) {
+            m_rxBuffer.clear();
+            m_rx = Rx::Boundary;
+        }
+        if (m_rx == Rx::Boundary) {
+            m_drainStarted = -1;
+            m_sendTimer.stop();
+            return true;
+        }
+    }
+    // Bytes still arrive, or a reply nobody asked for is half-way through.
+    if (now - m_drainStarted >= m_drainLimitMs) {
+        m_drainStarted = -1;
+        AdbCommand &command = m_queue.first();
+        if (command.fresh > 0) {
+            // The new connection did not come to rest either.
+            failLink(AdbReply::Error::Unmatched);
+            return false;
+        }
+        ++command.fresh;
+        qWarning() << "adb camera: the link does not come to rest; connecting anew";
+        reconnectKeepingQueue();
+        return false;
+    }
+    scheduleSend(quiet < m_drainQuietMs ? int(m_drainQuietMs - quiet) : qMin(50, m_drainLimitMs));
+    return false;
+}
+
+void TcpClientPellam::scheduleSend(int ms)
+{
+    m_sendTimer.start(ms > 0 ? ms : 1);
+}
+
+void TcpClientPellam::reconnectKeepingQueue()
+{
+    if (m_curType == 1)
+        m_download.abort();
+    m_curType = -1;
+    m_requestWritten = false;
+    m_fileOpened = false;
+    if (m_port == 0)
+        return;
+    emit resyncing();
+    abort(); // the stream is reset on the way (delStateChanged)
+    connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
 void TcpClientPellam::resync()
 {
     clearQueue();
-    m_orphanType = -1;
-    m_fileReader.reset();
-    m_rxBuffer.clear();
     if (state() != QAbstractSocket::ConnectedState || m_port == 0)
         return;
     emit resyncing();
@@ -178,30 +263,44 @@ void TcpClientPellam::finishCommand()
     if (!m_queue.isEmpty())
         m_queue.removeFirst();
     m_curType = -1;
+    m_requestWritten = false;
     m_fileOpened = false;
-    if (!m_queue.isEmpty())
-        startNextCmd();
-    else
+    if (m_queue.isEmpty()) {
         emit cmdFinished(ticket);
+        return;
+    }
+    // Bytes after this reply came before the next request: they are sorted
+    // out first.
+    if (m_processing)
+        m_startPending = true;
+    else
+        startNextCmd();
 }
 
 void TcpClientPellam::clearQueue()
 {
-    // A reply that has begun to arrive will still arrive whole: it is skipped
-    // by its own lengths, so its tail is never taken for the start of the
-    // next reply. A request with no reply byte yet counts as unanswered.
-    const bool replyBegun = m_curType == 1
-        ? (m_fileReader.state() != AdbReply::FileReplyReader::State::Header || m_fileReader.headerBytes() > 0)
-        : !m_rxBuffer.isEmpty();
-    if (m_curType != -1 && replyBegun) {
-        m_orphanType = m_curType;
-    } else {
-        m_rxBuffer.clear();
+    if (m_curType != -1 && m_requestWritten) {
+        // Its answer, or the rest of it, is still on its way: the next
+        // request goes out on a new connection. Meanwhile a begun answer is
+        // skipped by its own lengths.
+        m_owesReply = true;
+        if (m_rx == Rx::Answer) {
+            m_rx = Rx::Skip;
+            m_skipType = 1;
+            m_skipReader = m_fileReader;
+        } else if (m_rx == Rx::Boundary && !m_rxBuffer.isEmpty() && m_rxBuffer.at(0) == char(m_curType + 1)) {
+            m_rx = Rx::Skip;
+            m_skipType = m_curType;
+        }
     }
     m_queue.clear();
     m_curType = -1;
+    m_requestWritten = false;
     m_download.abort();
     m_fileOpened = false;
+    m_fileReader.reset();
+    m_sendTimer.stop();
+    m_drainStarted = -1;
 }
 
 void TcpClientPellam::setDiscarding(bool on)
@@ -221,159 +320,285 @@ void TcpClientPellam::setProgressStep(int bytes)
     m_progressStep = bytes > 0 ? bytes : 1;
 }
 
+void TcpClientPellam::setDrain(int quietMs, int limitMs)
+{
+    m_drainQuietMs = quietMs > 0 ? quietMs : 0;
+    m_drainLimitMs = limitMs > 0 ? limitMs : 0;
+}
+
 void TcpClientPellam::delRecv()
 {
-    if (m_discarding) {
-        // The cancelled reply is skipped by its lengths; anything else goes.
-        m_rxBuffer.append(readAll());
-        while (!m_rxBuffer.isEmpty() && m_orphanType != -1 && skipOrphan()) {
-        }
-        m_rxBuffer.clear();
+    readPending();
+    if (m_discarding)
         emit threadStop();
-        return;
-    }
-    if (bytesAvailable() <= 0)
-        return;
-    touch();
+    if (m_startPending)
+        startNextCmd();
+}
+
+void TcpClientPellam::readPending()
+{
+    const quint64 connection = m_connection;
     // Read into one reused buffer: a file body then goes from it straight to
     // the target file, with no allocation per read.
     if (m_readChunk.isEmpty())
         m_readChunk.resize(256 * 1024);
-    while (isOpen()) { // a broken reply closes the socket on the way
+    while (connection == m_connection && bytesAvailable() > 0) {
         const qint64 n = read(m_readChunk.data(), m_readChunk.size());
         if (n <= 0)
             break;
+        touch();
+        m_lastReceived = monotonicMs();
         processIncoming(m_readChunk.constData(), n);
     }
 }
 
 void TcpClientPellam::processIncoming(const char *data, qint64 size)
 {
-    // Replies are handled one after the other; a finished command starts the
-    // next one from inside this loop, which must then not re-enter it.
     if (m_processing) {
         m_rxBuffer.append(data, int(size));
         return;
     }
     m_processing = true;
-    if (m_rxBuffer.isEmpty() && m_curType == 1 && m_orphanType == -1 && size > 0) {
-        // A file body streams from the read buffer to disk unbuffered.
-        const quint64 serial = m_commandSerial;
-        const qint64 used = takeFileBytes(data, size);
-        // What follows a finished reply came before the next request went
-        // out: it is no answer to it and goes.
-        if (used < size && !m_linkFailed && serial == m_commandSerial)
-            m_rxBuffer.append(data + used, int(size - used));
-    } else if (size > 0) {
+    const quint64 connection = m_connection;
+    if (!m_rxBuffer.isEmpty()) {
         m_rxBuffer.append(data, int(size));
+        size = 0;
     }
-    m_linkFailed = false;
-    while (!m_rxBuffer.isEmpty()) {
-        if (m_orphanType != -1) {
-            if (!skipOrphan())
+    qint64 pos = 0;
+    // A file body streams from the read buffer to disk unbuffered; what has
+    // to be seen whole (a page, a QR list, a header) is collected first.
+    while (connection == m_connection) {
+        if (!m_rxBuffer.isEmpty()) {
+            const qint64 used = step(m_rxBuffer.constData(), m_rxBuffer.size(), true);
+            if (connection != m_connection || used < 0)
                 break;
+            m_rxBuffer.remove(0, int(used));
             continue;
         }
-        if (m_curType == -1)
+        if (pos >= size)
             break;
-        if (m_curType == 0) {
-            QVector<AdbReply::ThumbnailRecord> records;
-            const AdbReply::Scan scan = AdbReply::scanThumbnails(m_rxBuffer, &records);
-            if (scan.status == AdbReply::Status::NeedMore)
-                break;
-            if (scan.status == AdbReply::Status::Invalid) {
-                failLink(scan.error);
-                break;
-            }
-            m_rxBuffer.remove(0, int(scan.size));
-            finishThumbnails(records);
-            finishCommand();
-        } else if (m_curType == 2) {
-            QByteArray json;
-            const AdbReply::Scan scan = AdbReply::scanQrList(m_rxBuffer, &json);
-            if (scan.status == AdbReply::Status::NeedMore)
-                break;
-            if (scan.status == AdbReply::Status::Invalid) {
-                failLink(scan.error);
-                break;
-            }
-            m_rxBuffer.remove(0, int(scan.size));
-            const AdbReply::QrList list = AdbReply::parseQrList(json);
-            m_folderNames = list.folderNames;
-            m_qrCodes = list.qrCodes;
-            emit qrListReceived(m_queue.first().ticket, m_folderNames, m_qrCodes);
-            finishCommand();
-        } else if (m_curType == 1) {
-            const QByteArray pending = m_rxBuffer;
-            m_rxBuffer.clear();
-            const quint64 serial = m_commandSerial;
-            const qint64 used = takeFileBytes(pending.constData(), pending.size());
-            if (m_linkFailed) {
-                m_linkFailed = false;
-                break;
-            }
-            if (serial != m_commandSerial)
-                break; // the reply ended; the next request's answer is yet to come
-            if (used < pending.size())
-                m_rxBuffer.prepend(pending.mid(int(used)));
-            else
-                break;
-        } else {
+        const qint64 used = step(data + pos, size - pos, false);
+        if (connection != m_connection)
             break;
+        if (used < 0) {
+            m_rxBuffer.append(data + pos, int(size - pos));
+            pos = size;
+            continue;
         }
+        pos += used;
     }
-    if (m_curType == -1 && m_orphanType == -1)
-        m_rxBuffer.clear(); // nothing asked for these bytes
     m_processing = false;
+    if (connection == m_connection && m_curType == -1 && !m_queue.isEmpty())
+        m_startPending = true;
 }
 
-// Consumes the abandoned reply at the front of m_rxBuffer. True when it has
-// ended and m_rxBuffer holds what followed it.
-bool TcpClientPellam::skipOrphan()
+// Takes what it can of [data, data + size) in the stream's present state and
+// returns how many bytes it consumed; 0 when only the state changed, -1 when
+// more bytes are needed in m_rxBuffer (fromBuffer tells whether data is it).
+qint64 TcpClientPellam::step(const char *data, qint64 size, bool fromBuffer)
 {
-    if (m_orphanType == 1) {
-        const qint64 used = m_fileReader.feed(m_rxBuffer.constData(), m_rxBuffer.size(),
-                                              AdbReply::FileReplyReader::BodySink());
-        const AdbReply::FileReplyReader::State state = m_fileReader.state();
+    switch (m_rx) {
+    case Rx::Garbage:
+        return size;
+    case Rx::Skip:
+        return skipBytes(data, size, fromBuffer);
+    case Rx::Answer:
+        return takeFileBytes(data, size);
+    case Rx::Boundary:
+        break;
+    }
+    return atBoundary(data, size, fromBuffer);
+}
+
+qint64 TcpClientPellam::atBoundary(const char *data, qint64 size, bool fromBuffer)
+{
+    const int type = int(quint8(data[0])) - 1;
+    const bool answering = m_curType != -1 && m_requestWritten;
+    if (answering && type == m_curType) {
+        if (type == 1) {
+            m_rx = Rx::Answer;
+            return 0;
+        }
+        return fromBuffer ? takeCollectedAnswer() : -1;
+    }
+    // Not the answer to the request in flight: a reply taken on this
+    // connection sent again is skipped by its own lengths, whenever it comes.
+    if (size < 5)
+        return -1;
+    if (isTakenCopy(type, pellamReplyHead(data))) {
+        m_rx = Rx::Skip;
+        m_skipType = type;
+        m_skipReader.reset();
+        return 0;
+    }
+    if (answering) {
+        failLink(AdbReply::Error::WrongCommand);
+        return 0;
+    }
+    m_rx = Rx::Garbage;
+    return 0;
+}
+
+qint64 TcpClientPellam::skipBytes(const char *data, qint64 size, bool fromBuffer)
+{
+    if (m_skipType == 1) {
+        const qint64 used = m_skipReader.feed(data, size, AdbReply::FileReplyReader::BodySink());
+        const AdbReply::FileReplyReader::State state = m_skipReader.state();
         if (state == AdbReply::FileReplyReader::State::Finished) {
-            m_rxBuffer.remove(0, int(used));
-            m_fileReader.reset();
-            m_orphanType = -1;
-            return true;
+            m_skipReader.reset();
+            m_rx = Rx::Boundary;
+        } else if (state == AdbReply::FileReplyReader::State::Failed) {
+            m_skipReader.reset();
+            m_rx = Rx::Garbage; // no CR LF where the lengths put it: out of step
         }
-        if (state == AdbReply::FileReplyReader::State::Failed) {
-            m_fileReader.reset();
-            m_orphanType = -1;
-            m_rxBuffer.clear();
-            return false;
-        }
-        if (used < m_rxBuffer.size()) { // the header was taken; go on with the body
-            m_rxBuffer.remove(0, int(used));
-            return true;
-        }
-        m_rxBuffer.clear();
-        return false;
+        return used;
     }
-    const AdbReply::Scan scan = m_orphanType == 0 ? AdbReply::scanThumbnails(m_rxBuffer)
-                                                  : AdbReply::scanQrList(m_rxBuffer);
+    if (!fromBuffer)
+        return -1;
+    const QByteArray view = QByteArray::fromRawData(data, int(size));
+    const AdbReply::Scan scan = m_skipType == 0 ? AdbReply::scanThumbnails(view) : AdbReply::scanQrList(view);
     if (scan.status == AdbReply::Status::NeedMore)
-        return false;
-    m_orphanType = -1;
+        return -1;
     if (scan.status == AdbReply::Status::Invalid) {
-        m_rxBuffer.clear();
-        return false;
+        m_rx = Rx::Garbage;
+        return 0;
     }
-    m_rxBuffer.remove(0, int(scan.size));
-    return true;
+    m_rx = Rx::Boundary;
+    return scan.size;
+}
+
+bool TcpClientPellam::isTakenCopy(int type, quint32 head) const
+{
+    for (const Taken &taken : m_taken) {
+        if (taken.type == type && taken.head == head)
+            return true;
+    }
+    return false;
+}
+
+const TcpClientPellam::Taken *TcpClientPellam::takenFor(int type, const QByteArray &digest) const
+{
+    for (const Taken &taken : m_taken) {
+        if (taken.type == type && taken.digest == digest)
+            return &taken;
+    }
+    return nullptr;
+}
+
+bool TcpClientPellam::sameRequest(const Taken &taken, const AdbCommand &command) const
+{
+    switch (command.type) {
+    case 0:
+        return taken.qrCode == command.qrCode && taken.page == command.page;
+    case 1:
+        return taken.fileName == command.fileName;
+    default:
+        return true; // there is one QR list
+    }
+}
+
+// The answer repeats, byte for byte, a reply taken on this connection for
+// another request: it may be that reply sent late, with the true answer still
+// on its way. The request is asked again on a new connection, where the first
+// reply can only be its own.
+void TcpClientPellam::answerRepeatsAnother(const QString &what)
+{
+    AdbCommand &command = m_queue.first();
+    if (command.type == 1)
+        m_download.abort(); // the temporary file made for it, and nothing else
+    if (command.fresh == 0) {
+        ++command.fresh;
+        qWarning() << "adb camera: the reply for" << what << "repeats an earlier one; asking again on a new connection";
+        reconnectKeepingQueue();
+        return;
+    }
+    qWarning() << "adb camera: the reply for" << what << "repeats an earlier one; refused";
+    if (command.type != 1) {
+        failLink(AdbReply::Error::Unmatched);
+        return;
+    }
+    const int row = command.fileIndex;
+    const quint64 ticket = command.ticket;
+    m_queue.removeFirst();
+    emit fileFailed(row, FileFailure::Unmatched);
+    reconnectKeepingQueue();
+    if (m_queue.isEmpty())
+        emit cmdFinished(ticket);
+}
+
+qint64 TcpClientPellam::takeCollectedAnswer()
+{
+    const AdbCommand &command = m_queue.first();
+    if (m_curType == 0) {
+        // A page announcing more records than were asked for is no answer:
+        // a page taken before with that count, sent again, is skipped; any
+        // other is refused as soon as its count is there.
+        if (m_rxBuffer.size() >= 5) {
+            const quint32 head = pellamReplyHead(m_rxBuffer.constData());
+            if (qint32(head) > command.count) {
+                if (isTakenCopy(0, head)) {
+                    m_rx = Rx::Skip;
+                    m_skipType = 0;
+                    return 0;
+                }
+                failLink(AdbReply::Error::Unmatched);
+                return 0;
+            }
+        }
+        QVector<AdbReply::ThumbnailRecord> records;
+        const AdbReply::Scan scan = AdbReply::scanThumbnails(m_rxBuffer, &records);
+        if (scan.status == AdbReply::Status::NeedMore)
+            return -1;
+        if (scan.status == AdbReply::Status::Invalid) {
+            failLink(scan.error);
+            return 0;
+        }
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)), QCryptographicHash::Sha1);
+        if (const Taken *taken = takenFor(0, digest); taken && !sameRequest(*taken, command)) {
+            answerRepeatsAnother(QStringLiteral("page %1 of \"%2\"").arg(command.page).arg(command.qrCode));
+            return 0;
+        }
+        Taken taken;
+        taken.type = 0;
+        taken.head = pellamReplyHead(m_rxBuffer.constData());
+        taken.digest = digest;
+        taken.qrCode = command.qrCode;
+        taken.page = command.page;
+        m_taken.append(taken);
+        finishThumbnails(records);
+        finishCommand();
+        return scan.size;
+    }
+    QByteArray json;
+    const AdbReply::Scan scan = AdbReply::scanQrList(m_rxBuffer, &json);
+    if (scan.status == AdbReply::Status::NeedMore)
+        return -1;
+    if (scan.status == AdbReply::Status::Invalid) {
+        failLink(scan.error);
+        return 0;
+    }
+    Taken taken;
+    taken.type = 2;
+    taken.head = pellamReplyHead(m_rxBuffer.constData());
+    taken.digest = QCryptographicHash::hash(QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)),
+                                            QCryptographicHash::Sha1);
+    m_taken.append(taken);
+    const AdbReply::QrList list = AdbReply::parseQrList(json);
+    m_folderNames = list.folderNames;
+    m_qrCodes = list.qrCodes;
+    emit qrListReceived(command.ticket, m_folderNames, m_qrCodes);
+    finishCommand();
+    return scan.size;
 }
 
 // Streams the running file reply out of [data, data + size) and returns how
-// many bytes belong to it. When the reply finished, the command is finished
-// too (the next one may have started) and the rest belongs to what follows.
-// On a broken reply the link fails and m_linkFailed is set.
+// many bytes belong to it. When the reply ended, the command is finished, or
+// asked again on a new connection; a broken reply fails the link.
 qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
 {
     const auto sink = [this](const char *bytes, qint64 n) {
+        m_bodyHash.addData(bytes, int(n));
         m_download.write(bytes, n);
         if (m_download.isOpen() && m_download.written() >= m_nextProgress) {
             m_nextProgress = m_download.written() + m_progressStep;
@@ -386,8 +611,7 @@ qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
         const AdbReply::FileReplyReader::State state = m_fileReader.state();
         if (state == AdbReply::FileReplyReader::State::Failed) {
             failLink(m_fileReader.error());
-            m_linkFailed = true;
-            return size;
+            return pos;
         }
         const AdbCommand &command = m_queue.first();
         if (!m_fileOpened && state != AdbReply::FileReplyReader::State::Header) {
@@ -395,20 +619,36 @@ qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
             qDebug() << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
             m_download.begin(command.targetDir, command.fileName);
         }
-        if (state == AdbReply::FileReplyReader::State::Finished) {
-            const int row = command.fileIndex;
-            const AdbFileDownload::Failure opened = m_download.failure();
-            const QString finalPath = m_download.commit();
-            if (!finalPath.isEmpty()) {
-                emit itemInfoChange(row, finalPath);
-            } else {
-                emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
-                                                                                       : FileFailure::WriteFailed);
-            }
-            m_fileReader.reset();
-            finishCommand();
+        if (state != AdbReply::FileReplyReader::State::Finished)
+            continue;
+        m_rx = Rx::Boundary;
+        const quint32 length = m_fileReader.declaredLength();
+        const QByteArray digest = m_bodyHash.result() + QByteArray::number(length);
+        m_fileReader.reset();
+        if (const Taken *taken = takenFor(1, digest); taken && !sameRequest(*taken, command)) {
+            // Never saved as this file: it holds another file's bytes, or
+            // this one's only when the camera keeps the same bytes twice,
+            // which the new connection then shows.
+            answerRepeatsAnother(command.fileName);
             return pos;
         }
+        Taken taken;
+        taken.type = 1;
+        taken.head = length;
+        taken.digest = digest;
+        taken.fileName = command.fileName;
+        m_taken.append(taken);
+        const int row = command.fileIndex;
+        const AdbFileDownload::Failure opened = m_download.failure();
+        const QString finalPath = m_download.commit();
+        if (!finalPath.isEmpty()) {
+            emit itemInfoChange(row, finalPath);
+        } else {
+            emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
+                                                                                   : FileFailure::WriteFailed);
+        }
+        finishCommand();
+        return pos;
     }
     return pos;
 }
@@ -417,6 +657,7 @@ void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> 
 {
     qDebug() << "文件数量" << records.size();
     m_thumbnailPaths.clear();
+    QVector<AdbMadeFile> made;
     const QDir dir(m_thumbnailDir);
     for (const AdbReply::ThumbnailRecord &record : records) {
         const QString name = AdbNames::safeName(record.name);
@@ -429,16 +670,20 @@ void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> 
             continue;
         }
         const QString path = dir.filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write(record.data);
-            file.close();
+        // Written as a new file; an entry of that name is replaced only
+        // when it is a thumbnail this client wrote, never anything else.
+        const auto previous = m_madeThumbnails.constFind(path);
+        AdbMadeFile file;
+        if (AdbFileDownload::writeNewFile(path, record.data, &file,
+                                          previous == m_madeThumbnails.constEnd() ? nullptr : &*previous)) {
+            m_madeThumbnails.insert(path, file);
+            made.append(file);
         }
-        // Listed even when it could not be written: the list shows its error
-        // picture then.
+        // Listed even when it could not be written: the list shows its
+        // error picture then.
         m_thumbnailPaths.append(path);
     }
-    emit thumbnailsReceived(m_queue.first().ticket, m_thumbnailPaths);
+    emit thumbnailsReceived(m_queue.first().ticket, m_thumbnailPaths, made);
 }
 
 void TcpClientPellam::failLink(AdbReply::Error error)

@@ -4,9 +4,13 @@
 #include "adbreply.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QVector>
 
 #include <atomic>
 
@@ -19,9 +23,13 @@ struct AdbCommand
     int type = -1;
     QByteArray frame;   // the whole request, built when the command is queued
     quint64 ticket = 0;
+    int page = 0;       // thumbnails: the page and count as sent, and the QR code
+    int count = 0;
+    QString qrCode;
     int fileIndex = -1; // files: the row of the file in the file list
     QString fileName;   // files: the safe name the download is stored under
     QString targetDir;  // files: the chosen folder
+    int fresh = 0;      // times it was asked again on a new connection
 };
 
 // The socket of the adb-linked camera. Made without parent and moved to a
@@ -30,11 +38,23 @@ struct AdbCommand
 // the request is written whole, the reply is taken (collected for thumbnail
 // pages and QR lists, streamed to disk for files), then the next one starts.
 // Only lastActivity() may be called from another thread.
+//
+// Replies carry no request number, so the client keeps the byte stream in
+// step itself. Every byte of a connection is accounted for: the answer to the
+// request in flight, a reply taken before on this connection arriving again
+// (known by its kind and its announced length; skipped by its own lengths
+// whenever it comes), or bytes that are no reply (dropped until the link is
+// quiet). A request goes out only when the link has been quiet for a while
+// and no reply is half-way through. An answer that repeats, byte for byte, a
+// reply taken on this connection for another request may be that reply sent
+// late: it is never taken, and the request is asked again on a new connection,
+// whose first reply can only be its own. A reply that cannot be the answer
+// (more records than asked for, no reply at all) fails the request.
 class TcpClientPellam : public QTcpSocket
 {
     Q_OBJECT
 public:
-    enum class FileFailure { None, BadName, TooLong, CannotCreate, WriteFailed, Broken };
+    enum class FileFailure { None, BadName, TooLong, CannotCreate, WriteFailed, Broken, Unmatched };
     Q_ENUM(FileFailure)
 
     explicit TcpClientPellam(const QString &host = QStringLiteral("127.0.0.1"));
@@ -62,6 +82,11 @@ public slots:
     void setDiscarding(bool on);
     void setThumbnailDir(const QString &dir);
     void setProgressStep(int bytes);
+    // A request goes out only after the link has been quiet for quietMs
+    // (bytes arriving meanwhile answer nothing and are skipped or dropped);
+    // a link that does not come to rest within limitMs is made anew before
+    // the request goes out. 0: no wait.
+    void setDrain(int quietMs, int limitMs);
     // Puts the byte stream back in step after a time-out or a broken reply:
     // the queue goes, the connection is dropped and made anew to the same
     // port, so that nothing still on its way for an abandoned request can be
@@ -75,7 +100,9 @@ signals:
     void fileProgress(int row, qint64 received, qint64 total);
     void fileFailed(int row, TcpClientPellam::FileFailure failure);
     void qrListReceived(quint64 ticket, const QStringList &folderNames, const QStringList &qrCodes);
-    void thumbnailsReceived(quint64 ticket, const QStringList &paths);
+    // made: the thumbnail files this page wrote (a path without an entry
+    // here was not written by it).
+    void thumbnailsReceived(quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made);
     // The queue ran empty; ticket is that of the last command finished.
     void cmdFinished(quint64 ticket);
     // Data arrived while discarding.
@@ -92,41 +119,84 @@ private slots:
     void delStateChanged(QAbstractSocket::SocketState socketState);
 
 private:
+    // Where the front of the receive stream stands.
+    enum class Rx {
+        Boundary, // the next byte starts a reply (or is no reply at all)
+        Answer,   // the file reply answering the request in flight
+        Skip,     // a reply nobody asks for now, skipped by its lengths
+        Garbage,  // bytes that are no reply: dropped until the link is quiet
+    };
+    // A reply taken on this connection, by what a copy of it would show.
+    struct Taken
+    {
+        int type = -1;
+        quint32 head = 0;   // the number after the command byte (N or L)
+        QByteArray digest;  // of the whole reply
+        QString fileName;   // files: the name asked for
+        QString qrCode;     // pages: the listing and page
+        int page = 0;
+    };
+
+    void readPending();
     void processIncoming(const char *data, qint64 size);
+    qint64 step(const char *data, qint64 size, bool fromBuffer);
+    qint64 atBoundary(const char *data, qint64 size, bool fromBuffer);
+    qint64 takeCollectedAnswer();
     qint64 takeFileBytes(const char *data, qint64 size);
-    bool skipOrphan();
+    qint64 skipBytes(const char *data, qint64 size, bool fromBuffer);
+    bool isTakenCopy(int type, quint32 head) const;
+    const Taken *takenFor(int type, const QByteArray &digest) const;
+    bool sameRequest(const Taken &taken, const AdbCommand &command) const;
+    void answerRepeatsAnother(const QString &what);
     void finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records);
     void finishCommand();
     void failLink(AdbReply::Error error);
     void touch();
-
-    void dropStaleBytes();
+    bool readyToSend();
+    void scheduleSend(int ms);
+    // Drops the connection and makes it anew, keeping the queue: the head
+    // command is asked again there first.
+    void reconnectKeepingQueue();
+    void resetStream();
 
     QString m_host;
     quint16 m_port = 0;
-    quint64 m_commandSerial = 0; // counts the commands started
     QList<AdbCommand> m_queue; // head = the running command
     int m_curType = -1;
-    int m_orphanType = -1; // type of an abandoned reply still being skipped
-    QByteArray m_rxBuffer;
+    bool m_requestWritten = false; // the head command's request is on this connection
+    bool m_owesReply = false;      // a request was abandoned before any byte of its reply
     std::atomic<qint64> m_lastActivity{0};
     int m_state = -1;
     bool m_discarding = false;
     bool m_processing = false;
-    bool m_linkFailed = false;
+    bool m_startPending = false;
+    quint64 m_connection = 0; // counts the connections made, to tell a dropped one
     QByteArray m_readChunk;
+    QByteArray m_rxBuffer;
 
+    Rx m_rx = Rx::Boundary;
+    int m_skipType = -1;
+    AdbReply::FileReplyReader m_skipReader;
     AdbReply::FileReplyReader m_fileReader;
     AdbFileDownload m_download;
     bool m_fileOpened = false; // the running file command's header was taken
     int m_fileIndex = -1;
     qint64 m_nextProgress = 0;
     int m_progressStep = 1 << 20;
+    QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
+    QList<Taken> m_taken;
+
+    qint64 m_lastReceived = 0; // monotonic ms of the last byte received
+    int m_drainQuietMs = 0;
+    int m_drainLimitMs = 3000;
+    qint64 m_drainStarted = -1;
+    QTimer m_sendTimer{this}; // a child, so that it moves to the socket thread too
 
     QStringList m_folderNames;
     QStringList m_qrCodes;
     QString m_thumbnailDir;
     QStringList m_thumbnailPaths;
+    QHash<QString, AdbMadeFile> m_madeThumbnails; // path -> the file this client wrote there
 };
 
 Q_DECLARE_METATYPE(TcpClientPellam::FileFailure)

@@ -135,7 +135,11 @@ private:
 class OperationScope
 {
 public:
-    explicit OperationScope(ImageSys *page) : m_page(page) { ++m_page->m_depth; }
+    explicit OperationScope(ImageSys *page) : m_page(page)
+    {
+        if (m_page->m_depth++ == 0)
+            m_page->m_adbFailureTold = false;
+    }
     ~OperationScope()
     {
         if (--m_page->m_depth == 0 && !m_page->m_waiting)
@@ -246,8 +250,24 @@ void ImageSys::pageSleep(unsigned int ms)
     WaitingBox::sleep(ms);
 }
 
+void ImageSys::tellAdbFailure(const QString &title, const QString &text)
+{
+    m_adbFailureTold = true;
+    DialogProvider::critical(this, title, text);
+}
+
 void ImageSys::runFollowUps()
 {
+    if (m_linkLostAtLimit) {
+        m_linkLostAtLimit = false;
+        const bool told = m_adbFailureTold;
+        QTimer::singleShot(0, this, [this, told] {
+            resetCurrentDevice();
+            if (!told)
+                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        });
+    }
+    m_adbFailureTold = false;
     if (m_pendingScan) {
         m_pendingScan = false;
         QTimer::singleShot(0, this, &ImageSys::scanDevices);
@@ -294,6 +314,7 @@ void ImageSys::initListWidget()
 void ImageSys::folderInit_Ressik(qint8, QString)
 {
     m_autoRescans = 0;
+    ++m_rescanGeneration;
     scanDevices();
 }
 
@@ -302,6 +323,7 @@ void ImageSys::on_usbUpData_clicked()
     if (startupTimer->isActive())
         startupTimer->stop();
     m_autoRescans = 0;
+    ++m_rescanGeneration;
     m_scanAsked = true;
     scanDevices();
 }
@@ -310,19 +332,35 @@ void ImageSys::delKivPellamFileConnect()
 {
     if (!pellamRequest)
         return;
-    // A camera that closes the link on every attempt must not keep the page
-    // rescanning behind its waiting box: after a few tries it stops until the
+    // A camera that closes the link on every attempt, or some time after
+    // every page, must not keep the page rescanning behind its waiting box:
+    // after a few tries, each later than the one before, it stops until the
     // user asks again. The operation under way (if any) says what failed.
     if (m_autoRescans >= MaxAutoRescans) {
         qWarning() << "adb camera closed the link again; no further automatic rescan";
         if (!m_waiting && m_depth == 0) {
             resetCurrentDevice();
-            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        } else {
+            // The operation under way may have done well (a page that came
+            // whole just before the camera hung up): when it has said
+            // nothing about the camera, the lost link is said after it.
+            m_linkLostAtLimit = true;
         }
         return;
     }
     ++m_autoRescans;
-    scanDevices();
+    if (m_waiting || m_depth > 0) {
+        // Said now, so that the operation under way leaves the telling to
+        // the rescan that follows it.
+        m_pendingScan = true;
+        return;
+    }
+    const int generation = m_rescanGeneration;
+    KitClock::singleShot(AutoRescanDelayMs << (m_autoRescans - 1), this, [this, generation] {
+        if (generation == m_rescanGeneration)
+            scanDevices();
+    });
 }
 
 void ImageSys::scanDevices()
@@ -449,7 +487,7 @@ void ImageSys::scanDevices()
         const bool relevant = asked || adbFound || adbCameraDrive;
         if (relevant && (asked || adbFailure != m_adbFailureShown)) {
             m_adbFailureShown = adbFailure;
-            DialogProvider::critical(this, QString(), adbFailure + QStringLiteral("!"));
+            tellAdbFailure(QString(), adbFailure + QStringLiteral("!"));
         }
     }
 }
@@ -488,7 +526,7 @@ void ImageSys::connectGroup(int b)
             // The camera closed the link meanwhile and a rescan follows: the
             // outcome of that one is what the user is told.
             if (!m_pendingScan)
-                DialogProvider::critical(this, QString(), text);
+                tellAdbFailure(QString(), text);
             resetCurrentDevice();
             box.close();
             return;
@@ -854,41 +892,74 @@ void ImageSys::downButtonClicked()
     // The dialog's own loop keeps events flowing: a rescan asked for
     // meanwhile (the camera closing the link) runs after it.
     MarkWaiting waiting(m_waiting);
-    QStringList failures;
+    QSet<int> arrived;
+    QMap<int, QString> fileFailures; // row -> why that file was not downloaded
+    QString linkFailure;             // why the rest was not
     DownProgressDialog dialog(waitingParent());
     dialog.setDownTotalNum(files.size());
     // Counted from the link itself (after the tile was updated): the dialog
     // blocks its parent's signals, and that may be this page. A file that
     // failed is handled too: the count reaches the total either way.
+    PellamLink *link = pellamRequest;
     const QList<QMetaObject::Connection> links{
-        connect(pellamRequest, &PellamLink::sendChangItemInfo, &dialog, &DownProgressDialog::updateDownNum),
-        connect(pellamRequest, &PellamLink::downloadFailed, &dialog,
-                [&dialog, &failures, &files](int row, const QString &message) {
-                    failures << QStringLiteral("%1: %2").arg(files.value(row), message);
+        connect(link, &PellamLink::sendChangItemInfo, &dialog,
+                [&dialog, &arrived](int row) {
+                    arrived.insert(row);
                     dialog.updateDownNum();
                 }),
-        connect(pellamRequest, &PellamLink::disconnected, &dialog, &DownProgressDialog::delDisConnected),
-        connect(pellamRequest, &PellamLink::revTimeOut, &dialog, &DownProgressDialog::delDisConnected),
-        connect(pellamRequest, &PellamLink::linkError, &dialog,
-                [&dialog, &failures](const QString &message) {
-                    failures << message;
+        connect(link, &PellamLink::downloadFailed, &dialog,
+                [&dialog, &fileFailures](int row, const QString &message) {
+                    fileFailures.insert(row, message);
+                    dialog.updateDownNum();
+                }),
+        connect(link, &PellamLink::disconnected, &dialog,
+                [&dialog, &linkFailure] {
+                    if (linkFailure.isEmpty())
+                        linkFailure = tr("连接已断开");
+                    dialog.delDisConnected();
+                }),
+        connect(link, &PellamLink::revTimeOut, &dialog,
+                [&dialog, &linkFailure, link] {
+                    // The camera stopped answering; the link itself is up.
+                    if (linkFailure.isEmpty())
+                        linkFailure = link->lastError().isEmpty() ? tr("相机没有响应") : link->lastError();
+                    dialog.delDisConnected();
+                }),
+        connect(link, &PellamLink::linkError, &dialog,
+                [&dialog, &linkFailure](const QString &message) {
+                    if (linkFailure.isEmpty())
+                        linkFailure = message;
                     dialog.delDisConnected();
                 }),
     };
     if (pellamRequest->downloadFiles(files, dir)) {
         const int result = dialog.exec();
-        for (const QMetaObject::Connection &link : links)
-            disconnect(link);
-        if (result == 0 && pellamRequest)
-            pellamRequest->cancelDownload();
-        else if (result == -1 && failures.isEmpty())
-            failures << tr("连接已断开") + QStringLiteral("!");
-        if (!failures.isEmpty())
-            DialogProvider::critical(this, tr("下载"), failures.join(QLatin1Char('\n')));
+        for (const QMetaObject::Connection &connection : links)
+            disconnect(connection);
+        if (result == 0) {
+            if (pellamRequest)
+                pellamRequest->cancelDownload();
+            return; // the user stopped it and knows what is missing
+        }
+        if (result == -1 && linkFailure.isEmpty())
+            linkFailure = tr("连接已断开");
+        // Every file that did not arrive is named, with its own reason or,
+        // when the link ended first, the link's.
+        QStringList lines;
+        if (!linkFailure.isEmpty())
+            lines << linkFailure + QStringLiteral("!");
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+            if (arrived.contains(it.key()))
+                continue;
+            const QString why = fileFailures.value(it.key(), linkFailure);
+            lines << QStringLiteral("%1: %2").arg(it.value(), why.isEmpty() ? tr("下载未完成") : why);
+        }
+        if (!lines.isEmpty())
+            tellAdbFailure(tr("下载"), lines.join(QLatin1Char('\n')));
     } else {
-        for (const QMetaObject::Connection &link : links)
-            disconnect(link);
-        DialogProvider::critical(this, tr("下载"), tr("连接已断开") + QStringLiteral("!"));
+        for (const QMetaObject::Connection &connection : links)
+            disconnect(connection);
+        tellAdbFailure(tr("下载"), tr("连接已断开") + QStringLiteral("!"));
     }
 }
 
@@ -988,7 +1059,7 @@ void ImageSys::listFolder(QString path, int qr, int type)
             qDebug() << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
             resetCurrentDevice();
             if (!m_pendingScan)
-                DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         }
         pageSleep(50);
         box.close();
@@ -1069,7 +1140,7 @@ void ImageSys::addNextAdbPage()
         qDebug() << "reqThumbnail failed";
         resetCurrentDevice();
         if (!m_pendingScan)
-            DialogProvider::critical(this, QString(), tr("连接已断开") + QStringLiteral("!"));
+            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         return;
     }
     ++adbPage;
@@ -1089,15 +1160,13 @@ void ImageSys::takeAdbPage()
         addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), KivPellam);
         pageSleep(1);
     }
-    if (failure.isEmpty()) {
-        m_autoRescans = 0; // the camera answers again
+    if (failure.isEmpty())
         return;
-    }
     qWarning() << "adb camera listing failed:" << failure;
     // A camera that closed the link is rescanned (within limits): the
     // outcome of that rescan is what the user is told.
     if (!m_pendingScan)
-        DialogProvider::critical(this, QString(), failure + QStringLiteral("!"));
+        tellAdbFailure(QString(), failure + QStringLiteral("!"));
 }
 
 void ImageSys::delItemInfoChange(int row, QString filePath)

@@ -45,10 +45,13 @@ class ImageSys : public QWidget
     Q_OBJECT
 public:
     // Rescans the page makes by itself when the adb-linked camera closes the
-    // link, before the user asks again (the refresh button, a device event)
-    // or a listing of the camera succeeds. A failure is said once, when no
-    // rescan follows it.
+    // link, counted per device connection: only the user's refresh or a
+    // device event starts the count again (a listing that works does not, so
+    // a camera that closes the link after every page stops too). Each waits
+    // longer than the one before (AutoRescanDelayMs, doubled each time);
+    // when no rescan follows, the page says so once.
     static constexpr int MaxAutoRescans = 2;
+    static constexpr int AutoRescanDelayMs = 2000;
 
     explicit ImageSys(QWidget *parent = nullptr);
     ~ImageSys() override;
@@ -164,6 +167,9 @@ private:
     // WaitingBox::sleep, marking the page as waiting meanwhile.
     void pageSleep(unsigned int ms);
     void runFollowUps();
+    // A critical message about the camera or its link, noted as said for
+    // the operation under way.
+    void tellAdbFailure(const QString &title, const QString &text);
     // The adb camera's thumbnail page has arrived or failed: tiles, or one
     // message saying what failed unless a rescan follows anyway.
     void takeAdbPage();
@@ -203,7 +209,10 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
+    bool m_adbFailureTold = false;  // the running operation said what failed with the camera
     int m_autoRescans = 0;
+    int m_rescanGeneration = 0; // a delayed rescan runs only if no scan was asked for since
     bool m_scanAsked = false;    // the running scan was asked for by the user
     QString m_adbFailureShown;   // the adb failure last reported, until adb works again
     QSet<QString> m_pendingDirs;
