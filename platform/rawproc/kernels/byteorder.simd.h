@@ -43,7 +43,8 @@ void wordsToFloatsOf(const uchar *in, int count, float *dst, float *maxOut, floa
         const quint32 v = BigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
         float t;
         std::memcpy(&t, &v, 4);
-        dst[i] = t;
+        // dst may be the words themselves, converted in place at any address
+        std::memcpy(dst + i, &t, 4);
         maxT = t > maxT ? t : maxT;
         minT = t < minT ? t : minT;
     }

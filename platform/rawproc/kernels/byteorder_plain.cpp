@@ -11,7 +11,7 @@ namespace plain {
 namespace {
 using V = float;
 constexpr int Lanes = 1;
-inline void store(float *p, V v) { *p = v; }
+inline void store(float *p, V v) { std::memcpy(p, &v, sizeof v); }
 inline V set1(float v) { return v; }
 inline V vmax(V a, V b) { return a > b ? a : b; }
 inline V vmin(V a, V b) { return a < b ? a : b; }
