@@ -282,15 +282,17 @@ extern "C" Q_DECL_EXPORT bool thermviewvideo_firstFrame(const QString &path, cv:
 {
     try {
         // The local 8-bit encoding of a path is UTF-8 here. Every back-end
-        // that reads files is tried, in OpenCV's own order, but the camera
-        // one: gphoto2 takes the path for a camera model, searches the USB
-        // buses for it and leaks what the search allocates, on every file
-        // the others cannot read.
+        // that reads files is tried, in OpenCV's own order, but two:
+        // gphoto2 takes the path for a camera model, searches the USB buses
+        // for it and leaks what the search allocates, on every file the
+        // others cannot read; GStreamer's pipeline can wait for ever for a
+        // damaged file to preroll, which would hold the page (FFmpeg reads
+        // every video the cameras write).
         const std::string name = QFile::encodeName(path).toStdString();
         cv::VideoCapture capture;
         bool opened = false;
         for (const cv::VideoCaptureAPIs api : cv::videoio_registry::getStreamBackends()) {
-            if (api == cv::CAP_GPHOTO2)
+            if (api == cv::CAP_GPHOTO2 || api == cv::CAP_GSTREAMER)
                 continue;
             try {
                 opened = capture.open(name, api);
