@@ -222,16 +222,10 @@ struct PageSession
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
-        window.tabBar()->selectTabwidget(2);
-        auto *page = window.findChild<AnalysisWidget *>(QStringLiteral("analysisWidget"));
-        if (!page)
+        AnalysisPageDriver driver(&window, &dialogs);
+        if (!driver.page() || !driver.addFile(path))
             return false;
-        auto *list = page->findChild<AnalysisListWidget *>(QStringLiteral("analyObjListWidget"));
-        dialogs.answerText(path);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualRect(list->objModel()->index(0, 0)).center());
-        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        analysis = qobject_cast<AnalysisWindowBase *>(stack->currentWidget());
+        analysis = driver.currentWindow();
         return analysis != nullptr;
     }
 
