@@ -1,27 +1,38 @@
 #pragma once
 
-// The wide variants of the detail layer's rows (detaillayer.cpp runs the
-// 128-bit and plain ones itself and picks these through the dispatcher).
+// The variants of the detail layer's kernel rows and level image, one per
+// instruction set they are built for (detaillayer.simd.h, the body of
+// both). The level image is built for the sets with 32-bit products and
+// saturating 16-bit minima (AVX2 and up); below them detaillayer.cpp forms
+// it in double.
 
 #include <QtGlobal>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RAWPROC_DETAIL_X86 1
+#else
+#define RAWPROC_DETAIL_X86 0
+#endif
+
 namespace rawproc {
 namespace kernels {
-#if defined(__x86_64__) && defined(__GNUC__)
+namespace plain {
+void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+}
+#if RAWPROC_DETAIL_X86
+namespace sse2 {
+void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+}
 namespace avx2 {
-// One row of the kernel's estimates; returns the first column left to the
-// caller.
-int detailRow(const qint16 *r1, const qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out);
-// The level image and the plain levels for a range of 1..32767; n: a
-// multiple of 16.
+void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+// n: a multiple of 16.
 void levelImage(const quint16 *raw, int n, int low, int range, quint8 *a, quint8 *plain);
-} // namespace avx2
+}
 namespace avx512 {
-// The row sums of row y, then every pixel of the row.
-void detailRow(qint16 *r1, qint16 *r2, const quint16 *m0, const quint16 *m, int y, quint8 *out);
-// As avx2::levelImage; n: a multiple of 32.
+void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+// n: a multiple of 32.
 void levelImage(const quint16 *raw, int n, int low, int range, quint8 *a, quint8 *plain);
-} // namespace avx512
+}
 #endif
 } // namespace kernels
 } // namespace rawproc

@@ -22,7 +22,7 @@ namespace avx2 {
 // truncation is the integer quotient), its code as isothermCode gives it
 // (io and im: the band's, kept within -1..256 by the caller, which changes
 // no comparison with a level), less the detail, sixteen pixels at a time.
-// plain: where not null, the row's levels made already (see levelImageAvx2 in detaillayer_avx2.cpp).
+// plain: where not null, the row's levels made already (see levelImage in detaillayer.simd.h).
 void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail, int low, int range, int mode, int io,
                    int im, bool sameLimits, int greyCode, int plainGreyCode, quint16 *index)
 {
