@@ -1,0 +1,107 @@
+// GraphicsView: the maximum, minimum and centre markers.
+#include "graphicsview.h"
+
+#include "graphicsmarkitem.h"
+#include "graphicsmarktextitem.h"
+
+void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int centerX, int centerY)
+{
+    m_markers[MarkerMax].x = maxX;
+    m_markers[MarkerMax].y = maxY;
+    m_markers[MarkerMin].x = minX;
+    m_markers[MarkerMin].y = minY;
+    m_markers[MarkerCenter].x = centerX;
+    m_markers[MarkerCenter].y = centerY;
+
+    const bool shown[3] = {m_showMax, m_showMin, m_showCenter};
+    auto placeText = [&](MarkerRecord &marker, bool markerShown) {
+        if (marker.text) {
+            setMarkItemPos(marker.text, marker.mark->rect());
+            marker.text->setText(QString());
+        } else {
+            marker.text = new GraphicsMarkTextItem(QString());
+            marker.text->setRect(QRectF(0, 0, 70, 22));
+            setMarkItemPos(marker.text, marker.mark->rect());
+            marker.text->setVisible(markerShown && m_showValues);
+            m_scene->addItem(marker.text);
+        }
+    };
+    auto markRect = [&](int x, int y) {
+        return m_isSmallView ? QRectF(x - 12, y - 12, 25, 25) : QRectF(x - 14, y - 14, 29, 29);
+    };
+
+    for (int i : {int(MarkerMax), int(MarkerMin)}) {
+        MarkerRecord &marker = m_markers[i];
+        const int x = int(float(marker.x) * m_ratioX);
+        const int y = int(float(marker.y) * m_ratioY);
+        if (marker.mark) {
+            marker.mark->moveCenterTo(x, y);
+        } else {
+            marker.mark = new GraphicsMarkItem(markRect(x, y), i == MarkerMax ? GraphicsMarkItem::GlobalMax
+                                                                              : GraphicsMarkItem::GlobalMin);
+            marker.mark->setVisible(shown[i]);
+            m_scene->addItem(marker.mark);
+        }
+        placeText(marker, shown[i]);
+    }
+
+    MarkerRecord &center = m_markers[MarkerCenter];
+    if (!center.mark) {
+        const int cx = int(m_sceneRect.width() / 2);
+        const int cy = int(m_sceneRect.height() / 2);
+        center.mark = new GraphicsMarkItem(markRect(cx, cy), GraphicsMarkItem::Center);
+        center.mark->setVisible(m_showCenter);
+        m_scene->addItem(center.mark);
+    }
+    placeText(center, m_showCenter);
+
+    for (MarkerRecord &marker : m_markers)
+        marker.active = true;
+}
+
+void GraphicsView::setShowMarkFlag(int type, bool show)
+{
+    auto apply = [&](MarkerRecord &marker) {
+        if (marker.mark)
+            marker.mark->setVisible(show);
+        if (marker.text && m_showValues)
+            marker.text->setVisible(show);
+    };
+    switch (type) {
+    case 1:
+        m_showMax = show;
+        apply(m_markers[MarkerMax]);
+        break;
+    case 2:
+        m_showMin = show;
+        apply(m_markers[MarkerMin]);
+        break;
+    case 0:
+        m_showCenter = show;
+        apply(m_markers[MarkerCenter]);
+        break;
+    case 3: {
+        m_showValues = show;
+        const bool own[3] = {m_showMax, m_showMin, m_showCenter};
+        for (int i = 0; i < 3; ++i) {
+            if (m_markers[i].text)
+                m_markers[i].text->setVisible(show && own[i]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GraphicsView::clearSelectionState()
+{
+    m_scene->clearSelection();
+}
+
+void GraphicsView::readMarker(MarkerRecord &marker)
+{
+    marker.temp = frameValue(marker.x, marker.y);
+    if (marker.text)
+        marker.text->setText(formatTemp(marker.temp));
+}
