@@ -4,20 +4,31 @@
 namespace rawproc {
 namespace kernels {
 namespace plain {
-
-void binsOfDoubles(const double *in, int n, const double *edges, double hi, qint8 *bins, qint64 whole[10])
-{
-    qint64 atLeast[11] = {};
-    qint64 valid = 0, pastAtHi = 0;
-    binsOfDoublesFrom(0, in, n, edges, hi, bins, atLeast, valid, pastAtHi);
-    binCounts(atLeast, valid, pastAtHi, whole);
-}
-
-void binsOfFloats(const float *in, int n, const float *edges, qint8 *bins)
-{
-    binsOfFloatsFrom(0, in, n, edges, bins);
-}
-
+namespace {
+using D = double;
+using C = qint64;
+constexpr int DLanes = 1;
+inline D dload(const double *p) { return *p; }
+inline D dset1(double v) { return v; }
+inline C czero() { return 0; }
+inline C dge(D a, D b) { return -C(a >= b); }
+inline C deq(D a, D b) { return -C(a == b); }
+inline C cand(C a, C b) { return a & b; }
+inline C csub(C a, C b) { return a - b; }
+inline qint64 csum(C a) { return a; }
+inline void storeDoubleBins(qint8 *bins, C count, C past) { bins[0] = static_cast<qint8>(past ? -1 : count); }
+using F = float;
+using I = int;
+constexpr int FLanes = 1;
+inline F fload(const float *p) { return *p; }
+inline F fset1(float v) { return v; }
+inline I izero() { return 0; }
+inline I fge(F a, F b) { return -I(a >= b); }
+inline I flt(F a, F b) { return -I(a < b); }
+inline I isub(I a, I b) { return a - b; }
+inline void storeFloatBins(qint8 *bins, I count, I below) { bins[0] = static_cast<qint8>(count == 9 && !below ? -1 : count); }
+} // namespace
+#include "equalizebins.simd.h"
 } // namespace plain
 } // namespace kernels
 } // namespace rawproc

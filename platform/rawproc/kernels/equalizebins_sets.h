@@ -1,7 +1,8 @@
 #pragma once
 
 // The variants of the equalisation's bins, one per instruction set they are
-// built for, and the value-by-value loops every variant ends with.
+// built for (equalizebins.simd.h, the body of all), and the value-by-value
+// loops every variant ends with.
 
 #include <QtGlobal>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The variants of the equalisation's levels, one per instruction set they
-// are built for, and the pixel-by-pixel steps every variant falls back on.
+// are built for (equalizelevels.simd.h, the body of all), and the
+// pixel-by-pixel steps every variant falls back on.
 
 #include "equalize_common.h"
 

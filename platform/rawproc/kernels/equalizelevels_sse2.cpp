@@ -7,74 +7,39 @@
 namespace rawproc {
 namespace kernels {
 namespace sse2 {
-
-void equalizedDoubles(const double *in, const qint8 *bins, int n, const double *edges, const double rise[10],
-                      const double width[10], const double inverse[10], const double levels[11], double *out)
+namespace {
+using D = __m128d;
+using M = __m128d;
+constexpr int Lanes = 2;
+inline D load(const double *p) { return _mm_loadu_pd(p); }
+inline void store(double *p, D v) { _mm_storeu_pd(p, v); }
+inline D set1(double v) { return _mm_set1_pd(v); }
+inline D add(D a, D b) { return _mm_add_pd(a, b); }
+inline D sub(D a, D b) { return _mm_sub_pd(a, b); }
+inline D mul(D a, D b) { return _mm_mul_pd(a, b); }
+inline M ge(D a, D b) { return _mm_cmpge_pd(a, b); }
+inline M gt(D a, D b) { return _mm_cmpgt_pd(a, b); }
+inline M lt(D a, D b) { return _mm_cmplt_pd(a, b); }
+inline M le(D a, D b) { return _mm_cmple_pd(a, b); }
+inline M both(M a, M b) { return _mm_and_pd(a, b); }
+inline D pick(M m, D a, D b) { return _mm_or_pd(_mm_and_pd(m, a), _mm_andnot_pd(m, b)); }
+inline bool all(M m) { return _mm_movemask_pd(m) == 3; }
+inline M isNumber(D v) { return _mm_cmpord_pd(v, v); }
+inline D magnitude(D v) { return _mm_andnot_pd(_mm_set1_pd(-0.0), v); }
+inline D table(const double *t, const qint8 *bins) { return _mm_set_pd(t[bins[1]], t[bins[0]]); }
+inline bool batch(const qint8 *bins) { return bins[0] >= 0 && bins[1] >= 0; }
+inline D truncated(D v) { return _mm_cvtepi32_pd(_mm_cvttpd_epi32(v)); }
+inline D truncatedSigned(D v) { return _mm_cvtepi32_pd(_mm_cvttpd_epi32(v)); }
+inline void roundedWords(D v, qint16 *out)
 {
-    // two at a time where both are numbers in a bin and both floors are
-    // clear; any other pair pixel by pixel
-    const __m128d margin = _mm_set1_pd(1e-6), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
-    int i = 0;
-    for (; i + 1 < n; i += 2) {
-        const int b0 = bins[i], b1 = bins[i + 1];
-        const __m128d v = _mm_loadu_pd(in + i);
-        if (b0 < 0 || b1 < 0 || _mm_movemask_pd(_mm_cmpunord_pd(v, v))) {
-            equalizedPixel(i, in, bins, edges, rise, width, inverse, levels, out);
-            equalizedPixel(i + 1, in, bins, edges, rise, width, inverse, levels, out);
-            continue;
-        }
-        const __m128d part = _mm_mul_pd(_mm_set_pd(rise[b1], rise[b0]), _mm_sub_pd(v, _mm_set_pd(edges[b1], edges[b0])));
-        const __m128d estimate = _mm_add_pd(_mm_mul_pd(part, _mm_set_pd(inverse[b1], inverse[b0])),
-                                            _mm_set_pd(levels[b1], levels[b0]));
-        const __m128d whole = _mm_cvtepi32_pd(_mm_cvttpd_epi32(estimate));
-        const __m128d clear = _mm_and_pd(
-            _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(estimate, whole), margin),
-                       _mm_cmpgt_pd(_mm_sub_pd(_mm_add_pd(whole, one), estimate), margin)),
-            _mm_and_pd(_mm_cmpge_pd(estimate, zero), _mm_cmplt_pd(estimate, _mm_set1_pd(1e9))));
-        if (_mm_movemask_pd(clear) == 3) {
-            _mm_storeu_pd(out + i, whole);
-        } else {
-            equalizedPixel(i, in, bins, edges, rise, width, inverse, levels, out);
-            equalizedPixel(i + 1, in, bins, edges, rise, width, inverse, levels, out);
-        }
-    }
-    for (; i < n; ++i)
-        equalizedPixel(i, in, bins, edges, rise, width, inverse, levels, out);
+    const __m128i whole = _mm_cvttpd_epi32(v);
+    const __m128d up = _mm_cmpge_pd(_mm_sub_pd(v, _mm_cvtepi32_pd(whole)), _mm_set1_pd(0.5));
+    const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
+    out[0] = static_cast<qint16>(_mm_cvtsi128_si32(level));
+    out[1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
 }
-
-void autoLevels(const double *enhanced, const double *levels, int n, qint16 *out)
-{
-    // two at a time while both values are numbers below 2^31 (the roundings
-    // as in roundHalfAway, the clamp as std::clamp); from the first pair
-    // that is not, pixel by pixel
-    const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), one = _mm_set1_pd(1.0),
-                  zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0), limit = _mm_set1_pd(2147483647.0),
-                  sign = _mm_set1_pd(-0.0);
-    int i = 0;
-    for (; i + 1 < n; i += 2) {
-        const __m128d v = _mm_loadu_pd(enhanced + i);
-        const __m128d e = _mm_loadu_pd(levels + i);
-        const __m128d usable = _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, v), limit), _mm_cmpeq_pd(e, e));
-        if (_mm_movemask_pd(usable) != 3)
-            break;
-        const __m128d t = _mm_cvtepi32_pd(_mm_cvttpd_epi32(v));
-        const __m128d rest = _mm_sub_pd(v, t);
-        const __m128d rounded = _mm_sub_pd(_mm_add_pd(t, _mm_and_pd(_mm_cmpge_pd(rest, half), one)),
-                                           _mm_and_pd(_mm_cmple_pd(rest, minusHalf), one));
-        __m128d x = _mm_add_pd(_mm_sub_pd(v, rounded), e);
-        const __m128d under = _mm_cmplt_pd(x, zero);
-        x = _mm_or_pd(_mm_and_pd(under, zero), _mm_andnot_pd(under, x));
-        const __m128d over = _mm_cmplt_pd(top, x);
-        x = _mm_or_pd(_mm_and_pd(over, top), _mm_andnot_pd(over, x));
-        const __m128i whole = _mm_cvttpd_epi32(x);
-        const __m128d up = _mm_cmpge_pd(_mm_sub_pd(x, _mm_cvtepi32_pd(whole)), half);
-        const __m128i level = _mm_sub_epi32(whole, _mm_shuffle_epi32(_mm_castpd_si128(up), _MM_SHUFFLE(3, 3, 2, 0)));
-        out[i] = static_cast<qint16>(_mm_cvtsi128_si32(level));
-        out[i + 1] = static_cast<qint16>(_mm_cvtsi128_si32(_mm_srli_si128(level, 4)));
-    }
-    autoLevelsFrom(i, enhanced, levels, n, out);
-}
-
+} // namespace
+#include "equalizelevels.simd.h"
 } // namespace sse2
 } // namespace kernels
 } // namespace rawproc
