@@ -47,7 +47,7 @@ void BM_FiskelRenderOnRequest(benchmark::State &state)
     file.temperatures = QVector<float>(W * H, 25.0f);
     file.colorIndex = 2;
     ImageAnalysisThreadFiskel worker;
-    if (!worker.setFile(file)) {
+    if (!worker.installFile(file)) {
         state.SkipWithError("frame refused");
         return;
     }

@@ -10,7 +10,21 @@ ImageAnalysisThreadFiskel::ImageAnalysisThreadFiskel(QObject *parent)
 {
 }
 
-bool ImageAnalysisThreadFiskel::setFile(const FiskelFile &file)
+bool ImageAnalysisThreadFiskel::readRadiometricData(const QString &path, FiskelFile *file, QString *errorMessage)
+{
+    FiskelFile read;
+    if (!FiskelFile::read(path, &read, errorMessage) || !installFile(read))
+        return false;
+    *file = read;
+    return true;
+}
+
+bool ImageAnalysisThreadFiskel::readVideo(const QString &path, FiskelVideoTrailer *trailer, QString *errorMessage)
+{
+    return FiskelVideoTrailer::read(path, trailer, errorMessage);
+}
+
+bool ImageAnalysisThreadFiskel::installFile(const FiskelFile &file)
 {
     const int w = file.irSize.width();
     const int h = file.irSize.height();

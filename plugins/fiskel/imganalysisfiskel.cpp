@@ -169,37 +169,30 @@ void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
     }
 }
 
-bool ImgAnalysisFiskel::loadImageAnalysis(const QString &path, KivDevType type)
+AnalysisWindowBase::LoadOutcome ImgAnalysisFiskel::loadFile(const QString &path, int type, QString *errorMessage)
 {
-    devType = type;
+    devType = KivDevType(type);
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
-    currentInfo.setDevType(int(type));
+    currentInfo.setDevType(type);
     // a video shows its trailer's texts; a photo is read whole
-    const bool video = !isPictureName(path);
-    FiskelVideoTrailer trailer;
-    QString error;
-    if (!(video ? FiskelVideoTrailer::read(path, &trailer, &error) : loadPicture(&error))) {
-        const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
-        DialogProvider::critical(waitingCover(), tr("分析"), text);
-        return false;
-    }
-    if (video) {
+    if (!isPictureName(path)) {
+        FiskelVideoTrailer trailer;
+        if (!worker->readVideo(path, &trailer, errorMessage))
+            return LoadOutcome::Failed;
         trailer.loadTexts(&fileInfo);
         loadVideo();
+        return LoadOutcome::Shown;
     }
-    return true;
+    FiskelFile read;
+    if (!worker->readRadiometricData(path, &read, errorMessage))
+        return LoadOutcome::Failed;
+    showPicture(read);
+    return LoadOutcome::Shown;
 }
 
-bool ImgAnalysisFiskel::loadPicture(QString *error)
+void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
 {
-    FiskelFile read;
-    if (!FiskelFile::read(filePath, &read, error))
-        return false;
-    if (!worker->setFile(read)) {
-        *error = tr("分析失败") + QLatin1Char('!');
-        return false;
-    }
     file = read;
     fileOpen = true;
     file.loadTexts(&fileInfo);
@@ -228,7 +221,6 @@ bool ImgAnalysisFiskel::loadPicture(QString *error)
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
     ui->stackedWidget->setCurrentIndex(0);
-    return true;
 }
 
 void ImgAnalysisFiskel::loadVideo()

@@ -50,15 +50,10 @@ public:
     explicit ImgAnalysisFiskel(QWidget *parent = nullptr);
     ~ImgAnalysisFiskel() override;
 
-    // True when the picture or the player is shown; false, with a message
-    // box titled "分析", when the file is no Fiskel camera file of a known
-    // model. The page deletes the window after a failure.
-    bool loadImageAnalysis(const QString &path, KivDevType type);
     // The alignment file of a photo; empty for a video.
     QString getAlginSettingPath() const { return alignFile.path(); }
 
     // The plug-in contract's steps.
-    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
@@ -129,6 +124,11 @@ signals:
     void mainImageAnalysisUpdate();
 
 protected:
+    // The picture or the player is shown for a file of type devType (the
+    // page's); Failed when the file is no Fiskel camera file of a known
+    // model. A name ending in ".jpg" (any letter case) is a photo, any other
+    // a video, of which only the trailer's texts are read.
+    LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
     QString openedFile() const override { return filePath; }
     bool writeFile(const QString &path) override { return videoMode ? saveVideoFile(path) : saveImgFile(path, false); }
@@ -149,7 +149,7 @@ private:
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override { emit mainImageAnalysisUpdate(); }
-    bool loadPicture(QString *error);
+    void showPicture(const FiskelFile &read);
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);

@@ -1,6 +1,7 @@
 #include "imageanalysisthreadlorvan.h"
 
 #include "lorvanfile.h"
+#include "lorvaninforecord.h"
 
 #include <cmath>
 
@@ -9,7 +10,21 @@ ImageAnalysisThreadLorvan::ImageAnalysisThreadLorvan(QObject *parent)
 {
 }
 
-bool ImageAnalysisThreadLorvan::setFile(const LorvanFile &file, int scaleIndex, bool isOpenSuper)
+bool ImageAnalysisThreadLorvan::readRadiometricData(const QString &path, int devType, LorvanFile *file,
+                                                    LorvanInfoRecord *record, QString *errorMessage)
+{
+    LorvanFile read;
+    if (!LorvanFile::read(path, &read, errorMessage))
+        return false;
+    const LorvanInfoRecord readRecord = LorvanInfoRecord::fromFile(read, devType);
+    if (!installFile(read, readRecord.getScaleMode(), readRecord.isOpenSuper))
+        return false;
+    *file = read;
+    *record = readRecord;
+    return true;
+}
+
+bool ImageAnalysisThreadLorvan::installFile(const LorvanFile &file, int scaleIndex, bool isOpenSuper)
 {
     const QSize ir = LorvanFile::irSize();
     const int n = ir.width() * ir.height();

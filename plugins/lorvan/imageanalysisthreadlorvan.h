@@ -9,6 +9,7 @@
 #include <QImage>
 
 struct LorvanFile;
+class LorvanInfoRecord;
 
 // The worker of the Lorvan analysis window (device type 7). The camera
 // stores an 8-bit gray image at twice the infrared resolution (240 x 320
@@ -22,8 +23,8 @@ struct LorvanFile;
 // last picture (base), or when the window asks (requestRender) because
 // what it composes changed.
 //
-// Built by the window, filled with setFile on the GUI thread, then moved
-// to its own thread; from then on its slots run there.
+// Built by the window, filled with readRadiometricData on the GUI thread,
+// then moved to its own thread; from then on its slots run there.
 class IMAGEANALYSISLORVAN_EXPORT ImageAnalysisThreadLorvan : public AnalysisWorkerBase
 {
     Q_OBJECT
@@ -31,11 +32,19 @@ class IMAGEANALYSISLORVAN_EXPORT ImageAnalysisThreadLorvan : public AnalysisWork
 public:
     explicit ImageAnalysisThreadLorvan(QObject *parent = nullptr);
 
+    // Reads the photo at path (LorvanFile) into file, its record for a
+    // window of devType into record (LorvanInfoRecord::fromFile), and
+    // installs it with the record's scale mode and super flag: the one read
+    // of the file a window opens. All or nothing: false leaves the worker,
+    // file and record as they were, with a message for the user, or none
+    // when the frames did not fit.
+    bool readRadiometricData(const QString &path, int devType, LorvanFile *file, LorvanInfoRecord *record,
+                             QString *errorMessage);
     // Installs a decoded file: both frames, the gray image with its range
     // (scanned before the broken first row and last column are repaired),
     // palette, emissivity, scale mode and the frame's range. False when a
     // size does not match; nothing changes then.
-    bool setFile(const LorvanFile &file, int scaleIndex, bool isOpenSuper);
+    bool installFile(const LorvanFile &file, int scaleIndex, bool isOpenSuper);
 
     int grayWidth() const { return 2 * frameWidth(); }
     int grayHeight() const { return 2 * frameHeight(); }

@@ -145,26 +145,17 @@ void ImgAnalysisLorvan::updateSettingToAanalysis()
 // ---------------------------------------------------------------------------
 // Load, state, restore
 
-bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
+AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path, int type, QString *errorMessage)
 {
-    currentInfo.setDevType(int(type));
+    currentInfo.setDevType(type);
     m_filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
     updateSettingToAanalysis();
     resetView(type);
 
     LorvanFile read;
-    QString error;
-    if (!LorvanFile::read(path, &read, &error)) {
-        DialogProvider::critical(waitingCover(), tr("分析"),
-                                 error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
-        return false;
-    }
-    currentInfo = LorvanInfoRecord::fromFile(read, int(type));
-    if (!worker->setFile(read, currentInfo.getScaleMode(), currentInfo.isOpenSuper)) {
-        DialogProvider::critical(waitingCover(), tr("分析"), tr("分析失败") + QLatin1Char('!'));
-        return false;
-    }
+    if (!worker->readRadiometricData(path, type, &read, &currentInfo, errorMessage))
+        return LoadOutcome::Failed;
     file = read;
     fileOpen = true;
     visibleImage = read.visibleImage();
@@ -182,7 +173,7 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
     loading = false;
     setUnsavedChanges(false);
     view->initTransform(currentInfo.viewTransform);
-    return true;
+    return LoadOutcome::Shown;
 }
 
 void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)

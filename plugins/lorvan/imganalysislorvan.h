@@ -63,13 +63,9 @@ public:
     explicit ImgAnalysisLorvan(QWidget *parent = nullptr);
     ~ImgAnalysisLorvan() override;
 
-    // False, with a message box titled "分析", when the file cannot be read
-    // as a Lorvan photo; the page deletes the window then.
-    bool loadImageAnalysis(const QString &path, KivDevType type);
     QString getAlginSettingPath() const { return alignFile.path(); }
 
     // The plug-in contract's steps.
-    bool openFile(const QString &path, int devType) override { return loadImageAnalysis(path, KivDevType(devType)); }
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     void refreshUnits() override { updateSettingToAanalysis(); }
 
@@ -125,6 +121,9 @@ signals:
     void mainRequestRender();
 
 protected:
+    // The picture is shown, as type devType (the page's); Failed when the
+    // file cannot be read as a Lorvan photo.
+    LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
     QString openedFile() const override { return m_filePath; }
     bool writeFile(const QString &path) override

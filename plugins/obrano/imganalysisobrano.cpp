@@ -124,23 +124,18 @@ void ImgAnalysisObrano::connectAll()
 // ---------------------------------------------------------------------------
 // Loading and state
 
-bool ImgAnalysisObrano::loadImageAnalysis(QString path)
+AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path, int, QString *errorMessage)
 {
-    if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-        DialogProvider::critical(this, tr("分析"), tr("分析失败") + QLatin1Char('!'));
-        return false;
-    }
+    if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return LoadOutcome::Failed;
     loading = true;
     tempUnit = refreshTempUnit();
     resetView(2);
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
-    QString error;
     ObranoFile fileValues;
-    if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, &error)) {
-        DialogProvider::critical(this, tr("分析"), error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
-        return false;
-    }
+    if (!worker->readRadiometricData(path, &currentInfo, &visibleImage, &fileValues, errorMessage))
+        return LoadOutcome::Failed;
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
     fileValues.loadTexts(&fileInfo);
@@ -160,7 +155,7 @@ bool ImgAnalysisObrano::loadImageAnalysis(QString path)
     ui->returnM->setEnabled(false);
     loading = false;
     view->initTransform(loadedTransform);
-    return true;
+    return LoadOutcome::Shown;
 }
 
 void ImgAnalysisObrano::setAnalySisState()

@@ -34,8 +34,8 @@ class WaitingBox;
 
 // The analysis window of the Obrano family (device type 2, 384 x 288
 // frames in BMP-based photos). The image-analysis page creates one per
-// analysis object inside its stack, names it "Obrano<msecs>" and calls
-// loadImageAnalysis with a photo (".bmp", any letter case). The photo is
+// analysis object inside its stack, names it "Obrano<msecs>" and opens
+// a photo (".bmp", any letter case) in it (loadImageAnalysis). The photo is
 // read into the window's worker, shown in the thermal view and rendered on
 // the worker's thread every 200 ms while the page names this window active.
 //
@@ -54,15 +54,10 @@ public:
     explicit ImgAnalysisObrano(QWidget *parent = nullptr);
     ~ImgAnalysisObrano() override;
 
-    // True when the photo is shown. False when the name does not end in
-    // ".bmp" or the file cannot be read as an Obrano photo (the reason is
-    // shown in a message box titled "分析"); the page deletes the window.
-    bool loadImageAnalysis(QString path);
     // The alignment file written at load; the page deletes it later.
     QString getAlginSettingPath() const { return alignFile.path(); }
 
     // The plug-in contract's steps.
-    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     void refreshUnits() override { updateSettingToAanalysis(); }
     // Nothing to align in this family.
@@ -142,6 +137,9 @@ signals:
     void mainUpdateTempUint(int unit);
 
 protected:
+    // The photo is shown. Failed when the name does not end in ".bmp" or
+    // the file cannot be read as an Obrano photo. The family has one type.
+    LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
     QString openedFile() const override;
     bool writeFile(const QString &path) override;

@@ -1,5 +1,6 @@
 #include "imageanalysisthread.h"
 
+#include "camerafileerror.h"
 #include "ressikfile.h"
 
 ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
@@ -7,7 +8,21 @@ ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
 {
 }
 
-bool ImageAnalysisThread::loadFile(const RessikFile &file)
+bool ImageAnalysisThread::readRadiometricData(const QString &path, RessikFile *file, QString *errorMessage)
+{
+    RessikFile read;
+    if (!RessikFile::read(path, &read, errorMessage))
+        return false;
+    if (!installFile(read)) {
+        if (errorMessage)
+            *errorMessage = CameraFileError::damaged();
+        return false;
+    }
+    *file = read;
+    return true;
+}
+
+bool ImageAnalysisThread::installFile(const RessikFile &file)
 {
     if (!RessikFile::isRessikType(file.devType))
         return false;

@@ -163,27 +163,18 @@ float ImgAnalySis::validEmissivity(double value)
     return (std::isfinite(value) && value > 0.0 && value <= 1.0) ? float(value) : 0.95f;
 }
 
-void ImgAnalySis::reportLoadFailure(const QString &message)
-{
-    DialogProvider::critical(waitingCover(), tr("分析"), message.isEmpty() ? CameraFileError::damaged() : message);
-}
-
-bool ImgAnalySis::loadImageAnalysis(QString path)
+AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, QString *errorMessage)
 {
     if (!path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-        reportLoadFailure(CameraFileError::unknownModel());
-        return false;
-    }
-    RessikFile read;
-    QString error;
-    if (!RessikFile::read(path, &read, &error)) {
-        reportLoadFailure(error);
-        return false;
+        *errorMessage = CameraFileError::unknownModel();
+        return LoadOutcome::Failed;
     }
     // the reader has made the emissivity safe, in the file and its record
-    if (!worker->loadFile(read)) {
-        reportLoadFailure(CameraFileError::damaged());
-        return false;
+    RessikFile read;
+    if (!worker->readRadiometricData(path, &read, errorMessage)) {
+        if (errorMessage->isEmpty())
+            *errorMessage = CameraFileError::damaged();
+        return LoadOutcome::Failed;
     }
     loading = true;
     file = read;
@@ -218,7 +209,7 @@ bool ImgAnalySis::loadImageAnalysis(QString path)
     returnM->setEnabled(false);
     loading = false;
     view->initTransform(orientation);
-    return true;
+    return LoadOutcome::Shown;
 }
 
 void ImgAnalySis::applyRecord(const ImageInfoRecord &record)

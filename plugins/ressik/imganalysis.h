@@ -39,7 +39,7 @@ class WaitingBox;
 
 // The analysis window of the Ressik family (device types 0, 320 x 240, and
 // 1, 256 x 192). The image-analysis page creates one per analysis object,
-// names it "Ressik<msecs>" and calls loadImageAnalysis with a photo. The
+// names it "Ressik<msecs>" and opens a photo in it (loadImageAnalysis). The
 // photo is read whole into the window's worker, rendered on the worker's
 // thread every 200 ms while the page names this window active, and shown
 // in the thermal view with its tools, marks and readouts. The window
@@ -65,13 +65,7 @@ public:
     explicit ImgAnalySis(QWidget *parent = nullptr);
     ~ImgAnalySis() override;
 
-    // True when the picture is shown. False, with a message box titled
-    // "分析", when the file is not a whole Ressik photo or its name does not
-    // end in ".jpg" (any letter case); the page then deletes the window.
-    bool loadImageAnalysis(QString path);
-
     // The plug-in contract's steps.
-    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
     void refreshUnits() override { updateSettingToAanalysis(); }
 
     // The visible-light picture: always 640 x 480 RGB888 (black when the
@@ -124,6 +118,10 @@ signals:
     void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
+    // The picture is shown. Failed when the file is not a whole Ressik photo
+    // or its name does not end in ".jpg" (any letter case). The file names
+    // its own type.
+    LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
     QString openedFile() const override;
     bool writeFile(const QString &path) override;
@@ -142,7 +140,6 @@ private:
     // The restored image mode shows at once: the worker sends no new
     // picture for a change it does not render.
     void restoreFinished() override { setImageDisplay(thermalImage); }
-    void reportLoadFailure(const QString &message);
     void changePipState(int mode) { modes->changePipState(mode); }
     void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
     void updateFuseDistanceUnit(int centimetres);

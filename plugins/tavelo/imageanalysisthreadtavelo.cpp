@@ -5,11 +5,13 @@
 #include "cu.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
+#include "tavelosidepanelreader.h"
 #include "cachedframerenderer.h"
 #include "trailercodec.h"
 
 #include <kernels/minmax.h>
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QStringList>
@@ -67,6 +69,45 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int dev
     if (!file.open(QIODevice::ReadOnly))
         return fail(CameraFileError::cannotOpen());
     return readRadiometricData(file, devType, record, visibleImage, transform, errorMessage, visibleJpeg);
+}
+
+bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool photo, TaveloSideInfo *side,
+                                                    ImageInfoRecord *record, QImage *visibleImage,
+                                                    QString *errorMessage, QByteArray *visibleJpeg)
+{
+    auto fail = [errorMessage](const QString &message) {
+        if (errorMessage)
+            *errorMessage = message;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(CameraFileError::cannotOpen());
+    TaveloSideInfo readSide;
+    if (!photo) {
+        if (!TaveloSidePanelReader::read(file, path, &readSide, errorMessage))
+            return false;
+        *side = readSide;
+        return true;
+    }
+    // both readers take the photo where it lies in memory
+    QBuffer bytes;
+    bytes.setData(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return fail(CameraFileError::cannotRead());
+    file.close();
+    bytes.open(QIODevice::ReadOnly);
+    if (!TaveloSidePanelReader::read(bytes, path, &readSide, errorMessage))
+        return false;
+    ImageInfoRecord readRecord = *record;
+    readSide.applyTo(&readRecord);
+    if (!bytes.seek(0)
+        || !readRadiometricData(bytes, readSide.devType, &readRecord, visibleImage, readSide.viewTransform,
+                                errorMessage, visibleJpeg))
+        return false;
+    *side = readSide;
+    *record = readRecord;
+    return true;
 }
 
 bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType, ImageInfoRecord *record,

@@ -5,6 +5,7 @@
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
 #include "radiometricjpeg.h"
+#include "tavelosideinfo.h"
 #include "cachedframerenderer.h"
 
 #include <QImage>
@@ -44,6 +45,16 @@ public:
     bool readRadiometricData(QIODevice &file, int devType, ImageInfoRecord *record,
                              QImage *visibleImage, const QTransform &transform,
                              QString *errorMessage = nullptr, QByteArray *visibleJpeg = nullptr);
+    // The one read of the file a window opens: the file is opened once, a
+    // photo read whole in one go and anything else only as far as its
+    // trailer. Its side panel (TaveloSidePanelReader) goes into side; a
+    // photo's frames then go into the worker, record and visibleImage as
+    // above, for the side panel's model and view rotation, the record
+    // starting from the side panel's model and emissivity. All or nothing:
+    // false, with a message for the user, leaves the worker, side, record
+    // and pictures as they were.
+    bool readRadiometricData(const QString &path, bool photo, TaveloSideInfo *side, ImageInfoRecord *record,
+                             QImage *visibleImage, QString *errorMessage, QByteArray *visibleJpeg);
 
     // The picture of one tick and its statistics, without emitting (the
     // tick itself also turns type 8's automatic mode into mode 1). Worker

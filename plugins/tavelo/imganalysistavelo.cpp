@@ -139,11 +139,9 @@ void ImgAnalySisTavelo::connectAll()
 // ---------------------------------------------------------------------------
 // Loading
 
-bool ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, QString *errorMessage)
+void ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, const TaveloSideInfo &side)
 {
-    // a refused file leaves the trailer kept from before as it was
-    if (!TaveloSidePanelReader::read(path, &trailer, errorMessage))
-        return false;
+    trailer = side;
     fileInfo = trailer.fileInfo;
     trailer.applyTo(&currentInfo);
 
@@ -153,37 +151,39 @@ bool ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, QString *errorMess
                                             trailer.fuseTopOffset);
         iaHandle.create(alignSettingPath);
     }
-    return true;
 }
 
-bool ImgAnalySisTavelo::loadImageAnalysis(QString path)
+AnalysisWindowBase::LoadOutcome ImgAnalySisTavelo::loadFile(const QString &path, int, QString *errorMessage)
 {
-    QString error;
-    if (setLeftSidebarUi(path, &error)) {
-        loading = true;
-        filePath = path;
-        openedFileName = path.split(QLatin1Char('/')).last();
-        ui->funscale->ScaleMenuSignal(0);
+    // the name's ending decides, letter case included; a file that cannot
+    // be read leaves the window as it was
+    const bool photo = path.endsWith(QLatin1String(".jpg"));
+    TaveloSideInfo side;
+    ImageInfoRecord record = currentInfo;
+    QImage visible;
+    QByteArray visibleBytes;
+    if (!worker->readRadiometricData(path, photo, &side, &record, &visible, errorMessage, &visibleBytes))
+        return LoadOutcome::Failed;
+    setLeftSidebarUi(path, side);
+    loading = true;
+    filePath = path;
+    openedFileName = path.split(QLatin1Char('/')).last();
+    ui->funscale->ScaleMenuSignal(0);
 
-        // the name's ending decides, letter case included
-        if (path.endsWith(QLatin1String(".avi"))) {
-            loadVideo();
-            return true;
-        }
-        if (!path.endsWith(QLatin1String(".jpg"))) {
-            loading = false;
-            return false;
-        }
-        if (loadPhoto(&error))
-            return true;
+    if (path.endsWith(QLatin1String(".avi"))) {
+        loadVideo();
+        return LoadOutcome::Shown;
     }
-    const QString text = error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error;
-    QWidget *mainWindow = CU::getMainWindow();
-    DialogProvider::critical(mainWindow ? mainWindow : this, tr("分析"), text);
-    return false;
+    if (!photo) {
+        loading = false;
+        return LoadOutcome::NameRefused;
+    }
+    loadPhoto(record, visible, visibleBytes);
+    return LoadOutcome::Shown;
 }
 
-bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
+void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &visible,
+                                  const QByteArray &visibleBytes)
 {
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
@@ -192,10 +192,10 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
     resetView(trailer.devType);
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
-    // a damaged file is refused whole: nothing of it reaches the view
-    if (!worker->readRadiometricData(filePath, trailer.devType, &currentInfo, &visibleImage, trailer.viewTransform,
-                                     errorMessage, &visibleJpeg))
-        return false;
+    // the worker holds the frames already (readRadiometricData)
+    currentInfo = record;
+    visibleImage = visible;
+    visibleJpeg = visibleBytes;
 
     showLoadedFrame(currentInfo, worker);
     startWorker();
@@ -213,7 +213,6 @@ bool ImgAnalySisTavelo::loadPhoto(QString *errorMessage)
     loading = false;
     view->initTransform(trailer.viewTransform);
     ui->stackedWidget->setCurrentIndex(0);
-    return true;
 }
 
 void ImgAnalySisTavelo::loadVideo()

@@ -32,7 +32,7 @@ class WaitingBox;
 
 // The analysis window of the Tavelo family (device types 3, 4 and 8). The
 // image-analysis page creates one per analysis object inside its stack,
-// names it "Tavelo<msecs>", and calls loadImageAnalysis with a photo
+// names it "Tavelo<msecs>", and opens in it (loadImageAnalysis) a photo
 // (".jpg") or a recorded video (".avi"). A photo is read into the window's
 // worker, shown in the thermal view and rendered on the worker's thread
 // every 200 ms while the page names this window active; a video is played
@@ -49,19 +49,11 @@ public:
     explicit ImgAnalySisTavelo(QWidget *parent = nullptr);
     ~ImgAnalySisTavelo() override;
 
-    // True when the picture or the video player is shown. False when the
-    // file cannot be read as a Tavelo camera file (the reason is shown in a
-    // message box titled "分析"), or when its name ends neither in ".jpg"
-    // nor in ".avi" exactly (letter case included). The page deletes the
-    // window after a failure.
-    bool loadImageAnalysis(QString path);
-
     // The alignment file written for a photo; empty for videos and for
     // paths without ".jpg". The page deletes the file when it is destroyed.
     QString getAlginSettingPath() const { return alignSettingPath; }
 
     // The plug-in contract's steps.
-    bool openFile(const QString &path, int) override { return loadImageAnalysis(path); }
     QString alignmentFilePath() const override { return getAlginSettingPath(); }
     bool wantsVideoPreview(const QString &fileName) const override { return fileName.contains(QLatin1String(".avi")); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
@@ -121,6 +113,11 @@ signals:
     void mainUpdateTempUint(signed char unit);
 
 protected:
+    // The picture or the video player is shown. Failed when the file cannot
+    // be read as a Tavelo camera file; NameRefused when its name ends
+    // neither in ".jpg" nor in ".avi" exactly (letter case included), after
+    // its side panel was read and applied. The file names its own type.
+    LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void mousePressEvent(QMouseEvent *event) override;
     // A window showing a video renders nothing.
     bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
@@ -140,8 +137,8 @@ protected:
     bool valueTextLocked() const override { return trailer.devType == 8; }
 
 private:
-    bool setLeftSidebarUi(const QString &path, QString *errorMessage);
-    bool loadPhoto(QString *errorMessage);
+    void setLeftSidebarUi(const QString &path, const TaveloSideInfo &side);
+    void loadPhoto(const ImageInfoRecord &record, const QImage &visible, const QByteArray &visibleBytes);
     void loadVideo();
     void setAnalySisState();
     void connectAll();

@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Ein Video enthält keine Temperaturen; öffnen Sie ein Foto, um sie zu messen</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analyse fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Realbild</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Speichern</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Fusionsanpassung</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analyse fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analyse</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emissionsgrad</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analyse fehlgeschlagen</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Temperaturprofil</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analyse fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Speichern</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analyse fehlgeschlagen</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Speichern</translation>

@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>A video holds no temperatures; open a photo to measure them</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysis failed</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Visible image</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Fusion adjustment</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analysis failed</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analysis</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emissivity</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysis failed</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Temperature profile</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysis failed</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysis failed</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Save</translation>

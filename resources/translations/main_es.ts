@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un vídeo no contiene temperaturas; abra una foto para medirlas</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Error en el análisis</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Imagen visible</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Guardar</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Ajuste de fusión</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Error en el análisis</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Análisis</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emisividad</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Error en el análisis</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Perfil de temperatura</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Error en el análisis</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Guardar</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Análisis</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Error en el análisis</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>

@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Video neobsahuje teploty; pro jejich měření otevřete fotografii</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analýza se nezdařila</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Viditelný obraz</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Uložit</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Nastavení fúze</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analýza se nezdařila</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analýza</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emisivita</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analýza se nezdařila</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Teplotní profil</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analýza se nezdařila</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Uložit</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analýza se nezdařila</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Uložit</translation>

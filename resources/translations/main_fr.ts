@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Une vidéo ne contient pas de températures ; ouvrez une photo pour les mesurer</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Échec de l'analyse</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Image visible</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Réglage de la fusion</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Échec de l'analyse</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analyse</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Émissivité</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Échec de l'analyse</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Profil de température</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Échec de l'analyse</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Échec de l'analyse</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>

@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analisi non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Immagine visibile</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Salva</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Regolazione fusione</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analisi non riuscita</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analisi</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emissività</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analisi non riuscita</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Profilo di temperatura</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analisi non riuscita</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Salva</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analisi non riuscita</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Salva</translation>

@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Wideo nie zawiera temperatur; otwórz zdjęcie, aby je zmierzyć</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analiza nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Obraz widzialny</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Zapisz</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Regulacja fuzji</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analiza nie powiodła się</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analiza</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emisyjność</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analiza nie powiodła się</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Profil temperatury</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analiza nie powiodła się</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Zapisz</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analiza</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analiza nie powiodła się</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Zapisz</translation>

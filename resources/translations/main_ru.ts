@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Видео не содержит температур; откройте фото, чтобы их измерить</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Ошибка анализа</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Видимое изображение</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Сохранить</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Настройка совмещения</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Ошибка анализа</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Анализ</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Коэфф. излучения</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Ошибка анализа</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Температурный профиль</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Ошибка анализа</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Сохранить</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Ошибка анализа</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>

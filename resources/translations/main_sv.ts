@@ -104,6 +104,10 @@
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>En video innehåller inga temperaturer; öppna ett foto för att mäta dem</translation>
     </message>
+    <message>
+        <source>分析失败</source>
+        <translation>Analysen misslyckades</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
@@ -482,10 +486,6 @@
         <translation>Visuell bild</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Spara</translation>
     </message>
@@ -617,10 +617,6 @@
         <translation>Fusionsjustering</translation>
     </message>
     <message>
-        <source>分析失败</source>
-        <translation>Analysen misslyckades</translation>
-    </message>
-    <message>
         <source>分析</source>
         <translation>Analys</translation>
     </message>
@@ -666,14 +662,6 @@
     <message>
         <source>发射率</source>
         <translation>Emissivitet</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysen misslyckades</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -807,14 +795,6 @@
         <translation>Temperaturprofil</translation>
     </message>
     <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysen misslyckades</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Spara</translation>
     </message>
@@ -837,14 +817,6 @@
 </context>
 <context>
     <name>ImgAnalysisObrano</name>
-    <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
-        <source>分析失败</source>
-        <translation>Analysen misslyckades</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Spara</translation>

@@ -81,7 +81,7 @@ void TestFiskelRender::paddedBarIsReadRowByRow()
 void TestFiskelRender::everyScaleModeRendersThePaletteMapping()
 {
     ImageAnalysisThreadFiskel worker;
-    QVERIFY(worker.setFile(sampleFile(10)));
+    QVERIFY(worker.installFile(sampleFile(10)));
     QCOMPARE(worker.frameWidth() * worker.frameHeight(), 192 * 256);
     worker.changeSeekMaxMin(0, 30.0f, 10.0f, false, false);
     const QImage automatic = worker.renderImage();
@@ -97,12 +97,12 @@ void TestFiskelRender::superFlagDrawsTheGrayFrameUntilFilled()
     FiskelFile file = sampleFile(9);
     file.isOpenSuper = true;
     ImageAnalysisThreadFiskel worker;
-    QVERIFY(worker.setFile(file));
+    QVERIFY(worker.installFile(file));
     QVERIFY(worker.isOpenSuper());
     FiskelFile plain = file;
     plain.isOpenSuper = false;
     ImageAnalysisThreadFiskel reference;
-    QVERIFY(reference.setFile(plain));
+    QVERIFY(reference.installFile(plain));
     QCOMPARE(worker.renderImage(), reference.renderImage());
 
     QVector<uchar> filled(worker.grayFrame().size(), uchar(200));
@@ -115,7 +115,7 @@ void TestFiskelRender::quarterTurnOfTheSmallFrame()
 {
     const FiskelFile file = sampleFile(9);
     ImageAnalysisThreadFiskel worker;
-    QVERIFY(worker.setFile(file));
+    QVERIFY(worker.installFile(file));
     QTransform turn;
     turn.rotate(90);
     worker.updateRotateMode(turn);
@@ -132,7 +132,7 @@ void TestFiskelRender::rendersOnlyOnRequest()
     QSignalSpy pictures(&worker, &ImageAnalysisThreadFiskel::updateIrImage);
     worker.renderNow();   // no file: nothing
     QCOMPARE(pictures.count(), 0);
-    QVERIFY(worker.setFile(sampleFile(9)));
+    QVERIFY(worker.installFile(sampleFile(9)));
     worker.renderNow();
     QCOMPARE(pictures.count(), 1);
     worker.renderNow();   // an unchanged frame is rendered again when asked

@@ -195,7 +195,7 @@ void TestLorvanRender::workerScansRepairsAndRenders()
     LorvanFile file;
     QVERIFY(LorvanFile::decode(LorvanFileBuilder::file(recipe), &file));
     ImageAnalysisThreadLorvan worker;
-    QVERIFY(worker.setFile(file, 4, false));
+    QVERIFY(worker.installFile(file, 4, false));
     QCOMPARE(int(worker.grayMin()), 0);
     QCOMPARE(int(worker.grayMax()), 255);
     const QByteArray &gray = worker.grayData();
@@ -224,7 +224,7 @@ void TestLorvanRender::workerScansRepairsAndRenders()
     LorvanFile shortFile = file;
     shortFile.gray.chop(1);
     ImageAnalysisThreadLorvan refused;
-    QVERIFY(!refused.setFile(shortFile, 1, false));
+    QVERIFY(!refused.installFile(shortFile, 1, false));
     QVERIFY(!refused.hasFrame());
 }
 
@@ -233,7 +233,7 @@ void TestLorvanRender::emissivityScalesTheIsothermRange()
     LorvanFile file;
     QVERIFY(LorvanFile::decode(LorvanFileBuilder::file(LorvanFileBuilder::sample()), &file));
     ImageAnalysisThreadLorvan worker;
-    QVERIFY(worker.setFile(file, 2, false));
+    QVERIFY(worker.installFile(file, 2, false));
     QSignalSpy frames(&worker, &ImageAnalysisThreadLorvan::updateTempFrame);
     worker.updateEmissivity(0.93f);
     QCOMPARE(frames.count(), 0);

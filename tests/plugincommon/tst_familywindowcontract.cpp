@@ -216,7 +216,7 @@ void TestFamilyWindowContract::unreadableFileIsRefused()
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000001"));
-    QCOMPARE(window->openFile(path, devType), false);
+    QCOMPARE(window->loadImageAnalysis(path, devType), false);
 }
 
 void TestFamilyWindowContract::saveRefusesAFileThatWentAway_data()
@@ -243,7 +243,7 @@ void TestFamilyWindowContract::saveRefusesAFileThatWentAway()
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000002"));
-    QVERIFY(window->openFile(path, devType));
+    QVERIFY(window->loadImageAnalysis(path, devType));
     QVERIFY(m_dialogs->questions().isEmpty());
     QVERIFY(QFile::remove(path));
 

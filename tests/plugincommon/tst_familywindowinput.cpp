@@ -96,7 +96,7 @@ void TestFamilyWindowInput::inputWakesTheIdleRenderTimer()
     std::unique_ptr<AnalysisWindowBase> window(makeFamilyWindow(family));
     QVERIFY(window);
     window->setObjectName(family + QStringLiteral("1700000000003"));
-    QVERIFY(window->openFile(path, devType));
+    QVERIFY(window->loadImageAnalysis(path, devType));
     emit window->updateToThreadSleepTime(window->objectName());
     QVERIFY(window->isRenderTimerActive());
     auto *timer = window->findChild<QTimer *>();

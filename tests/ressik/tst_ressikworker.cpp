@@ -59,7 +59,7 @@ void TstRessikWorker::everyModeRendersWithoutTouchingTheRawFrame()
     QFETCH(int, mode);
     const RessikFile file = readSample(type);
     ImageAnalysisThread worker;
-    QVERIFY(worker.loadFile(file));
+    QVERIFY(worker.installFile(file));
     QSignalSpy pictures(&worker, &ImageAnalysisThread::updateIrImage);
     QSignalSpy extremes(&worker, &ImageAnalysisThread::updateColorMaxMin);
     const auto &s = file.record.getMaxMinCenterInfo();
@@ -118,7 +118,7 @@ void TstRessikWorker::statisticsOfTheFrame()
     const float centre = 30.0f + span / 4;
     file.temperatures[(h / 2) * w + w / 2] = centre;
     ImageAnalysisThread worker;
-    QVERIFY(worker.loadFile(file));
+    QVERIFY(worker.installFile(file));
     FrameStats stats;
     QVERIFY(!worker.renderImage(&stats).isNull());
     QCOMPARE(stats.centreTemp, centre);
@@ -141,7 +141,7 @@ void TstRessikWorker::wrongFrameSizeIsRefused()
     RessikFile file = readSample(1);
     file.temperatures.resize(10);
     ImageAnalysisThread worker;
-    QVERIFY(!worker.loadFile(file));
+    QVERIFY(!worker.installFile(file));
     QVERIFY(!worker.hasFrame());
 }
 
@@ -166,7 +166,7 @@ void TstRessikWorker::emissivityRules()
     RessikFile file = readSample(0);
     file.emissivity = float(given);
     ImageAnalysisThread worker;
-    QVERIFY(worker.loadFile(file));
+    QVERIFY(worker.installFile(file));
     QCOMPARE(worker.emissivity(), used);
 }
 
@@ -175,7 +175,7 @@ void TstRessikWorker::emissivityChangeRescales()
     RessikFile file = readSample(1);
     file.emissivity = 0.95f;
     ImageAnalysisThread worker;
-    QVERIFY(worker.loadFile(file));
+    QVERIFY(worker.installFile(file));
     QSignalSpy frames(&worker, &ImageAnalysisThread::updateTempData);
     const float before = worker.snapshot().temperatures.at(100);
     worker.updateEmissivity(0.90f);

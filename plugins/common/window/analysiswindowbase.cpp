@@ -226,6 +226,17 @@ void AnalysisWindowBase::updateQrCode(const QString &objName, const QString &qrC
     }
 }
 
+bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
+{
+    QString error;
+    const LoadOutcome outcome = loadFile(path, devType, &error);
+    if (outcome == LoadOutcome::Failed) {
+        DialogProvider::critical(waitingCover(), tr("分析"),
+                                 error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+    }
+    return outcome == LoadOutcome::Shown;
+}
+
 void AnalysisWindowBase::voicePathChanged(const QString &objName, const QString &voicePath)
 {
     if (hasVoiceNotes() && isMyName(objName) && fileInfo.voicePath != voicePath) {

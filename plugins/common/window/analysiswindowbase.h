@@ -86,16 +86,20 @@ public:
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
+    // Opens the file: the one way every family loads one (the page calls it
+    // through the adapter). devType is the type the page found the file to
+    // be (-1: not known); a family whose file names its own model may
+    // ignore it. The
+    // family's loadFile step reads the file once, through its worker, and
+    // shows it. A file it cannot show gets one critical message box over
+    // waitingCover(), titled "分析", giving the step's reason, or
+    // "分析失败!" when it gives none; a name the family does not take
+    // (NameRefused) gets none. False in both cases: the page then deletes
+    // the window, whose file is left as it was.
+    bool loadImageAnalysis(const QString &path, int devType = -1);
+
     // The steps of the plug-in contract the image-analysis page calls on
     // every window; a family overrides those it has.
-    // Opens the file (devType: the type the page found it to be); false
-    // when the window cannot show it (the page then deletes the window).
-    virtual bool openFile(const QString &path, int devType)
-    {
-        Q_UNUSED(path);
-        Q_UNUSED(devType);
-        return false;
-    }
     // The alignment file the page deletes when it is destroyed; empty when
     // the family leaves none to the page.
     virtual QString alignmentFilePath() const { return QString(); }
@@ -300,6 +304,23 @@ protected:
     // (nothing is written); after writeFile succeeds the window has no
     // unsaved changes and updateFileImg is emitted.
     virtual bool saveChanges();
+
+    // What the family's load step made of a file.
+    enum class LoadOutcome {
+        Shown,        // the picture or the video player is shown
+        Failed,       // not shown; the message says why (empty: "分析失败!")
+        NameRefused,  // the family takes no file of this name; nothing to say
+    };
+    // The family's load step (see loadImageAnalysis): reads path through
+    // the worker, once, and applies what it read to the window. It never
+    // writes the file; errorMessage, for the user, is set only with Failed.
+    virtual LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(devType);
+        Q_UNUSED(errorMessage);
+        return LoadOutcome::Failed;
+    }
 
     // The steps of both saves a family states.
     // The file the window opened; empty while none is.

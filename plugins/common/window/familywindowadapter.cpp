@@ -10,7 +10,7 @@ FamilyWindowAdapter::FamilyWindowAdapter(AnalysisWindowBase *window, const QStri
 
 bool FamilyWindowAdapter::loadImageAnalysis(const QString &path, int devType)
 {
-    return window()->openFile(path, devType);
+    return window()->loadImageAnalysis(path, devType);
 }
 
 QString FamilyWindowAdapter::getAlginSettingPath() const

@@ -4,8 +4,9 @@
 #include "plugincommon_global.h"
 
 // The page's handle on a family window: each call goes to the window's own
-// step of the plug-in contract (AnalysisWindowBase::openFile and the rest),
-// so a family states its differences on its window and registers it with
+// step of the plug-in contract (AnalysisWindowBase::loadImageAnalysis and
+// the rest), so a family states its differences on its window and
+// registers it with
 //   registry.add("Family", types, [](QWidget *p) { return new FamilyWindowAdapter(new Window(p), "Prefix"); });
 class PLUGINCOMMON_EXPORT FamilyWindowAdapter : public AnalysisWindowAdapter
 {
