@@ -10,6 +10,9 @@ ThumbnailLoader::ThumbnailLoader(const QSize &size, QObject *parent)
 {
     // Leave a core to the GUI thread and the lister; decoding is CPU-bound.
     m_pool.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, 4));
+    // Idle workers wait for the next request without a deadline: a worker
+    // that expired would wake an untouched program just to end itself.
+    m_pool.setExpiryTimeout(-1);
     m_cache.setMaxCost(DefaultCapacity);
     connect(this, &ThumbnailLoader::decoded, this, &ThumbnailLoader::take, Qt::QueuedConnection);
 }

@@ -26,6 +26,7 @@
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -48,6 +49,10 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     : QFramelessMainWindow(parent, resizable, shadow, nativeFrame)
 {
     CU::registerMainWindow(this);
+    // Idle workers of the shared pool (file loads, folder listings) wait for
+    // the next job without a deadline: a worker that expired would wake the
+    // untouched program just to end itself.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     CF::SaveInfoINIT(this);
     loadLanguage(*CF::GRTE_language());
 

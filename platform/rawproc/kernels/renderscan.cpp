@@ -45,6 +45,11 @@ QuietBlocksFn quietBlocksVariant(simd::Set set)
     return simd::variant(quietBlocksVariants, set);
 }
 
+QuietBlocksFn quietBlocksActive()
+{
+    return simd::pick(quietBlocksVariants);
+}
+
 CodeIndexRowFn codeIndexRowVariant(simd::Set set)
 {
     return simd::variant(codeIndexRowVariants, set);

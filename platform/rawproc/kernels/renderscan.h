@@ -26,6 +26,9 @@ using QuietBlocksFn = int (*)(const float *, int, int, float, float);
 using CodeIndexRowFn = void (*)(const quint16 *, const quint8 *, int, int, int, const quint16 *, quint16 *);
 // The variant of one set (nullptr when not built or not supported).
 RAWPROC_EXPORT QuietBlocksFn quietBlocksVariant(simd::Set set);
+// The variant quietBlocks runs now (see simd::active()): for callers that
+// call it many times over one frame and choose once.
+RAWPROC_EXPORT QuietBlocksFn quietBlocksActive();
 RAWPROC_EXPORT CodeIndexRowFn codeIndexRowVariant(simd::Set set);
 
 } // namespace kernels

@@ -696,8 +696,10 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     };
     int i = 0;
     // Blocks of sixteen holding no new extreme (NaN never is one) are passed
-    // over whole; the others are walked pixel by pixel.
-    while ((i = rawproc::kernels::quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+    // over whole; the others are walked pixel by pixel. The kernel is called
+    // once per such block, so its variant is chosen once for the frame.
+    const rawproc::kernels::QuietBlocksFn quietBlocks = rawproc::kernels::quietBlocksActive();
+    while ((i = quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
         for (int k = i; k < i + 16; ++k)
             visit(k);
         i += 16;
