@@ -35,6 +35,7 @@
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
 {
+    visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);
     worker = new ImageAnalysisThread;
     adoptWorker(worker);

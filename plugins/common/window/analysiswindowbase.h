@@ -1,6 +1,8 @@
 #pragma once
 
+#include "alignsettingfile.h"
 #include "analysisfileinfo.h"
+#include "imagealgohandle.h"
 #include "plugincommon_global.h"
 #include "temptoolrecords.h"
 #include "toolpanelcontroller.h"
@@ -19,9 +21,11 @@
 
 #include <functional>
 
+class AnalysisPictureArea;
 class AnalysisWorkerBase;
 class FunScale;
 class GraphicsView;
+class ImageModeSwitch;
 class MenuMarkBase;
 class QDoubleSpinBox;
 class QLabel;
@@ -466,6 +470,19 @@ protected:
     QTimer *renderTimer;     // parent: the window; fires the worker's render tick
     QThread workerThread;
     AnalysisFileInfo fileInfo;
+
+    // ---- What every family's frame and file share, set by its constructor
+    // and its loading.
+    AnalysisPictureArea *pictureArea = nullptr;   // child of the window
+    GraphicsView *view = nullptr;                  // the picture area's view
+    ImageModeSwitch *modes = nullptr;              // child of the window
+    sw_temp_units tempUnit = TEMP_UNIT_C;          // the unit the view and panel show
+    QString filePath;                              // the file opened, empty while none is
+    QImage visibleImage;                           // the file's visible-light picture
+    // The fusion's alignment file and the image-algorithm handle made from
+    // it; the family's destructor releases both after stopWorker.
+    AlignSettingFile alignFile;
+    ImageAlgoHandle iaHandle;
 
 private:
     void switchRenderTimer(const QString &objName);
