@@ -1,6 +1,7 @@
 #include "analysiswindowbase.h"
 
 #include "analysisworkerbase.h"
+#include "ui_analysisframe.h"
 #include "kitclock.h"
 #include "waitingbox.h"
 #include "waitingjob.h"
@@ -223,6 +224,7 @@ void AnalysisWindowBase::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
+        retranslateFrame();
         retranslate();
         if (m_videoReadouts)
             tellVideoReadouts();
