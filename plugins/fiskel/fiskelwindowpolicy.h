@@ -58,4 +58,31 @@ struct FiskelWindowPolicy
         p.hideHoverInMargin = false;
         return p;
     }
+
+    // The shared frame under the names the window has always had, and where
+    // it looks different.
+    static AnalysisWindowBase::FrameLook frame()
+    {
+        AnalysisWindowBase::FrameLook f;
+        f.img = QStringLiteral("widgetfiskel");
+        f.left = QStringLiteral("leftfiskel");
+        f.head = QStringLiteral("headFiskel");
+        f.fileButtons = QStringLiteral("fileLorvanWidget");
+        f.transform = QStringLiteral("transformfiskelWidget");
+        f.center = QStringLiteral("centerFiskel");
+        f.leftTool = QStringLiteral("leftToolFiskel");
+        f.toolBox = QStringLiteral("toolBoxFiskel");
+        f.param = QStringLiteral("paramfiskel");
+        f.imgBackground = false;
+        f.toolBoxBackground = true;
+        f.toolBoxSpacing = -1;
+        f.listsHeightLimited = false;
+        f.diffListFixedHeight = true;
+        f.centerRightMargin = 1;
+        f.sideMargin = 1;
+        f.sideMinWidth = 0;
+        f.sideMaxWidth = 260;
+        f.sideScrollMinWidth = 220;
+        return f;
+    }
 };

@@ -36,15 +36,17 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     : AnalysisWindowBase(FiskelWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
+    buildFrame(FiskelWindowPolicy::frame());
     ui->setupUi(this);
+    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget, ui->scrollAreaWidgetContents});
     // the tool menu offers points and boxes only
     ui->lineChartWidget->setNoLineTool(true);
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
     AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
-    area.head = ui->headFiskel;
-    area.transform = ui->transformfiskelWidget;
+    area.head = frame.head;
+    area.transform = frame.transform;
     // the video surface follows its page
     area.alsoWatched = {ui->videoWidget};
     area.relayout = [this] { placeOverlays(); };
@@ -54,7 +56,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     // the picture always spans the frame's range: the bar shows its ends
-    ui->funscale->setEndValuesInAutoMode(true);
+    frame.funscale->setEndValuesInAutoMode(true);
 
     setUpToolPanel(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
         fuseAdjustClicked(false);
@@ -75,7 +77,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(ui->paramfiskel, ui->settingScrollArea);
+    keepSidePanelFitting(frame.param, frame.settingScrollArea);
 }
 
 ImgAnalysisFiskel::~ImgAnalysisFiskel()
@@ -147,7 +149,7 @@ void ImgAnalysisFiskel::updateSettingToAanalysis()
     leaveDrawing();
     // readouts, tool rows and differences in the new unit
     tempUnit = refreshTempUnit();
-    ui->funscale->displayColorMaxMin(currentInfo.getMaxTemp(), currentInfo.getMinTemp(), qint8(tempUnit));
+    frame.funscale->displayColorMaxMin(currentInfo.getMaxTemp(), currentInfo.getMinTemp(), qint8(tempUnit));
 }
 
 void ImgAnalysisFiskel::fuseAdjustClicked(bool isCheck)
@@ -229,11 +231,11 @@ void ImgAnalysisFiskel::loadVideo()
     loading = false;
     ui->vimgLabel->hide();
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->turnM, ui->levelM, ui->exportM, ui->excelM, ui->recoverM, ui->returnM, ui->otherfiskelMenu,
+             frame.turnM, frame.levelM, frame.exportM, frame.excelM, frame.recoverM, frame.returnM, ui->otherfiskelMenu,
              ui->imgModelfiskelMenu, ui->toolfiskelMenu, ui->markfiskelMenu, ui->emissivityV, ui->messFusionV,
              ui->img3DBtn, ui->superBtn})
         widget->setEnabled(false);
-    ui->funscale->hide();
+    frame.funscale->hide();
     showVideoReadouts();
     videoPane->play(filePath);
 }
@@ -363,7 +365,7 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     out.setViewTransform(view->getTransform());
     // marks, image mode, palette, scale mode and frame, with the view's tools
     ImageInfoRecord record = currentInfo;
-    record.setToolList(AnalysisSaveRecord::toolList(view, ui->diffToolListWidget, panel));
+    record.setToolList(AnalysisSaveRecord::toolList(view, frame.diffToolListWidget, panel));
     out.storeRecord(record);
     out.fuseValue = fusePercent;
     out.imgLeftOffset = imgLeftOffset;

@@ -156,23 +156,17 @@ private:
 
     Ui::ImgAnalysisFiskel *ui;
     ImageAnalysisThreadFiskel *worker;
-    AnalysisPictureArea *pictureArea;
-    GraphicsView *view;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     SuperResolutionFlow *superFlow = nullptr;
     VideoPane *videoPane;
-    ImageModeSwitch *modes = nullptr;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
     QTransform loadedTransform;
-    QImage visibleImage;
     QImage irDisplayImage;
-    QString filePath;
     KivDevType devType = KivDevType(-1);
-    sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(60, 80, 120, 160);
     int fusePercent = 50;
     qint32 imgLeftOffset = 0;
@@ -180,6 +174,4 @@ private:
     QPoint alignBase;   // added to the alignment's offsets (see FiskelAlignment)
     bool videoMode = false;
     bool fileOpen = false;
-    AlignSettingFile alignFile;
-    ImageAlgoHandle iaHandle;
 };

@@ -150,15 +150,12 @@ private:
     LorvanInfoRecord stateToSave() const;
 
     ImageAnalysisThreadLorvan *worker;
-    GraphicsView *view = nullptr;
     MenuImageLorvan *imgModelLorvanMenu = nullptr;
     MenuAnalysisLorvan *otherLorvanMenu = nullptr;
     MenuCentreLorvan *marklorvanMenu = nullptr;
     MenuToolLorvan *toollorvanMenu = nullptr;
     std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; the menus above point into it
     SuperResolutionFlow *superFlow = nullptr;
-    ImageModeSwitch *modes = nullptr;
-    AnalysisPictureArea *pictureArea = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
     LorvanInfoRecord currentInfo;
@@ -169,13 +166,9 @@ private:
     // stored figure's centre, which is no edit of the user's).
     QMap<QString, QPolygonF> storedToolPolygons;
     QMap<QString, QPolygonF> placedToolPolygons;
-    QImage visibleImage;
     QImage m_irDisplayImage;
     QImage m_irReportImage;
     QString m_filePath;
-    sw_temp_units tempUnit = TEMP_UNIT_C;
     QRect pipInnerRect = QRect(64, 84, 112, 152);
     bool fileOpen = false;
-    AlignSettingFile alignFile;
-    ImageAlgoHandle iaHandle;
 };

@@ -44,13 +44,15 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : AnalysisWindowBase(obranoPolicy(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
+    buildFrame(ObranoWindowPolicy::frame());
     ui->setupUi(this);
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
     AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
-    area.head = ui->headObrano;
-    area.transform = ui->transformObranoWidget;
+    area.head = frame.head;
+    area.transform = frame.transform;
     area.buttonTip = [this] { return tr("融合调节"); };
     pictureArea = new AnalysisPictureArea(ObranoWindowPolicy::picture(), area, this);
     view = pictureArea->view();
@@ -66,7 +68,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     connectAll();
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(ui->paramObrano, ui->settingScrollArea);
+    keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -89,7 +91,7 @@ ImgAnalysisObrano::~ImgAnalysisObrano()
 
 FunScale *ImgAnalysisObrano::scaleBar() const
 {
-    return ui->funscale;
+    return frame.funscale;
 }
 
 void ImgAnalysisObrano::connectAll()
@@ -152,7 +154,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
     startWorker();
     setAnalySisState();
     loadedInfo = currentInfo;
-    ui->returnM->setEnabled(false);
+    frame.returnM->setEnabled(false);
     loading = false;
     view->initTransform(loadedTransform);
     return LoadOutcome::Shown;
@@ -229,7 +231,7 @@ void ImgAnalysisObrano::colorMenuClicked(int colorIndex)
 
 void ImgAnalysisObrano::setDiffItemText(qint8 num, float maxt, float mint, float avgt)
 {
-    QListWidgetItem *row = ui->diffToolListWidget->item(num);
+    QListWidgetItem *row = frame.diffToolListWidget->item(num);
     if (!row)
         return;
     const int layout = row->data(Qt::UserRole + 4).toInt();
@@ -301,7 +303,7 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
     out.imgTopOffset = imgTopOffset;
     out.setViewTransform(view->getTransform());
     // marks, palette, the colour bar as it stands, image mode and tools
-    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
+    out.storeRecord(AnalysisSaveRecord::build(currentInfo, view, frame.funscale, frame.diffToolListWidget, pipInnerRect,
                                               fusionValue, panel));
     out.fuseDistance = fuseDistance;
     out.emissivity = worker->emissivity();
@@ -368,9 +370,9 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
 {
     // the isotherm and manual modes spread the palette between their limits,
     // so the key's ends are those limits, not the frame's extremes
-    if (ui->funscale->getmFunScaleState()->scaleIndex < 2)
+    if (frame.funscale->getmFunScaleState()->scaleIndex < 2)
         return {ui->messMax->text(), ui->messMin->text()};
-    const QPair<float, float> span = ui->funscale->paletteSpan();
+    const QPair<float, float> span = frame.funscale->paletteSpan();
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }
 

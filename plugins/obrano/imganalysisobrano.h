@@ -161,16 +161,12 @@ private:
 
     Ui::ImgAnalysisObrano *ui;
     ImageAnalysisThreadObrano *worker;
-    AnalysisPictureArea *pictureArea;
-    GraphicsView *view;
     QLabel *hintLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
-    ImageModeSwitch *modes = nullptr;
     ImageInfoRecord currentInfo;
     ImageInfoRecord loadedInfo;
     QTransform loadedTransform;
-    QImage visibleImage;
     QImage thermalImage;         // the worker's last picture
     QImage displayImage;         // the last picture sent to the view
     QRect pipInnerRect = QRect(160, 120, 320, 240);
@@ -180,8 +176,4 @@ private:
     float fuseDistance = ObranoFile::DefaultFuseDistance;
     qint32 imgLeftOffset = 0;
     qint32 imgTopOffset = 0;
-    sw_temp_units tempUnit = TEMP_UNIT_C;
-    QString filePath;
-    AlignSettingFile alignFile;
-    ImageAlgoHandle iaHandle;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysispicturearea.h"
+#include "analysiswindowbase.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
@@ -55,5 +56,23 @@ struct ObranoWindowPolicy
         p.hasSlider = true;
         p.offsetsNeedHandle = true;
         return p;
+    }
+
+    // The shared frame under the names the window has always had, and where
+    // it looks different.
+    static AnalysisWindowBase::FrameLook frame()
+    {
+        AnalysisWindowBase::FrameLook f;
+        f.img = QStringLiteral("imgObrano");
+        f.left = QStringLiteral("leftObrano");
+        f.head = QStringLiteral("headObrano");
+        f.fileButtons = QStringLiteral("fileObranoWidget");
+        f.transform = QStringLiteral("transformObranoWidget");
+        f.center = QStringLiteral("centerObrano");
+        f.leftTool = QStringLiteral("leftToolObrano");
+        f.toolBox = QStringLiteral("toolBoxObrano");
+        f.param = QStringLiteral("paramObrano");
+        f.headItemsAfterTransform = true;
+        return f;
     }
 };

@@ -35,6 +35,7 @@
 ImgAnalySis::ImgAnalySis(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
 {
+    visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);
     worker = new ImageAnalysisThread;
     adoptWorker(worker);
@@ -44,7 +45,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(ui->paramRessik, ui->settingScrollArea);
+    keepSidePanelFitting(frame.param, frame.settingScrollArea);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -70,18 +71,24 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
+    buildFrame(RessikWindowPolicy::frame());
     ui->setupUi(this);
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
+    // nothing to save, turn or export before a file is open
+    for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
+                                frame.returnM, frame.recoverM})
+        button->setEnabled(false);
     // the head row: file buttons, image and palette menus, transform buttons
     imageMenu = ui->imgModelRessikMenu;
     otherMenu = ui->otherRessikMenu;
-    returnM = ui->returnM;
+    returnM = frame.returnM;
 
     // the tool column and the picture, whose view is built here
     markMenu = ui->markRessikMenu;
     toolMenu = ui->toolRessikMenu;
     img3DBtn = ui->img3DBtn;
     tipLabel = ui->tipLabel;
-    funscale = ui->funscale;
+    funscale = frame.funscale;
     AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
     area.viewIndex = 0;
     // the keyboard reaches the view after the tool column, as the form reads
@@ -89,14 +96,14 @@ void ImgAnalySis::buildForm()
     area.formHint = tipLabel;
     // the turn, mirror, undo and restore buttons keep to the right edge of
     // the head row, never over the file buttons and menus on its left
-    area.head = ui->headRessik;
-    area.transform = ui->transformressikWidget;
+    area.head = frame.head;
+    area.transform = frame.transform;
     area.headLeftLimit = otherMenu;
     pictureArea = new AnalysisPictureArea(RessikWindowPolicy::picture(), area, this);
     view = pictureArea->view();
     transparencySlider = pictureArea->slider();
 
-    toolList = ui->tempToolListWidget;
+    toolList = frame.tempToolListWidget;
 
     // the side panel (readouts, emissivity box and line profile are the
     // tool panel's, found by object name)
@@ -201,9 +208,9 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     startWorker();
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
-    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, ui->recoverM,
-                                                        ui->turnM, ui->levelM, ui->saveM, ui->toSaveM, ui->exportM,
-                                                        ui->excelM, img3DBtn, ui->emissivityV, messDistanceV})
+    for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, frame.recoverM,
+                                                        frame.turnM, frame.levelM, frame.saveM, frame.toSaveM, frame.exportM,
+                                                        frame.excelM, img3DBtn, ui->emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -379,7 +386,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
     out.storeRecord(
-        AnalysisSaveRecord::build(currentInfo, view, funscale, ui->diffToolListWidget, pipInnerRect, fuseRatio,
+        AnalysisSaveRecord::build(currentInfo, view, funscale, frame.diffToolListWidget, pipInnerRect, fuseRatio,
                                   panel));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;

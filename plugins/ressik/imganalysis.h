@@ -146,8 +146,6 @@ private:
     void refreshVisibleCrop();
 
     ImageAnalysisThread *worker;
-    AnalysisPictureArea *pictureArea = nullptr;
-    GraphicsView *view = nullptr;
     FunScale *funscale = nullptr;
     QListWidget *toolList = nullptr;
     QLabel *tipLabel = nullptr;
@@ -161,13 +159,11 @@ private:
     MenuTool *toolMenu = nullptr;
     QToolButton *returnM = nullptr;
     QToolButton *img3DBtn = nullptr;
-    ImageModeSwitch *modes = nullptr;
     std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
 
     RessikFile file;            // the file as read; the raw frame is saved from here
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
-    QImage visibleImage = QImage(640, 480, QImage::Format_RGB888);
     QImage visibleSource;       // the file's visible picture as decoded (null: none)
     QImage thermalImage;        // the last picture the worker rendered
     QImage visibleCropImage;    // V: the visible picture in the display's geometry
@@ -176,8 +172,6 @@ private:
     int fuseDistance = 15;      // whole centimetres in use
     float fuseRatio = 0.5f;     // weight of the thermal picture
     QRect pipInnerRect = QRect(160, 120, 320, 240);
-    QString filePath;
-    sw_temp_units tempUnit = TEMP_UNIT_C;
     int distanceUnit = 0;       // 0 metres, 1 feet
     bool pressedCurrentTool = false;   // the row pressed is the selected tool's
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysispicturearea.h"
+#include "analysiswindowbase.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
@@ -47,5 +48,23 @@ struct RessikWindowPolicy
         p.hasSlider = true;
         p.sliderAtMargin = false;
         return p;
+    }
+
+    // The shared frame under the names the window has always had, and where
+    // it looks different.
+    static AnalysisWindowBase::FrameLook frame()
+    {
+        AnalysisWindowBase::FrameLook f;
+        f.img = QStringLiteral("imgRessik");
+        f.left = QStringLiteral("leftRessik");
+        f.head = QStringLiteral("headRessik");
+        f.fileButtons = QStringLiteral("fileRessikWidget");
+        f.transform = QStringLiteral("transformressikWidget");
+        f.center = QStringLiteral("centerRessik");
+        f.leftTool = QStringLiteral("leftToolRessik");
+        f.toolBox = QStringLiteral("toolBoxRessik");
+        f.param = QStringLiteral("paramRessik");
+        f.listsScrollPerPixel = false;
+        return f;
     }
 };

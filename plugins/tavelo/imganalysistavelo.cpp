@@ -39,14 +39,16 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
+    buildFrame(TaveloWindowPolicy::frame());
     ui->setupUi(this);
+    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget, ui->scrollAreaWidgetContents});
 
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
 
     AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
-    area.head = ui->headTavelo;
-    area.transform = ui->transformtaveloWidget;
+    area.head = frame.head;
+    area.transform = frame.transform;
     // the video surface follows its page
     area.alsoWatched = {ui->videoWidget};
     area.relayout = [this] { placeOverlays(); };
@@ -75,7 +77,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
 
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
-    keepSidePanelFitting(ui->paramTavelo, ui->settingScrollArea);
+    keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -168,7 +170,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySisTavelo::loadFile(const QString &path,
     loading = true;
     filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
-    ui->funscale->ScaleMenuSignal(0);
+    frame.funscale->ScaleMenuSignal(0);
 
     if (path.endsWith(QLatin1String(".avi"))) {
         loadVideo();
@@ -188,7 +190,7 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
 
-    ui->funscale->show();
+    frame.funscale->show();
     resetView(trailer.devType);
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
 
@@ -203,12 +205,12 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
     setAnalySisState();
     loadedInfo = currentInfo;
 
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->turnM, ui->levelM, ui->exportM, ui->recoverM,
+    for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
                                                         ui->emissivityV, ui->imgModeltaveloMenu,
                                                         ui->othertaveloMenu, ui->tooltaveloMenu,
                                                         ui->marktaveloMenu})
         w->setEnabled(true);
-    ui->returnM->setEnabled(false);
+    frame.returnM->setEnabled(false);
 
     loading = false;
     view->initTransform(trailer.viewTransform);
@@ -220,13 +222,13 @@ void ImgAnalySisTavelo::loadVideo()
     ui->vimgIcon->hide();
     ui->vimgBtn->hide();
     ui->vimgLabel->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->turnM, ui->levelM, ui->exportM, ui->recoverM,
-                                                        ui->returnM, ui->imgModeltaveloMenu,
+    for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
+                                                        frame.returnM, ui->imgModeltaveloMenu,
                                                         ui->othertaveloMenu, ui->tooltaveloMenu,
                                                         ui->marktaveloMenu, ui->emissivityV,
-                                                        ui->messFusionV, ui->excelM})
+                                                        ui->messFusionV, frame.excelM})
         w->setEnabled(false);
-    ui->funscale->hide();
+    frame.funscale->hide();
     showVideoReadouts();
     loading = false;
 
@@ -419,7 +421,7 @@ QImage ImgAnalySisTavelo::createExportIrImg()
 
 QImage ImgAnalySisTavelo::addColorBar(bool withBar)
 {
-    return ReportExporter::pictureWithColorBar(view, ui->funscale, TaveloReportFamily::table(), currentInfo,
+    return ReportExporter::pictureWithColorBar(view, frame.funscale, TaveloReportFamily::table(), currentInfo,
                                                tempUnit, withBar);
 }
 
@@ -444,7 +446,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     const AnalysisWorkerBase::FrameSnapshot frames = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning());
     input.temperatures = frames.temperatures;
     input.raw = frames.raw;
-    input.record = AnalysisSaveRecord::build(currentInfo, view, ui->funscale, ui->diffToolListWidget, pipInnerRect,
+    input.record = AnalysisSaveRecord::build(currentInfo, view, frame.funscale, frame.diffToolListWidget, pipInnerRect,
                                              fusionTransparency, panel);
     input.viewTransform = view->getTransform();
 

@@ -151,27 +151,18 @@ private:
 
     Ui::ImgAnalySisTavelo *ui;
     ImageAnalysisThreadTavelo *worker;
-    AnalysisPictureArea *pictureArea;
-    GraphicsView *view;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     QSize displaySize = QSize(640, 480);
     ImageInfoRecord loadedInfo;
     ImageInfoRecord currentInfo;
-    QImage visibleImage;
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
-    // The worker sends a picture only when its own inputs change; a render
-    // tick recomposes when the rest changed instead (recomposeIfChanged).
-    ImageModeSwitch *modes = nullptr;
     VideoPane *videoPane;
     float fusionTransparency = 0.5f;
-    sw_temp_units tempUnit = TEMP_UNIT_C;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
-    QString filePath;
     QString alignSettingPath;
-    ImageAlgoHandle iaHandle;
     // The open file's trailer as read: the model, frame size, ambient
     // temperature and the view transform the photo was loaded with, and
     // what a save writes back (the fusion offsets, which the alignment
@@ -181,7 +172,6 @@ private:
 
     // Image modes, fusion and picture-in-picture.
     QRect pipInnerRect = QRect(160, 120, 320, 240);
-    AlignSettingFile alignFile;
 
     // The side panel's names and headings give way in a narrow window; the
     // values beside them never do.

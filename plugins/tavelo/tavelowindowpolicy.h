@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysispicturearea.h"
+#include "analysiswindowbase.h"
 #include "imagecomposer.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
@@ -39,5 +40,23 @@ struct TaveloWindowPolicy
         AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/tavelores"));
         p.hasSlider = true;
         return p;
+    }
+
+    // The shared frame under the names the window has always had, and where
+    // it looks different.
+    static AnalysisWindowBase::FrameLook frame()
+    {
+        AnalysisWindowBase::FrameLook f;
+        f.img = QStringLiteral("imgtavelo");
+        f.left = QStringLiteral("leftTavelo");
+        f.head = QStringLiteral("headTavelo");
+        f.fileButtons = QStringLiteral("filetaveloWidget");
+        f.transform = QStringLiteral("transformtaveloWidget");
+        f.center = QStringLiteral("centerTavelo");
+        f.leftTool = QStringLiteral("leftTooltavelo");
+        f.toolBox = QStringLiteral("toolBoxTavelo");
+        f.param = QStringLiteral("paramTavelo");
+        f.headingWraps = false;
+        return f;
     }
 };

@@ -1,6 +1,53 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Measurement parameters</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -438,30 +485,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Center spot</translation>
     </message>
@@ -494,20 +517,8 @@
         <translation>Save failed</translation>
     </message>
     <message>
-        <source>导出PDF</source>
-        <translation>Export to PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Measurement parameters</translation>
     </message>
     <message>
         <source>温度</source>
@@ -533,48 +544,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Export to PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Measurement parameters</translation>
     </message>
     <message>
         <source>温度</source>
@@ -644,18 +615,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Super-resolution</translation>
     </message>
@@ -670,34 +629,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Export to PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Measurement parameters</translation>
     </message>
     <message>
         <source>温度</source>
@@ -826,10 +757,6 @@
         <translation>Save failed!</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Fusion adjustment</translation>
     </message>
@@ -838,44 +765,8 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Save as</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Export to PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Export to Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Measurement parameters</translation>
     </message>
     <message>
         <source>温度</source>

@@ -1,6 +1,53 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parámetros de medición</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -438,30 +485,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto central</translation>
     </message>
@@ -494,20 +517,8 @@
         <translation>Error al guardar</translation>
     </message>
     <message>
-        <source>导出PDF</source>
-        <translation>Exportar a PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parámetros de medición</translation>
     </message>
     <message>
         <source>温度</source>
@@ -533,48 +544,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportar a PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parámetros de medición</translation>
     </message>
     <message>
         <source>温度</source>
@@ -644,18 +615,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Superresolución</translation>
     </message>
@@ -670,34 +629,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportar a PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parámetros de medición</translation>
     </message>
     <message>
         <source>温度</source>
@@ -826,10 +757,6 @@
         <translation>¡Error al guardar!</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Ajuste de fusión</translation>
     </message>
@@ -838,44 +765,8 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportar a PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Girar</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Voltear horizontalmente</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parámetros de medición</translation>
     </message>
     <message>
         <source>温度</source>

@@ -1,6 +1,53 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_CZ" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportovat do PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Parametry měření</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -438,30 +485,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>撤销</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Otočit</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Převrátit vodorovně</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Středový bod</translation>
     </message>
@@ -494,20 +517,8 @@
         <translation>Uložení se nezdařilo</translation>
     </message>
     <message>
-        <source>导出PDF</source>
-        <translation>Exportovat do PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportovat do Excelu</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parametry měření</translation>
     </message>
     <message>
         <source>温度</source>
@@ -533,48 +544,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportovat do PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportovat do Excelu</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Otočit</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Převrátit vodorovně</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parametry měření</translation>
     </message>
     <message>
         <source>温度</source>
@@ -644,18 +615,6 @@
         <translation>Uložit</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Otočit</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Superrozlišení</translation>
     </message>
@@ -670,34 +629,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportovat do PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportovat do Excelu</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Převrátit vodorovně</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parametry měření</translation>
     </message>
     <message>
         <source>温度</source>
@@ -826,10 +757,6 @@
         <translation>Uložení se nezdařilo!</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Nastavení fúze</translation>
     </message>
@@ -838,44 +765,8 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Uložit jako</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exportovat do PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exportovat do Excelu</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Otočit</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Převrátit vodorovně</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Parametry měření</translation>
     </message>
     <message>
         <source>温度</source>

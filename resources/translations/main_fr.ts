@@ -1,6 +1,53 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Paramètres de mesure</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -438,30 +485,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>撤销</source>
-        <translation>Annuler la dernière action</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Pivoter</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Point central</translation>
     </message>
@@ -494,20 +517,8 @@
         <translation>Échec de l'enregistrement</translation>
     </message>
     <message>
-        <source>导出PDF</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exporter vers Excel</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>温度</source>
@@ -533,48 +544,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exporter vers Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Pivoter</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annuler la dernière action</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>温度</source>
@@ -644,18 +615,6 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Annuler la dernière action</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Pivoter</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Super-résolution</translation>
     </message>
@@ -670,34 +629,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exporter vers Excel</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>温度</source>
@@ -826,10 +757,6 @@
         <translation>Échec de l'enregistrement !</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Annuler la dernière action</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Réglage de la fusion</translation>
     </message>
@@ -838,44 +765,8 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Exporter en PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Exporter vers Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Pivoter</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Retourner horizontalement</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Paramètres de mesure</translation>
     </message>
     <message>
         <source>温度</source>

@@ -1,6 +1,53 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
+    <name>AnalysisFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>测温参数</source>
+        <translation>Параметры измерения</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -438,30 +485,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Повернуть</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Центральная точка</translation>
     </message>
@@ -494,20 +517,8 @@
         <translation>Не удалось сохранить</translation>
     </message>
     <message>
-        <source>导出PDF</source>
-        <translation>Экспорт в PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>温度</source>
@@ -533,48 +544,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Экспорт в PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Повернуть</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>温度</source>
@@ -644,18 +615,6 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Повернуть</translation>
-    </message>
-    <message>
         <source>超分</source>
         <translation>Сверхразрешение</translation>
     </message>
@@ -670,34 +629,6 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>储存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Экспорт в PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>温度</source>
@@ -826,10 +757,6 @@
         <translation>Сохранение не удалось!</translation>
     </message>
     <message>
-        <source>撤销</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Настройка совмещения</translation>
     </message>
@@ -838,44 +765,8 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>储存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Сохранить как</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Экспорт в PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Повернуть</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Отразить по горизонтали</translation>
-    </message>
-    <message>
-        <source>恢复</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>测温参数</source>
-        <translation>Параметры измерения</translation>
     </message>
     <message>
         <source>温度</source>

@@ -125,8 +125,10 @@ public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         const QString source = QString::fromUtf8(sourceText);
-        // only the Chinese texts; key names such as "Ctrl+S" stay
-        if (qstrcmp(context, "ImgAnalySisTavelo") != 0 || source.toLatin1() == sourceText)
+        // only the Chinese texts of the window's forms (its own and the
+        // shared frame); key names such as "Ctrl+S" stay
+        if ((qstrcmp(context, "ImgAnalySisTavelo") != 0 && qstrcmp(context, "AnalysisFrame") != 0)
+            || source.toLatin1() == sourceText)
             return QString();
         return QStringLiteral("EN:") + source;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "alignsettingfile.h"
 #include "analysisfileinfo.h"
+#include "imagealgohandle.h"
 #include "plugincommon_global.h"
 #include "temptoolrecords.h"
 #include "toolpanelcontroller.h"
@@ -18,21 +20,30 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class AnalysisPictureArea;
 class AnalysisWorkerBase;
 class FunScale;
 class GraphicsView;
+class ImageModeSwitch;
 class MenuMarkBase;
 class QDoubleSpinBox;
 class QLabel;
+class QListWidget;
 class QScrollArea;
 struct ScaleStateRecord;
 class QTimer;
+class QToolButton;
 struct ReportData;
 struct ReportFamily;
 class ToolPanelController;
 class UndoStack;
 class WaitingBox;
+
+namespace Ui {
+class AnalysisFrame;
+}
 
 // What every analysis window of the five plug-ins shares: the part of the
 // image-analysis page's contract that is the same for all (the file texts,
@@ -81,6 +92,29 @@ public:
         bool scaleBarShowsRecordExtremes = false;
         // The worker's frame extremes go straight to the colour bar.
         bool workerExtremesToScaleBar = true;
+    };
+
+    // The shared frame (see buildFrame): its parts keep the names the
+    // family's style sheets and users know; where a family's frame looks
+    // different, it says so here.
+    struct FrameLook
+    {
+        QString img, left, head, fileButtons, transform, center, leftTool, toolBox, param;
+        bool imgBackground = true;        // the grey behind the whole frame
+        bool toolBoxBackground = false;   // white behind the tool lists
+        int toolBoxSpacing = 0;           // between the two lists; -1: the style's
+        bool listsScrollPerPixel = true;  // the lists' vertical scrolling
+        bool listsHeightLimited = true;   // each list at most 120 high
+        bool diffListFixedHeight = false; // the difference list keeps its own height
+        int centerRightMargin = 0;
+        int sideMargin = 2;               // left and right of the side panel
+        int sideMinWidth = 220;
+        int sideMaxWidth = 262;
+        int sideScrollMinWidth = 0;
+        bool headingWraps = true;         // the side panel's heading
+        // The head row's own items stand after the transform buttons in the
+        // keyboard's order, rather than between them and the file buttons.
+        bool headItemsAfterTransform = false;
     };
 
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
@@ -378,6 +412,57 @@ protected:
     // for a render; releasing it kicks once.
     void holdRender(bool hold);
 
+    // ---- The frame every family window shows (analysisframe.ui): the head
+    // row with the file buttons on its left and the transform buttons on
+    // its right, the centre row (tool column, picture, colour bar), the
+    // tool lists under it and the side panel, whose heading sits over a
+    // scroll area. A family's own form holds what goes into it.
+
+    // The family's own parts, from its form: the items of the head row and
+    // of the tool column (holders whose children keep their places and are
+    // moved into the frame; the holders are deleted), the picture between
+    // the tool column and the colour bar, and the side panel's content.
+    struct FrameOwn
+    {
+        QWidget *headItems = nullptr;
+        QWidget *leftToolItems = nullptr;
+        QWidget *picture = nullptr;
+        QWidget *sideContent = nullptr;
+    };
+    // The frame's widgets (set by buildFrame).
+    struct Frame
+    {
+        QWidget *img = nullptr;
+        QWidget *left = nullptr;
+        QWidget *head = nullptr;
+        QWidget *fileButtons = nullptr;
+        QWidget *transform = nullptr;
+        QWidget *center = nullptr;
+        QWidget *leftTool = nullptr;
+        QWidget *toolBox = nullptr;
+        QWidget *param = nullptr;
+        QToolButton *saveM = nullptr;
+        QToolButton *toSaveM = nullptr;
+        QToolButton *exportM = nullptr;
+        QToolButton *excelM = nullptr;
+        QToolButton *turnM = nullptr;
+        QToolButton *levelM = nullptr;
+        QToolButton *returnM = nullptr;
+        QToolButton *recoverM = nullptr;
+        FunScale *funscale = nullptr;
+        QListWidget *tempToolListWidget = nullptr;
+        QListWidget *diffToolListWidget = nullptr;
+        QLabel *heading = nullptr;
+        QScrollArea *settingScrollArea = nullptr;
+    };
+    // Builds the frame over the whole window, first thing in the family's
+    // constructor (before its own form's setupUi, which then names the
+    // window and connects its on_ slots once).
+    void buildFrame(const FrameLook &look);
+    // Moves the family's own parts into the frame, right after its setupUi.
+    void fillFrame(const FrameOwn &own);
+    Frame frame;
+
     // Joins the head buttons, found by object name ("turnM", "levelM",
     // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
     // "img3DBtn"), to the slots of the same meaning; a missing button is
@@ -488,8 +573,22 @@ protected:
     QThread workerThread;
     AnalysisFileInfo fileInfo;
 
+    // ---- What every family's frame and file share, set by its constructor
+    // and its loading.
+    AnalysisPictureArea *pictureArea = nullptr;   // child of the window
+    GraphicsView *view = nullptr;                  // the picture area's view
+    ImageModeSwitch *modes = nullptr;              // child of the window
+    sw_temp_units tempUnit = TEMP_UNIT_C;          // the unit the view and panel show
+    QString filePath;                              // the file opened, empty while none is
+    QImage visibleImage;                           // the file's visible-light picture
+    // The fusion's alignment file and the image-algorithm handle made from
+    // it; the family's destructor releases both after stopWorker.
+    AlignSettingFile alignFile;
+    ImageAlgoHandle iaHandle;
+
 private:
     void switchRenderTimer(const QString &objName);
+    void retranslateFrame();
     void fitSidePanel();
 
     QPointer<QWidget> m_sidePanel;
@@ -499,6 +598,8 @@ private:
     int m_sideMaxWidth = 0;
     void renderTicked();
 
+    std::unique_ptr<Ui::AnalysisFrame> m_frameForm;
+    bool m_headItemsAfterTransform = false;
     Policy m_policy;
     QObject *m_worker = nullptr;   // owned until the thread runs
     bool m_workerStarted = false;
