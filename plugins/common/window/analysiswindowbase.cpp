@@ -3,6 +3,7 @@
 #include "analysisworkerbase.h"
 #include "ui_analysisframe.h"
 #include "kitclock.h"
+#include "dialogprovider.h"
 #include "waitingbox.h"
 #include "waitingjob.h"
 #include "graphicsview.h"
