@@ -187,7 +187,7 @@ bool ImgAnalysisLorvan::loadImageAnalysis(const QString &path, KivDevType type)
 
 void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
 {
-    const QString align = alignFile.create(AlignConfigFile::Lorvan, record.getDevType(), record.alignLeftOffset,
+    const QString align = alignFile.create(QStringLiteral("Lorvan"), record.getDevType(), record.alignLeftOffset,
                                            record.alignTopOffset);
     iaHandle.create(align);
 
