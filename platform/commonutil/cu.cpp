@@ -115,16 +115,8 @@ int getKivdevTypeFormUsb(const QString &productText)
 
 bool isRtAnalysisDevType(int devType)
 {
-    switch (devType) {
-    case KivVorlen:
-    case KivVestro:
-    case KivTolvik:
-    case KivBelvo:
-    case KivBrenmo:
-        return true;
-    default:
-        return false;
-    }
+    const DeviceInfo *info = deviceInfo(devType);
+    return info && info->usbLiveAnalysis;
 }
 
 // --- Temperature units --------------------------------------------------

@@ -12,7 +12,120 @@
 
 namespace KivCatalogue {
 
-// One row of the device catalogue.
+// Which of the camera-file library's readers reads a model's photos.
+enum class FileReader {
+    None,            // no reader: the file is listed without measurements
+    RessikJpeg,      // Ressik photo (radiometric JPEG and trailer, decoded whole)
+    RadiometricJpeg, // radiometric JPEG body and trailer, read by ranges
+    ObranoBmp,       // BMP with the camera tail
+    FiskelJpeg,      // Fiskel photo (flag-byte trailer)
+    AdbJpeg,         // the adb-linked camera's JPEG
+    LorvanJson,      // JPEG with the JSON record and its tail
+};
+
+// What ends a model's files (CameraModelTable gives each layout's figures).
+enum class FileLayout {
+    Trailer,         // a picture or video, then the 4,062-byte trailer
+    FlagByteTrailer, // the same trailer with one flag byte more (4,063 bytes)
+    BmpTail,         // a BMP, then a 2,793,346-byte tail
+    JsonTail,        // a JPEG, the JSON record, then 616 bytes beside the frames
+};
+
+// The colour bar's fixed range (the manual scale mode's ends), Celsius.
+// known is false for a model whose pictures have no colour bar here.
+struct BarLimits
+{
+    bool known;
+    float max;
+    float min;
+    bool secondRedHot; // the RedHot palette is drawn with its second strip
+    // The scale mode a stored state outside the six modes is shown in.
+    int fallbackScaleMode;
+};
+
+// How the file browser shows a camera drive of the model.
+enum class CardKind {
+    None,      // the model's drives are not listed
+    QrFolders, // "ALL Photo" and five QR folders named by a settings file on the card
+    Adb,       // reached through adb by serial number, with five QR folders
+    Plain,     // "ALL Photo" only
+};
+
+struct CardFolders
+{
+    CardKind kind;
+    const char *root;          // below the drive, e.g. "DCIM/" (not for adb)
+    const char *folderPattern; // default QR folder names, "%1" numbered 1 to 5
+    const char *valuePattern;  // default QR values, "%1" numbered 1 to 5
+    // The settings file naming the QR folders, in the drive's root folder;
+    // qrNamedKeys: its keys are "QR<n>Name" and "QR<n>", otherwise
+    // "qrcode<n>" and "value<n>".
+    const char *qrFile;
+    bool qrNamedKeys;
+    bool titleWithDrive; // the group is titled "<model>(<drive>)", else the name alone
+    bool displayTitle;   // the name in the title is the display name
+};
+
+inline constexpr CardFolders kNoCard{CardKind::None, nullptr, nullptr, nullptr, nullptr, false, false, false};
+inline constexpr CardFolders kDcimQrCard{CardKind::QrFolders, "DCIM/", "qrcode%1", "qrcodev%1", "sys.ini",
+                                         false, true, false};
+inline constexpr CardFolders kSavepixQrCard{CardKind::QrFolders, "savepix/", "Folder%1", "V1%1", "QRconfig.ini",
+                                            true, true, false};
+inline constexpr CardFolders kAdbCard{CardKind::Adb, nullptr, "qrcode%1", "qrcodev%1", nullptr, false, false, false};
+inline constexpr CardFolders kDcimCard{CardKind::Plain, "DCIM/", nullptr, nullptr, nullptr, false, false, false};
+inline constexpr CardFolders kDcimDisplayCard{CardKind::Plain, "DCIM/", nullptr, nullptr, nullptr, false, false,
+                                              true};
+
+// A range of an input, in one temperature unit.
+struct InputRange
+{
+    double min;
+    double max;
+};
+
+// How the live page treats a model it measures (and the video-class
+// cameras' picture).
+struct LiveFacts
+{
+    int arrivalDelayMs;         // after it appears on the bus, before it answers
+    bool rescanAtOnceOnRemoval; // its going is taken up at once, else after 2 s
+    bool controlStopOnClose;    // told to stop streaming before the link closes
+    bool environmentInputs;     // ambient, humidity and reflected temperature shown
+    bool fullTools;             // extra tools, scale menu and difference list
+    bool voiceNotes;            // photos may get a voice note
+    bool kelvin;                // the camera offers Kelvin
+    bool valueTextsAlways;      // the camera always shows the value texts
+    bool keepsZoom;             // picture scale (1.4 when unset) and offsets are kept
+    bool unitAfterConnect;      // its unit is sent 200 ms after connecting
+    bool heartbeat;             // a heartbeat every 5 s once connected
+    bool rotatedVideo;          // its video-class picture is turned
+    InputRange alarmC, alarmF, alarmK; // the alarm inputs' ranges
+};
+
+inline constexpr InputRange kAlarm400C{-40, 400}, kAlarm400F{-40, 752}, kAlarm400K{233.1, 673.2};
+inline constexpr InputRange kAlarm550C{-20, 550}, kAlarm550F{-4, 1022}, kAlarm550K{253.1, 823.2};
+inline constexpr InputRange kAlarm800C{-40, 800}, kAlarm800F{-40, 1472}, kAlarm800K{233.1, 1073.2};
+
+inline constexpr LiveFacts kNoLive{2000, false, false, true, true, true, true, false, false, false, false, false,
+                                   kAlarm800C, kAlarm800F, kAlarm800K};
+inline constexpr LiveFacts kRotatedVideoLive{2000, false, false, true, true, true, true, false, false, false, false,
+                                             true, kAlarm800C, kAlarm800F, kAlarm800K};
+inline constexpr LiveFacts kVorlenLive{2000, true, true, false, true, true, true, false, true, false, false, false,
+                                       kAlarm400C, kAlarm400F, kAlarm400K};
+inline constexpr LiveFacts kVestroLive{2000, true, true, true, true, true, true, false, true, false, false, false,
+                                       kAlarm550C, kAlarm550F, kAlarm550K};
+inline constexpr LiveFacts kTolvikLive{2600, true, true, true, true, false, false, true, true, true, false, false,
+                                       kAlarm550C, kAlarm550F, kAlarm550K};
+inline constexpr LiveFacts kBelvoLive{2000, false, false, true, false, false, true, false, false, false, false, false,
+                                      kAlarm800C, kAlarm800F, kAlarm800K};
+inline constexpr LiveFacts kBrenmoLive{3400, false, false, true, false, false, true, false, false, true, true, false,
+                                       kAlarm800C, kAlarm800F, kAlarm800K};
+
+// One row of the device catalogue: everything the suite knows of a camera
+// model. A new model is one row here; the pages, readers and windows look
+// its facts up by type and never switch on the type themselves. (The USB
+// and disk identifiers, which the user may correct, are kept in
+// kivdevices.ini; see KivDeviceTable.)
 struct DeviceInfo
 {
     int type;
@@ -21,22 +134,58 @@ struct DeviceInfo
     int irW, irH;            // infrared frame
     int vimgW, vimgH;        // visible picture
     int screenW, screenH;    // live display / analysis scene
+    // The window family whose analysis window opens the model's files
+    // (registered under this name from plugins/<family>); null: none.
+    const char *family;
+    FileReader reader;
+    FileLayout layout;
+    BarLimits bar;
+    CardFolders card;
+    // The rectangle of the family's alignment file for this model, as the
+    // family writes it; null when the family writes none. alignDefault: the
+    // family's rectangle for a type it has none of its own for.
+    const char *alignRect;
+    bool alignDefault;
+    bool superResolution; // its window can save a super-resolution picture
+    bool upperCaseJpg;    // its photos may end in ".JPG" as well as ".jpg"
+    // The live page measures it over the USB bulk link (the link itself is
+    // in kivdevices.ini).
+    bool usbLiveAnalysis;
+    LiveFacts live;
 };
+
+inline constexpr BarLimits kNoBar{false, 0.0f, 0.0f, false, 0};
+inline constexpr BarLimits kBar400{true, 400.0f, -40.0f, false, 0};
+inline constexpr BarLimits kBar550{true, 550.0f, -20.0f, false, 0};
+inline constexpr BarLimits kBar650{true, 650.0f, -30.0f, false, 1};
+inline constexpr BarLimits kBar550SecondRedHot{true, 550.0f, -20.0f, true, 0};
 
 // Type 5 reaches the PC as files only; its pictures are shown at 640 x 480.
 // Types 7, 9 and 10 are portrait cameras: their analysis scene is 240 x 320,
 // and type 7 stores a visible picture of that size.
 inline constexpr DeviceInfo kDevices[] = {
-    {0, "KivEmskar", "KivEmskar", 320, 240, 640, 480, 640, 480},
-    {1, "KivEldrin", "KivEldrin", 256, 192, 640, 480, 640, 480},
-    {2, "KivHarnok", "KivHarnok", 384, 288, 640, 480, 640, 480},
-    {3, "KivVorlen", "KivVorlen", 320, 240, 640, 480, 640, 480},
-    {4, "KivVestro", "KivVestro", 256, 192, 640, 480, 640, 480},
-    {5, "KivPellam", "KivPellam", 640, 512, 640, 480, 640, 480},
-    {7, "KivLorvan", "KivLorvan", 120, 160, 240, 320, 240, 320},
-    {8, "KivTolvik", "KivTolvik", 256, 192, 640, 480, 640, 480},
-    {9, "KivBelvo", "KivBelvo", 120, 160, 240, 320, 240, 320},
-    {10, "KivBrenmo", "KivBrenmo", 192, 256, 240, 320, 240, 320},
+    {0, "KivEmskar", "KivEmskar", 320, 240, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
+     FileLayout::Trailer, kBar400, kDcimQrCard, nullptr, false, false, false, false, kNoLive},
+    {1, "KivEldrin", "KivEldrin", 256, 192, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
+     FileLayout::Trailer, kBar550, kDcimQrCard, nullptr, false, false, false, false, kNoLive},
+    {2, "KivHarnok", "KivHarnok", 384, 288, 640, 480, 640, 480, "Obrano", FileReader::ObranoBmp,
+     FileLayout::BmpTail, kBar650, kSavepixQrCard, "[46, 62, 510, 387]", true, false, false, false, kRotatedVideoLive},
+    {3, "KivVorlen", "KivVorlen", 320, 240, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
+     FileLayout::Trailer, kBar400, kDcimQrCard, "[117,78,434,326]", true, false, false, true, kVorlenLive},
+    {4, "KivVestro", "KivVestro", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
+     FileLayout::Trailer, kBar550, kDcimQrCard, "[99,46,444,336]", false, false, false, true, kVestroLive},
+    {5, "KivPellam", "KivPellam", 640, 512, 640, 480, 640, 480, nullptr, FileReader::AdbJpeg,
+     FileLayout::Trailer, kNoBar, kAdbCard, nullptr, false, false, false, false, kNoLive},
+    {7, "KivLorvan", "KivLorvan", 120, 160, 240, 320, 240, 320, "Lorvan", FileReader::LorvanJson,
+     FileLayout::JsonTail, kBar550, kDcimCard, "[74, 82, 325, 429]", true, true, false, false, kNoLive},
+    {8, "KivTolvik", "KivTolvik", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
+     FileLayout::Trailer, kBar550, kDcimQrCard, "[62,52,483,360]", false, false, false, true, kTolvikLive},
+    {9, "KivBelvo", "KivBelvo", 120, 160, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
+     FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 74, 82, 325, 429 ]", false, true,
+     true, true, kBelvoLive},
+    {10, "KivBrenmo", "KivBrenmo", 192, 256, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
+     FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 57, 84, 354, 468 ]", true, true,
+     true, true, kBrenmoLive},
 };
 
 inline const DeviceInfo *deviceInfo(int type)
@@ -46,6 +195,20 @@ inline const DeviceInfo *deviceInfo(int type)
             return &info;
     }
     return nullptr;
+}
+
+// The colour bar's range of a type; kNoBar for a type without one.
+inline BarLimits barLimits(int type)
+{
+    const DeviceInfo *info = deviceInfo(type);
+    return info ? info->bar : kNoBar;
+}
+
+// How the live page treats a type; kNoLive for a type it does not know.
+inline const LiveFacts &liveFacts(int type)
+{
+    const DeviceInfo *info = deviceInfo(type);
+    return info ? info->live : kNoLive;
 }
 
 // The fuzz targets compile the camera-file codecs with every frame and

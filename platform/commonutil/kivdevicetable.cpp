@@ -1,5 +1,6 @@
 #include "kivdevicetable.h"
 
+#include "kivcatalogue.h"
 #include "kivdevtype.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ bool parseLink(const QString &text, KivLiveLink *out)
 
 bool isCatalogueType(int type)
 {
-    return type == KivUnknown || (type >= KivEmskar && type <= KivBrenmo && type != KivUnused6);
+    return type == KivUnknown || KivCatalogue::deviceInfo(type) != nullptr;
 }
 
 // Lower-cased disk product text without blanks, padding underscores and a

@@ -1,6 +1,9 @@
 #pragma once
 
 // Camera model number used throughout the suite (passed as a 32-bit integer).
+// The names are for reading the code only: what a model is (sizes, ranges,
+// reader, family, card folders, live link) is its row in the device
+// catalogue (kivcatalogue.h), and a new model needs no name here.
 enum KivDevType : int {
     KivUnknown = -1,   // a model that is not recognised
     KivEmskar = 0,

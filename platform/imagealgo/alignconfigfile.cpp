@@ -1,6 +1,7 @@
 #include "alignconfigfile.h"
 
 #include "imagealgo.h"
+#include "kivcatalogue.h"
 
 #include <QFile>
 #include <QList>
@@ -42,25 +43,27 @@ int clampOffset(qint64 value)
 
 } // namespace
 
-QByteArray AlignConfigFile::defaultHeader(Family family, int devType)
+QByteArray AlignConfigFile::defaultHeader(const QString &family, int devType)
 {
-    switch (family) {
-    case Tavelo:
-        if (devType == 4)
-            return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[99,46,444,336]\n");
-        if (devType == 8)
-            return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[62,52,483,360]\n");
-        return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[117,78,434,326]\n");
-    case Fiskel:
-        if (devType == 9)
-            return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[ 74, 82, 325, 429 ]\n");
-        return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[ 57, 84, 354, 468 ]\n");
-    case Obrano:
-        return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[46, 62, 510, 387]\n");
-    case Lorvan:
-        return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[74, 82, 325, 429]\n");
+    const auto ofFamily = [&family](const KivCatalogue::DeviceInfo &info) {
+        return info.alignRect && info.family && family == QLatin1String(info.family);
+    };
+    const char *rect = nullptr;
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        if (!ofFamily(info))
+            continue;
+        if (info.type == devType) {
+            rect = info.alignRect;
+            break;
+        }
+        if (info.alignDefault && !rect)
+            rect = info.alignRect;
     }
-    return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:[117,78,434,326]\n");
+    if (!rect) {
+        qWarning("no alignment rectangle for the family \"%s\"", qPrintable(family));
+        return QByteArray();
+    }
+    return QByteArrayLiteral("%YAML:1.0\nImgAlignRect:") + QByteArray(rect) + '\n';
 }
 
 QString AlignConfigFile::filePath(qint64 msecsSinceEpoch)

@@ -16,14 +16,13 @@
 class IMAGEALGO_EXPORT AlignConfigFile
 {
 public:
-    // The plug-in families that write alignment files.
-    enum Family { Tavelo, Fiskel, Obrano, Lorvan };
-
-    // The header and rectangle lines a family writes for a device type, e.g.
-    // "%YAML:1.0\nImgAlignRect:[117,78,434,326]\n" (Tavelo, types other than
-    // 4 and 8). Obrano and Lorvan have one rectangle for all types; Fiskel has
-    // one for type 9 and one for every other type.
-    static QByteArray defaultHeader(Family family, int devType);
+    // The header and rectangle lines the window family so named writes for
+    // a device type, e.g. "%YAML:1.0\nImgAlignRect:[117,78,434,326]\n". The
+    // rectangles are the device catalogue's (kivcatalogue.h): the type's own
+    // when the catalogue gives the type to family, else the one the family
+    // marks as its default. Empty, with a warning, for a family that has no
+    // rectangle in the catalogue.
+    static QByteArray defaultHeader(const QString &family, int devType);
 
     // documents folder + "/KivDudavez/SystemCON/config/AlignConfig<msecs>.yaml".
     static QString filePath(qint64 msecsSinceEpoch);

@@ -13,7 +13,7 @@ bool FiskelAlignment::laysWhole(const QSize &visible, const QRect &modelRect)
 QPoint FiskelAlignment::open(AlignSettingFile *file, ImageAlgoHandle *handle, int devType, const QPoint &offsets,
                              const QImage &visible)
 {
-    const QString align = file->create(AlignConfigFile::Fiskel, devType, offsets.x(), offsets.y());
+    const QString align = file->create(QStringLiteral("Fiskel"), devType, offsets.x(), offsets.y());
     AlignConfig config;
     const QRect modelRect = AlignConfigFile::read(align, &config)
                                 ? QRect(config.rectX, config.rectY, config.rectWidth, config.rectHeight)

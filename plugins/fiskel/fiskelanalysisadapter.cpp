@@ -7,7 +7,7 @@
 
 void registerFiskelAnalysisWindows(AnalysisWindowRegistry &registry)
 {
-    registry.add(QStringLiteral("Fiskel"), {KivBelvo, KivBrenmo}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+    registry.add(QStringLiteral("Fiskel"), [](QWidget *parent) -> AnalysisWindowAdapter * {
         return new FamilyWindowAdapter(new ImgAnalysisFiskel(parent), QStringLiteral("fiskel"));
     });
 }

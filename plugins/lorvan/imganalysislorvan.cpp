@@ -178,7 +178,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path,
 
 void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
 {
-    const QString align = alignFile.create(AlignConfigFile::Lorvan, record.getDevType(), record.alignLeftOffset,
+    const QString align = alignFile.create(QStringLiteral("Lorvan"), record.getDevType(), record.alignLeftOffset,
                                            record.alignTopOffset);
     iaHandle.create(align);
 

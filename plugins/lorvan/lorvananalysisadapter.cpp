@@ -7,7 +7,7 @@
 
 void registerLorvanAnalysisWindows(AnalysisWindowRegistry &registry)
 {
-    registry.add(QStringLiteral("Lorvan"), {KivLorvanModel}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+    registry.add(QStringLiteral("Lorvan"), [](QWidget *parent) -> AnalysisWindowAdapter * {
         return new FamilyWindowAdapter(new ImgAnalysisLorvan(parent), QStringLiteral("Lorvan"));
     });
 }

@@ -146,7 +146,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
     fuseDistance = fileValues.fuseDistance;
     loadedTransform = fileValues.viewTransform();
 
-    const QString align = alignFile.create(AlignConfigFile::Obrano, 2, imgLeftOffset, imgTopOffset);
+    const QString align = alignFile.create(QStringLiteral("Obrano"), 2, imgLeftOffset, imgTopOffset);
     if (!align.isEmpty())
         iaHandle.create(align);
 

@@ -7,7 +7,7 @@
 
 void registerObranoAnalysisWindows(AnalysisWindowRegistry &registry)
 {
-    registry.add(QStringLiteral("Obrano"), {KivHarnok}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+    registry.add(QStringLiteral("Obrano"), [](QWidget *parent) -> AnalysisWindowAdapter * {
         return new FamilyWindowAdapter(new ImgAnalysisObrano(parent), QStringLiteral("Obrano"));
     });
 }

@@ -7,7 +7,7 @@
 
 void registerRessikAnalysisWindows(AnalysisWindowRegistry &registry)
 {
-    registry.add(QStringLiteral("Ressik"), {KivEmskar, KivEldrin}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+    registry.add(QStringLiteral("Ressik"), [](QWidget *parent) -> AnalysisWindowAdapter * {
         return new FamilyWindowAdapter(new ImgAnalySis(parent), QStringLiteral("Ressik"));
     });
 }

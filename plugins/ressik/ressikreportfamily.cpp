@@ -9,9 +9,7 @@ const ReportFamily &RessikReportFamily::table()
         f.irSizeRow = ReportFamily::FrameSize;
         f.pdfAmbientRows = [](int devType) { return devType == 1; };
         f.wordAmbientRows = [](int devType) { return devType == 1; };
-        f.manualRange = [](int devType) {
-            return devType == 0 ? qMakePair(400.0f, -40.0f) : qMakePair(550.0f, -20.0f);
-        };
+        f.manualRange = &ReportFamily::catalogueRange;
         return f;
     }();
     return family;

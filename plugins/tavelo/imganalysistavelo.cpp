@@ -149,7 +149,7 @@ void ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, const TaveloSideIn
 
     if (path.contains(QLatin1String(".jpg"))) {
         // a failure leaves no file and a null handle: fusion then shows nothing
-        alignSettingPath = alignFile.create(AlignConfigFile::Tavelo, trailer.devType, trailer.fuseLeftOffset,
+        alignSettingPath = alignFile.create(QStringLiteral("Tavelo"), trailer.devType, trailer.fuseLeftOffset,
                                             trailer.fuseTopOffset);
         iaHandle.create(alignSettingPath);
     }

@@ -7,7 +7,7 @@
 
 void registerTaveloAnalysisWindows(AnalysisWindowRegistry &registry)
 {
-    registry.add(QStringLiteral("Tavelo"), {KivVorlen, KivVestro, KivTolvik}, [](QWidget *parent) -> AnalysisWindowAdapter * {
+    registry.add(QStringLiteral("Tavelo"), [](QWidget *parent) -> AnalysisWindowAdapter * {
         return new FamilyWindowAdapter(new ImgAnalySisTavelo(parent), QStringLiteral("Tavelo"));
     });
 }

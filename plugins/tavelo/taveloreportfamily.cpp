@@ -15,9 +15,7 @@ ReportFamily makeTable()
     family.wordAmbientRows = [](int devType) { return devType != 3; };
     family.pictureFolder = ReportFamily::TemporaryFolder;
     family.colorBarStripOnly = false;
-    family.manualRange = [](int devType) {
-        return devType == 3 ? qMakePair(400.0f, -40.0f) : qMakePair(550.0f, -20.0f);
-    };
+    family.manualRange = &ReportFamily::catalogueRange;
     return family;
 }
 

@@ -44,36 +44,12 @@ constexpr int kSavedStripX = 600;
 constexpr int kSavedStripTop = 65;
 constexpr int kSavedStripLength = 360;
 
-struct DeviceLimits
+// The model's fixed range, from its catalogue row; false for a model
+// without a colour bar.
+bool deviceLimits(int type, KivCatalogue::BarLimits &limits)
 {
-    float max = 0.0f;
-    float min = 0.0f;
-    bool secondRedHot = false;
-};
-
-bool deviceLimits(int type, DeviceLimits &limits)
-{
-    switch (type) {
-    case KivEmskar:
-    case KivVorlen:
-        limits = {400.0f, -40.0f, false};
-        return true;
-    case KivEldrin:
-    case KivVestro:
-    case KivLorvanModel:
-    case KivTolvik:
-        limits = {550.0f, -20.0f, false};
-        return true;
-    case KivHarnok:
-        limits = {650.0f, -30.0f, false};
-        return true;
-    case KivBelvo:
-    case KivBrenmo:
-        limits = {550.0f, -20.0f, true};
-        return true;
-    default:
-        return false;
-    }
+    limits = KivCatalogue::barLimits(type);
+    return limits.known;
 }
 
 // Qt's QRect::bottom() is the last row; the bar works with the row below it.
@@ -269,7 +245,7 @@ void FunScale::resizeEvent(QResizeEvent *event)
 
 void FunScale::RecordColorScale(KivDevType kivType, FunScaleState *css)
 {
-    DeviceLimits limits;
+    KivCatalogue::BarLimits limits{};
     if (!css || !deviceLimits(kivType, limits))
         return;
     m_devMax = limits.max;
@@ -278,7 +254,7 @@ void FunScale::RecordColorScale(KivDevType kivType, FunScaleState *css)
 
     int mode = css->scaleIndex;
     if (mode < 0 || mode > kManualMode)
-        mode = kivType == KivHarnok ? 1 : 0;
+        mode = KivCatalogue::barLimits(kivType).fallbackScaleMode;
     m_scaleMode = mode;
 
     // A stored state comes from a file: a value that is not a number keeps

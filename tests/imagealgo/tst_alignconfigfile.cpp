@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(AlignConfigFile::Family)
 
 class TstAlignConfigFile : public QObject
 {
@@ -33,32 +32,32 @@ private slots:
 
 void TstAlignConfigFile::defaultHeader_data()
 {
-    QTest::addColumn<AlignConfigFile::Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("devType");
     QTest::addColumn<QByteArray>("expected");
 
     const QByteArray tavelo3("%YAML:1.0\nImgAlignRect:[117,78,434,326]\n");
-    QTest::newRow("tavelo type 3") << AlignConfigFile::Tavelo << 3 << tavelo3;
+    QTest::newRow("tavelo type 3") << QStringLiteral("Tavelo") << 3 << tavelo3;
     QTest::newRow("tavelo type 4")
-        << AlignConfigFile::Tavelo << 4 << QByteArray("%YAML:1.0\nImgAlignRect:[99,46,444,336]\n");
+        << QStringLiteral("Tavelo") << 4 << QByteArray("%YAML:1.0\nImgAlignRect:[99,46,444,336]\n");
     QTest::newRow("tavelo type 8")
-        << AlignConfigFile::Tavelo << 8 << QByteArray("%YAML:1.0\nImgAlignRect:[62,52,483,360]\n");
-    QTest::newRow("tavelo unknown type falls back to type 3") << AlignConfigFile::Tavelo << 77 << tavelo3;
+        << QStringLiteral("Tavelo") << 8 << QByteArray("%YAML:1.0\nImgAlignRect:[62,52,483,360]\n");
+    QTest::newRow("tavelo unknown type falls back to type 3") << QStringLiteral("Tavelo") << 77 << tavelo3;
     QTest::newRow("fiskel type 9")
-        << AlignConfigFile::Fiskel << 9 << QByteArray("%YAML:1.0\nImgAlignRect:[ 74, 82, 325, 429 ]\n");
+        << QStringLiteral("Fiskel") << 9 << QByteArray("%YAML:1.0\nImgAlignRect:[ 74, 82, 325, 429 ]\n");
     QTest::newRow("fiskel type 10")
-        << AlignConfigFile::Fiskel << 10 << QByteArray("%YAML:1.0\nImgAlignRect:[ 57, 84, 354, 468 ]\n");
+        << QStringLiteral("Fiskel") << 10 << QByteArray("%YAML:1.0\nImgAlignRect:[ 57, 84, 354, 468 ]\n");
     QTest::newRow("fiskel other type takes the type 10 rectangle")
-        << AlignConfigFile::Fiskel << 3 << QByteArray("%YAML:1.0\nImgAlignRect:[ 57, 84, 354, 468 ]\n");
+        << QStringLiteral("Fiskel") << 3 << QByteArray("%YAML:1.0\nImgAlignRect:[ 57, 84, 354, 468 ]\n");
     QTest::newRow("obrano")
-        << AlignConfigFile::Obrano << 2 << QByteArray("%YAML:1.0\nImgAlignRect:[46, 62, 510, 387]\n");
+        << QStringLiteral("Obrano") << 2 << QByteArray("%YAML:1.0\nImgAlignRect:[46, 62, 510, 387]\n");
     QTest::newRow("lorvan")
-        << AlignConfigFile::Lorvan << 7 << QByteArray("%YAML:1.0\nImgAlignRect:[74, 82, 325, 429]\n");
+        << QStringLiteral("Lorvan") << 7 << QByteArray("%YAML:1.0\nImgAlignRect:[74, 82, 325, 429]\n");
 }
 
 void TstAlignConfigFile::defaultHeader()
 {
-    QFETCH(AlignConfigFile::Family, family);
+    QFETCH(QString, family);
     QFETCH(int, devType);
     QFETCH(QByteArray, expected);
     QCOMPARE(AlignConfigFile::defaultHeader(family, devType), expected);
@@ -143,20 +142,20 @@ void TstAlignConfigFile::parseRejects()
 
 void TstAlignConfigFile::writeThenRead_data()
 {
-    QTest::addColumn<AlignConfigFile::Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("devType");
     QTest::addColumn<QList<int>>("rect");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
-    QTest::newRow("tavelo type 4") << AlignConfigFile::Tavelo << 4 << QList<int>{99, 46, 444, 336} << 0 << 0;
-    QTest::newRow("fiskel type 9") << AlignConfigFile::Fiskel << 9 << QList<int>{74, 82, 325, 429} << -6 << 14;
-    QTest::newRow("obrano") << AlignConfigFile::Obrano << 2 << QList<int>{46, 62, 510, 387} << 30 << -2;
-    QTest::newRow("lorvan") << AlignConfigFile::Lorvan << 7 << QList<int>{74, 82, 325, 429} << 1 << 1;
+    QTest::newRow("tavelo type 4") << QStringLiteral("Tavelo") << 4 << QList<int>{99, 46, 444, 336} << 0 << 0;
+    QTest::newRow("fiskel type 9") << QStringLiteral("Fiskel") << 9 << QList<int>{74, 82, 325, 429} << -6 << 14;
+    QTest::newRow("obrano") << QStringLiteral("Obrano") << 2 << QList<int>{46, 62, 510, 387} << 30 << -2;
+    QTest::newRow("lorvan") << QStringLiteral("Lorvan") << 7 << QList<int>{74, 82, 325, 429} << 1 << 1;
 }
 
 void TstAlignConfigFile::writeThenRead()
 {
-    QFETCH(AlignConfigFile::Family, family);
+    QFETCH(QString, family);
     QFETCH(int, devType);
     QFETCH(QList<int>, rect);
     QFETCH(int, left);
@@ -186,7 +185,7 @@ void TstAlignConfigFile::writeReplacesOldFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(500, 'x'));
     }
-    const QByteArray header = AlignConfigFile::defaultHeader(AlignConfigFile::Lorvan, 7);
+    const QByteArray header = AlignConfigFile::defaultHeader(QStringLiteral("Lorvan"), 7);
     QVERIFY(AlignConfigFile::write(path, header, 3, 4));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -197,7 +196,7 @@ void TstAlignConfigFile::writeIntoMissingFolderFails()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/AlignConfig1.yaml"));
-    QCOMPARE(AlignConfigFile::write(path, AlignConfigFile::defaultHeader(AlignConfigFile::Obrano, 2), 0, 0),
+    QCOMPARE(AlignConfigFile::write(path, AlignConfigFile::defaultHeader(QStringLiteral("Obrano"), 2), 0, 0),
              false);
     QVERIFY(!QFile::exists(path));
 }

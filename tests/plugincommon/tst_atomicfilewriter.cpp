@@ -333,7 +333,7 @@ void TstAtomicFileWriter::killedWritersLeaveOnlyCopiesTheSweepKnows()
             break;
         }
         case 1:
-            ok = AlignConfigFile::write(target, AlignConfigFile::defaultHeader(AlignConfigFile::Tavelo, 4), 3, 4);
+            ok = AlignConfigFile::write(target, AlignConfigFile::defaultHeader(QStringLiteral("Tavelo"), 4), 3, 4);
             break;
         case 2: {
             DocxDocument doc;

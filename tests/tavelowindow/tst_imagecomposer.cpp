@@ -206,7 +206,7 @@ void TstImageComposer::composeMatchesLibrary()
     QFETCH(int, mode);
     QTemporaryDir dir;
     const QString alignPath = dir.filePath("align.yaml");
-    QVERIFY(AlignConfigFile::write(alignPath, AlignConfigFile::defaultHeader(AlignConfigFile::Tavelo, 4), 6, -4));
+    QVERIFY(AlignConfigFile::write(alignPath, AlignConfigFile::defaultHeader(QStringLiteral("Tavelo"), 4), 6, -4));
     ImageAlgoHandle handle;
     QVERIFY(handle.create(alignPath));
 
@@ -258,7 +258,7 @@ void TstImageComposer::t20ThermalIsEnlargedForLibrary()
     ImageAlgoHandle handle;
     QTemporaryDir dir;
     const QString alignPath = dir.filePath("a.yaml");
-    QVERIFY(AlignConfigFile::write(alignPath, AlignConfigFile::defaultHeader(AlignConfigFile::Tavelo, 3), 0, 0));
+    QVERIFY(AlignConfigFile::write(alignPath, AlignConfigFile::defaultHeader(QStringLiteral("Tavelo"), 3), 0, 0));
     QVERIFY(handle.create(alignPath));
     const QImage aligned = ImageComposer::alignedVisible(handle.get(), ImageComposer::enlargeT20(pattern(320, 240, 1)),
                                                          pattern(640, 480, 2));
@@ -281,26 +281,26 @@ void TstImageComposer::describeRefusesOtherFormats()
 
 void TstImageComposer::alignFileTexts_data()
 {
-    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<int>("devType");
     QTest::addColumn<QByteArray>("rectLine");
-    QTest::newRow("Tavelo type 3") << int(AlignConfigFile::Tavelo) << 3 << QByteArray("ImgAlignRect:[117,78,434,326]");
-    QTest::newRow("Tavelo type 4") << int(AlignConfigFile::Tavelo) << 4 << QByteArray("ImgAlignRect:[99,46,444,336]");
-    QTest::newRow("Tavelo type 8") << int(AlignConfigFile::Tavelo) << 8 << QByteArray("ImgAlignRect:[62,52,483,360]");
-    QTest::newRow("Tavelo other type") << int(AlignConfigFile::Tavelo) << 99 << QByteArray("ImgAlignRect:[117,78,434,326]");
-    QTest::newRow("Fiskel type 9") << int(AlignConfigFile::Fiskel) << 9 << QByteArray("ImgAlignRect:[ 74, 82, 325, 429 ]");
-    QTest::newRow("Obrano") << int(AlignConfigFile::Obrano) << 2 << QByteArray("ImgAlignRect:[46, 62, 510, 387]");
-    QTest::newRow("Lorvan") << int(AlignConfigFile::Lorvan) << 7 << QByteArray("ImgAlignRect:[74, 82, 325, 429]");
+    QTest::newRow("Tavelo type 3") << QStringLiteral("Tavelo") << 3 << QByteArray("ImgAlignRect:[117,78,434,326]");
+    QTest::newRow("Tavelo type 4") << QStringLiteral("Tavelo") << 4 << QByteArray("ImgAlignRect:[99,46,444,336]");
+    QTest::newRow("Tavelo type 8") << QStringLiteral("Tavelo") << 8 << QByteArray("ImgAlignRect:[62,52,483,360]");
+    QTest::newRow("Tavelo other type") << QStringLiteral("Tavelo") << 99 << QByteArray("ImgAlignRect:[117,78,434,326]");
+    QTest::newRow("Fiskel type 9") << QStringLiteral("Fiskel") << 9 << QByteArray("ImgAlignRect:[ 74, 82, 325, 429 ]");
+    QTest::newRow("Obrano") << QStringLiteral("Obrano") << 2 << QByteArray("ImgAlignRect:[46, 62, 510, 387]");
+    QTest::newRow("Lorvan") << QStringLiteral("Lorvan") << 7 << QByteArray("ImgAlignRect:[74, 82, 325, 429]");
 }
 
 void TstImageComposer::alignFileTexts()
 {
-    QFETCH(int, family);
+    QFETCH(QString, family);
     QFETCH(int, devType);
     QFETCH(QByteArray, rectLine);
     QDir(AlignSettingFile::configFolder()).removeRecursively();
     AlignSettingFile file;
-    const QString path = file.create(AlignConfigFile::Family(family), devType, -7, 12, 1700000000000LL);
+    const QString path = file.create(family, devType, -7, 12, 1700000000000LL);
     QCOMPARE(path, AlignSettingFile::configFolder() + "/AlignConfig1700000000000.yaml");
     QVERIFY(path.endsWith("/KivDudavez/SystemCON/config/AlignConfig1700000000000.yaml"));
     QCOMPARE(readAll(path), "%YAML:1.0\n" + rectLine + "\nImgLeftOffset:-7\nImgTopOffset:12\n");
@@ -313,9 +313,9 @@ void TstImageComposer::alignFileTexts()
 void TstImageComposer::alignFileNamesNeverShared()
 {
     AlignSettingFile a, b, c;
-    const QString pa = a.create(AlignConfigFile::Tavelo, 3, 0, 0, 5000);
-    const QString pb = b.create(AlignConfigFile::Tavelo, 3, 0, 0, 5000);
-    const QString pc = c.create(AlignConfigFile::Tavelo, 3, 0, 0, 5000);
+    const QString pa = a.create(QStringLiteral("Tavelo"), 3, 0, 0, 5000);
+    const QString pb = b.create(QStringLiteral("Tavelo"), 3, 0, 0, 5000);
+    const QString pc = c.create(QStringLiteral("Tavelo"), 3, 0, 0, 5000);
     QVERIFY(pa.endsWith("AlignConfig5000.yaml"));
     QVERIFY(pb.endsWith("AlignConfig5001.yaml"));
     QVERIFY(pc.endsWith("AlignConfig5002.yaml"));
@@ -327,12 +327,12 @@ void TstImageComposer::alignFileRemovedByOwner()
     {
         AlignSettingFile owner;
         AlignSettingFile page(false);   // left to someone else
-        removed = owner.create(AlignConfigFile::Tavelo, 4, 1, 2);
-        kept = page.create(AlignConfigFile::Fiskel, 9, 1, 2);
+        removed = owner.create(QStringLiteral("Tavelo"), 4, 1, 2);
+        kept = page.create(QStringLiteral("Fiskel"), 9, 1, 2);
         QVERIFY(QFile::exists(removed));
         QVERIFY(QFile::exists(kept));
         const QString first = removed;
-        removed = owner.create(AlignConfigFile::Tavelo, 4, 3, 4);   // a new file replaces this owner's old one
+        removed = owner.create(QStringLiteral("Tavelo"), 4, 3, 4);   // a new file replaces this owner's old one
         QVERIFY(!QFile::exists(first) || first == removed);
     }
     QVERIFY(!QFile::exists(removed));
@@ -347,7 +347,7 @@ void TstImageComposer::alignFileRemovedByOwner()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     AlignSettingFile blocked;
-    QCOMPARE(blocked.create(AlignConfigFile::Tavelo, 3, 0, 0), QString());
+    QCOMPARE(blocked.create(QStringLiteral("Tavelo"), 3, 0, 0), QString());
     QCOMPARE(blocked.path(), QString());
     QFile::remove(blocker.fileName());
     ImageAlgoHandle handle;

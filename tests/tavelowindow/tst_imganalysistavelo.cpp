@@ -734,7 +734,7 @@ void TstImgAnalysisTavelo::alignmentOffsetsStoredAndReadBack()
     // reads the same alignment back
     QTemporaryDir dir;
     const QString next = dir.filePath("next.yaml");
-    QVERIFY(AlignConfigFile::write(next, AlignConfigFile::defaultHeader(AlignConfigFile::Tavelo, 4),
+    QVERIFY(AlignConfigFile::write(next, AlignConfigFile::defaultHeader(QStringLiteral("Tavelo"), 4),
                                    window->fuseOffsets().x(), window->fuseOffsets().y()));
     ImageAlgoHandle handle;
     QVERIFY(handle.create(next));

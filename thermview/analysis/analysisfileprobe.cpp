@@ -1,6 +1,7 @@
 #include "analysisfileprobe.h"
 
 #include "cameramodeltable.h"
+#include "kivcatalogue.h"
 #include "trailerprobe.h"
 
 #include <QFile>
@@ -9,8 +10,8 @@
 AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
 {
     Result result;
-    // The portrait models (9 and 10) name their pictures ".JPG" as well;
-    // every other model's pictures end in ".jpg" exactly.
+    // Some models name their pictures ".JPG" as well (their catalogue row
+    // says so); every other model's pictures end in ".jpg" exactly.
     const bool jpgName = path.endsWith(QLatin1String(".jpg"));
     const bool anyCaseJpgName = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
     TrailerProbe::Steps steps;
@@ -44,7 +45,8 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
         result.outcome = TrailerProbe::looksLikeCutCameraFile(file, path) ? Damaged : NotRecognised;
         return result;
     }
-    if (!jpgName && anyCaseJpgName && devType != KivBelvo && devType != KivBrenmo) {
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(devType);
+    if (!jpgName && anyCaseJpgName && !(model && model->upperCaseJpg)) {
         result = Result();
         return result;
     }

@@ -615,8 +615,8 @@ void AnalysisWidget::delSendShowSuperImg(QImage img, QString filePath)
     if (savePath.isEmpty() || currentIndex < 0 || currentIndex >= int(objRecords.size()))
         return;
     const AnalysisObjRecord *record = objRecords[size_t(currentIndex)].get();
-    const bool superResFamily = record->devType == KivLorvanModel || record->devType == KivBelvo
-                                || record->devType == KivBrenmo;
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(record->devType);
+    const bool superResFamily = model && model->superResolution;
     if (!superResFamily || !record->window)
         return;
     // The windows of these models save the picture with their file

@@ -416,42 +416,23 @@ void ImageSys::scanDevices()
         QStringList folders{kAllPhoto};
         QStringList values;
         QString root;
-        switch (type) {
-        case KivHarnok:
-            title = QStringLiteral("%1(%2)").arg(name, drive);
-            folders << numbered(QStringLiteral("Folder%1"), 1, 5);
-            values = numbered(QStringLiteral("V1%1"), 1, 5);
-            root = drive + QStringLiteral("savepix/");
-            break;
-        case KivEmskar:
-        case KivEldrin:
-        case KivVorlen:
-        case KivVestro:
-        case KivTolvik:
-            title = QStringLiteral("%1(%2)").arg(name, drive);
-            folders << numbered(QStringLiteral("qrcode%1"), 1, 5);
-            values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
-            root = drive + QStringLiteral("DCIM/");
-            break;
-        case KivPellam:
+        // What the group shows is the model's card layout in the catalogue.
+        const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(type);
+        const KivCatalogue::CardFolders card = model ? model->card : KivCatalogue::kNoCard;
+        if (card.kind == KivCatalogue::CardKind::None)
+            continue;
+        if (card.kind == KivCatalogue::CardKind::Adb) {
             if (serialIndex >= serials.size())
                 continue;
-            title = name;
-            folders << numbered(QStringLiteral("qrcode%1"), 1, 5);
-            values = numbered(QStringLiteral("qrcodev%1"), 1, 5);
             root = serials.at(serialIndex++);
-            break;
-        case KivLorvanModel:
-            title = name;
-            root = drive + QStringLiteral("DCIM/");
-            break;
-        case KivBelvo:
-        case KivBrenmo:
-            title = CU::getDisplayKivdevName(type);
-            root = drive + QStringLiteral("DCIM/");
-            break;
-        default:
-            continue;
+        } else {
+            root = drive + QLatin1String(card.root);
+        }
+        const QString shownName = card.displayTitle ? CU::getDisplayKivdevName(type) : name;
+        title = card.titleWithDrive ? QStringLiteral("%1(%2)").arg(shownName, drive) : shownName;
+        if (card.folderPattern) {
+            folders << numbered(QLatin1String(card.folderPattern), 1, 5);
+            values = numbered(QLatin1String(card.valuePattern), 1, 5);
         }
         ui->folderBtnTree->addGroup(title, folders);
         qrValueLists.append(values);
@@ -516,8 +497,9 @@ void ImageSys::connectGroup(int b)
     if (devIndex != -1 && devIndex != b)
         ui->folderBtnTree->collapseGroup(devIndex);
 
-    switch (type) {
-    case KivPellam:
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(type);
+    switch (model ? model->card.kind : KivCatalogue::CardKind::None) {
+    case KivCatalogue::CardKind::Adb:
         if (!connectPellam(b)) {
             QString text = tr("连接失败") + QStringLiteral("!");
             const QString reason = pellamRequest ? pellamRequest->lastError() : QString();
@@ -532,22 +514,15 @@ void ImageSys::connectGroup(int b)
             return;
         }
         break;
-    case KivEmskar:
-    case KivEldrin:
-    case KivVorlen:
-    case KivVestro:
-    case KivTolvik:
-    case KivHarnok:
+    case KivCatalogue::CardKind::QrFolders:
         if (b != devIndex)
             readQrFolderFile(b, type);
         break;
-    case KivLorvanModel:
-    case KivBelvo:
-    case KivBrenmo:
+    case KivCatalogue::CardKind::Plain:
         devType = type;
         devIndex = b;
         break;
-    default:
+    case KivCatalogue::CardKind::None:
         break;
     }
     if (devIndex != -1)
@@ -557,8 +532,9 @@ void ImageSys::connectGroup(int b)
 
 void ImageSys::readQrFolderFile(int b, int type)
 {
-    const bool qrConfig = type == KivHarnok;
-    const QString file = qrConfig ? QStringLiteral("QRconfig.ini") : QStringLiteral("sys.ini");
+    const KivCatalogue::CardFolders &card = KivCatalogue::deviceInfo(type)->card;
+    const bool qrConfig = card.qrNamedKeys;
+    const QString file = QLatin1String(card.qrFile);
     auto *info = new SettingInfo(this, deviceRoots.at(b) + file);
     const QString group = info->readGroups(0);
     QStringList names{kAllPhoto};

@@ -216,7 +216,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     m_heartbeat = new QTimer(this);
     m_heartbeat->setInterval(5000);
     connect(m_heartbeat, &QTimer::timeout, this, [this] {
-        if (RtState::devType() == KivBrenmo)
+        if (KivCatalogue::liveFacts(RtState::devType()).heartbeat)
             emit sendHeartBack();
     });
 
@@ -450,7 +450,7 @@ void RtAnalysis::closeDevice()
     const int type = RtState::devType();
     if (!CU::isRtAnalysisDevType(type))
         return;
-    if (type != KivBelvo && type != KivBrenmo)
+    if (KivCatalogue::liveFacts(type).controlStopOnClose)
         m_usb->sendControlStop();
     m_usb->closeDevice();
 }
@@ -610,11 +610,7 @@ void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
     if (en == 2) {
         // The camera needs a while after it appears on the bus before it
         // answers; the slower models longer.
-        int delay = 2000;
-        if (name == QLatin1String("KivBrenmo"))
-            delay = 3400;
-        else if (name == QLatin1String("KivTolvik"))
-            delay = 2600;
+        const int delay = KivCatalogue::liveFacts(KivCatalogue::typeForName(name)).arrivalDelayMs;
         KitClock::singleShot(delay, this, [this] {
             onReflushBtnClicked(false);
             if (m_devTypes.size() == 1) {
@@ -632,8 +628,7 @@ void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
         onReflushBtnClicked(false);
         ui->reflushBtn->setEnabled(true);
     };
-    if (name == QLatin1String("KivVorlen") || name == QLatin1String("KivVestro")
-        || name == QLatin1String("KivTolvik")) {
+    if (KivCatalogue::liveFacts(KivCatalogue::typeForName(name)).rescanAtOnceOnRemoval) {
         rebuild();
     } else {
         KitClock::singleShot(2000, this, rebuild);
@@ -724,32 +719,22 @@ void RtAnalysis::devBtnClickResponse(int vuvarida)
 
     m_connectedName = button ? button->btnText() : RtDeviceScan::buttonText(type, vuvarida + 1);
     WaitingBox::sleep(200);
-    switch (type) {
-    case KivVorlen:
-        ui->collectMenu->setRedhotStyle(false);
-        for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
-                           static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
-                           static_cast<QWidget *>(ui->reflectTempN), static_cast<QWidget *>(ui->reflectTempV)}) {
-            w->hide();
+    if (CU::isRtAnalysisDevType(type)) {
+        ui->collectMenu->setRedhotStyle(KivCatalogue::barLimits(type).secondRedHot);
+        if (KivCatalogue::liveFacts(type).environmentInputs) {
+            showEnvironmentInputs();
+        } else {
+            for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
+                               static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
+                               static_cast<QWidget *>(ui->reflectTempN),
+                               static_cast<QWidget *>(ui->reflectTempV)}) {
+                w->hide();
+            }
         }
         m_usb->setRetryMode(true);
-        break;
-    case KivVestro:
-    case KivTolvik:
-        ui->collectMenu->setRedhotStyle(false);
-        showEnvironmentInputs();
-        m_usb->setRetryMode(true);
-        break;
-    case KivBelvo:
-    case KivBrenmo:
-        ui->collectMenu->setRedhotStyle(true);
-        showEnvironmentInputs();
-        m_usb->setRetryMode(true);
-        break;
-    default:
+    } else {
         setDeviceControls(false, type);
         relayoutSoon(1);
-        break;
     }
     RtState::setDevType(type);
     m_connected = true;
@@ -761,7 +746,7 @@ bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
 {
     m_cameras->stopCamera();
     WaitingBox::sleep(800);
-    m_surface->setRotation(type == KivHarnok);
+    m_surface->setRotation(KivCatalogue::liveFacts(type).rotatedVideo);
     m_cameras->startCamera(info, m_surface);
     WaitingBox::sleep(1000);
     return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
@@ -895,13 +880,14 @@ void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
         ui->modelBtn->show();
         ui->voiceRecordW->setEnabled(true);
         ui->messMedackV->setEnabled(true);
-        if (type == KivBelvo || type == KivBrenmo) {
+        const KivCatalogue::LiveFacts &live = KivCatalogue::liveFacts(type);
+        if (!live.fullTools) {
             ui->toolMenu->hideExtraTools(true);
             ui->collectMenu->hideScaleMenu(true);
             ui->diffToolListWidget->hide();
             ui->voiceMedackWidget->setEnabled(false);
             ui->voiceRecordW->setEnabled(false);
-        } else if (type == KivTolvik) {
+        } else if (!live.voiceNotes) {
             ui->voiceMedackWidget->setEnabled(false);
             ui->voiceRecordW->setEnabled(false);
         } else {
@@ -942,8 +928,9 @@ void RtAnalysis::applyDeviceState(KivDevType type)
     m_toolList->resetCounts();
     const quint8 marks = RtState::menuState().markFlags;
     ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, marks & 0x08);
-    if (type == KivTolvik) {
-        // This model always shows the value texts.
+    const KivCatalogue::LiveFacts &live = KivCatalogue::liveFacts(type);
+    if (live.valueTextsAlways) {
+        // The camera always shows the value texts.
         ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, true);
         ui->markMenu->disableTextTem();
     }
@@ -959,12 +946,12 @@ void RtAnalysis::applyDeviceState(KivDevType type)
     ui->funScale->RecordColorScale(type, &RtState::colorScaleState(), sw_temp_units(m_displayUnit));
     ui->setCUnitLabel->setText(m_unitText);
 
-    // The camera's own unit code: 0 "℃", 1 "K", 2 "℉"; model 8 offers no
-    // Kelvin.
+    // The camera's own unit code: 0 "℃", 1 "K", 2 "℉"; not every model
+    // offers Kelvin.
     int cameraUnit = 0;
     if (m_displayUnit == TEMP_UNIT_F)
         cameraUnit = 2;
-    else if (m_displayUnit == TEMP_UNIT_K && type != KivTolvik)
+    else if (m_displayUnit == TEMP_UNIT_K && live.kelvin)
         cameraUnit = 1;
     m_view->setTempUnitType(sw_temp_units(m_displayUnit));
     m_measure->applyDeviceState(type);
@@ -974,7 +961,7 @@ void RtAnalysis::applyDeviceState(KivDevType type)
     const QSize ir = CU::getKivIRSize(type);
     RtState::setDevInfo(type, ir.width(), ir.height());
     m_worker->setFrameSize(ir.width(), ir.height());
-    if (type == KivVorlen || type == KivVestro || type == KivTolvik) {
+    if (live.keepsZoom) {
         RtState::ImageModeState &image = RtState::imageModeState();
         if (image.imgScale == 0.0f)
             image.imgScale = 1.4f;
@@ -984,15 +971,15 @@ void RtAnalysis::applyDeviceState(KivDevType type)
             image.imgOffsetY = 0;
     }
 
-    if (type == KivTolvik) {
-        KitClock::singleShot(200, this, [this, cameraUnit] {
-            emit fitDravikChangeKToC();
+    if (live.unitAfterConnect) {
+        const bool kelvin = live.kelvin;
+        const bool heartbeat = live.heartbeat;
+        KitClock::singleShot(200, this, [this, cameraUnit, kelvin, heartbeat] {
+            if (!kelvin)
+                emit fitDravikChangeKToC();
             emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
-        });
-    } else if (type == KivBrenmo) {
-        KitClock::singleShot(200, this, [this, cameraUnit] {
-            emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
-            m_heartbeat->start();
+            if (heartbeat)
+                m_heartbeat->start();
         });
     }
 }

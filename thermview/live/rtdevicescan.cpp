@@ -22,14 +22,7 @@ int RtDeviceScan::uvcCameraType(const UvcCameraInfo &camera, const KivDeviceTabl
 
 QString RtDeviceScan::buttonText(int devType, int position)
 {
-    switch (devType) {
-    case KivBelvo:
-        return QStringLiteral("KivBelvo_%1").arg(position);
-    case KivBrenmo:
-        return QStringLiteral("KivBrenmo_%1").arg(position);
-    default:
-        return QStringLiteral("%1_%2").arg(CU::getKivdevName(devType)).arg(position);
-    }
+    return QStringLiteral("%1_%2").arg(CU::getKivdevName(devType)).arg(position);
 }
 
 int RtDeviceScan::bulkDeviceIndex(const QVector<int> &devTypes, int entry)

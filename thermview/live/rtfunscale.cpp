@@ -395,22 +395,13 @@ void RtFunScale::RecordColorScale(KivDevType type, RtState::ColorScaleState *css
         return;
     m_unit = tunit;
     m_redhotAlt = false;
-    switch (int(type)) {
-    case KivVorlen:
-        m_rangeMax = 400.0f;
-        m_rangeMin = -40.0f;
-        break;
-    case KivVestro:
-    case KivTolvik:
-    case KivBelvo:
-    case KivBrenmo:
-        m_rangeMax = 550.0f;
-        m_rangeMin = -20.0f;
-        m_redhotAlt = int(type) == 9 || int(type) == 10;
-        break;
-    default:
+    // Only the models the live page measures have a bar here.
+    const KivCatalogue::BarLimits limits = KivCatalogue::barLimits(type);
+    if (!CU::isRtAnalysisDevType(type) || !limits.known)
         return;
-    }
+    m_rangeMax = limits.max;
+    m_rangeMin = limits.min;
+    m_redhotAlt = limits.secondRedHot;
     m_mode = quint8((css->scaleIndex >= 0 && css->scaleIndex <= 5) ? css->scaleIndex : 0);
     m_palette = quint8(css->colorIndex);
     if (m_mode == 5)

@@ -234,26 +234,20 @@ void RtMeasureSettings::readUnits()
 
 void RtMeasureSettings::setRanges(int devType)
 {
-    struct Range
-    {
-        double min;
-        double max;
-    };
+    using Range = KivCatalogue::InputRange;
+    const KivCatalogue::LiveFacts &live = KivCatalogue::liveFacts(devType);
     Range env{0, 50};
-    Range alarm{-40, 800};
-    const bool small = devType == KivVorlen; // type 3
-    const bool mid = devType == KivVestro || devType == KivTolvik; // types 4 and 8
+    Range alarm = live.alarmC;
     switch (m_unit) {
     case TEMP_UNIT_F:
         env = {32, 122};
-        alarm = small ? Range{-40, 752} : (mid ? Range{-4, 1022} : Range{-40, 1472});
+        alarm = live.alarmF;
         break;
     case TEMP_UNIT_K:
         env = {273.15, 323.15};
-        alarm = small ? Range{233.1, 673.2} : (mid ? Range{253.1, 823.2} : Range{233.1, 1073.2});
+        alarm = live.alarmK;
         break;
     default:
-        alarm = small ? Range{-40, 400} : (mid ? Range{-20, 550} : Range{-40, 800});
         break;
     }
     m_in.ambient->setRange(env.min, env.max);
@@ -308,8 +302,8 @@ void RtMeasureSettings::applyDeviceState(KivDevType type)
 
     readUnits();
     setRanges(type);
-    if (type == KivTolvik)
-        m_cameraUnit = m_unit == TEMP_UNIT_F ? 2 : 0; // this model offers no Kelvin
+    if (!KivCatalogue::liveFacts(type).kelvin)
+        m_cameraUnit = m_unit == TEMP_UNIT_F ? 2 : 0; // the camera offers no Kelvin
     else
         m_cameraUnit = m_unit == TEMP_UNIT_F ? 2 : (m_unit == TEMP_UNIT_K ? 1 : 0);
 

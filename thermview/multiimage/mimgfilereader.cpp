@@ -9,6 +9,7 @@
 #include "filerangereader.h"
 #include "fiskelfile.h"
 #include "formatrules.h"
+#include "kivcatalogue.h"
 #include "lorvanfile.h"
 #include "mimgmanager.h"
 #include "obranofile.h"
@@ -468,9 +469,11 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
     if (!QFileInfo(path).isFile())
         return fail(errorMessage, CameraFileError::cannotOpen());
 
-    switch (devType) {
-    case KivEmskar:
-    case KivEldrin: {
+    // The reader is the model's, as its catalogue row names it.
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(devType);
+    using Reader = KivCatalogue::FileReader;
+    switch (model ? model->reader : Reader::None) {
+    case Reader::RessikJpeg: {
         RessikFile f;
         if (!FormatRules::readWholeFile(path, &bytes, &message)
             || !RessikFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
@@ -480,9 +483,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
-    case KivVorlen:
-    case KivVestro:
-    case KivTolvik: {
+    case Reader::RadiometricJpeg: {
         const QSize ir = CU::getKivIRSize(devType);
         // A regular file is read by ranges, each one system call; any other
         // through QFile, which refuses it with its own message.
@@ -510,7 +511,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(body.temperatures.constData(), ir.width(), ir.height(), body.frameExtremes, &results);
         break;
     }
-    case KivHarnok: {
+    case Reader::ObranoBmp: {
         ObranoFile f;
         if (!ObranoFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
@@ -519,8 +520,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), ObranoFile::Width, ObranoFile::Height, f.frameExtremes, &results);
         break;
     }
-    case KivBelvo:
-    case KivBrenmo: {
+    case Reader::FiskelJpeg: {
         FiskelFile f;
         if (!FormatRules::readWholeFile(path, &bytes, &message)
             || !FiskelFile::decode(bytes, &f, &message, DecodeParts::Measurements) || f.devType != devType)
@@ -530,7 +530,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         scanWith(f.temperatures.constData(), f.irSize.width(), f.irSize.height(), f.frameExtremes, &results);
         break;
     }
-    case KivPellam: {
+    case Reader::AdbJpeg: {
         AdbCameraJpeg f;
         if (!AdbCameraJpeg::read(path, &f, &message))
             return fail(errorMessage, message);
@@ -540,7 +540,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                   f.maxTemp, f.minTemp, &results);
         break;
     }
-    case KivLorvanModel: {
+    case Reader::LorvanJson: {
         LorvanFile f;
         if (!LorvanFile::read(path, &f, &message, DecodeParts::Measurements))
             return fail(errorMessage, message);
@@ -587,7 +587,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
         *info = next;
         return true;
     }
-    default: {
+    case Reader::None: {
         // no layout is known for this type: the record carries no values
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "kivcatalogue.h"
 #include "kivdevtype.h"
+
+#include <array>
+#include <cstddef>
 
 // The end of every camera model's files, in one table: which layout a model
 // writes, where its device name and shot time lie and how the time is
@@ -23,12 +27,7 @@ enum class TimeCoding {
     LittleEndianSeconds, // int64 seconds
 };
 
-enum class Layout {
-    Trailer,         // a picture or video, then the 4,062-byte trailer
-    FlagByteTrailer, // the same trailer with one flag byte more (4,063 bytes)
-    BmpTail,         // a BMP, then a 2,793,346-byte tail
-    JsonTail,        // a JPEG, the JSON record, then 616 bytes beside the frames
-};
+using Layout = KivCatalogue::FileLayout;
 
 struct LayoutInfo
 {
@@ -52,29 +51,39 @@ inline constexpr LayoutInfo kJsonTail{Layout::JsonTail, 616, {28, 12}, {48, 8}, 
 
 struct ModelRow
 {
-    KivDevType type;
-    const LayoutInfo *layout;
+    KivDevType type = KivUnknown;
+    const LayoutInfo *layout = nullptr;
 };
 
-inline constexpr ModelRow kModels[] = {
-    {KivEmskar, &kTrailer},
-    {KivEldrin, &kTrailer},
-    {KivHarnok, &kBmpTail},
-    {KivVorlen, &kTrailer},
-    {KivVestro, &kTrailer},
-    {KivPellam, &kTrailer},
-    {KivLorvanModel, &kJsonTail},
-    {KivTolvik, &kTrailer},
-    {KivBelvo, &kFlagByteTrailer},
-    {KivBrenmo, &kFlagByteTrailer},
-};
+inline constexpr const LayoutInfo &layoutInfo(Layout layout)
+{
+    switch (layout) {
+    case Layout::FlagByteTrailer:
+        return kFlagByteTrailer;
+    case Layout::BmpTail:
+        return kBmpTail;
+    case Layout::JsonTail:
+        return kJsonTail;
+    case Layout::Trailer:
+        break;
+    }
+    return kTrailer;
+}
+
+// Every catalogue model with its layout, in the catalogue's order.
+inline constexpr auto kModels = [] {
+    std::array<ModelRow, std::size(KivCatalogue::kDevices)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = {KivDevType(KivCatalogue::kDevices[i].type), &layoutInfo(KivCatalogue::kDevices[i].layout)};
+    return rows;
+}();
 
 // The layout of devType's files; the trailer for a type not in the table.
 inline constexpr const LayoutInfo &layoutOf(int devType)
 {
-    for (const ModelRow &row : kModels) {
-        if (row.type == devType)
-            return *row.layout;
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        if (info.type == devType)
+            return layoutInfo(info.layout);
     }
     return kTrailer;
 }

@@ -134,7 +134,12 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     static bool write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);
 
-    static bool isFiskelType(int devType) { return devType == 9 || devType == 10; }
+    // The models whose catalogue row names this reader.
+    static bool isFiskelType(int devType)
+    {
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+        return info && info->reader == KivCatalogue::FileReader::FiskelJpeg;
+    }
     // Whether a Fiskel file of this name is a photo: its suffix is ".jpg"
     // in any letter case; any other file is a video.
     static bool isPhotoName(const QString &path);

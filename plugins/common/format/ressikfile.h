@@ -5,6 +5,7 @@
 #include "decodeparts.h"
 #include "endianarray.h"
 #include "imageinforecord.h"
+#include "kivcatalogue.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -132,5 +133,10 @@ struct CAMERAFORMAT_EXPORT RessikFile
                              const std::function<void()> &pause, QString *errorMessage,
                              const QString &voiceNote = QString());
 
-    static bool isRessikType(int devType) { return devType == 0 || devType == 1; }
+    // The models whose catalogue row names this reader.
+    static bool isRessikType(int devType)
+    {
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+        return info && info->reader == KivCatalogue::FileReader::RessikJpeg;
+    }
 };

@@ -2,7 +2,7 @@
 
 TrailerLayout TrailerLayout::forDevType(int devType)
 {
-    if (devType == 9 || devType == 10)
+    if (CameraModelTable::layoutOf(devType).layout == CameraModelTable::Layout::FlagByteTrailer)
         return TrailerLayout(FlagByte, false);
     return TrailerLayout(Standard, devType == 8);
 }

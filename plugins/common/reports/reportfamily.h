@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kivcatalogue.h>
+
 #include <QPair>
 #include <QRect>
 #include <QSize>
@@ -43,7 +45,8 @@ struct ReportFamily
     // labels, or the six scale modes.
     bool colorBarStripOnly = false;
     // The range of the manual scale mode of a device type: top, bottom
-    // (Celsius).
+    // (Celsius). A family whose saved pictures show the model's own bar
+    // sets it to catalogueRange.
     std::function<QPair<float, float>(int devType)> manualRange = [](int) {
         return qMakePair(550.0f, -20.0f);
     };
@@ -54,6 +57,14 @@ struct ReportFamily
     std::function<QRect(const QSize &picture)> colorBarArea;
     int colorBarLabelPointSize = 0;
     bool colorBarInAutoMode = true;
+
+    // The model's colour-bar range from the device catalogue; a type
+    // without one has 550 down to -20.
+    static QPair<float, float> catalogueRange(int devType)
+    {
+        const KivCatalogue::BarLimits bar = KivCatalogue::barLimits(devType);
+        return bar.known ? qMakePair(bar.max, bar.min) : qMakePair(550.0f, -20.0f);
+    }
 
     QString resource(const QString &name) const
     {

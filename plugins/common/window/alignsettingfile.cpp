@@ -22,10 +22,12 @@ QString AlignSettingFile::configFolder()
     return QFileInfo(AlignConfigFile::filePath(0)).absolutePath();
 }
 
-QString AlignSettingFile::create(AlignConfigFile::Family family, int devType, int leftOffset, int topOffset,
-                                 qint64 msecs)
+QString AlignSettingFile::create(const QString &family, int devType, int leftOffset, int topOffset, qint64 msecs)
 {
     remove();
+    const QByteArray header = AlignConfigFile::defaultHeader(family, devType);
+    if (header.isEmpty())
+        return QString();
     if (msecs < 0)
         msecs = QDateTime::currentMSecsSinceEpoch();
     const QString folder = configFolder();
@@ -36,7 +38,7 @@ QString AlignSettingFile::create(AlignConfigFile::Family family, int devType, in
     QString path = AlignConfigFile::filePath(msecs);
     while (QFileInfo::exists(path))
         path = AlignConfigFile::filePath(++msecs);
-    if (!AlignConfigFile::write(path, AlignConfigFile::defaultHeader(family, devType), leftOffset, topOffset)) {
+    if (!AlignConfigFile::write(path, header, leftOffset, topOffset)) {
         qWarning() << "alignment file not written:" << path;
         return QString();
     }

@@ -29,8 +29,10 @@ public:
     // its path; empty when the folder or the file cannot be written, in
     // which case nothing is left behind. msecs: the time the name is made
     // from, the current time when negative.
-    QString create(AlignConfigFile::Family family, int devType, int leftOffset, int topOffset,
-                   qint64 msecs = -1);
+    // family: the window family's registered name, which picks its
+    // rectangle (AlignConfigFile::defaultHeader); nothing is written for a
+    // family without one.
+    QString create(const QString &family, int devType, int leftOffset, int topOffset, qint64 msecs = -1);
 
     // The file written by create, or empty.
     QString path() const { return m_path; }

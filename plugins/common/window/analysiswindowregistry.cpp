@@ -1,15 +1,34 @@
 #include "analysiswindowregistry.h"
 
+#include <kivcatalogue.h>
+
 #include <QDebug>
 
 void AnalysisWindowRegistry::add(const QString &family, std::initializer_list<KivDevType> types, Creator creator)
+{
+    addTypes(family, QList<int>(types.begin(), types.end()), creator);
+}
+
+void AnalysisWindowRegistry::add(const QString &family, Creator creator)
+{
+    QList<int> types;
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        if (info.family && family == QLatin1String(info.family))
+            types.append(info.type);
+    }
+    if (types.isEmpty())
+        qWarning().noquote() << "window family" << family << "names no camera model of the device catalogue";
+    addTypes(family, types, creator);
+}
+
+void AnalysisWindowRegistry::addTypes(const QString &family, const QList<int> &types, Creator creator)
 {
     int index = familyIndex(family);
     if (index < 0) {
         m_families.append(Family{family, creator, {}});
         index = m_families.size() - 1;
     }
-    for (const KivDevType type : types) {
+    for (const int type : types) {
         if (!m_creators.contains(type)) {
             m_creators.insert(type, creator);
             m_families[index].devTypes.append(type);

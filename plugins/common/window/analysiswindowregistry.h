@@ -28,6 +28,10 @@ public:
     // keeps the family that named it first. A family added twice keeps its
     // first creator and gains the new types.
     void add(const QString &family, std::initializer_list<KivDevType> types, Creator creator);
+    // family's creator serves the types whose row in the device catalogue
+    // (kivcatalogue.h) names family, in the catalogue's order: how a family
+    // registers, so that its models are stated once, in their rows.
+    void add(const QString &family, Creator creator);
 
     bool supports(int devType) const;
     // Null when no family serves devType.
@@ -51,6 +55,7 @@ private:
         QList<int> devTypes;
     };
     int familyIndex(const QString &family) const;
+    void addTypes(const QString &family, const QList<int> &types, Creator creator);
 
     QHash<int, Creator> m_creators;
     QList<Family> m_families;
