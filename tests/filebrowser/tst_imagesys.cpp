@@ -212,6 +212,8 @@ private slots:
     void hangingAdbForwardSaysWhy();
     void thumbnailsArriveForTheTilesShown();
     void thumbnailsHeldStayBoundedAndComeBackWhenShown();
+    void scrollingLoadsTilesToTheEnd_data();
+    void scrollingLoadsTilesToTheEnd();
     void lookAlikeNamesSurvive_data();
     void lookAlikeNamesSurvive();
     void deleteWithoutDataFolderMakesIt();
@@ -1469,6 +1471,83 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     // A new listing forgets every picture held.
     page->emptyFileList();
     QCOMPARE(loader->heldCount(), 0);
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::scrollingLoadsTilesToTheEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << false;
+    QTest::newRow("Page Down held") << int(Qt::Key_PageDown) << true;
+    QTest::newRow("End") << int(Qt::Key_End) << false;
+    QTest::newRow("End held") << int(Qt::Key_End) << true;
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << false;
+    QTest::newRow("arrow down held") << int(Qt::Key_Down) << true;
+    // 0: the mouse wheel, three notches a turn
+    QTest::newRow("wheel") << 0 << false;
+    QTest::newRow("wheel turned on") << 0 << true;
+}
+
+// The keys scroll the list by moving its current tile, the wheel by moving
+// the view; either way the tiles after the listed page come on, to the last
+// one. A key held down (or a wheel turned on) goes on while the page adds
+// tiles: those presses reach the list in the middle of a page being added.
+void TestImageSys::scrollingLoadsTilesToTheEnd()
+{
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    auto page = makePage({});
+    const int count = 6 * page->pageSizeValue() + 3;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    FileBrowseListWidget *list = page->fileList();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    // Keys go where the window system sends them: to the focused widget,
+    // queued behind whatever is pending; the wheel's turns to the tiles.
+    int presses = 0;
+    const auto press = [&] {
+        ++presses;
+        if (key == 0) {
+            const QPoint at = list->viewport()->rect().center();
+            QCoreApplication::postEvent(list->viewport(),
+                                        new QWheelEvent(at, list->viewport()->mapToGlobal(at), QPoint(),
+                                                        QPoint(0, -3 * 120), Qt::NoButton, Qt::NoModifier,
+                                                        Qt::NoScrollPhase, false));
+            return;
+        }
+        if (QWidget *target = QApplication::focusWidget()) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    };
+    if (held)
+        connect(list->model(), &QAbstractItemModel::rowsInserted, page.get(), press);
+
+    // Pressed until the keys move nothing any more.
+    QScrollBar *bar = list->verticalScrollBar();
+    for (;;) {
+        const int row = list->currentIndex().row();
+        const int tiles = page->tileCount();
+        const int value = bar->value();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        press();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!page->isBusy());
+        QCoreApplication::processEvents();
+        if (list->currentIndex().row() == row && page->tileCount() == tiles && bar->value() == value)
+            break;
+        QVERIFY(presses < 4 * count);
+    }
+    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(bar->value(), bar->maximum());
+    if (key != 0)
+        QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
     QDir(album() + "/big").removeRecursively();
 }
 

@@ -268,6 +268,10 @@ void ImageSys::runFollowUps()
         });
     }
     m_adbFailureTold = false;
+    if (m_pagingMissed) {
+        m_pagingMissed = false;
+        QTimer::singleShot(0, this, &ImageSys::pageOnIfAtEnd);
+    }
     if (m_pendingScan) {
         m_pendingScan = false;
         QTimer::singleShot(0, this, &ImageSys::scanDevices);
@@ -1101,8 +1105,14 @@ void ImageSys::updatePlaceholder()
 
 void ImageSys::delListWidgetValueChange(int value)
 {
-    if (m_waiting || m_depth > 0)
+    if (m_waiting || m_depth > 0) {
+        // Keys and the wheel keep scrolling while a page of tiles is added:
+        // a key held down moves the current tile onto the last one added
+        // and the view to its end, after which no key moves the view any
+        // more. So the end is looked at again once the page is idle.
+        m_pagingMissed = true;
         return;
+    }
     const int max = ui->listWidget->verticalScrollBar()->maximum();
     if (pcMode || devType != KivPellam) {
         if (value < max - 150 || listedFiles.size() <= itemCount)
@@ -1127,6 +1137,16 @@ void ImageSys::delListWidgetValueChange(int value)
         OperationScope scope(this);
         addNextAdbPage();
     }
+}
+
+void ImageSys::pageOnIfAtEnd()
+{
+    FileBrowseListWidget *list = ui->listWidget;
+    // A hidden list has no real scroll range: it would page on for ever.
+    if (!list->isVisible())
+        return;
+    list->layoutPending();
+    delListWidgetValueChange(list->verticalScrollBar()->value());
 }
 
 void ImageSys::addNextAdbPage()

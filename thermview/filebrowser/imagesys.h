@@ -160,6 +160,8 @@ private:
     QString thumbnailFolderForLink();
     void readQrFolderFile(int groupId, int type);
     void onItemDoubleClicked(FileObjItem *item);
+    // Pages on when the view sits at its end, as a scroll there would.
+    void pageOnIfAtEnd();
     void addNextAdbPage();
     void placePcButtons();
     void uncheckPcButton();
@@ -209,6 +211,7 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    bool m_pagingMissed = false; // the view scrolled while the page was busy
     bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
     bool m_adbFailureTold = false;  // the running operation said what failed with the camera
     int m_autoRescans = 0;
