@@ -383,6 +383,9 @@ void ImageSys::scanDevices()
 
     const bool asked = m_scanAsked;
     m_scanAsked = false;
+    // The adb-linked camera was in the tree until now (a rescan after it
+    // hung up, or a device event while it is there).
+    const bool adbCameraShown = deviceNames.contains(CU::getKivdevName(KivPellam));
     QStringList serials;
     QString adbFailure;
     bool adbFound = true;
@@ -481,19 +484,31 @@ void ImageSys::scanDevices()
     ui->usbUpData->setEnabled(true);
     box.close();
 
-    // What went wrong with adb is said once: again only when the user asks,
-    // or when it changes. A system without adb is mentioned only when the
-    // user asks or an adb-linked camera's drive is there.
+    // adb is there only for the adb-linked camera: what went wrong with it
+    // is said when the user asks (refresh) or such a camera is there or was
+    // there until now, and then once: again only when the user asks or it
+    // changes. Otherwise (a program start with no such camera, on a system
+    // whose adb is missing or whose adb server does not start) it is only
+    // logged.
     if (adbFailure.isEmpty()) {
         m_adbFailureShown.clear();
     } else {
         qWarning() << "adb camera scan:" << adbFailure;
-        const bool relevant = asked || adbFound || adbCameraDrive;
+        const bool relevant = asked || adbCameraDrive || adbCameraShown;
         if (relevant && (asked || adbFailure != m_adbFailureShown)) {
             m_adbFailureShown = adbFailure;
-            tellAdbFailure(QString(), adbFailure + QStringLiteral("!"));
+            tellAdbFailure(QString(), adbFailure + QStringLiteral("!\n") + adbAdvice(adbFound));
         }
     }
+}
+
+QString ImageSys::adbAdvice(bool adbFound)
+{
+    if (!adbFound)
+        return tr("通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，"
+                  "然后点击“设备连接”旁的刷新按钮。");
+    return tr("无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，"
+              "再重新连接相机，然后点击“设备连接”旁的刷新按钮。");
 }
 
 void ImageSys::delConnectDev(int groupId)

@@ -172,6 +172,8 @@ private:
     // A critical message about the camera or its link, noted as said for
     // the operation under way.
     void tellAdbFailure(const QString &title, const QString &text);
+    // What the user can do when the device scan could not use adb.
+    static QString adbAdvice(bool adbFound);
     // The adb camera's thumbnail page has arrived or failed: tiles, or one
     // message saying what failed unless a rescan follows anyway.
     void takeAdbPage();
