@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QTranslator>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1353,6 +1354,11 @@ void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs()
         qputenv("FAKEADB_MODE", mode.toLocal8Bit());
     }
     const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([path] {
+        qputenv("PATH", path);
+        qunsetenv("FAKEADB_MODE");
+        PellamLink::setFactory(nullptr);
+    });
     qputenv("PATH", QFile::encodeName(tools.path()));
     PellamLink::setFactory(&AdbPellamLink::make);
     ScriptedDialogProvider dialogs;
@@ -1373,8 +1379,6 @@ void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs()
     QCOMPARE(dialogs.questions().size(), saidAtStart ? 2 : 1);
     for (const ScriptedDialogProvider::Question &question : dialogs.questions())
         QCOMPARE(question.text, message);
-    qputenv("PATH", path);
-    qunsetenv("FAKEADB_MODE");
 }
 
 // An adb-linked camera that was listed, with adb failing at the next scan
