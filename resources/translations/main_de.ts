@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Ein Name darf keine Leerzeichen, keinen „.“ und keines der Zeichen %1 enthalten.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Über adb verbundene Kameras benötigen adb. Installieren Sie adb (die Android-Plattform-Tools) oder legen Sie es in den Ordner dieses Programms und klicken Sie dann auf die Aktualisieren-Schaltfläche neben „Geräteverbindung“.</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Das Programm konnte über adb nicht nach Kameras suchen. Schließen Sie andere Programme, die adb verwenden, oder führen Sie „adb kill-server“ in einem Terminal aus, schließen Sie die Kamera erneut an und klicken Sie dann auf die Aktualisieren-Schaltfläche neben „Geräteverbindung“.</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>A name cannot contain spaces, “.” or the characters %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Cameras linked through adb need adb. Install adb (the Android platform tools) or put it in this program's folder, then click the refresh button beside “Device connection”.</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>The program could not look for cameras through adb. Close other programs that use adb, or run “adb kill-server” in a terminal, reconnect the camera, then click the refresh button beside “Device connection”.</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

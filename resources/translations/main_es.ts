@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Un nombre no puede contener espacios, «.» ni los caracteres %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Las cámaras conectadas mediante adb necesitan adb. Instale adb (las herramientas de la plataforma Android) o colóquelo en la carpeta de este programa y haga clic en el botón de actualizar junto a «Conexión de dispositivos».</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>El programa no pudo buscar cámaras mediante adb. Cierre los demás programas que usan adb o ejecute «adb kill-server» en un terminal, vuelva a conectar la cámara y haga clic en el botón de actualizar junto a «Conexión de dispositivos».</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Název nesmí obsahovat mezery, „.“ ani znaky %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Kamery připojené přes adb potřebují adb. Nainstalujte adb (nástroje platformy Android) nebo jej umístěte do složky tohoto programu a poté klikněte na tlačítko obnovení vedle „Připojení zařízení“.</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Program nemohl hledat kamery přes adb. Zavřete ostatní programy, které používají adb, nebo spusťte „adb kill-server“ v terminálu, znovu připojte kameru a poté klikněte na tlačítko obnovení vedle „Připojení zařízení“.</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Un nom ne peut contenir ni espaces, ni « . », ni les caractères %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Les caméras reliées par adb ont besoin d'adb. Installez adb (les outils de plateforme Android) ou placez-le dans le dossier de ce programme, puis cliquez sur le bouton d'actualisation à côté de « Connexion des appareils ».</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Le programme n'a pas pu rechercher de caméras via adb. Fermez les autres programmes qui utilisent adb ou exécutez « adb kill-server » dans un terminal, rebranchez la caméra, puis cliquez sur le bouton d'actualisation à côté de « Connexion des appareils ».</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

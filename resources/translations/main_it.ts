@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Le termocamere collegate tramite adb richiedono adb. Installare adb (gli strumenti della piattaforma Android) o copiarlo nella cartella di questo programma, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Il programma non è riuscito a cercare termocamere tramite adb. Chiudere gli altri programmi che usano adb oppure eseguire «adb kill-server» in un terminale, ricollegare la termocamera, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Nazwa nie może zawierać spacji, „.” ani znaków %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Kamery połączone przez adb wymagają adb. Zainstaluj adb (narzędzia platformy Android) lub umieść go w folderze tego programu, a następnie kliknij przycisk odświeżania obok „Połączenie urządzeń”.</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Program nie mógł wyszukać kamer przez adb. Zamknij inne programy korzystające z adb lub uruchom „adb kill-server” w terminalu, podłącz kamerę ponownie, a następnie kliknij przycisk odświeżania obok „Połączenie urządzeń”.</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

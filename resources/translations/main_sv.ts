@@ -455,6 +455,14 @@
         <source>名称不能包含空格、“.”或字符 %1。</source>
         <translation>Ett namn får inte innehålla mellanslag, ”.” eller tecknen %1.</translation>
     </message>
+    <message>
+        <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Kameror som ansluts via adb behöver adb. Installera adb (Androids plattformsverktyg) eller lägg det i programmets mapp och klicka sedan på uppdateringsknappen bredvid ”Enhetsanslutning”.</translation>
+    </message>
+    <message>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Programmet kunde inte söka efter kameror via adb. Stäng andra program som använder adb eller kör ”adb kill-server” i en terminal, anslut kameran igen och klicka sedan på uppdateringsknappen bredvid ”Enhetsanslutning”.</translation>
+    </message>
 </context>
 <context>
     <name>Img3DView</name>

@@ -10,6 +10,7 @@
 # and how every call, "devices" included, behaves:
 #   devhang  never ends
 #   devfail  prints an error and fails
+#   nodaemon its server does not start: says so, as adb does, and fails
 #   garbage  prints lines that are no answer of adb and succeeds
 #   flood    prints without end
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
@@ -17,6 +18,12 @@ mode="${FAKEADB_MODE:-port}"
 case "$mode" in
     devhang) exec sleep 30 ;;
     devfail) echo "adb: cannot connect to daemon" >&2; exit 1 ;;
+    nodaemon)
+        echo "* daemon not running; starting now at tcp:5037" >&2
+        echo "could not read ok from ADB Server" >&2
+        echo "* failed to start daemon" >&2
+        echo "adb: cannot connect to daemon" >&2
+        exit 1 ;;
     garbage) echo "Segmentation fault in libusb"; echo "0x7f00 0x7f01"; exit 0 ;;
     flood) exec yes "CAM0001	device CAM0001	device CAM0001	device" ;;
 esac

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QTranslator>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -208,10 +209,15 @@ private slots:
     void adbDownloadOfDuplicatedRepliesIsExact();
     void adbFailuresAreSaidOnce_data();
     void adbFailuresAreSaidOnce();
+    void adbServerFailureIsSaidWhereAnAdbCameraIs_data();
+    void adbServerFailureIsSaidWhereAnAdbCameraIs();
+    void adbFailureIsSaidWhenTheListedAdbCameraGoes();
     void qrButtonsKeepTheirOwnCodes();
     void hangingAdbForwardSaysWhy();
     void thumbnailsArriveForTheTilesShown();
     void thumbnailsHeldStayBoundedAndComeBackWhenShown();
+    void scrollingLoadsTilesToTheEnd_data();
+    void scrollingLoadsTilesToTheEnd();
     void lookAlikeNamesSurvive_data();
     void lookAlikeNamesSurvive();
     void deleteWithoutDataFolderMakesIt();
@@ -1268,11 +1274,17 @@ void TestImageSys::adbFailuresAreSaidOnce_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("adb hangs") << "devhang" << QStringLiteral("adb 没有响应!");
-    QTest::newRow("adb fails") << "devfail" << QStringLiteral("adb 运行失败!");
-    QTest::newRow("adb prints garbage") << "garbage" << QStringLiteral("adb 的输出无法识别!");
-    QTest::newRow("adb floods") << "flood" << QStringLiteral("adb 的输出无法识别!");
-    QTest::newRow("adb missing") << "missing" << QStringLiteral("未找到 adb!");
+    // what failed, then what to do
+    const QString advice = QStringLiteral(
+        "\n无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，"
+        "再重新连接相机，然后点击“设备连接”旁的刷新按钮。");
+    QTest::newRow("adb hangs") << "devhang" << QStringLiteral("adb 没有响应!") + advice;
+    QTest::newRow("adb fails") << "devfail" << QStringLiteral("adb 运行失败!") + advice;
+    QTest::newRow("adb prints garbage") << "garbage" << QStringLiteral("adb 的输出无法识别!") + advice;
+    QTest::newRow("adb floods") << "flood" << QStringLiteral("adb 的输出无法识别!") + advice;
+    QTest::newRow("adb missing") << "missing"
+                                 << QStringLiteral("未找到 adb!\n通过 adb 连接的相机需要 adb。请安装 adb（Android "
+                                                   "平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。");
 }
 
 void TestImageSys::adbFailuresAreSaidOnce()
@@ -1289,13 +1301,11 @@ void TestImageSys::adbFailuresAreSaidOnce()
         link->request()->setAdbProgram(tools.filePath("no-adb-here"));
     page->setPellamLink(link);
 
-    // The scan of the program's start says it once; so does a refresh.
+    // No adb camera's drive: the scan of the program's start says nothing;
+    // a refresh says it once.
     page->scanDevices();
-    if (mode == QLatin1String("missing")) {
-        // No adb and no adb camera's drive: nothing to say unless asked.
-        QCOMPARE(dialogs.questions().size(), 0);
-        page->on_usbUpData_clicked();
-    }
+    QCOMPARE(dialogs.questions().size(), 0);
+    page->on_usbUpData_clicked();
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().text, message);
     page->scanDevices();
@@ -1303,6 +1313,96 @@ void TestImageSys::adbFailuresAreSaidOnce()
     page->on_usbUpData_clicked();
     QCOMPARE(dialogs.questions().size(), 2);
     QVERIFY(page->folderTree()->isEmpty());
+    qunsetenv("FAKEADB_MODE");
+}
+
+void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs_data()
+{
+    QTest::addColumn<Drives>("drives");
+    QTest::addColumn<QString>("mode"); // of the adb on PATH; empty: no adb at all
+    QTest::addColumn<bool>("saidAtStart");
+    QTest::addColumn<QString>("message");
+    const QString serverAdvice = QStringLiteral(
+        "adb 运行失败!\n无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，"
+        "再重新连接相机，然后点击“设备连接”旁的刷新按钮。");
+    const QString missingAdvice = QStringLiteral(
+        "未找到 adb!\n通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，"
+        "然后点击“设备连接”旁的刷新按钮。");
+    QTest::newRow("no camera") << Drives() << "nodaemon" << false << serverAdvice;
+    QTest::newRow("another camera's drive") << Drives{{"/media/cam/", "kivvorlen"}} << "nodaemon" << false
+                                            << serverAdvice;
+    QTest::newRow("adb camera's drive") << Drives{{"/media/cam/", "kivpellam"}} << "nodaemon" << true
+                                        << serverAdvice;
+    QTest::newRow("no adb, no camera") << Drives() << "" << false << missingAdvice;
+    QTest::newRow("no adb, adb camera's drive") << Drives{{"/media/cam/", "kivpellam"}} << "" << true
+                                                << missingAdvice;
+}
+
+// The program as it starts: its own adb link, adb found on PATH, the scan of
+// the start-up timer. adb serves only the adb-linked camera: where none is,
+// its failure is logged, and said (with what to do) when the user refreshes.
+void TestImageSys::adbServerFailureIsSaidWhereAnAdbCameraIs()
+{
+    QFETCH(Drives, drives);
+    QFETCH(QString, mode);
+    QFETCH(bool, saidAtStart);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    if (!mode.isEmpty()) {
+        QVERIFY(QFile::copy(QStringLiteral(THERMVIEW_SOURCE_DIR "/tests/adbcamera/fakeadb.sh"), tools.filePath("adb")));
+        QVERIFY(QFile::setPermissions(tools.filePath("adb"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    }
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([path] {
+        qputenv("PATH", path);
+        qunsetenv("FAKEADB_MODE");
+        PellamLink::setFactory(nullptr);
+    });
+    qputenv("PATH", QFile::encodeName(tools.path()));
+    PellamLink::setFactory(&AdbPellamLink::make);
+    ScriptedDialogProvider dialogs;
+    auto page = std::make_unique<ImageSys>();
+    PellamLink::setFactory(nullptr);
+    QVERIFY(qobject_cast<AdbPellamLink *>(page->pellamLink()));
+    m_drives = std::make_shared<ScriptedDrives>(drives);
+    page->setDriveEnumerator(m_drives);
+
+    QTRY_COMPARE(m_drives->calls(), 1);
+    QTRY_VERIFY(!page->isBusy());
+    settle(*page);
+    QCOMPARE(dialogs.questions().size(), saidAtStart ? 1 : 0);
+
+    // The refresh says what failed and what to do, every time it is asked.
+    page->findChild<QPushButton *>("usbUpData")->click();
+    settle(*page);
+    QCOMPARE(dialogs.questions().size(), saidAtStart ? 2 : 1);
+    for (const ScriptedDialogProvider::Question &question : dialogs.questions())
+        QCOMPARE(question.text, message);
+}
+
+// An adb-linked camera that was listed, with adb failing at the next scan
+// (a device event): its group goes, and the user is told why.
+void TestImageSys::adbFailureIsSaidWhenTheListedAdbCameraGoes()
+{
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    ScriptedDialogProvider dialogs;
+    auto page = makePage({});
+    page->setPellamLink(makeRealLink(tools, camera, "port"));
+    page->on_usbUpData_clicked();
+    settle(*page);
+    QCOMPARE(page->folderTree()->groupCount(), 2);
+    QCOMPARE(dialogs.questions().size(), 0);
+
+    qputenv("FAKEADB_MODE", "nodaemon");
+    page->folderInit_Ressik(0, QString());
+    settle(*page);
+    QVERIFY(page->folderTree()->isEmpty());
+    QCOMPARE(dialogs.questions().size(), 1);
+    QVERIFY(dialogs.questions().first().text.startsWith(QStringLiteral("adb 运行失败!\n无法通过 adb 查找相机。")));
     qunsetenv("FAKEADB_MODE");
 }
 
@@ -1469,6 +1569,83 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     // A new listing forgets every picture held.
     page->emptyFileList();
     QCOMPARE(loader->heldCount(), 0);
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::scrollingLoadsTilesToTheEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << false;
+    QTest::newRow("Page Down held") << int(Qt::Key_PageDown) << true;
+    QTest::newRow("End") << int(Qt::Key_End) << false;
+    QTest::newRow("End held") << int(Qt::Key_End) << true;
+    QTest::newRow("arrow down") << int(Qt::Key_Down) << false;
+    QTest::newRow("arrow down held") << int(Qt::Key_Down) << true;
+    // 0: the mouse wheel, three notches a turn
+    QTest::newRow("wheel") << 0 << false;
+    QTest::newRow("wheel turned on") << 0 << true;
+}
+
+// The keys scroll the list by moving its current tile, the wheel by moving
+// the view; either way the tiles after the listed page come on, to the last
+// one. A key held down (or a wheel turned on) goes on while the page adds
+// tiles: those presses reach the list in the middle of a page being added.
+void TestImageSys::scrollingLoadsTilesToTheEnd()
+{
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    auto page = makePage({});
+    const int count = 6 * page->pageSizeValue() + 3;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    FileBrowseListWidget *list = page->fileList();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    // Keys go where the window system sends them: to the focused widget,
+    // queued behind whatever is pending; the wheel's turns to the tiles.
+    int presses = 0;
+    const auto press = [&] {
+        ++presses;
+        if (key == 0) {
+            const QPoint at = list->viewport()->rect().center();
+            QCoreApplication::postEvent(list->viewport(),
+                                        new QWheelEvent(at, list->viewport()->mapToGlobal(at), QPoint(),
+                                                        QPoint(0, -3 * 120), Qt::NoButton, Qt::NoModifier,
+                                                        Qt::NoScrollPhase, false));
+            return;
+        }
+        if (QWidget *target = QApplication::focusWidget()) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        }
+    };
+    if (held)
+        connect(list->model(), &QAbstractItemModel::rowsInserted, page.get(), press);
+
+    // Pressed until the keys move nothing any more.
+    QScrollBar *bar = list->verticalScrollBar();
+    for (;;) {
+        const int row = list->currentIndex().row();
+        const int tiles = page->tileCount();
+        const int value = bar->value();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        press();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!page->isBusy());
+        QCoreApplication::processEvents();
+        if (list->currentIndex().row() == row && page->tileCount() == tiles && bar->value() == value)
+            break;
+        QVERIFY(presses < 4 * count);
+    }
+    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(bar->value(), bar->maximum());
+    if (key != 0)
+        QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
     QDir(album() + "/big").removeRecursively();
 }
 

@@ -31,6 +31,9 @@ public:
     ThumbnailLoader *thumbnailLoader() const { return m_loader; }
     // Drawn in the middle of the empty list: what to do, or why it is empty.
     void setPlaceholderText(const QString &text);
+    // Lays out tiles inserted since the last layout now, so that the scroll
+    // range counts them.
+    void layoutPending() { executeDelayedItemsLayout(); }
     QString placeholderText() const { return m_placeholder; }
 
 signals:

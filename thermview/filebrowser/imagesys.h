@@ -160,6 +160,8 @@ private:
     QString thumbnailFolderForLink();
     void readQrFolderFile(int groupId, int type);
     void onItemDoubleClicked(FileObjItem *item);
+    // Pages on when the view sits at its end, as a scroll there would.
+    void pageOnIfAtEnd();
     void addNextAdbPage();
     void placePcButtons();
     void uncheckPcButton();
@@ -170,6 +172,8 @@ private:
     // A critical message about the camera or its link, noted as said for
     // the operation under way.
     void tellAdbFailure(const QString &title, const QString &text);
+    // What the user can do when the device scan could not use adb.
+    static QString adbAdvice(bool adbFound);
     // The adb camera's thumbnail page has arrived or failed: tiles, or one
     // message saying what failed unless a rescan follows anyway.
     void takeAdbPage();
@@ -209,6 +213,7 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
+    bool m_pagingMissed = false; // the view scrolled while the page was busy
     bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
     bool m_adbFailureTold = false;  // the running operation said what failed with the camera
     int m_autoRescans = 0;
