@@ -2,7 +2,8 @@
 // the window's adapter, offscreen: a file of each family added with the
 // page's own button, then what the user does with it there. Save-as leaves
 // the new picture with its own voice note or none; a unit change in the
-// settings reaches the readouts, the colour bar and the report; Restore from
+// settings reaches the readouts, the colour bar and the report; a report
+// made at once after opening holds the picture; Restore from
 // any image mode shows the thermal picture; one click on super-resolution
 // gives one preview and, without a graphics-card back-end, no question;
 // difference rows only for pairs of present tools; a save without an edit
@@ -17,6 +18,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include "../reports/pdfreadback.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
@@ -385,6 +387,8 @@ private slots:
     void saveAsPairsTheRightVoiceNote();
     void unitChangeReachesWindow_data();
     void unitChangeReachesWindow();
+    void reportRightAfterOpening_data();
+    void reportRightAfterOpening();
     void restoreShowsThermalPicture_data();
     void restoreShowsThermalPicture();
     void superResolutionOneClickOnePreview_data();
@@ -559,6 +563,59 @@ void TestFamilyWindowParts::unitChangeReachesWindow()
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(words.contains(QStringLiteral("℉")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("℃")), qPrintable(words));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::reportRightAfterOpening_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+// A report and a CSV file exported the moment a file is open, before the
+// worker's first picture has come through the event loop, are those of a
+// window that has drawn: the PDF holds the same pictures (the report
+// picture among them) and the CSV the same temperatures.
+void TestFamilyWindowParts::reportRightAfterOpening()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + suffixOf(family), fixture(family));
+    QVERIFY(!path.isEmpty());
+    const auto exportBoth = [this](PageSession &s, const QString &name) {
+        const int asked = s.dialogs.questions().size();
+        s.dialogs.answerText(m_album + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        s.click("exportM");
+        s.dialogs.answerText(m_album + QLatin1Char('/') + name + QStringLiteral(".csv"));
+        s.click("excelM");
+        // the two file dialogs and no message
+        QCOMPARE(s.dialogs.questions().size(), asked + 2);
+    };
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        QVERIFY2(s.view()->getBgImg().isNull(), "the view has drawn already: the row shows nothing");
+        exportBoth(s, QStringLiteral("first"));
+    }
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        QTRY_VERIFY(!s.view()->getBgImg().isNull());
+        exportBoth(s, QStringLiteral("drawn"));
+    }
+    const QByteArray csv = readBytes(m_album + QStringLiteral("/drawn.csv"));
+    QVERIFY(!csv.isEmpty());
+    QCOMPARE(readBytes(m_album + QStringLiteral("/first.csv")), csv);
+    // the pictures' sizes in page order, as "w x h"
+    const auto sizes = [this](const QString &name) {
+        QStringList out;
+        for (const PdfReadback::Picture &picture : PdfReadback::pictures(m_album + QLatin1Char('/') + name))
+            out << QStringLiteral("%1 x %2").arg(picture.size.width()).arg(picture.size.height());
+        return out;
+    };
+    const QStringList drawn = sizes(QStringLiteral("drawn.pdf"));
+    QVERIFY2(!drawn.isEmpty(), "no pictures read back: poppler-utils (pdfimages) are needed");
+    QCOMPARE(sizes(QStringLiteral("first.pdf")), drawn);
 }
 
 // ---------------------------------------------------------------------------
