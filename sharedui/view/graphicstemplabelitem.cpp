@@ -30,11 +30,29 @@ void GraphicsTempLabelItem::setRect(const QRectF &rect)
 {
     if (rect.height() < m_boxHeight)
         qWarning() << "rect.height() to small";
-    if (rect == m_rect)
+    if (rect == m_rect && m_tipShift.isNull())
         return;
     prepareGeometryChange();
     m_rect = rect;
+    m_tipShift = QPointF();
     update();
+}
+
+void GraphicsTempLabelItem::moveBox(const QPointF &by)
+{
+    if (by.isNull())
+        return;
+    prepareGeometryChange();
+    m_rect.translate(by);
+    m_tipShift -= by;
+    update();
+}
+
+QPointF GraphicsTempLabelItem::pointerTip() const
+{
+    QRectF box;
+    QPolygonF pointer;
+    return layoutBox(&box, &pointer) ? pointer.first() : QPointF();
 }
 
 QPainterPath GraphicsTempLabelItem::shape() const
@@ -50,7 +68,9 @@ QPainterPath GraphicsTempLabelItem::shape() const
 
 QRectF GraphicsTempLabelItem::boundingRect() const
 {
-    return m_rect.adjusted(-2, -2, 2, 2);
+    // the tip lies inside the room as it was placed
+    const QRectF room = m_rect.adjusted(-2, -2, 2, 2);
+    return m_tipShift.isNull() ? room : room.united(room.translated(m_tipShift));
 }
 
 bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
@@ -95,6 +115,7 @@ bool GraphicsTempLabelItem::layoutBox(QRectF *box, QPolygonF *pointer) const
                      << QPointF(box->x() + mid + halfBase, box->bottom());
         }
     }
+    (*pointer)[0] += m_tipShift;
     return true;
 }
 

@@ -25,8 +25,15 @@ public:
     void setPlacement(int placement, bool flipped);
     int placement() const { return m_placement; }
     bool isFlipped() const { return m_flipped; }
+    // Places the label's room anew, the pointer's tip with it.
     void setRect(const QRectF &rect);
     QRectF rect() const { return m_rect; }
+    // Moves the room by `by` while the pointer's tip stays where it was: a
+    // label slid off other text still points at its mark.
+    void moveBox(const QPointF &by);
+    // Where the pointer ends (item coordinates); a null point when the room
+    // is too small and nothing is drawn.
+    QPointF pointerTip() const;
     // The box the text is written in (item coordinates); empty when the
     // room is too small and nothing is drawn.
     QRectF textRect() const;
@@ -39,6 +46,8 @@ private:
     bool layoutBox(QRectF *box, QPolygonF *pointer) const;
 
     QRectF m_rect;
+    // from the pointer's tip as the room places it to where the tip is
+    QPointF m_tipShift;
     QString m_text;
     QColor m_boxColor = QColor(0, 0, 0, 60);
     int m_placement = 0;

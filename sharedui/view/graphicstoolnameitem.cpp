@@ -2,8 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 
 GraphicsToolNameItem::GraphicsToolNameItem(QGraphicsItem *parent)
     : GraphicsTextItem(parent)
@@ -23,22 +21,25 @@ bool GraphicsToolNameItem::isCentred() const
 
 void GraphicsToolNameItem::drawItemText(QPainter *painter, const QRectF &rect, const QString &text)
 {
-    const QFont font = painter->font();
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(painter->font());
     const int x = isCentred() ? int(rect.x() + (rect.width() - metrics.horizontalAdvance(text)) / 2)
                               : int(rect.x());
     const int baseline = int(rect.y() + metrics.ascent());
-    QPainterPath textPath;
-    textPath.addText(x, baseline, font, text);
-    QPainterPathStroker stroker;
-    stroker.setWidth(2);
+    // The dark outline is the text drawn one pixel off in the eight
+    // directions, the white text over it. Text drawn as glyphs gives the
+    // same pixels every time; a text outline taken from the font engine
+    // moves by fractions of a pixel once other text has been drawn, so the
+    // picture a save writes would change from one save to the next.
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(QColor(32, 33, 36), 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(stroker.createStroke(textPath));
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(Qt::white);
-    painter->drawPath(textPath);
+    painter->setPen(QColor(32, 33, 36));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                painter->drawText(QPointF(x + dx, baseline + dy), text);
+        }
+    }
+    painter->setPen(Qt::white);
+    painter->drawText(QPointF(x, baseline), text);
 }
 
 void GraphicsToolNameItem::drawItemBackground(QPainter *, const QRectF &)

@@ -226,7 +226,7 @@ QRectF labelTextRect(QGraphicsObject *item)
 void moveLabel(QGraphicsObject *item, const QPointF &by)
 {
     if (auto *label = qobject_cast<GraphicsTempLabelItem *>(item))
-        label->setRect(label->rect().translated(by));
+        label->moveBox(by);
     else if (auto *name = qobject_cast<GraphicsTextItem *>(item))
         name->setRect(name->rect().translated(by));
 }

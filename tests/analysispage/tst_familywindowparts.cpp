@@ -2,7 +2,9 @@
 // the window's adapter, offscreen: a file of each family added with the
 // page's own button, then what the user does with it there. Save-as leaves
 // the new picture with its own voice note or none; a unit change in the
-// settings reaches the readouts, the colour bar and the report; Restore from
+// settings reaches the readouts, the colour bar and the report; a report
+// made at once after opening holds the picture; a cut file is refused as
+// damaged; Restore from
 // any image mode shows the thermal picture; one click on super-resolution
 // gives one preview and, without a graphics-card back-end, no question;
 // difference rows only for pairs of present tools; a save without an edit
@@ -17,6 +19,7 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include "../reports/pdfreadback.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
@@ -25,6 +28,7 @@
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
+#include <camerafileerror.h>
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
@@ -385,6 +389,10 @@ private slots:
     void saveAsPairsTheRightVoiceNote();
     void unitChangeReachesWindow_data();
     void unitChangeReachesWindow();
+    void reportRightAfterOpening_data();
+    void reportRightAfterOpening();
+    void cutFileSaysDamaged_data();
+    void cutFileSaysDamaged();
     void restoreShowsThermalPicture_data();
     void restoreShowsThermalPicture();
     void superResolutionOneClickOnePreview_data();
@@ -559,6 +567,114 @@ void TestFamilyWindowParts::unitChangeReachesWindow()
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(words.contains(QStringLiteral("℉")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("℃")), qPrintable(words));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::reportRightAfterOpening_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+// A report and a CSV file exported the moment a file is open, before the
+// worker's first picture has come through the event loop, are those of a
+// window that has drawn: the PDF holds the same pictures (the report
+// picture among them) and the CSV the same temperatures.
+void TestFamilyWindowParts::reportRightAfterOpening()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + suffixOf(family), fixture(family));
+    QVERIFY(!path.isEmpty());
+    const auto exportBoth = [this](PageSession &s, const QString &name) {
+        const int asked = s.dialogs.questions().size();
+        s.dialogs.answerText(m_album + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        s.click("exportM");
+        s.dialogs.answerText(m_album + QLatin1Char('/') + name + QStringLiteral(".csv"));
+        s.click("excelM");
+        // the two file dialogs and no message
+        QCOMPARE(s.dialogs.questions().size(), asked + 2);
+    };
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        QVERIFY2(s.view()->getBgImg().isNull(), "the view has drawn already: the row shows nothing");
+        exportBoth(s, QStringLiteral("first"));
+    }
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        QTRY_VERIFY(!s.view()->getBgImg().isNull());
+        exportBoth(s, QStringLiteral("drawn"));
+    }
+    const QByteArray csv = readBytes(m_album + QStringLiteral("/drawn.csv"));
+    QVERIFY(!csv.isEmpty());
+    QCOMPARE(readBytes(m_album + QStringLiteral("/first.csv")), csv);
+    // the pictures' sizes in page order, as "w x h"
+    const auto sizes = [this](const QString &name) {
+        QStringList out;
+        for (const PdfReadback::Picture &picture : PdfReadback::pictures(m_album + QLatin1Char('/') + name))
+            out << QStringLiteral("%1 x %2").arg(picture.size.width()).arg(picture.size.height());
+        return out;
+    };
+    const QStringList drawn = sizes(QStringLiteral("drawn.pdf"));
+    QVERIFY2(!drawn.isEmpty(), "no pictures read back: poppler-utils (pdfimages) are needed");
+    QCOMPARE(sizes(QStringLiteral("first.pdf")), drawn);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::cutFileSaysDamaged_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<int>("cut");   // bytes cut off the end
+
+    // Lorvan as a camera writes it: a real JPEG in front, with and without
+    // the analysis record. Behind the record: the parameter block, the
+    // frame and the gray image (4 x 19,200 bytes each), the visible picture
+    // (3 x 240 x 320), the 68-byte tail and the record's length. Cuts of a
+    // few hundred bytes bring visible pixels of printable values to E-72.
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
+    const QByteArray withRecord = LorvanFileBuilder::file(recipe);
+    recipe.json.clear();
+    const QByteArray withoutRecord = LorvanFileBuilder::file(recipe);
+    const int visibleEnd = 72, grayEnd = visibleEnd + 230400, frameEnd = grayEnd + 76800;
+    const int blockEnd = frameEnd + 76800;
+    for (int cut : {1, 17, 20, 28, 40, 72, 400, 1200, visibleEnd + 100000, grayEnd + 50, frameEnd + 50,
+                    blockEnd + 20, blockEnd + 544 + 10}) {
+        QTest::addRow("Lorvan with record cut by %d", cut) << Family::Lorvan << withRecord << cut;
+        if (cut < blockEnd + 544)
+            QTest::addRow("Lorvan without record cut by %d", cut) << Family::Lorvan << withoutRecord << cut;
+    }
+    // Ressik: the 4,062-byte trailer, the pixel records before it
+    const QByteArray ressik = fixture(Family::Ressik);
+    for (int cut : {1, 17, 40, 72, 100, 1000, 4062, 4100, 20000})
+        QTest::addRow("Ressik cut by %d", cut) << Family::Ressik << ressik << cut;
+}
+
+// A camera file cut at its end is refused by the page as damaged, not as a
+// model it does not know, and stays as it was.
+void TestFamilyWindowParts::cutFileSaysDamaged()
+{
+    QFETCH(Family, family);
+    QFETCH(QByteArray, whole);
+    QFETCH(int, cut);
+    QVERIFY(cut < whole.size());
+    const QByteArray bytes = whole.chopped(cut);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffixOf(family), bytes);
+    QVERIFY(!path.isEmpty());
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    AnalysisPageDriver page(&window, &dialogs);
+    dialogs.answerText(path);
+    dialogs.answerButton(QMessageBox::Ok);
+    page.clickAddTile();
+    QCOMPARE(page.page()->objectCount(), 0);
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(dialogs.questions().at(1).text, CameraFileError::damaged());
+    QCOMPARE(readBytes(path), bytes);
 }
 
 // ---------------------------------------------------------------------------

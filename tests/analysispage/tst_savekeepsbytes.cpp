@@ -254,6 +254,8 @@ private slots:
     void obranoFusionValuesAreRead();
     void saveRightAfterOpening_data();
     void saveRightAfterOpening();
+    void saveTwiceWritesSameBytes_data();
+    void saveTwiceWritesSameBytes();
     void movedToolGetsItsNewPlace();
     void lorvanRecordComesBack();
 
@@ -466,6 +468,36 @@ void TestSaveKeepsBytes::saveRightAfterOpening()
     auto *tools = again.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QVERIFY(tools);
     QTRY_VERIFY(tools->count() > 0);
+}
+
+void TestSaveKeepsBytes::saveTwiceWritesSameBytes_data()
+{
+    saveRightAfterOpening_data();
+}
+
+// A second save without an edit writes the bytes of the first, the display
+// picture with its labels among them.
+void TestSaveKeepsBytes::saveTwiceWritesSameBytes()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QString, suffix);
+    const QString path = placeFile(fixture.bytes, suffix);
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *view = s.analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    QTRY_VERIFY(!view->getBgImg().isNull());
+    const int asked = s.dialogs.questions().size();
+    s.clickSave();
+    const QByteArray first = readBytes(path);
+    QVERIFY(!first.isEmpty());
+    s.clickSave();
+    QCOMPARE(s.dialogs.questions().size(), asked);
+    const QByteArray second = readBytes(path);
+    QCOMPARE(second.size(), first.size());
+    const QVector<Run> runs = differingRuns(first, second);
+    QVERIFY2(runs.isEmpty(), qPrintable(QStringLiteral("the second save changed ") + describe(runs, first.size())));
 }
 
 // The stored rectangles stay only while a tool stays where it was: the

@@ -3,6 +3,7 @@
 #include "cu.h"
 #include "graphicsmarkitem.h"
 #include "graphicsmarktextitem.h"
+#include "graphicspointitem.h"
 #include "graphicsrectitem.h"
 #include "graphicstemplabelitem.h"
 #include "graphicstextitem.h"
@@ -249,6 +250,23 @@ void TestGraphicsViewTransform::placementFollowsOrientation()
             r1MaxMark = mark;
     QVERIFY(r1MaxMark);
     QVERIFY(screen.mapRect(rMax->rect()).left() >= screen.mapRect(r1MaxMark->rect()).right() - 0.5);
+    // However far a label slid off other text, its pointer ends beside its
+    // mark on the screen's right, level with the mark's centre.
+    const QTransform o = view.getTransform();
+    const QPointF right(o.m11(), o.m21());
+    const QPointF down(o.m12(), o.m22());
+    const auto along = [](const QPointF &v, const QPointF &d) { return v.x() * d.x() + v.y() * d.y(); };
+    GraphicsPointItem *p1Mark = itemsOf<GraphicsPointItem>(view.scene()).first();
+    const QVector<QPair<GraphicsTempLabelItem *, QRectF>> pointed{{rMax, r1MaxMark->rect()}, {pLabel, p1Mark->rect()}};
+    for (const auto &labelAndMark : pointed) {
+        const QPointF tip = labelAndMark.first->mapToScene(labelAndMark.first->pointerTip())
+                            - labelAndMark.second.center();
+        QVERIFY2(std::abs(along(tip, down)) < 0.5, qPrintable(QString::number(along(tip, down))));
+        const QSizeF size = labelAndMark.second.size();
+        const qreal halfMark = std::abs(along(QPointF(size.width(), size.height()), right)) / 2;
+        QVERIFY2(along(tip, right) > halfMark && along(tip, right) <= halfMark + 10,
+                 qPrintable(QString::number(along(tip, right))));
+    }
     for (GraphicsMarkTextItem *value : itemsOf<GraphicsMarkTextItem>(view.scene())) {
         QVERIFY(!value->rect().intersects(nameItem(view.scene(), "R1")->rect()));
         QVERIFY(!value->rect().intersects(rMax->mapRectToScene(rMax->textRect())));

@@ -7,6 +7,7 @@
 #include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "radiometricjpeg.h"
 #include "textslot.h"
 #include "trailerprobe.h"
 
@@ -240,6 +241,27 @@ bool LorvanFile::decode(const QByteArray &bytes, LorvanFile *out, QString *error
     p.end = end;
     decodeParts(p, out, name, n, v, parts);
     return true;
+}
+
+bool LorvanFile::looksLikeCutFile(QIODevice &file)
+{
+    const QByteArray bytes = RadiometricJpeg::wholeFile(file);
+    const int end = RadiometricJpeg::pictureEnd(bytes);
+    if (end < 0)
+        return false;
+    const char *values = bytes.constData() + end;
+    const qint64 rest = bytes.size() - end;
+    if (rest >= 2 && values[0] == '{' && (values[1] == '"' || values[1] == '}'))
+        return true;
+    const QSize ir = irSize(), vs = visibleSize();
+    const qint64 whole = FixedSize + 8 * qint64(ir.width()) * ir.height() + 3 * qint64(vs.width()) * vs.height();
+    if (rest < ParamBlockSize || rest >= whole)
+        return false;
+    const qint16 unit = qFromLittleEndian<qint16>(values + 512);
+    const quint32 bits = qFromLittleEndian<quint32>(values + 516);
+    float emissivity;
+    std::memcpy(&emissivity, &bits, sizeof emissivity);
+    return unit >= 0 && unit <= 2 && emissivity > 0.0f && emissivity <= 1.0f;
 }
 
 bool LorvanFile::read(const QString &path, LorvanFile *out, QString *errorMessage)

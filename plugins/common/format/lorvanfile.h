@@ -92,6 +92,13 @@ struct CAMERAFORMAT_EXPORT LorvanFile
     // exactly the files decode does.
     static bool read(const QString &path, LorvanFile *out, QString *errorMessage, DecodeParts parts);
     static QByteArray encode(const LorvanFile &file, const QByteArray &displayJpeg);
+    // True when the file is a JPEG followed by the start of this layout's
+    // values: the analysis record's JSON text, or without one a parameter
+    // block (a unit of 0 to 2 and an emissivity above 0 and at most 1) with
+    // fewer bytes behind it than a whole photo holds. For a file that (as
+    // the caller found) names no model: a photo whose tail was cut off,
+    // whatever the cut has brought into other layouts' model places.
+    static bool looksLikeCutFile(QIODevice &file);
     static bool write(const QString &path, const LorvanFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);
 };

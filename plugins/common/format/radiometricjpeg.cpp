@@ -189,44 +189,31 @@ QImage RadiometricJpeg::decodeVisible(const QByteArray &jpeg)
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
+int RadiometricJpeg::pictureEnd(const QByteArray &bytes)
 {
-    constexpr qint64 MaxScan = 64 * 1024 * 1024;
-    const qint64 size = file.size();
-    if (size < 4 || size > MaxScan || !file.seek(0))
-        return false;
-    const QByteArray *inMemory = bytesInMemory(file);
-    const QByteArray bytes = inMemory ? *inMemory : file.read(size);
     const int n = bytes.size();
-    constexpr CameraModelTable::EndSlot nameSlot = CameraModelTable::kTrailer.modelName;
-    if (n >= nameSlot.fromEnd) {
-        // a model slot holding a proper text names a model, only not one
-        // of ours: that file is foreign, not cut
-        if (TextSlot::holdsPlainText(bytes.mid(n - nameSlot.fromEnd, nameSlot.size)))
-            return false;
-    }
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
-        return false;
+        return -1;
     // Walk the JPEG's segments to its end-of-image marker.
     int pos = 2;
     while (pos + 1 < n) {
         if (p[pos] != 0xFF)
-            return false;
+            return -1;
         while (pos < n && p[pos] == 0xFF)
             ++pos;
         if (pos >= n)
-            return false;
+            return -1;
         const uchar marker = p[pos++];
         if (marker == 0xD9) // end of image
-            return n - pos >= 8; // a camera file goes on with at least the two lengths
+            return pos;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;
         if (pos + 2 > n)
-            return false;
+            return -1;
         const int length = (p[pos] << 8) | p[pos + 1];
         if (length < 2)
-            return false;
+            return -1;
         pos += length;
         if (marker == 0xDA) {
             // entropy-coded data runs to the next marker other than a
@@ -246,7 +233,32 @@ bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
             }
         }
     }
-    return false;
+    return -1;
+}
+
+QByteArray RadiometricJpeg::wholeFile(QIODevice &file)
+{
+    const qint64 size = file.size();
+    if (size < 4 || size > MaxScanBytes || !file.seek(0))
+        return QByteArray();
+    const QByteArray *inMemory = bytesInMemory(file);
+    return inMemory ? *inMemory : file.read(size);
+}
+
+bool RadiometricJpeg::looksLikeCutCameraFile(QIODevice &file)
+{
+    const QByteArray bytes = wholeFile(file);
+    const int n = bytes.size();
+    constexpr CameraModelTable::EndSlot nameSlot = CameraModelTable::kTrailer.modelName;
+    if (n >= nameSlot.fromEnd) {
+        // a model slot holding a proper text names a model, only not one
+        // of ours: that file is foreign, not cut
+        if (TextSlot::holdsPlainText(bytes.mid(n - nameSlot.fromEnd, nameSlot.size)))
+            return false;
+    }
+    const int end = pictureEnd(bytes);
+    // a camera file goes on with at least the two lengths
+    return end >= 0 && n - end >= 8;
 }
 
 QByteArray RadiometricJpeg::encodeJpeg(const QImage &image)

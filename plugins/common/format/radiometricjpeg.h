@@ -77,6 +77,14 @@ public:
     // holds, yet (as the caller found) names no known model: a camera file
     // whose end was cut off, rather than a picture of another program.
     static bool looksLikeCutCameraFile(QIODevice &file);
+    // The offset just past the end-of-image marker of the JPEG at the front
+    // of bytes, found by walking its segments; -1 when bytes do not begin
+    // with a whole JPEG.
+    static int pictureEnd(const QByteArray &bytes);
+    // The whole of a file of at most MaxScanBytes, for the checks above;
+    // empty for a larger one or one that cannot be read.
+    static constexpr qint64 MaxScanBytes = 64 * 1024 * 1024;
+    static QByteArray wholeFile(QIODevice &file);
 
     // Everything between the display picture and the trailer. A null
     // visibleJpeg writes the missing-picture mark. raw values are written

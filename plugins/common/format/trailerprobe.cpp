@@ -4,6 +4,7 @@
 #include "cameramodeltable.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "lorvanfile.h"
 #include "obranofile.h"
 #include "radiometricjpeg.h"
 #include "textslot.h"
@@ -211,7 +212,7 @@ bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
     if (holdsModelCutShort(file))
         return true;
     if (path.endsWith(QLatin1String(".jpg")))
-        return RadiometricJpeg::looksLikeCutCameraFile(file);
+        return RadiometricJpeg::looksLikeCutCameraFile(file) || LorvanFile::looksLikeCutFile(file);
     return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
 }
 

@@ -72,8 +72,9 @@ public:
 
     // Whether a file in which no step finds a model is a camera file whose
     // end was cut off (damaged rather than foreign), by its name: a ".jpg"
-    // (exactly so) with a radiometric body, a ".bmp" with the start of the
-    // BMP tail; false for any other name.
+    // (exactly so) with a radiometric body or the start of the JSON tail's
+    // values, a ".bmp" with the start of the BMP tail; false for any other
+    // name.
     static bool looksLikeCutCameraFile(QIODevice &file, const QString &path);
 
     // Whether a known model text lies a few bytes nearer the end of the file

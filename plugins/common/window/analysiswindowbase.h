@@ -316,8 +316,8 @@ protected:
     // starts the thread with the inherited priority and the render timer.
     void startWorker();
     // The view shows no picture until the worker's first one has come
-    // through the event loop; a save at once after the load writes that
-    // picture all the same. When the view has none yet, the worker renders
+    // through the event loop; a save or a report at once after the load
+    // writes that picture all the same. When the view has none yet, the worker renders
     // one now on its thread (the caller waiting) and the window takes it
     // the usual way (its setImageDisplay) before returning. Nothing for a
     // view with a picture, a window showing a video or without a worker.

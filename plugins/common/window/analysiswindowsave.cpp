@@ -126,6 +126,7 @@ void AnalysisWindowBase::exportMClicked()
         return;
     const int devType = reportDevType();
     ReportExporter::exportReport(this, *family, devType, &reportDir, [this, family, devType] {
+        takeFirstPicture();
         ReportData data;
         ReportExporter::fillCommon(&data, *family, devType, reportFrameSize());
         const ToolPanelController::Parts &parts = panel->parts();
