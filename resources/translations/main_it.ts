@@ -1211,10 +1211,6 @@
 <context>
     <name>MenuAnalysisFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>色板切换</source>
         <translation>Cambia tavolozza</translation>
     </message>
@@ -1256,10 +1252,6 @@
 <context>
     <name>MenuCentreFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
     </message>
@@ -1278,10 +1270,6 @@
 </context>
 <context>
     <name>MenuCentreLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
@@ -1321,10 +1309,6 @@
 <context>
     <name>MenuImageFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>热成像</source>
         <translation>Immagine termica</translation>
     </message>
@@ -1343,10 +1327,6 @@
 </context>
 <context>
     <name>MenuImageLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>热成像</source>
         <translation>Immagine termica</translation>
@@ -1386,10 +1366,6 @@
 <context>
     <name>MenuImageTavelo</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>热成像</source>
         <translation>Immagine termica</translation>
     </message>
@@ -1423,10 +1399,6 @@
 </context>
 <context>
     <name>MenuMarkTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
@@ -1477,10 +1449,6 @@
 </context>
 <context>
     <name>MenuPaletteFiskel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>白热</source>
         <translation>Bianco caldo</translation>
@@ -1544,10 +1512,6 @@
 <context>
     <name>MenuPalettePopup</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>白热</source>
         <translation>Bianco caldo</translation>
     </message>
@@ -1578,10 +1542,6 @@
 </context>
 <context>
     <name>MenuPaletteScaleHost</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>色板切换</source>
         <translation>Cambia tavolozza</translation>
@@ -1621,10 +1581,6 @@
 <context>
     <name>MenuScaleFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>比例等温</source>
         <translation>Proporzionale</translation>
     </message>
@@ -1647,10 +1603,6 @@
 </context>
 <context>
     <name>MenuScaleLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>比例等温</source>
         <translation>Proporzionale</translation>
@@ -1697,10 +1649,6 @@
 </context>
 <context>
     <name>MenuScaleTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
@@ -1772,10 +1720,6 @@
 <context>
     <name>MenuToolFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>点</source>
         <translation>Punto</translation>
     </message>
@@ -1794,10 +1738,6 @@
 </context>
 <context>
     <name>MenuToolLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>点 (P)</source>
         <translation>Punto (P)</translation>
@@ -1892,10 +1832,6 @@
 </context>
 <context>
     <name>MenuToolTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>点 (P)</source>
         <translation>Punto (P)</translation>

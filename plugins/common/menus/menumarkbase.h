@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 #include <QWidget>
@@ -48,13 +49,18 @@ protected:
             m_flags[size_t(markType)] = flag;
     }
     QAbstractButton *markButton(int markType) const;
+    // Builds the strip from form (entries numbered by mark type), sets its
+    // texts and wires each entry's click to its mark.
+    QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
 
     virtual void emitMark(int markType, bool isShow) = 0;
-    virtual void retranslate() = 0;
+    // Re-applies the form's texts on a language change.
+    virtual void retranslate();
     void changeEvent(QEvent *event) override;
 
 private:
     void toggle(int markType);
 
     std::array<bool, 4> m_flags{{true, true, true, true}};
+    MenuForms::Form m_form;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menupopuphostbase.h"
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 class MenuPopupBase;
@@ -29,6 +30,11 @@ protected:
     // requests on to it.
     void adoptPopups(MenuPopupBase *palette, QToolButton *paletteButton, MenuPopupBase *scale,
                      QToolButton *scaleButton);
+    // Builds the host bar from form (its first entry opens the palette, its
+    // second the scale drop-down), sets its tool tips and adopts the pop-ups.
+    void buildForm(const MenuForms::Form &form, MenuPopupBase *palette, MenuPopupBase *scale);
+    // Re-applies the form's tool tips on a language change.
+    void retranslate() override;
     QToolButton *paletteButton() const { return m_paletteButton; }
     QToolButton *scaleButton() const { return m_scaleButton; }
 
@@ -37,4 +43,5 @@ private:
     MenuPopupBase *m_scale = nullptr;
     QToolButton *m_paletteButton = nullptr;
     QToolButton *m_scaleButton = nullptr;
+    MenuForms::Form m_form;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 #include <QWidget>
@@ -39,7 +40,14 @@ public slots:
     void on_del_clicked();
 
 protected:
+    // Builds the strip from form (entries numbered by tool), sets its texts
+    // and keys and wires each entry's click to its tool.
+    QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
     virtual void emitTool(int tool) = 0;
-    virtual void retranslate() = 0;
+    // Re-applies the form's texts and keys on a language change.
+    virtual void retranslate();
     void changeEvent(QEvent *event) override;
+
+private:
+    MenuForms::Form m_form;
 };
