@@ -15,8 +15,8 @@ class QAbstractButton;
 // Each click inverts the menu's own flag for the entry and reports the
 // entry's number (0 centre, 1 maximum, 2 minimum, 3 value texts) with the
 // new flag. The flags start true; the entries' check states are the form's
-// until setMarkFlags aligns them. The click slots are connected by name by
-// the form. GUI thread only.
+// until setMarkFlags aligns them. A menu built with buildForm is wired
+// there; a designer form connects the click slots by name. GUI thread only.
 class PLUGINCOMMON_EXPORT MenuMarkBase : public QWidget
 {
     Q_OBJECT

@@ -8,9 +8,10 @@ class MenuPopupBase;
 
 // A host of two drop-downs, the palette and the colour-scale chooser, each
 // under its own tool button. A family creates its two pop-ups (children of
-// the host), hands them over with adoptPopups and relays their choices in
-// the signal types its window expects; the window's focus requests reach
-// the pop-ups through mainMenuColorSetFocus and mainMenuScaleSetFocus.
+// the host), hands them over with buildForm (or adoptPopups, with buttons of
+// its own) and relays their choices in the signal types its window expects;
+// the window's focus requests reach the pop-ups through
+// mainMenuColorSetFocus and mainMenuScaleSetFocus.
 class PLUGINCOMMON_EXPORT MenuPaletteScaleBase : public MenuPopupHostBase
 {
     Q_OBJECT

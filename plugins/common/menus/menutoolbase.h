@@ -7,8 +7,9 @@
 
 // The tool menus of the pop-up menu family: entries named point, line,
 // circle, rect, diff, del and, where a form has it, clear, whose clicks
-// report the tool numbers below. The click slots are connected by name by
-// the form; the entries carry their keyboard shortcuts in the form.
+// report the tool numbers below. A menu built with buildForm is wired and
+// given its keys there; a designer form connects the click slots by name and
+// carries the keys itself.
 class PLUGINCOMMON_EXPORT MenuToolBase : public QWidget
 {
     Q_OBJECT
