@@ -1100,14 +1100,14 @@ void TestMImgAnalysisWidget::formTextsFollowALanguageChange()
     QCoreApplication::processEvents();
     const QString name = page.form()->fNamelabelN->text();
     const QString chart = page.form()->imgButton->toolTip();
-    const QString firstShotTip = page.form()->firstPtimelabelN->toolTip();
+    const QString read = page.form()->readButton->toolTip();
     const QString pdf = page.form()->pdfButton->toolTip();
     const QString value = page.form()->fNamelabelV->text();
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     QCOMPARE(name, QStringLiteral("Dateiname"));
     QCOMPARE(chart, QStringLiteral("Statistikdiagramm"));
-    QCOMPARE(firstShotTip, QStringLiteral("Erste Aufnahme"));
+    QCOMPARE(read, QStringLiteral("Laden"));
     QCOMPARE(pdf, QStringLiteral("PDF"));
     QCOMPARE(value, QStringLiteral("temp.json *"));
     QCOMPARE(page.form()->fNamelabelN->text(), QStringLiteral("文件名称"));
