@@ -7,17 +7,12 @@
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 
-#include <QList>
-
 #include <cstdint>
 
-class QAbstractButton;
-class QToolButton;
-
-// The six menus of the Fiskel window, built in code (MenuForms) with their
-// icons from the plug-in's resource folder ":/fiskelres". Each re-applies
-// its texts, tool tips and shortcut keys on a language change, in its own
-// translation context (the class name). GUI thread only.
+// The six menus of the Fiskel window, built from their forms (MenuForms)
+// with their icons from the plug-in's resource folder ":/fiskelres". Each
+// re-applies its texts, tool tips and shortcut keys on a language change, in
+// its own translation context (the class name). GUI thread only.
 
 // Image-mode bar: imageHot 0 (thermal), imageWhite 1 (visible), imageFuse 2
 // (fusion), imagePip 3 (picture in picture).
@@ -33,10 +28,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-
-private:
-    QList<QToolButton *> m_buttons;
 };
 
 // Palette drop-down, by PC palette index: whitehot 0, redhot 1, iron 2,
@@ -53,10 +44,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-
-private:
-    QList<QAbstractButton *> m_buttons;
 };
 
 // Colour-scale drop-down: scaleAuto 1, scaleDown 2, scaleUp 3, scaleUpDown
@@ -73,10 +60,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-
-private:
-    QList<QAbstractButton *> m_buttons;
 };
 
 // Host of the two drop-downs: menupalette opens the palette; menuscale is
@@ -96,7 +79,6 @@ signals:
     void scaleSignal(int scaleIndex);
 
 protected:
-    void retranslate() override;
 
 private:
     MenuPaletteFiskel *m_palette;
@@ -124,10 +106,6 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override;
-    void retranslate() override;
-
-private:
-    QList<QToolButton *> m_buttons;
 };
 
 // Tool strip: point 0, rect 3 and del 5 (key "Del"); not checkable.
@@ -143,8 +121,4 @@ signals:
 
 protected:
     void emitTool(int tool) override;
-    void retranslate() override;
-
-private:
-    QList<QToolButton *> m_buttons;
 };

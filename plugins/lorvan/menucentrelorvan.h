@@ -5,10 +5,6 @@
 
 #include <cstdint>
 
-namespace Ui {
-class MenuCentreLorvan;
-}
-
 // Marker menu of the Lorvan window: centreTem 0, maxTem 1, minTem 2 and
 // textTem 3 (the value texts of the markers).
 class IMAGEANALYSISLORVAN_EXPORT MenuCentreLorvan : public MenuMarkBase
@@ -17,7 +13,6 @@ class IMAGEANALYSISLORVAN_EXPORT MenuCentreLorvan : public MenuMarkBase
 
 public:
     explicit MenuCentreLorvan(QWidget *parent = nullptr);
-    ~MenuCentreLorvan() override;
 
 signals:
     void markSignal(int markType, bool isShow);
@@ -32,8 +27,4 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuCentreLorvan *ui;
 };

@@ -3,10 +3,6 @@
 #include "imageanalysislorvan_global.h"
 #include "menuselectionbase.h"
 
-namespace Ui {
-class MenuImageLorvan;
-}
-
 // Image-mode menu of the Lorvan window: imageHot 0 (thermal), imageWhite 1
 // (visible), imageFuse 2 (fusion), imagePip 3 (picture-in-picture).
 class IMAGEANALYSISLORVAN_EXPORT MenuImageLorvan : public MenuSelectionBase
@@ -15,15 +11,10 @@ class IMAGEANALYSISLORVAN_EXPORT MenuImageLorvan : public MenuSelectionBase
 
 public:
     explicit MenuImageLorvan(QWidget *parent = nullptr);
-    ~MenuImageLorvan() override;
 
 signals:
     void imageSignal(int mode);
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuImageLorvan *ui;
 };

@@ -1,32 +1,25 @@
 #include "menuscalelorvan.h"
 
-#include "ui_menuscalelorvan.h"
-
 MenuScaleLorvan::MenuScaleLorvan(QWidget *parent)
     : MenuPopupBase(parent)
-    , ui(new Ui::MenuScaleLorvan)
 {
-    ui->setupUi(this);
-    initButtonGroup({{"scaleAuto", 1}, {"scaleDown", 2}, {"scaleUp", 3},
-                     {"scaleUpDown", 4}, {"scaleLock", 5}});
-}
-
-MenuScaleLorvan::~MenuScaleLorvan()
-{
-    delete ui;
+    setObjectName(QStringLiteral("MenuScaleLorvan"));
+    MenuForms::Form form;
+    form.kind = MenuForms::Kind::DropDown;
+    form.context = "MenuScaleLorvan";
+    form.folder = QStringLiteral(":/lorvanres");
+    form.size = QSize(234, 232);
+    form.innerName = "scaleMenu";
+    form.innerHeight = 224;
+    form.entries = {{"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "比例等温"), 1},
+                    {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "向下等温"), 2},
+                    {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "向上等温"), 3},
+                    {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "区间等温"), 4},
+                    {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "手动等温"), 5}};
+    buildDropDown(form);
 }
 
 void MenuScaleLorvan::emitChoice(int id)
 {
     emit scaleSignal(uchar(id & 0xFF));
-}
-
-void MenuScaleLorvan::retranslate()
-{
-    ui->retranslateUi(this);
-}
-
-QWidget *MenuScaleLorvan::innerPanel() const
-{
-    return ui->scaleMenu;
 }

@@ -3,10 +3,6 @@
 #include "imageanalysislorvan_global.h"
 #include "menupopupbase.h"
 
-namespace Ui {
-class MenuScaleLorvan;
-}
-
 // Colour-scale mode pop-up of the Lorvan window, without the automatic
 // mode: scaleAuto 1 (proportional), scaleDown 2, scaleUp 3, scaleUpDown 4
 // (interval), scaleLock 5 (manual).
@@ -16,16 +12,10 @@ class IMAGEANALYSISLORVAN_EXPORT MenuScaleLorvan : public MenuPopupBase
 
 public:
     explicit MenuScaleLorvan(QWidget *parent = nullptr);
-    ~MenuScaleLorvan() override;
 
 signals:
     void scaleSignal(uchar scaleIndex);
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-    QWidget *innerPanel() const override;
-
-private:
-    Ui::MenuScaleLorvan *ui;
 };

@@ -3,10 +3,6 @@
 #include "imageanalysislorvan_global.h"
 #include "menutoolbase.h"
 
-namespace Ui {
-class MenuToolLorvan;
-}
-
 // Tool menu of the Lorvan window: point 0 ("P"), line 1 ("L"), circle 2
 // ("C"), rect 3 ("R"), diff 4, del 5 ("Del"); the form has no clear entry.
 class IMAGEANALYSISLORVAN_EXPORT MenuToolLorvan : public MenuToolBase
@@ -15,15 +11,10 @@ class IMAGEANALYSISLORVAN_EXPORT MenuToolLorvan : public MenuToolBase
 
 public:
     explicit MenuToolLorvan(QWidget *parent = nullptr);
-    ~MenuToolLorvan() override;
 
 signals:
     void toolSignal(uchar tool);
 
 protected:
     void emitTool(int tool) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuToolLorvan *ui;
 };

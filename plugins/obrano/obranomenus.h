@@ -9,13 +9,10 @@
 
 #include <cstdint>
 
-class QToolButton;
-
-// The six pop-up menus of the Obrano window. Their forms are built in code
-// (object names, sizes and styles as the window's header and tool strip
-// expect them); every text goes through the translator in the class's own
-// context and is set again on a language change, except in the scale
-// pop-up, which sets its texts once.
+// The six pop-up menus of the Obrano window, built from their forms
+// (MenuForms) with the object names and sizes the window's header and tool
+// strip expect; every text goes through the translator in the class's own
+// context and is set again on a language change.
 
 // Image modes, left to right imageHot, imageWhite, imageFuse, imagePip; the
 // numbers put the visible picture first: imageWhite 0, imageHot 1,
@@ -32,7 +29,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
 };
 
 // Palette pop-up, by the PC palette index: whitehot 0, redhot 1, iron 2,
@@ -49,7 +45,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
 };
 
 // Colour-scale pop-up: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
@@ -67,8 +62,6 @@ signals:
 
 protected:
     void emitChoice(int id) override;
-    // The texts are set once, when the form is built.
-    void retranslate() override {}
 };
 
 // Host of the palette and scale pop-ups under the buttons menupalette and
@@ -83,9 +76,6 @@ public:
 signals:
     void colorSignal(uchar colorIndex);
     void scaleSignal(uchar scaleIndex);
-
-protected:
-    void retranslate() override;
 };
 
 // Marks: centreTem 0, maxTem 1, minTem 2 (no value-text entry).
@@ -107,7 +97,6 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override;
-    void retranslate() override;
 };
 
 // Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
@@ -125,5 +114,4 @@ signals:
 
 protected:
     void emitTool(int tool) override;
-    void retranslate() override;
 };

@@ -7,14 +7,10 @@
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 
-class QToolButton;
-class QWidget;
-
-// The six menus of the Ressik window. Their forms are built in code with
-// the object names, sizes and styles of the family's forms; icons and
-// backgrounds come from ":/ressikres/". A menu only reports clicks with a
-// small code and shows what the window tells it ("focus" slots, which
-// report nothing back). Texts are translated with the class name as
+// The six menus of the Ressik window, built from their forms (MenuForms);
+// icons and swatches come from ":/ressikres". A menu only reports clicks
+// with a small code and shows what the window tells it ("focus" slots,
+// which report nothing back). Texts are translated with the class name as
 // context. GUI thread only.
 
 // Image mode: 0 imageHot thermal, 1 imageWhite visible, 2 imageFuse fusion,
@@ -31,7 +27,6 @@ signals:
 
 protected:
     void emitChoice(int id) override { emit imageSignal(uchar(id)); }
-    void retranslate() override;
 };
 
 // The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.
@@ -47,7 +42,6 @@ signals:
 
 protected:
     void emitChoice(int id) override { emit colorSignal(uchar(id)); }
-    void retranslate() override;
 };
 
 // The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
@@ -64,7 +58,6 @@ signals:
 
 protected:
     void emitChoice(int id) override { emit scaleSignal(uchar(id)); }
-    void retranslate() override;
 };
 
 // The host bar with the two buttons that open the palette and the scale
@@ -80,9 +73,6 @@ public:
 signals:
     void colorSignal(uchar colorIndex);
     void scaleSignal(uchar scaleIndex);
-
-protected:
-    void retranslate() override;
 };
 
 // The four marks: 0 centreTem, 1 maxTem, 2 minTem, 3 textTem. The flags
@@ -111,11 +101,11 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override { emit markSignal(uchar(markType), isShow); }
-    void retranslate() override;
 };
 
 // The measurement tools: point 0, line 1, circle 2, rect 3, diff 4, del 5
-// (and 6 clear, through on_clear_clicked only: the form has no button). Shortcuts P, L, C and Del.
+// (and 6 clear, through on_clear_clicked only: the form has no button).
+// Shortcuts P, L, C and Del.
 class IMAGEANALYSISRESSIK_EXPORT MenuTool : public MenuToolBase
 {
     Q_OBJECT
@@ -128,5 +118,4 @@ signals:
 
 protected:
     void emitTool(int tool) override { emit toolSignal(uchar(tool)); }
-    void retranslate() override;
 };

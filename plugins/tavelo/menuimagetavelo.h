@@ -3,10 +3,6 @@
 #include "imageanalysistavelo_global.h"
 #include "menuselectionbase.h"
 
-namespace Ui {
-class MenuImageTavelo;
-}
-
 // Image-mode menu of the Tavelo window: imageHot 0 (thermal), imageWhite 1
 // (visible), imageFuse 2 (fusion), imagePip 3 (picture-in-picture).
 class IMAGEANALYSISTAVELO_EXPORT MenuImageTavelo : public MenuSelectionBase
@@ -15,15 +11,10 @@ class IMAGEANALYSISTAVELO_EXPORT MenuImageTavelo : public MenuSelectionBase
 
 public:
     explicit MenuImageTavelo(QWidget *parent = nullptr);
-    ~MenuImageTavelo() override;
 
 signals:
     void imageSignal(int mode);
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuImageTavelo *ui;
 };

@@ -5,10 +5,6 @@
 
 #include <cstdint>
 
-namespace Ui {
-class MenuMarkTavelo;
-}
-
 // Marker menu of the Tavelo window: centreTem 0, maxTem 1, minTem 2 and
 // textTem 3 (the value texts of the markers).
 class IMAGEANALYSISTAVELO_EXPORT MenuMarkTavelo : public MenuMarkBase
@@ -17,7 +13,6 @@ class IMAGEANALYSISTAVELO_EXPORT MenuMarkTavelo : public MenuMarkBase
 
 public:
     explicit MenuMarkTavelo(QWidget *parent = nullptr);
-    ~MenuMarkTavelo() override;
 
 signals:
     void markSignal(int markType, bool isShow);
@@ -28,8 +23,4 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuMarkTavelo *ui;
 };

@@ -3,10 +3,6 @@
 #include "imageanalysistavelo_global.h"
 #include "menupopupbase.h"
 
-namespace Ui {
-class MenuScaleTavelo;
-}
-
 // Colour-scale mode pop-up of the Tavelo window: scaleAGC 0 (automatic),
 // scaleAuto 1 (proportional), scaleDown 2, scaleUp 3, scaleUpDown 4
 // (interval), scaleLock 5 (manual).
@@ -16,16 +12,10 @@ class IMAGEANALYSISTAVELO_EXPORT MenuScaleTavelo : public MenuPopupBase
 
 public:
     explicit MenuScaleTavelo(QWidget *parent = nullptr);
-    ~MenuScaleTavelo() override;
 
 signals:
     void scaleSignal(uchar scaleIndex);
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-    QWidget *innerPanel() const override;
-
-private:
-    Ui::MenuScaleTavelo *ui;
 };

@@ -3,10 +3,6 @@
 #include "imageanalysistavelo_global.h"
 #include "menutoolbase.h"
 
-namespace Ui {
-class MenuToolTavelo;
-}
-
 // Tool menu of the Tavelo window: point 0 ("P"), line 1 ("L"), circle 2
 // ("C"), rect 3 ("R"), diff 4, del 5 ("Del"); the form has no clear entry.
 class IMAGEANALYSISTAVELO_EXPORT MenuToolTavelo : public MenuToolBase
@@ -15,15 +11,10 @@ class IMAGEANALYSISTAVELO_EXPORT MenuToolTavelo : public MenuToolBase
 
 public:
     explicit MenuToolTavelo(QWidget *parent = nullptr);
-    ~MenuToolTavelo() override;
 
 signals:
     void toolSignal(uchar tool);
 
 protected:
     void emitTool(int tool) override;
-    void retranslate() override;
-
-private:
-    Ui::MenuToolTavelo *ui;
 };

@@ -1082,10 +1082,6 @@
 <context>
     <name>MenuAnalysisFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>色板切换</source>
         <translation>Changer de palette</translation>
     </message>
@@ -1127,10 +1123,6 @@
 <context>
     <name>MenuCentreFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Point central</translation>
     </message>
@@ -1149,10 +1141,6 @@
 </context>
 <context>
     <name>MenuCentreLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>中心点</source>
         <translation>Point central</translation>
@@ -1192,10 +1180,6 @@
 <context>
     <name>MenuImageFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>热成像</source>
         <translation>Image thermique</translation>
     </message>
@@ -1214,10 +1198,6 @@
 </context>
 <context>
     <name>MenuImageLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>热成像</source>
         <translation>Image thermique</translation>
@@ -1257,10 +1237,6 @@
 <context>
     <name>MenuImageTavelo</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>热成像</source>
         <translation>Image thermique</translation>
     </message>
@@ -1294,10 +1270,6 @@
 </context>
 <context>
     <name>MenuMarkTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>中心点</source>
         <translation>Point central</translation>
@@ -1348,10 +1320,6 @@
 </context>
 <context>
     <name>MenuPaletteFiskel</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>白热</source>
         <translation>Blanc chaud</translation>
@@ -1415,10 +1383,6 @@
 <context>
     <name>MenuPalettePopup</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>白热</source>
         <translation>Blanc chaud</translation>
     </message>
@@ -1449,10 +1413,6 @@
 </context>
 <context>
     <name>MenuPaletteScaleHost</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>色板切换</source>
         <translation>Changer de palette</translation>
@@ -1492,10 +1452,6 @@
 <context>
     <name>MenuScaleFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>比例等温</source>
         <translation>Proportionnel</translation>
     </message>
@@ -1518,10 +1474,6 @@
 </context>
 <context>
     <name>MenuScaleLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>比例等温</source>
         <translation>Proportionnel</translation>
@@ -1568,10 +1520,6 @@
 </context>
 <context>
     <name>MenuScaleTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
@@ -1643,10 +1591,6 @@
 <context>
     <name>MenuToolFiskel</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>点</source>
         <translation>Point</translation>
     </message>
@@ -1665,10 +1609,6 @@
 </context>
 <context>
     <name>MenuToolLorvan</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>点 (P)</source>
         <translation>Point (P)</translation>
@@ -1763,10 +1703,6 @@
 </context>
 <context>
     <name>MenuToolTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>点 (P)</source>
         <translation>Point (P)</translation>

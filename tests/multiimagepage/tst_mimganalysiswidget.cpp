@@ -94,6 +94,7 @@ private slots:
     void valuesWithoutReadingShowDashes();
     void exportsOfferTheNameAndSayWhatWasWritten();
     void textsFollowALanguageChange();
+    void formTextsFollowALanguageChange();
     void panelValuesRepaintAloneAndKeepTheirSize();
 
 private:
@@ -1086,6 +1087,30 @@ void TestMImgAnalysisWidget::textsFollowALanguageChange()
     QCoreApplication::processEvents();
     QCOMPARE(page.selectButton()->text(), QStringLiteral("全部选择"));
     QCOMPARE(page.form()->selectTableWidget->model()->index(0, 1).data().toString(), QStringLiteral("高温点"));
+}
+
+void TestMImgAnalysisWidget::formTextsFollowALanguageChange()
+{
+    // the page's form translates its names and tool tips; the values and
+    // the report buttons' names stay as they are
+    MImgAnalysisWidget page;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QString name = page.form()->fNamelabelN->text();
+    const QString chart = page.form()->imgButton->toolTip();
+    const QString read = page.form()->readButton->toolTip();
+    const QString pdf = page.form()->pdfButton->toolTip();
+    const QString value = page.form()->fNamelabelV->text();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(name, QStringLiteral("Dateiname"));
+    QCOMPARE(chart, QStringLiteral("Statistikdiagramm"));
+    QCOMPARE(read, QStringLiteral("Laden"));
+    QCOMPARE(pdf, QStringLiteral("PDF"));
+    QCOMPARE(value, QStringLiteral("temp.json *"));
+    QCOMPARE(page.form()->fNamelabelN->text(), QStringLiteral("文件名称"));
 }
 
 QTEST_MAIN(TestMImgAnalysisWidget)

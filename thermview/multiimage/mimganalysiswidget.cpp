@@ -111,7 +111,6 @@ MImgAnalysisWidget::MImgAnalysisWidget(QWidget *parent)
         ui->imgTableWidget->verticalScrollBar()->setValue(row);
     });
     connect(m_selectButton, &QPushButton::clicked, this, &MImgAnalysisWidget::onSelectBtnClicked);
-    QMetaObject::connectSlotsByName(this);
     ui->rmImgButton->setEnabled(false);
 }
 

@@ -2,8 +2,10 @@
 
 #include "selectbutton.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QToolButton>
@@ -18,11 +20,12 @@ const char *const PressedButtonStyle = "QToolButton{\n\tborder: none;\n}\n"
                                        "QToolButton:pressed{\n\tbackground: #F6F7FC;\n"
                                        "\tborder: 1px solid #E2E2E2;\n\tborder-radius: 8px;\n}\n"
                                        "QToolButton::menu-indicator{\n\timage: none;\n}";
+const char *const PlainButtonStyle = "QToolButton{\n\tborder: none;\n}";
 const char *const WhiteStyle = "background-color: rgb(255, 255, 255);";
 
-QString iconPath(const QString &folder, const char *file)
+QString iconPath(const MenuForms::Form &form, const char *file)
 {
-    return folder + QLatin1Char('/') + QLatin1String(file);
+    return form.folder + QLatin1Char('/') + QLatin1String(file);
 }
 
 QWidget *innerWidget(QWidget *menu, const char *name, bool white)
@@ -34,25 +37,137 @@ QWidget *innerWidget(QWidget *menu, const char *name, bool white)
     return inner;
 }
 
-QToolButton *toolButton(QWidget *parent, const QString &folder, const MenuForms::Entry &entry, const char *style)
+QToolButton *toolButton(QWidget *parent, const MenuForms::Form &form, const MenuForms::Entry &entry,
+                        const char *style)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(entry.objectName));
     button->setCursor(Qt::ArrowCursor);
-    button->setIcon(QIcon(iconPath(folder, entry.iconFile)));
+    button->setIcon(QIcon(iconPath(form, entry.iconFile)));
     button->setIconSize(QSize(22, 22));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setStyleSheet(QLatin1String(style));
     return button;
 }
 
-QVBoxLayout *outerColumn(QWidget *menu, const char *name)
+QVBoxLayout *outerColumn(QWidget *menu)
 {
     auto *layout = new QVBoxLayout(menu);
-    layout->setObjectName(QLatin1String(name));
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
+}
+
+QList<QAbstractButton *> buildImageBar(QWidget *menu, const MenuForms::Form &form)
+{
+    menu->setStyleSheet(MenuForms::transparentStyle());
+    QWidget *inner = innerWidget(menu, "imageMenu", true);
+    outerColumn(menu)->addWidget(inner);
+    auto *row = new QHBoxLayout(inner);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setContentsMargins(6, menu->style()->pixelMetric(QStyle::PM_LayoutTopMargin), 6, 9);
+    QList<QAbstractButton *> buttons;
+    for (const MenuForms::Entry &entry : form.entries) {
+        QToolButton *button = toolButton(inner, form, entry, CheckedButtonStyle);
+        button->setFixedSize(40, 40);
+        button->setCheckable(true);
+        row->addWidget(button);
+        buttons << button;
+    }
+    return buttons;
+}
+
+// The mark and tool strips: one column of buttons in a 52-wide white panel.
+QList<QAbstractButton *> buildStrip(QWidget *menu, const MenuForms::Form &form, const char *innerName,
+                                    bool checkable)
+{
+    menu->setStyleSheet(MenuForms::transparentStyle());
+    QWidget *inner = innerWidget(menu, innerName, true);
+    inner->setFixedWidth(52);
+    outerColumn(menu)->addWidget(inner);
+    auto *column = new QVBoxLayout(inner);
+    column->setObjectName(QStringLiteral("verticalLayout_2"));
+    column->setSpacing(form.spacing);
+    column->setContentsMargins(form.margin, form.margin, form.margin, form.margin);
+    QList<QAbstractButton *> buttons;
+    for (const MenuForms::Entry &entry : form.entries) {
+        QToolButton *button = toolButton(inner, form, entry, checkable ? CheckedButtonStyle : PlainButtonStyle);
+        if (checkable) {
+            button->setMinimumSize(40, 40);
+            button->setCheckable(true);
+        } else {
+            button->setFixedSize(40, 40);
+        }
+        column->addWidget(button);
+        buttons << button;
+    }
+    return buttons;
+}
+
+QList<QAbstractButton *> buildDropDown(QWidget *menu, const MenuForms::Form &form)
+{
+    menu->setFixedWidth(form.size.width());
+    menu->setStyleSheet(MenuForms::transparentStyle());
+    auto *outer = new QHBoxLayout(menu);
+    outer->setObjectName(QStringLiteral("horizontalLayout"));
+    outer->setSpacing(0);
+    // the bubble's point is painted in the top margin
+    outer->setContentsMargins(0, 8, 0, 0);
+    QWidget *inner = innerWidget(menu, form.innerName, false);
+    if (form.innerHeight > 0)
+        inner->setFixedHeight(form.innerHeight);
+    outer->addWidget(inner);
+    auto *column = new QVBoxLayout(inner);
+    column->setObjectName(QStringLiteral("verticalLayout"));
+    column->setSpacing(4);
+    column->setContentsMargins(4, 4, 4, 4);
+    QList<QAbstractButton *> buttons;
+    for (const MenuForms::Entry &entry : form.entries) {
+        auto *button = new SelectButton(inner);
+        button->setObjectName(QLatin1String(entry.objectName));
+        button->setCheckable(true);
+        button->setFixedHeight(40);
+        // a swatch is painted behind the text at the left; other pictures
+        // (the scale modes' full-size artwork) are icons beside the text,
+        // so that they never run under it
+        const QString picture =
+            form.swatches ? QStringLiteral("\tpadding-left:20px;\n\tbackground-image: url(%1);\n"
+                                           "\tbackground-repeat: no-repeat;\n\tbackground-position: left;\n"
+                                           "\tbackground-origin: content;\n")
+                                .arg(iconPath(form, entry.iconFile))
+                          : QStringLiteral("\tpadding-left:8px;\n");
+        if (!form.swatches) {
+            button->setIcon(QIcon(iconPath(form, entry.iconFile)));
+            button->setIconSize(QSize(20, 20));
+        }
+        button->setStyleSheet(QStringLiteral("QPushButton{\n\tfont-size:12px;\n\tcolor: rgb(0, 0, 0);\n") + picture
+                              + QStringLiteral("\ttext-align: left;\n}\nQPushButton:hover{\n"
+                                               "\tbackground-color: rgb(255, 107, 0);\n\tborder-radius: 4px;\n}"));
+        column->addWidget(button);
+        buttons << button;
+    }
+    return buttons;
+}
+
+QList<QAbstractButton *> buildHost(QWidget *menu, const MenuForms::Form &form)
+{
+    QWidget *inner = innerWidget(menu, "otherMenuW", true);
+    inner->setFixedHeight(58);
+    inner->setContextMenuPolicy(Qt::CustomContextMenu);
+    outerColumn(menu)->addWidget(inner);
+    auto *row = new QHBoxLayout(inner);
+    row->setObjectName(QStringLiteral("horizontalLayout_2"));
+    QList<QAbstractButton *> buttons;
+    for (const MenuForms::Entry &entry : form.entries) {
+        QToolButton *button = toolButton(inner, form, entry, PressedButtonStyle);
+        button->setFixedSize(40, 40);
+        row->addWidget(button);
+        buttons << button;
+    }
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->setStretch(row->count() - 1, 1);
+    return buttons;
 }
 
 } // namespace
@@ -62,136 +177,47 @@ QString MenuForms::transparentStyle()
     return QStringLiteral("background-color: rgba(0,0,0,0%);");
 }
 
-QList<QToolButton *> MenuForms::buildImageBar(QWidget *menu, const QString &folder,
-                                              std::initializer_list<Entry> entries)
+QList<QAbstractButton *> MenuForms::build(QWidget *menu, const Form &form)
 {
-    menu->resize(190, 58);
-    menu->setStyleSheet(transparentStyle());
-    QVBoxLayout *outer = outerColumn(menu, "verticalLayout");
-    QWidget *inner = innerWidget(menu, "imageMenu", true);
-    outer->addWidget(inner);
-    auto *row = new QHBoxLayout(inner);
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setContentsMargins(6, menu->style()->pixelMetric(QStyle::PM_LayoutTopMargin), 6, 9);
-    QList<QToolButton *> buttons;
-    for (const Entry &entry : entries) {
-        QToolButton *button = toolButton(inner, folder, entry, CheckedButtonStyle);
-        button->setFixedSize(40, 40);
-        button->setCheckable(true);
-        row->addWidget(button);
-        buttons << button;
-    }
-    return buttons;
-}
-
-QList<QToolButton *> MenuForms::buildMarkStrip(QWidget *menu, const QString &folder,
-                                               std::initializer_list<Entry> entries)
-{
-    menu->resize(52, 190);
-    menu->setStyleSheet(transparentStyle());
-    QVBoxLayout *outer = outerColumn(menu, "verticalLayout_2");
-    QWidget *inner = innerWidget(menu, "markMenu", true);
-    inner->setFixedWidth(52);
-    outer->addWidget(inner);
-    auto *column = new QVBoxLayout(inner);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(6);
-    column->setContentsMargins(6, 6, 6, 6);
-    QList<QToolButton *> buttons;
-    for (const Entry &entry : entries) {
-        QToolButton *button = toolButton(inner, folder, entry, CheckedButtonStyle);
-        button->setMinimumSize(40, 40);
-        button->setCheckable(true);
-        column->addWidget(button);
-        buttons << button;
-    }
-    return buttons;
-}
-
-QList<QToolButton *> MenuForms::buildToolStrip(QWidget *menu, const QString &folder, int height,
-                                               std::initializer_list<Entry> entries)
-{
-    menu->resize(52, height);
-    menu->setStyleSheet(transparentStyle());
-    auto *outer = new QHBoxLayout(menu);
-    outer->setObjectName(QStringLiteral("horizontalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    QWidget *inner = innerWidget(menu, "focusMenu", true);
-    inner->setFixedWidth(52);
-    outer->addWidget(inner);
-    auto *column = new QVBoxLayout(inner);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(4);
-    column->setContentsMargins(6, 4, 6, 4);
-    QList<QToolButton *> buttons;
-    for (const Entry &entry : entries) {
-        QToolButton *button = toolButton(inner, folder, entry, "QToolButton{\n\tborder: none;\n}");
-        button->setFixedSize(40, 40);
-        column->addWidget(button);
-        buttons << button;
-    }
-    return buttons;
-}
-
-QList<QAbstractButton *> MenuForms::buildPopup(QWidget *menu, const QString &folder, const char *innerName,
-                                               int height, int innerHeight, std::initializer_list<Entry> entries)
-{
-    menu->setFixedWidth(220);
-    menu->resize(220, height);
-    menu->setStyleSheet(transparentStyle());
-    auto *outer = new QHBoxLayout(menu);
-    outer->setObjectName(QStringLiteral("horizontalLayout"));
-    outer->setSpacing(0);
-    // the bubble's point is painted in the top margin
-    outer->setContentsMargins(0, 8, 0, 0);
-    QWidget *inner = innerWidget(menu, innerName, false);
-    if (innerHeight > 0)
-        inner->setFixedHeight(innerHeight);
-    inner->setMaximumWidth(1000);
-    outer->addWidget(inner);
-    auto *column = new QVBoxLayout(inner);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(4);
-    column->setContentsMargins(4, 4, 4, 4);
     QList<QAbstractButton *> buttons;
-    for (const Entry &entry : entries) {
-        auto *button = new SelectButton(inner);
-        button->setObjectName(QLatin1String(entry.objectName));
-        button->setCheckable(true);
-        button->setFixedHeight(40);
-        button->setStyleSheet(QStringLiteral("QPushButton{\n\tfont-size:12px;\n\tcolor: rgb(0, 0, 0);\n"
-                                             "\tpadding-left:20px;\n\tbackground-image: url(%1);\n"
-                                             "\tbackground-repeat: no-repeat;\n\tbackground-position: left;\n"
-                                             "\tbackground-origin: content;\n\ttext-align: left;\n}\n"
-                                             "QPushButton:hover{\n\tbackground-color: rgb(255, 107, 0);\n"
-                                             "\tborder-radius: 4px;\n}")
-                                  .arg(iconPath(folder, entry.iconFile)));
-        column->addWidget(button);
-        buttons << button;
+    switch (form.kind) {
+    case Kind::ImageBar:
+        buttons = buildImageBar(menu, form);
+        break;
+    case Kind::MarkStrip:
+        buttons = buildStrip(menu, form, "markMenu", true);
+        break;
+    case Kind::ToolStrip:
+        buttons = buildStrip(menu, form, "focusMenu", false);
+        break;
+    case Kind::DropDown:
+        buttons = buildDropDown(menu, form);
+        break;
+    case Kind::Host:
+        buttons = buildHost(menu, form);
+        break;
     }
+    if (form.fixedSize)
+        menu->setFixedSize(form.size);
+    menu->resize(form.size);
     return buttons;
 }
 
-QList<QToolButton *> MenuForms::buildHost(QWidget *menu, const QString &folder, int width,
-                                          std::initializer_list<Entry> entries)
+void MenuForms::translate(QWidget *menu, const Form &form)
 {
-    menu->resize(width, 58);
-    QVBoxLayout *outer = outerColumn(menu, "verticalLayout");
-    QWidget *inner = innerWidget(menu, "otherMenuW", true);
-    inner->setFixedHeight(58);
-    inner->setContextMenuPolicy(Qt::CustomContextMenu);
-    outer->addWidget(inner);
-    auto *row = new QHBoxLayout(inner);
-    row->setObjectName(QStringLiteral("horizontalLayout_2"));
-    QList<QToolButton *> buttons;
-    for (const Entry &entry : entries) {
-        QToolButton *button = toolButton(inner, folder, entry, PressedButtonStyle);
-        button->setFixedSize(40, 40);
-        row->addWidget(button);
-        buttons << button;
+    menu->setWindowTitle(QStringLiteral("Form"));
+    for (const Entry &entry : form.entries) {
+        auto *button = menu->findChild<QAbstractButton *>(QLatin1String(entry.objectName));
+        if (!button)
+            continue;
+        const QString text = entry.text ? QCoreApplication::translate(form.context, entry.text) : QString();
+        if (qobject_cast<QToolButton *>(button)) {
+            button->setToolTip(text);
+            button->setText(QString());
+        } else {
+            button->setText(text);
+        }
+        if (entry.key)
+            button->setShortcut(QKeySequence(QCoreApplication::translate(form.context, entry.key)));
     }
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->setStretch(row->count() - 1, 1);
-    return buttons;
 }

@@ -21,6 +21,23 @@ QAbstractButton *MenuMarkBase::markButton(int markType) const
     return findChild<QAbstractButton *>(QString::fromLatin1(MarkNames[markType]));
 }
 
+QList<QAbstractButton *> MenuMarkBase::buildForm(const MenuForms::Form &form)
+{
+    m_form = form;
+    const QList<QAbstractButton *> buttons = MenuForms::build(this, form);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int markType = form.entries.at(size_t(i)).id;
+        connect(buttons.at(i), &QAbstractButton::clicked, this, [this, markType] { toggle(markType); });
+    }
+    MenuForms::translate(this, form);
+    return buttons;
+}
+
+void MenuMarkBase::retranslate()
+{
+    MenuForms::translate(this, m_form);
+}
+
 void MenuMarkBase::setMarkFlags(bool centreFlag, bool maxFlag, bool minFlag, bool textFlag)
 {
     const bool flags[] = {centreFlag, maxFlag, minFlag, textFlag};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 #include <QWidget>
@@ -14,8 +15,8 @@ class QAbstractButton;
 // Each click inverts the menu's own flag for the entry and reports the
 // entry's number (0 centre, 1 maximum, 2 minimum, 3 value texts) with the
 // new flag. The flags start true; the entries' check states are the form's
-// until setMarkFlags aligns them. The click slots are connected by name by
-// the form. GUI thread only.
+// until setMarkFlags aligns them. A menu built with buildForm is wired
+// there; a designer form connects the click slots by name. GUI thread only.
 class PLUGINCOMMON_EXPORT MenuMarkBase : public QWidget
 {
     Q_OBJECT
@@ -48,13 +49,18 @@ protected:
             m_flags[size_t(markType)] = flag;
     }
     QAbstractButton *markButton(int markType) const;
+    // Builds the strip from form (entries numbered by mark type), sets its
+    // texts and wires each entry's click to its mark.
+    QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
 
     virtual void emitMark(int markType, bool isShow) = 0;
-    virtual void retranslate() = 0;
+    // Re-applies the form's texts on a language change.
+    virtual void retranslate();
     void changeEvent(QEvent *event) override;
 
 private:
     void toggle(int markType);
 
     std::array<bool, 4> m_flags{{true, true, true, true}};
+    MenuForms::Form m_form;
 };

@@ -3,10 +3,6 @@
 #include "menupopupbase.h"
 #include "plugincommon_global.h"
 
-namespace Ui {
-class MenuPalettePopup;
-}
-
 // The palette drop-down of the families that offer the seven PC palettes,
 // numbered by the PC palette index: whitehot 0, redhot 1, iron 2, blackhot
 // 3, rain_bowhc 4, lava 5, rain_bow 6. A family derives its own class (the
@@ -17,16 +13,10 @@ class PLUGINCOMMON_EXPORT MenuPalettePopup : public MenuPopupBase
 
 public:
     explicit MenuPalettePopup(QWidget *parent = nullptr);
-    ~MenuPalettePopup() override;
 
 signals:
     void colorSignal(uchar colorIndex);
 
 protected:
     void emitChoice(int id) override;
-    void retranslate() override;
-    QWidget *innerPanel() const override;
-
-private:
-    Ui::MenuPalettePopup *ui;
 };

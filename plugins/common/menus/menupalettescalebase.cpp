@@ -2,6 +2,8 @@
 
 #include "menupopupbase.h"
 
+#include <QToolButton>
+
 MenuPaletteScaleBase::MenuPaletteScaleBase(QWidget *parent)
     : MenuPopupHostBase(parent)
 {
@@ -18,4 +20,18 @@ void MenuPaletteScaleBase::adoptPopups(MenuPopupBase *palette, QToolButton *pale
     createPopupMenu(scale, scaleButton);
     connect(this, &MenuPaletteScaleBase::mainMenuColorSetFocus, palette, &MenuPopupBase::mainMenuSetFocus);
     connect(this, &MenuPaletteScaleBase::mainMenuScaleSetFocus, scale, &MenuPopupBase::mainMenuSetFocus);
+}
+
+void MenuPaletteScaleBase::buildForm(const MenuForms::Form &form, MenuPopupBase *palette, MenuPopupBase *scale)
+{
+    m_form = form;
+    const QList<QAbstractButton *> buttons = MenuForms::build(this, form);
+    adoptPopups(palette, qobject_cast<QToolButton *>(buttons.value(0)), scale,
+                qobject_cast<QToolButton *>(buttons.value(1)));
+    MenuForms::translate(this, form);
+}
+
+void MenuPaletteScaleBase::retranslate()
+{
+    MenuForms::translate(this, m_form);
 }

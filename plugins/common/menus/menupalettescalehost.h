@@ -3,26 +3,16 @@
 #include "menupalettescalebase.h"
 #include "plugincommon_global.h"
 
-namespace Ui {
-class MenuPaletteScaleHost;
-}
-
-// The palette and colour-scale host bar as one shared form: the tool
-// buttons menupalette and menuscale on a white 58-high bar.
+// The palette and colour-scale host bar shared by the families whose two
+// drop-downs carry the same tool tips: the tool buttons menupalette and
+// menuscale on a white 58-high bar, 104 wide.
 class PLUGINCOMMON_EXPORT MenuPaletteScaleHost : public MenuPaletteScaleBase
 {
     Q_OBJECT
 
-public:
-    ~MenuPaletteScaleHost() override;
-
 protected:
     explicit MenuPaletteScaleHost(QWidget *parent = nullptr);
 
-    // Hands the family's pop-ups to the form's two buttons.
+    // Builds the bar and hands the family's pop-ups to its two buttons.
     void adoptPopups(MenuPopupBase *palette, MenuPopupBase *scale);
-    void retranslate() override;
-
-private:
-    Ui::MenuPaletteScaleHost *ui;
 };

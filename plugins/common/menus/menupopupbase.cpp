@@ -8,6 +8,13 @@ MenuPopupBase::MenuPopupBase(QWidget *parent)
 {
 }
 
+QList<QAbstractButton *> MenuPopupBase::buildDropDown(const MenuForms::Form &form)
+{
+    const QList<QAbstractButton *> buttons = buildForm(form);
+    setInnerPanel(findChild<QWidget *>(QLatin1String(form.innerName)));
+    return buttons;
+}
+
 void MenuPopupBase::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);

@@ -18,6 +18,9 @@ protected:
     // setInnerPanel unless a form names its own.
     virtual QWidget *innerPanel() const { return m_innerPanel; }
     void setInnerPanel(QWidget *panel) { m_innerPanel = panel; }
+    // Builds the drop-down from form (see MenuSelectionBase::buildForm) and
+    // draws the bubble around its inner panel.
+    QList<QAbstractButton *> buildDropDown(const MenuForms::Form &form);
     // x of the point's apex; the middle of the pop-up by default.
     virtual int pointerX() const { return width() / 2; }
 

@@ -28,6 +28,23 @@ void MenuSelectionBase::initButtonGroup(std::initializer_list<Entry> entries)
     fitEntries();
 }
 
+QList<QAbstractButton *> MenuSelectionBase::buildForm(const MenuForms::Form &form)
+{
+    m_form = form;
+    const QList<QAbstractButton *> buttons = MenuForms::build(this, form);
+    MenuForms::translate(this, form);
+    for (int i = 0; i < buttons.size(); ++i)
+        m_group->addButton(buttons.at(i), form.entries.at(size_t(i)).id);
+    connect(m_group, &QButtonGroup::idClicked, this, &MenuSelectionBase::delImageBtnClicked);
+    fitEntries();
+    return buttons;
+}
+
+void MenuSelectionBase::retranslate()
+{
+    MenuForms::translate(this, m_form);
+}
+
 void MenuSelectionBase::fitEntries()
 {
     ensurePolished();

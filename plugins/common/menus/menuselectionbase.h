@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 #include <QWidget>
@@ -43,15 +44,20 @@ protected:
     // exclusive group with their numbers and wires the group.
     void initButtonGroup(std::initializer_list<Entry> entries);
 
+    // Builds the menu from form (an image bar or a drop-down), sets its
+    // texts and puts its entries into the group under their numbers.
+    QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
     // Widens the menu until every entry of the group shows its whole text
     // beside its picture and check mark; never narrows it.
     void fitEntries();
 
     virtual void emitChoice(int id) = 0;
-    // Re-applies the form's texts; language changes stop here.
-    virtual void retranslate() = 0;
+    // Re-applies the form's texts; language changes stop here. A menu built
+    // with buildForm needs nothing more.
+    virtual void retranslate();
     void changeEvent(QEvent *event) override;
 
 private:
     QButtonGroup *m_group;
+    MenuForms::Form m_form;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "menuforms.h"
 #include "plugincommon_global.h"
 
 #include <QWidget>
 
 // The tool menus of the pop-up menu family: entries named point, line,
 // circle, rect, diff, del and, where a form has it, clear, whose clicks
-// report the tool numbers below. The click slots are connected by name by
-// the form; the entries carry their keyboard shortcuts in the form.
+// report the tool numbers below. A menu built with buildForm is wired and
+// given its keys there; a designer form connects the click slots by name and
+// carries the keys itself.
 class PLUGINCOMMON_EXPORT MenuToolBase : public QWidget
 {
     Q_OBJECT
@@ -39,7 +41,14 @@ public slots:
     void on_del_clicked();
 
 protected:
+    // Builds the strip from form (entries numbered by tool), sets its texts
+    // and keys and wires each entry's click to its tool.
+    QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
     virtual void emitTool(int tool) = 0;
-    virtual void retranslate() = 0;
+    // Re-applies the form's texts and keys on a language change.
+    virtual void retranslate();
     void changeEvent(QEvent *event) override;
+
+private:
+    MenuForms::Form m_form;
 };
