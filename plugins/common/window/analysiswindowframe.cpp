@@ -142,7 +142,9 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     add(frame.settingScrollArea);
     QWidget *previous = nullptr;
     for (QWidget *widget : qAsConst(order)) {
-        if (!(widget->focusPolicy() & Qt::TabFocus))
+        // a head item's pop-up menu is a window of its own and keeps its
+        // own order
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->window() != window())
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
