@@ -11,6 +11,7 @@ MenuScaleLorvan::MenuScaleLorvan(QWidget *parent)
     form.size = QSize(234, 232);
     form.innerName = "scaleMenu";
     form.innerHeight = 224;
+    form.entryHeight = 0; // the entries keep their own height and share the panel
     form.entries = {{"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "比例等温"), 1},
                     {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "向下等温"), 2},
                     {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleLorvan", "向上等温"), 3},

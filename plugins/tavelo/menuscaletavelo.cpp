@@ -11,6 +11,7 @@ MenuScaleTavelo::MenuScaleTavelo(QWidget *parent)
     form.size = QSize(234, 276);
     form.innerName = "scaleMenu";
     form.innerHeight = 268;
+    form.entryHeight = 0; // the entries keep their own height and share the panel
     form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleTavelo", "自动等温"), 0},
                     {"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleTavelo", "比例等温"), 1},
                     {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleTavelo", "向下等温"), 2},

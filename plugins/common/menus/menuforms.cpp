@@ -127,7 +127,8 @@ QList<QAbstractButton *> buildDropDown(QWidget *menu, const MenuForms::Form &for
         auto *button = new SelectButton(inner);
         button->setObjectName(QLatin1String(entry.objectName));
         button->setCheckable(true);
-        button->setFixedHeight(40);
+        if (form.entryHeight > 0)
+            button->setFixedHeight(form.entryHeight);
         // a swatch is painted behind the text at the left; other pictures
         // (the scale modes' full-size artwork) are icons beside the text,
         // so that they never run under it

@@ -57,6 +57,7 @@ struct Form
     int spacing = 6;                  // MarkStrip, ToolStrip: between entries
     int margin = 6;                   // MarkStrip, ToolStrip: around them
     bool swatches = false;            // DropDown: pictures behind the text
+    int entryHeight = 40;             // DropDown: each entry's fixed height; the text's own when 0
 };
 
 // The style that keeps a menu's own background fully transparent.

@@ -13,6 +13,7 @@ MenuPalettePopup::MenuPalettePopup(QWidget *parent)
     form.size = QSize(220, 320);
     form.innerName = "paletteMenu";
     form.swatches = true;
+    form.entryHeight = 0; // a compact list: each entry as high as its text
     form.entries = {{"whitehot", "ic_whitehot_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "白热"), 0},
                     {"redhot", "ic_redhot_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "红热"), 1},
                     {"iron", "ic_iron_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "铁红"), 2},
