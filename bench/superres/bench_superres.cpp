@@ -17,6 +17,7 @@
 // 960 x 1280, reduced 4x by area averaging) once and reports the mean PSNR
 // of each method against the originals as counters.
 
+#include "freshprocesses.h"
 #include "pairedrounds.h"
 
 #include <imagealgo.h>
@@ -29,8 +30,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -141,47 +140,30 @@ void BM_FirstCall(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("picture.rgb"));
-    {
-        const cv::Mat &small = smallPicture();
-        QFile file(picture);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no temporary folder");
+    if (!FreshProcesses::writeRawPicture(smallPicture(), picture)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::vector<std::vector<double>> columns; // first, second, steady, faults
+    for (auto _ : state) {
+        if (!FreshProcesses::run({QStringLiteral("--first-call"), picture}, 7, 4, &columns)) {
+            state.SkipWithError("the child run failed (model files built?)");
             return;
         }
-        for (int y = 0; y < small.rows; ++y)
-            file.write(reinterpret_cast<const char *>(small.ptr(y)), small.cols * 3);
     }
-    std::vector<double> firsts, seconds, steadies, firstRatios, secondRatios, faults;
-    for (auto _ : state) {
-        for (int run = 0; run < 7; ++run) {
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-call"), picture});
-            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-                state.SkipWithError("the child run failed (model files built?)");
-                return;
-            }
-            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).simplified()
-                                           .split(QLatin1Char(' '));
-            if (fields.size() != 4)
-                continue;
-            const double first = fields[0].toDouble(), second = fields[1].toDouble();
-            const double steady = fields[2].toDouble();
-            firsts.push_back(first);
-            seconds.push_back(second);
-            steadies.push_back(steady);
-            faults.push_back(fields[3].toDouble());
-            if (steady > 0) {
-                firstRatios.push_back(first / steady);
-                secondRatios.push_back(second / steady);
-            }
+    std::vector<double> firstRatios, secondRatios;
+    for (size_t i = 0; i < columns[2].size(); ++i) {
+        if (columns[2][i] > 0) {
+            firstRatios.push_back(columns[0][i] / columns[2][i]);
+            secondRatios.push_back(columns[1][i] / columns[2][i]);
         }
     }
-    state.counters["first_ms"] = PairedRounds::median(firsts) * 1e3;
-    state.counters["second_ms"] = PairedRounds::median(seconds) * 1e3;
-    state.counters["steady_ms"] = PairedRounds::median(steadies) * 1e3;
+    state.counters["first_ms"] = PairedRounds::median(columns[0]) * 1e3;
+    state.counters["second_ms"] = PairedRounds::median(columns[1]) * 1e3;
+    state.counters["steady_ms"] = PairedRounds::median(columns[2]) * 1e3;
     state.counters["first_ratio"] = PairedRounds::median(firstRatios);
     state.counters["second_ratio"] = PairedRounds::median(secondRatios);
-    state.counters["first_call_page_faults"] = PairedRounds::median(faults);
+    state.counters["first_call_page_faults"] = PairedRounds::median(columns[3]);
 }
 
 void resizeBenchmark(benchmark::State &state, int interpolation)

@@ -20,6 +20,7 @@
 // second_cpu_ratio in processor time (steadier on a busy host), and the
 // first click's page faults.
 
+#include "freshprocesses.h"
 #include "pairedrounds.h"
 
 #include "analysis/superscoredialog.h"
@@ -38,7 +39,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,39 +145,25 @@ void BM_PreviewClicks(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("picture.rgb"));
-    {
-        const cv::Mat small = srscenes::reduce4(srscenes::setPicture(0, 0));
-        QFile file(picture);
-        if (!file.open(QIODevice::WriteOnly)) {
-            state.SkipWithError("no temporary folder");
+    if (!FreshProcesses::writeRawPicture(srscenes::reduce4(srscenes::setPicture(0, 0)), picture)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::vector<std::vector<double>> columns;
+    for (auto _ : state) {
+        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 7, &columns)) {
+            state.SkipWithError("the child run failed (model files built?)");
             return;
         }
-        for (int y = 0; y < small.rows; ++y)
-            file.write(reinterpret_cast<const char *>(small.ptr(y)), small.cols * 3);
     }
-    std::vector<std::vector<double>> columns(7);
     std::vector<double> firstRatios, secondRatios, firstCpuRatios, secondCpuRatios;
-    for (auto _ : state) {
-        for (int run = 0; run < 7; ++run) {
-            QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--clicks"), picture});
-            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-                state.SkipWithError("the child run failed (model files built?)");
-                return;
-            }
-            const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).simplified()
-                                           .split(QLatin1Char(' '));
-            if (fields.size() != 7)
-                continue;
-            for (int f = 0; f < 7; ++f)
-                columns[size_t(f)].push_back(fields[f].toDouble());
-            const double steady = fields[2].toDouble(), steadyCpu = fields[5].toDouble();
-            if (steady > 0 && steadyCpu > 0) {
-                firstRatios.push_back(fields[0].toDouble() / steady);
-                secondRatios.push_back(fields[1].toDouble() / steady);
-                firstCpuRatios.push_back(fields[3].toDouble() / steadyCpu);
-                secondCpuRatios.push_back(fields[4].toDouble() / steadyCpu);
-            }
+    for (size_t i = 0; i < columns[0].size(); ++i) {
+        const double steady = columns[2][i], steadyCpu = columns[5][i];
+        if (steady > 0 && steadyCpu > 0) {
+            firstRatios.push_back(columns[0][i] / steady);
+            secondRatios.push_back(columns[1][i] / steady);
+            firstCpuRatios.push_back(columns[3][i] / steadyCpu);
+            secondCpuRatios.push_back(columns[4][i] / steadyCpu);
         }
     }
     const char *names[] = {"first_ms", "second_ms", "steady_ms", "first_cpu_ms", "second_cpu_ms", "steady_cpu_ms"};
