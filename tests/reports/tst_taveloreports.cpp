@@ -165,6 +165,9 @@ private:
     std::unique_ptr<ImgAnalySisTavelo> open(const QString &path);
     QString writePhoto(const QString &name, const Recipe &recipe);
 
+    // this process's own temporary folder: other tests running beside it
+    // export reports too, and their scratch folders must not count here
+    QTemporaryDir m_temp;
     QTemporaryDir m_home;
     QTemporaryDir m_files;
     QString m_reports;
@@ -175,6 +178,8 @@ private:
 void TstTaveloReports::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QVERIFY(m_home.isValid());
     QVERIFY(m_files.isValid());
     // KEEP_REPORTS=1 keeps the written reports and files for a look
