@@ -67,7 +67,11 @@ void ThumbnailLoader::take(quint64 generation, int row, const QString &path, con
     --m_running;
     if (generation == m_generation) {
         m_asked.remove(path);
-        m_cache.insert(path, new QImage(image), 1);
+        // Held as a copy made here: the worker's picture lies in that
+        // thread's malloc arena between the decode's large passing buffers,
+        // and a picture held there keeps the arena from giving those back.
+        // Four workers so held up to twice the cache's own size for good.
+        m_cache.insert(path, new QImage(image.copy()), 1);
         emit thumbnailReady(row, path);
     }
     startWaiting();
