@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -218,6 +219,8 @@ private slots:
     void thumbnailsHeldStayBoundedAndComeBackWhenShown();
     void scrollingLoadsTilesToTheEnd_data();
     void scrollingLoadsTilesToTheEnd();
+    void endReachedWhileHiddenPagesOnWhenShown_data();
+    void endReachedWhileHiddenPagesOnWhenShown();
     void lookAlikeNamesSurvive_data();
     void lookAlikeNamesSurvive();
     void deleteWithoutDataFolderMakesIt();
@@ -1646,6 +1649,77 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(bar->value(), bar->maximum());
     if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::endReachedWhileHiddenPagesOnWhenShown_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("End once") << false;
+    QTest::newRow("End held") << true;
+}
+
+// End pressed while a page of tiles is being added takes the current tile to
+// the last one and the view to its end; then the user switches to another
+// page before the adding is done. Back on the file browser, a key moves
+// nothing and the view cannot scroll further, so the tiles after must come
+// on by themselves.
+void TestImageSys::endReachedWhileHiddenPagesOnWhenShown()
+{
+    QFETCH(bool, held);
+    // The main window's pages; declared first, so the page leaves it first.
+    QStackedWidget pages;
+    auto page = makePage({});
+    auto *otherPage = new QWidget(&pages);
+    pages.addWidget(page.get());
+    pages.addWidget(otherPage);
+    pages.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    const int count = 4 * page->pageSizeValue() + 3;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QCOMPARE(page->tileCount(), page->pageSizeValue());
+    FileBrowseListWidget *list = page->fileList();
+    pages.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pages));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    const auto pressEnd = [] {
+        if (QWidget *target = QApplication::focusWidget()) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier));
+        }
+    };
+    // While the page adds tiles, End (on every tile while held); on the
+    // page's last tile End, then the other page's tab, each queued behind
+    // what is pending, as the window system delivers them.
+    const int lastOfPage = 2 * page->pageSizeValue() - 1;
+    bool switched = false;
+    connect(list->model(), &QAbstractItemModel::rowsInserted, page.get(),
+            [&](const QModelIndex &, int, int last) {
+                if (switched || (!held && last != lastOfPage))
+                    return;
+                pressEnd();
+                if (last == lastOfPage) {
+                    switched = true;
+                    QMetaObject::invokeMethod(&pages, [&] { pages.setCurrentWidget(otherPage); },
+                                              Qt::QueuedConnection);
+                }
+            });
+    pressEnd();
+    QTRY_VERIFY(switched);
+    QTRY_VERIFY(!page->isBusy());
+    QCoreApplication::processEvents();
+    QVERIFY(!page->isVisible());
+    const int tiles = page->tileCount();
+    QCOMPARE(tiles, 2 * page->pageSizeValue());
+    QCOMPARE(list->currentIndex().row(), tiles - 1);
+
+    pages.setCurrentWidget(page.get());
+    QTRY_VERIFY(page->tileCount() > tiles);
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(list->fileCount(), page->tileCount());
     QDir(album() + "/big").removeRecursively();
 }
 

@@ -140,6 +140,7 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class OperationScope;
@@ -213,7 +214,7 @@ private:
     bool m_waiting = false;
     int m_depth = 0;
     bool m_pendingScan = false;
-    bool m_pagingMissed = false; // the view scrolled while the page was busy
+    bool m_pagingMissed = false; // the view scrolled while the page was busy, or was hidden when looked at
     bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
     bool m_adbFailureTold = false;  // the running operation said what failed with the camera
     int m_autoRescans = 0;

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtConcurrent>
 
 // The file list: listing a folder, paging as the user scrolls, the tiles
@@ -239,10 +240,24 @@ void ImageSys::pageOnIfAtEnd()
 {
     FileBrowseListWidget *list = ui->listWidget;
     // A hidden list has no real scroll range: it would page on for ever.
-    if (!list->isVisible())
+    // The look is kept for when the page is shown again (showEvent), as a
+    // view already at its end sends no scroll that would page on.
+    if (!list->isVisible()) {
+        m_pagingMissed = true;
         return;
+    }
     list->layoutPending();
     delListWidgetValueChange(list->verticalScrollBar()->value());
+}
+
+void ImageSys::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Busy, the operation's follow-ups take the note when it ends.
+    if (m_pagingMissed && !isBusy()) {
+        m_pagingMissed = false;
+        QTimer::singleShot(0, this, &ImageSys::pageOnIfAtEnd);
+    }
 }
 
 void ImageSys::onItemDoubleClicked(FileObjItem *item)
