@@ -6,8 +6,9 @@
 // BM_PreviewClicks runs this program again seven times as a fresh process
 // ("--clicks"). The child shows a 240 x 320 display picture (read from a
 // small file the parent wrote) in the thermal view of a window with the
-// trigger button, and clicks seven times through the window's
-// SuperResolutionFlow with the program's own services: the first click
+// trigger button, and clicks that button seven times; its clicked signal
+// runs the window's SuperResolutionFlow with the program's own services, as
+// an analysis window's does: the first click
 // loads both services (the graphics-card one fails, as in this build) and
 // the model, then every click enlarges on the pool, draws the overlays and
 // is answered by a SuperScoreDialog as the image-analysis page builds it,
@@ -18,7 +19,7 @@
 // the whole process's processor time (*_cpu_ms, every thread), first_ratio
 // and second_ratio against steady in wall time and first_cpu_ratio and
 // second_cpu_ratio in processor time (steadier on a busy host), and the
-// first click's page faults.
+// page faults of the first and the second click.
 
 #include "freshprocesses.h"
 #include "pairedrounds.h"
@@ -71,7 +72,8 @@ long processFaults()
 }
 
 // The child: prints "first second steady firstCpu secondCpu steadyCpu
-// faults" (seconds; faults of the first click).
+// firstFaults secondFaults" (seconds; page faults of the first and the
+// second click).
 int clicksChild(int argc, char **argv, const char *picturePath)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -103,8 +105,9 @@ int clicksChild(int argc, char **argv, const char *picturePath)
 
     SuperResolutionFlow flow(view, button, &window);
     const QString filePath = QStringLiteral("/tmp/IMG_20240104_101010.jpg");
+    QObject::connect(button, &QPushButton::clicked, &flow, [&flow, filePath] { flow.run(filePath); });
     std::vector<double> wall, cpu;
-    long faults = 0;
+    std::vector<long> faults;
     for (int i = 0; i < Clicks; ++i) {
         QEventLoop loop;
         bool painted = false;
@@ -122,13 +125,12 @@ int clicksChild(int argc, char **argv, const char *picturePath)
         const long faultsBefore = processFaults();
         const double cpuStart = processSeconds();
         timer.start();
-        flow.run(filePath);
+        button->click();
         if (!painted)
             loop.exec();
         wall.push_back(double(timer.nsecsElapsed()) * 1e-9);
         cpu.push_back(processSeconds() - cpuStart);
-        if (i == 0)
-            faults = processFaults() - faultsBefore;
+        faults.push_back(processFaults() - faultsBefore);
         QObject::disconnect(connection);
         if (!painted || flow.superImage().isNull())
             return 4;
@@ -136,8 +138,8 @@ int clicksChild(int argc, char **argv, const char *picturePath)
     const double first = wall[0], second = wall[1], firstCpu = cpu[0], secondCpu = cpu[1];
     wall.erase(wall.begin(), wall.begin() + 2);
     cpu.erase(cpu.begin(), cpu.begin() + 2);
-    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld\n", first, second, PairedRounds::median(wall), firstCpu,
-                secondCpu, PairedRounds::median(cpu), faults);
+    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld %ld\n", first, second, PairedRounds::median(wall), firstCpu,
+                secondCpu, PairedRounds::median(cpu), faults[0], faults[1]);
     return 0;
 }
 
@@ -151,7 +153,7 @@ void BM_PreviewClicks(benchmark::State &state)
     }
     std::vector<std::vector<double>> columns;
     for (auto _ : state) {
-        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 7, &columns)) {
+        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 8, &columns)) {
             state.SkipWithError("the child run failed (model files built?)");
             return;
         }
@@ -170,6 +172,7 @@ void BM_PreviewClicks(benchmark::State &state)
     for (int f = 0; f < 6; ++f)
         state.counters[names[f]] = PairedRounds::median(columns[size_t(f)]) * 1e3;
     state.counters["first_click_page_faults"] = PairedRounds::median(columns[6]);
+    state.counters["second_click_page_faults"] = PairedRounds::median(columns[7]);
     state.counters["first_ratio"] = PairedRounds::median(firstRatios);
     state.counters["second_ratio"] = PairedRounds::median(secondRatios);
     state.counters["first_cpu_ratio"] = PairedRounds::median(firstCpuRatios);
