@@ -8,10 +8,129 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include <sys/mman.h>
+
+namespace {
+
+constexpr size_t HugePageBytes = size_t(2) << 20;
+
+size_t wholeHugePages(size_t bytes) { return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes; }
+
+// A block of at least bytes, null when there is no memory. From 2 MiB on it
+// is a mapping of whole huge pages at a huge-page boundary, advised for huge
+// pages where the system offers them, so that its first touch faults in a
+// few large pages instead of a thousand small ones.
+uchar *allocateResultBlock(size_t bytes)
+{
+    if (bytes < HugePageBytes)
+        return static_cast<uchar *>(std::malloc(bytes ? bytes : 1));
+    const size_t size = wholeHugePages(bytes);
+    // over-map by one huge page, then give back the unaligned head and the tail
+    void *mapped = mmap(nullptr, size + HugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + HugePageBytes - 1) & ~std::uintptr_t(HugePageBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const std::uintptr_t end = start + size + HugePageBytes;
+    if (end > aligned + size)
+        munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE); // advice only; may be refused
+#endif
+    return reinterpret_cast<uchar *>(aligned);
+}
+
+void freeResultBlock(uchar *block, size_t bytes)
+{
+    if (!block)
+        return;
+    if (bytes < HugePageBytes)
+        std::free(block);
+    else
+        munmap(block, wholeHugePages(bytes));
+}
+
+} // namespace
+
+// Memory of results that nobody holds any more, kept for the next result of
+// the same size. One block is enough: the preview holds at most one result
+// at a time, and the next enlargement starts after the previous result was
+// let go. Blocks come back from whichever thread drops the last copy of a
+// result, so every access is locked.
+class SuperResolutionEngine::ResultMemory
+{
+public:
+    ~ResultMemory() { freeResultBlock(m_spare, m_spareBytes); }
+
+    // A block of bytes: the kept one when its size fits, otherwise a new
+    // one (null when there is no memory).
+    uchar *take(size_t bytes)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_spare && m_spareBytes == bytes) {
+                uchar *block = m_spare;
+                m_spare = nullptr;
+                return block;
+            }
+        }
+        return allocateResultBlock(bytes);
+    }
+
+    // Keeps block (of bytes) for the next result, in place of a kept block
+    // of another size.
+    void giveBack(uchar *block, size_t bytes)
+    {
+        uchar *dropped = block;
+        size_t droppedBytes = bytes;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_spare || m_spareBytes != bytes) {
+                dropped = m_spare;
+                droppedBytes = m_spareBytes;
+                m_spare = block;
+                m_spareBytes = bytes;
+            }
+        }
+        freeResultBlock(dropped, droppedBytes);
+    }
+
+private:
+    QMutex m_mutex;
+    uchar *m_spare = nullptr;
+    size_t m_spareBytes = 0;
+};
+
+namespace {
+
+// What a result picture's clean-up needs: its block and where it goes back to.
+struct ResultBlock
+{
+    std::shared_ptr<SuperResolutionEngine::ResultMemory> memory;
+    uchar *bytes = nullptr;
+    size_t size = 0;
+};
+
+// QImage's clean-up of a result picture, run where its last copy is dropped.
+void returnResultBlock(void *info)
+{
+    auto *block = static_cast<ResultBlock *>(info);
+    block->memory->giveBack(block->bytes, block->size);
+    delete block;
+}
+
+} // namespace
 
 SuperResolutionEngine::SuperResolutionEngine(Config config)
     : m_config(std::move(config))
+    , m_results(std::make_shared<ResultMemory>())
 {
 }
 
@@ -80,12 +199,21 @@ QImage SuperResolutionEngine::enlarge(const QImage &picture)
     if (!ia_imageSuperRes(m_handle, &in, &out) || !out.pixels)
         return QImage();
 
-    // The library's buffer is reused by its next call: wrap it, test it and
-    // return a deep copy.
-    const QImage wrapped(out.pixels, out.width, out.height, out.bytesPerLine, QImage::Format_RGB888);
+    // The library's buffer is reused by its next call: test it and return a
+    // copy in memory of the result's own.
     const size_t bytes = size_t(out.bytesPerLine) * out.height;
     const bool black = std::all_of(out.pixels, out.pixels + bytes, [](uint8_t b) { return b == 0; });
     if (black)
         return QImage();
-    return wrapped.copy();
+    const int rowBytes = out.width * 3;
+    const int stride = (rowBytes + 3) & ~3; // QImage wants rows of whole 32-bit words
+    auto *block = new ResultBlock{m_results, nullptr, size_t(stride) * out.height};
+    block->bytes = m_results->take(block->size);
+    if (!block->bytes) {
+        delete block;
+        return QImage();
+    }
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(block->bytes + size_t(y) * stride, out.pixels + size_t(y) * out.bytesPerLine, size_t(rowBytes));
+    return QImage(block->bytes, out.width, out.height, stride, QImage::Format_RGB888, returnResultBlock, block);
 }

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <memory>
+
 // One imagealgo handle loaded with the super-resolution model, as both
 // services hold it: the loading steps (model folder prepared, model loaded
 // from there) and the enlargement. The services are process-wide singletons;
@@ -46,10 +48,20 @@ public:
     // fails, or when the result is entirely black (every byte zero). The
     // picture is converted to RGB888 when it is in another format; it is
     // only read.
+    //
+    // The result's memory is handed back to the engine when the last copy
+    // of the result is gone, and the next result of the same size is
+    // written into it: a preview enlarges pictures of one size again and
+    // again, and fresh memory costs a page fault per page when it is first
+    // touched. A result is never written while anyone holds it, and it
+    // stays valid after the engine is gone.
     QImage enlarge(const QImage &picture);
+
+    class ResultMemory;
 
 private:
     Config m_config;
+    std::shared_ptr<ResultMemory> m_results;
     mutable QMutex m_mutex;
     void *m_handle = nullptr;
 };

@@ -6,8 +6,9 @@
 // BM_PreviewClicks runs this program again seven times as a fresh process
 // ("--clicks"). The child shows a 240 x 320 display picture (read from a
 // small file the parent wrote) in the thermal view of a window with the
-// trigger button, and clicks seven times through the window's
-// SuperResolutionFlow with the program's own services: the first click
+// trigger button, and clicks that button seven times; its clicked signal
+// runs the window's SuperResolutionFlow with the program's own services, as
+// an analysis window's does: the first click
 // loads both services (the graphics-card one fails, as in this build) and
 // the model, then every click enlarges on the pool, draws the overlays and
 // is answered by a SuperScoreDialog as the image-analysis page builds it,
@@ -18,15 +19,30 @@
 // the whole process's processor time (*_cpu_ms, every thread), first_ratio
 // and second_ratio against steady in wall time and first_cpu_ratio and
 // second_cpu_ratio in processor time (steadier on a busy host), and the
-// first click's page faults.
+// page faults of the first and the second click.
+//
+// BM_PreviewClicksOnPage is the same seven clicks in the whole program as
+// the user meets it: a fresh process shows the main window, adds a Fiskel
+// photo on the image-analysis page through its add tile and file dialog,
+// and once the photo is shown clicks its window's super-resolution button
+// with the mouse. The page answers as it does for the user, through the
+// dialog seam, whose SuperScoreDialog is shown and painted instead of run
+// modally; each click is timed from the press to that paint. Here the
+// window, its style sheets, icons and image plug-ins are already set up by
+// opening the photo, as they are for the user's first click.
 
 #include "freshprocesses.h"
 #include "pairedrounds.h"
 
 #include "analysis/superscoredialog.h"
 
+#include <analysispagedriver.h>
+#include <camerafilebuilder.h>
+#include <fiskelfilebuilder.h>
+
 #include <graphicsview.h>
 #include <kitclock.h>
+#include <scripteddialogprovider.h>
 #include <superresolutionflow.h>
 #include <superresolutionmodelfiles.h>
 
@@ -71,7 +87,8 @@ long processFaults()
 }
 
 // The child: prints "first second steady firstCpu secondCpu steadyCpu
-// faults" (seconds; faults of the first click).
+// firstFaults secondFaults" (seconds; page faults of the first and the
+// second click).
 int clicksChild(int argc, char **argv, const char *picturePath)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -103,8 +120,9 @@ int clicksChild(int argc, char **argv, const char *picturePath)
 
     SuperResolutionFlow flow(view, button, &window);
     const QString filePath = QStringLiteral("/tmp/IMG_20240104_101010.jpg");
+    QObject::connect(button, &QPushButton::clicked, &flow, [&flow, filePath] { flow.run(filePath); });
     std::vector<double> wall, cpu;
-    long faults = 0;
+    std::vector<long> faults;
     for (int i = 0; i < Clicks; ++i) {
         QEventLoop loop;
         bool painted = false;
@@ -122,13 +140,12 @@ int clicksChild(int argc, char **argv, const char *picturePath)
         const long faultsBefore = processFaults();
         const double cpuStart = processSeconds();
         timer.start();
-        flow.run(filePath);
+        button->click();
         if (!painted)
             loop.exec();
         wall.push_back(double(timer.nsecsElapsed()) * 1e-9);
         cpu.push_back(processSeconds() - cpuStart);
-        if (i == 0)
-            faults = processFaults() - faultsBefore;
+        faults.push_back(processFaults() - faultsBefore);
         QObject::disconnect(connection);
         if (!painted || flow.superImage().isNull())
             return 4;
@@ -136,10 +153,101 @@ int clicksChild(int argc, char **argv, const char *picturePath)
     const double first = wall[0], second = wall[1], firstCpu = cpu[0], secondCpu = cpu[1];
     wall.erase(wall.begin(), wall.begin() + 2);
     cpu.erase(cpu.begin(), cpu.begin() + 2);
-    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld\n", first, second, PairedRounds::median(wall), firstCpu,
-                secondCpu, PairedRounds::median(cpu), faults);
+    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld %ld\n", first, second, PairedRounds::median(wall), firstCpu,
+                secondCpu, PairedRounds::median(cpu), faults[0], faults[1]);
     return 0;
 }
+
+// The dialog seam of the page child: the page's preview dialog is shown and
+// painted (and then rejected, as if closed) instead of run modally.
+class PaintingDialogs : public ScriptedDialogProvider
+{
+public:
+    int execDialog(QDialog &dialog) override
+    {
+        if (!qobject_cast<SuperScoreDialog *>(&dialog))
+            return ScriptedDialogProvider::execDialog(dialog);
+        dialog.show();
+        dialog.repaint();
+        ++painted;
+        if (loop)
+            loop->quit();
+        return QDialog::Rejected;
+    }
+
+    int painted = 0;
+    QEventLoop *loop = nullptr;
+};
+
+// The page child: prints the same fields as clicksChild.
+int pageChild(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    if (!AnalysisPageDriver::prepareProgram(home))
+        return 3;
+    SuperResolutionModelFiles::setApplicationFolder(QStringLiteral(THERMVIEW_APP_DIR));
+
+    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 4), 90);
+    recipe.temperatures.resize(192 * 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 192; ++x)
+            recipe.temperatures[y * 192 + x] = 20.0f + 10.0f * x / 192 + 5.0f * y / 256;
+    recipe.trailer.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+    const QString path = AnalysisPageDriver::writeFile(home.filePath(QStringLiteral("album")),
+                                                       QStringLiteral("IMG_20240104_101010.jpg"),
+                                                       CameraFileBuilder::file(recipe));
+    if (path.isEmpty())
+        return 3;
+
+    PaintingDialogs dialogs;
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 5;
+    AnalysisPageDriver page(&window, &dialogs);
+    if (!page.addFile(path))
+        return 6;
+    AnalysisWindowBase *analysis = page.currentWindow();
+    auto *view = analysis ? analysis->findChild<GraphicsView *>() : nullptr;
+    auto *button = analysis ? analysis->findChild<QAbstractButton *>(QStringLiteral("superBtn")) : nullptr;
+    if (!view || !button || !QTest::qWaitFor([view] { return !view->getBgImg().isNull(); }, 10000))
+        return 7;
+    QTest::qWait(400); // the user looks at the photo before the click; its rendering settles
+
+    std::vector<double> wall, cpu;
+    std::vector<long> faults;
+    for (int i = 0; i < Clicks; ++i) {
+        QEventLoop loop;
+        dialogs.loop = &loop;
+        const int before = dialogs.painted;
+        QElapsedTimer timer;
+        const long faultsBefore = processFaults();
+        const double cpuStart = processSeconds();
+        timer.start();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        if (dialogs.painted == before)
+            loop.exec();
+        wall.push_back(double(timer.nsecsElapsed()) * 1e-9);
+        cpu.push_back(processSeconds() - cpuStart);
+        faults.push_back(processFaults() - faultsBefore);
+        dialogs.loop = nullptr;
+        if (dialogs.painted != before + 1)
+            return 4;
+        QCoreApplication::processEvents(); // the click's leftovers (hover, repaints) before the next one
+    }
+    const double first = wall[0], second = wall[1], firstCpu = cpu[0], secondCpu = cpu[1];
+    wall.erase(wall.begin(), wall.begin() + 2);
+    cpu.erase(cpu.begin(), cpu.begin() + 2);
+    std::printf("%.9f %.9f %.9f %.9f %.9f %.9f %ld %ld\n", first, second, PairedRounds::median(wall), firstCpu,
+                secondCpu, PairedRounds::median(cpu), faults[0], faults[1]);
+    return 0;
+}
+
+void reportClicks(benchmark::State &state, const std::vector<std::vector<double>> &columns);
 
 void BM_PreviewClicks(benchmark::State &state)
 {
@@ -151,11 +259,28 @@ void BM_PreviewClicks(benchmark::State &state)
     }
     std::vector<std::vector<double>> columns;
     for (auto _ : state) {
-        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 7, &columns)) {
+        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 8, &columns)) {
             state.SkipWithError("the child run failed (model files built?)");
             return;
         }
     }
+    reportClicks(state, columns);
+}
+
+void BM_PreviewClicksOnPage(benchmark::State &state)
+{
+    std::vector<std::vector<double>> columns;
+    for (auto _ : state) {
+        if (!FreshProcesses::run({QStringLiteral("--page-clicks")}, 7, 8, &columns)) {
+            state.SkipWithError("the child run failed (model files built?)");
+            return;
+        }
+    }
+    reportClicks(state, columns);
+}
+
+void reportClicks(benchmark::State &state, const std::vector<std::vector<double>> &columns)
+{
     std::vector<double> firstRatios, secondRatios, firstCpuRatios, secondCpuRatios;
     for (size_t i = 0; i < columns[0].size(); ++i) {
         const double steady = columns[2][i], steadyCpu = columns[5][i];
@@ -170,6 +295,7 @@ void BM_PreviewClicks(benchmark::State &state)
     for (int f = 0; f < 6; ++f)
         state.counters[names[f]] = PairedRounds::median(columns[size_t(f)]) * 1e3;
     state.counters["first_click_page_faults"] = PairedRounds::median(columns[6]);
+    state.counters["second_click_page_faults"] = PairedRounds::median(columns[7]);
     state.counters["first_ratio"] = PairedRounds::median(firstRatios);
     state.counters["second_ratio"] = PairedRounds::median(secondRatios);
     state.counters["first_cpu_ratio"] = PairedRounds::median(firstCpuRatios);
@@ -179,11 +305,14 @@ void BM_PreviewClicks(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PreviewClicks)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PreviewClicksOnPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--clicks")
         return clicksChild(argc, argv, argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--page-clicks")
+        return pageChild(argc, argv);
     QCoreApplication app(argc, argv); // for the program's own path
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

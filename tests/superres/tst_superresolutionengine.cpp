@@ -64,6 +64,8 @@ private slots:
     void corruptShippedModelFailsTheLoad_data();
     void corruptShippedModelFailsTheLoad();
     void enlargesFourTimesIntoAnIndependentPicture();
+    void resultMemoryIsReusedOnlyOnceLetGo();
+    void resultOutlivesTheEngine();
     void otherFormatsAreConverted();
     void blackTest_data();
     void blackTest();
@@ -213,6 +215,64 @@ void TestSuperResolutionEngine::enlargesFourTimesIntoAnIndependentPicture()
     const QImage second = engine.enlarge(picture(240, 320, [](int, int) { return qRgb(9, 9, 9); }));
     QCOMPARE(second.pixel(0, 0), qRgb(9, 9, 9));
     QCOMPARE(first, kept);
+}
+
+// A preview enlarges one picture size again and again: the memory of a
+// result nobody holds any more takes the next result, and the memory of a
+// result still held is never written.
+void TestSuperResolutionEngine::resultMemoryIsReusedOnlyOnceLetGo()
+{
+    shipNearestModel();
+    SuperResolutionEngine engine(cpu());
+    QVERIFY(engine.open());
+    const QImage input = picture(240, 320, ramp);
+    const QImage grey = picture(240, 320, [](int, int) { return qRgb(9, 9, 9); });
+
+    QImage first = engine.enlarge(input);
+    const uchar *memory = first.constBits();
+    const QImage expected = first.copy();
+    QImage holder = first; // the page's dialog, say, still shows it
+    first = QImage();
+    const QImage second = engine.enlarge(grey);
+    QVERIFY(second.constBits() != memory);
+    QCOMPARE(second.pixel(5, 7), qRgb(9, 9, 9));
+    QCOMPARE(holder, expected);
+
+    holder = QImage();
+    QImage third = engine.enlarge(input);
+    QCOMPARE(third.constBits(), memory);
+    QCOMPARE(third, expected);
+    // the caller draws on its result without a copy being made
+    third.setPixel(0, 0, qRgb(1, 2, 3));
+    QCOMPARE(third.constBits(), memory);
+    // and an enlargement while it holds it goes elsewhere
+    const QImage fourth = engine.enlarge(grey);
+    QVERIFY(fourth.constBits() != memory);
+    QCOMPARE(fourth.pixel(0, 0), qRgb(9, 9, 9));
+    QCOMPARE(third.pixel(0, 0), qRgb(1, 2, 3));
+    QCOMPARE(third.pixel(4 * 17 + 3, 4 * 200 + 1), input.pixel(17, 200));
+
+    // a picture of another size gets memory of its own
+    third = QImage();
+    const QImage small = engine.enlarge(picture(3, 5, ramp));
+    QCOMPARE(small.size(), QSize(12, 20));
+    QCOMPARE(small.pixel(9, 17), qRgb(2, 4, 6));
+}
+
+void TestSuperResolutionEngine::resultOutlivesTheEngine()
+{
+    shipNearestModel();
+    const QImage input = picture(240, 320, ramp);
+    QImage result;
+    {
+        SuperResolutionEngine engine(cpu());
+        QVERIFY(engine.open());
+        result = engine.enlarge(input);
+    }
+    QCOMPARE(result.pixel(4 * 17 + 3, 4 * 200 + 1), input.pixel(17, 200));
+    QImage copy = result;
+    result = QImage();
+    QCOMPARE(copy.pixel(4 * 17 + 3, 4 * 200 + 1), input.pixel(17, 200));
 }
 
 void TestSuperResolutionEngine::otherFormatsAreConverted()

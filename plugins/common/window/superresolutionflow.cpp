@@ -87,7 +87,10 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     m_superImage = QImage();
     if (!m_view || !service)
         return false;
-    const QImage picture = m_view->getBgImg().convertToFormat(QImage::Format_RGB888);
+    // Handed over as the view holds it: the services convert it on the pool
+    // thread, where Qt converts on that one thread instead of waking up
+    // pool threads for a picture this small.
+    const QImage picture = m_view->getBgImg();
 
     QWidget *cover = CU::getMainWindow();
     if (!cover)

@@ -31,8 +31,9 @@ class PLUGINCOMMON_EXPORT SuperResolutionFlow : public QObject
     Q_OBJECT
 
 public:
-    // One enlargement service: the picture in, the enlarged picture out,
-    // null on failure. Called on a pool thread.
+    // One enlargement service: the picture in (in the view's own format; the
+    // service converts it as it needs), the enlarged picture out, null on
+    // failure. Called on a pool thread.
     using Service = std::function<QImage(QImage)>;
 
     // view: the window's thermal view; button: the window's trigger (may be
