@@ -7,6 +7,7 @@
 
 #include <cf.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
 #include <scripteddialogprovider.h>
 
 #include <QFile>
