@@ -10,6 +10,21 @@
 #include <QSize>
 #include <QString>
 
+// How a camera model delivers its live picture.
+enum class KivLiveLink {
+    None,        // no live picture (drive only)
+    VideoClass,  // standard USB video-class camera
+    UsbBulk,     // the bulk-transfer packet link
+    Adb,         // files over Android Debug Bridge port forwarding only
+};
+
+// The two USB vendors of the family.
+enum class KivVendor {
+    None,
+    A,
+    B,
+};
+
 namespace KivCatalogue {
 
 // Which of the camera-file library's readers reads a model's photos.
@@ -100,6 +115,7 @@ struct LiveFacts
     bool heartbeat;             // a heartbeat every 5 s once connected
     bool rotatedVideo;          // its video-class picture is turned
     InputRange alarmC, alarmF, alarmK; // the alarm inputs' ranges
+    int alarmEveryFrames;       // the alarm marks are redrawn on every n-th frame
 };
 
 inline constexpr InputRange kAlarm400C{-40, 400}, kAlarm400F{-40, 752}, kAlarm400K{233.1, 673.2};
@@ -107,25 +123,76 @@ inline constexpr InputRange kAlarm550C{-20, 550}, kAlarm550F{-4, 1022}, kAlarm55
 inline constexpr InputRange kAlarm800C{-40, 800}, kAlarm800F{-40, 1472}, kAlarm800K{233.1, 1073.2};
 
 inline constexpr LiveFacts kNoLive{2000, false, false, true, true, true, true, false, false, false, false, false,
-                                   kAlarm800C, kAlarm800F, kAlarm800K};
+                                   kAlarm800C, kAlarm800F, kAlarm800K, 5};
 inline constexpr LiveFacts kRotatedVideoLive{2000, false, false, true, true, true, true, false, false, false, false,
-                                             true, kAlarm800C, kAlarm800F, kAlarm800K};
+                                             true, kAlarm800C, kAlarm800F, kAlarm800K, 5};
 inline constexpr LiveFacts kVorlenLive{2000, true, true, false, true, true, true, false, true, false, false, false,
-                                       kAlarm400C, kAlarm400F, kAlarm400K};
+                                       kAlarm400C, kAlarm400F, kAlarm400K, 5};
 inline constexpr LiveFacts kVestroLive{2000, true, true, true, true, true, true, false, true, false, false, false,
-                                       kAlarm550C, kAlarm550F, kAlarm550K};
+                                       kAlarm550C, kAlarm550F, kAlarm550K, 5};
 inline constexpr LiveFacts kTolvikLive{2600, true, true, true, true, false, false, true, true, true, false, false,
-                                       kAlarm550C, kAlarm550F, kAlarm550K};
+                                       kAlarm550C, kAlarm550F, kAlarm550K, 5};
 inline constexpr LiveFacts kBelvoLive{2000, false, false, true, false, false, true, false, false, false, false, false,
-                                      kAlarm800C, kAlarm800F, kAlarm800K};
+                                      kAlarm800C, kAlarm800F, kAlarm800K, 20};
 inline constexpr LiveFacts kBrenmoLive{3400, false, false, true, false, false, true, false, false, true, true, false,
-                                       kAlarm800C, kAlarm800F, kAlarm800K};
+                                       kAlarm800C, kAlarm800F, kAlarm800K, 20};
+
+// How a model shows itself on the USB bus and as a disk: the model's row of
+// the identification table (KivDeviceTable::builtIn(), which also writes the
+// kivdevices.ini shipped beside the program, where the user may correct the
+// identifiers).
+struct UsbIdentity
+{
+    KivLiveLink link;
+    KivVendor vendor;         // None: no live USB link
+    unsigned short product;   // meaningful when vendor is not None
+    const char *diskProduct;  // product string of its USB disk; "" for none
+    // Hot-plug announces the live camera only while the live page can
+    // connect (no bulk link open, no connection attempt running).
+    bool liveEventOnlyWhenConnectable;
+    bool diskHotplug;         // hot-plug recognises its disk by the product string
+    // The identifiers are placeholders, not the camera's own (the USB ones
+    // always are until the shipped file is corrected; the disk product here).
+    bool diskPlaceholder;
+};
+
+// A drive the hot-plug and the file browser recognise that is no camera
+// model of the catalogue: its files are not analysed.
+struct DriveOnly
+{
+    const char *modelName;
+    const char *diskProduct;
+};
+
+inline constexpr DriveOnly kDrivesOnly[] = {
+    {"KivSivrak", "Prod_KivSivrak"},
+};
+
+// What a model's reports hold besides the shared rows.
+struct ReportRows
+{
+    bool pdfAmbient;  // the PDF report lists ambient temperature and humidity
+    bool wordAmbient; // the Word report does
+};
+
+// The recordings a model's camera writes beside its photos, which its
+// analysis window plays as a video first or keeps with the photo.
+enum class VideoFiles {
+    None,       // photos only
+    Avi,        // a name with ".avi" is a video
+    NotPicture, // every file that is not a picture is a video
+};
+
+struct Recordings
+{
+    VideoFiles videos;
+    bool voiceNotes; // photos may carry a voice note
+};
 
 // One row of the device catalogue: everything the suite knows of a camera
-// model. A new model is one row here; the pages, readers and windows look
-// its facts up by type and never switch on the type themselves. (The USB
-// and disk identifiers, which the user may correct, are kept in
-// kivdevices.ini; see KivDeviceTable.)
+// model. A new model is one row here; the pages, readers, windows, hot-plug
+// and the identification table look its facts up by type and never switch
+// on the type themselves.
 struct DeviceInfo
 {
     int type;
@@ -149,10 +216,20 @@ struct DeviceInfo
     bool superResolution; // its window can save a super-resolution picture
     bool upperCaseJpg;    // its photos may end in ".JPG" as well as ".jpg"
     // The live page measures it over the USB bulk link (the link itself is
-    // in kivdevices.ini).
+    // in usb).
     bool usbLiveAnalysis;
     LiveFacts live;
+    UsbIdentity usb;
+    ReportRows report;
+    Recordings recordings;
 };
+
+inline constexpr ReportRows kNoReportRows{false, false};
+inline constexpr ReportRows kAmbientRows{true, true};
+inline constexpr ReportRows kWordAmbientRows{false, true};
+inline constexpr Recordings kPhotosOnly{VideoFiles::None, false};
+inline constexpr Recordings kAviAndVoice{VideoFiles::Avi, true};
+inline constexpr Recordings kNotPictureVideos{VideoFiles::NotPicture, false};
 
 inline constexpr BarLimits kNoBar{false, 0.0f, 0.0f, false, 0};
 inline constexpr BarLimits kBar400{true, 400.0f, -40.0f, false, 0};
@@ -165,27 +242,47 @@ inline constexpr BarLimits kBar550SecondRedHot{true, 550.0f, -20.0f, true, 0};
 // and type 7 stores a visible picture of that size.
 inline constexpr DeviceInfo kDevices[] = {
     {0, "KivEmskar", "KivEmskar", 320, 240, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
-     FileLayout::Trailer, kBar400, kDcimQrCard, nullptr, false, false, false, false, kNoLive},
+     FileLayout::Trailer, kBar400, kDcimQrCard, nullptr, false, false, false, false, kNoLive,
+     {KivLiveLink::VideoClass, KivVendor::A, 0x0001, "Prod_KivEmskar", false, true, false},
+     kNoReportRows, kPhotosOnly},
     {1, "KivEldrin", "KivEldrin", 256, 192, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
-     FileLayout::Trailer, kBar550, kDcimQrCard, nullptr, false, false, false, false, kNoLive},
+     FileLayout::Trailer, kBar550, kDcimQrCard, nullptr, false, false, false, false, kNoLive,
+     {KivLiveLink::VideoClass, KivVendor::A, 0x0002, "Prod_KivEldrin", false, true, false},
+     kAmbientRows, kPhotosOnly},
     {2, "KivHarnok", "KivHarnok", 384, 288, 640, 480, 640, 480, "Obrano", FileReader::ObranoBmp,
-     FileLayout::BmpTail, kBar650, kSavepixQrCard, "[46, 62, 510, 387]", true, false, false, false, kRotatedVideoLive},
+     FileLayout::BmpTail, kBar650, kSavepixQrCard, "[46, 62, 510, 387]", true, false, false, false, kRotatedVideoLive,
+     {KivLiveLink::VideoClass, KivVendor::A, 0x0003, "Prod_KIVHarnok", false, true, false},
+     kNoReportRows, kPhotosOnly},
     {3, "KivVorlen", "KivVorlen", 320, 240, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
-     FileLayout::Trailer, kBar400, kDcimQrCard, "[117,78,434,326]", true, false, false, true, kVorlenLive},
+     FileLayout::Trailer, kBar400, kDcimQrCard, "[117,78,434,326]", true, false, false, true, kVorlenLive,
+     {KivLiveLink::UsbBulk, KivVendor::A, 0x0004, "Prod_KivVorlen", true, true, false},
+     kNoReportRows, kAviAndVoice},
     {4, "KivVestro", "KivVestro", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
-     FileLayout::Trailer, kBar550, kDcimQrCard, "[99,46,444,336]", false, false, false, true, kVestroLive},
+     FileLayout::Trailer, kBar550, kDcimQrCard, "[99,46,444,336]", false, false, false, true, kVestroLive,
+     {KivLiveLink::UsbBulk, KivVendor::A, 0x0005, "Prod_KivVestro", true, true, false},
+     kAmbientRows, kAviAndVoice},
     {5, "KivPellam", "KivPellam", 640, 512, 640, 480, 640, 480, nullptr, FileReader::AdbJpeg,
-     FileLayout::Trailer, kNoBar, kAdbCard, nullptr, false, false, false, false, kNoLive},
+     FileLayout::Trailer, kNoBar, kAdbCard, nullptr, false, false, false, false, kNoLive,
+     {KivLiveLink::Adb, KivVendor::None, 0, "Prod_KivPellam", false, false, true},
+     kNoReportRows, kPhotosOnly},
     {7, "KivLorvan", "KivLorvan", 120, 160, 240, 320, 240, 320, "Lorvan", FileReader::LorvanJson,
-     FileLayout::JsonTail, kBar550, kDcimCard, "[74, 82, 325, 429]", true, true, false, false, kNoLive},
+     FileLayout::JsonTail, kBar550, kDcimCard, "[74, 82, 325, 429]", true, true, false, false, kNoLive,
+     {KivLiveLink::None, KivVendor::None, 0, "Prod_KivLorvan", false, false, true},
+     kNoReportRows, kPhotosOnly},
     {8, "KivTolvik", "KivTolvik", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
-     FileLayout::Trailer, kBar550, kDcimQrCard, "[62,52,483,360]", false, false, false, true, kTolvikLive},
+     FileLayout::Trailer, kBar550, kDcimQrCard, "[62,52,483,360]", false, false, false, true, kTolvikLive,
+     {KivLiveLink::UsbBulk, KivVendor::A, 0x0008, "Prod_KivTolvik", true, true, false},
+     kWordAmbientRows, kAviAndVoice},
     {9, "KivBelvo", "KivBelvo", 120, 160, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
      FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 74, 82, 325, 429 ]", false, true,
-     true, true, kBelvoLive},
+     true, true, kBelvoLive,
+     {KivLiveLink::UsbBulk, KivVendor::B, 0x0009, "Prod_KivBelvo", false, true, false},
+     kWordAmbientRows, kNotPictureVideos},
     {10, "KivBrenmo", "KivBrenmo", 192, 256, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
      FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 57, 84, 354, 468 ]", true, true,
-     true, true, kBrenmoLive},
+     true, true, kBrenmoLive,
+     {KivLiveLink::UsbBulk, KivVendor::B, 0x000A, "Prod_KivBrenmo", false, true, false},
+     kWordAmbientRows, kNotPictureVideos},
 };
 
 inline const DeviceInfo *deviceInfo(int type)

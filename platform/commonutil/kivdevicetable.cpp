@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -20,18 +21,36 @@ constexpr qint64 kMaxFileBytes = 256 * 1024;
 
 const char kFileName[] = "kivdevices.ini";
 
-KivDeviceRow makeRow(const char *model, int type, KivLiveLink link, KivVendor vendor,
-                     quint16 product, const char *disk, bool onlyWhenConnectable)
+// The placeholder vendor identifiers of the built-in table.
+constexpr quint16 kBuiltInVendorA = 0xFFF0;
+constexpr quint16 kBuiltInVendorB = 0xFFF1;
+
+const char *linkKey(KivLiveLink link)
 {
-    KivDeviceRow row;
-    row.modelName = QString::fromLatin1(model);
-    row.devType = type;
-    row.liveLink = link;
-    row.vendor = vendor;
-    row.productId = product;
-    row.diskProduct = QString::fromLatin1(disk);
-    row.liveEventOnlyWhenConnectable = onlyWhenConnectable;
-    return row;
+    switch (link) {
+    case KivLiveLink::VideoClass:
+        return "video";
+    case KivLiveLink::UsbBulk:
+        return "bulk";
+    case KivLiveLink::Adb:
+        return "adb";
+    case KivLiveLink::None:
+        break;
+    }
+    return "none";
+}
+
+const char *vendorKey(KivVendor vendor)
+{
+    switch (vendor) {
+    case KivVendor::A:
+        return "A";
+    case KivVendor::B:
+        return "B";
+    case KivVendor::None:
+        break;
+    }
+    return "-";
 }
 
 QString hex4(quint16 value, bool upper)
@@ -128,29 +147,113 @@ bool KivDeviceTable::operator==(const KivDeviceTable &other) const
 
 KivDeviceTable KivDeviceTable::builtIn()
 {
-    // Keep in step with resources/config/kivdevices.ini; the identifiers
-    // are placeholders until the shipped file is corrected.
     KivDeviceTable t;
-    t.m_vendorA = 0xFFF0;
-    t.m_vendorB = 0xFFF1;
+    t.m_vendorA = kBuiltInVendorA;
+    t.m_vendorB = kBuiltInVendorB;
     t.m_hasVendorA = true;
     t.m_hasVendorB = true;
-    using L = KivLiveLink;
-    using V = KivVendor;
-    t.m_rows = {
-        makeRow("KivEmskar", 0, L::VideoClass, V::A, 0x0001, "Prod_KivEmskar", false),
-        makeRow("KivEldrin", 1, L::VideoClass, V::A, 0x0002, "Prod_KivEldrin", false),
-        makeRow("KivHarnok", 2, L::VideoClass, V::A, 0x0003, "Prod_KIVHarnok", false),
-        makeRow("KivVorlen", 3, L::UsbBulk, V::A, 0x0004, "Prod_KivVorlen", true),
-        makeRow("KivVestro", 4, L::UsbBulk, V::A, 0x0005, "Prod_KivVestro", true),
-        makeRow("KivSivrak", -1, L::None, V::None, 0, "Prod_KivSivrak", false),
-        makeRow("KivTolvik", 8, L::UsbBulk, V::A, 0x0008, "Prod_KivTolvik", true),
-        makeRow("KivBelvo", 9, L::UsbBulk, V::B, 0x0009, "Prod_KivBelvo", false),
-        makeRow("KivBrenmo", 10, L::UsbBulk, V::B, 0x000A, "Prod_KivBrenmo", false),
-        makeRow("KivPellam", 5, L::Adb, V::None, 0, "Prod_KivPellam", false),
-        makeRow("KivLorvan", 7, L::None, V::None, 0, "Prod_KivLorvan", false),
-    };
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        KivDeviceRow row;
+        row.modelName = QString::fromLatin1(info.fileName);
+        row.devType = info.type;
+        row.liveLink = info.usb.link;
+        row.vendor = info.usb.vendor;
+        row.productId = info.usb.vendor == KivVendor::None ? 0 : info.usb.product;
+        row.diskProduct = QString::fromLatin1(info.usb.diskProduct);
+        row.liveEventOnlyWhenConnectable = info.usb.liveEventOnlyWhenConnectable;
+        t.m_rows.append(row);
+    }
+    for (const KivCatalogue::DriveOnly &drive : KivCatalogue::kDrivesOnly) {
+        KivDeviceRow row;
+        row.modelName = QString::fromLatin1(drive.modelName);
+        row.diskProduct = QString::fromLatin1(drive.diskProduct);
+        t.m_rows.append(row);
+    }
     return t;
+}
+
+QByteArray KivDeviceTable::builtInIniText()
+{
+    QByteArray text =
+        "; Identification table of the supported cameras.\n"
+        ";\n"
+        "; The program reads this file from its own folder at start. Hot-plug\n"
+        "; detection, the live page and the camera-drive list recognise a camera by\n"
+        "; the USB identifiers and disk product strings below. The build writes it\n"
+        "; from the program's device catalogue; edit the copy beside the program.\n"
+        "; A model the file does not name keeps the program's built-in row, and a\n"
+        "; file that cannot be read leaves the built-in table in force.\n"
+        ";\n"
+        "; Vendor and product identifiers are four hexadecimal digits, as they appear\n"
+        "; in USB device paths (\"USB#VID_xxxx&PID_yyyy\") and in the output of \"lsusb\"\n"
+        "; (\"ID xxxx:yyyy\").\n"
+        ";\n"
+        "; >>> PLACEHOLDERS <<<\n"
+        "; Every identifier marked PLACEHOLDER is NOT a real camera's identifier.\n"
+        "; Replace it with the identifier of your camera before relying on hot-plug\n"
+        "; detection or the live page. The other disk product strings are the real\n"
+        "; ones.\n"
+        ";\n"
+        "; Format: one [section] per camera model, named by its model name, in the\n"
+        "; order in which the models are tried; the [vendors] section names the\n"
+        "; family's two USB vendors A and B. Keys of a model:\n"
+        ";   type     camera model number; -1 for a drive that is not analysed\n"
+        ";   link     video (USB video class), bulk (USB bulk link), adb, or none\n"
+        ";   vendor   A, B, or - (no live USB link)\n"
+        ";   product  product identifier (four hexadecimal digits)\n"
+        ";   disk     product string of the camera's USB disk (may be empty)\n"
+        ";   liveEventOnlyWhenConnectable\n"
+        ";            true: plugging the camera switches to the live page only while\n"
+        ";            the live page is free to connect\n"
+        "; Lines starting with \";\" or \"#\" are comments.\n"
+        "\n"
+        "[vendors]\n"
+        "; PLACEHOLDER\n";
+    text += "A=" + hex4(kBuiltInVendorA, true).toLatin1() + "\n; PLACEHOLDER\nB="
+        + hex4(kBuiltInVendorB, true).toLatin1() + "\n";
+
+    auto section = [&text](const char *model, int type, KivLiveLink link, KivVendor vendor, quint16 product,
+                           const char *disk, bool diskPlaceholder, bool onlyWhenConnectable) {
+        text += "\n[" + QByteArray(model) + "]\n";
+        text += "type=" + QByteArray::number(type) + "\n";
+        text += "link=" + QByteArray(linkKey(link)) + "\n";
+        text += "vendor=" + QByteArray(vendorKey(vendor)) + "\n";
+        if (vendor != KivVendor::None)
+            text += "; PLACEHOLDER\nproduct=" + hex4(product, true).toLatin1() + "\n";
+        if (diskPlaceholder)
+            text += "; PLACEHOLDER\n";
+        text += "disk=" + QByteArray(disk) + "\n";
+        if (vendor != KivVendor::None)
+            text += QByteArray("liveEventOnlyWhenConnectable=") + (onlyWhenConnectable ? "true" : "false") + "\n";
+    };
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        section(info.fileName, info.type, info.usb.link, info.usb.vendor, info.usb.product, info.usb.diskProduct,
+                info.usb.diskPlaceholder, info.usb.liveEventOnlyWhenConnectable);
+    }
+    if (std::size(KivCatalogue::kDrivesOnly) > 0)
+        text += "\n; Drives that are no camera model: their files are not analysed.";
+    for (const KivCatalogue::DriveOnly &drive : KivCatalogue::kDrivesOnly)
+        section(drive.modelName, -1, KivLiveLink::None, KivVendor::None, 0, drive.diskProduct, false, false);
+    return text;
+}
+
+KivDeviceTable KivDeviceTable::completedWith(const KivDeviceTable &fallback) const
+{
+    KivDeviceTable result = *this;
+    if (!result.m_hasVendorA && fallback.m_hasVendorA) {
+        result.m_vendorA = fallback.m_vendorA;
+        result.m_hasVendorA = true;
+    }
+    if (!result.m_hasVendorB && fallback.m_hasVendorB) {
+        result.m_vendorB = fallback.m_vendorB;
+        result.m_hasVendorB = true;
+    }
+    for (const KivDeviceRow &row : fallback.m_rows) {
+        if (rowForModel(row.modelName) || rowForType(row.devType))
+            continue;
+        result.m_rows.append(row);
+    }
+    return result;
 }
 
 bool KivDeviceTable::loadFromFile(const QString &path, QString *errorMessage)
@@ -331,6 +434,8 @@ KivDeviceTable KivDeviceTable::current()
             qWarning() << "kivdevices: no application folder; using the built-in identification table";
         else if (!table.loadFromFile(path, &why))
             qWarning().noquote() << "kivdevices:" << why << "- using the built-in identification table";
+        else
+            table = table.completedWith(builtIn());
         holder.table = std::make_shared<const KivDeviceTable>(table);
     }
     return *holder.table;

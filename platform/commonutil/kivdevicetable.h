@@ -1,25 +1,11 @@
 #pragma once
 
 #include "commonutil_global.h"
+#include "kivcatalogue.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVector>
-
-// How a camera model delivers its live picture.
-enum class KivLiveLink {
-    None,        // no live picture (drive only)
-    VideoClass,  // standard USB video-class camera
-    UsbBulk,     // the bulk-transfer packet link
-    Adb,         // files over Android Debug Bridge port forwarding only
-};
-
-// The two USB vendors of the family.
-enum class KivVendor {
-    None,
-    A,
-    B,
-};
 
 // One row of the identification table.
 struct KivDeviceRow
@@ -36,9 +22,12 @@ struct KivDeviceRow
 };
 
 // The identification table of the supported cameras: USB vendor and product
-// identifiers, link kinds and disk product strings. The identifiers are
-// configuration data shipped beside the program as "kivdevices.ini"; a
-// missing or malformed file leaves the built-in table in force.
+// identifiers, link kinds and disk product strings. Its built-in rows are the
+// device catalogue's (KivCatalogue::DeviceInfo::usb) and its drives that are
+// no model (KivCatalogue::kDrivesOnly). The build writes them as
+// "kivdevices.ini" beside the program, where the identifiers may be
+// corrected; a missing or malformed file leaves the built-in table in force,
+// and a model the file does not name keeps its built-in row.
 //
 // A value class; copies are cheap. The process-wide table (`current`) may be
 // read from any thread; `setCurrent` swaps it atomically for later readers.
@@ -47,9 +36,19 @@ class COMMONUTIL_EXPORT KivDeviceTable
 public:
     KivDeviceTable() = default; // empty: no vendors, no rows
 
-    // The table compiled into the library (the same rows and placeholder
-    // identifiers as the shipped data file).
+    // The table compiled into the library: the catalogue's models in its
+    // order, then the drives that are no model, with placeholder vendor and
+    // product identifiers.
     static KivDeviceTable builtIn();
+    // builtIn() as the text of the data file the build ships beside the
+    // program (loadFromData reads it back as builtIn()).
+    static QByteArray builtInIniText();
+
+    // This table with every row of fallback appended whose model name and
+    // camera type it has neither, and fallback's vendor identifiers where it
+    // defines none of its own: a data file written before a model was added
+    // still leaves that model recognised.
+    KivDeviceTable completedWith(const KivDeviceTable &fallback) const;
 
     // Replaces this table by the one in the file. On any error the table is
     // left as it was, false is returned and errorMessage (when given) says
@@ -60,8 +59,9 @@ public:
     // <application folder>/kivdevices.ini; empty when no application object exists.
     static QString defaultFilePath();
 
-    // The process-wide table: loaded from defaultFilePath() on first use,
-    // falling back to builtIn() with a warning on the debug stream.
+    // The process-wide table: loaded from defaultFilePath() on first use and
+    // completed with builtIn(), falling back to builtIn() with a warning on
+    // the debug stream.
     static KivDeviceTable current();
     static void setCurrent(const KivDeviceTable &table);
 

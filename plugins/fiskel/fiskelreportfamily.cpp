@@ -7,9 +7,8 @@ const ReportFamily &FiskelReportFamily::table()
         f.resourceFolder = QStringLiteral("fiskelres");
         f.modelName = ReportFamily::DisplayName;
         f.irSizeRow = ReportFamily::FrameSize;
-        // the PDF lists five rows; the Word document adds ambient temperature and humidity
-        f.pdfAmbientRows = [](int) { return false; };
-        f.wordAmbientRows = [](int) { return true; };
+        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
+        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.pictureFolder = ReportFamily::MultiImageFolder;
         f.colorBarStripOnly = true;
         f.openCsvWhenWritten = true;

@@ -7,8 +7,8 @@ const ReportFamily &RessikReportFamily::table()
         f.resourceFolder = QStringLiteral("ressikres");
         f.modelName = ReportFamily::CatalogueName;
         f.irSizeRow = ReportFamily::FrameSize;
-        f.pdfAmbientRows = [](int devType) { return devType == 1; };
-        f.wordAmbientRows = [](int devType) { return devType == 1; };
+        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
+        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.manualRange = &ReportFamily::catalogueRange;
         return f;
     }();

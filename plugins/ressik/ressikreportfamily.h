@@ -4,8 +4,8 @@
 #include "reportfamily.h"
 
 // Where the Ressik reports differ from the shared design: the catalogue's
-// model name, the ambient-temperature and humidity rows for device type 1
-// in both reports, the six-mode colour bar with the manual range 400 to -40
+// model name, the ambient-temperature and humidity rows where the catalogue
+// lists them, the six-mode colour bar with the manual range 400 to -40
 // for type 0 and 550 to -20 otherwise, pictures under ":/ressikres/".
 class IMAGEANALYSISRESSIK_EXPORT RessikReportFamily
 {

@@ -11,8 +11,8 @@ ReportFamily makeTable()
     family.modelName = ReportFamily::CatalogueName;
     family.csvFilterGap = QStringLiteral(" ");
     family.irSizeRow = ReportFamily::FrameSize;
-    family.pdfAmbientRows = [](int devType) { return devType == 4; };
-    family.wordAmbientRows = [](int devType) { return devType != 3; };
+    family.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
+    family.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
     family.pictureFolder = ReportFamily::TemporaryFolder;
     family.colorBarStripOnly = false;
     family.manualRange = &ReportFamily::catalogueRange;

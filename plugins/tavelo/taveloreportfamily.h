@@ -5,7 +5,7 @@
 
 // The report table of the Tavelo family (device types 3, 4 and 8): dialog
 // titles "导出", the catalogue's model name, the frame's resolution, the
-// ambient rows of type 4 in the PDF and of every type but 3 in Word, the
+// catalogue's ambient rows, the
 // six colour-bar modes with the manual range 400 / -40 for type 3 and
 // 550 / -20 otherwise, resources under ":/tavelores/".
 class IMAGEANALYSISTAVELO_EXPORT TaveloReportFamily

@@ -1,5 +1,9 @@
 #include "cu.h"
+#include "kivcatalogue.h"
 #include "kivdevicetable.h"
+
+#include <QPair>
+#include <QSet>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +76,8 @@ private slots:
     void missingFileIsAnError();
     void diskProductToType_data();
     void diskProductToType();
+    void everyModelIsIdentifiedOnce();
+    void fileWithoutAModelKeepsItsBuiltInRow();
 };
 
 void TestKivDeviceTable::currentFallsBackToBuiltInWithoutDataFile()
@@ -85,7 +91,7 @@ void TestKivDeviceTable::shippedFileMatchesBuiltIn()
 {
     KivDeviceTable shipped;
     QString why;
-    QVERIFY2(shipped.loadFromFile(QStringLiteral(THERMVIEW_SOURCE_DIR "/resources/config/kivdevices.ini"), &why),
+    QVERIFY2(shipped.loadFromFile(QStringLiteral(THERMVIEW_APP_DIR "/kivdevices.ini"), &why),
              qPrintable(why));
     QVERIFY(shipped == KivDeviceTable::builtIn());
 
@@ -249,6 +255,68 @@ void TestKivDeviceTable::diskProductToType()
     KivDeviceTable::setCurrent(table);
     QCOMPARE(CU::getKivdevTypeFormUsb(productText), type);
     KivDeviceTable::setCurrent(KivDeviceTable::builtIn());
+}
+
+void TestKivDeviceTable::everyModelIsIdentifiedOnce()
+{
+    // Each model of the catalogue has its identification row, and no two
+    // rows share a disk product or a vendor's product identifier (a copied
+    // row would otherwise answer for another model's camera).
+    const KivDeviceTable table = KivDeviceTable::builtIn();
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        const KivDeviceRow *row = table.rowForType(info.type);
+        QVERIFY2(row, info.fileName);
+        QCOMPARE(row->modelName, QString::fromLatin1(info.fileName));
+        QCOMPARE(row->liveLink == KivLiveLink::UsbBulk, info.usbLiveAnalysis);
+    }
+    QSet<QString> disks;
+    QSet<QPair<int, int>> usbIds;
+    for (const KivDeviceRow &row : table.rows()) {
+        if (!row.diskProduct.isEmpty()) {
+            QVERIFY2(!disks.contains(row.diskProduct.toLower()), qPrintable(row.modelName));
+            disks.insert(row.diskProduct.toLower());
+            QCOMPARE(table.rowForDiskProduct(row.diskProduct), &row);
+        }
+        if (row.vendor != KivVendor::None) {
+            const QPair<int, int> ids(table.vendorId(row.vendor), row.productId);
+            QVERIFY2(!usbIds.contains(ids), qPrintable(row.modelName));
+            usbIds.insert(ids);
+            QCOMPARE(table.rowForUsbIds(table.vendorId(row.vendor), row.productId), &row);
+        }
+    }
+}
+
+void TestKivDeviceTable::fileWithoutAModelKeepsItsBuiltInRow()
+{
+    // A data file written before a model was added (or naming a few models
+    // only) still leaves every model recognised; its own rows and vendors
+    // stay as the file has them.
+    KivDeviceTable file;
+    QVERIFY(file.loadFromData("[vendors]\nA=1a2b\n"
+                              "[KivVorlen]\ntype=3\nlink=bulk\nvendor=A\nproduct=0104\ndisk=Prod_KivVorlen\n"
+                              "[KivOwnDrive]\ntype=-1\nlink=none\ndisk=Prod_OwnDrive\n"));
+    const KivDeviceTable builtIn = KivDeviceTable::builtIn();
+    const KivDeviceTable table = file.completedWith(builtIn);
+
+    QCOMPARE(table.rows().mid(0, 2), file.rows());
+    QCOMPARE(table.vendorId(KivVendor::A), quint16(0x1A2B));
+    QCOMPARE(table.vendorId(KivVendor::B), builtIn.vendorId(KivVendor::B));
+    QCOMPARE(table.rowForUsbIds(0x1A2B, 0x0104)->devType, 3);
+    QCOMPARE(table.rowForUsbIds(0x1A2B, builtIn.rowForType(3)->productId), nullptr);
+    for (const KivDeviceRow &row : builtIn.rows()) {
+        if (row.modelName == QLatin1String("KivVorlen"))
+            continue;
+        const KivDeviceRow *kept = table.rowForModel(row.modelName);
+        QVERIFY2(kept, qPrintable(row.modelName));
+        QCOMPARE(*kept, row);
+    }
+    QCOMPARE(table.rows().size(), builtIn.rows().size() + 1);
+    QCOMPARE(table.typeForDiskProduct(QStringLiteral("kivbrenmo")), 10);
+    // a vendor B camera is found by the built-in identifier
+    QCOMPARE(table.rowForUsbIds(builtIn.vendorId(KivVendor::B), builtIn.rowForType(10)->productId)->devType, 10);
+
+    // the built-in table completes nothing of itself
+    QVERIFY(builtIn.completedWith(builtIn) == builtIn);
 }
 
 QTEST_GUILESS_MAIN(TestKivDeviceTable)

@@ -1,6 +1,9 @@
 #include "hotplugmatcher.h"
+#include "hotplugtable.h"
 #include "kitclock.h"
 #include "udevhotplugsource.h"
+
+#include <kivdevicetable.h>
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -153,6 +156,8 @@ class TestHotplug : public QObject
 private slots:
     void sequences_data();
     void sequences();
+    void shippedTableRecognisesTheCameras_data();
+    void shippedTableRecognisesTheCameras();
     void debounce_data();
     void debounce();
     void normalisedPaths_data();
@@ -234,6 +239,58 @@ void TestHotplug::sequences()
                  qPrintable(QStringLiteral("step %1: flag %2, expected %3").arg(i).arg(outcome.connectFlag).arg(step.flag)));
         QCOMPARE(outcome.devName, step.name);
         QCOMPARE(matcher.rememberedModelName(), step.remembered);
+    }
+}
+
+void TestHotplug::shippedTableRecognisesTheCameras_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("diskRecognised");
+    // The drives of the adb-linked camera and of the JSON-tail camera are
+    // not announced by hot-plug (the file browser lists them on its own).
+    QTest::newRow("KivEmskar") << "KivEmskar" << true;
+    QTest::newRow("KivEldrin") << "KivEldrin" << true;
+    QTest::newRow("KivHarnok") << "KivHarnok" << true;
+    QTest::newRow("KivVorlen") << "KivVorlen" << true;
+    QTest::newRow("KivVestro") << "KivVestro" << true;
+    QTest::newRow("KivPellam") << "KivPellam" << false;
+    QTest::newRow("KivLorvan") << "KivLorvan" << false;
+    QTest::newRow("KivTolvik") << "KivTolvik" << true;
+    QTest::newRow("KivBelvo") << "KivBelvo" << true;
+    QTest::newRow("KivBrenmo") << "KivBrenmo" << true;
+    QTest::newRow("KivSivrak, a drive only") << "KivSivrak" << true;
+}
+
+void TestHotplug::shippedTableRecognisesTheCameras()
+{
+    // The program's own table: each camera's disk and, for a live camera,
+    // its USB device are taken for that model on arrival and on removal.
+    QFETCH(QString, model);
+    QFETCH(bool, diskRecognised);
+    const KivDeviceTable table = KivDeviceTable::builtIn();
+    const KivDeviceRow *row = table.rowForModel(model);
+    QVERIFY(row);
+    HotplugMatcher matcher(hotplugTableFrom(table));
+    matcher.setCanConnect([] { return true; });
+
+    const QString diskPath = QStringLiteral("USBSTOR#Disk&Ven_Kiv&%1&Rev_1.00#0001").arg(row->diskProduct);
+    for (const HotplugEvent::Kind kind : {Arrive, Remove}) {
+        HotplugEvent event;
+        event.kind = kind;
+        event.devicePath = diskPath;
+        matcher.handle(event);
+        QCOMPARE(matcher.rememberedModelName(), diskRecognised ? model : QString());
+    }
+    if (row->vendor == KivVendor::None)
+        return;
+    const QString usbPath = table.vendorPathFragment(row->vendor) + QLatin1Char('&')
+        + table.productPathFragment(*row) + QStringLiteral("#1");
+    for (const HotplugEvent::Kind kind : {Arrive, Remove}) {
+        HotplugEvent event;
+        event.kind = kind;
+        event.devicePath = usbPath;
+        matcher.handle(event);
+        QCOMPARE(matcher.rememberedModelName(), model);
     }
 }
 

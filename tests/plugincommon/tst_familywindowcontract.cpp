@@ -7,6 +7,7 @@
 
 #include <cf.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
 #include <scripteddialogprovider.h>
 
 #include <QFile>
@@ -14,15 +15,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QHash>
-
 #include <memory>
 
 namespace {
 
-// What each family's window answers through the contract. The tests run over
-// the registered families; a registered family missing here fails, so a new
-// family states its answers before it passes.
+// What each family's window answers through the contract, from the device
+// catalogue's rows of the models it serves: the recordings its cameras write
+// and the layout their photos end in. The tests run over the registered
+// families, so a new family is checked against its own rows.
 struct ContractAnswers
 {
     QString note;        // what sets the family apart, for the row name
@@ -34,20 +34,39 @@ struct ContractAnswers
     QString photoName;   // a photo's name as the camera writes it
 };
 
-const QHash<QString, ContractAnswers> &expectedAnswers()
+const KivCatalogue::DeviceInfo *firstModel(const QString &family)
 {
-    static const QHash<QString, ContractAnswers> answers{
-        {QStringLiteral("Tavelo"), {QStringLiteral("videos are .avi, voice notes"), true, false, false, true, 4,
-                                    QStringLiteral("IMG_1.jpg")}},
-        {QStringLiteral("Ressik"), {QStringLiteral("photos only"), false, false, false, false, 0,
-                                    QStringLiteral("IMG_1.jpg")}},
-        {QStringLiteral("Obrano"), {QStringLiteral("photos only"), false, false, false, false, 2,
-                                    QStringLiteral("IMG_1.bmp")}},
-        {QStringLiteral("Fiskel"), {QStringLiteral("anything but a picture is a video"), true, true, false, false, 5,
-                                    QStringLiteral("IMG_1.jpg")}},
-        {QStringLiteral("Lorvan"), {QStringLiteral("photos only"), false, false, false, false, 7,
-                                    QStringLiteral("IMG_1.jpg")}},
-    };
+    const QList<int> types = familyRegistry().devTypes(family);
+    return types.isEmpty() ? nullptr : KivCatalogue::deviceInfo(types.first());
+}
+
+ContractAnswers expectedAnswers(const QString &family)
+{
+    ContractAnswers answers;
+    const KivCatalogue::DeviceInfo *info = firstModel(family);
+    if (!info)
+        return answers;
+    const KivCatalogue::Recordings &recordings = info->recordings;
+    switch (recordings.videos) {
+    case KivCatalogue::VideoFiles::None:
+        answers.note = QStringLiteral("photos only");
+        break;
+    case KivCatalogue::VideoFiles::Avi:
+        answers.note = QStringLiteral("videos are .avi");
+        answers.previewForAvi = true;
+        break;
+    case KivCatalogue::VideoFiles::NotPicture:
+        answers.note = QStringLiteral("anything but a picture is a video");
+        answers.previewForAvi = true;
+        answers.previewForMp4 = true;
+        break;
+    }
+    answers.voiceNotes = recordings.voiceNotes;
+    if (recordings.voiceNotes)
+        answers.note += QStringLiteral(", voice notes");
+    answers.devType = info->type;
+    answers.photoName = info->layout == KivCatalogue::FileLayout::BmpTail ? QStringLiteral("IMG_1.bmp")
+                                                                         : QStringLiteral("IMG_1.jpg");
     return answers;
 }
 
@@ -103,15 +122,21 @@ void TestFamilyWindowContract::cleanup()
 void TestFamilyWindowContract::registryListsTheProgramsFamilies()
 {
     // the families register under the names of the program's list, in its
-    // order, and each states its expected answers here
+    // order; each serves catalogue models, which state the same recordings
+    // (one window answers for all of them)
     QCOMPARE(familyNames(), analysisWindowFamilyNames());
     QVERIFY(!familyNames().isEmpty());
     for (const QString &family : familyNames()) {
-        QVERIFY2(expectedAnswers().contains(family), qPrintable(family));
-        QVERIFY2(!familyRegistry().devTypes(family).isEmpty(), qPrintable(family));
+        const KivCatalogue::DeviceInfo *first = firstModel(family);
+        QVERIFY2(first, qPrintable(family));
+        for (const int devType : familyRegistry().devTypes(family)) {
+            const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+            QVERIFY2(info && QLatin1String(info->family) == family, qPrintable(family));
+            QVERIFY2(info->recordings.videos == first->recordings.videos
+                         && info->recordings.voiceNotes == first->recordings.voiceNotes,
+                     info->fileName);
+        }
     }
-    for (auto it = expectedAnswers().cbegin(); it != expectedAnswers().cend(); ++it)
-        QVERIFY2(familyNames().contains(it.key()), qPrintable(it.key()));
 }
 
 void TestFamilyWindowContract::unknownFamilyGetsNoWindow()
@@ -161,7 +186,7 @@ void TestFamilyWindowContract::contractAnswers_data()
     QTest::addColumn<bool>("previewForJpg");
     QTest::addColumn<bool>("voiceNotes");
     for (const QString &family : familyNames()) {
-        const ContractAnswers answers = expectedAnswers().value(family);
+        const ContractAnswers answers = expectedAnswers(family);
         QTest::addRow("%s: %s", qPrintable(family), qPrintable(answers.note))
             << family << answers.previewForAvi << answers.previewForMp4 << answers.previewForJpg
             << answers.voiceNotes;
@@ -171,7 +196,7 @@ void TestFamilyWindowContract::contractAnswers_data()
 void TestFamilyWindowContract::contractAnswers()
 {
     QFETCH(QString, family);
-    QVERIFY2(expectedAnswers().contains(family), "no expected answers for this family");
+    QVERIFY2(firstModel(family), "no catalogue model for this family");
     QFETCH(bool, previewForAvi);
     QFETCH(bool, previewForMp4);
     QFETCH(bool, previewForJpg);
@@ -196,7 +221,7 @@ void TestFamilyWindowContract::unreadableFileIsRefused_data()
     QTest::addColumn<int>("devType");
     QTest::addColumn<QString>("name");
     for (const QString &family : familyNames()) {
-        const ContractAnswers answers = expectedAnswers().value(family);
+        const ContractAnswers answers = expectedAnswers(family);
         QTest::newRow(qPrintable(family)) << family << answers.devType << answers.photoName;
     }
 }
@@ -206,7 +231,7 @@ void TestFamilyWindowContract::unreadableFileIsRefused()
     QFETCH(QString, family);
     QFETCH(int, devType);
     QFETCH(QString, name);
-    QVERIFY2(expectedAnswers().contains(family), "no expected answers for this family");
+    QVERIFY2(firstModel(family), "no catalogue model for this family");
     const QString path = m_home.filePath(family + QLatin1Char('/') + name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);

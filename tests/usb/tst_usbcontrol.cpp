@@ -519,8 +519,8 @@ private slots:
         // the shipped identification table.
         KivDeviceTable shipped;
         QString error;
-        QVERIFY2(shipped.loadFromFile(QStringLiteral(THERMVIEW_SOURCE_DIR)
-                                          + "/resources/config/kivdevices.ini",
+        QVERIFY2(shipped.loadFromFile(QStringLiteral(THERMVIEW_APP_DIR)
+                                          + "/kivdevices.ini",
                                       &error),
                  qPrintable(error));
         QSet<QString> expected;

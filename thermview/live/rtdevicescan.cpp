@@ -9,12 +9,11 @@ int RtDeviceScan::uvcCameraType(const UvcCameraInfo &camera, const KivDeviceTabl
         || camera.vendorId != table.vendorId(KivVendor::A)) {
         return -1;
     }
-    static const int order[] = {1, 0, 2};
-    for (int type : order) {
-        const KivDeviceRow *row = table.rowForType(type);
-        if (row && row->liveLink == KivLiveLink::VideoClass && row->vendor == KivVendor::A
-            && row->productId == camera.productId) {
-            return type;
+    // The video-class models of vendor A, in the table's order.
+    for (const KivDeviceRow &row : table.rows()) {
+        if (row.devType >= 0 && row.liveLink == KivLiveLink::VideoClass && row.vendor == KivVendor::A
+            && row.productId == camera.productId) {
+            return row.devType;
         }
     }
     return -1;

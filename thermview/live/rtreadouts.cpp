@@ -5,7 +5,7 @@
 
 #include "cu.h"
 #include "graphicsview.h"
-#include "kivdevtype.h"
+#include "kivcatalogue.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -28,8 +28,7 @@ void RtReadouts::setUnit(sw_temp_units unit, const QString &unitText)
 
 bool RtReadouts::isAlarmFrame(quint8 counter, int devType)
 {
-    const int every = (devType == KivBelvo || devType == KivBrenmo) ? 20 : 5;
-    return counter % every == 0;
+    return counter % KivCatalogue::liveFacts(devType).alarmEveryFrames == 0;
 }
 
 QString RtReadouts::readout(float celsius) const

@@ -6,15 +6,6 @@
 
 namespace {
 
-// Arrival orders of the rules; removal tries the disks in a slightly
-// different order (the last two swapped).
-const char *const kVendorAOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro", "KivTolvik"};
-const char *const kVendorBOrder[] = {"KivBelvo", "KivBrenmo"};
-const char *const kDiskArrivalOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro",
-                                         "KivSivrak", "KivTolvik", "KivBrenmo", "KivBelvo"};
-const char *const kDiskRemovalOrder[] = {"KivEmskar", "KivEldrin", "KivHarnok", "KivVorlen", "KivVestro",
-                                         "KivSivrak", "KivTolvik", "KivBelvo", "KivBrenmo"};
-
 bool containsId(const QString &path, const QString &prefix, const QString &id, Qt::CaseSensitivity cs)
 {
     return !id.isEmpty() && path.contains(prefix + id, cs);
@@ -42,37 +33,27 @@ bool HotplugMatcher::canConnect() const
     return m_canConnect ? m_canConnect() : true;
 }
 
-const HotplugIdentity *HotplugMatcher::row(const QString &modelName) const
-{
-    for (const HotplugIdentity &identity : m_table.rows) {
-        if (identity.modelName == modelName)
-            return &identity;
-    }
-    return nullptr;
-}
-
 const HotplugIdentity *HotplugMatcher::matchVendorA(const QString &path, bool arrival) const
 {
     bool first = true;
-    for (const char *name : kVendorAOrder) {
-        const HotplugIdentity *identity = row(QString::fromLatin1(name));
+    for (const HotplugIdentity &identity : m_table.rows) {
+        if (identity.vendor != HotplugIdentity::VendorA)
+            continue;
         // On removal the first model's product is compared case-sensitively.
         const Qt::CaseSensitivity cs = (!arrival && first) ? Qt::CaseSensitive : Qt::CaseInsensitive;
         first = false;
-        if (identity && identity->vendor == HotplugIdentity::VendorA
-            && containsId(path, QStringLiteral("PID_"), identity->productId, cs))
-            return identity;
+        if (containsId(path, QStringLiteral("PID_"), identity.productId, cs))
+            return &identity;
     }
     return nullptr;
 }
 
 const HotplugIdentity *HotplugMatcher::matchVendorB(const QString &path) const
 {
-    for (const char *name : kVendorBOrder) {
-        const HotplugIdentity *identity = row(QString::fromLatin1(name));
-        if (identity && identity->vendor == HotplugIdentity::VendorB
-            && containsId(path, QStringLiteral("PID_"), identity->productId, Qt::CaseSensitive))
-            return identity;
+    for (const HotplugIdentity &identity : m_table.rows) {
+        if (identity.vendor == HotplugIdentity::VendorB
+            && containsId(path, QStringLiteral("PID_"), identity.productId, Qt::CaseSensitive))
+            return &identity;
     }
     return nullptr;
 }
@@ -80,12 +61,14 @@ const HotplugIdentity *HotplugMatcher::matchVendorB(const QString &path) const
 const HotplugIdentity *HotplugMatcher::matchDisk(const QString &path, bool arrival) const
 {
     bool first = true;
-    for (const char *name : (arrival ? kDiskArrivalOrder : kDiskRemovalOrder)) {
-        const HotplugIdentity *identity = row(QString::fromLatin1(name));
+    for (const HotplugIdentity &identity : m_table.rows) {
+        if (!identity.diskHotplug || identity.diskProduct.isEmpty())
+            continue;
+        // On arrival the first disk product is compared case-sensitively.
         const Qt::CaseSensitivity cs = (arrival && first) ? Qt::CaseSensitive : Qt::CaseInsensitive;
         first = false;
-        if (identity && !identity->diskProduct.isEmpty() && path.contains(identity->diskProduct, cs))
-            return identity;
+        if (path.contains(identity.diskProduct, cs))
+            return &identity;
     }
     return nullptr;
 }

@@ -19,10 +19,12 @@ struct HotplugIdentity
     QString productId;       // four hexadecimal digits, as in "PID_xxxx"
     QString diskProduct;     // e.g. "Prod_KivVorlen"
     bool liveOnlyWhenCanConnect = false;
+    bool diskHotplug = true; // its disk is recognised by diskProduct
 };
 
 // The identification table: rows in the order the matching rules try them,
-// plus the vendors' identifiers.
+// plus the vendors' identifiers. A rule tries the rows it applies to (a
+// vendor's rows, the rows whose disk hot-plug recognises) in this order.
 struct HotplugTable
 {
     QVector<HotplugIdentity> rows;
@@ -92,7 +94,6 @@ private:
     const HotplugIdentity *matchVendorA(const QString &path, bool arrival) const;
     const HotplugIdentity *matchVendorB(const QString &path) const;
     const HotplugIdentity *matchDisk(const QString &path, bool arrival) const;
-    const HotplugIdentity *row(const QString &modelName) const;
     bool canConnect() const;
 
     HotplugTable m_table;

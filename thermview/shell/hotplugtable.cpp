@@ -1,5 +1,6 @@
 #include "hotplugtable.h"
 
+#include <kivcatalogue.h>
 #include <kivdevicetable.h>
 
 namespace {
@@ -40,6 +41,10 @@ HotplugTable hotplugTableFrom(const KivDeviceTable &table)
             identity.productId = hex4(row.productId);
         identity.diskProduct = row.diskProduct;
         identity.liveOnlyWhenCanConnect = row.liveEventOnlyWhenConnectable;
+        // A drive that is no model is recognised; a model's disk as the
+        // catalogue says.
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(row.devType);
+        identity.diskHotplug = !info || info->usb.diskHotplug;
         result.rows.append(identity);
     }
     return result;

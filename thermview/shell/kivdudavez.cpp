@@ -13,6 +13,7 @@
 
 #include <cf.h>
 #include <cu.h>
+#include <kivcatalogue.h>
 #include <dialogprovider.h>
 #include <kitclock.h>
 #include <processrunner.h>
@@ -248,7 +249,8 @@ void KivDudavez::openSettingDailog()
     const QString unitDistance = *CF::GRTE_UnitDistence();
     const QString language = *CF::GRTE_language();
 
-    SettingDialog dialog(ui->rtAnalysisWidget->currentDevType() == KivTolvik, true, true, true, this);
+    const bool noKelvin = !KivCatalogue::liveFacts(ui->rtAnalysisWidget->currentDevType()).kelvin;
+    SettingDialog dialog(noKelvin, true, true, true, this);
     if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
         return;
     if (*CF::GRTE_UnitTemp() != unitTemp || *CF::GRTE_UnitDistence() != unitDistance)

@@ -35,7 +35,7 @@ struct ReportFamily
     QString fallbackLogo;
     IrSizeRow irSizeRow = FrameSize;
     // Whether the device type's report lists the ambient temperature and
-    // humidity rows.
+    // humidity rows (the families take the catalogue's, catalogueAmbientRows).
     std::function<bool(int devType)> pdfAmbientRows = [](int) { return false; };
     std::function<bool(int devType)> wordAmbientRows = [](int) { return false; };
     PictureFolder pictureFolder = TemporaryFolder;
@@ -64,6 +64,19 @@ struct ReportFamily
     {
         const KivCatalogue::BarLimits bar = KivCatalogue::barLimits(devType);
         return bar.known ? qMakePair(bar.max, bar.min) : qMakePair(550.0f, -20.0f);
+    }
+
+    // The model's ambient rows in the PDF and Word reports from the device
+    // catalogue; none for a type it does not know.
+    static bool cataloguePdfAmbientRows(int devType)
+    {
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+        return info && info->report.pdfAmbient;
+    }
+    static bool catalogueWordAmbientRows(int devType)
+    {
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+        return info && info->report.wordAmbient;
     }
 
     QString resource(const QString &name) const
