@@ -6,7 +6,8 @@
 //
 // BM_IdleProgram: the whole main window at 1366 x 768 with three files of
 // three families open on the image-analysis page (the page shown) and
-// twenty images on the multi-image page, left alone for 30 s.
+// twenty images on the multi-image page, left alone for 30 s (or for
+// KIVDUDAVEZ_IDLE_SECONDS).
 //
 // Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
@@ -53,7 +54,6 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -312,7 +312,10 @@ void BM_IdleProgram(benchmark::State &state)
     QEventLoop settle;
     QTimer::singleShot(3000, &settle, &QEventLoop::quit);
     settle.exec();
-    idleFor(state, 30);
+    // KIVDUDAVEZ_IDLE_SECONDS: a longer stretch, to see what still wakes
+    // the program after its first half minute alone
+    const int seconds = qEnvironmentVariableIntValue("KIVDUDAVEZ_IDLE_SECONDS");
+    idleFor(state, seconds > 0 ? seconds : 30);
     state.counters["files_open"] = open.size();
     state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }
