@@ -6,16 +6,28 @@
 //
 // BM_IdleProgram: the whole main window at 1366 x 768 with three files of
 // three families open on the image-analysis page (the page shown) and
-// twenty images on the multi-image page, left alone for 30 s.
+// twenty images on the multi-image page, left alone for 30 s (or for
+// KIVDUDAVEZ_IDLE_SECONDS).
 //
 // Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
 // objects received per second, "timer_events_per_s"; the voluntary context
 // switches of all its threads per second (every sleep that ends in a
-// wake-up), "wakeups_per_s"; medians over the repetitions. With
-// KIVDUDAVEZ_IDLE_DETAIL set, the receivers of the timer events are listed
-// on standard error, and each idle stretch is announced there as it begins
-// ("idle <pid> <seconds>"), for attaching strace or perf to just that time.
+// wake-up), "wakeups_per_s"; medians over the repetitions.
+//
+// The stretch is timed by a thread of the benchmark's own that sleeps
+// through it and reads the figures at its start and end, so the program's
+// threads are not woken to end the stretch; the CPU time and the wake-up of
+// that thread are taken out of the figures and shown beside them as
+// "measure_cpu_ms" (on a virtual machine one wake of a large process after
+// a long sleep can cost several milliseconds, as much as all the rest).
+// The program's GUI thread is woken to leave its event loop only after the
+// last reading.
+//
+// With KIVDUDAVEZ_IDLE_DETAIL set, the receivers of the timer events and the
+// CPU time each thread used in the stretch are listed on standard error, and
+// each idle stretch is announced there as it begins ("idle <pid> <seconds>"),
+// for attaching strace or perf to just that time.
 //
 // The rows run twice: on the offscreen platform, where painting costs what
 // it costs on screen minus the transfer to the display, and then on X: the
@@ -42,26 +54,31 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QProcess>
 #include <QGuiApplication>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-double processCpuSeconds()
+double clockSeconds(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
@@ -87,14 +104,77 @@ public:
     QMap<QString, qint64> byReceiver;
 };
 
-// Voluntary context switches of the whole process: its threads, those that
-// ended meanwhile included (a thread that ends, such as an idle pool thread,
-// takes its counts out of /proc/self/task but not out of these).
-qint64 voluntarySwitches()
+// Voluntary context switches (every sleep that ends in a wake-up) of the
+// whole process, its threads that ended meanwhile included (a thread that
+// ends takes its counts out of /proc/self/task but not out of these), or of
+// the calling thread.
+qint64 voluntarySwitches(int who)
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_nvcsw;
+}
+
+// CPU time of each thread of the process in nanoseconds, by thread id and
+// name, for the detail listing.
+QMap<QString, qint64> threadTimes()
+{
+    QMap<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+            continue;
+        const QString key = tid + QLatin1Char(' ') + QString::fromLocal8Bit(comm.readAll().trimmed());
+        times[key] = stat.readAll().split(' ').value(0).toLongLong();
+    }
+    return times;
+}
+
+// The figures of one idle stretch as the measuring thread saw them.
+struct Stretch
+{
+    double elapsed = 0.0;
+    double processCpu = 0.0;
+    double measureCpu = 0.0;
+    qint64 processSwitches = 0;
+    qint64 measureSwitches = 0;
+    QMap<QString, qint64> threadsBefore, threadsAfter;
+};
+
+// Sleeps through the stretch on a thread of its own and reads the figures
+// at its start and end; then asks the loop to quit.
+void measureStretch(QEventLoop *loop, int seconds, bool detail, Stretch *out)
+{
+    const pid_t self = pid_t(syscall(SYS_gettid));
+    const QString selfPrefix = QString::number(self) + QLatin1Char(' ');
+    if (detail)
+        out->threadsBefore = threadTimes();
+    const auto start = std::chrono::steady_clock::now();
+    const double process0 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double measure0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const qint64 processSwitches0 = voluntarySwitches(RUSAGE_SELF);
+    const qint64 measureSwitches0 = voluntarySwitches(RUSAGE_THREAD);
+
+    std::this_thread::sleep_until(start + std::chrono::seconds(seconds));
+
+    const double process1 = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double measure1 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const qint64 processSwitches1 = voluntarySwitches(RUSAGE_SELF);
+    const qint64 measureSwitches1 = voluntarySwitches(RUSAGE_THREAD);
+    out->elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    out->processCpu = process1 - process0;
+    out->measureCpu = measure1 - measure0;
+    out->processSwitches = processSwitches1 - processSwitches0;
+    out->measureSwitches = measureSwitches1 - measureSwitches0;
+    if (detail) {
+        out->threadsAfter = threadTimes();
+        // this thread's own time is measureCpu
+        for (auto it = out->threadsAfter.begin(); it != out->threadsAfter.end();)
+            it = it.key().startsWith(selfPrefix) ? out->threadsAfter.erase(it) : std::next(it);
+    }
+    QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
 }
 
 // Runs the event loop for the given seconds and reports the figures of
@@ -103,30 +183,35 @@ void idleFor(benchmark::State &state, int seconds)
 {
     TimerCounter counter;
     qApp->installEventFilter(&counter);
-    double percent = 0.0, timers = 0.0, wakeups = 0.0;
+    double percent = 0.0, timers = 0.0, wakeups = 0.0, measureMs = 0.0;
     for (auto _ : state) {
-        const double cpu0 = processCpuSeconds();
-        const qint64 switches0 = voluntarySwitches();
         counter.count = 0;
         if (counter.detail)
             std::fprintf(stderr, "idle %lld %d\n", static_cast<long long>(QCoreApplication::applicationPid()), seconds);
-        QElapsedTimer wall;
-        wall.start();
         QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        Stretch stretch;
+        std::thread measure(measureStretch, &loop, seconds, counter.detail, &stretch);
         loop.exec();
-        const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
-        const double cpu = processCpuSeconds() - cpu0;
-        state.SetIterationTime(elapsed);
-        percent = 100.0 * cpu / elapsed;
-        // the timer that ends this loop is the benchmark's own
-        timers = double(counter.count - 1) / elapsed;
-        wakeups = double(voluntarySwitches() - switches0) / elapsed;
+        measure.join();
+        state.SetIterationTime(stretch.elapsed);
+        percent = 100.0 * (stretch.processCpu - stretch.measureCpu) / stretch.elapsed;
+        timers = double(counter.count) / stretch.elapsed;
+        wakeups = double(stretch.processSwitches - stretch.measureSwitches) / stretch.elapsed;
+        measureMs = 1000.0 * stretch.measureCpu;
+        if (counter.detail) {
+            for (auto it = stretch.threadsAfter.cbegin(); it != stretch.threadsAfter.cend(); ++it) {
+                const double ms = double(it.value() - stretch.threadsBefore.value(it.key())) * 1e-6;
+                if (ms >= 0.05)
+                    std::fprintf(stderr, "  thread %-28s %8.3f ms\n", qPrintable(it.key()), ms);
+            }
+            std::fprintf(stderr, "  measuring thread              %8.3f ms\n", measureMs);
+        }
     }
     qApp->removeEventFilter(&counter);
     state.counters["cpu_percent"] = percent;
     state.counters["timer_events_per_s"] = timers;
     state.counters["wakeups_per_s"] = wakeups;
+    state.counters["measure_cpu_ms"] = measureMs;
     for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
         std::fprintf(stderr, "%8lld  %s\n", static_cast<long long>(it.value()), qPrintable(it.key()));
 }
@@ -227,7 +312,10 @@ void BM_IdleProgram(benchmark::State &state)
     QEventLoop settle;
     QTimer::singleShot(3000, &settle, &QEventLoop::quit);
     settle.exec();
-    idleFor(state, 30);
+    // KIVDUDAVEZ_IDLE_SECONDS: a longer stretch, to see what still wakes
+    // the program after its first half minute alone
+    const int seconds = qEnvironmentVariableIntValue("KIVDUDAVEZ_IDLE_SECONDS");
+    idleFor(state, seconds > 0 ? seconds : 30);
     state.counters["files_open"] = open.size();
     state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }

@@ -37,6 +37,11 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     m_innerRect = m_sceneRect.adjusted(4, 4, -4, -4);
     m_isSmallView = displaySize.width() <= 240;
     m_scene = new QGraphicsScene(m_sceneRect, this);
+    // The scene holds a handful of items (the tools, their labels, the
+    // picture-in-picture frame): a linear search finds them as fast as an
+    // index would, and an index is rebuilt on a timer of its own two seconds
+    // after every change, which wakes an otherwise idle program.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
     m_toolColor = QColor(255, 255, 255, 255);
 

@@ -9,6 +9,7 @@
 #include "kivcolormapprovider.h"
 #include "tempcalculation.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -234,6 +235,7 @@ private slots:
     void clickWithoutDragStaysInDrawingMode();
     void toolNumbersAreReused();
     void selectionFollowsScene();
+    void placedToolsLeaveNoTimerBehind();
     void markersFollowInitAndFlags();
     void screenshot();
 };
@@ -788,6 +790,34 @@ void TestGraphicsView::toolNumbersAreReused()
         view.registerToolView(3, poly({{10, 10}, {100, 100}}), -1);
     QCOMPARE(single.count(), 10);
     QCOMPARE(single.last().at(1).toInt(), 10);
+}
+
+void TestGraphicsView::placedToolsLeaveNoTimerBehind()
+{
+    ShownView shown;
+    GraphicsView &view = shown.view;
+    // as when a photo is opened: the scene takes the camera's display size
+    // and the photo's tools, is painted, and then the first readings move
+    // the markers
+    view.setIRAndShowSize(KivEldrin);
+    addFourTools(view);
+    QCoreApplication::processEvents();
+    view.delComputedResult(3, 1, QPoint(130, 90), QPoint(150, 100), 50, 40, 45,
+                           {STempDataStruct{130, 90, 40.0f}, STempDataStruct{150, 100, 50.0f}});
+
+    // Nothing in the scene may wake the program once the tools stand still
+    // (a scene index rebuilds itself on a timer two seconds after a change).
+    QList<QObject *> objects{view.scene()};
+    objects += view.scene()->findChildren<QObject *>();
+    for (QObject *object : qAsConst(objects))
+        QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty(),
+                 object->metaObject()->className());
+
+    // the tools are still found where they stand
+    QCOMPARE(visibleMarks(view.scene(), GraphicsMarkItem::ToolMax).size(), 1);
+    const QList<QGraphicsItem *> atRect = view.scene()->items(view.mapToScene(view.mapFromScene(QPointF(300, 250))));
+    QVERIFY(std::any_of(atRect.cbegin(), atRect.cend(),
+                        [](QGraphicsItem *item) { return dynamic_cast<GraphicsRectItem *>(item); }));
 }
 
 void TestGraphicsView::selectionFollowsScene()
