@@ -11,6 +11,7 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
+#include "temperaturecurve.h"
 #include "ui_imganalysisobrano.h"
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
@@ -21,10 +22,12 @@
 #include "undostack.h"
 #include "waitingbox.h"
 
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QSpinBox>
 #include <cmath>
 
 namespace {
@@ -44,9 +47,9 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : AnalysisWindowBase(obranoPolicy(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
-    buildFrame(ObranoWindowPolicy::frame());
+    buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
@@ -116,7 +119,7 @@ void ImgAnalysisObrano::connectAll()
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
     connectHeadButtons();
-    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     connect(panel, &ToolPanelController::markFocusRequested, this,
@@ -162,7 +165,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
 
 void ImgAnalysisObrano::setAnalySisState()
 {
-    ui->vimgLabel->setImg(visibleImage);
+    side.vimgLabel->setImg(visibleImage);
     // the worker already holds the file's emissivity; the box only shows it
     applyDisplayState(currentInfo, currentInfo.getScaleState(), 2, true);
     panel->restoreToolList(currentInfo.getToolList());
@@ -371,7 +374,7 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
     // the isotherm and manual modes spread the palette between their limits,
     // so the key's ends are those limits, not the frame's extremes
     if (frame.funscale->getmFunScaleState()->scaleIndex < 2)
-        return {ui->messMax->text(), ui->messMin->text()};
+        return {side.messMax->text(), side.messMin->text()};
     const QPair<float, float> span = frame.funscale->paletteSpan();
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }

@@ -15,6 +15,7 @@
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
+#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -71,9 +73,9 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
-    buildFrame(RessikWindowPolicy::frame());
+    buildFrame(RessikWindowPolicy::frame(), RessikWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
     // nothing to save, turn or export before a file is open
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
@@ -107,9 +109,9 @@ void ImgAnalySis::buildForm()
 
     // the side panel (readouts, emissivity box and line profile are the
     // tool panel's, found by object name)
-    messFusionV = ui->messFusionV;
-    messDistanceV = ui->messDistanceV;
-    vimgLabel = ui->vimgLabel;
+    messFusionV = side.messFusionV;
+    messDistanceV = side.messDistanceV;
+    vimgLabel = side.vimgLabel;
 }
 
 void ImgAnalySis::connectAll()
@@ -210,7 +212,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     loadedInfo = currentInfo;
     for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, frame.recoverM,
                                                         frame.turnM, frame.levelM, frame.saveM, frame.toSaveM, frame.exportM,
-                                                        frame.excelM, img3DBtn, ui->emissivityV, messDistanceV})
+                                                        frame.excelM, img3DBtn, side.emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -454,7 +456,7 @@ void ImgAnalySis::fillReport(ReportData *data)
 QImage ImgAnalySis::createExportIrImg()
 {
     return ReportExporter::reportPicture(view, RessikReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+                                         side.messMax->text(), side.messMin->text());
 }
 
 QImage ImgAnalySis::addColorBar(bool withBar)
