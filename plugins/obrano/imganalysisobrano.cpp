@@ -11,7 +11,6 @@
 #include "funscalestate.h"
 #include "graphicsview.h"
 #include "imageanalysisthreadobrano.h"
-#include "temperaturecurve.h"
 #include "ui_imganalysisobrano.h"
 #include "obranomenus.h"
 #include "obranoreportfamily.h"
@@ -22,12 +21,10 @@
 #include "undostack.h"
 #include "waitingbox.h"
 
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <QSpinBox>
 #include <cmath>
 
 namespace {
@@ -337,11 +334,6 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     if (!ok)
         DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
     return ok;
-}
-
-QString ImgAnalysisObrano::openedFile() const
-{
-    return filePath;
 }
 
 bool ImgAnalysisObrano::writeFile(const QString &path)

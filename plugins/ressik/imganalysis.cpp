@@ -15,7 +15,6 @@
 #include "ressikcomposer.h"
 #include "ressikmenus.h"
 #include "ressikreportfamily.h"
-#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "ressikwindowpolicy.h"
 #include "transparencyslider.h"
@@ -28,7 +27,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -359,11 +357,6 @@ void ImgAnalySis::restoreSteps(WaitingBox *)
 
 // ---------------------------------------------------------------------------
 // Saving
-
-QString ImgAnalySis::openedFile() const
-{
-    return filePath;
-}
 
 bool ImgAnalySis::writeFile(const QString &path)
 {

@@ -21,7 +21,6 @@
 #include "tavelofilewriter.h"
 #include "taveloreportfamily.h"
 #include "tavelosidepanelreader.h"
-#include "temperaturecurve.h"
 #include "toolpanelcontroller.h"
 #include "tavelowindowpolicy.h"
 #include "transparencyslider.h"

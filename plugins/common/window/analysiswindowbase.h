@@ -206,6 +206,8 @@ public:
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
+    // The file the window opened; empty while none is.
+    QString openedFile() const { return filePath; }
 
     // After the policy's delay, resizes the window one pixel smaller in
     // each direction and back, so that its layout is computed again once it
@@ -404,8 +406,6 @@ protected:
     }
 
     // The steps of both saves a family states.
-    // The file the window opened; empty while none is.
-    virtual QString openedFile() const { return QString(); }
     // Ends what the user was doing in the view (a drawing tool, the fusion
     // alignment) before a save or an export.
     // By default the drawing steps (leaveDrawing).
@@ -651,6 +651,7 @@ private:
 
     std::unique_ptr<Ui::AnalysisFrame> m_frameForm;
     std::unique_ptr<Ui::AnalysisSidePanel> m_sideForm;
+    std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
     SideLook m_sideLook;
     bool m_headItemsAfterTransform = false;
     Policy m_policy;

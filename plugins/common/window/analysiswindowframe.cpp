@@ -187,11 +187,15 @@ void AnalysisWindowBase::buildSidePanel()
         }
     }
 
-    // a row the family has not is taken out whole, so it leaves no room
-    const auto dropRow = [form](QLayout *row) {
+    // A row the family has not is taken out whole, so it leaves no room.
+    // Its widgets (and the toggles of a family without them) stay alive
+    // outside the window: the form's retranslation names every row's caption.
+    m_sideSpare.reset(new QWidget);
+    const auto dropRow = [this, form](QLayout *row) {
         form->verticalLayout_9->removeItem(row);
         while (QLayoutItem *item = row->takeAt(0)) {
-            delete item->widget();
+            if (QWidget *widget = item->widget())
+                widget->setParent(m_sideSpare.get());
             delete item;
         }
         delete row;
@@ -202,21 +206,15 @@ void AnalysisWindowBase::buildSidePanel()
         rows << form->horizontalLayout_42;
     if (look.distanceRow)
         rows << form->horizontalLayout_39;
-    if (!look.fusionRow) {
+    if (!look.fusionRow)
         dropRow(form->horizontalLayout_42);
-        form->fusionN = nullptr;
-        form->messFusionV = nullptr;
-    }
-    if (!look.distanceRow) {
+    if (!look.distanceRow)
         dropRow(form->horizontalLayout_39);
-        form->messDistanceN = nullptr;
-        form->messDistanceV = nullptr;
-    }
     const QList<QPushButton *> toggles = {form->tempShowBtn, form->paramShowBtn, form->paramShowBtn_2,
                                           form->paramShowBtn_3};
     for (QPushButton *toggle : toggles) {
         if (!look.headingToggles)
-            delete toggle;
+            toggle->setParent(m_sideSpare.get());
         else if (!look.togglesPoint)
             toggle->unsetCursor();
     }
@@ -270,9 +268,12 @@ void AnalysisWindowBase::buildSidePanel()
     side.messC = form->messC;
     side.messMax = form->messMax;
     side.messMin = form->messMin;
-    side.fusionN = form->fusionN;
-    side.messFusionV = form->messFusionV;
-    side.messDistanceV = form->messDistanceV;
+    if (look.fusionRow) {
+        side.fusionN = form->fusionN;
+        side.messFusionV = form->messFusionV;
+    }
+    if (look.distanceRow)
+        side.messDistanceV = form->messDistanceV;
     side.emissivityV = form->emissivityV;
     side.vimgBtn = form->vimgBtn;
     side.vimgIcon = form->vimgIcon;
