@@ -85,4 +85,12 @@ struct FiskelWindowPolicy
         f.sideScrollMinWidth = 220;
         return f;
     }
+
+    static AnalysisWindowBase::SideLook side()
+    {
+        AnalysisWindowBase::SideLook s;
+        s.icons = QStringLiteral(":/fiskelres/");
+        s.pictureMinHeight = 200;
+        return s;
+    }
 };

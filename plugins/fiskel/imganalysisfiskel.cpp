@@ -1,5 +1,7 @@
+#include "clicklabel.h"
 #include "imganalysisfiskel.h"
 
+#include "temperaturecurve.h"
 #include "ui_imganalysisfiskel.h"
 #include "analysissaverecord.h"
 #include "fiskelalignment.h"
@@ -16,6 +18,8 @@
 #include "fiskelwindowpolicy.h"
 #include "undostack.h"
 
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <clicklabel.h>
 #include <cu.h>
 #include <dialogprovider.h>
@@ -36,11 +40,11 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     : AnalysisWindowBase(FiskelWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
-    buildFrame(FiskelWindowPolicy::frame());
+    buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget});
     // the tool menu offers points and boxes only
-    ui->lineChartWidget->setNoLineTool(true);
+    side.lineChartWidget->setNoLineTool(true);
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
@@ -71,7 +75,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     modeParts.percent = &fusePercent;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
-    modeParts.fusionBox = ui->messFusionV;
+    modeParts.fusionBox = side.messFusionV;
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
     modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
@@ -105,8 +109,8 @@ void ImgAnalysisFiskel::connectAll()
             [this](int markType, bool isShow) { ui->markfiskelMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
 
     connectHeadButtons();
-    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
-    connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(side.messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this](int value) { messFusionValueUpdate(value); });
 
     // rendering happens on request only
@@ -229,10 +233,10 @@ void ImgAnalysisFiskel::loadVideo()
 {
     videoMode = true;
     loading = false;
-    ui->vimgLabel->hide();
+    side.vimgLabel->hide();
     for (QWidget *widget : std::initializer_list<QWidget *>{
              frame.turnM, frame.levelM, frame.exportM, frame.excelM, frame.recoverM, frame.returnM, ui->otherfiskelMenu,
-             ui->imgModelfiskelMenu, ui->toolfiskelMenu, ui->markfiskelMenu, ui->emissivityV, ui->messFusionV,
+             ui->imgModelfiskelMenu, ui->toolfiskelMenu, ui->markfiskelMenu, side.emissivityV, side.messFusionV,
              ui->img3DBtn, ui->superBtn})
         widget->setEnabled(false);
     frame.funscale->hide();
@@ -243,14 +247,14 @@ void ImgAnalysisFiskel::loadVideo()
 void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 {
     const ImageModelInfo &model = record.getImageModelInfo();
-    ui->vimgLabel->setImg(visibleImage);
+    side.vimgLabel->setImg(visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), QRectF(model.pipRect));
     showEmissivity(record.getEmissivity());
     fusePercent = int(std::lround(model.fusionTransparency * 100.0f));
     {
-        const QSignalBlocker blockF(ui->messFusionV);
-        ui->messFusionV->setValue(fusePercent);
+        const QSignalBlocker blockF(side.messFusionV);
+        side.messFusionV->setValue(fusePercent);
     }
     // the files store no bar state: the bar spans the frame
     applyScaleState(record, scaleOfRecord(record), 9, true);
@@ -288,7 +292,7 @@ void ImgAnalysisFiskel::restoreSteps(WaitingBox *)
     // the worker gets the file's own emissivity: the box shows two decimals only
     restoreEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
-    ui->messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
+    side.messFusionV->setValue(int(std::lround(model.fusionTransparency * 100.0f)));
     restorePause();
 
     currentInfo.setImageModelInfo(model);
@@ -352,7 +356,7 @@ QImage ImgAnalysisFiskel::createExportIrImg()
     return PortraitReportPicture::compose(
         addColorBar(false),
         QImage(ExportPictures::paletteStripPath(QStringLiteral("fiskelres"), currentInfo.getColorIndex())),
-        ui->messMax->text(), ui->messMin->text());
+        side.messMax->text(), side.messMin->text());
 }
 
 FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *displayJpeg)

@@ -130,7 +130,6 @@ protected:
     // a video, of which only the trailer's texts are read.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
-    QString openedFile() const override { return filePath; }
     bool writeFile(const QString &path) override { return videoMode ? saveVideoFile(path) : saveImgFile(path, false); }
     QString saveAsModelName() const override;
     bool isFileOpen() const override { return fileOpen; }

@@ -148,7 +148,7 @@ void ImgAnalysisLorvan::updateSettingToAanalysis()
 AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path, int type, QString *errorMessage)
 {
     currentInfo.setDevType(type);
-    m_filePath = path;
+    filePath = path;
     openedFileName = path.split(QLatin1Char('/')).last();
     updateSettingToAanalysis();
     resetView(type);
@@ -306,12 +306,12 @@ void ImgAnalysisLorvan::on_superBtn_clicked()
 {
     if (!fileOpen)
         return;
-    superFlow->run(m_filePath);
+    superFlow->run(filePath);
 }
 
 void ImgAnalysisLorvan::generateSuperImgOver()
 {
-    superFlow->announceNow(m_filePath);
+    superFlow->announceNow(filePath);
 }
 
 // ---------------------------------------------------------------------------
@@ -385,7 +385,7 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
         DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
         return false;
     }
-    if (path == m_filePath)
+    if (path == filePath)
         setUnsavedChanges(false);
     return true;
 }

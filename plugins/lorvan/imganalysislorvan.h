@@ -95,7 +95,6 @@ public:
     QRect pipInset() const { return pipInnerRect; }
     QImage irDisplayImage() const { return m_irDisplayImage; }
     QImage irReportImage() const { return m_irReportImage; }
-    QString filePath() const { return m_filePath; }
 
 public slots:
     void saveSuImgFile(QString path) { saveImgFile(path, KivDevType(currentInfo.getDevType()), true); }
@@ -125,7 +124,6 @@ protected:
     // file cannot be read as a Lorvan photo.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
-    QString openedFile() const override { return m_filePath; }
     bool writeFile(const QString &path) override
     {
         return saveImgFile(path, KivDevType(currentInfo.getDevType()), false);
@@ -168,7 +166,6 @@ private:
     QMap<QString, QPolygonF> placedToolPolygons;
     QImage m_irDisplayImage;
     QImage m_irReportImage;
-    QString m_filePath;
     QRect pipInnerRect = QRect(64, 84, 112, 152);
     bool fileOpen = false;
 };

@@ -44,9 +44,9 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : AnalysisWindowBase(obranoPolicy(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
-    buildFrame(ObranoWindowPolicy::frame());
+    buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
@@ -116,7 +116,7 @@ void ImgAnalysisObrano::connectAll()
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
     connectHeadButtons();
-    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     connect(panel, &ToolPanelController::markFocusRequested, this,
@@ -162,7 +162,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
 
 void ImgAnalysisObrano::setAnalySisState()
 {
-    ui->vimgLabel->setImg(visibleImage);
+    side.vimgLabel->setImg(visibleImage);
     // the worker already holds the file's emissivity; the box only shows it
     applyDisplayState(currentInfo, currentInfo.getScaleState(), 2, true);
     panel->restoreToolList(currentInfo.getToolList());
@@ -336,11 +336,6 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     return ok;
 }
 
-QString ImgAnalysisObrano::openedFile() const
-{
-    return filePath;
-}
-
 bool ImgAnalysisObrano::writeFile(const QString &path)
 {
     return saveImgFile(path);
@@ -371,7 +366,7 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
     // the isotherm and manual modes spread the palette between their limits,
     // so the key's ends are those limits, not the frame's extremes
     if (frame.funscale->getmFunScaleState()->scaleIndex < 2)
-        return {ui->messMax->text(), ui->messMin->text()};
+        return {side.messMax->text(), side.messMin->text()};
     const QPair<float, float> span = frame.funscale->paletteSpan();
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
 }

@@ -141,7 +141,6 @@ protected:
     // the file cannot be read as an Obrano photo. The family has one type.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
-    QString openedFile() const override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;

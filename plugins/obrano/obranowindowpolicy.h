@@ -75,4 +75,13 @@ struct ObranoWindowPolicy
         f.headItemsAfterTransform = true;
         return f;
     }
+
+    static AnalysisWindowBase::SideLook side()
+    {
+        AnalysisWindowBase::SideLook s;
+        s.icons = QStringLiteral(":/obranores/");
+        s.headingToggles = true;
+        s.fusionRow = false;
+        return s;
+    }
 };

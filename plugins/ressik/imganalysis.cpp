@@ -71,9 +71,9 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
-    buildFrame(RessikWindowPolicy::frame());
+    buildFrame(RessikWindowPolicy::frame(), RessikWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
     // nothing to save, turn or export before a file is open
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
@@ -107,9 +107,9 @@ void ImgAnalySis::buildForm()
 
     // the side panel (readouts, emissivity box and line profile are the
     // tool panel's, found by object name)
-    messFusionV = ui->messFusionV;
-    messDistanceV = ui->messDistanceV;
-    vimgLabel = ui->vimgLabel;
+    messFusionV = side.messFusionV;
+    messDistanceV = side.messDistanceV;
+    vimgLabel = side.vimgLabel;
 }
 
 void ImgAnalySis::connectAll()
@@ -210,7 +210,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     loadedInfo = currentInfo;
     for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, frame.recoverM,
                                                         frame.turnM, frame.levelM, frame.saveM, frame.toSaveM, frame.exportM,
-                                                        frame.excelM, img3DBtn, ui->emissivityV, messDistanceV})
+                                                        frame.excelM, img3DBtn, side.emissivityV, messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
     returnM->setEnabled(false);
@@ -358,11 +358,6 @@ void ImgAnalySis::restoreSteps(WaitingBox *)
 // ---------------------------------------------------------------------------
 // Saving
 
-QString ImgAnalySis::openedFile() const
-{
-    return filePath;
-}
-
 bool ImgAnalySis::writeFile(const QString &path)
 {
     return saveImgFile(path);
@@ -454,7 +449,7 @@ void ImgAnalySis::fillReport(ReportData *data)
 QImage ImgAnalySis::createExportIrImg()
 {
     return ReportExporter::reportPicture(view, RessikReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+                                         side.messMax->text(), side.messMin->text());
 }
 
 QImage ImgAnalySis::addColorBar(bool withBar)

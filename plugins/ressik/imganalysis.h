@@ -123,7 +123,6 @@ protected:
     // its own type.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
     void retranslate() override;
-    QString openedFile() const override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
     const ReportFamily *reportFamily() const override;

@@ -67,4 +67,30 @@ struct RessikWindowPolicy
         f.listsScrollPerPixel = false;
         return f;
     }
+
+    // The parameters stay greyed out until a file is read.
+    static AnalysisWindowBase::SideLook side()
+    {
+        AnalysisWindowBase::SideLook s;
+        s.icons = QStringLiteral(":/ressikres/");
+        s.rowSpacing = -1;
+        s.headingToggles = true;
+        s.togglesPoint = false;
+        s.distanceRow = true;
+        s.fixedRowHeights = false;
+        s.flatButtons = true;
+        s.headingTitlesStretch = true;
+        s.valuesEnabled = false;
+        s.valueSheet = QStringLiteral("QAbstractSpinBox{\n\tborder: 1px solid #E2E2E2;\n\tborder-radius: 4px;\n}\n"
+                                      "QAbstractSpinBox::up-arrow{\n\timage: url(:/img/analysis/ic_add.png);\n"
+                                      "\twidth: 16px;\n\theight: 21px;\n}\n"
+                                      "QAbstractSpinBox::up-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}\n"
+                                      "QAbstractSpinBox::down-arrow{\n\timage: url(:/img/analysis/ic_sub.png);\n"
+                                      "\twidth: 16px;\n\theight: 21px;\n}\n"
+                                      "QAbstractSpinBox::down-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}");
+        s.chartMaxHeight = 240;
+        s.spacerHint = QSize(0, 0);
+        s.spacerStretches = true;
+        return s;
+    }
 };

@@ -1,3 +1,4 @@
+#include "clicklabel.h"
 #include "imganalysistavelo.h"
 
 #include "camerafileerror.h"
@@ -28,20 +29,22 @@
 #include "waitingbox.h"
 #include "waitingjob.h"
 
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
-    buildFrame(TaveloWindowPolicy::frame());
+    buildFrame(TaveloWindowPolicy::frame(), TaveloWindowPolicy::side());
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget, ui->scrollAreaWidgetContents});
+    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget});
 
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
@@ -72,7 +75,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     // the captions beside their values give way in a narrow panel; the
     // headings, with no value beside them, widen the panel instead
     elider = new LabelElider(this);
-    for (QLabel *label : {ui->centerN, ui->maxN, ui->minN})
+    for (QLabel *label : {side.centerN, side.maxN, side.minN})
         elider->add(label);
 
     initListWidget();
@@ -85,7 +88,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.t20Camera = &trailer.t20Camera;
-    modeParts.fusionBox = ui->messFusionV;
+    modeParts.fusionBox = side.messFusionV;
     modeParts.slider = transparencySlider;
     modeParts.alignment = [this] { return fuseOffsets(); };
     modes = new ImageModeSwitch(TaveloWindowPolicy::modes(), modeParts, this);
@@ -111,7 +114,7 @@ void ImgAnalySisTavelo::connectAll()
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
 
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
-            [this](int value) { ui->messFusionV->setValue(value); });
+            [this](int value) { side.messFusionV->setValue(value); });
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalySisTavelo::fuseAdjustClicked);
     connect(ui->marktaveloMenu, &MenuMarkTavelo::markSignal, this, &ImgAnalySisTavelo::markMenuClicked);
     connect(ui->imgModeltaveloMenu, &MenuImageTavelo::imageSignal, this, &ImgAnalySisTavelo::imgMenuClicked);
@@ -126,16 +129,16 @@ void ImgAnalySisTavelo::connectAll()
     connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, ui->marktaveloMenu, &MenuMarkTavelo::mainMenuSetFocus);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
-    connect(ui->messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
+    connect(side.messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
     // mirrors the spin box into the slider; the slider reports only the user's moves
-    connect(ui->messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
+    connect(side.messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
     connectHeadButtons();
     // the render-timer switch on updateToThreadSleepTime is wired by the base
 
     // the tool panel and the undo stack speak to the menus and the worker
     // through the window's own signals
     connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
-    connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
+    connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }
 
 // ---------------------------------------------------------------------------
@@ -206,7 +209,7 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
     loadedInfo = currentInfo;
 
     for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
-                                                        ui->emissivityV, ui->imgModeltaveloMenu,
+                                                        side.emissivityV, ui->imgModeltaveloMenu,
                                                         ui->othertaveloMenu, ui->tooltaveloMenu,
                                                         ui->marktaveloMenu})
         w->setEnabled(true);
@@ -219,14 +222,14 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
 
 void ImgAnalySisTavelo::loadVideo()
 {
-    ui->vimgIcon->hide();
-    ui->vimgBtn->hide();
-    ui->vimgLabel->hide();
+    side.vimgIcon->hide();
+    side.vimgBtn->hide();
+    side.vimgLabel->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
                                                         frame.returnM, ui->imgModeltaveloMenu,
                                                         ui->othertaveloMenu, ui->tooltaveloMenu,
-                                                        ui->marktaveloMenu, ui->emissivityV,
-                                                        ui->messFusionV, frame.excelM})
+                                                        ui->marktaveloMenu, side.emissivityV,
+                                                        side.messFusionV, frame.excelM})
         w->setEnabled(false);
     frame.funscale->hide();
     showVideoReadouts();
@@ -237,8 +240,8 @@ void ImgAnalySisTavelo::loadVideo()
 
 void ImgAnalySisTavelo::setAnalySisState()
 {
-    ui->vimgLabel->setImg(visibleImage);
-    ui->vimgLabel->setPlaceholder(visibleImage.isNull() ? tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。")
+    side.vimgLabel->setImg(visibleImage);
+    side.vimgLabel->setPlaceholder(visibleImage.isNull() ? tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。")
                                                          : QString());
     // The spin box shows two decimals; its handler would hand the rounded
     // value back and rescale every temperature of a file whose emissivity
@@ -254,7 +257,7 @@ void ImgAnalySisTavelo::setAnalySisState()
 
     const ImageModelInfo &model = currentInfo.getImageModelInfo();
     const int fusion = int(model.fusionTransparency * 100);
-    ui->messFusionV->setValue(fusion);
+    side.messFusionV->setValue(fusion);
     transparencySlider->setFuseValue(fusion);
 
     const int mode = currentInfo.getImageMode();
@@ -262,8 +265,8 @@ void ImgAnalySisTavelo::setAnalySisState()
     initPipState(mode, QRectF(model.pipRect));
 
     if (trailer.devType == 8) {
-        ui->messFusionV->hide();
-        ui->fusionN->hide();
+        side.messFusionV->hide();
+        side.fusionN->hide();
     }
 }
 
@@ -292,7 +295,7 @@ void ImgAnalySisTavelo::retranslate()
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
     if (visibleImage.isNull() && !filePath.isEmpty())
-        ui->vimgLabel->setPlaceholder(tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
+        side.vimgLabel->setPlaceholder(tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
 }
 
 // ---------------------------------------------------------------------------
@@ -363,7 +366,7 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 
     restoreEmissivity(loadedInfo.getEmissivity());
     const ImageModelInfo &model = loadedInfo.getImageModelInfo();
-    ui->messFusionV->setValue(int(model.fusionTransparency * 100));
+    side.messFusionV->setValue(int(model.fusionTransparency * 100));
     restorePause();
 
     applyPalette(loadedInfo.getColorIndex());
@@ -381,7 +384,7 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
     panel->restoreToolList(loadedInfo.getToolList());
 
     fusionTransparency = model.fusionTransparency;
-    ui->messFusionV->setValue(int(model.fusionTransparency * 100));
+    side.messFusionV->setValue(int(model.fusionTransparency * 100));
 
     const int mode = loadedInfo.getImageMode();
     emit mainMenuImageSetFocus(imageModeName(mode));
@@ -416,7 +419,7 @@ void ImgAnalySisTavelo::fillReport(ReportData *data)
 QImage ImgAnalySisTavelo::createExportIrImg()
 {
     return ReportExporter::reportPicture(view, TaveloReportFamily::table(), currentInfo.getColorIndex(),
-                                         ui->messMax->text(), ui->messMin->text());
+                                         side.messMax->text(), side.messMin->text());
 }
 
 QImage ImgAnalySisTavelo::addColorBar(bool withBar)

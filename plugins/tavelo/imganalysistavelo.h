@@ -122,7 +122,6 @@ protected:
     // A window showing a video renders nothing.
     bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
     void retranslate() override;
-    QString openedFile() const override { return filePath; }
     bool showsVideo() const override { return videoPane->isShown(); }
     bool writeFile(const QString &path) override { return showsVideo() ? saveVideoFile(path) : saveImgFile(path); }
     QString saveAsModelName() const override;

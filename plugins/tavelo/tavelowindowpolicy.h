@@ -59,4 +59,13 @@ struct TaveloWindowPolicy
         f.headingWraps = false;
         return f;
     }
+
+    static AnalysisWindowBase::SideLook side()
+    {
+        AnalysisWindowBase::SideLook s;
+        s.icons = QStringLiteral(":/tavelores/");
+        s.spacing = -1;
+        s.rowSpacing = -1;
+        return s;
+    }
 };

@@ -55,6 +55,49 @@
     </message>
 </context>
 <context>
+    <name>AnalysisSidePanel</name>
+    <message>
+        <source>温度</source>
+        <translation>Teplota</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Míra fúze</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Teplotní profil</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisWidget</name>
     <message>
         <source>Form</source>
@@ -493,30 +536,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>中心点</source>
-        <translation>Středový bod</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Horký bod</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Studený bod</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisivita</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Míra fúze</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Viditelný obraz</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Uložit</translation>
     </message>
@@ -528,22 +547,6 @@
         <source>3D</source>
         <translation>3D</translation>
     </message>
-    <message>
-        <source>温度</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametry</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Teplotní profil</translation>
-    </message>
-    <message>
-        <source>距离值</source>
-        <translation>Vzdálenost</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>
@@ -554,42 +557,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Středový bod</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Horký bod</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Studený bod</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametry</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Míra fúze</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisivita</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Viditelný obraz</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Teplotní profil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -627,48 +594,12 @@
         <translation>Superrozlišení</translation>
     </message>
     <message>
-        <source>发射率</source>
-        <translation>Emisivita</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Uložení se nezdařilo</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Středový bod</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Horký bod</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Studený bod</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametry</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Míra fúze</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Viditelný obraz</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Teplotní profil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -775,38 +706,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Teplota</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Středový bod</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Horký bod</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Studený bod</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametry</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisivita</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Viditelný obraz</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Teplotní profil</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,49 @@
     </message>
 </context>
 <context>
+    <name>AnalysisSidePanel</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsgrad</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisWidget</name>
     <message>
         <source>Form</source>
@@ -493,30 +536,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>中心点</source>
-        <translation>Mittelpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Heißpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kaltpunkt</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissionsgrad</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsgrad</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Realbild</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Speichern</translation>
     </message>
@@ -528,22 +547,6 @@
         <source>3D</source>
         <translation>3D</translation>
     </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
-    </message>
-    <message>
-        <source>距离值</source>
-        <translation>Abstand</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>
@@ -554,42 +557,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Mittelpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Heißpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kaltpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsgrad</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissionsgrad</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Realbild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -627,48 +594,12 @@
         <translation>Superauflösung</translation>
     </message>
     <message>
-        <source>发射率</source>
-        <translation>Emissionsgrad</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Mittelpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Heißpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kaltpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsgrad</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Realbild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -775,38 +706,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Mittelpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Heißpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kaltpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissionsgrad</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Realbild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
 </context>
 <context>

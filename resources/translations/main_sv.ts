@@ -55,6 +55,49 @@
     </message>
 </context>
 <context>
+    <name>AnalysisSidePanel</name>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametrar</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusionsnivå</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivitet</translation>
+    </message>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisWidget</name>
     <message>
         <source>Form</source>
@@ -493,30 +536,6 @@
 <context>
     <name>ImgAnalySis</name>
     <message>
-        <source>中心点</source>
-        <translation>Centrumpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Varmpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kallpunkt</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissivitet</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsnivå</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Visuell bild</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Spara</translation>
     </message>
@@ -528,22 +547,6 @@
         <source>3D</source>
         <translation>3D</translation>
     </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametrar</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
-    </message>
-    <message>
-        <source>距离值</source>
-        <translation>Avstånd</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>
@@ -554,42 +557,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Centrumpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Varmpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kallpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametrar</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsnivå</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissivitet</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Visuell bild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -627,48 +594,12 @@
         <translation>Superupplösning</translation>
     </message>
     <message>
-        <source>发射率</source>
-        <translation>Emissivitet</translation>
-    </message>
-    <message>
         <source>保存失败</source>
         <translation>Det gick inte att spara</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Centrumpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Varmpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kallpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametrar</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Fusionsnivå</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Visuell bild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -775,38 +706,6 @@
     <message>
         <source>3D</source>
         <translation>3D</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Centrumpunkt</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Varmpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kallpunkt</translation>
-    </message>
-    <message>
-        <source>参数</source>
-        <translation>Parametrar</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissivitet</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Visuell bild</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Temperaturprofil</translation>
     </message>
 </context>
 <context>

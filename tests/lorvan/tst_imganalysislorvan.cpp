@@ -381,7 +381,7 @@ void TestImgAnalysisLorvan::saveAsLeavesTheWindowOnItsPath()
     QCOMPARE(back.deviceName, QStringLiteral("KivLorvan"));
     QCOMPARE(back.shotTimeMs, 1700000000456LL);
     QCOMPARE(readAll(path), original);
-    QCOMPARE(window->filePath(), path);
+    QCOMPARE(window->openedFile(), path);
     // the display picture is a JPEG of the view
     QCOMPARE(QImage::fromData(readAll(copy), "JPEG").size(), QSize(240, 320));
 }

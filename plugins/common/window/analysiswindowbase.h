@@ -24,6 +24,7 @@
 
 class AnalysisPictureArea;
 class AnalysisWorkerBase;
+class ClickLabel;
 class FunScale;
 class GraphicsView;
 class ImageModeSwitch;
@@ -31,18 +32,22 @@ class MenuMarkBase;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QScrollArea;
+class QSpinBox;
 struct ScaleStateRecord;
 class QTimer;
 class QToolButton;
 struct ReportData;
 struct ReportFamily;
+class TemperatureCurve;
 class ToolPanelController;
 class UndoStack;
 class WaitingBox;
 
 namespace Ui {
 class AnalysisFrame;
+class AnalysisSidePanel;
 }
 
 // What every analysis window of the five plug-ins shares: the part of the
@@ -117,6 +122,48 @@ public:
         bool headItemsAfterTransform = false;
     };
 
+    // The side panel's contents (see fillFrame): one form for every
+    // family, under the same names; where a family's panel looks
+    // different, it says so here.
+    struct SideLook
+    {
+        QString icons;                  // the family's folder of the heading icons, with its final '/'
+        int spacing = 0;                // between the panel's rows; -1: the style's
+        int rowSpacing = 0;             // between a caption and its value; -1: the style's
+        bool headingToggles = false;    // an empty button closes each heading
+        bool togglesPoint = true;       // ... under the pointing hand
+        bool fusionRow = true;          // the fusion value
+        bool distanceRow = false;       // the distance value
+        bool fixedRowHeights = true;    // captions 32 high, the parameters' names 40 high
+        bool flatButtons = false;       // the heading icons and the parameters' names are flat
+        bool headingTitlesStretch = false; // a heading's title takes the row's room
+        bool valuesEnabled = true;      // the parameter boxes before a file is read
+        QString valueSheet;             // the parameter boxes' style sheet; empty: the form's
+        int pictureMinHeight = 0;       // the visible picture's part, with its heading
+        int chartMaxHeight = QWIDGETSIZE_MAX;
+        QSize spacerHint = QSize(20, 40); // the room below the last row
+        bool spacerStretches = false;   // ... takes the panel's room before any row
+    };
+    // The side panel's parts a family reaches (set by fillFrame).
+    struct Side
+    {
+        QWidget *content = nullptr;
+        QLabel *centerN = nullptr;
+        QLabel *maxN = nullptr;
+        QLabel *minN = nullptr;
+        QLabel *messC = nullptr;
+        QLabel *messMax = nullptr;
+        QLabel *messMin = nullptr;
+        QPushButton *fusionN = nullptr;      // null without the fusion row
+        QSpinBox *messFusionV = nullptr;     // null without the fusion row
+        QDoubleSpinBox *messDistanceV = nullptr; // null without the distance row
+        QDoubleSpinBox *emissivityV = nullptr;
+        QPushButton *vimgBtn = nullptr;
+        QLabel *vimgIcon = nullptr;
+        ClickLabel *vimgLabel = nullptr;
+        TemperatureCurve *lineChartWidget = nullptr;
+    };
+
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
@@ -159,6 +206,8 @@ public:
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
     AnalysisFileInfo *getAnalysisFileInfo() { return &fileInfo; }
+    // The file the window opened; empty while none is.
+    QString openedFile() const { return filePath; }
 
     // After the policy's delay, resizes the window one pixel smaller in
     // each direction and back, so that its layout is computed again once it
@@ -357,8 +406,6 @@ protected:
     }
 
     // The steps of both saves a family states.
-    // The file the window opened; empty while none is.
-    virtual QString openedFile() const { return QString(); }
     // Ends what the user was doing in the view (a drawing tool, the fusion
     // alignment) before a save or an export.
     // By default the drawing steps (leaveDrawing).
@@ -427,7 +474,6 @@ protected:
         QWidget *headItems = nullptr;
         QWidget *leftToolItems = nullptr;
         QWidget *picture = nullptr;
-        QWidget *sideContent = nullptr;
     };
     // The frame's widgets (set by buildFrame).
     struct Frame
@@ -458,10 +504,13 @@ protected:
     // Builds the frame over the whole window, first thing in the family's
     // constructor (before its own form's setupUi, which then names the
     // window and connects its on_ slots once).
-    void buildFrame(const FrameLook &look);
-    // Moves the family's own parts into the frame, right after its setupUi.
+    void buildFrame(const FrameLook &look, const SideLook &sideLook);
+    // Moves the family's own parts into the frame, right after its setupUi,
+    // and fills the side panel from the shared form as the family's look
+    // says (side).
     void fillFrame(const FrameOwn &own);
     Frame frame;
+    Side side;
 
     // Joins the head buttons, found by object name ("turnM", "levelM",
     // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
@@ -598,7 +647,12 @@ private:
     int m_sideMaxWidth = 0;
     void renderTicked();
 
+    void buildSidePanel();
+
     std::unique_ptr<Ui::AnalysisFrame> m_frameForm;
+    std::unique_ptr<Ui::AnalysisSidePanel> m_sideForm;
+    std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
+    SideLook m_sideLook;
     bool m_headItemsAfterTransform = false;
     Policy m_policy;
     QObject *m_worker = nullptr;   // owned until the thread runs

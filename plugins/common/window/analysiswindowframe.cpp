@@ -6,7 +6,9 @@
 
 #include "funscale.h"
 #include "ui_analysisframe.h"
+#include "ui_analysissidepanel.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -14,8 +16,9 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-void AnalysisWindowBase::buildFrame(const FrameLook &look)
+void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook)
 {
+    m_sideLook = sideLook;
     m_frameForm.reset(new Ui::AnalysisFrame);
     Ui::AnalysisFrame *form = m_frameForm.get();
     // the family's own form names the window
@@ -111,8 +114,9 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     const QList<QWidget *> toolItems = moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
-    if (own.sideContent)
-        frame.settingScrollArea->setWidget(own.sideContent);
+    // made after the family's own parts, as its form made it
+    buildSidePanel();
+    frame.settingScrollArea->setWidget(side.content);
 
     // The keyboard goes through the window as it reads: the head row, the
     // tool column, the picture, the colour bar, the lists, the side panel.
@@ -156,4 +160,123 @@ void AnalysisWindowBase::retranslateFrame()
 {
     if (m_frameForm)
         m_frameForm->retranslateUi(this);
+    // the form has no text for the readouts: they keep the file's values
+    if (m_sideForm)
+        m_sideForm->retranslateUi(side.content);
+}
+
+void AnalysisWindowBase::buildSidePanel()
+{
+    const SideLook &look = m_sideLook;
+    m_sideForm.reset(new Ui::AnalysisSidePanel);
+    Ui::AnalysisSidePanel *form = m_sideForm.get();
+    side.content = new QWidget(this);
+    form->setupUi(side.content);
+
+    const std::pair<QPushButton *, const char *> icons[] = {
+        {form->pushButton_5, "ic_anltemp.png"},
+        {form->pushButton_4, "ic_anlsetting.png"},
+        {form->vimgBtn, "ic_vimg.png"},
+        {form->pushButton_7, "ic_chart.png"},
+    };
+    for (const auto &entry : icons) {
+        entry.first->setIcon(QIcon(look.icons + QLatin1String(entry.second)));
+        if (look.flatButtons) {
+            entry.first->setFlat(true);
+            entry.first->setStyleSheet(QStringLiteral("QPushButton{\nborder:none;\n}"));
+        }
+    }
+
+    // A row the family has not is taken out whole, so it leaves no room.
+    // Its widgets (and the toggles of a family without them) stay alive
+    // outside the window: the form's retranslation names every row's caption.
+    m_sideSpare.reset(new QWidget);
+    const auto dropRow = [this, form](QLayout *row) {
+        form->verticalLayout_9->removeItem(row);
+        while (QLayoutItem *item = row->takeAt(0)) {
+            if (QWidget *widget = item->widget())
+                widget->setParent(m_sideSpare.get());
+            delete item;
+        }
+        delete row;
+    };
+    QList<QHBoxLayout *> rows = {form->horizontalLayout_35, form->horizontalLayout_36, form->horizontalLayout_37,
+                                 form->horizontalLayout_44};
+    if (look.fusionRow)
+        rows << form->horizontalLayout_42;
+    if (look.distanceRow)
+        rows << form->horizontalLayout_39;
+    if (!look.fusionRow)
+        dropRow(form->horizontalLayout_42);
+    if (!look.distanceRow)
+        dropRow(form->horizontalLayout_39);
+    const QList<QPushButton *> toggles = {form->tempShowBtn, form->paramShowBtn, form->paramShowBtn_2,
+                                          form->paramShowBtn_3};
+    for (QPushButton *toggle : toggles) {
+        if (!look.headingToggles)
+            toggle->setParent(m_sideSpare.get());
+        else if (!look.togglesPoint)
+            toggle->unsetCursor();
+    }
+
+    form->verticalLayout_5->setSpacing(look.spacing);
+    form->vImgLayout->setSpacing(look.spacing);
+    for (QHBoxLayout *row : qAsConst(rows))
+        row->setSpacing(look.rowSpacing);
+    if (look.headingTitlesStretch) {
+        for (QHBoxLayout *heading : {form->horizontalLayout_21, form->horizontalLayout_19, form->horizontalLayout_20,
+                                     form->horizontalLayout_22})
+            heading->setStretch(1, 1);
+    }
+
+    QList<QLabel *> captions = {form->label_22, form->label_21, form->vimgIcon, form->label_24,
+                                form->centerN,  form->messC,    form->maxN,     form->messMax,
+                                form->minN,     form->messMin};
+    QList<QWidget *> names = {form->emissivityN};
+    QList<QAbstractSpinBox *> values = {form->emissivityV};
+    if (look.fusionRow) {
+        names << form->fusionN;
+        values << form->messFusionV;
+    }
+    if (look.distanceRow) {
+        names << form->messDistanceN;
+        values << form->messDistanceV;
+    }
+    if (!look.fixedRowHeights) {
+        for (QLabel *caption : qAsConst(captions))
+            caption->setMinimumHeight(0);
+        for (QWidget *name : qAsConst(names))
+            name->setMinimumHeight(0);
+    }
+    for (QWidget *name : qAsConst(names))
+        static_cast<QPushButton *>(name)->setFlat(look.flatButtons);
+    for (QAbstractSpinBox *value : qAsConst(values)) {
+        value->setEnabled(look.valuesEnabled);
+        if (!look.valueSheet.isEmpty())
+            value->setStyleSheet(look.valueSheet);
+    }
+    form->vImgThumbnail->setMinimumHeight(look.pictureMinHeight);
+    form->lineChartWidget->setMaximumHeight(look.chartMaxHeight);
+    form->spacer->changeSize(look.spacerHint.width(), look.spacerHint.height(), QSizePolicy::Minimum,
+                             QSizePolicy::Expanding);
+    if (look.spacerStretches)
+        form->verticalLayout_5->setStretch(form->verticalLayout_5->count() - 1, 1);
+
+    side.centerN = form->centerN;
+    side.maxN = form->maxN;
+    side.minN = form->minN;
+    side.messC = form->messC;
+    side.messMax = form->messMax;
+    side.messMin = form->messMin;
+    if (look.fusionRow) {
+        side.fusionN = form->fusionN;
+        side.messFusionV = form->messFusionV;
+    }
+    if (look.distanceRow)
+        side.messDistanceV = form->messDistanceV;
+    side.emissivityV = form->emissivityV;
+    side.vimgBtn = form->vimgBtn;
+    side.vimgIcon = form->vimgIcon;
+    side.vimgLabel = form->vimgLabel;
+    side.lineChartWidget = form->lineChartWidget;
 }
