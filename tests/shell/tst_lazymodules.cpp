@@ -5,7 +5,7 @@
 // through its own button, and the manual then shows its pages; a module that
 // is missing, or lacks its entry point, is named in the answer.
 
-#include "modules/runtimemodule.h"
+#include <runtimemodule.h>
 #include "settings/pdfdocument.h"
 #include "settings/pdfwidget.h"
 #include "shell/kivdudavez.h"

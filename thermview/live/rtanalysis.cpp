@@ -2,6 +2,7 @@
 
 #include "ui_rtanalysis.h"
 
+#include "cameramodule.h"
 #include "cameravideosurface.h"
 #include "rtanalysisthread.h"
 #include "rtimagecommands.h"
@@ -188,7 +189,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     m_snackbar = new Snackbar(this);
     m_devGroup = new QButtonGroup(this);
     m_devGroup->setExclusive(true);
-    m_surface = new CameraVideoSurface(this);
     m_usb = new UsbControl(this);
     m_cameras = UvcCameraBackend::create(this);
 
@@ -228,7 +228,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(this, &RtAnalysis::mainMenuScaleSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &RtAnalysis::mainMenuImageSetFocus, ui->imgModelMenu, &RtMenuImage::mainMenuSetFocus);
     connect(m_devGroup, &QButtonGroup::idClicked, this, &RtAnalysis::devBtnClickResponse);
-    connect(m_surface, &CameraVideoSurface::sendImgToShow, m_view, &GraphicsView::setBgImg);
     connect(m_usb, &UsbControl::sendImgToShow, m_view, &GraphicsView::setBgImg);
     connect(m_usb, &UsbControl::disRtConnect, this, &RtAnalysis::delDevDisconnect);
     connect(m_sectionGroup, &QButtonGroup::idClicked, this, &RtAnalysis::settingShowResponse);
@@ -746,7 +745,17 @@ bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
 {
     m_cameras->stopCamera();
     WaitingBox::sleep(800);
-    m_surface->setRotation(KivCatalogue::liveFacts(type).rotatedVideo);
+    if (!m_surface) {
+        // Made on the first start: the surface comes from the camera module,
+        // which the page loads only now. Connected by name, as the page links
+        // nothing of the module.
+        if (const CameraModuleApi *module = cameraModule()) {
+            m_surface = static_cast<CameraVideoSurface *>(module->newSurface(this));
+            connect(m_surface, SIGNAL(sendImgToShow(QImage)), m_view, SLOT(setBgImg(QImage)));
+        }
+    }
+    if (m_surface)
+        m_surface->setRotation(KivCatalogue::liveFacts(type).rotatedVideo);
     m_cameras->startCamera(info, m_surface);
     WaitingBox::sleep(1000);
     return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
