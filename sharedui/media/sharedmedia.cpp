@@ -21,7 +21,9 @@ public:
         : m_player(new QMediaPlayer(owner))
     {
         QMediaPlayer *player = m_player;
-        player->setAudioRole(QAudio::VideoRole);
+        // voice notes play in the role they always had; videos keep the default
+        if (!withVideo)
+            player->setAudioRole(QAudio::VideoRole);
         // The owner is the context: a report queued for it is dropped with it.
         if (events.durationChanged)
             QObject::connect(player, &QMediaPlayer::durationChanged, owner, events.durationChanged);
