@@ -60,7 +60,7 @@ public:
         }
     }
 
-    QObject *object() const override { return m_player; }
+    QMediaPlayer *player() const override { return m_player; }
 
     void setFile(const QString &path) override
     {
@@ -134,7 +134,7 @@ public:
         }
     }
 
-    QObject *object() const override { return m_recorder; }
+    QAudioRecorder *recorder() const override { return m_recorder; }
 
     void setOutput(const QString &path) override
     {

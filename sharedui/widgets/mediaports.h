@@ -17,6 +17,8 @@
 
 #include <functional>
 
+class QAudioRecorder;
+class QMediaPlayer;
 class QObject;
 
 // One media player (a QMediaPlayer made a child of the owner given, so the
@@ -41,8 +43,9 @@ public:
 
     virtual ~MediaPlayerPort() = default;
 
-    // The QMediaPlayer itself.
-    virtual QObject *object() const = 0;
+    // The player itself (handed out as it is: the kit casts nothing of Qt
+    // Multimedia, whose type information it does not link).
+    virtual QMediaPlayer *player() const = 0;
     // Loads the file; an empty path leaves the player without media.
     virtual void setFile(const QString &path) = 0;
     virtual bool hasMedia() const = 0;
@@ -70,8 +73,8 @@ public:
 
     virtual ~AudioRecorderPort() = default;
 
-    // The QAudioRecorder itself.
-    virtual QObject *object() const = 0;
+    // The recorder itself, handed out as it is.
+    virtual QAudioRecorder *recorder() const = 0;
     // Records into path from the default audio input.
     virtual void setOutput(const QString &path) = 0;
     virtual QStringList supportedContainers() const = 0;

@@ -44,7 +44,7 @@ VoicePlayer::~VoicePlayer()
 QMediaPlayer *VoicePlayer::mediaPlayer()
 {
     MediaPlayerPort *player = port();
-    return player ? static_cast<QMediaPlayer *>(player->object()) : nullptr;
+    return player ? player->player() : nullptr;
 }
 
 MediaPlayerPort *VoicePlayer::port()

@@ -159,7 +159,7 @@ void VoiceRecorderWidget::beginSession()
     m_sessionFailed = false;
 
     if (backend().startRecording)
-        backend().startRecording(static_cast<QAudioRecorder *>(m_recorder->object()), m_outputPath);
+        backend().startRecording(m_recorder->recorder(), m_outputPath);
     else
         startPlatformRecorder();
     if (m_session)

@@ -11,13 +11,23 @@
 #include <QString>
 #include <QVector>
 
+class CameraVideoSurface;
 class QAbstractVideoSurface;
 class QObject;
 
+// The page holds the surface by its own class's pointer and reaches it only
+// through these functions: the page's code then names nothing of the
+// surface's class (not even its type information, which checking builds ask
+// for on every cast or call), and links nothing of Qt Multimedia.
 struct CameraModuleApi
 {
     // A new CameraVideoSurface (cameravideosurface.h), a child of parent.
-    QAbstractVideoSurface *(*newSurface)(QObject *parent);
+    CameraVideoSurface *(*newSurface)(QObject *parent);
+    // The surface as the viewfinder to give a camera, and as the object whose
+    // sendImgToShow(QImage) signal carries the pictures.
+    QAbstractVideoSurface *(*viewfinder)(CameraVideoSurface *surface);
+    QObject *(*object)(CameraVideoSurface *surface);
+    void (*setRotation)(CameraVideoSurface *surface, bool on);
     // The cameras attached now as (device name, description), in the order
     // the system lists them.
     QVector<QPair<QString, QString>> (*cameras)();

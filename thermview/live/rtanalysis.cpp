@@ -3,7 +3,6 @@
 #include "ui_rtanalysis.h"
 
 #include "cameramodule.h"
-#include "cameravideosurface.h"
 #include "rtanalysisthread.h"
 #include "rtimagecommands.h"
 #include "rtmeasuresettings.h"
@@ -745,18 +744,17 @@ bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
 {
     m_cameras->stopCamera();
     WaitingBox::sleep(800);
-    if (!m_surface) {
-        // Made on the first start: the surface comes from the camera module,
-        // which the page loads only now. Connected by name, as the page links
-        // nothing of the module.
-        if (const CameraModuleApi *module = cameraModule()) {
-            m_surface = static_cast<CameraVideoSurface *>(module->newSurface(this));
-            connect(m_surface, SIGNAL(sendImgToShow(QImage)), m_view, SLOT(setBgImg(QImage)));
-        }
+    // The surface is made on the first start: it comes from the camera
+    // module, which the page loads only now, and is connected by name, as the
+    // page links nothing of the module.
+    const CameraModuleApi *module = cameraModule();
+    if (!m_surface && module) {
+        m_surface = module->newSurface(this);
+        connect(module->object(m_surface), SIGNAL(sendImgToShow(QImage)), m_view, SLOT(setBgImg(QImage)));
     }
     if (m_surface)
-        m_surface->setRotation(KivCatalogue::liveFacts(type).rotatedVideo);
-    m_cameras->startCamera(info, m_surface);
+        module->setRotation(m_surface, KivCatalogue::liveFacts(type).rotatedVideo);
+    m_cameras->startCamera(info, m_surface ? module->viewfinder(m_surface) : nullptr);
     WaitingBox::sleep(1000);
     return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
 }

@@ -8,9 +8,24 @@
 
 namespace {
 
-QAbstractVideoSurface *newSurface(QObject *parent)
+CameraVideoSurface *newSurface(QObject *parent)
 {
     return new CameraVideoSurface(parent);
+}
+
+QAbstractVideoSurface *viewfinder(CameraVideoSurface *surface)
+{
+    return surface;
+}
+
+QObject *object(CameraVideoSurface *surface)
+{
+    return surface;
+}
+
+void setRotation(CameraVideoSurface *surface, bool on)
+{
+    surface->setRotation(on);
 }
 
 QVector<QPair<QString, QString>> cameras()
@@ -52,6 +67,7 @@ QString errorString(QObject *object)
 
 extern "C" Q_DECL_EXPORT const CameraModuleApi *thermviewcamera_api()
 {
-    static const CameraModuleApi api{&newSurface, &cameras, &startCamera, &stopCamera, &errorString};
+    static const CameraModuleApi api{&newSurface, &viewfinder, &object, &setRotation,
+                                     &cameras, &startCamera, &stopCamera, &errorString};
     return &api;
 }
