@@ -7,6 +7,7 @@
 
 #include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
+#include <kernels/enhancerows.h>
 #include <kernels/enhancescan.h>
 #include <kernels/equalizebins.h>
 #include <kernels/equalizelevels.h>
@@ -93,6 +94,8 @@ private slots:
     void bigEndianHalfwords();
     void enhanceScans_data();
     void enhanceScans();
+    void integerRows_data();
+    void integerRows();
     void toolRowSpan_data();
     void toolRowSpan();
     void runTotals_data();
@@ -412,6 +415,96 @@ void TstKernelVariants::enhanceScans()
         QCOMPARE(rawHi, plainRawHi);
         rawproc::kernels::addRowVariant(set)(sum.data(), frame.data(), n);
         QVERIFY2(bitsEqual(sum, plainSum), rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::integerRows_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("count");
+    // rows narrower than a window, than a window and a vector, a few
+    // pixels past whole vectors, the 256-wide frame; clipped and whole
+    // column windows
+    for (int width : {1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 256})
+        for (int count : {3, 5})
+            QTest::newRow(qPrintable(QStringLiteral("%1 wide, %2 rows").arg(width).arg(count))) << width << count;
+}
+
+// The guided filter's integer rows under every variant, each function on
+// the same inputs as the plain one's: the same bits (the row sums of whole
+// numbers and their squares, the columns added and taken away, the model,
+// the ordered sums of its fractional coefficients, the mix).
+void TstKernelVariants::integerRows()
+{
+    QFETCH(int, width);
+    QFETCH(int, count);
+    const size_t w = size_t(width);
+    quint32 seed = 11 + quint32(width);
+    std::vector<double> g(w);
+    for (double &v : g)
+        v = double(int(nextRandom(seed) % 2097153) - 1048576);
+    std::vector<double> colCount(w), col(w), col2(w);
+    for (size_t x = 0; x < w; ++x) {
+        colCount[x] = double(3 + int(x) % 3);
+        col[x] = double(int(nextRandom(seed) % 8000001) - 4000000);
+        col2[x] = double(nextRandom(seed) % 100000) * 1.0e6 + col[x] * col[x] / 25.0;
+    }
+    const double rows = double(count), eps = 1234.5, origin = 7123.0, strength = 0.8;
+    std::vector<std::vector<double>> ha(static_cast<size_t>(count), std::vector<double>(w));
+    std::vector<std::vector<double>> hb = ha;
+    for (int k = 0; k < count; ++k)
+        for (size_t x = 0; x < w; ++x) {
+            ha[size_t(k)][x] = double(nextRandom(seed) % 100000) / 7919.0 - 5.0;
+            hb[size_t(k)][x] = double(nextRandom(seed) % 100000) / 104.729 - 400.0;
+        }
+    const double *pa[5], *pb[5];
+    for (int k = 0; k < count; ++k) {
+        pa[k] = ha[size_t(k)].data();
+        pb[k] = hb[size_t(k)].data();
+    }
+    auto bitsEqual = [](const std::vector<double> &a, const std::vector<double> &b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+    // every output of one set, in order
+    auto run = [&](const rawproc::kernels::IntegerRowFns &f) {
+        std::vector<std::vector<double>> out;
+        std::vector<double> hs(w, 9.0), hss(w, 9.0);
+        f.rowSums(g.data(), width, hs.data(), hss.data());
+        out.push_back(hs);
+        out.push_back(hss);
+        for (bool add : {true, false}) {
+            std::vector<double> c(col), c2(col2);
+            f.addRow(hs.data(), hss.data(), width, add, c.data(), c2.data());
+            out.push_back(c);
+            out.push_back(c2);
+        }
+        std::vector<double> a(w, 9.0), b(w, 9.0);
+        f.model(col.data(), col2.data(), colCount.data(), rows, eps, width, a.data(), b.data());
+        out.push_back(a);
+        out.push_back(b);
+        std::vector<double> sums(w, 9.0);
+        f.rowSumsOrdered(ha[0].data(), width, sums.data());
+        out.push_back(sums);
+        f.rowSumsOrdered(hb[0].data(), width, sums.data());
+        out.push_back(sums);
+        std::vector<double> mixed(w, 9.0);
+        f.mix(pa, pb, count, width, colCount.data(), rows, g.data(), origin, strength, mixed.data());
+        out.push_back(mixed);
+        return out;
+    };
+    const auto plain = run(*rawproc::kernels::integerRowsVariant(Set::Plain));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const rawproc::kernels::IntegerRowFns *f = rawproc::kernels::integerRowsVariant(set);
+        if (!f)
+            continue;
+        ++ran;
+        const auto got = run(*f);
+        for (size_t k = 0; k < plain.size(); ++k)
+            QVERIFY2(bitsEqual(got[k], plain[k]), qPrintable(QStringLiteral("%1, output %2")
+                                                                  .arg(rawproc::simd::name(set)).arg(k)));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
