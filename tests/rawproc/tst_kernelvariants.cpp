@@ -14,6 +14,7 @@
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
+#include <kernels/renderrows.h>
 #include <kernels/renderscan.h>
 #include <kernels/simd.h>
 #include <kernels/toolspan.h>
@@ -112,6 +113,8 @@ private slots:
     void medianRows();
     void detailLayer_data();
     void detailLayer();
+    void renderRows_data();
+    void renderRows();
 };
 
 void TstKernelVariants::dispatcherObeysCeiling()
@@ -925,6 +928,120 @@ void TstKernelVariants::detailLayer()
         // plain levels, where made by both, agree
         if (!levels.empty() && !plainLevels.empty())
             QVERIFY2(levels == plainLevels, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::renderRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("io");
+    QTest::addColumn<int>("im");
+    QTest::addColumn<bool>("sameLimits");
+    // each mode's banks (4: both isotherms, or the one grey bank), the
+    // isotherms at and past the level scale, ranges of a few levels, of
+    // quotients that round, and the widest
+    QTest::newRow("automatic") << 0 << 7000 << 2760 << 0 << 0 << false;
+    QTest::newRow("above") << 2 << 7000 << 2760 << 0 << 140 << false;
+    QTest::newRow("above from -1") << 2 << 7000 << 2760 << 0 << -1 << false;
+    QTest::newRow("below") << 3 << 7000 << 2760 << 90 << 0 << false;
+    QTest::newRow("below to 256") << 3 << 1000 << 3 << 256 << 0 << false;
+    QTest::newRow("between") << 4 << 7000 << 2760 << 60 << 200 << false;
+    QTest::newRow("between, one limit") << 4 << 7000 << 2760 << 60 << 60 << true;
+    QTest::newRow("widest") << 1 << 0 << 65535 << 0 << 0 << false;
+    QTest::newRow("odd range") << 4 << 30000 << 32767 << 10 << 250 << false;
+}
+
+// The renderer's rows under every variant against the plain ones: the bank
+// indices from raw values and from plain levels, the colours of rows of
+// first-bank codes (and the blocks left where a code is not), the plain
+// levels less the detail.
+void TstKernelVariants::renderRows()
+{
+    QFETCH(int, mode);
+    QFETCH(int, low);
+    QFETCH(int, range);
+    QFETCH(int, io);
+    QFETCH(int, im);
+    QFETCH(bool, sameLimits);
+    constexpr int w = 320, GreyCode = 0x100, PlainGreyCode = 0x200;
+    quint32 seed = 5 + quint32(mode);
+    std::vector<quint16> raw(w);
+    std::vector<quint8> plainLevels(w), detail(w);
+    for (int x = 0; x < w; ++x) {
+        // below low, within, past the range
+        const int v = low - range / 10 + int(nextRandom(seed) % quint32(range + range / 5 + 2));
+        raw[size_t(x)] = quint16(std::clamp(v, 0, 65535));
+        plainLevels[size_t(x)] = quint8(nextRandom(seed));
+        detail[size_t(x)] = quint8(x % 7 == 0 ? 255 : nextRandom(seed) % 24);
+    }
+    std::vector<quint16> codes(w);
+    for (int x = 0; x < w; ++x)
+        codes[size_t(x)] = quint16(nextRandom(seed) % 256 | (x >= 128 && x < 192 && x % 9 == 0 ? 0x100 : 0));
+    quint32 bank[256];
+    for (quint32 &c : bank)
+        c = nextRandom(seed) & 0xFFFFFF;
+    rawproc::kernels::ColourPlanes planes;
+    rawproc::kernels::makeColourPlanes(bank, &planes);
+
+    struct Rows
+    {
+        std::vector<quint16> fromRaw, fromPlain, plainIndex;
+        std::vector<uchar> colours, plainColours;
+        unsigned left = 0;
+    };
+    auto indexRows = [&](rawproc::kernels::LevelIndexRowFn f, Rows &r) {
+        r.fromRaw.assign(w, 0xBEEF);
+        r.fromPlain.assign(w, 0xBEEF);
+        f(raw.data(), nullptr, detail.data(), low, range, mode, io, im, sameLimits, GreyCode, PlainGreyCode,
+          r.fromRaw.data());
+        f(raw.data(), plainLevels.data(), detail.data(), low, range, mode, io, im, sameLimits, GreyCode,
+          PlainGreyCode, r.fromPlain.data());
+    };
+    auto writers = [&](rawproc::kernels::WriteRowPlanesFn planesFn, rawproc::kernels::WritePlainRowFn plainFn,
+                       Rows &r) {
+        r.colours.assign(3 * w, 0xAA);
+        r.left = planesFn(r.colours.data(), w, codes.data(), planes);
+        r.plainColours.assign(3 * w, 0xAA);
+        r.plainIndex.assign(w, 0xBEEF);
+        plainFn(r.plainColours.data(), plainLevels.data(), detail.data(), r.plainIndex.data(), planes);
+    };
+    using namespace rawproc::kernels;
+    Rows plain;
+    indexRows(levelIndexRowVariant(Set::Plain), plain);
+    writers(writeRowPlanesVariant(Set::Plain), writePlainRowVariant(Set::Plain), plain);
+    // the block holding codes of the second bank is left, and only it
+    QCOMPARE(plain.left, 1u << 2);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto index = levelIndexRowVariant(set);
+        const auto rowPlanes = writeRowPlanesVariant(set);
+        const auto plainRow = writePlainRowVariant(set);
+        QCOMPARE(!rowPlanes, !plainRow);
+        if (!index && !rowPlanes)
+            continue;
+        ++ran;
+        Rows got;
+        if (index) {
+            indexRows(index, got);
+            QVERIFY2(got.fromRaw == plain.fromRaw, rawproc::simd::name(set));
+            QVERIFY2(got.fromPlain == plain.fromPlain, rawproc::simd::name(set));
+        }
+        if (rowPlanes) {
+            writers(rowPlanes, plainRow, got);
+            QCOMPARE(got.left, plain.left);
+            // the blocks left are the caller's: the rest is the plain colours
+            for (int x = 0; x < w; ++x)
+                if (!(got.left >> (x / 64) & 1u))
+                    QVERIFY2(std::equal(got.colours.begin() + 3 * x, got.colours.begin() + 3 * x + 3,
+                                        plain.colours.begin() + 3 * x),
+                             qPrintable(QStringLiteral("%1, pixel %2").arg(rawproc::simd::name(set)).arg(x)));
+            QVERIFY2(got.plainColours == plain.plainColours, rawproc::simd::name(set));
+            QVERIFY2(got.plainIndex == plain.plainIndex, rawproc::simd::name(set));
+        }
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -1,7 +1,8 @@
 // The renderer's rows on 256-bit vectors (this file's flags: rawproc's
-// CMakeLists): the automatic mode's levels straight from the enhanced
-// frame and the 320 x 240 path's bank indices. Each goes through the same
-// operations as the renderer's plain road.
+// CMakeLists): the 320 x 240 path's bank indices (renderrows.simd.h) and
+// the automatic mode's levels straight from the enhanced frame (the one
+// wide form there is; the renderer's general road is its plain form). Each
+// goes through the same operations as the renderer's plain road.
 #include "renderrows_sets.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -16,59 +17,37 @@ namespace rawproc {
 namespace kernels {
 namespace avx2 {
 
-// One 320-pixel row of bank indices (see render320x240) of a band with a
-// range, for any mode but 5: each level (clamped raw - low) x 255 / range
-// as a float quotient (numerator below 2^24 and range below 2^17, so its
-// truncation is the integer quotient), its code as isothermCode gives it
-// (io and im: the band's, kept within -1..256 by the caller, which changes
-// no comparison with a level), less the detail, sixteen pixels at a time.
-// plain: where not null, the row's levels made already (see levelImage in detaillayer.simd.h).
-void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail, int low, int range, int mode, int io,
-                   int im, bool sameLimits, int greyCode, int plainGreyCode, quint16 *index)
+namespace {
+using W = __m256i;
+constexpr int Lanes = 16;
+inline W set16(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
+inline W load16(const quint16 *p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)); }
+inline W widenBytes(const quint8 *p) { return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p))); }
+inline W subsU16(W a, W b) { return _mm256_subs_epu16(a, b); }
+inline W minU16(W a, W b) { return _mm256_min_epu16(a, b); }
+inline W gt16(W a, W b) { return _mm256_cmpgt_epi16(a, b); }
+inline W and16(W a, W b) { return _mm256_and_si256(a, b); }
+inline W andNot16(W a, W b) { return _mm256_andnot_si256(a, b); }
+inline W or16(W a, W b) { return _mm256_or_si256(a, b); }
+inline void store16(quint16 *p, W v) { _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), v); }
+using F = __m256;
+inline F fset1(float v) { return _mm256_set1_ps(v); }
+// (the numerator is below 2^24 and the range below 2^17, so the truncated
+// float quotient is the integer quotient)
+inline W quotient(W slot, F scale, F divisor)
 {
-    const __m256i lowV = _mm256_set1_epi16(static_cast<short>(low)),
-                  rangeV = _mm256_set1_epi16(static_cast<short>(range));
-    const __m256 scale = _mm256_set1_ps(255.0f), divisor = _mm256_set1_ps(float(range));
-    const __m256i ioV = _mm256_set1_epi16(static_cast<short>(io)), imV = _mm256_set1_epi16(static_cast<short>(im));
-    const __m256i grey = _mm256_set1_epi16(short(greyCode)), plainGrey = _mm256_set1_epi16(short(plainGreyCode));
-    for (int x = 0; x < 320; x += 16) {
-        __m256i level;
-        if (plain) {
-            level = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(plain + x)));
-        } else {
-            __m256i slot = _mm256_subs_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(raw + x)), lowV);
-            slot = _mm256_min_epu16(slot, rangeV);
-            const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
-            const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
-            const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
-            const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
-            level = _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
-        }
-        __m256i bank;
-        switch (mode) {
-        case 2:
-            bank = _mm256_and_si256(_mm256_cmpgt_epi16(level, imV), grey);
-            break;
-        case 3:
-            bank = _mm256_and_si256(_mm256_cmpgt_epi16(ioV, level), grey);
-            break;
-        case 4:
-            if (sameLimits) {
-                bank = grey;
-            } else {
-                const __m256i below = _mm256_cmpgt_epi16(ioV, level);
-                const __m256i above = _mm256_andnot_si256(below, _mm256_cmpgt_epi16(level, imV));
-                bank = _mm256_or_si256(_mm256_and_si256(below, plainGrey), _mm256_and_si256(above, grey));
-            }
-            break;
-        default:
-            bank = _mm256_setzero_si256();
-            break;
-        }
-        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(detail + x)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(index + x), _mm256_or_si256(bank, _mm256_subs_epu16(level, d)));
-    }
+    const __m256 n0 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(slot))), scale);
+    const __m256 n1 = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(slot, 1))), scale);
+    const __m256i t0 = _mm256_cvttps_epi32(_mm256_div_ps(n0, divisor));
+    const __m256i t1 = _mm256_cvttps_epi32(_mm256_div_ps(n1, divisor));
+    return _mm256_permute4x64_epi64(_mm256_packus_epi32(t0, t1), 0xD8);
 }
+} // namespace
+#define RAWPROC_RENDERROWS_INDEX 1
+#define RAWPROC_RENDERROWS_PLANES 0
+#include "renderrows.simd.h"
+#undef RAWPROC_RENDERROWS_PLANES
+#undef RAWPROC_RENDERROWS_INDEX
 
 inline qint64 laneSumAvx2(__m256i a)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The variants of the renderer's wide rows (renderrows.h), one per
-// instruction set they are built for; renderrows.cpp chooses among them.
+// The variants of the renderer's rows (renderrows.h), one per instruction
+// set they are built for (renderrows.simd.h, the body of the index rows and
+// the row writers); renderrows.cpp chooses among them.
 
 #include "renderrows.h"
 
@@ -13,6 +14,13 @@
 
 namespace rawproc {
 namespace kernels {
+namespace plain {
+void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail, int low, int range, int mode, int io,
+                   int im, bool sameLimits, int greyCode, int plainGreyCode, quint16 *index);
+unsigned writeRowPlanes(uchar *line, int width, const quint16 *index, const ColourPlanes &planes);
+void writePlainRow(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index,
+                   const ColourPlanes &planes);
+} // namespace plain
 #if RAWPROC_RENDERROWS_X86
 namespace avx2 {
 void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail, int low, int range, int mode, int io,
