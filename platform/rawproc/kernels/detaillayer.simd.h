@@ -168,6 +168,7 @@ void roundedLevels(const quint16 *raw, int n, int low, int range, quint8 *a)
     for (int i = 0; i < n; i += Lanes) {
         const C d = clampRaw(raw + i, low, range);
         D parts[DParts];
+#pragma GCC unroll 4
         for (int p = 0; p < DParts; ++p)
             parts[p] = dadd(dmul(toDouble(d, p), scale), offset);
         storeRounded(a + i, parts);

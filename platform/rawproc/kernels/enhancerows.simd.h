@@ -14,8 +14,14 @@
 void IntegerRows::rowSums(const double *g, int width, double *hs, double *hss)
 {
     const int r = kGuideRadius;
+    if (width < 2 * r + 5) {
+        // no whole window past the clipped ones
+        for (int x = 0; x < width; ++x)
+            clippedSquareSums(g, width, x, hs, hss);
+        return;
+    }
     int x = 0;
-    for (; x < std::min(r, width); ++x)
+    for (; x < r; ++x)
         clippedSquareSums(g, width, x, hs, hss);
     // whole windows
     for (; x + DLanes <= width - r; x += DLanes) {
@@ -68,8 +74,13 @@ void IntegerRows::model(const double *col, const double *col2, const double *col
 void IntegerRows::rowSumsOrdered(const double *in, int width, double *out)
 {
     const int r = kGuideRadius;
+    if (width < 2 * r + 5) {
+        for (int x = 0; x < width; ++x)
+            out[x] = clippedSum(in, width, r, x);
+        return;
+    }
     int x = 0;
-    for (; x < std::min(r, width); ++x)
+    for (; x < r; ++x)
         out[x] = clippedSum(in, width, r, x);
     // whole windows, each added from its left end
     for (; x + DLanes <= width - r; x += DLanes) {

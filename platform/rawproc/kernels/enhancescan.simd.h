@@ -28,7 +28,7 @@ bool scanWholeNumbers(const double *frame, size_t n, double origin, double *g, d
     size_t i = 0;
     const D o = dset1(origin);
     D vlo = o, vhi = o;
-    for (; i + size_t(DLanes) <= n; i += DLanes) {
+    for (const size_t whole = n - n % DLanes; i < whole; i += DLanes) {
         const D v = dload(frame + i);
         if (!allWhole(v))
             return false;
@@ -54,7 +54,7 @@ void centreRaw(const quint16 *raw, size_t n, int origin, double *g, int *lo, int
 {
     size_t i = 0;
     R vlo = rkey(rset1(origin)), vhi = vlo;
-    for (; i + size_t(RLanes) <= n; i += RLanes) {
+    for (const size_t whole = n - n % RLanes; i < whole; i += RLanes) {
         const R v = rload(raw + i);
         const R key = rkey(v);
         vlo = rmin(vlo, key);
