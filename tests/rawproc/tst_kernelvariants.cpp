@@ -115,6 +115,8 @@ private slots:
     void detailLayer();
     void renderRows_data();
     void renderRows();
+    void autoLevelsDirect_data();
+    void autoLevelsDirect();
 };
 
 void TstKernelVariants::dispatcherObeysCeiling()
@@ -1042,6 +1044,70 @@ void TstKernelVariants::renderRows()
             QVERIFY2(got.plainColours == plain.plainColours, rawproc::simd::name(set));
             QVERIFY2(got.plainIndex == plain.plainIndex, rawproc::simd::name(set));
         }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::autoLevelsDirect_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("taken");
+    // an enhanced frame (a few values past whole vectors), values on
+    // halves (the roundings decide), on the bin edges, a range wide
+    // enough that the estimate is not trusted, one bin holding nearly
+    // all; and the frames it refuses: too short, all equal, not finite
+    QTest::newRow("enhanced") << "enhanced" << 256 * 192 + 3 << true;
+    QTest::newRow("halves") << "halves" << 1001 << true;
+    QTest::newRow("edges") << "edges" << 4096 << true;
+    QTest::newRow("wide") << "wide" << 777 << true;
+    QTest::newRow("crowded") << "crowded" << 2050 << true;
+    QTest::newRow("short") << "enhanced" << 7 << false;
+    QTest::newRow("uniform") << "uniform" << 64 << false;
+    QTest::newRow("nan") << "nan" << 64 << false;
+    QTest::newRow("infinity in the tail") << "tailinfinity" << 67 << false;
+}
+
+// The automatic mode's levels straight from the enhanced frame under every
+// variant: the plain one's answer and levels.
+void TstKernelVariants::autoLevelsDirect()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(bool, taken);
+    quint32 seed = 29;
+    std::vector<double> in(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double r = double(nextRandom(seed) % 100000) / 100000.0;
+        double v = 7000.0 + 300.0 * std::sin(i * 0.01) + 40.0 * r;
+        if (kind == "halves")
+            v = double(i % 50) + (i % 2 ? 0.5 : -0.5);
+        else if (kind == "edges")
+            v = double(i % 11) * 10.0; // on the edges of 0..100
+        else if (kind == "wide")
+            v = i % 3 ? r * 1.0e12 - 5.0e11 : -2.5;
+        else if (kind == "crowded")
+            v = i == 0 ? 1.0e6 : 3.0 + r * 1.0e-3;
+        else if (kind == "uniform")
+            v = 36.6;
+        else if (kind == "nan" && i == n / 2)
+            v = std::numeric_limits<double>::quiet_NaN();
+        else if (kind == "tailinfinity" && i == n - 1)
+            v = std::numeric_limits<double>::infinity();
+        in[size_t(i)] = v;
+    }
+    std::vector<qint16> plainOut(size_t(n), -7);
+    QCOMPARE(rawproc::kernels::autoLevelsDirectVariant(Set::Plain)(in.data(), n, 10.0, plainOut.data()), taken);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto direct = rawproc::kernels::autoLevelsDirectVariant(set);
+        if (!direct)
+            continue;
+        ++ran;
+        std::vector<qint16> out(size_t(n), -7);
+        QCOMPARE(direct(in.data(), n, 10.0, out.data()), taken);
+        QVERIFY2(out == plainOut, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -37,16 +37,22 @@ void IntegerRows::rowSums(const double *g, int width, double *hs, double *hss)
 
 void IntegerRows::addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2)
 {
-    int x = 0;
-    for (; x + DLanes <= width; x += DLanes) {
-        const D c = dload(col + x), c2 = dload(col2 + x), h = dload(hs + x), h2 = dload(hss + x);
-        dstore(col + x, add ? dadd(c, h) : dsub(c, h));
-        dstore(col2 + x, add ? dadd(c2, h2) : dsub(c2, h2));
-    }
-    for (; x < width; ++x) {
-        col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
-        col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
-    }
+    // (one loop for each way: the choice is made once a row)
+    auto run = [&](auto op, auto scalarOp) {
+        int x = 0;
+        for (; x + DLanes <= width; x += DLanes) {
+            dstore(col + x, op(dload(col + x), dload(hs + x)));
+            dstore(col2 + x, op(dload(col2 + x), dload(hss + x)));
+        }
+        for (; x < width; ++x) {
+            col[x] = scalarOp(col[x], hs[x]);
+            col2[x] = scalarOp(col2[x], hss[x]);
+        }
+    };
+    if (add)
+        run([](D a, D b) { return dadd(a, b); }, [](double a, double b) { return a + b; });
+    else
+        run([](D a, D b) { return dsub(a, b); }, [](double a, double b) { return a - b; });
 }
 
 void IntegerRows::model(const double *col, const double *col2, const double *colCount, double rows, double eps,

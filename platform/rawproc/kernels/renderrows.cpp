@@ -10,7 +10,6 @@ namespace {
 #if RAWPROC_RENDERROWS_X86
 const LevelIndexRowFn levelIndexRowVariants[simd::SetCount] = {nullptr, nullptr, avx2::levelIndexRow, nullptr,
                                                                nullptr};
-using AutoLevelsDirectFn = bool (*)(const double *, int, double, qint16 *);
 const AutoLevelsDirectFn autoLevelsDirectVariants[simd::SetCount] = {nullptr, nullptr, avx2::autoLevelsDirect,
                                                                      nullptr, nullptr};
 const WriteRowPlanesFn writeRowPlanesVariants[simd::SetCount] = {nullptr, nullptr, nullptr, nullptr,
@@ -43,7 +42,20 @@ const WritePlainRowFn writePlainRowBuilt[simd::SetCount] = {
     nullptr, nullptr, nullptr, nullptr,
 #endif
 };
+const AutoLevelsDirectFn autoLevelsDirectBuilt[simd::SetCount] = {
+    plain::autoLevelsDirect,
+#if RAWPROC_RENDERROWS_X86
+    nullptr, avx2::autoLevelsDirect, nullptr, nullptr,
+#else
+    nullptr, nullptr, nullptr, nullptr,
+#endif
+};
 } // namespace
+
+AutoLevelsDirectFn autoLevelsDirectVariant(simd::Set set)
+{
+    return simd::variant(autoLevelsDirectBuilt, set);
+}
 
 LevelIndexRowFn levelIndexRowVariant(simd::Set set)
 {

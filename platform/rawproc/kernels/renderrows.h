@@ -60,6 +60,9 @@ RAWPROC_EXPORT WritePlainRowFn writePlainRowVariant(simd::Set set);
 // (nothing kept) where the caller must take the general road, also when no
 // variant of the active sets does it.
 RAWPROC_EXPORT bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out);
+using AutoLevelsDirectFn = bool (*)(const double *, int, double, qint16 *);
+// As the rows above: also the plain variant, which the renderer never takes.
+RAWPROC_EXPORT AutoLevelsDirectFn autoLevelsDirectVariant(simd::Set set);
 
 } // namespace kernels
 } // namespace rawproc

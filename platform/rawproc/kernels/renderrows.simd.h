@@ -16,7 +16,8 @@
 //   the bytes as words, beyondFirstBank(const quint16 *): whether any of
 //   64 words has a high byte; Planes, the colour planes made ready by
 //   loadPlanes(const ColourPlanes &), and writeColours(uchar *, Planes,
-//   B codes): the colours of the codes as r, g, b triples.
+//   B codes): the colours of the codes as r, g, b triples;
+// where RAWPROC_RENDERROWS_AUTO is 1, for autoLevelsDirect: see there.
 
 #if RAWPROC_RENDERROWS_INDEX
 // One 320-pixel row of bank indices (see render320x240) of a band with a
@@ -97,5 +98,153 @@ void writePlainRow(uchar *line, const quint8 *plain, const quint8 *detail, quint
         storeWords(index + x, codes);
         writeColours(line + 3 * x, p, codes);
     }
+}
+#endif
+
+#if RAWPROC_RENDERROWS_AUTO
+// equalize(in) followed by the final-level rule of the automatic mode (see
+// renderDetailPath), for a frame of finite values that are not all equal
+// and whose edges are ordered; false (nothing written) for any other frame.
+// Three passes, DLanes values at a time: the extremes, the bin counts (as
+// findBins), then each value's level. Within a bin the level is
+// floor(rise x (v - edge) / width + base); it is estimated as v x slope +
+// intercept, which lies within 3e-8 of that double wherever the bin's slope
+// and intercept keep |v x slope| and |intercept| below 1e8 (else the slope
+// is NaN and so is the estimate); where the estimate leaves the floor in
+// doubt the exact form is taken.
+//
+// The unnamed namespace provides: D, DLanes: a vector of doubles, with
+// dload, dset1, dadd, dsub, dmul, dmin(a, b) and dmax(a, b) (a where a < b,
+// a > b, else b), dlowest and dhighest (of its lanes), dtrunc (toward 0);
+// M, a mask of lanes, with dge, deq, dgt, dlt, dle (ordered: never for a
+// NaN), finite(D), mand, mor, allLanes(M) and blend(a, b, m): b where m,
+// else a, and ones(m): 1.0 where m, else 0; C, a vector of 64-bit counts,
+// with czero, csub(C, M) (less 1 where m: the count of the lanes of m
+// added), cand(M, M) and csum(C); Bins, the table of one value per bin
+// (slopes, intercepts) made by binTable(const double [12]), and
+// pickBin(Bins, m): the entries of the lanes' bins, m[0..9] the lanes at
+// or above edges 1..10; settle(D level, M sure, exact): each lane not in
+// sure replaced by exact(lane); storeLevels(qint16 *, D): the whole values
+// as 16-bit integers.
+bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out)
+{
+    if (n < 8)
+        return false;
+    // extremes (the sign of a zero extreme changes no edge and no compare)
+    D vlo = dset1(in[0]), vhi = vlo;
+    M isFinite = finite(vlo);
+    int i = 0;
+    for (; i + DLanes <= n; i += DLanes) {
+        const D v = dload(in + i);
+        isFinite = mand(isFinite, finite(v));
+        vlo = dmin(vlo, v);
+        vhi = dmax(vhi, v);
+    }
+    if (!allLanes(isFinite))
+        return false;
+    double lo = dlowest(vlo), hi = dhighest(vhi);
+    for (int k = i; k < n; ++k) {
+        if (!std::isfinite(in[k]))
+            return false;
+        lo = std::min(lo, in[k]);
+        hi = std::max(hi, in[k]);
+    }
+    if (!(hi > lo))
+        return false;
+    double edges[11];
+    for (int k = 0; k <= 10; ++k)
+        edges[k] = (hi - lo) / 10.0 * double(k) + lo;
+    for (int k = 0; k <= 10; ++k) {
+        if (!std::isfinite(edges[k]) || (k > 0 && !(edges[k - 1] <= edges[k])))
+            return false;
+    }
+
+    // the counts, as findBins
+    D e[11];
+    for (int k = 0; k <= 10; ++k)
+        e[k] = dset1(edges[k]);
+    C acc[11];
+    for (C &a : acc)
+        a = czero();
+    C accHi = czero();
+    const D top = dset1(hi);
+    for (i = 0; i + DLanes <= n; i += DLanes) {
+        const D v = dload(in + i);
+#pragma GCC unroll 10
+        for (int k = 1; k <= 10; ++k)
+            acc[k] = csub(acc[k], dge(v, e[k]));
+        accHi = csub(accHi, mand(dge(v, e[10]), deq(v, top)));
+    }
+    qint64 atLeast[11] = {};
+    for (int k = 1; k <= 10; ++k)
+        atLeast[k] = csum(acc[k]);
+    qint64 pastAtHi = csum(accHi);
+    for (int k = i; k < n; ++k) {
+        for (int j = 1; j <= 10; ++j)
+            atLeast[j] += in[k] >= edges[j];
+        pastAtHi += in[k] >= edges[10] && in[k] == hi;
+    }
+    double count[10];
+    count[0] = double(n - atLeast[1]);
+    for (int b = 1; b <= 8; ++b)
+        count[b] = double(atLeast[b] - atLeast[b + 1]);
+    count[9] = double(atLeast[9] - atLeast[10] + pastAtHi);
+    double levelsAt[11];
+    equalizedLevels(count, n, clipPercent, levelsAt);
+
+    double rise[10], width[10], slope[12] = {}, intercept[12] = {};
+    const double reach = std::max(std::fabs(lo), std::fabs(hi));
+    for (int b = 0; b < 10; ++b) {
+        rise[b] = levelsAt[b + 1] - levelsAt[b];
+        width[b] = edges[b + 1] - edges[b];
+        slope[b] = rise[b] * (1.0 / width[b]);
+        intercept[b] = levelsAt[b] - edges[b] * slope[b];
+        if (!(reach * std::fabs(slope[b]) < 1e8 && std::fabs(intercept[b]) < 1e8))
+            slope[b] = std::numeric_limits<double>::quiet_NaN();
+    }
+    // the exact level of one value (a bin's floor, or 255 past the last edge)
+    auto exactLevel = [&](double v) {
+        if (v >= edges[10])
+            return 255.0;
+        int b = 0;
+        for (int j = 1; j <= 9; ++j)
+            b += v >= edges[j];
+        return std::floor(rise[b] * (v - edges[b]) / width[b] + levelsAt[b]);
+    };
+    auto finalLevel = [](double v, double level) {
+        return static_cast<qint16>(roundHalfAway(std::clamp(v - roundHalfAway(v) + level, 0.0, 255.0)));
+    };
+
+    const Bins slopes = binTable(slope), intercepts = binTable(intercept);
+    const D margin = dset1(1e-6), one = dset1(1.0), zero = dset1(0.0), limit = dset1(1e9), top255 = dset1(255.0),
+            half = dset1(0.5), minusHalf = dset1(-0.5);
+    for (i = 0; i + DLanes <= n; i += DLanes) {
+        const D v = dload(in + i);
+        M m[10];
+#pragma GCC unroll 10
+        for (int k = 1; k <= 10; ++k)
+            m[k - 1] = dge(v, e[k]);
+        const M past = m[9];
+        const D estimate = dadd(dmul(v, pickBin(slopes, m)), pickBin(intercepts, m));
+        // truncated (an estimate past int range fails the range test)
+        const D whole = dtrunc(estimate);
+        M sure = mand(mand(dgt(dsub(estimate, whole), margin), dgt(dsub(dadd(whole, one), estimate), margin)),
+                      mand(dge(estimate, zero), dlt(estimate, limit)));
+        sure = mor(sure, past);
+        const D level = settle(blend(whole, top255, past), sure, [&](int k) { return exactLevel(in[i + k]); });
+        // roundHalfAway of finite values as in autoLevels, with the whole
+        // part truncated in double
+        const D t = dtrunc(v);
+        const D rest = dsub(v, t);
+        const D rounded = dsub(dadd(t, ones(dge(rest, half))), ones(dle(rest, minusHalf)));
+        D x = dadd(dsub(v, rounded), level);
+        x = blend(x, zero, dlt(x, zero));
+        x = blend(x, top255, dlt(top255, x));
+        const D w = dtrunc(x);
+        storeLevels(out + i, dadd(w, ones(dge(dsub(x, w), half))));
+    }
+    for (; i < n; ++i)
+        out[i] = finalLevel(in[i], exactLevel(in[i]));
+    return true;
 }
 #endif

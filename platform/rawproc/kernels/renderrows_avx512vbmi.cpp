@@ -104,7 +104,9 @@ inline void writeColours(uchar *out, const Planes &p, B codes)
 #endif
 #define RAWPROC_RENDERROWS_INDEX 0
 #define RAWPROC_RENDERROWS_PLANES 1
+#define RAWPROC_RENDERROWS_AUTO 0
 #include "renderrows.simd.h"
+#undef RAWPROC_RENDERROWS_AUTO
 #undef RAWPROC_RENDERROWS_PLANES
 #undef RAWPROC_RENDERROWS_INDEX
 #if !defined(__clang__)

@@ -3,7 +3,11 @@
 // runs, which is quicker one value at a time; see renderrows.cpp.)
 #include "renderrows_sets.h"
 
+#include "equalize_common.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace rawproc {
 namespace kernels {
@@ -51,10 +55,54 @@ inline void writeColours(uchar *out, Planes p, B code)
     out[1] = p->g[code];
     out[2] = p->b[code];
 }
+
+using D = double;
+constexpr int DLanes = 1;
+inline D dload(const double *p) { return *p; }
+inline D dset1(double v) { return v; }
+inline D dadd(D a, D b) { return a + b; }
+inline D dsub(D a, D b) { return a - b; }
+inline D dmul(D a, D b) { return a * b; }
+// (as the vector minimum and maximum: the second where the first does not win)
+inline D dmin(D a, D b) { return a < b ? a : b; }
+inline D dmax(D a, D b) { return a > b ? a : b; }
+inline double dlowest(D a) { return a; }
+inline double dhighest(D a) { return a; }
+inline D dtrunc(D a) { return std::trunc(a); }
+using M = bool;
+inline M dge(D a, D b) { return a >= b; }
+inline M deq(D a, D b) { return a == b; }
+inline M dgt(D a, D b) { return a > b; }
+inline M dlt(D a, D b) { return a < b; }
+inline M dle(D a, D b) { return a <= b; }
+inline M finite(D v) { return std::isfinite(v); }
+inline M mand(M a, M b) { return a && b; }
+inline M mor(M a, M b) { return a || b; }
+inline bool allLanes(M m) { return m; }
+inline D blend(D a, D b, M m) { return m ? b : a; }
+inline D ones(M m) { return m ? 1.0 : 0.0; }
+using C = qint64;
+inline C czero() { return 0; }
+inline C csub(C c, M m) { return c + (m ? 1 : 0); }
+inline qint64 csum(C a) { return a; }
+using Bins = const double *;
+inline Bins binTable(const double *values) { return values; }
+inline D pickBin(Bins b, const M (&m)[10])
+{
+    int bin = 0;
+    for (int k = 0; k < 9; ++k)
+        bin += m[k];
+    return b[bin];
+}
+template <typename Exact>
+inline D settle(D level, M sure, Exact exact) { return sure ? level : exact(0); }
+inline void storeLevels(qint16 *out, D x) { *out = static_cast<qint16>(static_cast<int>(x)); }
 } // namespace
 #define RAWPROC_RENDERROWS_INDEX 1
 #define RAWPROC_RENDERROWS_PLANES 1
+#define RAWPROC_RENDERROWS_AUTO 1
 #include "renderrows.simd.h"
+#undef RAWPROC_RENDERROWS_AUTO
 #undef RAWPROC_RENDERROWS_PLANES
 #undef RAWPROC_RENDERROWS_INDEX
 } // namespace plain

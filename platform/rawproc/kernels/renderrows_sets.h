@@ -1,8 +1,7 @@
 #pragma once
 
 // The variants of the renderer's rows (renderrows.h), one per instruction
-// set they are built for (renderrows.simd.h, the body of the index rows and
-// the row writers); renderrows.cpp chooses among them.
+// set they are built for (renderrows.simd.h, the body of all); renderrows.cpp chooses among them.
 
 #include "renderrows.h"
 
@@ -20,6 +19,7 @@ void levelIndexRow(const quint16 *raw, const quint8 *plain, const quint8 *detail
 unsigned writeRowPlanes(uchar *line, int width, const quint16 *index, const ColourPlanes &planes);
 void writePlainRow(uchar *line, const quint8 *plain, const quint8 *detail, quint16 *index,
                    const ColourPlanes &planes);
+bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out);
 } // namespace plain
 #if RAWPROC_RENDERROWS_X86
 namespace avx2 {
