@@ -38,7 +38,7 @@ inline bool allWhole(D v)
     const __m128d inRange = _mm_and_pd(_mm_cmpge_pd(v, _mm_set1_pd(-1073741824.0)),
                                        _mm_cmple_pd(v, _mm_set1_pd(1073741824.0)));
     const int negativeZero = _mm_movemask_pd(_mm_cmpeq_pd(v, _mm_setzero_pd())) & _mm_movemask_pd(v);
-    return (_mm_movemask_pd(_mm_and_pd(whole, inRange)) & ~negativeZero) == 3;
+    return _mm_movemask_pd(_mm_and_pd(whole, inRange)) == 3 && !negativeZero;
 }
 using R = __m128i;
 constexpr int RLanes = 8;
