@@ -7,10 +7,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QtPlugin>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QToolTip>
+
+// Icons decode their pictures when first drawn (shell/lazyiconengine.h), so
+// the pages built at start but not shown decode none.
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
 
 int main(int argc, char *argv[])
 {

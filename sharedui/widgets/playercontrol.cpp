@@ -2,13 +2,13 @@
 #include "ui_playercontrol.h"
 
 #include "kitclock.h"
-#include "videosurface.h"
+#include "mediaports.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QTime>
-#include <QUrl>
 
 namespace {
 QString timeText(qint64 seconds, const QString &format)
@@ -28,14 +28,16 @@ PlayerControl::PlayerControl(QWidget *parent)
     , ui(new Ui::PlayerControl)
 {
     ui->setupUi(this);
-    m_player = new QMediaPlayer(this);
-    m_surface = new VideoSurface(this);
-    m_player->setVideoOutput(m_surface);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerControl::durationChanged);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerControl::positionChanged);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerControl::onPlayerStateChanged);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerControl::onMediaStatusChanged);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &PlayerControl::onPlayerError);
+    if (const MediaModuleApi *media = mediaModule()) {
+        MediaPlayerPort::Events events;
+        events.durationChanged = [this](qint64 ms) { durationChanged(ms); };
+        events.positionChanged = [this](qint64 ms) { positionChanged(ms); };
+        events.stateChanged = [this](int state) { onPlayerStateChanged(state); };
+        events.mediaStatusChanged = [this](int status) { onMediaStatusChanged(status); };
+        events.error = [this](int error) { onPlayerError(error); };
+        events.frame = [this](const QImage &img) { emit sendImgToShow(img); };
+        m_player.reset(media->newPlayer(this, events, true));
+    }
     m_failure = new QLabel(ui->widget);
     m_failure->setObjectName(QStringLiteral("failureLabel"));
     m_failure->setStyleSheet(QStringLiteral("color: rgb(255, 200, 120);"));
@@ -44,28 +46,35 @@ PlayerControl::PlayerControl(QWidget *parent)
     m_failure->hide();
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->seekSlider) + 1, m_failure);
     connect(ui->seekSlider, &QSlider::sliderMoved, this, &PlayerControl::seek);
-    connect(m_surface, &VideoSurface::sendImgToShow, this, &PlayerControl::sendImgToShow);
 }
 
 PlayerControl::~PlayerControl()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     delete ui;
 }
 
 void PlayerControl::setVideoFile(QString path)
 {
     clearFailure();
-    if (m_player)
-        m_player->setMedia(QUrl::fromLocalFile(path));
+    if (m_player) {
+        m_player->setFile(path);
+    } else {
+        m_missingFile = path;
+        showFailure(QStringLiteral("the media module is not loaded"));
+    }
 }
 
 void PlayerControl::setStopThis()
 {
-    m_player->play();
-    m_player->stop();
-    // No media at all, so the play button does nothing until the next file.
-    m_player->setMedia(QMediaContent());
+    m_missingFile.clear();
+    if (m_player) {
+        m_player->play();
+        m_player->stop();
+        // No media at all, so the play button does nothing until the next file.
+        m_player->setFile(QString());
+    }
     clearFailure();
 }
 
@@ -89,12 +98,13 @@ void PlayerControl::positionChanged(qlonglong position)
 
 void PlayerControl::seek(int position)
 {
-    m_player->setPosition(qint64(position) * 1000);
+    if (m_player)
+        m_player->setPosition(qint64(position) * 1000);
 }
 
 void PlayerControl::on_playBtn_clicked()
 {
-    if (m_player->media().isNull())
+    if (!m_player || !m_player->hasMedia())
         return;
     if (m_playState == 0 || m_playState == 2) {
         m_player->play();
@@ -107,7 +117,7 @@ void PlayerControl::on_playBtn_clicked()
     }
 }
 
-void PlayerControl::onPlayerStateChanged(QMediaPlayer::State state)
+void PlayerControl::onPlayerStateChanged(int state)
 {
     if (state != QMediaPlayer::StoppedState)
         return;
@@ -119,13 +129,13 @@ void PlayerControl::onPlayerStateChanged(QMediaPlayer::State state)
     });
 }
 
-void PlayerControl::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
+void PlayerControl::onMediaStatusChanged(int status)
 {
     if (status == QMediaPlayer::InvalidMedia)
         showFailure(m_player->errorString());
 }
 
-void PlayerControl::onPlayerError(QMediaPlayer::Error error)
+void PlayerControl::onPlayerError(int error)
 {
     if (error != QMediaPlayer::NoError)
         showFailure(m_player->errorString());
@@ -138,15 +148,16 @@ QString PlayerControl::failureText() const
 
 void PlayerControl::showFailure(const QString &reason)
 {
-    if (m_player->media().isNull())
+    if (m_player ? !m_player->hasMedia() : m_missingFile.isEmpty())
         return;
+    const QString file = m_player ? m_player->mediaFile() : m_missingFile;
     // the status and the error signal report one failure: keep the reason
     if (!m_failure->isHidden()) {
         if (!reason.isEmpty())
             m_failure->setToolTip(reason);
         return;
     }
-    qWarning() << "video playback failed:" << m_player->media().request().url().toLocalFile() << reason;
+    qWarning() << "video playback failed:" << file << reason;
     m_failure->setText(tr("视频无法播放"));
     m_failure->setToolTip(reason);
     ui->seekSlider->hide();

@@ -3,11 +3,12 @@
 #include "sharedui_global.h"
 
 #include <QImage>
-#include <QMediaPlayer>
 #include <QWidget>
 
+#include <memory>
+
+class MediaPlayerPort;
 class QLabel;
-class VideoSurface;
 namespace Ui {
 class PlayerControl;
 }
@@ -17,7 +18,9 @@ class PlayerControl;
 // (sendImgToShow), so the host draws the frames in its own image view.
 // A file that cannot be played (no demuxer or decoder, a damaged file) is
 // said so on the bar itself, in place of the seek slider, until the next
-// file. GUI thread only.
+// file. The player comes from the media module (mediaports.h), which making
+// the bar loads; without the module every file is said to be unplayable.
+// GUI thread only.
 class SHAREDUI_EXPORT PlayerControl : public QWidget
 {
     Q_OBJECT
@@ -47,11 +50,11 @@ private slots:
     void positionChanged(qlonglong position);  // milliseconds
     void seek(int position);                   // seconds
     void on_playBtn_clicked();
-    void onPlayerStateChanged(QMediaPlayer::State state);
-    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void onPlayerError(QMediaPlayer::Error error);
 
 private:
+    void onPlayerStateChanged(int state);         // QMediaPlayer::State
+    void onMediaStatusChanged(int status);        // QMediaPlayer::MediaStatus
+    void onPlayerError(int error);                // QMediaPlayer::Error
     // Shows the failure in place of the slider; reason goes to the tool tip.
     void showFailure(const QString &reason);
     void clearFailure();
@@ -59,7 +62,7 @@ private:
     Ui::PlayerControl *ui;
     QLabel *m_failure = nullptr;
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
-    QMediaPlayer *m_player = nullptr;
-    VideoSurface *m_surface = nullptr;
+    std::unique_ptr<MediaPlayerPort> m_player;  // with its video surface; null without the module
+    QString m_missingFile;  // the file given while there is no player
     qint64 m_duration = 0;  // whole seconds
 };

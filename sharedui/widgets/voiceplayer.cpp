@@ -3,6 +3,7 @@
 
 #include "dialogprovider.h"
 #include "kitclock.h"
+#include "mediaports.h"
 #include "waitingbox.h"
 
 #include "cu.h"
@@ -12,8 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMediaPlayer>
 #include <QTime>
-#include <QUrl>
 
 #include <memory>
 
@@ -42,23 +43,33 @@ VoicePlayer::~VoicePlayer()
 
 QMediaPlayer *VoicePlayer::mediaPlayer()
 {
+    MediaPlayerPort *player = port();
+    return player ? player->player() : nullptr;
+}
+
+MediaPlayerPort *VoicePlayer::port()
+{
     if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_player->setAudioRole(QAudio::VideoRole);
-        connect(m_player, &QMediaPlayer::durationChanged, this, &VoicePlayer::durationChanged);
-        connect(m_player, &QMediaPlayer::positionChanged, this, &VoicePlayer::positionChanged);
-        connect(m_player, &QMediaPlayer::stateChanged, this, &VoicePlayer::onPlayerStateChanged);
-        connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
-                &VoicePlayer::onPlayerError);
+        const MediaModuleApi *media = mediaModule();
+        if (!media)
+            return nullptr;
+        MediaPlayerPort::Events events;
+        events.durationChanged = [this](qint64 ms) { durationChanged(ms); };
+        events.positionChanged = [this](qint64 ms) { positionChanged(ms); };
+        events.stateChanged = [this](int state) { onPlayerStateChanged(state); };
+        events.error = [this](int error) { onPlayerError(error); };
+        m_player.reset(media->newPlayer(this, events, false));
     }
-    return m_player;
+    return m_player.get();
 }
 
 void VoicePlayer::setVoiceMeadia(QString path)
 {
-    mediaPlayer()->stop();
+    if (port())
+        m_player->stop();
     m_voicePath = path;
-    m_player->setMedia(QUrl::fromLocalFile(path));
+    if (m_player)
+        m_player->setFile(path);
     showFileDuration();
     emit playVoicePathChange(path);
 }
@@ -183,15 +194,20 @@ void VoicePlayer::positionChanged(qlonglong position)
 void VoicePlayer::seek(int position)
 {
     m_lastSeek = qint64(position) * 1000;
-    mediaPlayer()->setPosition(m_lastSeek);
+    if (port())
+        m_player->setPosition(m_lastSeek);
 }
 
 void VoicePlayer::on_playBtn_clicked()
 {
     if (m_voicePath.isEmpty())
         return;
-    if (mediaPlayer()->media().isNull()) {
-        m_player->setMedia(QUrl::fromLocalFile(m_voicePath));
+    if (!port()) {
+        playbackFailed(QString());
+        return;
+    }
+    if (!m_player->hasMedia()) {
+        m_player->setFile(m_voicePath);
         m_player->setPosition(m_lastSeek);
     }
     if (m_playState == 0 || m_playState == 2) {
@@ -212,7 +228,7 @@ void VoicePlayer::on_playBtn_clicked()
     }
 }
 
-void VoicePlayer::onPlayerStateChanged(QMediaPlayer::State state)
+void VoicePlayer::onPlayerStateChanged(int state)
 {
     if (state != QMediaPlayer::StoppedState)
         return;
@@ -222,7 +238,7 @@ void VoicePlayer::onPlayerStateChanged(QMediaPlayer::State state)
     KitClock::singleShot(200, this, [this] { ui->curTime->setText(QStringLiteral("00:00:00")); });
 }
 
-void VoicePlayer::onPlayerError(QMediaPlayer::Error error)
+void VoicePlayer::onPlayerError(int error)
 {
     if (error == QMediaPlayer::NoError || m_playState == 0)
         return;
@@ -263,7 +279,7 @@ void VoicePlayer::on_delBtn_clicked()
     WaitingBox::sleep(200);
     // The player may still hold the file open; it lets go of it first.
     if (m_player)
-        m_player->setMedia(QMediaContent());
+        m_player->setFile(QString());
     const QString path = m_voicePath;
     const bool removed = path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
     WaitingBox::sleep(200);
@@ -273,7 +289,7 @@ void VoicePlayer::on_delBtn_clicked()
     if (!removed) {
         qWarning() << "cannot delete voice note" << path;
         if (m_player)
-            m_player->setMedia(QUrl::fromLocalFile(path));
+            m_player->setFile(path);
         DialogProvider::critical(this, tr("错误"),
                                  QFileInfo(path).fileName() + " " + tr("被占用或无权限，无法删除") + "!");
         return;

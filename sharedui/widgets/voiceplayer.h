@@ -2,9 +2,13 @@
 
 #include "sharedui_global.h"
 
-#include <QMediaPlayer>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
+
+class MediaPlayerPort;
+class QMediaPlayer;
 
 namespace Ui {
 class VoicePlayer;
@@ -28,9 +32,11 @@ public:
     ~VoicePlayer() override;
 
     // The media player that plays the note. It is made on the first call
-    // (offering a note or pressing play does that): the first media player
-    // of the process starts the whole media framework, which the program's
-    // start need not wait for.
+    // (offering a note or pressing play does that), from the media module
+    // (mediaports.h): the first media player of the process loads the module
+    // and starts the whole media framework, which the program's start need
+    // not wait for. Null when the module cannot be loaded; the note then
+    // does not play.
     QMediaPlayer *mediaPlayer();
 
     // Stops playback, loads the file and announces it (playVoicePathChange).
@@ -63,16 +69,18 @@ private slots:
     // Deletes the file without asking. A file that cannot be removed is
     // reported in a message box and the player keeps its file and state.
     void on_delBtn_clicked();
-    void onPlayerStateChanged(QMediaPlayer::State state);
-    void onPlayerError(QMediaPlayer::Error error);
 
 private:
+    // The port of mediaPlayer(), made with it; null when the module is missing.
+    MediaPlayerPort *port();
+    void onPlayerStateChanged(int state);  // QMediaPlayer::State
+    void onPlayerError(int error);         // QMediaPlayer::Error
     void showFileDuration();
     // Back to the start with the play icon and a message box.
     void playbackFailed(const QString &reason);
 
     Ui::VoicePlayer *ui;
-    QMediaPlayer *m_player = nullptr;   // made on first use, see mediaPlayer()
+    std::unique_ptr<MediaPlayerPort> m_player;  // made on first use, see mediaPlayer()
     int m_playState = 0;  // 0 stopped, 1 playing, 2 paused
     qint64 m_duration = 0;  // seconds
     QString m_voicePath;

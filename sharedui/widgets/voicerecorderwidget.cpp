@@ -1,8 +1,8 @@
 #include "voicerecorderwidget.h"
 #include "ui_voicerecorderwidget.h"
 
-#include <QAudioDeviceInfo>
-#include <QAudioEncoderSettings>
+#include "mediaports.h"
+
 #include <QAudioRecorder>
 #include <QDebug>
 #include <QDir>
@@ -12,9 +12,6 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
-#include <QUrl>
-
-#include <algorithm>
 
 namespace {
 VoiceRecorderWidget::Backend &backend()
@@ -24,12 +21,12 @@ VoiceRecorderWidget::Backend &backend()
 }
 
 // Some platforms list a placeholder input even without any microphone; only
-// a device with a name counts.
+// a device with a name counts (the media module asks). Without the module
+// nothing can be recorded.
 bool systemHasAudioInput()
 {
-    const QList<QAudioDeviceInfo> devices = QAudioDeviceInfo::availableDevices(QAudio::AudioInput);
-    return std::any_of(devices.cbegin(), devices.cend(),
-                       [](const QAudioDeviceInfo &device) { return !device.isNull(); });
+    const MediaModuleApi *media = mediaModule();
+    return media && media->hasAudioInput();
 }
 
 QString clockText(qint64 seconds)
@@ -69,11 +66,14 @@ bool VoiceRecorderWidget::ensureRecorder()
 {
     if (m_recorder)
         return false;
-    m_recorder = new QAudioRecorder(this);
-    connect(m_recorder, &QAudioRecorder::durationChanged, this, &VoiceRecorderWidget::onDurationChanged);
-    connect(m_recorder, &QAudioRecorder::stateChanged, this, &VoiceRecorderWidget::onStateChanged);
-    connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QAudioRecorder::error), this,
-            &VoiceRecorderWidget::delError);
+    const MediaModuleApi *media = mediaModule();
+    if (!media)
+        return false;
+    AudioRecorderPort::Events events;
+    events.durationChanged = [this](qint64 ms) { onDurationChanged(ms); };
+    events.stateChanged = [this](int state) { onStateChanged(state); };
+    events.error = [this](int error) { delError(error); };
+    m_recorder.reset(media->newRecorder(this, events));
     return true;
 }
 
@@ -131,6 +131,11 @@ void VoiceRecorderWidget::startRecording()
         return;
     }
     ui->recordBtn->setEnabled(false);
+    if (!m_recorder && !mediaModule()) {
+        ui->recordBtn->setEnabled(true);
+        emit vRecordErr(QMediaRecorder::ResourceError);
+        return;
+    }
     // The platform recorder checks its default settings once after it is
     // created and posts its complaint; a new recorder's session begins after
     // that report has been delivered, so it is not taken for this
@@ -154,7 +159,7 @@ void VoiceRecorderWidget::beginSession()
     m_sessionFailed = false;
 
     if (backend().startRecording)
-        backend().startRecording(m_recorder, m_outputPath);
+        backend().startRecording(m_recorder->recorder(), m_outputPath);
     else
         startPlatformRecorder();
     if (m_session)
@@ -163,13 +168,10 @@ void VoiceRecorderWidget::beginSession()
 
 void VoiceRecorderWidget::startPlatformRecorder()
 {
-    m_recorder->setOutputLocation(QUrl::fromLocalFile(m_outputPath));
-    m_recorder->setAudioInput(m_recorder->defaultAudioInput());
+    m_recorder->setOutput(m_outputPath);
     const QPair<QString, QString> wav =
         wavEncoding(m_recorder->supportedContainers(), m_recorder->supportedAudioCodecs());
-    QAudioEncoderSettings settings;
-    settings.setCodec(wav.second);
-    m_recorder->setEncodingSettings(settings, QVideoEncoderSettings(), wav.first);
+    m_recorder->setEncoding(wav.first, wav.second);
     if (m_session)
         m_recorder->record();
 }
@@ -245,7 +247,7 @@ void VoiceRecorderWidget::onDurationChanged(qlonglong duration)
         finishRecording();
 }
 
-void VoiceRecorderWidget::onStateChanged(QMediaRecorder::State state)
+void VoiceRecorderWidget::onStateChanged(int state)
 {
     m_recorderState = state;
     if (state == QMediaRecorder::RecordingState)
@@ -262,7 +264,7 @@ void VoiceRecorderWidget::onStateChanged(QMediaRecorder::State state)
     }
 }
 
-void VoiceRecorderWidget::delError(QMediaRecorder::Error err)
+void VoiceRecorderWidget::delError(int err)
 {
     // Only a recording the user started is reported, and only once: the
     // platform recorder also checks its settings when it is created, and
@@ -271,7 +273,7 @@ void VoiceRecorderWidget::delError(QMediaRecorder::Error err)
         return;
     qWarning() << "voice recording failed:" << m_recorder->errorString();
     m_sessionFailed = true;
-    emit vRecordErr(int(err));
+    emit vRecordErr(err);
     if (m_session && m_recorder->state() == QMediaRecorder::StoppedState)
         resetIdle();
 }

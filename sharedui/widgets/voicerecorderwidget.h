@@ -3,13 +3,14 @@
 #include "sharedui_global.h"
 
 #include <QDateTime>
-#include <QMediaRecorder>
 #include <QPair>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class AudioRecorderPort;
 class QAudioRecorder;
 class QTimer;
 namespace Ui {
@@ -23,7 +24,9 @@ class VoiceRecorderWidget;
 // finished file is reported with recordFinish. A failed recording is
 // reported once with vRecordErr and leaves the widget idle, ready for another
 // try; recorder reports outside a recording are dropped. The platform
-// recorder is created when the first recording starts. GUI thread only.
+// recorder is created when the first recording starts, from the media module
+// (mediaports.h), which that loads; without the module a recording fails as
+// one without an audio input does. GUI thread only.
 class SHAREDUI_EXPORT VoiceRecorderWidget : public QWidget
 {
     Q_OBJECT
@@ -77,11 +80,11 @@ protected:
 
 private slots:
     void onDurationChanged(qlonglong duration);  // milliseconds
-    void onStateChanged(QMediaRecorder::State state);
-    void delError(QMediaRecorder::Error err);
     void on_recordBtn_clicked();
 
 private:
+    void onStateChanged(int state);  // QMediaRecorder::State
+    void delError(int err);          // QMediaRecorder::Error
     void startRecording();
     // Creates the platform recorder when there is none yet; true when it did.
     bool ensureRecorder();
@@ -95,7 +98,7 @@ private:
     void blink();
 
     Ui::VoiceRecorderWidget *ui;
-    QAudioRecorder *m_recorder = nullptr;
+    std::unique_ptr<AudioRecorderPort> m_recorder;
     int m_recorderState = 0;  // last state the recorder reported
     qint64 m_recordedLength = 0;  // seconds
     qint64 m_lengthLimit = LengthLimit;

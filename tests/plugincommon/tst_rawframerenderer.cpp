@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -94,6 +95,8 @@ class TstRawFrameRenderer : public QObject
 
 private slots:
     void statisticsFirstExtremeWins();
+    void statisticsPassInfinitePixels_data();
+    void statisticsPassInfinitePixels();
     void rawRangeWidening_data();
     void rawRangeWidening();
     void allNanFrameKeepsStartValues();
@@ -131,6 +134,40 @@ void TstRawFrameRenderer::statisticsFirstExtremeWins()
     QCOMPARE(s.centreTemp, 33.0f);
     QCOMPARE(s.rawHigh, quint16(12000));
     QCOMPARE(s.rawLow, quint16(4000));
+}
+
+void TstRawFrameRenderer::statisticsPassInfinitePixels_data()
+{
+    QTest::addColumn<int>("at");
+    // the first pixel, inside the first block of sixteen, in a block that
+    // also holds the true extremes, in the last block
+    for (int at : {0, 5, 300, 256 * 192 - 1})
+        QTest::newRow(qPrintable(QStringLiteral("pixel %1").arg(at))) << at;
+}
+
+// An infinite pixel is no reading: the extremes, their places and the raw
+// range come from the finite pixels, wherever +inf and -inf sit.
+void TstRawFrameRenderer::statisticsPassInfinitePixels()
+{
+    QFETCH(int, at);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float infinite : {inf, -inf}) {
+        Frame f = makeFrame(256, 192, QStringLiteral("uniform"));
+        f.temps[301] = 40.0f;
+        f.temps[302] = 10.0f;
+        f.raw[301] = 12000;
+        f.raw[302] = 4000;
+        f.temps[size_t(at)] = infinite;
+        f.raw[size_t(at)] = infinite > 0 ? 65000 : 10;
+        const FrameStats s = RawFrameRenderer::scanFrameStatistics(f.temps.data(), f.raw.data(), 256, 192);
+        QCOMPARE(s.maxTemp, 40.0f);
+        QCOMPARE(s.maxRow, quint16(301 / 256));
+        QCOMPARE(s.maxCol, quint16(301 % 256));
+        QCOMPARE(s.minTemp, 10.0f);
+        QCOMPARE(s.minCol, quint16(302 % 256));
+        QCOMPARE(s.rawHigh, quint16(12000));
+        QCOMPARE(s.rawLow, quint16(4000));
+    }
 }
 
 void TstRawFrameRenderer::rawRangeWidening_data()

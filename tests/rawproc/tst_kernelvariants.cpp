@@ -7,12 +7,14 @@
 
 #include <kernels/byteorder.h>
 #include <kernels/detaillayer.h>
+#include <kernels/enhancerows.h>
 #include <kernels/enhancescan.h>
 #include <kernels/equalizebins.h>
 #include <kernels/equalizelevels.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
 #include <kernels/runtotals.h>
+#include <kernels/renderrows.h>
 #include <kernels/renderscan.h>
 #include <kernels/simd.h>
 #include <kernels/toolspan.h>
@@ -93,6 +95,8 @@ private slots:
     void bigEndianHalfwords();
     void enhanceScans_data();
     void enhanceScans();
+    void integerRows_data();
+    void integerRows();
     void toolRowSpan_data();
     void toolRowSpan();
     void runTotals_data();
@@ -109,6 +113,10 @@ private slots:
     void medianRows();
     void detailLayer_data();
     void detailLayer();
+    void renderRows_data();
+    void renderRows();
+    void autoLevelsDirect_data();
+    void autoLevelsDirect();
 };
 
 void TstKernelVariants::dispatcherObeysCeiling()
@@ -412,6 +420,96 @@ void TstKernelVariants::enhanceScans()
         QCOMPARE(rawHi, plainRawHi);
         rawproc::kernels::addRowVariant(set)(sum.data(), frame.data(), n);
         QVERIFY2(bitsEqual(sum, plainSum), rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::integerRows_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("count");
+    // rows narrower than a window, than a window and a vector, a few
+    // pixels past whole vectors, the 256-wide frame; clipped and whole
+    // column windows
+    for (int width : {1, 2, 3, 4, 5, 7, 8, 9, 10, 13, 256})
+        for (int count : {3, 5})
+            QTest::newRow(qPrintable(QStringLiteral("%1 wide, %2 rows").arg(width).arg(count))) << width << count;
+}
+
+// The guided filter's integer rows under every variant, each function on
+// the same inputs as the plain one's: the same bits (the row sums of whole
+// numbers and their squares, the columns added and taken away, the model,
+// the ordered sums of its fractional coefficients, the mix).
+void TstKernelVariants::integerRows()
+{
+    QFETCH(int, width);
+    QFETCH(int, count);
+    const size_t w = size_t(width);
+    quint32 seed = 11 + quint32(width);
+    std::vector<double> g(w);
+    for (double &v : g)
+        v = double(int(nextRandom(seed) % 2097153) - 1048576);
+    std::vector<double> colCount(w), col(w), col2(w);
+    for (size_t x = 0; x < w; ++x) {
+        colCount[x] = double(3 + int(x) % 3);
+        col[x] = double(int(nextRandom(seed) % 8000001) - 4000000);
+        col2[x] = double(nextRandom(seed) % 100000) * 1.0e6 + col[x] * col[x] / 25.0;
+    }
+    const double rows = double(count), eps = 1234.5, origin = 7123.0, strength = 0.8;
+    std::vector<std::vector<double>> ha(static_cast<size_t>(count), std::vector<double>(w));
+    std::vector<std::vector<double>> hb = ha;
+    for (int k = 0; k < count; ++k)
+        for (size_t x = 0; x < w; ++x) {
+            ha[size_t(k)][x] = double(nextRandom(seed) % 100000) / 7919.0 - 5.0;
+            hb[size_t(k)][x] = double(nextRandom(seed) % 100000) / 104.729 - 400.0;
+        }
+    const double *pa[5], *pb[5];
+    for (int k = 0; k < count; ++k) {
+        pa[k] = ha[size_t(k)].data();
+        pb[k] = hb[size_t(k)].data();
+    }
+    auto bitsEqual = [](const std::vector<double> &a, const std::vector<double> &b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+    // every output of one set, in order
+    auto run = [&](const rawproc::kernels::IntegerRowFns &f) {
+        std::vector<std::vector<double>> out;
+        std::vector<double> hs(w, 9.0), hss(w, 9.0);
+        f.rowSums(g.data(), width, hs.data(), hss.data());
+        out.push_back(hs);
+        out.push_back(hss);
+        for (bool add : {true, false}) {
+            std::vector<double> c(col), c2(col2);
+            f.addRow(hs.data(), hss.data(), width, add, c.data(), c2.data());
+            out.push_back(c);
+            out.push_back(c2);
+        }
+        std::vector<double> a(w, 9.0), b(w, 9.0);
+        f.model(col.data(), col2.data(), colCount.data(), rows, eps, width, a.data(), b.data());
+        out.push_back(a);
+        out.push_back(b);
+        std::vector<double> sums(w, 9.0);
+        f.rowSumsOrdered(ha[0].data(), width, sums.data());
+        out.push_back(sums);
+        f.rowSumsOrdered(hb[0].data(), width, sums.data());
+        out.push_back(sums);
+        std::vector<double> mixed(w, 9.0);
+        f.mix(pa, pb, count, width, colCount.data(), rows, g.data(), origin, strength, mixed.data());
+        out.push_back(mixed);
+        return out;
+    };
+    const auto plain = run(*rawproc::kernels::integerRowsVariant(Set::Plain));
+    int ran = 0;
+    for (Set set : AllSets) {
+        const rawproc::kernels::IntegerRowFns *f = rawproc::kernels::integerRowsVariant(set);
+        if (!f)
+            continue;
+        ++ran;
+        const auto got = run(*f);
+        for (size_t k = 0; k < plain.size(); ++k)
+            QVERIFY2(bitsEqual(got[k], plain[k]), qPrintable(QStringLiteral("%1, output %2")
+                                                                  .arg(rawproc::simd::name(set)).arg(k)));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
@@ -832,6 +930,184 @@ void TstKernelVariants::detailLayer()
         // plain levels, where made by both, agree
         if (!levels.empty() && !plainLevels.empty())
             QVERIFY2(levels == plainLevels, rawproc::simd::name(set));
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::renderRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("io");
+    QTest::addColumn<int>("im");
+    QTest::addColumn<bool>("sameLimits");
+    // each mode's banks (4: both isotherms, or the one grey bank), the
+    // isotherms at and past the level scale, ranges of a few levels, of
+    // quotients that round, and the widest
+    QTest::newRow("automatic") << 0 << 7000 << 2760 << 0 << 0 << false;
+    QTest::newRow("above") << 2 << 7000 << 2760 << 0 << 140 << false;
+    QTest::newRow("above from -1") << 2 << 7000 << 2760 << 0 << -1 << false;
+    QTest::newRow("below") << 3 << 7000 << 2760 << 90 << 0 << false;
+    QTest::newRow("below to 256") << 3 << 1000 << 3 << 256 << 0 << false;
+    QTest::newRow("between") << 4 << 7000 << 2760 << 60 << 200 << false;
+    QTest::newRow("between, one limit") << 4 << 7000 << 2760 << 60 << 60 << true;
+    QTest::newRow("widest") << 1 << 0 << 65535 << 0 << 0 << false;
+    QTest::newRow("odd range") << 4 << 30000 << 32767 << 10 << 250 << false;
+}
+
+// The renderer's rows under every variant against the plain ones: the bank
+// indices from raw values and from plain levels, the colours of rows of
+// first-bank codes (and the blocks left where a code is not), the plain
+// levels less the detail.
+void TstKernelVariants::renderRows()
+{
+    QFETCH(int, mode);
+    QFETCH(int, low);
+    QFETCH(int, range);
+    QFETCH(int, io);
+    QFETCH(int, im);
+    QFETCH(bool, sameLimits);
+    constexpr int w = 320, GreyCode = 0x100, PlainGreyCode = 0x200;
+    quint32 seed = 5 + quint32(mode);
+    std::vector<quint16> raw(w);
+    std::vector<quint8> plainLevels(w), detail(w);
+    for (int x = 0; x < w; ++x) {
+        // below low, within, past the range
+        const int v = low - range / 10 + int(nextRandom(seed) % quint32(range + range / 5 + 2));
+        raw[size_t(x)] = quint16(std::clamp(v, 0, 65535));
+        plainLevels[size_t(x)] = quint8(nextRandom(seed));
+        detail[size_t(x)] = quint8(x % 7 == 0 ? 255 : nextRandom(seed) % 24);
+    }
+    std::vector<quint16> codes(w);
+    for (int x = 0; x < w; ++x)
+        codes[size_t(x)] = quint16(nextRandom(seed) % 256 | (x >= 128 && x < 192 && x % 9 == 0 ? 0x100 : 0));
+    quint32 bank[256];
+    for (quint32 &c : bank)
+        c = nextRandom(seed) & 0xFFFFFF;
+    rawproc::kernels::ColourPlanes planes;
+    rawproc::kernels::makeColourPlanes(bank, &planes);
+
+    struct Rows
+    {
+        std::vector<quint16> fromRaw, fromPlain, plainIndex;
+        std::vector<uchar> colours, plainColours;
+        unsigned left = 0;
+    };
+    auto indexRows = [&](rawproc::kernels::LevelIndexRowFn f, Rows &r) {
+        r.fromRaw.assign(w, 0xBEEF);
+        r.fromPlain.assign(w, 0xBEEF);
+        f(raw.data(), nullptr, detail.data(), low, range, mode, io, im, sameLimits, GreyCode, PlainGreyCode,
+          r.fromRaw.data());
+        f(raw.data(), plainLevels.data(), detail.data(), low, range, mode, io, im, sameLimits, GreyCode,
+          PlainGreyCode, r.fromPlain.data());
+    };
+    auto writers = [&](rawproc::kernels::WriteRowPlanesFn planesFn, rawproc::kernels::WritePlainRowFn plainFn,
+                       Rows &r) {
+        r.colours.assign(3 * w, 0xAA);
+        r.left = planesFn(r.colours.data(), w, codes.data(), planes);
+        r.plainColours.assign(3 * w, 0xAA);
+        r.plainIndex.assign(w, 0xBEEF);
+        plainFn(r.plainColours.data(), plainLevels.data(), detail.data(), r.plainIndex.data(), planes);
+    };
+    using namespace rawproc::kernels;
+    Rows plain;
+    indexRows(levelIndexRowVariant(Set::Plain), plain);
+    writers(writeRowPlanesVariant(Set::Plain), writePlainRowVariant(Set::Plain), plain);
+    // the block holding codes of the second bank is left, and only it
+    QCOMPARE(plain.left, 1u << 2);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto index = levelIndexRowVariant(set);
+        const auto rowPlanes = writeRowPlanesVariant(set);
+        const auto plainRow = writePlainRowVariant(set);
+        QCOMPARE(!rowPlanes, !plainRow);
+        if (!index && !rowPlanes)
+            continue;
+        ++ran;
+        Rows got;
+        if (index) {
+            indexRows(index, got);
+            QVERIFY2(got.fromRaw == plain.fromRaw, rawproc::simd::name(set));
+            QVERIFY2(got.fromPlain == plain.fromPlain, rawproc::simd::name(set));
+        }
+        if (rowPlanes) {
+            writers(rowPlanes, plainRow, got);
+            QCOMPARE(got.left, plain.left);
+            // the blocks left are the caller's: the rest is the plain colours
+            for (int x = 0; x < w; ++x)
+                if (!(got.left >> (x / 64) & 1u))
+                    QVERIFY2(std::equal(got.colours.begin() + 3 * x, got.colours.begin() + 3 * x + 3,
+                                        plain.colours.begin() + 3 * x),
+                             qPrintable(QStringLiteral("%1, pixel %2").arg(rawproc::simd::name(set)).arg(x)));
+            QVERIFY2(got.plainColours == plain.plainColours, rawproc::simd::name(set));
+            QVERIFY2(got.plainIndex == plain.plainIndex, rawproc::simd::name(set));
+        }
+    }
+    if (ran == 0)
+        QSKIP("only the plain variant runs here");
+}
+
+void TstKernelVariants::autoLevelsDirect_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("taken");
+    // an enhanced frame (a few values past whole vectors), values on
+    // halves (the roundings decide), on the bin edges, a range wide
+    // enough that the estimate is not trusted, one bin holding nearly
+    // all; and the frames it refuses: too short, all equal, not finite
+    QTest::newRow("enhanced") << "enhanced" << 256 * 192 + 3 << true;
+    QTest::newRow("halves") << "halves" << 1001 << true;
+    QTest::newRow("edges") << "edges" << 4096 << true;
+    QTest::newRow("wide") << "wide" << 777 << true;
+    QTest::newRow("crowded") << "crowded" << 2050 << true;
+    QTest::newRow("short") << "enhanced" << 7 << false;
+    QTest::newRow("uniform") << "uniform" << 64 << false;
+    QTest::newRow("nan") << "nan" << 64 << false;
+    QTest::newRow("infinity in the tail") << "tailinfinity" << 67 << false;
+}
+
+// The automatic mode's levels straight from the enhanced frame under every
+// variant: the plain one's answer and levels.
+void TstKernelVariants::autoLevelsDirect()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, n);
+    QFETCH(bool, taken);
+    quint32 seed = 29;
+    std::vector<double> in(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double r = double(nextRandom(seed) % 100000) / 100000.0;
+        double v = 7000.0 + 300.0 * std::sin(i * 0.01) + 40.0 * r;
+        if (kind == "halves")
+            v = double(i % 50) + (i % 2 ? 0.5 : -0.5);
+        else if (kind == "edges")
+            v = double(i % 11) * 10.0; // on the edges of 0..100
+        else if (kind == "wide")
+            v = i % 3 ? r * 1.0e12 - 5.0e11 : -2.5;
+        else if (kind == "crowded")
+            v = i == 0 ? 1.0e6 : 3.0 + r * 1.0e-3;
+        else if (kind == "uniform")
+            v = 36.6;
+        else if (kind == "nan" && i == n / 2)
+            v = std::numeric_limits<double>::quiet_NaN();
+        else if (kind == "tailinfinity" && i == n - 1)
+            v = std::numeric_limits<double>::infinity();
+        in[size_t(i)] = v;
+    }
+    std::vector<qint16> plainOut(size_t(n), -7);
+    QCOMPARE(rawproc::kernels::autoLevelsDirectVariant(Set::Plain)(in.data(), n, 10.0, plainOut.data()), taken);
+    int ran = 0;
+    for (Set set : AllSets) {
+        const auto direct = rawproc::kernels::autoLevelsDirectVariant(set);
+        if (!direct)
+            continue;
+        ++ran;
+        std::vector<qint16> out(size_t(n), -7);
+        QCOMPARE(direct(in.data(), n, 10.0, out.data()), taken);
+        QVERIFY2(out == plainOut, rawproc::simd::name(set));
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");

@@ -1,15 +1,17 @@
 // The program starts without the libraries of its later parts: the PDF
-// viewer's renderer and the 3-D graph come from modules loaded when first
-// needed. Here the main window is made as the program makes it, the settings
+// viewer's renderer, the 3-D graph and the media framework come from modules
+// loaded when first needed. Here the main window is made as the program makes it, the settings
 // dialog is opened through the tab bar's settings button and its manual page
 // through its own button, and the manual then shows its pages; a module that
 // is missing, or lacks its entry point, is named in the answer.
 
-#include "modules/runtimemodule.h"
+#include <runtimemodule.h>
 #include "settings/pdfdocument.h"
 #include "settings/pdfwidget.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
+
+#include <voiceplayer.h>
 
 #include <scripteddialogprovider.h>
 
@@ -45,6 +47,7 @@ private slots:
     void initTestCase();
     // first: it checks what the process has not loaded yet
     void manualOpensThroughTheShell();
+    void mediaLoadsWithTheFirstPlayer();
     void missingModuleIsNamed_data();
     void missingModuleIsNamed();
 
@@ -112,6 +115,26 @@ void TestLazyModules::manualOpensThroughTheShell()
     QCOMPARE(dialogs.pendingAnswers(), 0);
     QVERIFY2(pages > 0, "the manual shows no page");
     QVERIFY(mapped("libQt5Pdf"));
+}
+
+// The media framework (Qt Multimedia and its audio libraries) comes with the
+// first player: the voice note player of the analysis page makes one when
+// asked for it.
+void TestLazyModules::mediaLoadsWithTheFirstPlayer()
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY2(!mapped("libQt5Multimedia"), "the media framework was loaded with the main window");
+    QVERIFY2(!mapped("libsharedmedia"), "the media module was loaded with the main window");
+
+    auto *player = window.findChild<VoicePlayer *>(QStringLiteral("voiceMedackWidget"));
+    QVERIFY(player);
+    QVERIFY(player->mediaPlayer());
+    QVERIFY(mapped("libsharedmedia"));
+    QVERIFY(mapped("libQt5Multimedia"));
 }
 
 QTEST_MAIN(TestLazyModules)

@@ -16,6 +16,10 @@ class VideoSurface;
 //
 // present() runs on the thread on which the camera backend delivers frames;
 // setRotation may be called from the GUI thread meanwhile.
+//
+// The class lives in the camera module (live/module/, cameramodule.h), which
+// alone links Qt Multimedia: the page gets its surface from the module and
+// uses only the members written here and the virtual ones.
 class CameraVideoSurface : public QAbstractVideoSurface
 {
     Q_OBJECT
@@ -24,7 +28,7 @@ public:
     explicit CameraVideoSurface(QObject *parent = nullptr);
     ~CameraVideoSurface() override;
 
-    void setRotation(bool on);
+    void setRotation(bool on) { m_rotate.store(on); }
     bool rotation() const { return m_rotate.load(); }
 
     // The 32 pixel formats from ARGB32 to AdobeDng, for every handle type.

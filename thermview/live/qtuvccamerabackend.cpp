@@ -1,9 +1,17 @@
 #include "qtuvccamerabackend.h"
 
+#include "cameramodule.h"
 #include "uvcdeviceprobe.h"
 
-#include <QCamera>
-#include <QCameraInfo>
+#include <runtimemodule.h>
+
+const CameraModuleApi *cameraModule()
+{
+    using Entry = const CameraModuleApi *(*)();
+    // resolve() loads the module once and remembers a failure.
+    auto entry = reinterpret_cast<Entry>(RuntimeModule::resolve(THERMVIEW_CAMERA_MODULE, "thermviewcamera_api"));
+    return entry ? entry() : nullptr;
+}
 
 QtUvcCameraBackend::QtUvcCameraBackend(QObject *owner)
     : m_owner(owner)
@@ -18,12 +26,15 @@ QtUvcCameraBackend::~QtUvcCameraBackend()
 QVector<UvcCameraInfo> QtUvcCameraBackend::availableCameras()
 {
     QVector<UvcCameraInfo> cameras;
-    const QList<QCameraInfo> available = QCameraInfo::availableCameras();
-    for (const QCameraInfo &camera : available) {
+    const CameraModuleApi *module = cameraModule();
+    if (!module)
+        return cameras;
+    const QVector<QPair<QString, QString>> available = module->cameras();
+    for (const auto &camera : available) {
         UvcCameraInfo info;
-        info.deviceName = camera.deviceName();
+        info.deviceName = camera.first;
         UvcDeviceProbe::probe(info);
-        info.description = camera.description();
+        info.description = camera.second;
         cameras.append(info);
     }
     return cameras;
@@ -32,23 +43,18 @@ QVector<UvcCameraInfo> QtUvcCameraBackend::availableCameras()
 void QtUvcCameraBackend::startCamera(const UvcCameraInfo &info, QAbstractVideoSurface *surface)
 {
     stopCamera();
-    const QCameraInfo cameraInfo = info.deviceName.isEmpty()
-        ? QCameraInfo::defaultCamera()
-        : QCameraInfo(info.deviceName.toLocal8Bit());
-    m_camera = new QCamera(cameraInfo, m_owner.data());
-    m_camera->setCaptureMode(QCamera::CaptureViewfinder);
-    m_camera->setViewfinder(surface);
-    m_camera->start();
+    if (const CameraModuleApi *module = cameraModule())
+        m_camera = module->startCamera(info.deviceName, m_owner.data(), surface);
 }
 
 void QtUvcCameraBackend::stopCamera()
 {
     if (!m_camera)
         return;
-    QCamera *camera = m_camera.data();
+    QObject *camera = m_camera.data();
     m_camera.clear();
-    camera->stop();
-    delete camera;
+    if (const CameraModuleApi *module = cameraModule())
+        module->stopCamera(camera);
 }
 
 bool QtUvcCameraBackend::hasCamera() const
@@ -58,5 +64,8 @@ bool QtUvcCameraBackend::hasCamera() const
 
 QString QtUvcCameraBackend::errorString() const
 {
-    return m_camera ? m_camera->errorString() : QString();
+    if (!m_camera)
+        return QString();
+    const CameraModuleApi *module = cameraModule();
+    return module ? module->errorString(m_camera.data()) : QString();
 }

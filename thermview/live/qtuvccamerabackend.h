@@ -4,11 +4,11 @@
 
 #include <QPointer>
 
-class QCamera;
-
-// Video-class cameras through Qt Multimedia: QCameraInfo lists them, each
-// node is probed for its USB identifiers and capture capability, and the
-// running camera is a QCamera in viewfinder mode, a child of the owner.
+// Video-class cameras through Qt Multimedia, reached through the camera
+// module (cameramodule.h), which the first call loads: QCameraInfo lists
+// them, each node is probed for its USB identifiers and capture capability,
+// and the running camera is a QCamera in viewfinder mode, a child of the
+// owner. Without the module there are no cameras and none starts.
 class QtUvcCameraBackend : public UvcCameraBackend
 {
 public:
@@ -23,5 +23,5 @@ public:
 
 private:
     QPointer<QObject> m_owner;
-    QPointer<QCamera> m_camera;
+    QPointer<QObject> m_camera;  // the QCamera
 };

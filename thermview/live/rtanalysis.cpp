@@ -2,7 +2,7 @@
 
 #include "ui_rtanalysis.h"
 
-#include "cameravideosurface.h"
+#include "cameramodule.h"
 #include "rtanalysisthread.h"
 #include "rtimagecommands.h"
 #include "rtmeasuresettings.h"
@@ -188,7 +188,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     m_snackbar = new Snackbar(this);
     m_devGroup = new QButtonGroup(this);
     m_devGroup->setExclusive(true);
-    m_surface = new CameraVideoSurface(this);
     m_usb = new UsbControl(this);
     m_cameras = UvcCameraBackend::create(this);
 
@@ -228,7 +227,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(this, &RtAnalysis::mainMenuScaleSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &RtAnalysis::mainMenuImageSetFocus, ui->imgModelMenu, &RtMenuImage::mainMenuSetFocus);
     connect(m_devGroup, &QButtonGroup::idClicked, this, &RtAnalysis::devBtnClickResponse);
-    connect(m_surface, &CameraVideoSurface::sendImgToShow, m_view, &GraphicsView::setBgImg);
     connect(m_usb, &UsbControl::sendImgToShow, m_view, &GraphicsView::setBgImg);
     connect(m_usb, &UsbControl::disRtConnect, this, &RtAnalysis::delDevDisconnect);
     connect(m_sectionGroup, &QButtonGroup::idClicked, this, &RtAnalysis::settingShowResponse);
@@ -746,8 +744,17 @@ bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
 {
     m_cameras->stopCamera();
     WaitingBox::sleep(800);
-    m_surface->setRotation(KivCatalogue::liveFacts(type).rotatedVideo);
-    m_cameras->startCamera(info, m_surface);
+    // The surface is made on the first start: it comes from the camera
+    // module, which the page loads only now, and is connected by name, as the
+    // page links nothing of the module.
+    const CameraModuleApi *module = cameraModule();
+    if (!m_surface && module) {
+        m_surface = module->newSurface(this);
+        connect(module->object(m_surface), SIGNAL(sendImgToShow(QImage)), m_view, SLOT(setBgImg(QImage)));
+    }
+    if (m_surface)
+        module->setRotation(m_surface, KivCatalogue::liveFacts(type).rotatedVideo);
+    m_cameras->startCamera(info, m_surface ? module->viewfinder(m_surface) : nullptr);
     WaitingBox::sleep(1000);
     return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
 }

@@ -41,7 +41,8 @@ class RtAnalysis;
 // (menu-hide, init, first frame request); a step that fails raises
 // RtConnectException inside devBtnClickResponse, which closes the link again
 // and tells the user in the page's snackbar. A video-class camera runs as a
-// Qt Multimedia camera drawing into CameraVideoSurface.
+// Qt Multimedia camera drawing into CameraVideoSurface; both come from the
+// camera module, loaded by the first such camera.
 //
 // Everything runs on the GUI thread. The waits of a refresh, a connection or
 // a disconnection process events (WaitingBox::sleep), so packets, timers and
@@ -181,7 +182,7 @@ private:
     Ui::RtAnalysis *ui;
     Snackbar *m_snackbar = nullptr;
     QButtonGroup *m_devGroup = nullptr;
-    CameraVideoSurface *m_surface = nullptr;
+    CameraVideoSurface *m_surface = nullptr;  // made by the first camera start (camera module)
     UsbControl *m_usb = nullptr;
     std::unique_ptr<UvcCameraBackend> m_cameras;
     QLabel *m_stillLabel = nullptr;

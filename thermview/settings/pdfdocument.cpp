@@ -1,6 +1,6 @@
 #include "pdfdocument.h"
 
-#include "modules/runtimemodule.h"
+#include <runtimemodule.h>
 
 std::unique_ptr<PdfDocument> PdfDocument::create(QString *error)
 {

@@ -1,7 +1,7 @@
 #include "videobackend.h"
 
 #include "mattoqimage.h"
-#include "modules/runtimemodule.h"
+#include <runtimemodule.h>
 
 #include <QImage>
 

@@ -4,13 +4,6 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define RFR_HAVE_SSE2 1
-#else
-#define RFR_HAVE_SSE2 0
-#endif
-
 namespace rawproc {
 namespace kernels {
 
@@ -32,7 +25,19 @@ const DetailRowsFn detailRowsVariants[simd::SetCount] = {
 #endif
     nullptr,
 };
-// (none below AVX2: the level image is then formed in double, below)
+using RoundedLevelsFn = void (*)(const quint16 *, int, int, int, quint8 *);
+const RoundedLevelsFn roundedLevelsVariants[simd::SetCount] = {
+    plain::roundedLevels,
+#if RAWPROC_DETAIL_X86
+    sse2::roundedLevels,
+#else
+    nullptr,
+#endif
+    nullptr,
+    nullptr,
+    nullptr,
+};
+// (none below AVX2: the level image is then formed in double, above)
 const LevelImageFn levelImageVariants[simd::SetCount] = {
     nullptr,
     nullptr,
@@ -58,9 +63,6 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
     // the kernel rows write every pixel of rows 5..233
     std::fill(detail, detail + 5 * w, 0);
     std::fill(detail + 234 * w, detail + n, 0);
-#if RFR_HAVE_SSE2
-    const bool sse2 = simd::allows(simd::Set::Sse2);
-#endif
     const LevelImageFn levelImage = simd::pick(levelImageVariants);
     work.reserve();
     quint8 *a = work.levels.data();
@@ -77,36 +79,8 @@ bool detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail, D
         plainMade = plain != nullptr;
     } else {
         const int range = high - low;
-#if RFR_HAVE_SSE2
-        if (sse2) {
-            // floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
-            // a fraction whose part below 1 is 0 or at least 1 / (2 range): the
-            // double d x (255 / range) + 0.5 lies within 1e-12 of it, and
-            // 1 / (4 range) more keeps the floor exact
-            const __m128d scale = _mm_set1_pd(255.0 / range);
-            const __m128d offset = _mm_set1_pd(0.5 + 0.25 / range);
-            const __m128i lowV = _mm_set1_epi16(static_cast<short>(low)), rangeV = _mm_set1_epi16(static_cast<short>(range));
-            const __m128i zero = _mm_setzero_si128();
-            auto level2 = [&](__m128i d32) {
-                return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(d32), scale), offset));
-            };
-            for (int i = 0; i < n; i += 8) {
-                __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw + i)), lowV);
-                d = _mm_sub_epi16(d, _mm_subs_epu16(d, rangeV)); // min(d, range)
-                const __m128i lo = _mm_unpacklo_epi16(d, zero), hi = _mm_unpackhi_epi16(d, zero);
-                const __m128i l0 = _mm_unpacklo_epi64(level2(lo), level2(_mm_srli_si128(lo, 8)));
-                const __m128i l1 = _mm_unpacklo_epi64(level2(hi), level2(_mm_srli_si128(hi, 8)));
-                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(l0, l1), zero);
-                _mm_storel_epi64(reinterpret_cast<__m128i *>(a + i), bytes);
-            }
-            static_assert(n % 8 == 0, "whole vectors");
-        } else
-#endif
-        {
-            const double scale = 255.0 / range, offset = 0.5 + 0.25 / range;
-            for (int i = 0; i < n; ++i)
-                a[i] = static_cast<quint8>(double(std::clamp(int(raw[i]) - low, 0, range)) * scale + offset);
-        }
+        static_assert(n % 8 == 0, "whole vectors");
+        simd::pick(roundedLevelsVariants)(raw, n, low, range, a);
     }
 
     // twice the median; 2 (a median of 1.0) where the window does not fit

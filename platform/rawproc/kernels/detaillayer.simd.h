@@ -19,6 +19,12 @@
 // imullo, iaddWhereAbove(q, a, b): q + 1 where a > b, toFloatI, truncate
 // (float to int, toward 0), fdiv and storeLevels(a, plain, l0, l1, q0, q1):
 // the Lanes levels and plain levels as bytes, in order.
+// Where RAWPROC_DETAIL_ROUNDED_LEVELS is 1 it provides, for the level image
+// in double: C, Lanes raw values, with clampRaw(raw, low, range): those of
+// raw[0..Lanes-1] less low, kept within 0..range; D, a vector of Lanes /
+// DParts doubles, with dset1, dmul, dadd, toDouble(C, part) (the values of
+// part 0..DParts-1) and storeRounded(a, parts): the parts' values,
+// truncated, as Lanes bytes in order.
 
 // The kernel rows of the detail layer: rows 5..233 of out (320 wide) whole,
 // from twice the medians m (320 x 240), with sums: two rows of 320 + 16
@@ -147,5 +153,25 @@ void levelImage(const quint16 *raw, int n, int low, int range, quint8 *a, quint8
         run([&](F f) { return fmul(fadd(f, half), reciprocal); });
     else
         run([&](F f) { return fdiv(f, divisor); });
+}
+#endif
+
+#if RAWPROC_DETAIL_ROUNDED_LEVELS
+// The level image of detailLayer320x240 for any range of 1 or more, in
+// double: floor(255 d / range + 0.5) is floor((510 d + range) / (2 range)),
+// a fraction whose part below 1 is 0 or at least 1 / (2 range): the double
+// d x (255 / range) + 0.5 lies within 1e-12 of it, and 1 / (4 range) more
+// keeps the floor exact. n: a multiple of Lanes.
+void roundedLevels(const quint16 *raw, int n, int low, int range, quint8 *a)
+{
+    const D scale = dset1(255.0 / range), offset = dset1(0.5 + 0.25 / range);
+    for (int i = 0; i < n; i += Lanes) {
+        const C d = clampRaw(raw + i, low, range);
+        D parts[DParts];
+#pragma GCC unroll 4
+        for (int p = 0; p < DParts; ++p)
+            parts[p] = dadd(dmul(toDouble(d, p), scale), offset);
+        storeRounded(a + i, parts);
+    }
 }
 #endif

@@ -127,7 +127,9 @@ inline void storeLevels(quint8 *a, quint8 *plain, I l0, I l1, I q0, I q1)
 }
 } // namespace
 #define RAWPROC_DETAIL_WIDE_LEVELS 1
+#define RAWPROC_DETAIL_ROUNDED_LEVELS 0
 #include "detaillayer.simd.h"
+#undef RAWPROC_DETAIL_ROUNDED_LEVELS
 #undef RAWPROC_DETAIL_WIDE_LEVELS
 } // namespace avx512
 } // namespace kernels

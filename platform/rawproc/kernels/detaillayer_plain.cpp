@@ -3,6 +3,7 @@
 
 #include "detaillayer_common.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace rawproc {
@@ -31,9 +32,20 @@ inline void settle(F sum, unsigned, const quint16 *m, int x, int y, quint8 *out)
 {
     out[0] = detailFromEstimate(sum, m, x, y);
 }
+using C = int;
+inline C clampRaw(const quint16 *raw, int low, int range) { return std::clamp(int(raw[0]) - low, 0, range); }
+using D = double;
+constexpr int DParts = 1;
+inline D dset1(double v) { return v; }
+inline D dmul(D a, D b) { return a * b; }
+inline D dadd(D a, D b) { return a + b; }
+inline D toDouble(C d, int) { return double(d); }
+inline void storeRounded(quint8 *a, const D (&parts)[DParts]) { a[0] = static_cast<quint8>(parts[0]); }
 } // namespace
 #define RAWPROC_DETAIL_WIDE_LEVELS 0
+#define RAWPROC_DETAIL_ROUNDED_LEVELS 1
 #include "detaillayer.simd.h"
+#undef RAWPROC_DETAIL_ROUNDED_LEVELS
 #undef RAWPROC_DETAIL_WIDE_LEVELS
 } // namespace plain
 } // namespace kernels

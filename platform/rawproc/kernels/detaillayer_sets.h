@@ -3,8 +3,8 @@
 // The variants of the detail layer's kernel rows and level image, one per
 // instruction set they are built for (detaillayer.simd.h, the body of
 // both). The level image is built for the sets with 32-bit products and
-// saturating 16-bit minima (AVX2 and up); below them detaillayer.cpp forms
-// it in double.
+// saturating 16-bit minima (AVX2 and up); below them, and for ranges
+// beyond 32767, it is formed in double (roundedLevels, plain and 128-bit).
 
 #include <QtGlobal>
 
@@ -18,10 +18,13 @@ namespace rawproc {
 namespace kernels {
 namespace plain {
 void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+void roundedLevels(const quint16 *raw, int n, int low, int range, quint8 *a);
 }
 #if RAWPROC_DETAIL_X86
 namespace sse2 {
 void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);
+// n: a multiple of 8.
+void roundedLevels(const quint16 *raw, int n, int low, int range, quint8 *a);
 }
 namespace avx2 {
 void detailRows(const quint16 *m, qint16 *sums, quint8 *detail);

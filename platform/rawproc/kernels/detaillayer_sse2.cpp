@@ -49,9 +49,35 @@ inline void settle(F sum, unsigned reach, const quint16 *m, int x, int y, quint8
     for (int k = 0; k < 4; ++k)
         out[k] = reach & (1u << k) ? detailFromEstimate(lanes[k], m, x + k, y) : 0;
 }
+using C = __m128i;
+inline C clampRaw(const quint16 *raw, int low, int range)
+{
+    const __m128i d = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(raw)),
+                                     _mm_set1_epi16(static_cast<short>(low)));
+    return _mm_sub_epi16(d, _mm_subs_epu16(d, _mm_set1_epi16(static_cast<short>(range)))); // min(d, range)
+}
+using D = __m128d;
+constexpr int DParts = 4;
+inline D dset1(double v) { return _mm_set1_pd(v); }
+inline D dmul(D a, D b) { return _mm_mul_pd(a, b); }
+inline D dadd(D a, D b) { return _mm_add_pd(a, b); }
+inline D toDouble(C d, int part)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i four = part < 2 ? _mm_unpacklo_epi16(d, zero) : _mm_unpackhi_epi16(d, zero);
+    return _mm_cvtepi32_pd(part % 2 ? _mm_srli_si128(four, 8) : four);
+}
+inline void storeRounded(quint8 *a, const D (&parts)[DParts])
+{
+    const __m128i l0 = _mm_unpacklo_epi64(_mm_cvttpd_epi32(parts[0]), _mm_cvttpd_epi32(parts[1]));
+    const __m128i l1 = _mm_unpacklo_epi64(_mm_cvttpd_epi32(parts[2]), _mm_cvttpd_epi32(parts[3]));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(a), _mm_packus_epi16(_mm_packs_epi32(l0, l1), _mm_setzero_si128()));
+}
 } // namespace
 #define RAWPROC_DETAIL_WIDE_LEVELS 0
+#define RAWPROC_DETAIL_ROUNDED_LEVELS 1
 #include "detaillayer.simd.h"
+#undef RAWPROC_DETAIL_ROUNDED_LEVELS
 #undef RAWPROC_DETAIL_WIDE_LEVELS
 } // namespace sse2
 } // namespace kernels

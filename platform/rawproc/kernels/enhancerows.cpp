@@ -1,14 +1,14 @@
 #include "enhancerows.h"
 
-#include "enhancerows_common.h"
 #include "enhancerows_sets.h"
 
 namespace rawproc {
 namespace kernels {
 
 namespace {
-const IntegerRowFns integerRowsPlainFns{IntegerRowsPlain::rowSums, IntegerRowsPlain::addRow, IntegerRowsPlain::model,
-                                        IntegerRowsPlain::rowSumsOrdered, IntegerRowsPlain::mix};
+const IntegerRowFns integerRowsPlainFns{plain::IntegerRows::rowSums, plain::IntegerRows::addRow,
+                                        plain::IntegerRows::model, plain::IntegerRows::rowSumsOrdered,
+                                        plain::IntegerRows::mix};
 #if RAWPROC_ENHANCEROWS_X86
 // (AVX only, but chosen with the 256-bit set as every kernel is)
 const IntegerRowFns integerRowsAvx2Fns{avx2::IntegerRows::rowSums, avx2::IntegerRows::addRow,
@@ -31,6 +31,11 @@ const IntegerRowFns *const integerRowsVariants[simd::SetCount] = {
 const IntegerRowFns &integerRows()
 {
     return *simd::pick(integerRowsVariants);
+}
+
+const IntegerRowFns *integerRowsVariant(simd::Set set)
+{
+    return simd::variant(integerRowsVariants, set);
 }
 
 } // namespace kernels

@@ -1,9 +1,8 @@
 #pragma once
 
 // The guided filter's integer rows, for rawproc's filters: one set of row
-// functions, chosen here for the active sets (simd.h) from the plain rows
-// (enhancerows_common.h) and their 256-bit form. Every set gives the same
-// bits.
+// functions, chosen here for the active sets (simd.h) from the variants
+// built of enhancerows.simd.h. Every set gives the same bits.
 
 #include "simd.h"
 
@@ -22,7 +21,9 @@ struct IntegerRowFns
 };
 
 // The rows of the widest set active() allows; ask once a frame.
-const IntegerRowFns &integerRows();
+RAWPROC_EXPORT const IntegerRowFns &integerRows();
+// The rows of one set (nullptr when not built or not supported).
+RAWPROC_EXPORT const IntegerRowFns *integerRowsVariant(simd::Set set);
 
 } // namespace kernels
 } // namespace rawproc

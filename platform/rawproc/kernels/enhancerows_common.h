@@ -1,8 +1,8 @@
 #pragma once
 
 // What the guided filter's rows share between rawproc's filters and the
-// wide variant of its integer rows: the window, the ordered row sums and
-// the plain rows. In an unnamed namespace, so that each file that includes
+// variants of its integer rows (enhancerows.simd.h): the window and the
+// ordered row sums. In an unnamed namespace, so that each file that includes
 // it (built with its own flags) keeps its own copy.
 
 #include <algorithm>
@@ -24,7 +24,7 @@ constexpr int kGuideRadius = 2;
 // radius r around every x, each sum added from its left end in the same
 // order, so that the sums are reproducible to the bit. Where the window is
 // whole and r is the usual 2, two pixels at a time.
-void orderedRowSums(const double *in, int width, int r, double *out)
+inline void orderedRowSums(const double *in, int width, int r, double *out)
 {
     auto clipped = [&](int x) {
         double s = 0;
@@ -74,61 +74,17 @@ inline double clippedSum(const double *in, int width, int r, int x)
     return s;
 }
 
-// The rows of enhanceIntegerFrame, plain; the 256-bit forms (kernels/enhancerows_avx2.cpp) do the same
-// operations four pixels at a time. All values of g are whole numbers of at
-// most 2^20, so the sums of g and of its squares are exact in any order.
-struct IntegerRowsPlain
+// clippedSum of g and of its squares, into hs[x] and hss[x].
+inline void clippedSquareSums(const double *g, int width, int x, double *hs, double *hss)
 {
-    static void rowSums(const double *g, int width, double *hs, double *hss)
-    {
-        for (int x = 0; x < width; ++x) {
-            double s = 0, s2 = 0;
-            const int k1 = std::min(width - 1, x + kGuideRadius);
-            for (int k = std::max(0, x - kGuideRadius); k <= k1; ++k) {
-                s += g[k];
-                s2 += g[k] * g[k];
-            }
-            hs[x] = s;
-            hss[x] = s2;
-        }
+    double s = 0, s2 = 0;
+    const int k1 = std::min(width - 1, x + kGuideRadius);
+    for (int k = std::max(0, x - kGuideRadius); k <= k1; ++k) {
+        s += g[k];
+        s2 += g[k] * g[k];
     }
-    static void addRow(const double *hs, const double *hss, int width, bool add, double *col, double *col2)
-    {
-        for (int x = 0; x < width; ++x) {
-            col[x] = add ? col[x] + hs[x] : col[x] - hs[x];
-            col2[x] = add ? col2[x] + hss[x] : col2[x] - hss[x];
-        }
-    }
-    static void model(const double *col, const double *col2, const double *colCount, double rows, double eps,
-                      int width, double *a, double *b)
-    {
-        for (int x = 0; x < width; ++x) {
-            const double sw = colCount[x] * rows;
-            const double mg = col[x] / sw;
-            const double t = col2[x] / sw - mg * mg;
-            const double var = std::max(0.0, t);
-            a[x] = t / (var + eps);
-            b[x] = mg - a[x] * mg;
-        }
-    }
-    static void rowSumsOrdered(const double *in, int width, double *out) { orderedRowSums(in, width, kGuideRadius, out); }
-    static void mix(const double *const *ha, const double *const *hb, int count, int width, const double *colCount,
-                    double rows, const double *g, double origin, double strength, double *out)
-    {
-        for (int x = 0; x < width; ++x) {
-            double sa = 0.0, sb = 0.0;
-            for (int k = 0; k < count; ++k) {
-                sa += ha[k][x];
-                sb += hb[k][x];
-            }
-            const double sw = colCount[x] * rows;
-            const double gv = g[x];
-            const double fit = sa / sw * gv + sb / sw;
-            const double detail = gv - fit;
-            // the frame's value is g + origin, exactly
-            out[x] = (gv + origin) + strength * detail;
-        }
-    }
-};
+    hs[x] = s;
+    hss[x] = s2;
+}
 
 } // namespace

@@ -2,50 +2,35 @@
 #include "enhancescan_sets.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 namespace rawproc {
 namespace kernels {
 namespace plain {
-
-void addRow(double *out, const double *in, int width)
-{
-    for (int x = 0; x < width; ++x)
-        out[x] += in[x];
-}
-
-bool scanWholeNumbers(const double *frame, size_t n, double origin, double *g, double *lo, double *hi)
-{
-    double l = origin, h = origin;
-    for (size_t i = 0; i < n; ++i) {
-        const double v = frame[i];
-        // not a whole number of a modest size (or NaN): the general path
-        if (!(v >= -1073741824.0 && v <= 1073741824.0) || double(std::int32_t(v)) != v)
-            return false;
-        if (v == 0.0 && std::signbit(v))
-            return false; // -0 would become +0
-        l = std::min(l, v);
-        h = std::max(h, v);
-        g[i] = v - origin;
-    }
-    *lo = l;
-    *hi = h;
-    return true;
-}
-
-void centreRaw(const quint16 *raw, size_t n, int origin, double *g, int *lo, int *hi)
-{
-    int l = origin, h = origin;
-    for (size_t i = 0; i < n; ++i) {
-        l = std::min(l, int(raw[i]));
-        h = std::max(h, int(raw[i]));
-        g[i] = double(int(raw[i]) - origin);
-    }
-    *lo = l;
-    *hi = h;
-}
-
+namespace {
+using D = double;
+constexpr int DLanes = 1;
+inline D dload(const double *p) { return *p; }
+inline void dstore(double *p, D v) { *p = v; }
+inline D dset1(double v) { return v; }
+inline D dadd(D a, D b) { return a + b; }
+inline D dsub(D a, D b) { return a - b; }
+inline D dmin(D a, D b) { return std::min(a, b); }
+inline D dmax(D a, D b) { return std::max(a, b); }
+inline double dlowest(D a) { return a; }
+inline double dhighest(D a) { return a; }
+inline bool allWhole(D v) { return wholeNumber(v); }
+using R = int;
+constexpr int RLanes = 1;
+inline R rload(const quint16 *p) { return *p; }
+inline R rset1(int v) { return v; }
+inline R rkey(R v) { return v; }
+inline R rmin(R a, R b) { return std::min(a, b); }
+inline R rmax(R a, R b) { return std::max(a, b); }
+inline int rlowest(R key) { return key; }
+inline int rhighest(R key) { return key; }
+inline void storeCentred(double *g, R v, int origin) { g[0] = double(v - origin); }
+} // namespace
+#include "enhancescan.simd.h"
 } // namespace plain
 } // namespace kernels
 } // namespace rawproc

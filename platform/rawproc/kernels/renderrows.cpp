@@ -6,10 +6,10 @@ namespace rawproc {
 namespace kernels {
 
 namespace {
+// what the renderer takes: the wide rows only
 #if RAWPROC_RENDERROWS_X86
 const LevelIndexRowFn levelIndexRowVariants[simd::SetCount] = {nullptr, nullptr, avx2::levelIndexRow, nullptr,
                                                                nullptr};
-using AutoLevelsDirectFn = bool (*)(const double *, int, double, qint16 *);
 const AutoLevelsDirectFn autoLevelsDirectVariants[simd::SetCount] = {nullptr, nullptr, avx2::autoLevelsDirect,
                                                                      nullptr, nullptr};
 const WriteRowPlanesFn writeRowPlanesVariants[simd::SetCount] = {nullptr, nullptr, nullptr, nullptr,
@@ -17,7 +17,60 @@ const WriteRowPlanesFn writeRowPlanesVariants[simd::SetCount] = {nullptr, nullpt
 const WritePlainRowFn writePlainRowVariants[simd::SetCount] = {nullptr, nullptr, nullptr, nullptr,
                                                                avx512vbmi::writePlainRow};
 #endif
+// every set built, the plain one included
+const LevelIndexRowFn levelIndexRowBuilt[simd::SetCount] = {
+    plain::levelIndexRow,
+#if RAWPROC_RENDERROWS_X86
+    nullptr, avx2::levelIndexRow, nullptr, nullptr,
+#else
+    nullptr, nullptr, nullptr, nullptr,
+#endif
+};
+const WriteRowPlanesFn writeRowPlanesBuilt[simd::SetCount] = {
+    plain::writeRowPlanes,
+#if RAWPROC_RENDERROWS_X86
+    nullptr, nullptr, nullptr, avx512vbmi::writeRowPlanes,
+#else
+    nullptr, nullptr, nullptr, nullptr,
+#endif
+};
+const WritePlainRowFn writePlainRowBuilt[simd::SetCount] = {
+    plain::writePlainRow,
+#if RAWPROC_RENDERROWS_X86
+    nullptr, nullptr, nullptr, avx512vbmi::writePlainRow,
+#else
+    nullptr, nullptr, nullptr, nullptr,
+#endif
+};
+const AutoLevelsDirectFn autoLevelsDirectBuilt[simd::SetCount] = {
+    plain::autoLevelsDirect,
+#if RAWPROC_RENDERROWS_X86
+    nullptr, avx2::autoLevelsDirect, nullptr, nullptr,
+#else
+    nullptr, nullptr, nullptr, nullptr,
+#endif
+};
 } // namespace
+
+AutoLevelsDirectFn autoLevelsDirectVariant(simd::Set set)
+{
+    return simd::variant(autoLevelsDirectBuilt, set);
+}
+
+LevelIndexRowFn levelIndexRowVariant(simd::Set set)
+{
+    return simd::variant(levelIndexRowBuilt, set);
+}
+
+WriteRowPlanesFn writeRowPlanesVariant(simd::Set set)
+{
+    return simd::variant(writeRowPlanesBuilt, set);
+}
+
+WritePlainRowFn writePlainRowVariant(simd::Set set)
+{
+    return simd::variant(writePlainRowBuilt, set);
+}
 
 LevelIndexRowFn levelIndexRowKernel()
 {

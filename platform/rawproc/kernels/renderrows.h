@@ -49,10 +49,20 @@ RAWPROC_EXPORT LevelIndexRowFn levelIndexRowKernel();
 RAWPROC_EXPORT WriteRowPlanesFn writeRowPlanesKernel();
 RAWPROC_EXPORT WritePlainRowFn writePlainRowKernel();
 
+// The rows of one set (nullptr when not built or not supported), for tests
+// and measurements: also the plain rows every wide one gives the bits of,
+// which the renderer never takes (its own road is quicker without vectors).
+RAWPROC_EXPORT LevelIndexRowFn levelIndexRowVariant(simd::Set set);
+RAWPROC_EXPORT WriteRowPlanesFn writeRowPlanesVariant(simd::Set set);
+RAWPROC_EXPORT WritePlainRowFn writePlainRowVariant(simd::Set set);
+
 // The automatic mode's levels straight from the enhanced frame; false
 // (nothing kept) where the caller must take the general road, also when no
 // variant of the active sets does it.
 RAWPROC_EXPORT bool autoLevelsDirect(const double *in, int n, double clipPercent, qint16 *out);
+using AutoLevelsDirectFn = bool (*)(const double *, int, double, qint16 *);
+// As the rows above: also the plain variant, which the renderer never takes.
+RAWPROC_EXPORT AutoLevelsDirectFn autoLevelsDirectVariant(simd::Set set);
 
 } // namespace kernels
 } // namespace rawproc

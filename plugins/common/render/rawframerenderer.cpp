@@ -678,6 +678,9 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     constexpr float inf = std::numeric_limits<float>::infinity();
     auto visit = [&](int i) {
         const float t = temps[i];
+        // most pixels walked hold no new extreme: one test passes them
+        if (!(t > s.maxTemp || t < s.minTemp))
+            return;
         // an infinite pixel is no reading, as a NaN is not
         if (t == inf || t == -inf)
             return;

@@ -16,11 +16,6 @@ CameraVideoSurface::CameraVideoSurface(QObject *parent)
 
 CameraVideoSurface::~CameraVideoSurface() = default;
 
-void CameraVideoSurface::setRotation(bool on)
-{
-    m_rotate.store(on);
-}
-
 QList<QVideoFrame::PixelFormat> CameraVideoSurface::supportedPixelFormats(QAbstractVideoBuffer::HandleType type) const
 {
     return m_converter->supportedPixelFormats(type);

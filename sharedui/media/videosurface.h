@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sharedui_global.h"
-
 #include <QAbstractVideoSurface>
 #include <QImage>
 #include <QList>
@@ -13,7 +11,7 @@
 // semi-planar 4:2:0 frames are converted to ARGB32 (BT.601, limited range);
 // the other accepted formats give a picture of the frame's size filled with
 // transparent black. No widget; runs on the thread that presents the frames.
-class SHAREDUI_EXPORT VideoSurface : public QAbstractVideoSurface
+class VideoSurface : public QAbstractVideoSurface
 {
     Q_OBJECT
 

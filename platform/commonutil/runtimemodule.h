@@ -3,12 +3,13 @@
 #include <QString>
 
 // The program's parts that bring many libraries with them (video encoding,
-// the PDF viewer's renderer, the 3-D surface's graph, the chart of the
-// multi-image page, audio and cameras) live in modules of their own, loaded
-// the first time something needs them, so that starting the program does
-// not load those libraries. A module sits beside the program's own
-// libraries (dlopen searches the program's library path) and is never
-// unloaded. Thread-safe.
+// the PDF viewer's renderer, the 3-D surface's graph, audio and video
+// playback, voice recording, video-class cameras) live in modules of their
+// own, loaded the first time something needs them, so that starting the
+// program does not load those libraries. A module sits beside the program's
+// own libraries: it is looked for in the folder of the library that holds
+// this code, then along the usual library path. A module is never unloaded.
+// Thread-safe.
 namespace RuntimeModule {
 
 // The entry point `symbol` of the module file `module` ("libthermviewpdf.so"),

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <dlfcn.h>
@@ -21,6 +23,16 @@ std::mutex &moduleMutex()
     return mutex;
 }
 
+// The folder of the shared object this function is linked into, with a
+// trailing slash; empty when the loader cannot tell.
+QByteArray ownFolder()
+{
+    Dl_info info{};
+    if (!::dladdr(reinterpret_cast<void *>(&ownFolder), &info) || !info.dli_fname)
+        return QByteArray();
+    return QFile::encodeName(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath()) + '/';
+}
+
 } // namespace
 
 void *RuntimeModule::resolve(const char *module, const char *symbol, QString *error)
@@ -31,7 +43,11 @@ void *RuntimeModule::resolve(const char *module, const char *symbol, QString *er
     auto it = modules.find(name);
     if (it == modules.end()) {
         LoadedModule loaded;
-        loaded.handle = ::dlopen(module, RTLD_NOW | RTLD_LOCAL);
+        const QByteArray beside = ownFolder() + name;
+        if (!name.contains('/') && QFile::exists(QFile::decodeName(beside)))
+            loaded.handle = ::dlopen(beside.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!loaded.handle)
+            loaded.handle = ::dlopen(module, RTLD_NOW | RTLD_LOCAL);
         if (!loaded.handle) {
             loaded.error = QString::fromLocal8Bit(::dlerror());
             qWarning().noquote() << "module not loaded:" << loaded.error;
