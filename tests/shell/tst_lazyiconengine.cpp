@@ -77,12 +77,18 @@ void TestLazyIconEngine::showsWhatQtsEngineShows_data()
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("state");
-    QTest::newRow("own size, normal, off") << QSize(24, 24) << int(QIcon::Normal) << int(QIcon::Off);
-    QTest::newRow("own size, normal, on") << QSize(24, 24) << int(QIcon::Normal) << int(QIcon::On);
-    QTest::newRow("smaller, normal, off") << QSize(16, 16) << int(QIcon::Normal) << int(QIcon::Off);
-    QTest::newRow("larger, active, on") << QSize(48, 48) << int(QIcon::Active) << int(QIcon::On);
-    QTest::newRow("disabled, generated") << QSize(24, 24) << int(QIcon::Disabled) << int(QIcon::Off);
-    QTest::newRow("selected, wide area") << QSize(40, 20) << int(QIcon::Selected) << int(QIcon::On);
+    QTest::addColumn<QSize>("picture");
+    const QSize square(24, 24);
+    QTest::newRow("own size, normal, off") << QSize(24, 24) << int(QIcon::Normal) << int(QIcon::Off) << square;
+    QTest::newRow("own size, normal, on") << QSize(24, 24) << int(QIcon::Normal) << int(QIcon::On) << square;
+    QTest::newRow("smaller, normal, off") << QSize(16, 16) << int(QIcon::Normal) << int(QIcon::Off) << square;
+    QTest::newRow("larger, active, on") << QSize(48, 48) << int(QIcon::Active) << int(QIcon::On) << square;
+    QTest::newRow("disabled, generated") << QSize(24, 24) << int(QIcon::Disabled) << int(QIcon::Off) << square;
+    QTest::newRow("selected, wide area") << QSize(40, 20) << int(QIcon::Selected) << int(QIcon::On) << square;
+    // A small arrow of a style sheet, fitted into a box of another shape:
+    // fitting rounds, and must round once, as Qt's engine does.
+    QTest::newRow("wide picture, small box") << QSize(4, 4) << int(QIcon::Normal) << int(QIcon::Off) << QSize(9, 5);
+    QTest::newRow("tall picture, odd box") << QSize(5, 3) << int(QIcon::Normal) << int(QIcon::Off) << QSize(7, 11);
 }
 
 void TestLazyIconEngine::showsWhatQtsEngineShows()
@@ -90,7 +96,11 @@ void TestLazyIconEngine::showsWhatQtsEngineShows()
     QFETCH(QSize, asked);
     QFETCH(int, mode);
     QFETCH(int, state);
-    const QString off = writePicture(m_dir, QStringLiteral("off.png"), QSize(24, 24), qRgb(200, 40, 40));
+    QFETCH(QSize, picture);
+    // a file name per picture size: QPixmap(file) answers from Qt's cache
+    // for a file rewritten within the same second
+    const QString off = writePicture(m_dir, QStringLiteral("off-%1x%2.png").arg(picture.width()).arg(picture.height()),
+                                     picture, qRgb(200, 40, 40));
     const QString on = writePicture(m_dir, QStringLiteral("on.png"), QSize(24, 24), qRgb(40, 40, 200));
     const QString small = writePicture(m_dir, QStringLiteral("small.png"), QSize(12, 12), qRgb(40, 200, 40));
     QVERIFY(!off.isEmpty() && !on.isEmpty() && !small.isEmpty());

@@ -1,6 +1,8 @@
 #include "lazyiconengine.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
 #include <utility>
@@ -38,9 +40,14 @@ const QIcon &LazyIconEngine::decoded()
 
 void LazyIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
-    // rect is already fitted to the picture (QIcon::paint), so centring
-    // changes nothing.
-    decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    // As Qt's engine paints: the picture for rect's size, drawn into rect.
+    // Going through QIcon::paint again would fit rect to the picture a
+    // second time, and that rounding shrinks small icons by a pixel.
+    const qreal dpr = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
+        ? painter->device()->devicePixelRatioF()
+        : 1.0;
+    const QPixmap picture = decoded().pixmap(rect.size() * dpr, mode, state);
+    painter->drawPixmap(rect, picture);
 }
 
 QSize LazyIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
