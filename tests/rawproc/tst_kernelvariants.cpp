@@ -76,6 +76,20 @@ std::vector<float> makeFrame(const QString &kind, int n, quint32 seed)
     return t;
 }
 
+// FNV-1a over bytes, carried from call to call.
+void hashBytes(quint32 *h, const void *p, size_t n)
+{
+    const auto *b = static_cast<const uchar *>(p);
+    for (size_t i = 0; i < n; ++i)
+        *h = (*h ^ b[i]) * 16777619u;
+}
+
+const QStringList ToolSpanKinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan",
+                                   "widemagnitudes"};
+// Spans of one value, of parts of a group of four, of whole groups and of
+// groups of 8 and 16 with a few values over.
+const QPair<int, int> ToolSpans[] = {{0, 0}, {3, 5}, {1, 8}, {0, 319}, {7, 300}, {2, 45}, {16, 35}, {5, 318}};
+
 } // namespace
 
 class TstKernelVariants : public QObject
@@ -99,6 +113,7 @@ private slots:
     void integerRows();
     void toolRowSpan_data();
     void toolRowSpan();
+    void toolRowSpanHash();
     void runTotals_data();
     void runTotals();
     void equalizeBins_data();
@@ -107,6 +122,7 @@ private slots:
     void quietBlocks();
     void codeIndexRow_data();
     void codeIndexRow();
+    void codeIndexRowHash();
     void equalizedLevels_data();
     void equalizedLevels();
     void medianRows_data();
@@ -520,11 +536,8 @@ void TstKernelVariants::toolRowSpan_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("x0");
     QTest::addColumn<int>("x1");
-    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "allnan",
-                               "widemagnitudes"};
-    for (const QString &kind : kinds)
-        for (const QPair<int, int> &span : {qMakePair(0, 0), qMakePair(3, 5), qMakePair(1, 8), qMakePair(0, 319),
-                                            qMakePair(7, 300)})
+    for (const QString &kind : ToolSpanKinds)
+        for (const QPair<int, int> &span : ToolSpans)
             QTest::newRow(qPrintable(QStringLiteral("%1/%2..%3").arg(kind).arg(span.first).arg(span.second)))
                 << kind << span.first << span.second;
 }
@@ -571,6 +584,36 @@ void TstKernelVariants::toolRowSpan()
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
+}
+
+// Every variant over all the rows of the table above, as one hash of the
+// records, extremes, sums and counts: the bits the kernel's first,
+// hand-written variants gave, which the statistics' stored results hold.
+void TstKernelVariants::toolRowSpanHash()
+{
+    constexpr quint32 FirstVariantsHash = 0x733f57a8u;
+    auto hashOf = [](rawproc::kernels::ToolRowSpanFn fn) {
+        quint32 h = 2166136261u;
+        for (const QString &kind : ToolSpanKinds) {
+            const std::vector<float> row = makeFrame(kind, 320, 8);
+            for (const QPair<int, int> &span : ToolSpans) {
+                std::vector<quint32> records(size_t(3) * 320);
+                float hi = -std::numeric_limits<float>::infinity(), lo = std::numeric_limits<float>::infinity();
+                double sum = 0.0;
+                const int n = fn(row.data(), span.first, span.second, 4, records.data(), &hi, &lo, &sum);
+                hashBytes(&h, &n, sizeof n);
+                hashBytes(&h, records.data(), size_t(n) * 3 * sizeof(quint32));
+                hashBytes(&h, &hi, sizeof hi);
+                hashBytes(&h, &lo, sizeof lo);
+                hashBytes(&h, &sum, sizeof sum);
+            }
+        }
+        return h;
+    };
+    QCOMPARE(hashOf(rawproc::kernels::toolRowSpanVariant(Set::Plain)), FirstVariantsHash);
+    for (Set set : AllSets)
+        if (const auto variant = rawproc::kernels::toolRowSpanVariant(set))
+            QVERIFY2(hashOf(variant) == FirstVariantsHash, rawproc::simd::name(set));
 }
 
 void TstKernelVariants::runTotals_data()
@@ -759,6 +802,37 @@ void TstKernelVariants::codeIndexRow()
     }
     if (ran == 0)
         QSKIP("only the plain variant runs here");
+}
+
+// Every variant over the rows of the table above (and a row whose slots
+// all clamp), as one hash of the indices: the bits the kernel's first,
+// hand-written variants gave.
+void TstKernelVariants::codeIndexRowHash()
+{
+    constexpr quint32 FirstVariantsHash = 0xf283ec57u;
+    auto hashOf = [](rawproc::kernels::CodeIndexRowFn fn) {
+        quint32 h = 2166136261u;
+        for (const QPair<int, int> &band : {qMakePair(7000, 255), qMakePair(0, 1023), qMakePair(9000, 0),
+                                            qMakePair(65000, 700), qMakePair(40000, 65535)}) {
+            const int low = band.first, last = band.second;
+            quint32 seed = 23;
+            std::vector<quint16> raw(320), codes(size_t(last) + 1), index(320);
+            std::vector<quint8> d(320);
+            for (int x = 0; x < 320; ++x) {
+                raw[size_t(x)] = quint16(nextRandom(seed));
+                d[size_t(x)] = quint8(x % 5 == 0 ? 255 : nextRandom(seed) % 40);
+            }
+            for (quint16 &c : codes)
+                c = quint16(nextRandom(seed));
+            fn(raw.data(), d.data(), 320, low, last, codes.data(), index.data());
+            hashBytes(&h, index.data(), index.size() * sizeof(quint16));
+        }
+        return h;
+    };
+    QCOMPARE(hashOf(rawproc::kernels::codeIndexRowVariant(Set::Plain)), FirstVariantsHash);
+    for (Set set : AllSets)
+        if (const auto variant = rawproc::kernels::codeIndexRowVariant(set))
+            QVERIFY2(hashOf(variant) == FirstVariantsHash, rawproc::simd::name(set));
 }
 
 void TstKernelVariants::equalizedLevels_data()
