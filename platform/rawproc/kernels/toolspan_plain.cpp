@@ -1,4 +1,4 @@
-// toolRowSpan in portable C++: the four lanes as four values each.
+// toolRowSpan in portable C++: a group of four as four values.
 #include "toolspan_sets.h"
 
 #include <limits>
@@ -6,51 +6,67 @@
 namespace rawproc {
 namespace kernels {
 namespace plain {
-
-int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
-                double *sumOut)
+namespace {
+struct Q
 {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    float rowMax = *rowMaxOut, rowMin = *rowMinOut;
-    double sum = *sumOut;
-    auto *out = static_cast<quint32 *>(records);
-    int n = 0;
-    int x = x0;
-    float lmax[4] = {-inf, -inf, -inf, -inf}, lmin[4] = {inf, inf, inf, inf};
-    double lsum[4] = {0.0, 0.0, 0.0, 0.0};
-    for (; x + 3 <= x1; x += 4) {
-        const float *v = row + x;
-        if (toolSpanFinite(v[0]) && toolSpanFinite(v[1]) && toolSpanFinite(v[2]) && toolSpanFinite(v[3])) {
-            for (int j = 0; j < 4; ++j) {
-                lmax[j] = v[j] > lmax[j] ? v[j] : lmax[j];
-                lmin[j] = v[j] < lmin[j] ? v[j] : lmin[j];
-                lsum[j] += double(v[j]);
-                quint32 bits;
-                std::memcpy(&bits, &v[j], sizeof bits);
-                out[0] = quint32(x + j);
-                out[1] = quint32(y);
-                out[2] = bits;
-                out += 3;
-            }
-            n += 4;
-        } else {
-            for (int j = 0; j < 4; ++j)
-                toolSpanTake(v[j], x + j, y, out, n, rowMax, rowMin, sum);
-        }
+    float f[4];
+};
+using V = Q;
+constexpr int Lanes = 4;
+inline Q loadQuad(const float *p) { return {{p[0], p[1], p[2], p[3]}}; }
+inline V load(const float *p) { return loadQuad(p); }
+inline bool badQuad(Q q)
+{
+    return !(toolSpanFinite(q.f[0]) && toolSpanFinite(q.f[1]) && toolSpanFinite(q.f[2]) && toolSpanFinite(q.f[3]));
+}
+inline unsigned badQuads(V v) { return badQuad(v) ? 1u : 0u; }
+inline Q quad(V v, int) { return v; }
+inline Q qset1(float v) { return {{v, v, v, v}}; }
+inline Q qmax(Q a, Q b)
+{
+    for (int j = 0; j < 4; ++j)
+        b.f[j] = a.f[j] > b.f[j] ? a.f[j] : b.f[j];
+    return b;
+}
+inline Q qmin(Q a, Q b)
+{
+    for (int j = 0; j < 4; ++j)
+        b.f[j] = a.f[j] < b.f[j] ? a.f[j] : b.f[j];
+    return b;
+}
+inline void storeQuad(float *p, Q q) { std::memcpy(p, q.f, sizeof q.f); }
+struct S
+{
+    double d[4];
+};
+inline S sumZero() { return {{0.0, 0.0, 0.0, 0.0}}; }
+inline S addSum(S s, Q q)
+{
+    for (int j = 0; j < 4; ++j)
+        s.d[j] += double(q.f[j]);
+    return s;
+}
+inline void storeSum(double *p, S s) { std::memcpy(p, s.d, sizeof s.d); }
+inline void putQuadRecords(quint32 *out, int x, int y, Q q)
+{
+    for (int j = 0; j < 4; ++j) {
+        quint32 bits;
+        std::memcpy(&bits, &q.f[j], sizeof bits);
+        out[3 * j] = quint32(x + j);
+        out[3 * j + 1] = quint32(y);
+        out[3 * j + 2] = bits;
     }
-    auto max = [](float a, float b) { return a < b ? b : a; };
-    auto min = [](float a, float b) { return b < a ? b : a; };
-    rowMax = max(max(rowMax, max(lmax[0], lmax[1])), max(lmax[2], lmax[3]));
-    rowMin = min(min(rowMin, min(lmin[0], lmin[1])), min(lmin[2], lmin[3]));
-    sum += (lsum[0] + lsum[1]) + (lsum[2] + lsum[3]);
-    for (; x <= x1; ++x)
-        toolSpanTake(row[x], x, y, out, n, rowMax, rowMin, sum);
-    *rowMaxOut = rowMax;
-    *rowMinOut = rowMin;
-    *sumOut = sum;
-    return n;
 }
 
+struct XI
+{
+    int x, y;
+};
+inline XI columns(int x, int y) { return {x, y}; }
+inline XI nextColumns(XI r) { return {r.x + Lanes, r.y}; }
+inline void putRecords(quint32 *out, XI r, V v) { putQuadRecords(out, r.x, r.y, v); }
+} // namespace
+#include "toolspan.simd.h"
 } // namespace plain
 } // namespace kernels
 } // namespace rawproc

@@ -32,22 +32,38 @@ inline bool toolSpanFinite(float v)
     return (bits & 0x7F800000u) != 0x7F800000u;
 }
 
-// One value taken on its own (a group with a value that is not finite,
-// and the columns past the last whole group).
-inline void toolSpanTake(float v, int x, int y, quint32 *&out, int &n, float &rowMax, float &rowMin, double &sum)
+// What the values taken one by one add up to (a row's extremes and sum so
+// far, std::max and std::min).
+struct ToolSpanTotals
 {
-    if (!toolSpanFinite(v))
-        return;
-    rowMax = rowMax < v ? v : rowMax; // std::max
-    rowMin = v < rowMin ? v : rowMin; // std::min
-    sum += double(v);
-    quint32 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    out[0] = quint32(x);
-    out[1] = quint32(y);
-    out[2] = bits;
-    out += 3;
-    ++n;
+    float rowMax, rowMin;
+    double sum;
+};
+
+// Values taken one by one: count columns from x (a group with a value that
+// is not finite, and the columns past the last whole group). Returns the
+// end of the records written. Kept out of the vector loops, so that their
+// registers hold only what every group needs.
+[[gnu::noinline]] quint32 *toolSpanTakeEach(const float *v, int x, int count, int y, quint32 *out,
+                                            ToolSpanTotals *totals)
+{
+    ToolSpanTotals t = *totals;
+    for (int j = 0; j < count; ++j) {
+        const float value = v[j];
+        if (!toolSpanFinite(value))
+            continue;
+        t.rowMax = t.rowMax < value ? value : t.rowMax; // std::max
+        t.rowMin = value < t.rowMin ? value : t.rowMin; // std::min
+        t.sum += double(value);
+        quint32 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        out[0] = quint32(x + j);
+        out[1] = quint32(y);
+        out[2] = bits;
+        out += 3;
+    }
+    *totals = t;
+    return out;
 }
 } // namespace
 

@@ -1,78 +1,78 @@
-// toolRowSpan on 128-bit vectors.
+// toolRowSpan on 128-bit vectors: a group of four as one vector.
 #include "toolspan_sets.h"
 
 #if RAWPROC_TOOLSPAN_X86
 #include <immintrin.h>
 
-#include <algorithm>
 #include <limits>
 
 namespace rawproc {
 namespace kernels {
 namespace sse2 {
-
-int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
-                double *sumOut)
+namespace {
+using Q = __m128;
+using V = __m128;
+constexpr int Lanes = 4;
+inline Q loadQuad(const float *p) { return _mm_loadu_ps(p); }
+inline V load(const float *p) { return _mm_loadu_ps(p); }
+// v - v is 0 for a finite value and a NaN for an infinity or a NaN (no
+// constant held for the test, which leaves the loop its registers).
+inline bool badQuad(Q q)
 {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    float rowMax = *rowMaxOut, rowMin = *rowMinOut;
-    double sum = *sumOut;
-    auto *out = static_cast<quint32 *>(records);
-    int n = 0;
-    int x = x0;
-    __m128 vMax = _mm_set1_ps(-inf);
-    __m128 vMin = _mm_set1_ps(inf);
-    __m128d vSumLo = _mm_setzero_pd();
-    __m128d vSumHi = _mm_setzero_pd();
-    const __m128i expMask = _mm_set1_epi32(0x7F800000);
-    const __m128i vY = _mm_set1_epi32(y);
-    const __m128i four = _mm_set1_epi32(4);
-    __m128i vX = _mm_setr_epi32(x, x + 1, x + 2, x + 3);
-    for (; x + 3 <= x1; x += 4, vX = _mm_add_epi32(vX, four)) {
-        const __m128 v = _mm_loadu_ps(row + x);
-        const __m128i bits = _mm_castps_si128(v);
-        const __m128 bad = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(bits, expMask), expMask));
-        if (!_mm_movemask_ps(bad)) {
-            vMax = _mm_max_ps(v, vMax);
-            vMin = _mm_min_ps(v, vMin);
-            vSumLo = _mm_add_pd(vSumLo, _mm_cvtps_pd(v));
-            vSumHi = _mm_add_pd(vSumHi, _mm_cvtps_pd(_mm_movehl_ps(v, v)));
-            // Four 12-byte records (x, y, temp) as three 16-byte stores.
-            const __m128i vt = _mm_castps_si128(v);
-            const __m128 xv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vt)); // x0 v0 x1 v1
-            const __m128 xv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vt)); // x2 v2 x3 v3
-            const __m128 xy01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vX, vY)); // x0 y x1 y
-            const __m128 xy23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vX, vY)); // x2 y x3 y
-            const __m128 yv01 = _mm_castsi128_ps(_mm_unpacklo_epi32(vY, vt)); // y v0 y v1
-            const __m128 yv23 = _mm_castsi128_ps(_mm_unpackhi_epi32(vY, vt)); // y v2 y v3
-            float *o = reinterpret_cast<float *>(out);
-            _mm_storeu_ps(o, _mm_shuffle_ps(xy01, xv01, _MM_SHUFFLE(2, 1, 1, 0)));     // x0 y v0 x1
-            _mm_storeu_ps(o + 4, _mm_shuffle_ps(yv01, xy23, _MM_SHUFFLE(1, 0, 3, 0))); // y v1 x2 y
-            _mm_storeu_ps(o + 8, _mm_shuffle_ps(xv23, yv23, _MM_SHUFFLE(3, 2, 2, 1))); // v2 x3 y v3
-            out += 12;
-            n += 4;
-        } else {
-            for (int j = 0; j < 4; ++j)
-                toolSpanTake(row[x + j], x + j, y, out, n, rowMax, rowMin, sum);
-        }
-    }
-    float lanes[4];
-    _mm_storeu_ps(lanes, vMax);
-    rowMax = std::max(std::max(rowMax, std::max(lanes[0], lanes[1])), std::max(lanes[2], lanes[3]));
-    _mm_storeu_ps(lanes, vMin);
-    rowMin = std::min(std::min(rowMin, std::min(lanes[0], lanes[1])), std::min(lanes[2], lanes[3]));
-    double lo[2], hi[2];
-    _mm_storeu_pd(lo, vSumLo);
-    _mm_storeu_pd(hi, vSumHi);
-    sum += (lo[0] + lo[1]) + (hi[0] + hi[1]);
-    for (; x <= x1; ++x)
-        toolSpanTake(row[x], x, y, out, n, rowMax, rowMin, sum);
-    *rowMaxOut = rowMax;
-    *rowMinOut = rowMin;
-    *sumOut = sum;
-    return n;
+    const __m128 d = _mm_sub_ps(q, q);
+    return _mm_movemask_ps(_mm_cmpunord_ps(d, d)) != 0;
 }
-
+inline unsigned badQuads(V v) { return badQuad(v) ? 1u : 0u; }
+inline Q quad(V v, int) { return v; }
+inline Q qset1(float v) { return _mm_set1_ps(v); }
+inline Q qmax(Q a, Q b) { return _mm_max_ps(a, b); }
+inline Q qmin(Q a, Q b) { return _mm_min_ps(a, b); }
+inline void storeQuad(float *p, Q q) { _mm_storeu_ps(p, q); }
+struct S
+{
+    __m128d lo, hi; // lanes 0..1, lanes 2..3
+};
+inline S sumZero() { return {_mm_setzero_pd(), _mm_setzero_pd()}; }
+inline S addSum(S s, Q q)
+{
+    const __m128 upper = _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(q), _MM_SHUFFLE(3, 2, 3, 2)));
+    return {_mm_add_pd(s.lo, _mm_cvtps_pd(q)), _mm_add_pd(s.hi, _mm_cvtps_pd(upper))};
+}
+inline void storeSum(double *p, S s)
+{
+    _mm_storeu_pd(p, s.lo);
+    _mm_storeu_pd(p + 2, s.hi);
+}
+// Four records (x, y, value) are three vectors: x0 y v0 x1 | y v1 x2 y |
+// v2 x3 y v3. XI holds them with the values' words 0; the next four
+// columns' differ only in their x words.
+struct XI
+{
+    __m128i a, b, c;
+};
+inline XI columns(int x, int y)
+{
+    return {_mm_setr_epi32(x, y, 0, x + 1), _mm_setr_epi32(y, 0, x + 2, y), _mm_setr_epi32(0, x + 3, y, 0)};
+}
+inline XI nextColumns(XI r)
+{
+    return {_mm_add_epi32(r.a, _mm_setr_epi32(4, 0, 0, 4)), _mm_add_epi32(r.b, _mm_setr_epi32(0, 0, 4, 0)),
+            _mm_add_epi32(r.c, _mm_setr_epi32(0, 4, 0, 0))};
+}
+inline void putRecords(quint32 *out, XI r, V v)
+{
+    const __m128i t = _mm_castps_si128(v);
+    const __m128i v0 = _mm_and_si128(_mm_shuffle_epi32(t, _MM_SHUFFLE(0, 0, 0, 0)), _mm_setr_epi32(0, 0, -1, 0));
+    const __m128i v1 = _mm_and_si128(_mm_shuffle_epi32(t, _MM_SHUFFLE(1, 1, 1, 1)), _mm_setr_epi32(0, -1, 0, 0));
+    const __m128i v23 = _mm_and_si128(_mm_shuffle_epi32(t, _MM_SHUFFLE(3, 2, 2, 2)), _mm_setr_epi32(-1, 0, 0, -1));
+    auto *o = reinterpret_cast<__m128i *>(out);
+    _mm_storeu_si128(o, _mm_or_si128(r.a, v0));
+    _mm_storeu_si128(o + 1, _mm_or_si128(r.b, v1));
+    _mm_storeu_si128(o + 2, _mm_or_si128(r.c, v23));
+}
+inline void putQuadRecords(quint32 *out, int x, int y, Q q) { putRecords(out, columns(x, y), q); }
+} // namespace
+#include "toolspan.simd.h"
 } // namespace sse2
 } // namespace kernels
 } // namespace rawproc

@@ -1,0 +1,87 @@
+// The body of rawproc::kernels::toolRowSpan (see toolspan.h), included once
+// per instruction set inside a namespace that provides:
+//   Q: four floats (one group of columns); V, Lanes (4, 8 or 16): whole
+//   groups side by side, column x + i in lane i; XI: Lanes column numbers.
+//   load(const float *) as a V, loadQuad(const float *) as a Q;
+//   badQuads(V): bit k set where group k holds a value that is not finite,
+//   badQuad(Q) the same for one group; quad(V, k): group k of a V.
+//   qset1(float), qmax(a, b) as a > b ? a : b and qmin(a, b) as a < b ? a : b
+//   lane by lane, storeQuad(float *, Q).
+//   S: four doubles, sumZero(), addSum(S, Q) (each lane added as a double),
+//   storeSum(double *, S).
+//   columns(x): the XI of x, x + 1, ...; nextColumns(XI): each one Lanes on.
+//   putRecords(quint32 *, XI, int y, V) and putQuadRecords(quint32 *, int x,
+//   int y, Q): the records of Lanes (four) columns, in column order.
+// Whatever the width, the four lanes of the groups' maxima, minima and sums
+// take the groups in column order, as the plain variant's do, so that every
+// variant gives its bits.
+
+int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
+                double *sumOut)
+{
+    static_assert(Lanes % 4 == 0, "whole groups per vector");
+    constexpr int Quads = Lanes / 4;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    ToolSpanTotals each{*rowMaxOut, *rowMinOut, *sumOut};
+    quint32 *const first = static_cast<quint32 *>(records);
+    quint32 *out = first;
+    int x = x0;
+    Q mx = qset1(-inf), mn = qset1(inf);
+    S sums = sumZero();
+    auto takeQuad = [&](Q q) {
+        mx = qmax(q, mx);
+        mn = qmin(q, mn);
+        sums = addSum(sums, q);
+    };
+    XI xs = columns(x, y);
+    for (; x + Lanes - 1 <= x1; x += Lanes, xs = nextColumns(xs)) {
+        const V v = load(row + x);
+        const unsigned bad = badQuads(v);
+        if (__builtin_expect(!bad, 1)) {
+            for (int k = 0; k < Quads; ++k)
+                takeQuad(quad(v, k));
+            putRecords(out, xs, v);
+            out += 3 * Lanes;
+        } else {
+            for (int k = 0; k < Quads; ++k) {
+                if (bad >> k & 1u) {
+                    out = toolSpanTakeEach(row + x + 4 * k, x + 4 * k, 4, y, out, &each);
+                } else {
+                    takeQuad(quad(v, k));
+                    putQuadRecords(out, x + 4 * k, y, quad(v, k));
+                    out += 12;
+                }
+            }
+        }
+    }
+    if (Quads > 1) {
+        // the whole groups past the last whole vector
+        for (; x + 3 <= x1; x += 4) {
+            const Q q = loadQuad(row + x);
+            if (badQuad(q)) {
+                out = toolSpanTakeEach(row + x, x, 4, y, out, &each);
+            } else {
+                takeQuad(q);
+                putQuadRecords(out, x, y, q);
+                out += 12;
+            }
+        }
+    }
+    // the lanes joined, then the columns past the last whole group
+    float lmax[4], lmin[4];
+    double lsum[4];
+    storeQuad(lmax, mx);
+    storeQuad(lmin, mn);
+    storeSum(lsum, sums);
+    auto max = [](float a, float b) { return a < b ? b : a; }; // std::max
+    auto min = [](float a, float b) { return b < a ? b : a; }; // std::min
+    each.rowMax = max(max(each.rowMax, max(lmax[0], lmax[1])), max(lmax[2], lmax[3]));
+    each.rowMin = min(min(each.rowMin, min(lmin[0], lmin[1])), min(lmin[2], lmin[3]));
+    each.sum += (lsum[0] + lsum[1]) + (lsum[2] + lsum[3]);
+    if (x <= x1)
+        out = toolSpanTakeEach(row + x, x, x1 - x + 1, y, out, &each);
+    *rowMaxOut = each.rowMax;
+    *rowMinOut = each.rowMin;
+    *sumOut = each.sum;
+    return int((out - first) / 3);
+}
