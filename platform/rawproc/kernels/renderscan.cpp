@@ -22,10 +22,13 @@ const CodeIndexRowFn codeIndexRowVariants[simd::SetCount] = {
     plain::codeIndexRow,
 #if RAWPROC_RENDERSCAN_X86
     sse2::codeIndexRow,
+    avx2::codeIndexRow,
 #else
     nullptr,
+    nullptr,
 #endif
-    nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
 };
 } // namespace
 

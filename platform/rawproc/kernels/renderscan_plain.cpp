@@ -1,8 +1,6 @@
 // The renderer's passes in portable C++.
 #include "renderscan_sets.h"
 
-#include <algorithm>
-
 namespace rawproc {
 namespace kernels {
 namespace plain {
@@ -17,17 +15,15 @@ inline M outside(V a, V hi, V lo) { return a > hi || a < lo; }
 inline M none() { return false; }
 inline M either(M a, M b) { return a | b; }
 inline bool any(M m) { return m; }
+using H = int;
+constexpr int HLanes = 1;
+inline H hload(const quint16 *p) { return *p; }
+inline void hstore(quint16 *p, H v) { *p = quint16(v); }
+inline H hset1(int v) { return v; }
+inline H slots(H raw, H low, H last) { return codeSlot(raw, low, last); }
+inline H lessDetail(H code, const quint8 *d) { return codeLessDetail(code, *d); }
 } // namespace
 #include "renderscan.simd.h"
-
-void codeIndexRow(const quint16 *raw, const quint8 *d, int width, int low, int last, const quint16 *codes,
-                  quint16 *index)
-{
-    for (int x = 0; x < width; ++x) {
-        const int code = codes[std::clamp(int(raw[x]) - low, 0, last)];
-        index[x] = static_cast<quint16>((code & 0xFF00) | std::max(0, (code & 0xFF) - int(d[x])));
-    }
-}
 
 } // namespace plain
 } // namespace kernels

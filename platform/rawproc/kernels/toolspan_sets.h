@@ -44,7 +44,7 @@ struct ToolSpanTotals
 // is not finite, and the columns past the last whole group). Returns the
 // end of the records written. Kept out of the vector loops, so that their
 // registers hold only what every group needs.
-[[gnu::noinline]] quint32 *toolSpanTakeEach(const float *v, int x, int count, int y, quint32 *out,
+[[gnu::noinline]] inline quint32 *toolSpanTakeEach(const float *v, int x, int count, int y, quint32 *out,
                                             ToolSpanTotals *totals)
 {
     ToolSpanTotals t = *totals;
