@@ -10,10 +10,11 @@ const ToolRowSpanFn toolRowSpanVariants[simd::SetCount] = {
     plain::toolRowSpan,
 #if RAWPROC_TOOLSPAN_X86
     sse2::toolRowSpan,
+    avx2::toolRowSpan,
 #else
     nullptr,
-#endif
     nullptr,
+#endif
     nullptr,
     nullptr,
 };

@@ -3,15 +3,17 @@
 //   Q: four floats (one group of columns); V, Lanes (4, 8 or 16): whole
 //   groups side by side, column x + i in lane i; XI: Lanes column numbers.
 //   load(const float *) as a V, loadQuad(const float *) as a Q;
-//   badQuads(V): bit k set where group k holds a value that is not finite,
-//   badQuad(Q) the same for one group; quad(V, k): group k of a V.
+//   badLanes(V): bits 4k..4k + 3 not all clear where group k holds a value
+//   that is not finite (a NaN or an infinity), badQuad(Q): whether one group
+//   holds such a value; quad(V, k): group k of a V.
 //   qset1(float), qmax(a, b) as a > b ? a : b and qmin(a, b) as a < b ? a : b
 //   lane by lane, storeQuad(float *, Q).
 //   S: four doubles, sumZero(), addSum(S, Q) (each lane added as a double),
 //   storeSum(double *, S).
-//   columns(x): the XI of x, x + 1, ...; nextColumns(XI): each one Lanes on.
-//   putRecords(quint32 *, XI, int y, V) and putQuadRecords(quint32 *, int x,
-//   int y, Q): the records of Lanes (four) columns, in column order.
+//   columns(x, y): the XI of columns x, x + 1, ... of row y; nextColumns(XI):
+//   each one Lanes on; putRecords(quint32 *, XI, V) and
+//   putQuadRecords(quint32 *, int x, int y, Q): the records of Lanes (four)
+//   columns, in column order.
 // Whatever the width, the four lanes of the groups' maxima, minima and sums
 // take the groups in column order, as the plain variant's do, so that every
 // variant gives its bits.
@@ -36,7 +38,7 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
     XI xs = columns(x, y);
     for (; x + Lanes - 1 <= x1; x += Lanes, xs = nextColumns(xs)) {
         const V v = load(row + x);
-        const unsigned bad = badQuads(v);
+        const unsigned bad = badLanes(v);
         if (__builtin_expect(!bad, 1)) {
             for (int k = 0; k < Quads; ++k)
                 takeQuad(quad(v, k));
@@ -44,7 +46,7 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
             out += 3 * Lanes;
         } else {
             for (int k = 0; k < Quads; ++k) {
-                if (bad >> k & 1u) {
+                if (bad >> (4 * k) & 0xFu) {
                     out = toolSpanTakeEach(row + x + 4 * k, x + 4 * k, 4, y, out, &each);
                 } else {
                     takeQuad(quad(v, k));

@@ -19,7 +19,7 @@ inline bool badQuad(Q q)
 {
     return !(toolSpanFinite(q.f[0]) && toolSpanFinite(q.f[1]) && toolSpanFinite(q.f[2]) && toolSpanFinite(q.f[3]));
 }
-inline unsigned badQuads(V v) { return badQuad(v) ? 1u : 0u; }
+inline unsigned badLanes(V v) { return badQuad(v) ? 0xFu : 0u; }
 inline Q quad(V v, int) { return v; }
 inline Q qset1(float v) { return {{v, v, v, v}}; }
 inline Q qmax(Q a, Q b)

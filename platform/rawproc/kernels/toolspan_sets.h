@@ -21,6 +21,9 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
 namespace sse2 {
 int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMax, float *rowMin, double *sum);
 }
+namespace avx2 {
+int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMax, float *rowMin, double *sum);
+}
 #endif
 
 namespace {

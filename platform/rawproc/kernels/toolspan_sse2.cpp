@@ -17,12 +17,12 @@ inline Q loadQuad(const float *p) { return _mm_loadu_ps(p); }
 inline V load(const float *p) { return _mm_loadu_ps(p); }
 // v - v is 0 for a finite value and a NaN for an infinity or a NaN (no
 // constant held for the test, which leaves the loop its registers).
-inline bool badQuad(Q q)
+inline unsigned badLanes(V v)
 {
-    const __m128 d = _mm_sub_ps(q, q);
-    return _mm_movemask_ps(_mm_cmpunord_ps(d, d)) != 0;
+    const __m128 d = _mm_sub_ps(v, v);
+    return unsigned(_mm_movemask_ps(_mm_cmpunord_ps(d, d)));
 }
-inline unsigned badQuads(V v) { return badQuad(v) ? 1u : 0u; }
+inline bool badQuad(Q q) { return badLanes(q) != 0; }
 inline Q quad(V v, int) { return v; }
 inline Q qset1(float v) { return _mm_set1_ps(v); }
 inline Q qmax(Q a, Q b) { return _mm_max_ps(a, b); }
