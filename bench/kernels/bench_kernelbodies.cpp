@@ -2,7 +2,9 @@
 // variants, against those hand-written variants (handwrittenkernels.cpp),
 // the two alternating round by round in one process (pairedrounds.h).
 // For each set the body is built for, the baseline is the hand-written
-// variant the program ran on such a processor (the widest one there was).
+// variant the program ran on such a processor (the widest one there was),
+// or (last argument 1) the body's variant of the set below, which a wider
+// variant has to beat to be kept.
 // ratio = body / hand-written, the median over the rounds; read the medians
 // of seven repetitions:
 //   taskset -c 3 bench/bench_kernelbodies --benchmark_repetitions=7
@@ -59,15 +61,25 @@ bool skipped(benchmark::State &state, bool present, Set set)
     return true;
 }
 
+std::string baselineName(Set set, bool againstBelow)
+{
+    if (againstBelow)
+        return std::string("its ") + rawproc::simd::name(Set(int(set) - 1)) + " body";
+    return std::string("hand-written ") + (set == Set::Plain ? "plain" : "sse2");
+}
+
 // A tool of range(1) columns by 240 rows over the scene, its records one
 // after another as the statistics service writes them.
 void BM_ToolRowSpan(benchmark::State &state)
 {
     const Set set = Set(state.range(0));
     const int width = int(state.range(1));
+    const bool againstBelow = state.range(2) != 0;
     const auto body = rawproc::kernels::toolRowSpanVariant(set);
-    const auto handWritten = set == Set::Plain ? handwritten::plain::toolRowSpan : handwritten::sse2::toolRowSpan;
-    if (skipped(state, body != nullptr, set))
+    const auto baseline = againstBelow ? rawproc::kernels::toolRowSpanVariant(Set(int(set) - 1))
+                          : set == Set::Plain ? handwritten::plain::toolRowSpan
+                                              : handwritten::sse2::toolRowSpan;
+    if (skipped(state, body != nullptr && baseline != nullptr, set))
         return;
     const std::vector<float> &t = sceneTemperatures();
     const int x0 = (W - width) / 2, x1 = x0 + width - 1;
@@ -84,10 +96,10 @@ void BM_ToolRowSpan(benchmark::State &state)
             sink += sum + hi - lo;
         };
     };
-    PairedRounds::run(state, 5, frame(body), frame(handWritten));
+    PairedRounds::run(state, 5, frame(body), frame(baseline));
     benchmark::DoNotOptimize(sink);
-    state.SetLabel(std::string(rawproc::simd::name(set)) + " body against hand-written "
-                   + (set == Set::Plain ? "plain" : "sse2") + ", " + std::to_string(width) + " columns");
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " body against " + baselineName(set, againstBelow) + ", "
+                   + std::to_string(width) + " columns");
 }
 
 // One frame's bank indices from raw values (a band of 2761 slots over the
@@ -95,9 +107,12 @@ void BM_ToolRowSpan(benchmark::State &state)
 void BM_CodeIndexRow(benchmark::State &state)
 {
     const Set set = Set(state.range(0));
+    const bool againstBelow = state.range(1) != 0;
     const auto body = rawproc::kernels::codeIndexRowVariant(set);
-    const auto handWritten = set == Set::Plain ? handwritten::plain::codeIndexRow : handwritten::sse2::codeIndexRow;
-    if (skipped(state, body != nullptr, set))
+    const auto baseline = againstBelow ? rawproc::kernels::codeIndexRowVariant(Set(int(set) - 1))
+                          : set == Set::Plain ? handwritten::plain::codeIndexRow
+                                              : handwritten::sse2::codeIndexRow;
+    if (skipped(state, body != nullptr && baseline != nullptr, set))
         return;
     const std::vector<float> &t = sceneTemperatures();
     std::vector<quint16> raw(t.size());
@@ -119,18 +134,19 @@ void BM_CodeIndexRow(benchmark::State &state)
             benchmark::DoNotOptimize(index.data());
         };
     };
-    PairedRounds::run(state, 5, frame(body), frame(handWritten));
-    state.SetLabel(std::string(rawproc::simd::name(set)) + " body against hand-written "
-                   + (set == Set::Plain ? "plain" : "sse2"));
+    PairedRounds::run(state, 5, frame(body), frame(baseline));
+    state.SetLabel(std::string(rawproc::simd::name(set)) + " body against " + baselineName(set, againstBelow));
 }
 
 } // namespace
 
+// (the arguments: the set, [the tool's width,] against the set below)
 BENCHMARK(BM_ToolRowSpan)
-    ->ArgsProduct({{int(Set::Plain), int(Set::Sse2), int(Set::Avx2), int(Set::Avx512)}, {320, 48}})
+    ->ArgsProduct({{int(Set::Plain), int(Set::Sse2), int(Set::Avx2)}, {320, 48}, {0}})
+    ->ArgsProduct({{int(Set::Avx2)}, {320, 48}, {1}})
     ->Iterations(200);
 BENCHMARK(BM_CodeIndexRow)
-    ->Args({int(Set::Plain)})->Args({int(Set::Sse2)})->Args({int(Set::Avx2)})->Args({int(Set::Avx512)})
+    ->Args({int(Set::Plain), 0})->Args({int(Set::Sse2), 0})->Args({int(Set::Avx2), 0})->Args({int(Set::Avx2), 1})
     ->Iterations(200);
 
 BENCHMARK_MAIN();
