@@ -4,7 +4,7 @@
 //   V, M, Lanes (1, 4 or 8), load(const float *), set1(float), none(): an
 //   M of no lane, outside(a, hi, lo): the lanes of a above hi or below lo
 //   as an M (a NaN never is), either(M, M): their union, and any(M);
-//   H, HLanes (1, 8, ...): unsigned 16-bit values, hload(const quint16 *),
+//   H, HLanes (1, 8 or 16): unsigned 16-bit values, hload(const quint16 *),
 //   hstore(quint16 *, H), hset1(int), slots(raw, low, last): each raw value
 //   less low, clamped to 0..last (low, last: hset1 of 0..65535), and
 //   lessDetail(code, const quint8 *d): the code's high byte kept, its low
@@ -29,7 +29,8 @@ void codeIndexRow(const quint16 *raw, const quint8 *d, int width, int low, int l
 {
     int x = 0;
     if (HLanes == 1) {
-        // value by value, the three steps at once
+        // value by value, the three steps at once (passes would only store
+        // and load each value twice more)
         for (; x < width; ++x)
             index[x] = codeLessDetail(codes[codeSlot(raw[x], low, last)], d[x]);
         return;

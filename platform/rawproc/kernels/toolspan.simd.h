@@ -1,7 +1,8 @@
 // The body of rawproc::kernels::toolRowSpan (see toolspan.h), included once
 // per instruction set inside a namespace that provides:
 //   Q: four floats (one group of columns); V, Lanes (4, 8 or 16): whole
-//   groups side by side, column x + i in lane i; XI: Lanes column numbers.
+//   groups side by side, column x + i in lane i; XI: what the records of
+//   Lanes columns of one row hold besides their values (x and y words).
 //   load(const float *) as a V, loadQuad(const float *) as a Q;
 //   badLanes(V): bits 4k..4k + 3 not all clear where group k holds a value
 //   that is not finite (a NaN or an infinity), badQuad(Q): whether one group
