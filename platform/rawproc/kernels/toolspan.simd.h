@@ -23,11 +23,21 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
                 double *sumOut)
 {
     static_assert(Lanes % 4 == 0, "whole groups per vector");
-    constexpr int Quads = Lanes / 4;
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    ToolSpanTotals each{*rowMaxOut, *rowMinOut, *sumOut};
     quint32 *const first = static_cast<quint32 *>(records);
     quint32 *out = first;
+    constexpr int Quads = Lanes / 4;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float rowMax = *rowMaxOut, rowMin = *rowMinOut;
+    double sum = *sumOut;
+    // (through a copy that only the calls see: the loop keeps these in
+    // registers)
+    auto takeEach = [&](int from, int count) {
+        ToolSpanTotals each{rowMax, rowMin, sum};
+        out = toolSpanTakeEach(row + from, from, count, y, out, &each);
+        rowMax = each.rowMax;
+        rowMin = each.rowMin;
+        sum = each.sum;
+    };
     int x = x0;
     Q mx = qset1(-inf), mn = qset1(inf);
     S sums = sumZero();
@@ -48,7 +58,7 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
         } else {
             for (int k = 0; k < Quads; ++k) {
                 if (bad >> (4 * k) & 0xFu) {
-                    out = toolSpanTakeEach(row + x + 4 * k, x + 4 * k, 4, y, out, &each);
+                    takeEach(x + 4 * k, 4);
                 } else {
                     takeQuad(quad(v, k));
                     putQuadRecords(out, x + 4 * k, y, quad(v, k));
@@ -62,7 +72,7 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
         for (; x + 3 <= x1; x += 4) {
             const Q q = loadQuad(row + x);
             if (badQuad(q)) {
-                out = toolSpanTakeEach(row + x, x, 4, y, out, &each);
+                takeEach(x, 4);
             } else {
                 takeQuad(q);
                 putQuadRecords(out, x, y, q);
@@ -78,13 +88,13 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
     storeSum(lsum, sums);
     auto max = [](float a, float b) { return a < b ? b : a; }; // std::max
     auto min = [](float a, float b) { return b < a ? b : a; }; // std::min
-    each.rowMax = max(max(each.rowMax, max(lmax[0], lmax[1])), max(lmax[2], lmax[3]));
-    each.rowMin = min(min(each.rowMin, min(lmin[0], lmin[1])), min(lmin[2], lmin[3]));
-    each.sum += (lsum[0] + lsum[1]) + (lsum[2] + lsum[3]);
+    rowMax = max(max(rowMax, max(lmax[0], lmax[1])), max(lmax[2], lmax[3]));
+    rowMin = min(min(rowMin, min(lmin[0], lmin[1])), min(lmin[2], lmin[3]));
+    sum += (lsum[0] + lsum[1]) + (lsum[2] + lsum[3]);
     if (x <= x1)
-        out = toolSpanTakeEach(row + x, x, x1 - x + 1, y, out, &each);
-    *rowMaxOut = each.rowMax;
-    *rowMinOut = each.rowMin;
-    *sumOut = each.sum;
+        takeEach(x, x1 - x + 1);
+    *rowMaxOut = rowMax;
+    *rowMinOut = rowMin;
+    *sumOut = sum;
     return int((out - first) / 3);
 }

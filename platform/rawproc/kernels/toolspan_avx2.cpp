@@ -45,8 +45,15 @@ struct XI
 };
 inline XI columns(int x, int y)
 {
-    return {_mm256_setr_epi32(x, y, 0, x + 1, y, 0, x + 2, y), _mm256_setr_epi32(0, x + 3, y, 0, x + 4, y, 0, x + 5),
-            _mm256_setr_epi32(y, 0, x + 6, y, 0, x + 7, y, 0)};
+    // x, y and 0 placed by permutes of one vector: fewer instructions a
+    // call than building each word
+    const __m256i xy = _mm256_castsi128_si256(_mm_unpacklo_epi32(_mm_cvtsi32_si128(x), _mm_cvtsi32_si128(y)));
+    auto place = [&](__m256i from, __m256i plus) {
+        return _mm256_add_epi32(_mm256_permutevar8x32_epi32(xy, from), plus);
+    };
+    return {place(_mm256_setr_epi32(0, 1, 2, 0, 1, 2, 0, 1), _mm256_setr_epi32(0, 0, 0, 1, 0, 0, 2, 0)),
+            place(_mm256_setr_epi32(2, 0, 1, 2, 0, 1, 2, 0), _mm256_setr_epi32(0, 3, 0, 0, 4, 0, 0, 5)),
+            place(_mm256_setr_epi32(1, 2, 0, 1, 2, 0, 1, 2), _mm256_setr_epi32(0, 0, 6, 0, 0, 7, 0, 0))};
 }
 inline XI nextColumns(XI r)
 {
@@ -57,13 +64,14 @@ inline XI nextColumns(XI r)
 inline void putRecords(quint32 *out, XI r, V v)
 {
     const __m256i t = _mm256_castps_si256(v);
+    // each value's word moved to its record, the rest from r
+    const __m256i va = _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 0, 0));
+    const __m256i vb = _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(2, 0, 0, 3, 0, 0, 4, 0));
+    const __m256i vc = _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(0, 5, 0, 0, 6, 0, 0, 7));
     auto *o = reinterpret_cast<__m256i *>(out);
-    _mm256_storeu_si256(o, _mm256_blend_epi32(r.a, _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(0, 0, 0, 0, 0, 1, 0, 0)),
-                                              0x24));
-    _mm256_storeu_si256(o + 1, _mm256_blend_epi32(r.b, _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(2, 0, 0, 3, 0, 0, 4, 0)),
-                                                  0x49));
-    _mm256_storeu_si256(o + 2, _mm256_blend_epi32(r.c, _mm256_permutevar8x32_epi32(t, _mm256_setr_epi32(0, 5, 0, 0, 6, 0, 0, 7)),
-                                                  0x92));
+    _mm256_storeu_si256(o, _mm256_blend_epi32(r.a, va, 0x24));
+    _mm256_storeu_si256(o + 1, _mm256_blend_epi32(r.b, vb, 0x49));
+    _mm256_storeu_si256(o + 2, _mm256_blend_epi32(r.c, vc, 0x92));
 }
 // One group of a vector whose other group is not all finite.
 inline void putQuadRecords(quint32 *out, int x, int y, Q q)

@@ -52,7 +52,12 @@ struct XI
 };
 inline XI columns(int x, int y)
 {
-    return {_mm_setr_epi32(x, y, 0, x + 1), _mm_setr_epi32(y, 0, x + 2, y), _mm_setr_epi32(0, x + 3, y, 0)};
+    // x, y and 0 placed by shuffles of one vector: fewer instructions a
+    // call than building each word
+    const __m128i xy = _mm_unpacklo_epi32(_mm_cvtsi32_si128(x), _mm_cvtsi32_si128(y)); // x y 0 0
+    return {_mm_add_epi32(_mm_shuffle_epi32(xy, _MM_SHUFFLE(0, 2, 1, 0)), _mm_setr_epi32(0, 0, 0, 1)),
+            _mm_add_epi32(_mm_shuffle_epi32(xy, _MM_SHUFFLE(1, 0, 2, 1)), _mm_setr_epi32(0, 0, 2, 0)),
+            _mm_add_epi32(_mm_shuffle_epi32(xy, _MM_SHUFFLE(2, 1, 0, 2)), _mm_setr_epi32(0, 3, 0, 0))};
 }
 inline XI nextColumns(XI r)
 {
