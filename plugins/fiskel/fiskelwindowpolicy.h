@@ -83,6 +83,11 @@ struct FiskelWindowPolicy
         f.sideMinWidth = 0;
         f.sideMaxWidth = 260;
         f.sideScrollMinWidth = 220;
+        f.icons = QStringLiteral(":/fiskelres/");
+        f.otherMenuWidth = 55;
+        f.toolMenuHeight = 136;
+        f.lowerDividerTop = 350;
+        f.button3D = QPoint(10, 358);
         return f;
     }
 

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -40,19 +41,27 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     : AnalysisWindowBase(FiskelWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
-    buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side());
+    buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side(),
+               {frameMenu<MenuImageFiskel>("imgModelfiskelMenu"), frameMenu<MenuAnalysisFiskel>("otherfiskelMenu"),
+                frameMenu<MenuCentreFiskel>("markfiskelMenu"), frameMenu<MenuToolFiskel>("toolfiskelMenu")});
+    imageMenu = static_cast<MenuImageFiskel *>(frame.imageMenu);
+    otherMenu = static_cast<MenuAnalysisFiskel *>(frame.otherMenu);
+    markMenu = static_cast<MenuCentreFiskel *>(frame.markMenu);
+    toolMenu = static_cast<MenuToolFiskel *>(frame.toolMenu);
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget});
+    const VideoPane::Pages pages = VideoPane::buildPages(this, VideoPane::PagesLook());
+    stackedWidget = pages.video.stack;
+    fillFrame({ui->headItems, nullptr, stackedWidget});
     // the tool menu offers points and boxes only
     side.lineChartWidget->setNoLineTool(true);
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
+    AnalysisPictureArea::Parts area(pages.picture, pages.pictureLayout);
     area.head = frame.head;
     area.transform = frame.transform;
     // the video surface follows its page
-    area.alsoWatched = {ui->videoWidget};
+    area.alsoWatched = {pages.video.area};
     area.relayout = [this] { placeOverlays(); };
     area.buttonTip = [this] { return tr("融合调节"); };
     pictureArea = new AnalysisPictureArea(FiskelWindowPolicy::picture(), area, this);
@@ -67,8 +76,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
-    videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
-                              displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
+    videoPane = new VideoPane(pages.video, displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
@@ -98,15 +106,15 @@ void ImgAnalysisFiskel::connectAll()
 {
     connectCommon(worker);
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
-    connect(ui->markfiskelMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
-    connect(ui->imgModelfiskelMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
-    connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::colorSignal, this, &ImgAnalysisFiskel::colorMenuClicked);
-    connect(ui->otherfiskelMenu, &MenuAnalysisFiskel::scaleSignal, this, &ImgAnalysisFiskel::scaleMenuClicked);
-    connect(ui->toolfiskelMenu, &MenuToolFiskel::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
-    connect(this, &ImgAnalysisFiskel::mainMenuImageSetFocus, ui->imgModelfiskelMenu,
+    connect(markMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
+    connect(imageMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
+    connect(otherMenu, &MenuAnalysisFiskel::colorSignal, this, &ImgAnalysisFiskel::colorMenuClicked);
+    connect(otherMenu, &MenuAnalysisFiskel::scaleSignal, this, &ImgAnalysisFiskel::scaleMenuClicked);
+    connect(toolMenu, &MenuToolFiskel::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
+    connect(this, &ImgAnalysisFiskel::mainMenuImageSetFocus, imageMenu,
             &MenuImageFiskel::mainMenuSetFocus);
-    connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, ui->markfiskelMenu,
-            [this](int markType, bool isShow) { ui->markfiskelMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
+    connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, markMenu,
+            [this](int markType, bool isShow) { markMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
 
     connectHeadButtons();
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
@@ -226,7 +234,7 @@ void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
     loading = false;
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
-    ui->stackedWidget->setCurrentIndex(0);
+    stackedWidget->setCurrentIndex(0);
 }
 
 void ImgAnalysisFiskel::loadVideo()
@@ -235,9 +243,9 @@ void ImgAnalysisFiskel::loadVideo()
     loading = false;
     side.vimgLabel->hide();
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             frame.turnM, frame.levelM, frame.exportM, frame.excelM, frame.recoverM, frame.returnM, ui->otherfiskelMenu,
-             ui->imgModelfiskelMenu, ui->toolfiskelMenu, ui->markfiskelMenu, side.emissivityV, side.messFusionV,
-             ui->img3DBtn, ui->superBtn})
+             frame.turnM, frame.levelM, frame.exportM, frame.excelM, frame.recoverM, frame.returnM, otherMenu,
+             imageMenu, toolMenu, markMenu, side.emissivityV, side.messFusionV,
+             frame.img3DBtn, ui->superBtn})
         widget->setEnabled(false);
     frame.funscale->hide();
     showVideoReadouts();

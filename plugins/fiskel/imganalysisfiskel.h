@@ -24,8 +24,13 @@ class ImgAnalysisFiskel;
 
 class GraphicsView;
 class ImageAnalysisThreadFiskel;
+class MenuAnalysisFiskel;
+class MenuCentreFiskel;
+class MenuImageFiskel;
+class MenuToolFiskel;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class SuperResolutionFlow;
 class WaitingBox;
 
@@ -154,6 +159,11 @@ private:
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
 
     Ui::ImgAnalysisFiskel *ui;
+    MenuImageFiskel *imageMenu = nullptr;
+    MenuAnalysisFiskel *otherMenu = nullptr;
+    MenuCentreFiskel *markMenu = nullptr;
+    MenuToolFiskel *toolMenu = nullptr;
+    QStackedWidget *stackedWidget = nullptr;   // the picture's page and the video's
     ImageAnalysisThreadFiskel *worker;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;

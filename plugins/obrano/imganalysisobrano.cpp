@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -44,9 +45,15 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : AnalysisWindowBase(obranoPolicy(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
-    buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side());
+    buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side(),
+               {frameMenu<MenuImageObrano>("imgModelObranoMenu"), frameMenu<MenuAnalysisObrano>("otherObranoMenu"),
+                frameMenu<MenuMarkObrano>("markobranoMenu"), frameMenu<MenuToolObrano>("toolobranoMenu")});
+    imageMenu = static_cast<MenuImageObrano *>(frame.imageMenu);
+    otherMenu = static_cast<MenuAnalysisObrano *>(frame.otherMenu);
+    markMenu = static_cast<MenuMarkObrano *>(frame.markMenu);
+    toolMenu = static_cast<MenuToolObrano *>(frame.toolMenu);
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
+    fillFrame({nullptr, nullptr, ui->widget});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
@@ -97,22 +104,22 @@ FunScale *ImgAnalysisObrano::scaleBar() const
 void ImgAnalysisObrano::connectAll()
 {
     connectCommon(worker);
-    MenuAnalysisObrano *host = ui->otherObranoMenu;
+    MenuAnalysisObrano *host = otherMenu;
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { messFusionValueUpdate(value); });
-    connect(ui->markobranoMenu, &MenuMarkObrano::markSignal, this,
+    connect(markMenu, &MenuMarkObrano::markSignal, this,
             [this](uchar type, bool show) { markMenuClicked(type, show); });
-    connect(ui->imgModelObranoMenu, &MenuImageObrano::imageSignal, this,
+    connect(imageMenu, &MenuImageObrano::imageSignal, this,
             [this](uchar mode) { imgMenuClicked(mode); });
     connect(host, &MenuAnalysisObrano::colorSignal, this, [this](uchar index) { colorMenuClicked(index); });
     connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
-    connect(ui->toolobranoMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
+    connect(toolMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
     connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
-    connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, ui->imgModelObranoMenu,
+    connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, imageMenu,
             &MenuImageObrano::mainMenuSetFocus);
-    connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, ui->markobranoMenu, &MenuMarkObrano::mainMenuSetFocus);
+    connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, markMenu, &MenuMarkObrano::mainMenuSetFocus);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
     connectHeadButtons();

@@ -26,6 +26,10 @@ class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;
+class MenuAnalysisObrano;
+class MenuImageObrano;
+class MenuMarkObrano;
+class MenuToolObrano;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -159,6 +163,10 @@ private:
     ObranoFile fileToSave(const ObranoFile &onDisk);
 
     Ui::ImgAnalysisObrano *ui;
+    MenuImageObrano *imageMenu = nullptr;
+    MenuAnalysisObrano *otherMenu = nullptr;
+    MenuMarkObrano *markMenu = nullptr;
+    MenuToolObrano *toolMenu = nullptr;
     ImageAnalysisThreadObrano *worker;
     QLabel *hintLabel;
     QPushButton *fuseAdjustButton;

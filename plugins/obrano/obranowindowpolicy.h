@@ -73,6 +73,11 @@ struct ObranoWindowPolicy
         f.toolBox = QStringLiteral("toolBoxObrano");
         f.param = QStringLiteral("paramObrano");
         f.headItemsAfterTransform = true;
+        f.icons = QStringLiteral(":/obranores/");
+        f.markMenuHeight = 144;
+        f.toolMenuHeight = 282;
+        f.lowerDividerTop = 449;
+        f.button3D = QPoint(9, 460);
         return f;
     }
 

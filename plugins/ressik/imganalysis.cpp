@@ -71,22 +71,24 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
-    buildFrame(RessikWindowPolicy::frame(), RessikWindowPolicy::side());
+    buildFrame(RessikWindowPolicy::frame(), RessikWindowPolicy::side(),
+               {frameMenu<MenuImage>("imgModelRessikMenu"), frameMenu<MenuAnalysis>("otherRessikMenu"),
+                frameMenu<MenuCentre>("markRessikMenu"), frameMenu<MenuTool>("toolRessikMenu")});
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->widget});
+    fillFrame({nullptr, nullptr, ui->widget});
     // nothing to save, turn or export before a file is open
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
         button->setEnabled(false);
     // the head row: file buttons, image and palette menus, transform buttons
-    imageMenu = ui->imgModelRessikMenu;
-    otherMenu = ui->otherRessikMenu;
+    imageMenu = static_cast<MenuImage *>(frame.imageMenu);
+    otherMenu = static_cast<MenuAnalysis *>(frame.otherMenu);
     returnM = frame.returnM;
 
     // the tool column and the picture, whose view is built here
-    markMenu = ui->markRessikMenu;
-    toolMenu = ui->toolRessikMenu;
-    img3DBtn = ui->img3DBtn;
+    markMenu = static_cast<MenuCentre *>(frame.markMenu);
+    toolMenu = static_cast<MenuTool *>(frame.toolMenu);
+    img3DBtn = frame.img3DBtn;
     tipLabel = ui->tipLabel;
     funscale = frame.funscale;
     AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);

@@ -65,6 +65,11 @@ struct RessikWindowPolicy
         f.toolBox = QStringLiteral("toolBoxRessik");
         f.param = QStringLiteral("paramRessik");
         f.listsScrollPerPixel = false;
+        f.icons = QStringLiteral(":/ressikres/");
+        f.lowerDividerTop = 492;
+        f.button3D = QPoint(9, 500);
+        // the menus and the 3-D button wait for a file
+        f.menusEnabled = false;
         return f;
     }
 

@@ -36,24 +36,35 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     : AnalysisWindowBase(Policy(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
-    buildFrame(TaveloWindowPolicy::frame(), TaveloWindowPolicy::side());
+    buildFrame(TaveloWindowPolicy::frame(), TaveloWindowPolicy::side(),
+               {frameMenu<MenuImageTavelo>("imgModeltaveloMenu"), frameMenu<MenuOtherTavelo>("othertaveloMenu"),
+                frameMenu<MenuMarkTavelo>("marktaveloMenu"), frameMenu<MenuToolTavelo>("tooltaveloMenu")});
+    imageMenu = static_cast<MenuImageTavelo *>(frame.imageMenu);
+    otherMenu = static_cast<MenuOtherTavelo *>(frame.otherMenu);
+    markMenu = static_cast<MenuMarkTavelo *>(frame.markMenu);
+    toolMenu = static_cast<MenuToolTavelo *>(frame.toolMenu);
     ui->setupUi(this);
-    fillFrame({ui->headItems, ui->leftToolItems, ui->stackedWidget});
+    const VideoPane::Pages pages = VideoPane::buildPages(this, TaveloWindowPolicy::pages());
+    stackedWidget = pages.video.stack;
+    fillFrame({nullptr, nullptr, stackedWidget});
 
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(ui->imgWidget, ui->mainVLayout);
+    AnalysisPictureArea::Parts area(pages.picture, pages.pictureLayout);
     area.head = frame.head;
     area.transform = frame.transform;
     // the video surface follows its page
-    area.alsoWatched = {ui->videoWidget};
+    area.alsoWatched = {pages.video.area};
     area.relayout = [this] { placeOverlays(); };
     area.buttonTip = [this] { return tr("融合调节"); };
     pictureArea = new AnalysisPictureArea(TaveloWindowPolicy::picture(), area, this);
@@ -61,8 +72,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
-    videoPane = new VideoPane({ui->stackedWidget, 1, ui->videoWidget, ui->displayWidget, ui->videoControl},
-                              displaySize, VideoPane::BarPlace::AreaGeometry, this);
+    videoPane = new VideoPane(pages.video, displaySize, VideoPane::BarPlace::AreaGeometry, this);
 
     // nothing is recorded while a file is loaded or its state restored
     setUpToolPanel(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
@@ -110,23 +120,23 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 void ImgAnalySisTavelo::connectAll()
 {
     connectCommon(worker);
-    auto *host = ui->othertaveloMenu;
+    auto *host = otherMenu;
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
 
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { side.messFusionV->setValue(value); });
     connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalySisTavelo::fuseAdjustClicked);
-    connect(ui->marktaveloMenu, &MenuMarkTavelo::markSignal, this, &ImgAnalySisTavelo::markMenuClicked);
-    connect(ui->imgModeltaveloMenu, &MenuImageTavelo::imageSignal, this, &ImgAnalySisTavelo::imgMenuClicked);
+    connect(markMenu, &MenuMarkTavelo::markSignal, this, &ImgAnalySisTavelo::markMenuClicked);
+    connect(imageMenu, &MenuImageTavelo::imageSignal, this, &ImgAnalySisTavelo::imgMenuClicked);
     connect(host, &MenuOtherTavelo::colorSignal, this, &ImgAnalySisTavelo::colorMenuClicked);
     connect(host, &MenuOtherTavelo::colorSignal, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
     connect(host, &MenuOtherTavelo::scaleSignal, this, &ImgAnalySisTavelo::scaleMenuClicked);
-    connect(ui->tooltaveloMenu, &MenuToolTavelo::toolSignal, this, &ImgAnalySisTavelo::toolMenuClicked);
+    connect(toolMenu, &MenuToolTavelo::toolSignal, this, &ImgAnalySisTavelo::toolMenuClicked);
     connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
     connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
-    connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, ui->imgModeltaveloMenu,
+    connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, imageMenu,
             &MenuImageTavelo::mainMenuSetFocus);
-    connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, ui->marktaveloMenu, &MenuMarkTavelo::mainMenuSetFocus);
+    connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, markMenu, &MenuMarkTavelo::mainMenuSetFocus);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
     connect(side.messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
@@ -209,15 +219,15 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
     loadedInfo = currentInfo;
 
     for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
-                                                        side.emissivityV, ui->imgModeltaveloMenu,
-                                                        ui->othertaveloMenu, ui->tooltaveloMenu,
-                                                        ui->marktaveloMenu})
+                                                        side.emissivityV, imageMenu,
+                                                        otherMenu, toolMenu,
+                                                        markMenu})
         w->setEnabled(true);
     frame.returnM->setEnabled(false);
 
     loading = false;
     view->initTransform(trailer.viewTransform);
-    ui->stackedWidget->setCurrentIndex(0);
+    stackedWidget->setCurrentIndex(0);
 }
 
 void ImgAnalySisTavelo::loadVideo()
@@ -226,9 +236,9 @@ void ImgAnalySisTavelo::loadVideo()
     side.vimgBtn->hide();
     side.vimgLabel->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{frame.turnM, frame.levelM, frame.exportM, frame.recoverM,
-                                                        frame.returnM, ui->imgModeltaveloMenu,
-                                                        ui->othertaveloMenu, ui->tooltaveloMenu,
-                                                        ui->marktaveloMenu, side.emissivityV,
+                                                        frame.returnM, imageMenu,
+                                                        otherMenu, toolMenu,
+                                                        markMenu, side.emissivityV,
                                                         side.messFusionV, frame.excelM})
         w->setEnabled(false);
     frame.funscale->hide();

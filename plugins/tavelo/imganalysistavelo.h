@@ -22,6 +22,11 @@ class ImgAnalySisTavelo;
 }
 
 class AnalysisPictureArea;
+class MenuImageTavelo;
+class MenuMarkTavelo;
+class MenuOtherTavelo;
+class MenuToolTavelo;
+class QStackedWidget;
 class GraphicsView;
 class ImageAnalysisThreadTavelo;
 class LabelElider;
@@ -149,6 +154,11 @@ private:
     QImage addColorBar(bool withBar);
 
     Ui::ImgAnalySisTavelo *ui;
+    MenuImageTavelo *imageMenu = nullptr;
+    MenuOtherTavelo *otherMenu = nullptr;
+    MenuMarkTavelo *markMenu = nullptr;
+    MenuToolTavelo *toolMenu = nullptr;
+    QStackedWidget *stackedWidget = nullptr;   // the picture's page and the video's
     ImageAnalysisThreadTavelo *worker;
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;

@@ -6,6 +6,7 @@
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
+#include "videopane.h"
 
 // What the Tavelo window's tool panel, undo stack, image modes and picture
 // area do differently from the defaults. Header-only: the window passes these
@@ -57,7 +58,16 @@ struct TaveloWindowPolicy
         f.toolBox = QStringLiteral("toolBoxTavelo");
         f.param = QStringLiteral("paramTavelo");
         f.headingWraps = false;
+        f.icons = QStringLiteral(":/tavelores/");
         return f;
+    }
+
+    static VideoPane::PagesLook pages()
+    {
+        VideoPane::PagesLook p;
+        p.pictureSpacing = 2;
+        p.pictureMargins = QMargins(9, -1, 4, 4);
+        return p;
     }
 
     static AnalysisWindowBase::SideLook side()

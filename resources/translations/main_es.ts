@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>AnalysisFrameItems</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisObjDelegate</name>
     <message>
         <source>新增分析对象</source>
@@ -543,20 +550,12 @@
         <source>保存失败</source>
         <translation>Error al guardar</translation>
     </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
-    </message>
 </context>
 <context>
     <name>ImgAnalySisTavelo</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
     </message>
     <message>
         <source>融合调节</source>
@@ -702,10 +701,6 @@
     <message>
         <source>imgAnalysisObrano</source>
         <translation>imgAnalysisObrano</translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
     </message>
 </context>
 <context>

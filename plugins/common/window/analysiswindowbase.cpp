@@ -2,6 +2,7 @@
 
 #include "analysisworkerbase.h"
 #include "ui_analysisframe.h"
+#include "ui_analysisframeitems.h"
 #include "ui_analysissidepanel.h"
 #include "kitclock.h"
 #include "dialogprovider.h"

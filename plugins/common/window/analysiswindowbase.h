@@ -8,6 +8,7 @@
 #include "toolpanelcontroller.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QPolygonF>
 #include <QRect>
@@ -47,6 +48,7 @@ class WaitingBox;
 
 namespace Ui {
 class AnalysisFrame;
+class AnalysisFrameItems;
 class AnalysisSidePanel;
 }
 
@@ -120,6 +122,37 @@ public:
         // The head row's own items stand after the transform buttons in the
         // keyboard's order, rather than between them and the file buttons.
         bool headItemsAfterTransform = false;
+        // The head row's items: the image menu, a divider and the other
+        // menu, this wide.
+        int otherMenuWidth = 98;
+        // The tool column, top down: the mark menu, a divider, the tool
+        // menu, a divider and the 3-D button; the menus' heights, the lower
+        // divider's top and the button's place.
+        int markMenuHeight = 190;
+        int toolMenuHeight = 277;
+        int lowerDividerTop = 490;
+        QPoint button3D = QPoint(9, 499);
+        bool menusEnabled = true;         // the four menus and the 3-D button before a file is read
+        QString icons;                    // the family's folder of the 3-D button's icon, with its final '/'
+    };
+
+    // One of the family's four menus: its own class, made by buildFrame in
+    // its place under the family's name.
+    struct FrameMenu
+    {
+        QString name;
+        std::function<QWidget *(QWidget *parent)> make;
+    };
+    template <class Menu>
+    static FrameMenu frameMenu(const char *name)
+    {
+        return {QString::fromLatin1(name), [](QWidget *parent) -> QWidget * { return new Menu(parent); }};
+    }
+    // The head row's two menus (image, other) and the tool column's two
+    // (mark, tool).
+    struct FrameMenus
+    {
+        FrameMenu image, other, mark, tool;
     };
 
     // The side panel's contents (see fillFrame): one form for every
@@ -463,12 +496,15 @@ protected:
     // row with the file buttons on its left and the transform buttons on
     // its right, the centre row (tool column, picture, colour bar), the
     // tool lists under it and the side panel, whose heading sits over a
-    // scroll area. A family's own form holds what goes into it.
+    // scroll area; the head row's menus and the tool column's menus, dividers
+    // and 3-D button (analysisframeitems.ui). A family's own form holds
+    // what else goes into it.
 
-    // The family's own parts, from its form: the items of the head row and
-    // of the tool column (holders whose children keep their places and are
-    // moved into the frame; the holders are deleted), the picture between
-    // the tool column and the colour bar, and the side panel's content.
+    // The family's own parts, from its form: items of the head row and of
+    // the tool column beyond the frame's (holders whose children keep their
+    // places and are moved into the frame after the frame's items; the
+    // holders are deleted), the picture between the tool column and the
+    // colour bar, and the side panel's content.
     struct FrameOwn
     {
         QWidget *headItems = nullptr;
@@ -500,11 +536,17 @@ protected:
         QListWidget *diffToolListWidget = nullptr;
         QLabel *heading = nullptr;
         QScrollArea *settingScrollArea = nullptr;
+        // the family's menus (FrameMenus) and the 3-D button
+        QWidget *imageMenu = nullptr;
+        QWidget *otherMenu = nullptr;
+        QWidget *markMenu = nullptr;
+        QWidget *toolMenu = nullptr;
+        QToolButton *img3DBtn = nullptr;
     };
-    // Builds the frame over the whole window, first thing in the family's
-    // constructor (before its own form's setupUi, which then names the
-    // window and connects its on_ slots once).
-    void buildFrame(const FrameLook &look, const SideLook &sideLook);
+    // Builds the frame over the whole window with the family's menus in it,
+    // first thing in the family's constructor (before its own form's
+    // setupUi, which then names the window and connects its on_ slots once).
+    void buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus);
     // Moves the family's own parts into the frame, right after its setupUi,
     // and fills the side panel from the shared form as the family's look
     // says (side).
@@ -650,6 +692,7 @@ private:
     void buildSidePanel();
 
     std::unique_ptr<Ui::AnalysisFrame> m_frameForm;
+    std::unique_ptr<Ui::AnalysisFrameItems> m_itemsForm;
     std::unique_ptr<Ui::AnalysisSidePanel> m_sideForm;
     std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
     SideLook m_sideLook;

@@ -6,6 +6,7 @@
 
 #include "funscale.h"
 #include "ui_analysisframe.h"
+#include "ui_analysisframeitems.h"
 #include "ui_analysissidepanel.h"
 
 #include <QIcon>
@@ -16,7 +17,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook)
+void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
 {
     m_sideLook = sideLook;
     m_frameForm.reset(new Ui::AnalysisFrame);
@@ -94,6 +95,47 @@ void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideL
     frame.settingScrollArea->setMinimumWidth(look.sideScrollMinWidth);
     frame.heading->setWordWrap(look.headingWraps);
     m_headItemsAfterTransform = look.headItemsAfterTransform;
+
+    // The items of the head row and the tool column (analysisframeitems.ui),
+    // with the family's menus in their places, are made after the frame has
+    // taken its names and looks: made inside the parts before that, they
+    // left a renamed part's own style rules unmatched (the tool column lost
+    // its background and border). fillFrame moves them in, before the
+    // family's own items.
+    m_itemsForm.reset(new Ui::AnalysisFrameItems);
+    Ui::AnalysisFrameItems *items = m_itemsForm.get();
+    items->setupUi(this);
+    setObjectName(ownName);
+    // Each menu stands where its place stood among its neighbours; the place
+    // goes (the form's retranslation names none of them).
+    const auto makeMenu = [&look](QWidget *place, const FrameMenu &menu) {
+        QWidget *made = menu.make(place->parentWidget());
+        made->setObjectName(menu.name);
+        made->setGeometry(place->geometry());
+        if (!look.menusEnabled)
+            made->setEnabled(false);
+        made->stackUnder(place);
+        delete place;
+        return made;
+    };
+    items->otherMenuPlace->resize(look.otherMenuWidth, items->otherMenuPlace->height());
+    QRect mark = items->markMenuPlace->geometry();
+    mark.setHeight(look.markMenuHeight);
+    items->markMenuPlace->setGeometry(mark);
+    // the upper divider and the tool menu follow the mark menu
+    items->label_7->move(items->label_7->x(), mark.bottom() + 7);
+    items->toolMenuPlace->setGeometry(items->toolMenuPlace->x(), items->label_7->y() + 7,
+                                      items->toolMenuPlace->width(), look.toolMenuHeight);
+    items->label_8->move(items->label_8->x(), look.lowerDividerTop);
+    items->img3DBtn->move(look.button3D);
+    items->img3DBtn->setIcon(QIcon(look.icons + QLatin1String("ic_3d.png")));
+    if (!look.menusEnabled)
+        items->img3DBtn->setEnabled(false);
+    frame.imageMenu = makeMenu(items->imageMenuPlace, menus.image);
+    frame.otherMenu = makeMenu(items->otherMenuPlace, menus.other);
+    frame.markMenu = makeMenu(items->markMenuPlace, menus.mark);
+    frame.toolMenu = makeMenu(items->toolMenuPlace, menus.tool);
+    frame.img3DBtn = items->img3DBtn;
 }
 
 void AnalysisWindowBase::fillFrame(const FrameOwn &own)
@@ -110,8 +152,10 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
         delete holder;
         return items;
     };
-    const QList<QWidget *> headItems = moveItems(own.headItems, frame.head);
-    const QList<QWidget *> toolItems = moveItems(own.leftToolItems, frame.leftTool);
+    const QList<QWidget *> headItems =
+        moveItems(m_itemsForm->headItems, frame.head) + moveItems(own.headItems, frame.head);
+    const QList<QWidget *> toolItems =
+        moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
     // made after the family's own parts, as its form made it
@@ -160,6 +204,8 @@ void AnalysisWindowBase::retranslateFrame()
 {
     if (m_frameForm)
         m_frameForm->retranslateUi(this);
+    if (m_itemsForm)
+        m_itemsForm->retranslateUi(this);
     // the form has no text for the readouts: they keep the file's values
     if (m_sideForm)
         m_sideForm->retranslateUi(side.content);

@@ -1,11 +1,26 @@
 #include "videopane.h"
 
 #include "analysiswindowbase.h"
+#include "ui_analysisvideopage.h"
 
 #include <playercontrol.h>
 #include <showwidget.h>
 
 #include <QStackedWidget>
+
+VideoPane::Pages VideoPane::buildPages(QWidget *window, const PagesLook &look)
+{
+    Ui::AnalysisVideoPage form;
+    auto *stack = new QStackedWidget(window);
+    form.setupUi(stack);
+    form.mainVLayout->setSpacing(look.pictureSpacing);
+    form.mainVLayout->setContentsMargins(look.pictureMargins);
+    Pages pages;
+    pages.picture = form.imgWidget;
+    pages.pictureLayout = form.mainVLayout;
+    pages.video = {stack, 1, form.videoWidget, form.displayWidget, form.videoControl};
+    return pages;
+}
 
 VideoPane::VideoPane(const Parts &parts, const QSize &displaySize, BarPlace place, QObject *parent)
     : QObject(parent)

@@ -3,11 +3,13 @@
 #include "plugincommon_global.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QObject>
 #include <QSize>
 
 class PlayerControl;
 class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 class ShowWidget;
 
@@ -40,6 +42,25 @@ public:
         ShowWidget *surface = nullptr;
         PlayerControl *bar = nullptr;
     };
+
+    // The picture page's layout, where a family's differs from the style's
+    // (-1: the style's).
+    struct PagesLook
+    {
+        int pictureSpacing = -1;
+        QMargins pictureMargins = QMargins(-1, -1, -1, -1);
+    };
+    // The window's stack "stackedWidget" from the shared form, a child of
+    // window not yet in any layout: page 0 "imgWidget" (the picture, its
+    // layout "mainVLayout" empty) and page 1 "videoWidget" with the surface
+    // "displayWidget" and the bar "videoControl".
+    struct Pages
+    {
+        QWidget *picture = nullptr;
+        QVBoxLayout *pictureLayout = nullptr;
+        Parts video;
+    };
+    static Pages buildPages(QWidget *window, const PagesLook &look);
 
     VideoPane(const Parts &parts, const QSize &displaySize, BarPlace place, QObject *parent);
 
