@@ -2,6 +2,7 @@
 
 #include "superresolutionmodelfiles.h"
 
+#include <hugepageblock.h>
 #include <imagealgo.h>
 
 #include <QDebug>
@@ -13,49 +14,13 @@
 #include <cstring>
 #include <utility>
 
-#include <sys/mman.h>
-
 namespace {
 
-constexpr size_t HugePageBytes = size_t(2) << 20;
+// A block of at least bytes (huge pages from 2 MiB on), null when there is
+// no memory.
+uchar *allocateResultBlock(size_t bytes) { return static_cast<uchar *>(allocateHugePageBlock(bytes)); }
 
-size_t wholeHugePages(size_t bytes) { return (bytes + HugePageBytes - 1) / HugePageBytes * HugePageBytes; }
-
-// A block of at least bytes, null when there is no memory. From 2 MiB on it
-// is a mapping of whole huge pages at a huge-page boundary, advised for huge
-// pages where the system offers them, so that its first touch faults in a
-// few large pages instead of a thousand small ones.
-uchar *allocateResultBlock(size_t bytes)
-{
-    if (bytes < HugePageBytes)
-        return static_cast<uchar *>(std::malloc(bytes ? bytes : 1));
-    const size_t size = wholeHugePages(bytes);
-    // over-map by one huge page, then give back the unaligned head and the tail
-    void *mapped = mmap(nullptr, size + HugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + HugePageBytes - 1) & ~std::uintptr_t(HugePageBytes - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const std::uintptr_t end = start + size + HugePageBytes;
-    if (end > aligned + size)
-        munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
-#ifdef MADV_HUGEPAGE
-    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE); // advice only; may be refused
-#endif
-    return reinterpret_cast<uchar *>(aligned);
-}
-
-void freeResultBlock(uchar *block, size_t bytes)
-{
-    if (!block)
-        return;
-    if (bytes < HugePageBytes)
-        std::free(block);
-    else
-        munmap(block, wholeHugePages(bytes));
-}
+void freeResultBlock(uchar *block, size_t bytes) { freeHugePageBlock(block, bytes); }
 
 } // namespace
 

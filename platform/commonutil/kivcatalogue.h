@@ -189,6 +189,35 @@ struct Recordings
     bool voiceNotes; // photos may carry a voice note
 };
 
+// What a model's photos hold and how its analysis window shows them, where
+// the models of one window family differ.
+struct AnalysisFacts
+{
+    // The photos' raw frame (irW x irH) is drawn by the shared raw-frame
+    // renderer; a frame of any other size is drawn black.
+    bool rawFrameRendered;
+    // The automatic scale mode is drawn as such; otherwise a photo in the
+    // automatic mode is drawn in mode 1.
+    bool automaticScale;
+    // The mark menu's value-text entry is off and disabled for its photos
+    // (the view still follows the file).
+    bool valueTextsFixedOff;
+    // The window hides the fusion transparency box and its name.
+    bool hidesFusionBox;
+    // The trailer's notes block holds the meter list, the view transform
+    // behind it (FileLayout::Trailer only); the window shows the meters.
+    bool meterList;
+};
+
+// Photos the shared raw-frame renderer does not draw (a family's own
+// renderer does, or no window opens them).
+inline constexpr AnalysisFacts kOwnRendererPhotos{false, true, false, false, false};
+// Photos whose automatic mode is the grey frame's mode 1.
+inline constexpr AnalysisFacts kGreyFramePhotos{false, false, false, false, false};
+inline constexpr AnalysisFacts kRawFramePhotos{true, true, false, false, false};
+// Photos with meters: no automatic scale, no value texts, no fusion box.
+inline constexpr AnalysisFacts kMeterPhotos{true, false, true, true, true};
+
 // One row of the device catalogue: everything the suite knows of a camera
 // model. A new model is one row here; the pages, readers, windows, hot-plug
 // and the identification table look its facts up by type and never switch
@@ -222,6 +251,7 @@ struct DeviceInfo
     UsbIdentity usb;
     ReportRows report;
     Recordings recordings;
+    AnalysisFacts analysis;
 };
 
 inline constexpr ReportRows kNoReportRows{false, false};
@@ -244,45 +274,45 @@ inline constexpr DeviceInfo kDevices[] = {
     {0, "KivEmskar", "KivEmskar", 320, 240, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
      FileLayout::Trailer, kBar400, kDcimQrCard, nullptr, false, false, false, false, kNoLive,
      {KivLiveLink::VideoClass, KivVendor::A, 0x0001, "Prod_KivEmskar", false, true, false},
-     kNoReportRows, kPhotosOnly},
+     kNoReportRows, kPhotosOnly, kRawFramePhotos},
     {1, "KivEldrin", "KivEldrin", 256, 192, 640, 480, 640, 480, "Ressik", FileReader::RessikJpeg,
      FileLayout::Trailer, kBar550, kDcimQrCard, nullptr, false, false, false, false, kNoLive,
      {KivLiveLink::VideoClass, KivVendor::A, 0x0002, "Prod_KivEldrin", false, true, false},
-     kAmbientRows, kPhotosOnly},
+     kAmbientRows, kPhotosOnly, kRawFramePhotos},
     {2, "KivHarnok", "KivHarnok", 384, 288, 640, 480, 640, 480, "Obrano", FileReader::ObranoBmp,
      FileLayout::BmpTail, kBar650, kSavepixQrCard, "[46, 62, 510, 387]", true, false, false, false, kRotatedVideoLive,
      {KivLiveLink::VideoClass, KivVendor::A, 0x0003, "Prod_KIVHarnok", false, true, false},
-     kNoReportRows, kPhotosOnly},
+     kNoReportRows, kPhotosOnly, kGreyFramePhotos},
     {3, "KivVorlen", "KivVorlen", 320, 240, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
      FileLayout::Trailer, kBar400, kDcimQrCard, "[117,78,434,326]", true, false, false, true, kVorlenLive,
      {KivLiveLink::UsbBulk, KivVendor::A, 0x0004, "Prod_KivVorlen", true, true, false},
-     kNoReportRows, kAviAndVoice},
+     kNoReportRows, kAviAndVoice, kRawFramePhotos},
     {4, "KivVestro", "KivVestro", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
      FileLayout::Trailer, kBar550, kDcimQrCard, "[99,46,444,336]", false, false, false, true, kVestroLive,
      {KivLiveLink::UsbBulk, KivVendor::A, 0x0005, "Prod_KivVestro", true, true, false},
-     kAmbientRows, kAviAndVoice},
+     kAmbientRows, kAviAndVoice, kRawFramePhotos},
     {5, "KivPellam", "KivPellam", 640, 512, 640, 480, 640, 480, nullptr, FileReader::AdbJpeg,
      FileLayout::Trailer, kNoBar, kAdbCard, nullptr, false, false, false, false, kNoLive,
      {KivLiveLink::Adb, KivVendor::None, 0, "Prod_KivPellam", false, false, true},
-     kNoReportRows, kPhotosOnly},
+     kNoReportRows, kPhotosOnly, kOwnRendererPhotos},
     {7, "KivLorvan", "KivLorvan", 120, 160, 240, 320, 240, 320, "Lorvan", FileReader::LorvanJson,
      FileLayout::JsonTail, kBar550, kDcimCard, "[74, 82, 325, 429]", true, true, false, false, kNoLive,
      {KivLiveLink::None, KivVendor::None, 0, "Prod_KivLorvan", false, false, true},
-     kNoReportRows, kPhotosOnly},
+     kNoReportRows, kPhotosOnly, kOwnRendererPhotos},
     {8, "KivTolvik", "KivTolvik", 256, 192, 640, 480, 640, 480, "Tavelo", FileReader::RadiometricJpeg,
      FileLayout::Trailer, kBar550, kDcimQrCard, "[62,52,483,360]", false, false, false, true, kTolvikLive,
      {KivLiveLink::UsbBulk, KivVendor::A, 0x0008, "Prod_KivTolvik", true, true, false},
-     kWordAmbientRows, kAviAndVoice},
+     kWordAmbientRows, kAviAndVoice, kMeterPhotos},
     {9, "KivBelvo", "KivBelvo", 120, 160, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
      FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 74, 82, 325, 429 ]", false, true,
      true, true, kBelvoLive,
      {KivLiveLink::UsbBulk, KivVendor::B, 0x0009, "Prod_KivBelvo", false, true, false},
-     kWordAmbientRows, kNotPictureVideos},
+     kWordAmbientRows, kNotPictureVideos, kOwnRendererPhotos},
     {10, "KivBrenmo", "KivBrenmo", 192, 256, 240, 320, 240, 320, "Fiskel", FileReader::FiskelJpeg,
      FileLayout::FlagByteTrailer, kBar550SecondRedHot, kDcimDisplayCard, "[ 57, 84, 354, 468 ]", true, true,
      true, true, kBrenmoLive,
      {KivLiveLink::UsbBulk, KivVendor::B, 0x000A, "Prod_KivBrenmo", false, true, false},
-     kWordAmbientRows, kNotPictureVideos},
+     kWordAmbientRows, kNotPictureVideos, kOwnRendererPhotos},
 };
 
 inline const DeviceInfo *deviceInfo(int type)
@@ -299,6 +329,14 @@ inline BarLimits barLimits(int type)
 {
     const DeviceInfo *info = deviceInfo(type);
     return info ? info->bar : kNoBar;
+}
+
+// How the analysis window shows a type's photos; kOwnRendererPhotos for a
+// type it does not know.
+inline const AnalysisFacts &analysisFacts(int type)
+{
+    const DeviceInfo *info = deviceInfo(type);
+    return info ? info->analysis : kOwnRendererPhotos;
 }
 
 // How the live page treats a type; kNoLive for a type it does not know.

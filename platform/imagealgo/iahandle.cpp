@@ -1,5 +1,7 @@
 #include "iahandle.h"
 
+#include "hugepageblock.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -7,50 +9,16 @@
 #include <cstdlib>
 #include <utility>
 
-#include <sys/mman.h>
-
-namespace {
-
-constexpr size_t HugePage = size_t(2) << 20;
-
-size_t roundedUp(size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }
-
-} // namespace
-
 void *allocateResultBytes(size_t bytes)
 {
-    if (bytes < HugePage) {
-        if (void *p = std::malloc(bytes ? bytes : 1))
-            return p;
-        throw std::bad_alloc();
-    }
-    // A mapping of whole huge pages at a huge-page boundary: over-map by
-    // one, then give back the unaligned head and the tail.
-    const size_t size = roundedUp(bytes);
-    void *mapped = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t(HugePage - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const std::uintptr_t end = start + size + HugePage;
-    if (end > aligned + size)
-        munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
-#ifdef MADV_HUGEPAGE
-    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE); // advice only; may be refused
-#endif
-    return reinterpret_cast<void *>(aligned);
+    if (void *block = allocateHugePageBlock(bytes))
+        return block;
+    throw std::bad_alloc();
 }
 
 void freeResultBytes(void *p, size_t bytes) noexcept
 {
-    if (!p)
-        return;
-    if (bytes < HugePage)
-        std::free(p);
-    else
-        munmap(p, roundedUp(bytes));
+    freeHugePageBlock(p, bytes);
 }
 
 IaHandle::IaHandle(const AlignConfig &config)

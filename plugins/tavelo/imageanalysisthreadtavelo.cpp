@@ -199,18 +199,17 @@ QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
     frames.temperatureSerial = temperatureSerial();
     frames.rawSerial = rawSerial();
     RenderParams p = renderParams();
-    const int type = devType();
-    if (type == 8 && p.scaleMode == 0)
+    const KivCatalogue::AnalysisFacts &facts = KivCatalogue::analysisFacts(devType());
+    if (!facts.automaticScale && p.scaleMode == 0)
         p.scaleMode = 1;
-    const int w = frames.width, h = frames.height;
-    const bool known = (type == 3 && w == 320 && h == 240) || ((type == 4 || type == 8) && w == 256 && h == 192);
+    const bool known = facts.rawFrameRendered && QSize(frames.width, frames.height) == CU::getKivIRSize(devType());
     return m_render.render(frames, p, known, stats);
 }
 
 void ImageAnalysisThreadTavelo::renderTick()
 {
-    // type 8 never uses the automatic mode: it stays in mode 1
-    if (devType() == 8 && params().scaleMode == 0)
+    // a model without the automatic mode stays in mode 1
+    if (!KivCatalogue::analysisFacts(devType()).automaticScale && params().scaleMode == 0)
         params().scaleMode = 1;
     FrameStats stats;
     const QImage image = renderImage(&stats);

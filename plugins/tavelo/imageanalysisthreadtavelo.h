@@ -57,7 +57,8 @@ public:
                              QImage *visibleImage, QString *errorMessage, QByteArray *visibleJpeg);
 
     // The picture of one tick and its statistics, without emitting (the
-    // tick itself also turns type 8's automatic mode into mode 1). Worker
+    // tick itself also turns the automatic mode of a model without it into
+    // mode 1). Worker
     // thread, or before the worker moves there. Keeps what depends on the
     // frames alone (statistics, the renderer's frame caches) for the next
     // call, and reuses a picture buffer that no one else holds any more.

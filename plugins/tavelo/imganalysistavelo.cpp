@@ -274,10 +274,15 @@ void ImgAnalySisTavelo::setAnalySisState()
     emit mainMenuImageSetFocus(imageModeName(mode));
     initPipState(mode, QRectF(model.pipRect));
 
-    if (trailer.devType == 8) {
+    if (KivCatalogue::analysisFacts(trailer.devType).hidesFusionBox) {
         side.messFusionV->hide();
         side.fusionN->hide();
     }
+}
+
+bool ImgAnalySisTavelo::valueTextLocked() const
+{
+    return KivCatalogue::analysisFacts(trailer.devType).valueTextsFixedOff;
 }
 
 // ---------------------------------------------------------------------------
@@ -388,7 +393,7 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
     applyScaleState(loadedInfo, loadedInfo.getScaleState(), trailer.devType, false);
     restorePause();
 
-    // type 8 files fix the value texts: the menu entry stays off, as after loading
+    // a model whose value texts are fixed keeps the menu entry off, as after loading
     applyMarks(loadedInfo);
 
     panel->restoreToolList(loadedInfo.getToolList());

@@ -137,8 +137,8 @@ protected:
     // The report's picture: the view with the palette strip and the extremes.
     QImage createExportIrImg();
     QString saveAsSuffix() const override { return showsVideo() ? QStringLiteral(".avi") : QStringLiteral(".jpg"); }
-    // Type 8 files fix the value texts off.
-    bool valueTextLocked() const override { return trailer.devType == 8; }
+    // The model's row says whether its value texts are fixed off.
+    bool valueTextLocked() const override;
 
 private:
     void setLeftSidebarUi(const QString &path, const TaveloSideInfo &side);

@@ -189,7 +189,7 @@ bool VideoSurface::present(const QVideoFrame &frame)
     mapped.unmap();
     if (image.isNull())
         return false;
-    emit sendImgToShow(image);
+    emit sendImgToShow(shown(image));
     return true;
 }
 

@@ -31,6 +31,11 @@ public:
 signals:
     void sendImgToShow(QImage img);
 
+protected:
+    // The picture of a presented frame as it leaves with sendImgToShow: the
+    // frame's own here. Runs on the presenting thread.
+    virtual QImage shown(const QImage &picture) const { return picture; }
+
 private:
     // The picture of a frame that is mapped for reading; a null image when the
     // frame's bytes are too few for a direct copy. Rows whose samples lie

@@ -9,6 +9,7 @@
 #include <cameramodeltable.h>
 #include <kivcatalogue.h>
 #include <kivdevicetable.h>
+#include <rawframerenderer.h>
 
 #include <QSet>
 #include <QtTest>
@@ -151,6 +152,25 @@ void TestFamilyModelTable::catalogueRowsAreWhole()
     // the identification table knows every model whose drive is listed
     if (card.kind != KivCatalogue::CardKind::None)
         QVERIFY(KivDeviceTable::builtIn().rowForType(info.type));
+    // only the plain trailer has room for the meter list
+    if (info.analysis.meterList)
+        QVERIFY(info.layout == KivCatalogue::FileLayout::Trailer);
+    // a raw frame the shared renderer is said to draw is one it has a path
+    // for: every pixel of the picture is written
+    if (info.analysis.rawFrameRendered) {
+        const int n = info.irW * info.irH;
+        const QVector<quint16> raw(n, 3000);
+        const QVector<float> temps(n, 25.0f);
+        QImage picture(info.irW, info.irH, QImage::Format_RGB888);
+        picture.fill(QColor(1, 2, 3));
+        RawFrameRenderer renderer;
+        const FrameStats stats =
+            RawFrameRenderer::scanFrameStatistics(temps.constData(), raw.constData(), info.irW, info.irH);
+        RenderParams params;
+        params.scaleMode = 1;
+        renderer.render(raw.constData(), stats, params, &picture);
+        QVERIFY(picture.pixelColor(0, 0) != QColor(1, 2, 3));
+    }
 }
 
 void TestFamilyModelTable::liveModelsHaveABulkLink()

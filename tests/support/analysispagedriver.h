@@ -114,6 +114,17 @@ public:
         return currentAdapter();
     }
 
+    // Adds path as addFile does, for a file the page cannot open: the message
+    // box that follows the file dialog is answered. The questions asked.
+    QList<ScriptedDialogProvider::Question> addRefusedFile(const QString &path)
+    {
+        const int before = m_dialogs->questions().size();
+        m_dialogs->answerText(path);
+        m_dialogs->answerButton(QMessageBox::Ok);
+        clickAddTile();
+        return m_dialogs->questions().mid(before);
+    }
+
     // The add tile of the object list (the page's file dialog follows).
     void clickAddTile()
     {

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QAbstractVideoSurface>
-#include <QImage>
-#include <QList>
-#include <QVideoFrame>
+#include "videosurface.h"
 
 #include <atomic>
-
-class VideoSurface;
 
 // The viewfinder the live page gives to a video-class camera. Every frame the
 // camera presents becomes a 32-bit ARGB picture (through the widget kit's
@@ -18,9 +13,10 @@ class VideoSurface;
 // setRotation may be called from the GUI thread meanwhile.
 //
 // The class lives in the camera module (live/module/, cameramodule.h), which
-// alone links Qt Multimedia: the page gets its surface from the module and
-// uses only the members written here and the virtual ones.
-class CameraVideoSurface : public QAbstractVideoSurface
+// alone links Qt Multimedia and the kit's media library: the page gets its
+// surface from the module and uses only the members written here and the
+// virtual ones.
+class CameraVideoSurface : public VideoSurface
 {
     Q_OBJECT
 
@@ -31,18 +27,13 @@ public:
     void setRotation(bool on) { m_rotate.store(on); }
     bool rotation() const { return m_rotate.load(); }
 
-    // The 32 pixel formats from ARGB32 to AdobeDng, for every handle type.
-    QList<QVideoFrame::PixelFormat>
-    supportedPixelFormats(QAbstractVideoBuffer::HandleType type = QAbstractVideoBuffer::NoHandle) const override;
-    // False for an invalid frame (which also stops the surface), else true.
+    // False for an invalid frame (which also stops the surface), else true:
+    // a frame the conversion refuses is dropped without failing the camera.
     bool present(const QVideoFrame &frame) override;
 
-signals:
-    void sendImgToShow(QImage img);
+protected:
+    QImage shown(const QImage &picture) const override;
 
 private:
-    void converted(const QImage &img);
-
-    VideoSurface *m_converter;
     std::atomic<bool> m_rotate{false};
 };

@@ -6,10 +6,10 @@
 #include <QList>
 #include <QString>
 
-// The meter readings a camera of type 8 stores in its files: records ended
-// by ";", each of five comma-separated fields: kind ("1" hygrometer, "2"
-// clamp meter, "3" multimeter), extreme ("Max", "Min" or empty), "Auto" or
-// empty, "Hold" or empty, the value text.
+// The meter readings a camera with meters (its catalogue row) stores in its
+// files: records ended by ";", each of five comma-separated fields: kind
+// ("1" hygrometer, "2" clamp meter, "3" multimeter), extreme ("Max", "Min"
+// or empty), "Auto" or empty, "Hold" or empty, the value text.
 class CAMERAFORMAT_EXPORT MeterListText
 {
 public:

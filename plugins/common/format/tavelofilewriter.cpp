@@ -41,7 +41,7 @@ AnalysisTrailer TaveloFileWriter::buildTrailer(const TaveloSaveInput &input, qin
     t.notes.fuseLeftOffset = input.fuseLeftOffset;
     t.notes.fuseTopOffset = input.fuseTopOffset;
     t.notes.setViewTransform(input.viewTransform);
-    if (input.devType == 8)
+    if (TrailerLayout::forDevType(input.devType).hasMeterList())
         t.notes.meterText = MeterListText::format(input.meterList);
 
     ParamBlockMapping::writeFrom(input.record, &t.params);

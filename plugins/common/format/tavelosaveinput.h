@@ -34,7 +34,7 @@ struct TaveloSaveInput
     qint32 fuseLeftOffset = 0;
     qint32 fuseTopOffset = 0;
     QTransform viewTransform;       // the view's rotation or mirror
-    QList<GraphicsMitDataType> meterList; // type 8
+    QList<GraphicsMitDataType> meterList; // models with meters
 
     // The input a save starts from for a file read as loaded: its model,
     // texts, reserved notes bytes, fusion offsets, view transform and

@@ -34,5 +34,5 @@ struct TaveloSideInfo
     QByteArray notesReserved = QByteArray(12, '\0'); // carried through unchanged
     QString storedHumidity;        // header field 7 as the file holds it (fileInfo's has "%RH")
     QTransform viewTransform;
-    QList<GraphicsMitDataType> meterList; // type 8 only
+    QList<GraphicsMitDataType> meterList; // models with meters only
 };

@@ -51,8 +51,8 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
         bytes = copy.constData();
     }
 
-    // The model decides the layout of the notes block (type 8 stores its
-    // meter list there), so it is read first.
+    // The model decides the layout of the notes block (a model with meters
+    // stores their list there), so it is read first.
     const CameraHeader header = TrailerCodec::decodeHeader(bytes + standard.size() - standard.headerFromEnd());
     const int type = CU::getKivdevType(header.deviceName);
     if (!isTaveloType(type)) {
@@ -99,7 +99,7 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
     info.fuseLeftOffset = trailer.notes.fuseLeftOffset;
     info.fuseTopOffset = trailer.notes.fuseTopOffset;
     info.viewTransform = trailer.notes.viewTransform();
-    if (type == 8)
+    if (layout.hasMeterList())
         info.meterList = MeterListText::parse(trailer.notes.meterText);
 
     *out = info;

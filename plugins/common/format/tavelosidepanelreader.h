@@ -3,17 +3,19 @@
 #include "cameraformat_global.h"
 #include "tavelosideinfo.h"
 
+#include "kivcatalogue.h"
+
 #include <QString>
 
 class QIODevice;
 
 // Reads the camera header, voice flag, QR text and notes block of a photo
-// or video of device types 3, 4 or 8.
+// or video of a model whose photos are radiometric JPEGs (isTaveloType).
 class CAMERAFORMAT_EXPORT TaveloSidePanelReader
 {
 public:
     // True and out filled when the file holds a whole trailer naming one of
-    // the three models. Otherwise false with a message for the user, out
+    // those models. Otherwise false with a message for the user, out
     // untouched and nothing more read.
     static bool read(const QString &path, TaveloSideInfo *out, QString *errorMessage = nullptr);
     // The same from an open device (a file, or a photo held in memory).
@@ -22,5 +24,10 @@ public:
     static bool read(QIODevice &file, const QString &path, TaveloSideInfo *out,
                      QString *errorMessage = nullptr);
 
-    static bool isTaveloType(int devType) { return devType == 3 || devType == 4 || devType == 8; }
+    // A model whose catalogue row names the radiometric JPEG reader.
+    static bool isTaveloType(int devType)
+    {
+        const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+        return info && info->reader == KivCatalogue::FileReader::RadiometricJpeg;
+    }
 };

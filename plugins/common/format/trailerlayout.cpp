@@ -4,5 +4,6 @@ TrailerLayout TrailerLayout::forDevType(int devType)
 {
     if (CameraModelTable::layoutOf(devType).layout == CameraModelTable::Layout::FlagByteTrailer)
         return TrailerLayout(FlagByte, false);
-    return TrailerLayout(Standard, devType == 8);
+    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+    return TrailerLayout(Standard, info && info->analysis.meterList);
 }

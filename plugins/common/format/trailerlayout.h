@@ -10,8 +10,8 @@
 // The standard trailer is 4,062 bytes. The flag-byte layout (device types 9
 // and 10) inserts one byte between the camera header and the voice flag, so
 // every block before it lies one byte further from the end (4,063 bytes).
-// Files of device type 8 keep a meter-list text in the notes block and move
-// the view transform behind it.
+// The files of a model whose catalogue row has a meter list keep its text in
+// the notes block and move the view transform behind it.
 class CAMERAFORMAT_EXPORT TrailerLayout
 {
 public:
@@ -38,7 +38,8 @@ public:
     constexpr TrailerLayout(Variant variant = Standard, bool meterList = false)
         : m_variant(variant), m_meterList(meterList) {}
 
-    // The layout of a device type's files: 9 and 10 flag byte, 8 meter list.
+    // The layout of a device type's files, from its catalogue row (the
+    // flag-byte layout, the meter list).
     static TrailerLayout forDevType(int devType);
 
     Variant variant() const { return m_variant; }

@@ -1,25 +1,13 @@
 #include "cameravideosurface.h"
 
-#include "videosurface.h"
-
 #include <QTransform>
 
 CameraVideoSurface::CameraVideoSurface(QObject *parent)
-    : QAbstractVideoSurface(parent)
-    , m_converter(new VideoSurface(this))
+    : VideoSurface(parent)
 {
-    // Direct: the rotation runs on the presenting thread, and the page's
-    // connection to sendImgToShow decides how the picture reaches the view.
-    connect(m_converter, &VideoSurface::sendImgToShow, this, &CameraVideoSurface::converted,
-            Qt::DirectConnection);
 }
 
 CameraVideoSurface::~CameraVideoSurface() = default;
-
-QList<QVideoFrame::PixelFormat> CameraVideoSurface::supportedPixelFormats(QAbstractVideoBuffer::HandleType type) const
-{
-    return m_converter->supportedPixelFormats(type);
-}
 
 bool CameraVideoSurface::present(const QVideoFrame &frame)
 {
@@ -27,17 +15,15 @@ bool CameraVideoSurface::present(const QVideoFrame &frame)
         stop();
         return false;
     }
-    m_converter->present(frame);
+    VideoSurface::present(frame);
     return true;
 }
 
-void CameraVideoSurface::converted(const QImage &img)
+QImage CameraVideoSurface::shown(const QImage &picture) const
 {
-    if (!m_rotate.load()) {
-        emit sendImgToShow(img);
-        return;
-    }
+    if (!m_rotate.load())
+        return picture;
     QTransform turn;
     turn.rotate(-90);
-    emit sendImgToShow(img.transformed(turn, Qt::SmoothTransformation));
+    return picture.transformed(turn, Qt::SmoothTransformation);
 }
