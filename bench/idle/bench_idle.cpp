@@ -4,10 +4,16 @@
 // shown, made the shown analysis object and then left alone for 10 s of
 // wall time with the event loop running.
 //
-// BM_IdleProgram: the whole main window at 1366 x 768 with three files of
-// three families open on the image-analysis page (the page shown) and
-// twenty images on the multi-image page, left alone for 30 s (or for
-// KIVDUDAVEZ_IDLE_SECONDS).
+// BM_IdleProgram: the whole main window at 1366 x 768, in the program's
+// style and with its icon engine, with three files of three families open
+// on the image-analysis page (the page shown) and twenty images on the
+// multi-image page, left alone for 30 s and, in a row of its own, for 150 s
+// (or for KIVDUDAVEZ_IDLE_SECONDS): the first minutes after the user stops,
+// while Qt's pixmap cache still trims itself on a timer. After the stretch
+// the whole window is repainted at once as a user coming back would have it
+// repainted, and again: "first_repaint_ms" and "warm_repaint_ms" (wall time
+// of each repaint), with "pixmap_cache_mb", what Qt's pixmap cache holds at
+// the end of the stretch (rounded up: 0 only when it is empty).
 //
 // Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
@@ -41,6 +47,7 @@
 #include "mimgfixtures.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "scripteddialogprovider.h"
+#include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "samplecatalog.h"
@@ -59,6 +66,12 @@
 #include <QTimer>
 #include <QProcess>
 #include <QGuiApplication>
+#include <QtPlugin>
+
+// declares QPixmapCache::totalUsed(), which Qt builds but shows to its own
+// tests only (Qt 5 divides a cost already in KiB by 1024 again: MiB)
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 
 #include <chrono>
 #include <condition_variable>
@@ -177,13 +190,23 @@ void measureStretch(QEventLoop *loop, int seconds, bool detail, Stretch *out)
     QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
 }
 
+// Wall time of one synchronous repaint of the whole window, in ms.
+double repaintMs(QWidget *window)
+{
+    const double start = clockSeconds(CLOCK_MONOTONIC);
+    window->repaint();
+    return 1000.0 * (clockSeconds(CLOCK_MONOTONIC) - start);
+}
+
 // Runs the event loop for the given seconds and reports the figures of
 // that time.
-void idleFor(benchmark::State &state, int seconds)
+// With a window, it is repainted twice after each stretch (see the top).
+void idleFor(benchmark::State &state, int seconds, QWidget *window = nullptr)
 {
     TimerCounter counter;
     qApp->installEventFilter(&counter);
     double percent = 0.0, timers = 0.0, wakeups = 0.0, measureMs = 0.0;
+    double firstRepaint = 0.0, warmRepaint = 0.0, cacheMb = 0.0;
     for (auto _ : state) {
         counter.count = 0;
         if (counter.detail)
@@ -198,6 +221,11 @@ void idleFor(benchmark::State &state, int seconds)
         timers = double(counter.count) / stretch.elapsed;
         wakeups = double(stretch.processSwitches - stretch.measureSwitches) / stretch.elapsed;
         measureMs = 1000.0 * stretch.measureCpu;
+        cacheMb = QPixmapCache::totalUsed();
+        if (window) {
+            firstRepaint = repaintMs(window);
+            warmRepaint = repaintMs(window);
+        }
         if (counter.detail) {
             for (auto it = stretch.threadsAfter.cbegin(); it != stretch.threadsAfter.cend(); ++it) {
                 const double ms = double(it.value() - stretch.threadsBefore.value(it.key())) * 1e-6;
@@ -212,6 +240,11 @@ void idleFor(benchmark::State &state, int seconds)
     state.counters["timer_events_per_s"] = timers;
     state.counters["wakeups_per_s"] = wakeups;
     state.counters["measure_cpu_ms"] = measureMs;
+    state.counters["pixmap_cache_mb"] = cacheMb;
+    if (window) {
+        state.counters["first_repaint_ms"] = firstRepaint;
+        state.counters["warm_repaint_ms"] = warmRepaint;
+    }
     for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
         std::fprintf(stderr, "%8lld  %s\n", static_cast<long long>(it.value()), qPrintable(it.key()));
 }
@@ -312,19 +345,21 @@ void BM_IdleProgram(benchmark::State &state)
     QEventLoop settle;
     QTimer::singleShot(3000, &settle, &QEventLoop::quit);
     settle.exec();
-    // KIVDUDAVEZ_IDLE_SECONDS: a longer stretch, to see what still wakes
-    // the program after its first half minute alone
+    // KIVDUDAVEZ_IDLE_SECONDS: another length for every row
     const int seconds = qEnvironmentVariableIntValue("KIVDUDAVEZ_IDLE_SECONDS");
-    idleFor(state, seconds > 0 ? seconds : 30);
+    idleFor(state, seconds > 0 ? seconds : int(state.range(0)), window.get());
     state.counters["files_open"] = open.size();
     state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }
-BENCHMARK(BM_IdleProgram)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+BENCHMARK(BM_IdleProgram)->ArgName("s")->Arg(30)->Arg(150)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kSecond);
 
 } // namespace
 
 // The X rows: this program again, on a display of its own.
+// the program's icon engine, as the program registers it
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
+
 int runOnX(int argc, char **argv)
 {
     XvfbDisplay xvfb;
@@ -360,6 +395,7 @@ int main(int argc, char **argv)
         std::vector<char *> args(argv, argv + argc);
         int count = argc;
         QApplication app(count, args.data());
+        QApplication::setStyle(new CommonStyle);
         QStandardPaths::setTestModeEnabled(true);
         benchmark::Initialize(&count, args.data());
         if (benchmark::ReportUnrecognizedArguments(count, args.data()))
