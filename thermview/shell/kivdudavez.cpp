@@ -15,6 +15,7 @@
 #include <cu.h>
 #include <kivcatalogue.h>
 #include <dialogprovider.h>
+#include <idlepixmapcachetrim.h>
 #include <kitclock.h>
 #include <processrunner.h>
 #include <temptoolrecords.h>
@@ -54,6 +55,8 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     // the next job without a deadline: a worker that expired would wake the
     // untouched program just to end itself.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Nor is it woken minutes on end by Qt's pixmap cache trimming itself.
+    new IdlePixmapCacheTrim(this);
     CF::SaveInfoINIT(this);
     loadLanguage(*CF::GRTE_language());
 
