@@ -15,6 +15,9 @@
 // of each repaint), with "pixmap_cache_mb", what Qt's pixmap cache holds at
 // the end of the stretch (rounded up: 0 only when it is empty).
 //
+// BM_RepaintAfterPixmapCacheEmptied: the same program, repainted whole with
+// Qt's pixmap cache warm and right after it was emptied, alternately.
+//
 // Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
 // objects received per second, "timer_events_per_s"; the voluntary context
@@ -73,6 +76,7 @@
 #define Q_TEST_QPIXMAPCACHE
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -291,68 +295,115 @@ void BM_IdleShownWindow(benchmark::State &state)
 BENCHMARK(BM_IdleShownWindow)->ArgName("type")->Arg(3)->Arg(4)->UseManualTime()->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kSecond);
 
-void BM_IdleProgram(benchmark::State &state)
+// The program as the rows below leave it alone: the main window with three
+// files of three families on the image-analysis page (shown) and twenty
+// images on the multi-image page, settled for 3 s. Null (the reason given to
+// the state) when it cannot be set up.
+struct IdleProgram
 {
     QTemporaryDir dir;
-    QString tavelo = samplePhoto(3, dir);
-    QStringList others;
-    QString error;
-    if (tavelo.isEmpty() || !FamilySamples::writeAll(dir.path(), &others, &error)) {
-        state.SkipWithError("samples not written");
-        return;
-    }
-    // a Ressik (model "KivEmskar") and an Obrano (a .bmp) photo beside the
-    // Tavelo one
-    QStringList open{tavelo};
-    for (const QString &path : others) {
-        const QString name = QFileInfo(path).fileName();
-        if (name.startsWith(QLatin1String("KivEmskar")) && name.endsWith(QLatin1String(".jpg")))
-            open << path;
-    }
-    for (const QString &path : others)
-        if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-            open << path;
-            break;
-        }
-    QStringList twenty;
-    const int types[] = {3, 4, 0, 1, 9, 10};
-    for (int i = 0; i < 20; ++i) {
-        MimgFixture f;
-        f.devType = types[i % 6];
-        f.base = 18.0f + (i * 7) % 13;
-        f.shotMs = 1700000000000LL + i * 3600000LL;
-        const QString path = dir.filePath(QStringLiteral("mimg%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-        if (!f.write(path)) {
-            state.SkipWithError("multi-image file not written");
-            return;
-        }
-        twenty << path;
-    }
-
     ScriptedDialogProvider dialogs;
-    auto window = std::make_unique<KivDudavez>();
-    window->resize(1366, 768);
-    window->show();
-    auto *page3 = window->findChild<MImgAnalysisWidget *>();
-    if (!page3) {
-        state.SkipWithError("no multi-image page");
-        return;
+    std::unique_ptr<KivDudavez> window;
+    int filesOpen = 0;
+
+    bool setUp(benchmark::State &state)
+    {
+        QString tavelo = samplePhoto(3, dir);
+        QStringList others;
+        QString error;
+        if (tavelo.isEmpty() || !FamilySamples::writeAll(dir.path(), &others, &error)) {
+            state.SkipWithError("samples not written");
+            return false;
+        }
+        // a Ressik (model "KivEmskar") and an Obrano (a .bmp) photo beside the
+        // Tavelo one
+        QStringList open{tavelo};
+        for (const QString &path : others) {
+            const QString name = QFileInfo(path).fileName();
+            if (name.startsWith(QLatin1String("KivEmskar")) && name.endsWith(QLatin1String(".jpg")))
+                open << path;
+        }
+        for (const QString &path : others)
+            if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+                open << path;
+                break;
+            }
+        QStringList twenty;
+        const int types[] = {3, 4, 0, 1, 9, 10};
+        for (int i = 0; i < 20; ++i) {
+            MimgFixture f;
+            f.devType = types[i % 6];
+            f.base = 18.0f + (i * 7) % 13;
+            f.shotMs = 1700000000000LL + i * 3600000LL;
+            const QString path = dir.filePath(QStringLiteral("mimg%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            if (!f.write(path)) {
+                state.SkipWithError("multi-image file not written");
+                return false;
+            }
+            twenty << path;
+        }
+
+        window = std::make_unique<KivDudavez>();
+        window->resize(1366, 768);
+        window->show();
+        auto *page3 = window->findChild<MImgAnalysisWidget *>();
+        if (!page3) {
+            state.SkipWithError("no multi-image page");
+            return false;
+        }
+        page3->addImageFiles(twenty, 20);
+        for (const QString &path : open)
+            window->mainDelImgAnalysis(path);
+        window->tabBar()->selectTabwidget(2);
+        filesOpen = open.size();
+        QEventLoop settle;
+        QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+        settle.exec();
+        return true;
     }
-    page3->addImageFiles(twenty, 20);
-    for (const QString &path : open)
-        window->mainDelImgAnalysis(path);
-    window->tabBar()->selectTabwidget(2);
-    QEventLoop settle;
-    QTimer::singleShot(3000, &settle, &QEventLoop::quit);
-    settle.exec();
+};
+
+void BM_IdleProgram(benchmark::State &state)
+{
+    IdleProgram program;
+    if (!program.setUp(state))
+        return;
     // KIVDUDAVEZ_IDLE_SECONDS: another length for every row
     const int seconds = qEnvironmentVariableIntValue("KIVDUDAVEZ_IDLE_SECONDS");
-    idleFor(state, seconds > 0 ? seconds : int(state.range(0)), window.get());
-    state.counters["files_open"] = open.size();
+    idleFor(state, seconds > 0 ? seconds : int(state.range(0)), program.window.get());
+    state.counters["files_open"] = program.filesOpen;
     state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }
 BENCHMARK(BM_IdleProgram)->ArgName("s")->Arg(30)->Arg(150)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kSecond);
+
+// What emptying Qt's pixmap cache costs the next paint: the whole window of
+// BM_IdleProgram repainted with the cache as painting left it ("warm", the
+// baseline) and right after QPixmapCache::clear() ("emptied"), alternating
+// round by round; medians in ms. The time is that of the emptied repaints.
+void BM_RepaintAfterPixmapCacheEmptied(benchmark::State &state)
+{
+    IdleProgram program;
+    if (!program.setUp(state))
+        return;
+    QWidget *window = program.window.get();
+    std::vector<double> warm, emptied;
+    for (auto _ : state) {
+        warm.push_back(repaintMs(window));
+        QPixmapCache::clear();
+        const double ms = repaintMs(window);
+        emptied.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["warm_ms"] = median(warm);
+    state.counters["emptied_ms"] = median(emptied);
+    state.SetLabel(qPrintable(QGuiApplication::platformName()));
+}
+BENCHMARK(BM_RepaintAfterPixmapCacheEmptied)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
