@@ -300,6 +300,7 @@ void BM_IdleProgram(benchmark::State &state)
     auto window = std::make_unique<KivDudavez>();
     window->resize(1366, 768);
     window->show();
+    window->tabBar()->selectTabwidget(3);   // the page is built when first shown
     auto *page3 = window->findChild<MImgAnalysisWidget *>();
     if (!page3) {
         state.SkipWithError("no multi-image page");
