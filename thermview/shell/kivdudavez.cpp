@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QThreadPool>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
@@ -323,8 +324,9 @@ void KivDudavez::openSettingDailog()
 
 void KivDudavez::delCurrentChanged(int index)
 {
-    QWidget *page = ui->body->widget(index);
-    QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page, index); });
+    // A placeholder shown here is gone once its page is built.
+    const QPointer<QWidget> page = ui->body->widget(index);
+    QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page.data(), index); });
 }
 
 void KivDudavez::afterPageChanged(QWidget *page, int index)
