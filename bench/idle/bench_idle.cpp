@@ -4,10 +4,19 @@
 // shown, made the shown analysis object and then left alone for 10 s of
 // wall time with the event loop running.
 //
-// BM_IdleProgram: the whole main window at 1366 x 768 with three files of
-// three families open on the image-analysis page (the page shown) and
-// twenty images on the multi-image page, left alone for 30 s (or for
-// KIVDUDAVEZ_IDLE_SECONDS).
+// BM_IdleProgram: the whole main window at 1366 x 768, in the program's
+// style and with its icon engine, with three files of three families open
+// on the image-analysis page (the page shown) and twenty images on the
+// multi-image page, left alone for 30 s and, in a row of its own, for 150 s
+// (or for KIVDUDAVEZ_IDLE_SECONDS): the first minutes after the user stops,
+// while Qt's pixmap cache still trims itself on a timer. After the stretch
+// the whole window is repainted at once as a user coming back would have it
+// repainted, and again: "first_repaint_ms" and "warm_repaint_ms" (wall time
+// of each repaint), with "pixmap_cache_mb", what Qt's pixmap cache holds at
+// the end of the stretch (rounded up: 0 only when it is empty).
+//
+// BM_RepaintAfterPixmapCacheEmptied: the same program, repainted whole with
+// Qt's pixmap cache warm and right after it was emptied, alternately.
 //
 // Reported for each stretch: the process's CPU time (all threads) as a
 // percentage of one core, "cpu_percent"; the timer events the program's own
@@ -41,6 +50,7 @@
 #include "mimgfixtures.h"
 #include "multiimage/mimganalysiswidget.h"
 #include "scripteddialogprovider.h"
+#include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 #include "samplecatalog.h"
@@ -59,7 +69,14 @@
 #include <QTimer>
 #include <QProcess>
 #include <QGuiApplication>
+#include <QtPlugin>
 
+// declares QPixmapCache::totalUsed(), which Qt builds but shows to its own
+// tests only (Qt 5 divides a cost already in KiB by 1024 again: MiB)
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -177,13 +194,23 @@ void measureStretch(QEventLoop *loop, int seconds, bool detail, Stretch *out)
     QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
 }
 
+// Wall time of one synchronous repaint of the whole window, in ms.
+double repaintMs(QWidget *window)
+{
+    const double start = clockSeconds(CLOCK_MONOTONIC);
+    window->repaint();
+    return 1000.0 * (clockSeconds(CLOCK_MONOTONIC) - start);
+}
+
 // Runs the event loop for the given seconds and reports the figures of
 // that time.
-void idleFor(benchmark::State &state, int seconds)
+// With a window, it is repainted twice after each stretch (see the top).
+void idleFor(benchmark::State &state, int seconds, QWidget *window = nullptr)
 {
     TimerCounter counter;
     qApp->installEventFilter(&counter);
     double percent = 0.0, timers = 0.0, wakeups = 0.0, measureMs = 0.0;
+    double firstRepaint = 0.0, warmRepaint = 0.0, cacheMb = 0.0;
     for (auto _ : state) {
         counter.count = 0;
         if (counter.detail)
@@ -198,6 +225,11 @@ void idleFor(benchmark::State &state, int seconds)
         timers = double(counter.count) / stretch.elapsed;
         wakeups = double(stretch.processSwitches - stretch.measureSwitches) / stretch.elapsed;
         measureMs = 1000.0 * stretch.measureCpu;
+        cacheMb = QPixmapCache::totalUsed();
+        if (window) {
+            firstRepaint = repaintMs(window);
+            warmRepaint = repaintMs(window);
+        }
         if (counter.detail) {
             for (auto it = stretch.threadsAfter.cbegin(); it != stretch.threadsAfter.cend(); ++it) {
                 const double ms = double(it.value() - stretch.threadsBefore.value(it.key())) * 1e-6;
@@ -212,6 +244,11 @@ void idleFor(benchmark::State &state, int seconds)
     state.counters["timer_events_per_s"] = timers;
     state.counters["wakeups_per_s"] = wakeups;
     state.counters["measure_cpu_ms"] = measureMs;
+    state.counters["pixmap_cache_mb"] = cacheMb;
+    if (window) {
+        state.counters["first_repaint_ms"] = firstRepaint;
+        state.counters["warm_repaint_ms"] = warmRepaint;
+    }
     for (auto it = counter.byReceiver.cbegin(); it != counter.byReceiver.cend(); ++it)
         std::fprintf(stderr, "%8lld  %s\n", static_cast<long long>(it.value()), qPrintable(it.key()));
 }
@@ -258,73 +295,123 @@ void BM_IdleShownWindow(benchmark::State &state)
 BENCHMARK(BM_IdleShownWindow)->ArgName("type")->Arg(3)->Arg(4)->UseManualTime()->Iterations(1)
     ->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kSecond);
 
-void BM_IdleProgram(benchmark::State &state)
+// The program as the rows below leave it alone: the main window with three
+// files of three families on the image-analysis page (shown) and twenty
+// images on the multi-image page, settled for 3 s. Null (the reason given to
+// the state) when it cannot be set up.
+struct IdleProgram
 {
     QTemporaryDir dir;
-    QString tavelo = samplePhoto(3, dir);
-    QStringList others;
-    QString error;
-    if (tavelo.isEmpty() || !FamilySamples::writeAll(dir.path(), &others, &error)) {
-        state.SkipWithError("samples not written");
-        return;
-    }
-    // a Ressik (model "KivEmskar") and an Obrano (a .bmp) photo beside the
-    // Tavelo one
-    QStringList open{tavelo};
-    for (const QString &path : others) {
-        const QString name = QFileInfo(path).fileName();
-        if (name.startsWith(QLatin1String("KivEmskar")) && name.endsWith(QLatin1String(".jpg")))
-            open << path;
-    }
-    for (const QString &path : others)
-        if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
-            open << path;
-            break;
-        }
-    QStringList twenty;
-    const int types[] = {3, 4, 0, 1, 9, 10};
-    for (int i = 0; i < 20; ++i) {
-        MimgFixture f;
-        f.devType = types[i % 6];
-        f.base = 18.0f + (i * 7) % 13;
-        f.shotMs = 1700000000000LL + i * 3600000LL;
-        const QString path = dir.filePath(QStringLiteral("mimg%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-        if (!f.write(path)) {
-            state.SkipWithError("multi-image file not written");
-            return;
-        }
-        twenty << path;
-    }
-
     ScriptedDialogProvider dialogs;
-    auto window = std::make_unique<KivDudavez>();
-    window->resize(1366, 768);
-    window->show();
-    auto *page3 = window->findChild<MImgAnalysisWidget *>();
-    if (!page3) {
-        state.SkipWithError("no multi-image page");
-        return;
+    std::unique_ptr<KivDudavez> window;
+    int filesOpen = 0;
+
+    bool setUp(benchmark::State &state)
+    {
+        QString tavelo = samplePhoto(3, dir);
+        QStringList others;
+        QString error;
+        if (tavelo.isEmpty() || !FamilySamples::writeAll(dir.path(), &others, &error)) {
+            state.SkipWithError("samples not written");
+            return false;
+        }
+        // a Ressik (model "KivEmskar") and an Obrano (a .bmp) photo beside the
+        // Tavelo one
+        QStringList open{tavelo};
+        for (const QString &path : others) {
+            const QString name = QFileInfo(path).fileName();
+            if (name.startsWith(QLatin1String("KivEmskar")) && name.endsWith(QLatin1String(".jpg")))
+                open << path;
+        }
+        for (const QString &path : others)
+            if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+                open << path;
+                break;
+            }
+        QStringList twenty;
+        const int types[] = {3, 4, 0, 1, 9, 10};
+        for (int i = 0; i < 20; ++i) {
+            MimgFixture f;
+            f.devType = types[i % 6];
+            f.base = 18.0f + (i * 7) % 13;
+            f.shotMs = 1700000000000LL + i * 3600000LL;
+            const QString path = dir.filePath(QStringLiteral("mimg%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            if (!f.write(path)) {
+                state.SkipWithError("multi-image file not written");
+                return false;
+            }
+            twenty << path;
+        }
+
+        window = std::make_unique<KivDudavez>();
+        window->resize(1366, 768);
+        window->show();
+        window->tabBar()->selectTabwidget(3);   // the page is built when first shown
+        auto *page3 = window->findChild<MImgAnalysisWidget *>();
+        if (!page3) {
+            state.SkipWithError("no multi-image page");
+            return false;
+        }
+        page3->addImageFiles(twenty, 20);
+        for (const QString &path : open)
+            window->mainDelImgAnalysis(path);
+        window->tabBar()->selectTabwidget(2);
+        filesOpen = open.size();
+        QEventLoop settle;
+        QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+        settle.exec();
+        return true;
     }
-    page3->addImageFiles(twenty, 20);
-    for (const QString &path : open)
-        window->mainDelImgAnalysis(path);
-    window->tabBar()->selectTabwidget(2);
-    QEventLoop settle;
-    QTimer::singleShot(3000, &settle, &QEventLoop::quit);
-    settle.exec();
-    // KIVDUDAVEZ_IDLE_SECONDS: a longer stretch, to see what still wakes
-    // the program after its first half minute alone
+};
+
+void BM_IdleProgram(benchmark::State &state)
+{
+    IdleProgram program;
+    if (!program.setUp(state))
+        return;
+    // KIVDUDAVEZ_IDLE_SECONDS: another length for every row
     const int seconds = qEnvironmentVariableIntValue("KIVDUDAVEZ_IDLE_SECONDS");
-    idleFor(state, seconds > 0 ? seconds : 30);
-    state.counters["files_open"] = open.size();
+    idleFor(state, seconds > 0 ? seconds : int(state.range(0)), program.window.get());
+    state.counters["files_open"] = program.filesOpen;
     state.SetLabel(qPrintable(QGuiApplication::platformName()));
 }
-BENCHMARK(BM_IdleProgram)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+BENCHMARK(BM_IdleProgram)->ArgName("s")->Arg(30)->Arg(150)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kSecond);
+
+// What emptying Qt's pixmap cache costs the next paint: the whole window of
+// BM_IdleProgram repainted with the cache as painting left it ("warm", the
+// baseline) and right after QPixmapCache::clear() ("emptied"), alternating
+// round by round; medians in ms. The time is that of the emptied repaints.
+void BM_RepaintAfterPixmapCacheEmptied(benchmark::State &state)
+{
+    IdleProgram program;
+    if (!program.setUp(state))
+        return;
+    QWidget *window = program.window.get();
+    std::vector<double> warm, emptied;
+    for (auto _ : state) {
+        warm.push_back(repaintMs(window));
+        QPixmapCache::clear();
+        const double ms = repaintMs(window);
+        emptied.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["warm_ms"] = median(warm);
+    state.counters["emptied_ms"] = median(emptied);
+    state.SetLabel(qPrintable(QGuiApplication::platformName()));
+}
+BENCHMARK(BM_RepaintAfterPixmapCacheEmptied)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 // The X rows: this program again, on a display of its own.
+// the program's icon engine, as the program registers it
+Q_IMPORT_PLUGIN(LazyIconEnginePlugin)
+
 int runOnX(int argc, char **argv)
 {
     XvfbDisplay xvfb;
@@ -360,6 +447,7 @@ int main(int argc, char **argv)
         std::vector<char *> args(argv, argv + argc);
         int count = argc;
         QApplication app(count, args.data());
+        QApplication::setStyle(new CommonStyle);
         QStandardPaths::setTestModeEnabled(true);
         benchmark::Initialize(&count, args.data());
         if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -4,7 +4,6 @@
 #include "snackbarstatemachine.h"
 #include "stateswitchevent.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -25,9 +24,17 @@ Snackbar::Snackbar(QWidget *parent)
     , d_ptr(new SnackbarPrivate(this))
 {
     Q_D(Snackbar);
+    // The machine enters its initial state from the event loop. Running
+    // events here instead would run whatever else is pending inside the
+    // constructor of the page that makes the bar; a message added before
+    // the machine has started opens the toast once it has.
+    connect(d->stateMachine, &QStateMachine::started, this, [d] {
+        if (d->openPending) {
+            d->openPending = false;
+            d->stateMachine->postEvent(new StateSwitchEvent(1));
+        }
+    });
     d->stateMachine->start();
-    // Let the machine enter its initial state before anyone adds a message.
-    QCoreApplication::processEvents();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(d->stateMachine, &SnackbarStateMachine::stateClose, this, &Snackbar::setEndAnimationFlag);
 }
@@ -40,7 +47,10 @@ void Snackbar::addMessage(const QString &text)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     d->endFlag = false;
     d->text = text;
-    d->stateMachine->postEvent(new StateSwitchEvent(1));
+    if (d->stateMachine->isRunning())
+        d->stateMachine->postEvent(new StateSwitchEvent(1));
+    else
+        d->openPending = true;
     update();
 }
 

@@ -18,4 +18,5 @@ public:
     int duration = 2000;                 // ms the message stays fully shown
     int boxWidth = 200;                  // px the text is laid out in
     bool endFlag = false;                // true once a show cycle has ended
+    bool openPending = false;            // a message came before the machine ran
 };

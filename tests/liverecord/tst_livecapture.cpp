@@ -285,9 +285,9 @@ private slots:
         RtAnalysis *page = nullptr;
         if (mainWindow) {
             window = std::make_unique<KivDudavez>();
+            window->tabBar()->selectTabwidget(1);
             page = window->findChild<RtAnalysis *>();
             QVERIFY(page);
-            window->tabBar()->selectTabwidget(1);
             connectCamera(*page, window.get());
         } else {
             ownPage = std::make_unique<RtAnalysis>();
@@ -336,9 +336,9 @@ private slots:
         dialogs.answerButton(QMessageBox::Ok);
         {
             KivDudavez window;
+            window.tabBar()->selectTabwidget(1);
             RtAnalysis *page = window.findChild<RtAnalysis *>();
             QVERIFY(page);
-            window.tabBar()->selectTabwidget(1);
             connectCamera(*page, &window);
             auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();

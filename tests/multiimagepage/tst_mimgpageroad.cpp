@@ -150,9 +150,9 @@ void TestMImgPageRoad::fivePhotosOfThreeFamilies()
     window.resize(1366, 768);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(3);
     auto *page = window.findChild<MImgAnalysisWidget *>(QStringLiteral("mimgcountWidget"));
     QVERIFY(page);
-    window.tabBar()->selectTabwidget(3);
     QTRY_COMPARE(window.currentPageIndex(), 3);
 
     // add the five photos
@@ -275,6 +275,7 @@ void TestMImgPageRoad::closingAsksAboutAnUnsavedAnalysis()
     window.resize(1366, 768);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(3);
     auto *page = window.findChild<MImgAnalysisWidget *>(QStringLiteral("mimgcountWidget"));
     QVERIFY(page);
     gMImgManager.resetAll();

@@ -1,3 +1,5 @@
+#include "live/rtanalysis.h"
+#include "multiimage/mimganalysiswidget.h"
 #include "shell/commonstyle.h"
 #include "shell/hotplugmatcher.h"
 #include "shell/kivdudavez.h"
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +38,12 @@ private slots:
     void sweepsCreateMissingFolders();
     void sweepRemovesStaleCopiesOfSaves();
     void tabBarSwitchesPages();
+    void laterPagesAreBuiltWhenFirstShown_data();
+    void laterPagesAreBuiltWhenFirstShown();
+    void laterPagesComeUpInTheLanguageOfTheirTime_data();
+    void laterPagesComeUpInTheLanguageOfTheirTime();
+    void deviceEventsReachALivePageNotYetBuilt_data();
+    void deviceEventsReachALivePageNotYetBuilt();
     void changedFoldersGoToTheBrowserOnlyByTheUser();
     void deviceEventsSwitchPagesAndDebounce();
     void kelvinBecomesCelsius_data();
@@ -217,6 +226,148 @@ void TestShell::tabBarSwitchesPages()
     window.tabBar()->buttonGroup()->button(1)->click();
     QCOMPARE(body->currentIndex(), 1);
     QTRY_COMPARE(window.currentPageIndex(), 1);
+}
+
+void TestShell::laterPagesAreBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QString>("control");   // one the page shows without files or camera
+    QTest::newRow("live page") << 1 << "rtAnalysisWidget" << QByteArray("RtAnalysis") << "reflushBtn";
+    QTest::newRow("multi-image page") << 3 << "mimgcountWidget" << QByteArray("MImgAnalysisWidget")
+                                      << "addImgButton";
+}
+
+void TestShell::laterPagesAreBuiltWhenFirstShown()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, className);
+    QFETCH(QString, control);
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    // The first page shown is the file browser; the live and the multi-image
+    // page are not built for it.
+    QVERIFY(!window.findChild<RtAnalysis *>());
+    QVERIFY(!window.findChild<MImgAnalysisWidget *>());
+    QStackedWidget *body = window.body();
+    QCOMPARE(body->count(), 4);
+    const QPointer<QWidget> placeholder = body->widget(index);
+    QVERIFY(!placeholder->inherits(className));
+
+    QSignalSpy changes(body, &QStackedWidget::currentChanged);
+    window.tabBar()->selectTabwidget(index);
+    QWidget *page = body->widget(index);
+    QVERIFY(page->inherits(className));
+    QCOMPARE(page->objectName(), name);
+    QCOMPARE(body->currentWidget(), page);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(placeholder.isNull());
+    QTRY_COMPARE(window.currentPageIndex(), index);
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->geometry(), body->rect());
+    auto *shown = page->findChild<QWidget *>(control);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QVERIFY(page->rect().contains(QRect(shown->mapTo(page, QPoint(0, 0)), shown->size())));
+    // the other one still waits
+    const int other = index == 1 ? 3 : 1;
+    QVERIFY(!body->widget(other)->inherits(index == 1 ? "MImgAnalysisWidget" : "RtAnalysis"));
+
+    // Built once: away and back shows the same page.
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    window.tabBar()->selectTabwidget(index);
+    QCOMPARE(body->widget(index), page);
+    QCOMPARE(body->currentWidget(), page);
+    QCOMPARE(body->count(), 4);
+    QTRY_COMPARE(window.currentPageIndex(), index);
+}
+
+void TestShell::laterPagesComeUpInTheLanguageOfTheirTime_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("live page") << 1 << "aboutLabel" << QByteArray("RtAnalysis") << QStringLiteral("设备连接");
+    QTest::newRow("multi-image page") << 3 << "imgNumlabelN" << QByteArray("MImgAnalysisWidget")
+                                      << QStringLiteral("图片数量");
+}
+
+void TestShell::laterPagesComeUpInTheLanguageOfTheirTime()
+{
+    QFETCH(int, index);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, context);
+    QFETCH(QString, source);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm")));
+    const QString expected = german.translate(context.constData(), source.toUtf8().constData());
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(expected != source);
+
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The language changes while the page is not built yet. (The test's
+    // folder has no translations for loadLanguage; a translator installed
+    // directly changes the language the same way.)
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(window.findChild<QPushButton *>(QStringLiteral("Archives"))->text(),
+                 german.translate("tTabwidget", "浏览档案"));
+    QVERIFY(!window.findChild<RtAnalysis *>());
+    QVERIFY(!window.findChild<MImgAnalysisWidget *>());
+    window.tabBar()->selectTabwidget(index);
+    auto *shown = window.body()->widget(index)->findChild<QWidget *>(control);
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), expected);
+    QCoreApplication::removeTranslator(&german);
+}
+
+void TestShell::deviceEventsReachALivePageNotYetBuilt_data()
+{
+    QTest::addColumn<int>("connectFlag");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("shownPage");
+    // plugged: the window switches to the live page, which takes the camera
+    QTest::newRow("plugged") << int(HotplugMatcher::LivePlugged) << "KivVorlen" << 1;
+    // unplugged: the page lists the cameras again; the file browser stays
+    QTest::newRow("unplugged") << int(HotplugMatcher::LiveUnplugged) << "KivEmskar" << 0;
+}
+
+void TestShell::deviceEventsReachALivePageNotYetBuilt()
+{
+    QFETCH(int, connectFlag);
+    QFETCH(QString, model);
+    QFETCH(int, shownPage);
+    KivDudavez window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QVERIFY(!window.findChild<RtAnalysis *>());
+    qint64 now = 10000;
+    window.setDeviceEventClock([&now] { return now; });
+
+    now += HotplugDebounce::IntervalMs;
+    window.delUSBStrongDiskSingnal(qint8(connectFlag), model);
+    auto *page = window.findChild<RtAnalysis *>();
+    QVERIFY(page);
+    QCOMPARE(window.body()->widget(1), static_cast<QWidget *>(page));
+    // The page took the event: its refresh button waits for the delayed
+    // rescan of the cameras.
+    auto *refresh = page->findChild<QPushButton *>(QStringLiteral("reflushBtn"));
+    QVERIFY(refresh);
+    QVERIFY(!refresh->isEnabled());
+    QCOMPARE(window.body()->currentIndex(), shownPage);
+    QTRY_COMPARE(window.currentPageIndex(), shownPage);
+    QTest::qWait(50);
+    QCOMPARE(window.currentPageIndex(), shownPage);
 }
 
 void TestShell::changedFoldersGoToTheBrowserOnlyByTheUser()

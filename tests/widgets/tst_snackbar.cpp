@@ -35,6 +35,8 @@ private slots:
     void emptyMessageRunsCycleAndPaintsNothing();
     void messageWhileShownReplacesTextAndKeepsTimer();
     void mouseIsLetThroughOnlyWhileIdle();
+    void constructionRunsNoPendingEvents();
+    void messageAtOnceAfterConstructionRunsOneCycle();
 };
 
 void TestSnackbar::transitionAnswersOnlyItsValue_data()
@@ -157,6 +159,36 @@ void TestSnackbar::mouseIsLetThroughOnlyWhileIdle()
     QCOMPARE(bar.testAttribute(Qt::WA_TransparentForMouseEvents), false);
     QTRY_COMPARE(bar.isEnd(), true);
     QCOMPARE(bar.testAttribute(Qt::WA_TransparentForMouseEvents), true);
+}
+
+void TestSnackbar::constructionRunsNoPendingEvents()
+{
+    // A page makes its bar in its constructor; whatever else waits in the
+    // event queue must not run in there.
+    KitClock::ScopedTimeScale fast(0.05);
+    QWidget page;
+    bool ran = false;
+    QTimer::singleShot(0, &page, [&ran] { ran = true; });
+    Snackbar bar(&page);
+    QVERIFY(!ran);
+    QTRY_VERIFY(ran);
+    QTRY_COMPARE(bar.isEnd(), true);
+}
+
+void TestSnackbar::messageAtOnceAfterConstructionRunsOneCycle()
+{
+    KitClock::ScopedTimeScale fast(0.05);
+    QWidget page;
+    page.resize(400, 300);
+    Snackbar bar(&page);
+    bar.setGeometry(page.rect());
+    // before the machine has had a turn of the event loop
+    bar.addMessage(QStringLiteral("Saved"));
+    QCOMPARE(bar.isEnd(), false);
+    QTRY_COMPARE(machineOf(bar)->offset(), 1.0);
+    QCOMPARE(bar.isEnd(), false);
+    QTRY_COMPARE(bar.isEnd(), true);
+    QCOMPARE(machineOf(bar)->offset(), 0.0);
 }
 
 QTEST_MAIN(TestSnackbar)

@@ -3,6 +3,7 @@
 
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
+#include "pageplaceholder.h"
 #include "pages.h"
 #include "settings/settingdialog.h"
 #include "ttabwidget.h"
@@ -10,11 +11,13 @@
 
 #include "atomicfilewriter.h"
 #include "driveenumerator.h"
+#include "live/usb/rtstate.h"
 
 #include <cf.h>
 #include <cu.h>
 #include <kivcatalogue.h>
 #include <dialogprovider.h>
+#include <idlepixmapcachetrim.h>
 #include <kitclock.h>
 #include <processrunner.h>
 #include <temptoolrecords.h>
@@ -28,6 +31,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QThreadPool>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
@@ -54,11 +58,23 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     // the next job without a deadline: a worker that expired would wake the
     // untouched program just to end itself.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Nor is it woken minutes on end by Qt's pixmap cache trimming itself.
+    new IdlePixmapCacheTrim(this);
     CF::SaveInfoINIT(this);
     loadLanguage(*CF::GRTE_language());
 
     ui = new Ui::KivDudavez;
     ui->setupUi(this);
+    // The pages built on demand wait behind placeholders. The form leaves
+    // the analysis page shown, so that showing the file browser below
+    // starts the deferred page-change handling for it.
+    for (const int index : {1, 3}) {
+        auto *placeholder = new PagePlaceholder(index);
+        placeholder->setObjectName(index == 1 ? QStringLiteral("rtAnalysisWidget")
+                                              : QStringLiteral("mimgcountWidget"));
+        ui->body->insertWidget(index, placeholder);
+    }
+    ui->body->setCurrentWidget(ui->analysisWidget);
     setWindowTitle(QString());
     framelessHelper()->setTitleBar(ui->header);
     ui->vLabl->setText(QStringLiteral("v 1.2.8"));
@@ -73,27 +89,27 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     sweepLeftovers();
 
     tTabwidget *tabs = ui->mainTabWidget;
-    connect(tabs, &tTabwidget::selectTabIndex, tabs, [this](int index) { ui->body->setCurrentIndex(index); },
+    connect(tabs, &tTabwidget::selectTabIndex, tabs,
+            [this](int index) {
+                ensurePage(index);
+                ui->body->setCurrentIndex(index);
+            },
             Qt::DirectConnection);
     connect(tabs, &tTabwidget::settingBtnClicked, this, &KivDudavez::openSettingDailog);
     connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
     connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
             Qt::QueuedConnection);
     connect(this, &KivDudavez::updateSettingParm, ui->analysisWidget, &AnalysisWidget::updateSettingParm);
-    connect(this, &KivDudavez::updateSettingParm, ui->rtAnalysisWidget, &RtAnalysis::updateSettingParm);
     connect(ui->browseWidget, &ImageSys::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
-    connect(ui->mimgcountWidget, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
-    connect(this, &KivDudavez::updateSettingParm, ui->mimgcountWidget, &MImgAnalysisWidget::updateSettingParm);
     connect(ui->analysisWidget, &AnalysisWidget::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
-    connect(ui->rtAnalysisWidget, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
-    connect(ui->rtAnalysisWidget, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
 
     // Device notifications: the identification table of the application
     // folder, events from udev and the mount table.
     m_matcher = new HotplugMatcher(hotplugTableFromCatalogue());
     m_matcher->setMountedVolumes(&UdevHotplugSource::mountedVolumeRoots);
-    RtAnalysis *livePage = ui->rtAnalysisWidget;
-    m_matcher->setCanConnect([livePage] { return livePage->canConnectDevice(); });
+    // A live page not built yet has no link open and no failed attempt
+    // behind it, so it can connect.
+    m_matcher->setCanConnect([this] { return !m_livePage || m_livePage->canConnectDevice(); });
     m_hotplugSource = new UdevHotplugSource(this);
     connect(m_hotplugSource, &UdevHotplugSource::hotplugEvent, this, &KivDudavez::handleHotplugEvent);
     // Without udev there are no device events to name a camera before its
@@ -107,6 +123,55 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
         monotonic.start();
     setDeviceEventClock([] { return monotonic.elapsed(); });
     ui->body->setCurrentIndex(0);
+}
+
+RtAnalysis *KivDudavez::livePage()
+{
+    if (!m_livePage) {
+        auto *page = new RtAnalysis;
+        page->setObjectName(QStringLiteral("rtAnalysisWidget"));
+        connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
+        connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
+        connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
+        placePage(1, page);
+        m_livePage = page;
+    }
+    return m_livePage;
+}
+
+MImgAnalysisWidget *KivDudavez::multiImagePage()
+{
+    if (!m_multiImagePage) {
+        auto *page = new MImgAnalysisWidget;
+        page->setObjectName(QStringLiteral("mimgcountWidget"));
+        connect(page, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
+        connect(this, &KivDudavez::updateSettingParm, page, &MImgAnalysisWidget::updateSettingParm);
+        placePage(3, page);
+        m_multiImagePage = page;
+    }
+    return m_multiImagePage;
+}
+
+void KivDudavez::ensurePage(int index)
+{
+    if (index == 1)
+        livePage();
+    else if (index == 3)
+        multiImagePage();
+}
+
+void KivDudavez::placePage(int index, QWidget *page)
+{
+    // The page takes the placeholder's slot. Pages are switched through the
+    // tab bar, which builds the page first, so the placeholder is normally
+    // not the shown page and no page change is signalled.
+    QWidget *placeholder = ui->body->widget(index);
+    const bool shown = ui->body->currentWidget() == placeholder;
+    ui->body->insertWidget(index, page);
+    if (shown)
+        ui->body->setCurrentWidget(page);
+    ui->body->removeWidget(placeholder);
+    delete placeholder;
 }
 
 KivDudavez::~KivDudavez()
@@ -249,7 +314,8 @@ void KivDudavez::openSettingDailog()
     const QString unitDistance = *CF::GRTE_UnitDistence();
     const QString language = *CF::GRTE_language();
 
-    const bool noKelvin = !KivCatalogue::liveFacts(ui->rtAnalysisWidget->currentDevType()).kelvin;
+    const KivDevType live = m_livePage ? m_livePage->currentDevType() : KivDevType(RtState::devType());
+    const bool noKelvin = !KivCatalogue::liveFacts(live).kelvin;
     SettingDialog dialog(noKelvin, true, true, true, this);
     if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
         return;
@@ -261,8 +327,9 @@ void KivDudavez::openSettingDailog()
 
 void KivDudavez::delCurrentChanged(int index)
 {
-    QWidget *page = ui->body->widget(index);
-    QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page, index); });
+    // A placeholder shown here is gone once its page is built.
+    const QPointer<QWidget> page = ui->body->widget(index);
+    QTimer::singleShot(10, this, [this, page, index] { afterPageChanged(page.data(), index); });
 }
 
 void KivDudavez::afterPageChanged(QWidget *page, int index)
@@ -275,7 +342,8 @@ void KivDudavez::afterPageChanged(QWidget *page, int index)
     }
     m_currentIndex = index;
     // The multi-image page reads its files again when it is shown.
-    ui->mimgcountWidget->delTabCurrentChanged(index);
+    if (m_multiImagePage)
+        m_multiImagePage->delTabCurrentChanged(index);
     if (m_deviceSwitch || index != 0) {
         m_deviceSwitch = false;
         return;
@@ -336,10 +404,11 @@ void KivDudavez::delUSBStrongDiskSingnal(qint8 connectFlag, QString devName)
             m_deviceSwitch = true;
             ui->mainTabWidget->selectTabwidget(1);
         }
-        ui->rtAnalysisWidget->UVCInit_Ressik(2, devName);
+        livePage()->UVCInit_Ressik(2, devName);
         break;
     case HotplugMatcher::LiveUnplugged:
-        ui->rtAnalysisWidget->UVCInit_Ressik(4, devName);
+        // the page lists its cameras again, so it is needed now
+        livePage()->UVCInit_Ressik(4, devName);
         break;
     default:
         break;
@@ -372,7 +441,7 @@ void KivDudavez::killAdbProcess()
 void KivDudavez::closeEvent(QCloseEvent *event)
 {
     // edits not yet in their files are saved or dropped, or keep the program open
-    if (!ui->analysisWidget->confirmCloseAll() || !ui->mimgcountWidget->confirmDiscard()) {
+    if (!ui->analysisWidget->confirmCloseAll() || (m_multiImagePage && !m_multiImagePage->confirmDiscard())) {
         event->ignore();
         return;
     }
@@ -380,7 +449,8 @@ void KivDudavez::closeEvent(QCloseEvent *event)
     if (m_hotplugSource)
         m_hotplugSource->stop();
     try {
-        ui->rtAnalysisWidget->closeDevice();
+        if (m_livePage)
+            m_livePage->closeDevice();
         killAdbProcess();
     } catch (...) {
         // Closing goes on whatever failed on the way.

@@ -8,8 +8,10 @@
 #include <QString>
 
 class HotplugMatcher;
+class MImgAnalysisWidget;
 class QStackedWidget;
 class QTranslator;
+class RtAnalysis;
 class UdevHotplugSource;
 class tTabwidget;
 struct HotplugEvent;
@@ -23,6 +25,12 @@ class KivDudavez;
 // one another, defers the work that follows a page switch, recognises
 // cameras as they are plugged in and out, and ends the live link and the adb
 // server it started when it closes.
+//
+// The live page (1) and the multi-image page (3) are built when they are
+// first shown or first needed: until then a placeholder holds their slot in
+// the body, and the window answers for them as a page without a camera and
+// without files would. A page built later comes up in the language and the
+// settings of that moment, as it reads both when it is built.
 class KivDudavez : public QFramelessMainWindow
 {
     Q_OBJECT
@@ -86,6 +94,13 @@ protected:
 
 private:
     void repolishMaxButton(const QString &type);
+    // The live page and the multi-image page, built and put into their slot
+    // of the body (and wired to the window) on the first call.
+    RtAnalysis *livePage();
+    MImgAnalysisWidget *multiImagePage();
+    // Builds the page of that body index if it is one built on demand.
+    void ensurePage(int index);
+    void placePage(int index, QWidget *page);
 
     Ui::KivDudavez *ui = nullptr;
     QTranslator *m_translator = nullptr;
@@ -99,4 +114,6 @@ private:
     QSet<QString> m_changedFolders;
     HotplugMatcher *m_matcher = nullptr;
     UdevHotplugSource *m_hotplugSource = nullptr;
+    RtAnalysis *m_livePage = nullptr;          // none until built
+    MImgAnalysisWidget *m_multiImagePage = nullptr;
 };
