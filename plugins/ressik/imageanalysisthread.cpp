@@ -1,6 +1,7 @@
 #include "imageanalysisthread.h"
 
 #include "camerafileerror.h"
+#include "kivcatalogue.h"
 #include "ressikfile.h"
 
 ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
@@ -44,9 +45,8 @@ QImage ImageAnalysisThread::renderImage(FrameStats *stats)
     frames.height = frameHeight();
     frames.temperatureSerial = temperatureSerial();
     frames.rawSerial = rawSerial();
-    const int type = devType();
-    const bool known = (type == 0 && frames.width == 320 && frames.height == 240)
-                       || (type == 1 && frames.width == 256 && frames.height == 192);
+    const bool known = KivCatalogue::analysisFacts(devType()).rawFrameRendered
+                       && QSize(frames.width, frames.height) == KivCatalogue::irSize(devType());
     return m_render.render(frames, renderParams(), known, stats);
 }
 
