@@ -194,7 +194,12 @@ def update(args):
     for suffix, _column in LANGUAGES:
         previous[suffix] = {}
         for file_set in sets:
-            previous[suffix].update(messages(file_set.ts_path(suffix)))
+            ts_path = file_set.ts_path(suffix)
+            try:
+                previous[suffix].update(messages(ts_path))
+            except ET.ParseError:
+                # Left with a merge's conflict marks: written anew from the code and the glossary.
+                print("%s cannot be read; written anew" % os.path.relpath(ts_path, ROOT))
     missing = set()
     for file_set in sets:
         own_glossary = read_glossary(file_set.glossary)
@@ -231,7 +236,11 @@ def check(args):
             if not os.path.exists(ts_path):
                 problems.append("%s: missing" % label)
                 continue
-            translated = messages(ts_path)
+            try:
+                translated = messages(ts_path)
+            except ET.ParseError as error:
+                problems.append("%s: cannot be read: %s" % (label, error))
+                continue
             for context in sorted(found):
                 for source in sorted(found[context]):
                     text, finished = translated.get((context, source), ("", False))
