@@ -3,7 +3,7 @@
 
 In a copy of the sources and language files, main's English file is first
 shuffled (contexts and messages in reverse order): the update must write it
-back byte for byte as it is in the tree. Then a family "Dravik" is added as a
+back byte for byte as it is in the tree. Then a family "Newfamily" is added as a
 copy of plugins/fiskel with its classes renamed and no language files; the
 update must create its ten files, holding its own contexts, change no other
 file, and leave the check passing.
@@ -57,16 +57,16 @@ def shuffle(path):
     tree.write(path, encoding="utf-8", xml_declaration=True)
 
 
-def add_dravik(root):
+def add_newfamily(root):
     source = os.path.join(root, "plugins", "fiskel")
-    target = os.path.join(root, "plugins", "dravik")
+    target = os.path.join(root, "plugins", "newfamily")
     shutil.copytree(source, target, ignore=shutil.ignore_patterns("translations"))
     for name in os.listdir(target):
         path = os.path.join(target, name)
         with open(path, encoding="utf-8") as f:
-            text = f.read().replace("Fiskel", "Dravik").replace("fiskel", "dravik")
+            text = f.read().replace("Fiskel", "Newfamily").replace("fiskel", "newfamily")
         os.remove(path)
-        with open(os.path.join(target, name.replace("fiskel", "dravik")), "w", encoding="utf-8") as f:
+        with open(os.path.join(target, name.replace("fiskel", "newfamily")), "w", encoding="utf-8") as f:
             f.write(text)
 
 
@@ -87,7 +87,7 @@ def main():
         if language_files(tmp) != before:
             failures.append("the update of the unchanged code changed a language file")
 
-        add_dravik(tmp)
+        add_newfamily(tmp)
         update = run(tmp, "update")
         if update.returncode != 0 or update.stdout:
             failures.append("update with the new family: %s%s" % (update.stdout, update.stderr))
@@ -96,13 +96,13 @@ def main():
         if changed:
             failures.append("changed by the new family: %s" % ", ".join(changed))
         new = sorted(set(after) - set(before))
-        expected = sorted(os.path.join("plugins", "dravik", "translations", "dravik_%s.ts" % language)
+        expected = sorted(os.path.join("plugins", "newfamily", "translations", "newfamily_%s.ts" % language)
                           for language in LANGUAGES)
         if new != expected:
             failures.append("new files %s, expected %s" % (new, expected))
         else:
             contexts = {c.findtext("name") for c in ET.parse(os.path.join(tmp, expected[0])).getroot().iter("context")}
-            if not contexts or any("Dravik" not in c for c in contexts):
+            if not contexts or any("Newfamily" not in c for c in contexts):
                 failures.append("the new family's contexts: %s" % sorted(contexts))
         check = run(tmp, "check")
         if check.returncode != 0:
