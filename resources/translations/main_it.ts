@@ -1,7 +1,12 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
     <name>AnalysisFrame</name>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -11,40 +16,36 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>另存</source>
         <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>导出Excel</source>
         <translation>Esporta in Excel</translation>
     </message>
     <message>
-        <source>翻转</source>
-        <translation>Ruota</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Capovolgi orizzontalmente</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annulla ultima modifica</translation>
+        <source>导出PDF</source>
+        <translation>Esporta in PDF</translation>
     </message>
     <message>
         <source>恢复</source>
         <translation>Ripristina</translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
         <source>测温参数</source>
         <translation>Parametri di misura</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
     </message>
 </context>
 <context>
@@ -64,16 +65,8 @@
 <context>
     <name>AnalysisSidePanel</name>
     <message>
-        <source>温度</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
     </message>
     <message>
         <source>低温点</source>
@@ -84,14 +77,6 @@
         <translation>Parametri</translation>
     </message>
     <message>
-        <source>融合度</source>
-        <translation>Livello di fusione</translation>
-    </message>
-    <message>
-        <source>距离值</source>
-        <translation>Distanza</translation>
-    </message>
-    <message>
         <source>发射率</source>
         <translation>Emissività</translation>
     </message>
@@ -100,8 +85,24 @@
         <translation>Immagine visibile</translation>
     </message>
     <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
         <source>温度曲线</source>
         <translation>Profilo di temperatura</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
     </message>
 </context>
 <context>
@@ -111,40 +112,8 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>新增图片</source>
-        <translation>Aggiungi immagine</translation>
-    </message>
-    <message>
-        <source>删除图片</source>
-        <translation>Rimuovi immagine</translation>
-    </message>
-    <message>
-        <source>备注</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>文件大小</source>
-        <translation>Dimensione file</translation>
-    </message>
-    <message>
-        <source>红外分辨率</source>
-        <translation>Risoluzione IR</translation>
-    </message>
-    <message>
-        <source>拍摄时间</source>
-        <translation>Data di acquisizione</translation>
-    </message>
-    <message>
         <source>修改时间</source>
         <translation>Data di modifica</translation>
-    </message>
-    <message>
-        <source>选择分析图片</source>
-        <translation>Seleziona le immagini da analizzare</translation>
     </message>
     <message>
         <source>分析</source>
@@ -159,20 +128,48 @@
         <translation>L'elenco di analisi è pieno. Continuare il caricamento</translation>
     </message>
     <message>
+        <source>删除图片</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
         <source>将关闭 %1</source>
         <translation>%1 verrà chiuso</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
     </message>
     <message>
         <source>没有打开的文件。点击左上方的“+”选择照片或视频，或在“浏览档案”页双击一个文件。</source>
         <translation>Nessun file aperto. Fare clic su «+» in alto a sinistra per scegliere una foto o un video, oppure fare doppio clic su un file nella pagina «Esplora file».</translation>
     </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Risoluzione IR</translation>
+    </message>
+    <message>
+        <source>选择分析图片</source>
+        <translation>Seleziona le immagini da analizzare</translation>
+    </message>
 </context>
 <context>
     <name>AnalysisWindowBase</name>
-    <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
     <message>
         <source>%1 有未保存的修改，是否保存</source>
         <translation>%1 ha modifiche non salvate. Salvarle</translation>
@@ -182,51 +179,55 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>文件不存在，保存失败</source>
-        <translation>Il file non esiste, salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>Salva con nome</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>视频不含温度数据，请打开照片查看温度</source>
-        <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
+        <source>分析</source>
+        <translation>Analisi</translation>
     </message>
     <message>
         <source>分析失败</source>
         <translation>Analisi non riuscita</translation>
     </message>
+    <message>
+        <source>另存为</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>文件不存在，保存失败</source>
+        <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>视频不含温度数据，请打开照片查看温度</source>
+        <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
+    </message>
 </context>
 <context>
     <name>CameraFileError</name>
     <message>
-        <source>无法打开文件</source>
-        <translation>Impossibile aprire il file</translation>
-    </message>
-    <message>
-        <source>读取文件失败</source>
-        <translation>Lettura del file non riuscita</translation>
-    </message>
-    <message>
         <source>文件不完整或已损坏</source>
         <translation>Il file è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation>Impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <source>无法识别的设备型号</source>
         <translation>Modello di fotocamera non riconosciuto</translation>
     </message>
     <message>
-        <source>无法写入文件</source>
-        <translation>Impossibile scrivere il file</translation>
+        <source>读取文件失败</source>
+        <translation>Lettura del file non riuscita</translation>
     </message>
 </context>
 <context>
@@ -250,12 +251,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>正在下载</source>
-        <translation>Download in corso</translation>
-    </message>
-    <message>
         <source>下载完成</source>
         <translation>Download completato</translation>
+    </message>
+    <message>
+        <source>正在下载</source>
+        <translation>Download in corso</translation>
     </message>
 </context>
 <context>
@@ -272,24 +273,24 @@
 <context>
     <name>FolderButton</name>
     <message>
-        <source>新建</source>
-        <translation>Nuovo</translation>
+        <source>删除</source>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>刷新</source>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
+        <source>打开文件夹所在位置</source>
+        <translation>Apri percorso cartella</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>重命名</source>
         <translation>Rinomina</translation>
-    </message>
-    <message>
-        <source>打开文件夹所在位置</source>
-        <translation>Apri percorso cartella</translation>
     </message>
 </context>
 <context>
@@ -302,8 +303,68 @@
 <context>
     <name>ImageSys</name>
     <message>
-        <source>设备连接</source>
-        <translation>Connessione dispositivi</translation>
+        <source>下载</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>下载到</source>
+        <translation>Scarica in</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Il download non è stato completato</translation>
+    </message>
+    <message>
+        <source>以下内容未能删除：%1</source>
+        <translation>Impossibile eliminare: %1</translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>分类文件夹无法粘贴！</source>
+        <translation>Impossibile incollare in una cartella di categoria!</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
+    </message>
+    <message>
+        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
+        <translation>Un nome non può contenere spazi né i caratteri %1, e «.» solo prima dell'estensione.</translation>
+    </message>
+    <message>
+        <source>命名已存在</source>
+        <translation>Nome già esistente</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>存在重名文件</source>
+        <translation>Esistono già file con lo stesso nome</translation>
     </message>
     <message>
         <source>我的电脑</source>
@@ -314,144 +375,28 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <source>复制</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>粘贴</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>剪切</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>重命名</source>
-        <translation>Rinomina</translation>
-    </message>
-    <message>
-        <source>下载</source>
-        <translation>Scarica</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>全部取消</source>
-        <translation>Deseleziona tutto</translation>
-    </message>
-    <message>
-        <source>连接失败</source>
-        <translation>Connessione non riuscita</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Seleziona cartella</translation>
-    </message>
-    <message>
-        <source>错误</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>请先下载</source>
-        <translation>Scaricarlo prima</translation>
-    </message>
-    <message>
         <source>打开文件夹所在位置</source>
         <translation>Apri percorso cartella</translation>
-    </message>
-    <message>
-        <source>在文件夹中显示</source>
-        <translation>Mostra nella cartella</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>路径错误！</source>
-        <translation>Percorso non valido!</translation>
-    </message>
-    <message>
-        <source>分类文件夹无法粘贴！</source>
-        <translation>Impossibile incollare in una cartella di categoria!</translation>
-    </message>
-    <message>
-        <source>粘贴提示</source>
-        <translation>Conferma incolla</translation>
-    </message>
-    <message>
-        <source>存在重名文件</source>
-        <translation>Esistono già file con lo stesso nome</translation>
-    </message>
-    <message>
-        <source>覆盖</source>
-        <translation>Sovrascrivi</translation>
-    </message>
-    <message>
-        <source>跳过</source>
-        <translation>Salta</translation>
-    </message>
-    <message>
-        <source>空间不足，复制这些文件需要 %1 MB</source>
-        <translation>Spazio su disco insufficiente: per copiare questi file servono altri %1 MB</translation>
-    </message>
-    <message>
-        <source>部分文件未能粘贴：%1</source>
-        <translation>Impossibile incollare alcuni file: %1</translation>
-    </message>
-    <message>
-        <source>浏览档案</source>
-        <translation>Esplora file</translation>
-    </message>
-    <message>
-        <source>被占用或无权限，无法删除</source>
-        <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
-    </message>
-    <message>
-        <source>命名已存在</source>
-        <translation>Nome già esistente</translation>
-    </message>
-    <message>
-        <source>重命名失败</source>
-        <translation>Rinomina non riuscita</translation>
-    </message>
-    <message>
-        <source>新建文件夹</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
-        <source>文件名太长</source>
-        <translation>Nome file troppo lungo</translation>
     </message>
     <message>
         <source>找不到文件管理器，打开失败</source>
         <translation>Impossibile aprire: nessun file manager trovato</translation>
     </message>
     <message>
-        <source>请输入</source>
-        <translation>Inserire</translation>
+        <source>文件名太长</source>
+        <translation>Nome file troppo lungo</translation>
     </message>
     <message>
-        <source>请选择下载文件</source>
-        <translation>Selezionare i file da scaricare</translation>
+        <source>新建</source>
+        <translation>Nuovo</translation>
     </message>
     <message>
-        <source>下载到</source>
-        <translation>Scarica in</translation>
+        <source>新建文件夹</source>
+        <translation>Nuova cartella</translation>
     </message>
     <message>
-        <source>连接已断开</source>
-        <translation>Connessione interrotta</translation>
+        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
+        <translation>Impossibile creare una cartella cache privata per le miniature; i file del dispositivo sono mostrati senza miniature: %1</translation>
     </message>
     <message>
         <source>无法移到回收站。要永久删除以下文件吗？</source>
@@ -462,245 +407,138 @@
         <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1 e tutto il suo contenuto?</translation>
     </message>
     <message>
-        <source>以下内容未能删除：%1</source>
-        <translation>Impossibile eliminare: %1</translation>
+        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
+        <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1? Questi file nascosti o speciali al suo interno resteranno:</translation>
     </message>
     <message>
-        <source>缩略图</source>
-        <translation>Miniature</translation>
-    </message>
-    <message>
-        <source>无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1</source>
-        <translation>Impossibile creare una cartella cache privata per le miniature; i file del dispositivo sono mostrati senza miniature: %1</translation>
-    </message>
-    <message>
-        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
-        <translation>Scegliere a sinistra una termocamera o una cartella del PC per vederne immagini e video</translation>
+        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
+        <translation>Il programma non è riuscito a cercare termocamere tramite adb. Chiudere gli altri programmi che usano adb oppure eseguire «adb kill-server» in un terminale, ricollegare la termocamera, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
     </message>
     <message>
         <source>此文件夹中没有图片或视频</source>
         <translation>Questa cartella non contiene immagini né video</translation>
     </message>
     <message>
+        <source>浏览档案</source>
+        <translation>Esplora file</translation>
+    </message>
+    <message>
         <source>相机没有响应</source>
         <translation>La fotocamera non ha risposto</translation>
     </message>
     <message>
-        <source>下载未完成</source>
-        <translation>Il download non è stato completato</translation>
+        <source>空间不足，复制这些文件需要 %1 MB</source>
+        <translation>Spazio su disco insufficiente: per copiare questi file servono altri %1 MB</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>粘贴提示</source>
+        <translation>Conferma incolla</translation>
+    </message>
+    <message>
+        <source>缩略图</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>被占用或无权限，无法删除</source>
+        <translation>è in uso o l'accesso è negato; impossibile eliminare</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Connessione dispositivi</translation>
+    </message>
+    <message>
+        <source>请先下载</source>
+        <translation>Scaricarlo prima</translation>
+    </message>
+    <message>
+        <source>请在左侧选择相机或电脑文件夹，查看其中的图片和视频</source>
+        <translation>Scegliere a sinistra una termocamera o una cartella del PC per vederne immagini e video</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
+    </message>
+    <message>
+        <source>请选择下载文件</source>
+        <translation>Selezionare i file da scaricare</translation>
+    </message>
+    <message>
+        <source>路径错误！</source>
+        <translation>Percorso non valido!</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>连接失败</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connessione interrotta</translation>
     </message>
     <message>
         <source>选择“覆盖”将把以下文件移到回收站：</source>
         <translation>«Sovrascrivi» sposta questi file nel cestino:</translation>
     </message>
     <message>
-        <source>无法移到回收站。要永久删除文件夹 %1 吗？其中以下隐藏文件或特殊文件将保留：</source>
-        <translation>Impossibile spostare nel cestino. Eliminare definitivamente la cartella %1? Questi file nascosti o speciali al suo interno resteranno:</translation>
-    </message>
-    <message>
-        <source>名称不能包含空格或字符 %1，“.”只能用在扩展名前。</source>
-        <translation>Un nome non può contenere spazi né i caratteri %1, e «.» solo prima dell'estensione.</translation>
-    </message>
-    <message>
-        <source>名称不能包含空格、“.”或字符 %1。</source>
-        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
+        <source>选择文件夹</source>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <source>通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，然后点击“设备连接”旁的刷新按钮。</source>
         <translation>Le termocamere collegate tramite adb richiedono adb. Installare adb (gli strumenti della piattaforma Android) o copiarlo nella cartella di questo programma, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
     </message>
     <message>
-        <source>无法通过 adb 查找相机。请关闭其它使用 adb 的程序，或在终端中运行“adb kill-server”，再重新连接相机，然后点击“设备连接”旁的刷新按钮。</source>
-        <translation>Il programma non è riuscito a cercare termocamere tramite adb. Chiudere gli altri programmi che usano adb oppure eseguire «adb kill-server» in un terminale, ricollegare la termocamera, quindi fare clic sul pulsante di aggiornamento accanto a «Connessione dispositivi».</translation>
+        <source>部分文件未能粘贴：%1</source>
+        <translation>Impossibile incollare alcuni file: %1</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>重命名失败</source>
+        <translation>Rinomina non riuscita</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>Img3DView</name>
     <message>
-        <source>最小化</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
     </message>
 </context>
 <context>
     <name>Img3DWidget</name>
     <message>
-        <source>恢复</source>
-        <translation>Ripristina</translation>
+        <source>3D视图组件缺失，无法显示3D视图</source>
+        <translation>Manca il componente della vista 3D; impossibile mostrare la vista 3D</translation>
     </message>
     <message>
         <source>当前系统无法使用OpenGL，无法显示3D视图</source>
         <translation>OpenGL non è disponibile su questo sistema; impossibile mostrare la vista 3D</translation>
     </message>
     <message>
-        <source>3D视图组件缺失，无法显示3D视图</source>
-        <translation>Manca il componente della vista 3D; impossibile mostrare la vista 3D</translation>
-    </message>
-</context>
-<context>
-    <name>ImgAnalySis</name>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-</context>
-<context>
-    <name>ImgAnalySisTavelo</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>融合调节</source>
-        <translation>Regolazione fusione</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
-        <source>融合校准</source>
-        <translation>Calibrazione fusione</translation>
-    </message>
-    <message>
-        <source>是否进行融合校准</source>
-        <translation>Eseguire la calibrazione della fusione?</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
-        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
-    </message>
-</context>
-<context>
-    <name>ImgAnalysisFiskel</name>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>超分</source>
-        <translation>Super-risoluzione</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>融合调节</source>
-        <translation>Regolazione fusione</translation>
-    </message>
-</context>
-<context>
-    <name>ImgAnalysisLorvan</name>
-    <message>
-        <source>储存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>另存</source>
-        <translation>Salva con nome</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>Annulla ultima modifica</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>Ripristina</translation>
-    </message>
-    <message>
-        <source>导出PDF</source>
-        <translation>Esporta in PDF</translation>
-    </message>
-    <message>
-        <source>导出Excel</source>
-        <translation>Esporta in Excel</translation>
-    </message>
-    <message>
-        <source>翻转</source>
-        <translation>Ruota</translation>
-    </message>
-    <message>
-        <source>水平对调</source>
-        <translation>Capovolgi orizzontalmente</translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
-    </message>
-    <message>
-        <source>超分</source>
-        <translation>Super-risoluzione</translation>
-    </message>
-    <message>
-        <source>融合调节</source>
-        <translation>Regolazione fusione</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissività</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Livello di fusione</translation>
-    </message>
-    <message>
-        <source>温度曲线</source>
-        <translation>Profilo di temperatura</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-</context>
-<context>
-    <name>ImgAnalysisObrano</name>
-    <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败!</source>
-        <translation>Salvataggio non riuscito!</translation>
-    </message>
-    <message>
-        <source>融合调节</source>
-        <translation>Regolazione fusione</translation>
-    </message>
-    <message>
-        <source>imgAnalysisObrano</source>
-        <translation>imgAnalysisObrano</translation>
     </message>
 </context>
 <context>
@@ -717,31 +555,43 @@
         <translation>KivDudavez</translation>
     </message>
     <message>
-        <source>最小化</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>minsize</source>
-        <translation>minsize</translation>
+        <source>close</source>
+        <translation>close</translation>
     </message>
     <message>
         <source>maxsize</source>
         <translation>maxsize</translation>
     </message>
     <message>
+        <source>minsize</source>
+        <translation>minsize</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>close</source>
-        <translation>close</translation>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
     </message>
 </context>
 <context>
     <name>KivPellamFileRequest</name>
     <message>
-        <source>相机文件名无效</source>
-        <translation>La fotocamera ha inviato un nome file non valido</translation>
+        <source>adb 没有响应</source>
+        <translation>adb non ha risposto</translation>
+    </message>
+    <message>
+        <source>adb 的输出无法识别</source>
+        <translation>La risposta di adb non è leggibile</translation>
+    </message>
+    <message>
+        <source>adb 运行失败</source>
+        <translation>adb non è riuscito</translation>
+    </message>
+    <message>
+        <source>下载未完成</source>
+        <translation>Il download non è stato completato</translation>
     </message>
     <message>
         <source>文件名太长</source>
@@ -752,44 +602,32 @@
         <translation>Impossibile creare il file scaricato</translation>
     </message>
     <message>
-        <source>下载未完成</source>
-        <translation>Il download non è stato completato</translation>
-    </message>
-    <message>
-        <source>相机回复过长</source>
-        <translation>La risposta della fotocamera è troppo lunga</translation>
+        <source>未找到 adb</source>
+        <translation>adb non trovato</translation>
     </message>
     <message>
         <source>相机回复无效</source>
         <translation>La fotocamera ha inviato una risposta non valida</translation>
     </message>
     <message>
-        <source>未找到 adb</source>
-        <translation>adb non trovato</translation>
+        <source>相机回复过长</source>
+        <translation>La risposta della fotocamera è troppo lunga</translation>
     </message>
     <message>
-        <source>adb 没有响应</source>
-        <translation>adb non ha risposto</translation>
-    </message>
-    <message>
-        <source>adb 运行失败</source>
-        <translation>adb non è riuscito</translation>
-    </message>
-    <message>
-        <source>adb 的输出无法识别</source>
-        <translation>La risposta di adb non è leggibile</translation>
+        <source>相机文件名无效</source>
+        <translation>La fotocamera ha inviato un nome file non valido</translation>
     </message>
     <message>
         <source>相机没有响应</source>
         <translation>La fotocamera non ha risposto</translation>
     </message>
     <message>
-        <source>连接已断开</source>
-        <translation>Connessione interrotta</translation>
-    </message>
-    <message>
         <source>相机的回复与请求不符</source>
         <translation>La risposta della fotocamera non corrisponde alla richiesta</translation>
+    </message>
+    <message>
+        <source>连接已断开</source>
+        <translation>Connessione interrotta</translation>
     </message>
 </context>
 <context>
@@ -802,92 +640,128 @@
 <context>
     <name>MImgAnalysisWidget</name>
     <message>
-        <source>导出失败</source>
-        <translation>Esportazione non riuscita</translation>
+        <source>不是普通文件</source>
+        <translation>Non è un file normale</translation>
     </message>
     <message>
-        <source>无分析文件!</source>
-        <translation>Nessun file da analizzare!</translation>
-    </message>
-    <message>
-        <source>导出</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>请安装Microsoft Office Word/WPS后重试</source>
-        <translation>Installare Microsoft Office Word/WPS e riprovare</translation>
-    </message>
-    <message>
-        <source>无法打开Word文件</source>
-        <translation>Impossibile aprire il file Word</translation>
-    </message>
-    <message>
-        <source>删除图片</source>
-        <translation>Rimuovi immagine</translation>
-    </message>
-    <message>
-        <source>新增图片</source>
-        <translation>Aggiungi immagine</translation>
-    </message>
-    <message>
-        <source>修改图片</source>
-        <translation>Modifica immagine</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>图片数量</source>
-        <translation>Numero di immagini</translation>
-    </message>
-    <message>
-        <source>首张拍摄时间</source>
-        <translation>Prima acquisizione</translation>
-    </message>
-    <message>
-        <source>尾张拍摄时间</source>
-        <translation>Ultima acquisizione</translation>
-    </message>
-    <message>
-        <source>备注</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>读取</source>
-        <translation>Carica</translation>
+        <source>以下图片无法读取</source>
+        <translation>Queste immagini non possono essere lette</translation>
     </message>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <source>另存</source>
-        <translation>Salva con nome</translation>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
-        <source>排序</source>
-        <translation>Ordina</translation>
+        <source>修改图片</source>
+        <translation>Modifica immagine</translation>
     </message>
     <message>
-        <source>统计图</source>
-        <translation>Grafico statistico</translation>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <source>统计数据</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Deseleziona tutto</translation>
+        <source>删除图片</source>
+        <translation>Rimuovi immagine</translation>
     </message>
     <message>
         <source>删除所有</source>
         <translation>Rimuovi tutto</translation>
     </message>
     <message>
-        <source>测温目标</source>
-        <translation>Obiettivo di misura</translation>
+        <source>取消全选</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>图片数量</source>
+        <translation>Numero di immagini</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analisi multi-immagine</translation>
+    </message>
+    <message>
+        <source>多图分析文件最多分析%1张图片</source>
+        <translation>Un'analisi multi-immagine può contenere al massimo %1 immagini</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>尾张拍摄时间</source>
+        <translation>Ultima acquisizione</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Già nell'elenco</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Nessuna immagine nell'analisi, impossibile salvare!</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>È possibile aggiungere solo altre %1 immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>无分析文件!</source>
+        <translation>Nessun file da analizzare!</translation>
+    </message>
+    <message>
+        <source>无法修改，请选择图片后再进行操作</source>
+        <translation>Impossibile modificare. Selezionare prima un'immagine</translation>
+    </message>
+    <message>
+        <source>无法删除，请选择图片后再进行操作</source>
+        <translation>Impossibile rimuovere. Selezionare prima un'immagine</translation>
+    </message>
+    <message>
+        <source>无法打开Word文件</source>
+        <translation>Impossibile aprire il file Word</translation>
+    </message>
+    <message>
+        <source>无法进行排序，请添加图片!</source>
+        <translation>Impossibile ordinare. Aggiungere immagini!</translation>
     </message>
     <message>
         <source>最大值</source>
@@ -898,385 +772,45 @@
         <translation>Minimo</translation>
     </message>
     <message>
-        <source>平均值</source>
-        <translation>Media</translation>
+        <source>测温目标</source>
+        <translation>Obiettivo di misura</translation>
     </message>
     <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>È possibile aggiungere solo altre %1 immagini. Continuare?</translation>
+        <source>统计图</source>
+        <translation>Grafico statistico</translation>
     </message>
     <message>
-        <source>以下图片无法读取</source>
-        <translation>Queste immagini non possono essere lette</translation>
+        <source>统计数据</source>
+        <translation>Statistiche</translation>
     </message>
     <message>
-        <source>多图分析文件最多分析%1张图片</source>
-        <translation>Un'analisi multi-immagine può contenere al massimo %1 immagini</translation>
+        <source>请安装Microsoft Office Word/WPS后重试</source>
+        <translation>Installare Microsoft Office Word/WPS e riprovare</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>选择分析图片</source>
         <translation>Seleziona le immagini da analizzare</translation>
     </message>
     <message>
-        <source>无法删除，请选择图片后再进行操作</source>
-        <translation>Impossibile rimuovere. Selezionare prima un'immagine</translation>
-    </message>
-    <message>
-        <source>无法修改，请选择图片后再进行操作</source>
-        <translation>Impossibile modificare. Selezionare prima un'immagine</translation>
-    </message>
-    <message>
-        <source>全部选择</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>多图分析</source>
-        <translation>Analisi multi-immagine</translation>
-    </message>
-    <message>
-        <source>无法进行排序，请添加图片!</source>
-        <translation>Impossibile ordinare. Aggiungere immagini!</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Nessuna immagine nell'analisi, impossibile salvare!</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Già nell'elenco</translation>
-    </message>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Non è un file normale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-    <message>
-        <source>色条工具</source>
-        <translation>Scala colori</translation>
-    </message>
-</context>
-<context>
-    <name>MenuAnalysisFiskel</name>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-    <message>
-        <source>色条工具</source>
-        <translation>Scala colori</translation>
-    </message>
-</context>
-<context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-    <message>
-        <source>色条工具</source>
-        <translation>Scala colori</translation>
-    </message>
-</context>
-<context>
-    <name>MenuCentre</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
-    </message>
-</context>
-<context>
-    <name>MenuCentreFiskel</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
-    </message>
-</context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
-    </message>
-</context>
-<context>
-    <name>MenuImage</name>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-</context>
-<context>
-    <name>MenuImageFiskel</name>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-</context>
-<context>
-    <name>MenuImageLorvan</name>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-</context>
-<context>
-    <name>MenuImageObrano</name>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-</context>
-<context>
-    <name>MenuImageTavelo</name>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-</context>
-<context>
-    <name>MenuMarkObrano</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-</context>
-<context>
-    <name>MenuMarkTavelo</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>白热</source>
-        <translation>Bianco caldo</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rosso caldo</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Ferro</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcobaleno HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPaletteFiskel</name>
-    <message>
-        <source>白热</source>
-        <translation>Bianco caldo</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rosso caldo</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Ferro</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcobaleno HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>白热</source>
-        <translation>Bianco caldo</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rosso caldo</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Ferro</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcobaleno HC</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
+        <source>首张拍摄时间</source>
+        <translation>Prima acquisizione</translation>
     </message>
 </context>
 <context>
     <name>MenuPalettePopup</name>
     <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
         <source>白热</source>
         <translation>Bianco caldo</translation>
     </message>
@@ -1289,357 +823,23 @@
         <translation>Ferro</translation>
     </message>
     <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
         <source>高彩虹</source>
         <translation>Arcobaleno HC</translation>
     </message>
     <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
     </message>
 </context>
 <context>
     <name>MenuPaletteScaleHost</name>
     <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-    <message>
         <source>色条工具</source>
         <translation>Scala colori</translation>
     </message>
-</context>
-<context>
-    <name>MenuScale</name>
     <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleFiskel</name>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleObrano</name>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleTavelo</name>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuTool</name>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Confronto aree</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolFiskel</name>
-    <message>
-        <source>点</source>
-        <translation>Punto</translation>
-    </message>
-    <message>
-        <source>矩形</source>
-        <translation>Rettangolo</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolLorvan</name>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rettangolo (R)</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Confronto aree</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rettangolo (R)</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Confronto aree</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolTavelo</name>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rettangolo (R)</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Confronto aree</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
+        <source>色板切换</source>
+        <translation>Cambia tavolozza</translation>
     </message>
 </context>
 <context>
@@ -1649,12 +849,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1667,12 +867,12 @@
 <context>
     <name>MimgSortMenu</name>
     <message>
-        <source>日期排序</source>
-        <translation>Ordina per data</translation>
-    </message>
-    <message>
         <source>名称排序</source>
         <translation>Ordina per nome</translation>
+    </message>
+    <message>
+        <source>日期排序</source>
+        <translation>Ordina per data</translation>
     </message>
 </context>
 <context>
@@ -1718,28 +918,64 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>报告</source>
-        <translation>Report</translation>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
     </message>
     <message>
         <source>公司名称</source>
         <translation>Nome azienda</translation>
     </message>
     <message>
-        <source>用户名称</source>
-        <translation>Nome utente</translation>
+        <source>图像</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>图像数据</source>
+        <translation>Dati immagine</translation>
+    </message>
+    <message>
+        <source>图像统计数据</source>
+        <translation>Statistiche immagini</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Nome immagine</translation>
+    </message>
+    <message>
+        <source>图片路径</source>
+        <translation>Percorso immagine</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
     </message>
     <message>
         <source>日期</source>
         <translation>Data</translation>
     </message>
     <message>
-        <source>统计数据</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Obiettivo di misura</translation>
+        <source>时间</source>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>最大值</source>
@@ -1750,64 +986,28 @@
         <translation>Minimo</translation>
     </message>
     <message>
-        <source>平均值</source>
-        <translation>Media</translation>
+        <source>测温目标</source>
+        <translation>Obiettivo di misura</translation>
     </message>
     <message>
-        <source>备注</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>图像</source>
-        <translation>Immagini</translation>
+        <source>用户名称</source>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>统计图</source>
         <translation>Grafico statistico</translation>
     </message>
     <message>
-        <source>图像统计数据</source>
-        <translation>Statistiche immagini</translation>
-    </message>
-    <message>
-        <source>图像数据</source>
-        <translation>Dati immagine</translation>
-    </message>
-    <message>
-        <source>图片</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
-        <source>图片路径</source>
-        <translation>Percorso immagine</translation>
-    </message>
-    <message>
-        <source>拍摄时间</source>
-        <translation>Data di acquisizione</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
+        <source>统计数据</source>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>编号</source>
         <translation>N.</translation>
     </message>
     <message>
-        <source>图片名称</source>
-        <translation>Nome immagine</translation>
-    </message>
-    <message>
-        <source>时间</source>
-        <translation>Ora</translation>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
     </message>
 </context>
 <context>
@@ -1821,16 +1021,16 @@
         <translation>Il testo del codice QR non può essere vuoto</translation>
     </message>
     <message>
-        <source>请选择正确路径</source>
-        <translation>Selezionare un percorso valido</translation>
-    </message>
-    <message>
         <source>导出失败，请重试</source>
         <translation>Esportazione non riuscita, riprovare</translation>
     </message>
     <message>
         <source>文件已存在，是否覆盖</source>
         <translation>Il file esiste già. Sostituirlo</translation>
+    </message>
+    <message>
+        <source>请选择正确路径</source>
+        <translation>Selezionare un percorso valido</translation>
     </message>
 </context>
 <context>
@@ -1848,14 +1048,6 @@
         <translation>Esporta codice QR</translation>
     </message>
     <message>
-        <source>编辑二维码</source>
-        <translation>Modifica codice QR</translation>
-    </message>
-    <message>
-        <source>请输入</source>
-        <translation>Inserire</translation>
-    </message>
-    <message>
         <source>导出失败，请重试</source>
         <translation>Esportazione non riuscita, riprovare</translation>
     </message>
@@ -1863,21 +1055,17 @@
         <source>文件已存在，是否覆盖</source>
         <translation>Il file esiste già. Sostituirlo</translation>
     </message>
+    <message>
+        <source>编辑二维码</source>
+        <translation>Modifica codice QR</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
+    </message>
 </context>
 <context>
     <name>ReportExporter</name>
-    <message>
-        <source>导出</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>文档已存在，导出失败</source>
-        <translation>Il documento esiste già, esportazione non riuscita</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Esportazione non riuscita</translation>
-    </message>
     <message>
         <source>Word</source>
         <translation>Word</translation>
@@ -1886,88 +1074,80 @@
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Esportazione non riuscita</translation>
+    </message>
+    <message>
+        <source>文档已存在，导出失败</source>
+        <translation>Il documento esiste già, esportazione non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
-        <source>报告</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>使用人</source>
-        <translation>Utente</translation>
-    </message>
-    <message>
-        <source>设备信息</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>红外分辨率</source>
-        <translation>Risoluzione IR</translation>
-    </message>
-    <message>
-        <source>拍摄时间</source>
-        <translation>Data di acquisizione</translation>
-    </message>
-    <message>
-        <source>导出时间</source>
-        <translation>Data di esportazione</translation>
-    </message>
-    <message>
-        <source>图像讯息</source>
-        <translation>Informazioni immagine</translation>
-    </message>
-    <message>
         <source>中心点</source>
         <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissività</translation>
     </message>
     <message>
         <source>二维码</source>
         <translation>Codice QR</translation>
     </message>
     <message>
-        <source>环境温度</source>
-        <translation>Temp. ambiente</translation>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
     </message>
     <message>
-        <source>湿度</source>
-        <translation>Umidità</translation>
+        <source>使用人</source>
+        <translation>Utente</translation>
     </message>
     <message>
-        <source>图片</source>
-        <translation>Immagine</translation>
-    </message>
-    <message>
-        <source>备注</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>测温讯息</source>
-        <translation>Informazioni di misura</translation>
+        <source>发射率</source>
+        <translation>Emissività</translation>
     </message>
     <message>
         <source>名称</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <source>类型</source>
-        <translation>Tipo</translation>
+        <source>图像讯息</source>
+        <translation>Informazioni immagine</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>导出时间</source>
+        <translation>Data di esportazione</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>最大值</source>
@@ -1978,55 +1158,131 @@
         <translation>Minimo</translation>
     </message>
     <message>
-        <source>平均值</source>
-        <translation>Media</translation>
-    </message>
-    <message>
         <source>测温对比</source>
         <translation>Confronto temperature</translation>
     </message>
     <message>
-        <source>线</source>
-        <translation>Linea</translation>
+        <source>测温讯息</source>
+        <translation>Informazioni di misura</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Umidità</translation>
     </message>
     <message>
         <source>点</source>
         <translation>Punto</translation>
     </message>
     <message>
-        <source>圆形</source>
-        <translation>Cerchio</translation>
+        <source>环境温度</source>
+        <translation>Temp. ambiente</translation>
     </message>
     <message>
         <source>矩形</source>
         <translation>Rettangolo</translation>
     </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>红外分辨率</source>
+        <translation>Risoluzione IR</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
 </context>
 <context>
     <name>RtAnalysis</name>
+    <message>
+        <source>%1 正在关闭设备!</source>
+        <translation>Chiusura del dispositivo %1!</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <source>设备连接</source>
-        <translation>Connessione dispositivi</translation>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>低温报警</source>
+        <translation>Allarme temp. bassa</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>反向控制</source>
+        <translation>Controllo inverso</translation>
+    </message>
+    <message>
+        <source>反射温度</source>
+        <translation>Temp. riflessa</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>圆形工具</source>
+        <translation>Strumento cerchio</translation>
     </message>
     <message>
         <source>备注</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>快门</source>
-        <translation>Otturatore</translation>
+        <source>备注音频录制</source>
+        <translation>Registrazione nota vocale</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Confronto</translation>
     </message>
     <message>
         <source>录像</source>
         <translation>Registra video</translation>
     </message>
     <message>
-        <source>拍照</source>
-        <translation>Scatta foto</translation>
+        <source>录制失败</source>
+        <translation>Registrazione non riuscita</translation>
+    </message>
+    <message>
+        <source>录制成功，保存到软件相册DCIM文件夹</source>
+        <translation>Registrazione salvata nella cartella DCIM dell'album</translation>
+    </message>
+    <message>
+        <source>录制格式不支持</source>
+        <translation>Formato di registrazione non supportato</translation>
+    </message>
+    <message>
+        <source>快门</source>
+        <translation>Otturatore</translation>
+    </message>
+    <message>
+        <source>找到%1台相机</source>
+        <translation>Termocamere trovate: %1</translation>
     </message>
     <message>
         <source>投屏</source>
@@ -2037,104 +1293,20 @@
         <translation>Modalità proiezione</translation>
     </message>
     <message>
-        <source>参数</source>
-        <translation>Parametri</translation>
-    </message>
-    <message>
-        <source>温度</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>最大值</source>
-        <translation>Massimo</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimo</translation>
-    </message>
-    <message>
-        <source>融合度</source>
-        <translation>Livello di fusione</translation>
-    </message>
-    <message>
-        <source>距离值</source>
-        <translation>Distanza</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissività</translation>
-    </message>
-    <message>
-        <source>湿度</source>
-        <translation>Umidità</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Temp. ambiente</translation>
-    </message>
-    <message>
-        <source>反射温度</source>
-        <translation>Temp. riflessa</translation>
-    </message>
-    <message>
-        <source>目标距离</source>
-        <translation>Distanza oggetto</translation>
-    </message>
-    <message>
         <source>报警</source>
         <translation>Allarme</translation>
-    </message>
-    <message>
-        <source>低温报警</source>
-        <translation>Allarme temp. bassa</translation>
     </message>
     <message>
         <source>报警低温</source>
         <translation>Soglia allarme bassa</translation>
     </message>
     <message>
-        <source>高温报警</source>
-        <translation>Allarme temp. alta</translation>
-    </message>
-    <message>
         <source>报警高温</source>
         <translation>Soglia allarme alta</translation>
     </message>
     <message>
-        <source>单位</source>
-        <translation>Unità</translation>
-    </message>
-    <message>
-        <source>温度单位</source>
-        <translation>Unità di temperatura</translation>
-    </message>
-    <message>
-        <source>反向控制</source>
-        <translation>Controllo inverso</translation>
-    </message>
-    <message>
-        <source>%1 正在关闭设备!</source>
-        <translation>Chiusura del dispositivo %1!</translation>
-    </message>
-    <message>
-        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
-        <translation>Connessione al dispositivo in corso. Non scollegarlo nel frattempo!</translation>
-    </message>
-    <message>
-        <source>连接错误</source>
-        <translation>Errore di connessione</translation>
-    </message>
-    <message>
-        <source>连接失败，请参考设置中帮助文档安装驱动</source>
-        <translation>Connessione non riuscita. Installare il driver seguendo la guida nelle impostazioni</translation>
-    </message>
-    <message>
-        <source>连接错误，请重新连接后重试</source>
-        <translation>Errore di connessione. Ricollegare e riprovare</translation>
+        <source>拍照</source>
+        <translation>Scatta foto</translation>
     </message>
     <message>
         <source>拍照失败!</source>
@@ -2149,104 +1321,132 @@
         <translation>File in uso</translation>
     </message>
     <message>
-        <source>录制格式不支持</source>
-        <translation>Formato di registrazione non supportato</translation>
-    </message>
-    <message>
-        <source>空间不足</source>
-        <translation>Spazio su disco insufficiente</translation>
-    </message>
-    <message>
         <source>无录音设备</source>
         <translation>Nessun dispositivo di registrazione</translation>
     </message>
     <message>
-        <source>备注音频录制</source>
-        <translation>Registrazione nota vocale</translation>
+        <source>最大值</source>
+        <translation>Massimo</translation>
     </message>
     <message>
-        <source>录制失败</source>
-        <translation>Registrazione non riuscita</translation>
-    </message>
-    <message>
-        <source>录制成功，保存到软件相册DCIM文件夹</source>
-        <translation>Registrazione salvata nella cartella DCIM dell'album</translation>
-    </message>
-    <message>
-        <source>单位:</source>
-        <translation>Unità:</translation>
-    </message>
-    <message>
-        <source>超出工具数目!</source>
-        <translation>Numero massimo di strumenti raggiunto!</translation>
-    </message>
-    <message>
-        <source>点工具</source>
-        <translation>Strumento punto</translation>
-    </message>
-    <message>
-        <source>超出点工具数目!</source>
-        <translation>Numero massimo di strumenti punto raggiunto!</translation>
-    </message>
-    <message>
-        <source>线工具</source>
-        <translation>Strumento linea</translation>
-    </message>
-    <message>
-        <source>超出线工具数目!</source>
-        <translation>Numero massimo di strumenti linea raggiunto!</translation>
-    </message>
-    <message>
-        <source>圆形工具</source>
-        <translation>Strumento cerchio</translation>
-    </message>
-    <message>
-        <source>超出圆形工具数目!</source>
-        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
-    </message>
-    <message>
-        <source>矩形工具</source>
-        <translation>Strumento rettangolo</translation>
-    </message>
-    <message>
-        <source>超出矩形工具数目!</source>
-        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
-    </message>
-    <message>
-        <source>测温工具</source>
-        <translation>Strumenti di misura</translation>
-    </message>
-    <message>
-        <source>需要两个工具!</source>
-        <translation>Sono necessari due strumenti!</translation>
-    </message>
-    <message>
-        <source>对比</source>
-        <translation>Confronto</translation>
-    </message>
-    <message>
-        <source>超出对比数目!</source>
-        <translation>Numero massimo di confronti raggiunto!</translation>
-    </message>
-    <message>
-        <source>未连接相机</source>
-        <translation>Nessuna termocamera collegata</translation>
+        <source>最小值</source>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>未找到相机</source>
         <translation>Nessuna termocamera trovata</translation>
     </message>
     <message>
-        <source>找到%1台相机</source>
-        <translation>Termocamere trovate: %1</translation>
+        <source>未连接相机</source>
+        <translation>Nessuna termocamera collegata</translation>
+    </message>
+    <message>
+        <source>测温工具</source>
+        <translation>Strumenti di misura</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Strumento punto</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>目标距离</source>
+        <translation>Distanza oggetto</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Strumento rettangolo</translation>
+    </message>
+    <message>
+        <source>空间不足</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Strumento linea</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>设备正在连接中，在此期间请勿拔掉设备!</source>
+        <translation>Connessione al dispositivo in corso. Non scollegarlo nel frattempo!</translation>
+    </message>
+    <message>
+        <source>设备连接</source>
+        <translation>Connessione dispositivi</translation>
+    </message>
+    <message>
+        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
+        <translation>Collegare la termocamera con un cavo USB, accenderla e fare clic su «Aggiorna». Se la termocamera non è ancora elencata, scollegare il cavo e ricollegarlo; se manca ancora, chiedere all'amministratore del computer di consentire a questo programma l'uso della porta USB della termocamera (il manuale utente spiega come).</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出对比数目!</source>
+        <translation>Numero massimo di confronti raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Numero massimo di strumenti raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Numero massimo di strumenti punto raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Numero massimo di strumenti linea raggiunto!</translation>
+    </message>
+    <message>
+        <source>距离值</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>连接失败，请参考设置中帮助文档安装驱动</source>
+        <translation>Connessione non riuscita. Installare il driver seguendo la guida nelle impostazioni</translation>
+    </message>
+    <message>
+        <source>连接错误</source>
+        <translation>Errore di connessione</translation>
+    </message>
+    <message>
+        <source>连接错误，请重新连接后重试</source>
+        <translation>Errore di connessione. Ricollegare e riprovare</translation>
     </message>
     <message>
         <source>错误</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。</source>
-        <translation>Collegare la termocamera con un cavo USB, accenderla e fare clic su «Aggiorna». Se la termocamera non è ancora elencata, scollegare il cavo e ricollegarlo; se manca ancora, chiedere all'amministratore del computer di consentire a questo programma l'uso della porta USB della termocamera (il manuale utente spiega come).</translation>
+        <source>需要两个工具!</source>
+        <translation>Sono necessari due strumenti!</translation>
+    </message>
+    <message>
+        <source>高温报警</source>
+        <translation>Allarme temp. alta</translation>
     </message>
 </context>
 <context>
@@ -2263,12 +1463,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-    <message>
         <source>色条工具</source>
         <translation>Scala colori</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambia tavolozza</translation>
     </message>
 </context>
 <context>
@@ -2278,20 +1478,20 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
         <source>可见光</source>
         <translation>Immagine visibile</translation>
     </message>
     <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
     </message>
     <message>
         <source>画中画</source>
         <translation>Immagine nell'immagine</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
     </message>
 </context>
 <context>
@@ -2305,10 +1505,6 @@
         <translation>Punto centrale</translation>
     </message>
     <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-    <message>
         <source>低温点</source>
         <translation>Punto freddo</translation>
     </message>
@@ -2316,12 +1512,24 @@
         <source>温度值</source>
         <translation>Valori di temperatura</translation>
     </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
 </context>
 <context>
     <name>RtMenuPalette</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
     </message>
     <message>
         <source>白热</source>
@@ -2336,20 +1544,12 @@
         <translation>Ferro</translation>
     </message>
     <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-    <message>
         <source>高彩虹</source>
         <translation>Arcobaleno HC</translation>
     </message>
     <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
+        <source>黑热</source>
+        <translation>Nero caldo</translation>
     </message>
 </context>
 <context>
@@ -2359,79 +1559,79 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
     </message>
     <message>
         <source>向上等温</source>
         <translation>Isoterma sopra</translation>
     </message>
     <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
     </message>
     <message>
         <source>手动等温</source>
         <translation>Manuale</translation>
     </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
 </context>
 <context>
     <name>RtMenuTool</name>
     <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
     </message>
     <message>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <source>矩形 (R)</source>
-        <translation>Rettangolo (R)</translation>
+        <source>P</source>
+        <translation>P</translation>
     </message>
     <message>
         <source>R</source>
         <translation>R</translation>
     </message>
     <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
+        <source>删除 (Delete)</source>
+        <translation>Elimina (Canc)</translation>
     </message>
     <message>
         <source>区域对比</source>
         <translation>Confronto aree</translation>
     </message>
     <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
+        <source>圆形 (C)</source>
+        <translation>Cerchio (C)</translation>
     </message>
     <message>
-        <source>Del</source>
-        <translation>Del</translation>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rettangolo (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linea (L)</translation>
     </message>
 </context>
 <context>
@@ -2452,20 +1652,12 @@
         <translation>Scarica in</translation>
     </message>
     <message>
-        <source>新建文件夹</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>请输入</source>
-        <translation>Inserire</translation>
+        <source>名称不能包含空格、“.”或字符 %1。</source>
+        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
     </message>
     <message>
         <source>文件名太长</source>
@@ -2476,8 +1668,16 @@
         <translation>La cartella esiste già</translation>
     </message>
     <message>
-        <source>名称不能包含空格、“.”或字符 %1。</source>
-        <translation>Un nome non può contenere spazi, «.» né i caratteri %1.</translation>
+        <source>新建文件夹</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Inserire</translation>
     </message>
 </context>
 <context>
@@ -2489,66 +1689,6 @@
 </context>
 <context>
     <name>SettingDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>close</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>温度单位</source>
-        <translation>Unità di temperatura</translation>
-    </message>
-    <message>
-        <source>距离单位</source>
-        <translation>Unità di distanza</translation>
-    </message>
-    <message>
-        <source>文档设置</source>
-        <translation>Impostazioni documento</translation>
-    </message>
-    <message>
-        <source>说明书</source>
-        <translation>Manuale utente</translation>
-    </message>
-    <message>
-        <source>用户协议与隐私条款</source>
-        <translation>Termini e privacy</translation>
-    </message>
-    <message>
-        <source>上传logo</source>
-        <translation>Carica logo</translation>
-    </message>
-    <message>
-        <source>公司名称</source>
-        <translation>Nome azienda</translation>
-    </message>
-    <message>
-        <source>使用人</source>
-        <translation>Utente</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
     <message>
         <source>1. English</source>
         <translation>1. English</translation>
@@ -2586,12 +1726,76 @@
         <translation>9. Русский</translation>
     </message>
     <message>
-        <source>默认路径</source>
-        <translation>Cartelle predefinite</translation>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <source>默认相册路径</source>
-        <translation>Cartella album predefinita</translation>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>logo复制失败，仍使用原logo</source>
+        <translation>Impossibile copiare il logo; resta il logo precedente</translation>
+    </message>
+    <message>
+        <source>上传logo</source>
+        <translation>Carica logo</translation>
+    </message>
+    <message>
+        <source>使用人</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>公司名称</source>
+        <translation>Nome azienda</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>文档设置</source>
+        <translation>Impostazioni documento</translation>
+    </message>
+    <message>
+        <source>温度单位</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>用户协议与隐私条款</source>
+        <translation>Termini e privacy</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>说明书</source>
+        <translation>Manuale utente</translation>
+    </message>
+    <message>
+        <source>距离单位</source>
+        <translation>Unità di distanza</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>默认PDF/WORD路径</source>
@@ -2602,27 +1806,23 @@
         <translation>Cartella analisi multi-immagine predefinita</translation>
     </message>
     <message>
-        <source>图片</source>
-        <translation>Immagine</translation>
+        <source>默认相册路径</source>
+        <translation>Cartella album predefinita</translation>
     </message>
     <message>
-        <source>错误</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>logo复制失败，仍使用原logo</source>
-        <translation>Impossibile copiare il logo; resta il logo precedente</translation>
+        <source>默认路径</source>
+        <translation>Cartelle predefinite</translation>
     </message>
 </context>
 <context>
     <name>SuperResolutionFlow</name>
     <message>
-        <source>超分</source>
-        <translation>Super-risoluzione</translation>
-    </message>
-    <message>
         <source>调用GPU运行超分失败，是否改用CPU继续运行</source>
         <translation>Super-risoluzione su GPU non riuscita. Continuare su CPU</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-risoluzione</translation>
     </message>
     <message>
         <source>运行超分失败</source>
@@ -2636,8 +1836,12 @@
         <translation>Dialog</translation>
     </message>
     <message>
-        <source>超分辨率</source>
-        <translation>Super-risoluzione</translation>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Salva file</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -2648,12 +1852,8 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存文件</source>
-        <translation>Salva file</translation>
+        <source>超分辨率</source>
+        <translation>Super-risoluzione</translation>
     </message>
 </context>
 <context>
@@ -2670,6 +1870,14 @@
         <translation>Form</translation>
     </message>
     <message>
+        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
+        <translation>Tracciare una linea sull'immagine per vedere qui la temperatura lungo la linea.</translation>
+    </message>
+    <message>
+        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
+        <translation>Quando il file contiene una linea, qui si vede la temperatura lungo la linea. Questa finestra non ha lo strumento linea.</translation>
+    </message>
+    <message>
         <source>最大值：</source>
         <translation>Massimo:</translation>
     </message>
@@ -2677,87 +1885,79 @@
         <source>最小值：</source>
         <translation>Minimo:</translation>
     </message>
-    <message>
-        <source>文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。</source>
-        <translation>Quando il file contiene una linea, qui si vede la temperatura lungo la linea. Questa finestra non ha lo strumento linea.</translation>
-    </message>
-    <message>
-        <source>在图像上画一条线，这里会显示线上的温度曲线。</source>
-        <translation>Tracciare una linea sull'immagine per vedere qui la temperatura lungo la linea.</translation>
-    </message>
 </context>
 <context>
     <name>ToolPanelController</name>
     <message>
-        <source>测温工具</source>
-        <translation>Strumenti di misura</translation>
-    </message>
-    <message>
-        <source>需要两个工具!</source>
-        <translation>Sono necessari due strumenti!</translation>
-    </message>
-    <message>
-        <source>点工具</source>
-        <translation>Strumento punto</translation>
-    </message>
-    <message>
-        <source>超出点工具数目!</source>
-        <translation>Numero massimo di strumenti punto raggiunto!</translation>
-    </message>
-    <message>
-        <source>线工具</source>
-        <translation>Strumento linea</translation>
-    </message>
-    <message>
-        <source>超出线工具数目!</source>
-        <translation>Numero massimo di strumenti linea raggiunto!</translation>
-    </message>
-    <message>
         <source>圆形工具</source>
         <translation>Strumento cerchio</translation>
-    </message>
-    <message>
-        <source>超出圆形工具数目!</source>
-        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
-    </message>
-    <message>
-        <source>矩形工具</source>
-        <translation>Strumento rettangolo</translation>
-    </message>
-    <message>
-        <source>超出矩形工具数目!</source>
-        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
-    </message>
-    <message>
-        <source>超出工具数目!</source>
-        <translation>Numero massimo di strumenti raggiunto!</translation>
-    </message>
-    <message>
-        <source>等待绘制测温工具中</source>
-        <translation>In attesa del disegno dello strumento di misura</translation>
     </message>
     <message>
         <source>对比</source>
         <translation>Confronto</translation>
     </message>
     <message>
+        <source>测温工具</source>
+        <translation>Strumenti di misura</translation>
+    </message>
+    <message>
+        <source>点工具</source>
+        <translation>Strumento punto</translation>
+    </message>
+    <message>
+        <source>矩形工具</source>
+        <translation>Strumento rettangolo</translation>
+    </message>
+    <message>
+        <source>等待绘制测温工具中</source>
+        <translation>In attesa del disegno dello strumento di misura</translation>
+    </message>
+    <message>
+        <source>线工具</source>
+        <translation>Strumento linea</translation>
+    </message>
+    <message>
+        <source>超出圆形工具数目!</source>
+        <translation>Numero massimo di strumenti cerchio raggiunto!</translation>
+    </message>
+    <message>
         <source>超出对比数目!</source>
         <translation>Numero massimo di confronti raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出工具数目!</source>
+        <translation>Numero massimo di strumenti raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出点工具数目!</source>
+        <translation>Numero massimo di strumenti punto raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出矩形工具数目!</source>
+        <translation>Numero massimo di strumenti rettangolo raggiunto!</translation>
+    </message>
+    <message>
+        <source>超出线工具数目!</source>
+        <translation>Numero massimo di strumenti linea raggiunto!</translation>
+    </message>
+    <message>
+        <source>需要两个工具!</source>
+        <translation>Sono necessari due strumenti!</translation>
     </message>
 </context>
 <context>
     <name>TransparencySlider</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>%</source>
+        <translation>%</translation>
     </message>
     <message>
         <source>50</source>
         <translation>50</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -2774,28 +1974,28 @@
         <translation>MainWindow</translation>
     </message>
     <message>
-        <source>最小化</source>
-        <translation>Riduci a icona</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>保存</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>保存文件</source>
         <translation>Salva file</translation>
     </message>
     <message>
-        <source>错误</source>
-        <translation>Errore</translation>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
+        <source>最小化</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -2805,16 +2005,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>播放</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
         <source>删除</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>错误</source>
-        <translation>Errore</translation>
+        <source>播放</source>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>被占用或无权限，无法删除</source>
@@ -2823,6 +2019,10 @@
     <message>
         <source>语音备注无法播放</source>
         <translation>Impossibile riprodurre la nota vocale</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -2836,24 +2036,24 @@
         <translation>Nota vocale</translation>
     </message>
     <message>
-        <source>文件占用</source>
-        <translation>File in uso</translation>
+        <source>备注音频录制</source>
+        <translation>Registrazione nota vocale</translation>
     </message>
     <message>
         <source>录制格式不支持</source>
         <translation>Formato di registrazione non supportato</translation>
     </message>
     <message>
-        <source>空间不足</source>
-        <translation>Spazio su disco insufficiente</translation>
+        <source>文件占用</source>
+        <translation>File in uso</translation>
     </message>
     <message>
         <source>无录音设备</source>
         <translation>Nessun dispositivo di registrazione</translation>
     </message>
     <message>
-        <source>备注音频录制</source>
-        <translation>Registrazione nota vocale</translation>
+        <source>空间不足</source>
+        <translation>Spazio su disco insufficiente</translation>
     </message>
 </context>
 <context>
@@ -2863,20 +2063,20 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>浏览档案</source>
-        <translation>Esplora file</translation>
+        <source>多图统计</source>
+        <translation>Statistiche multi-immagine</translation>
     </message>
     <message>
         <source>实时分析/投屏</source>
         <translation>Analisi live/Proiezione</translation>
     </message>
     <message>
-        <source>照片/影片分析</source>
-        <translation>Analisi foto/video</translation>
+        <source>浏览档案</source>
+        <translation>Esplora file</translation>
     </message>
     <message>
-        <source>多图统计</source>
-        <translation>Statistiche multi-immagine</translation>
+        <source>照片/影片分析</source>
+        <translation>Analisi foto/video</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsanpassung</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superauflösung</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAnalysisFiskel</name>
+    <message>
+        <source>色条工具</source>
+        <translation>Farbskala</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Palette wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreFiskel</name>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturwerte</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageFiskel</name>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteFiskel</name>
+    <message>
+        <source>彩虹</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Weiß heiß</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rot heiß</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regenbogen HC</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Schwarz heiß</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleFiskel</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolFiskel</name>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+</context>
+</TS>

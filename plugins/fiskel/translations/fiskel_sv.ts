@@ -1,0 +1,149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisFiskel</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsjustering</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superupplösning</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAnalysisFiskel</name>
+    <message>
+        <source>色条工具</source>
+        <translation>Färgskala</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Byt palett</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreFiskel</name>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageFiskel</name>
+    <message>
+        <source>可见光</source>
+        <translation>Visuell bild</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Värmebild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-i-bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPaletteFiskel</name>
+    <message>
+        <source>彩虹</source>
+        <translation>Regnbåge</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Vitvarm</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rödvarm</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Järn</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Regnbåge HC</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Svartvarm</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleFiskel</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolFiskel</name>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rektangel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperature profile</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Fusion level</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusion adjustment</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-resolution</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Visible image</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Thermal image</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Picture-in-picture</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusion image</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Area comparison</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Circle (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Spot (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Box (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Line (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Perfil de temperatura</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Nivel de fusión</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Ajuste de fusión</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superresolución</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparación de áreas</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Círculo (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rectángulo (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Línea (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_CZ" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exportovat do Excelu</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exportovat do PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Převrátit vodorovně</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Teplotní profil</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Míra fúze</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Nastavení fúze</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Superrozlišení</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Hodnoty teploty</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcionální</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Smazat (Delete)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porovnání oblastí</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kruh (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Bod (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Obdélník (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Čára (L)</translation>
+    </message>
+</context>
+</TS>

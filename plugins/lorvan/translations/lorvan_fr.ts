@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Exporter vers Excel</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler la dernière action</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profil de température</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Pivoter</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Niveau de fusion</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Réglage de la fusion</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-résolution</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Point central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Point froid</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valeurs de température</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Point chaud</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Image visible</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Image thermique</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Image dans l'image</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Image fusionnée</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme intervalle</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme au-dessus</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme en dessous</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionnel</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Supprimer (Suppr)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparaison de zones</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cercle (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Point (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rectangle (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Ligne (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla ultima modifica</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Profilo di temperatura</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Livello di fusione</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Regolazione fusione</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Super-risoluzione</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Confronto aree</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cerchio (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rettangolo (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linea (L)</translation>
+    </message>
+</context>
+</TS>

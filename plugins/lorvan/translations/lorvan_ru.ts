@@ -1,0 +1,191 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalysisLorvan</name>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>储存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэфф. излучения</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>导出Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>水平对调</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Температурный профиль</translation>
+    </message>
+    <message>
+        <source>翻转</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>融合度</source>
+        <translation>Степень совмещения</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Настройка совмещения</translation>
+    </message>
+    <message>
+        <source>超分</source>
+        <translation>Сверхразрешение</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentreLorvan</name>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageLorvan</name>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleLorvan</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolLorvan</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Удалить (Delete)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Сравнение областей</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Круг (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Точка (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Прямоугольник (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Линия (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySis</name>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Error al guardar</translation>
+    </message>
+</context>
+<context>
+    <name>MenuAnalysis</name>
+    <message>
+        <source>色条工具</source>
+        <translation>Escala de colores</translation>
+    </message>
+    <message>
+        <source>色板切换</source>
+        <translation>Cambiar paleta</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCentre</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImage</name>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPalette</name>
+    <message>
+        <source>彩虹</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>熔岩</source>
+        <translation>Lava</translation>
+    </message>
+    <message>
+        <source>白热</source>
+        <translation>Blanco caliente</translation>
+    </message>
+    <message>
+        <source>红热</source>
+        <translation>Rojo caliente</translation>
+    </message>
+    <message>
+        <source>铁红</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>高彩虹</source>
+        <translation>Arcoíris HC</translation>
+    </message>
+    <message>
+        <source>黑热</source>
+        <translation>Negro caliente</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScale</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTool</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparación de áreas</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Círculo (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Línea (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analýza</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Provést kalibraci fúze?</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Kalibrace fúze</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Nastavení fúze</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageTavelo</name>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkTavelo</name>
+    <message>
+        <source>中心点</source>
+        <translation>Středový bod</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Studený bod</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Hodnoty teploty</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Horký bod</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleTavelo</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma v intervalu</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma nad</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma pod</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ruční</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcionální</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolTavelo</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Smazat (Delete)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porovnání oblastí</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kruh (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Bod (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Obdélník (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Čára (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Fusionskalibrierung durchführen?</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Diese Datei enthält kein Realbild. Ein Foto, das die Kamera zusammen mit einem Realbild aufgenommen hat, zeigt es hier.</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Fusionskalibrierung</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Fusionsanpassung</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageTavelo</name>
+    <message>
+        <source>可见光</source>
+        <translation>Realbild</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Wärmebild</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Bild-in-Bild</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fusionsbild</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkTavelo</name>
+    <message>
+        <source>中心点</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kaltpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturwerte</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Heißpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleTavelo</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherme Intervall</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherme oberhalb</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherme unterhalb</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolTavelo</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Bereichsvergleich</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kreis (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punkt (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rechteck (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linie (L)</translation>
+    </message>
+</context>
+</TS>

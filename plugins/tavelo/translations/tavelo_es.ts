@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>¿Realizar la calibración de fusión?</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Calibración de fusión</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Ajuste de fusión</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageTavelo</name>
+    <message>
+        <source>可见光</source>
+        <translation>Imagen visible</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Imagen térmica</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Imagen en imagen</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Imagen fusionada</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkTavelo</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto central</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto frío</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valores de temperatura</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caliente</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleTavelo</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma de intervalo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma por encima</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma por debajo</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcional</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolTavelo</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Eliminar (Supr)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Comparación de áreas</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Círculo (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rectángulo (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Línea (L)</translation>
+    </message>
+</context>
+</TS>

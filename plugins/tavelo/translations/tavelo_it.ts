@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Eseguire la calibrazione della fusione?</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Calibrazione fusione</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Regolazione fusione</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageTavelo</name>
+    <message>
+        <source>可见光</source>
+        <translation>Immagine visibile</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Immagine termica</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Immagine nell'immagine</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Immagine fusa</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkTavelo</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punto centrale</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punto freddo</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Valori di temperatura</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punto caldo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleTavelo</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterma intervallo</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterma sopra</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterma sotto</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporzionale</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolTavelo</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Elimina (Canc)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Confronto aree</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Cerchio (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Punto (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Rettangolo (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Linea (L)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+    <name>ImgAnalySisTavelo</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>分析</source>
+        <translation>Анализ</translation>
+    </message>
+    <message>
+        <source>是否进行融合校准</source>
+        <translation>Выполнить калибровку совмещения?</translation>
+    </message>
+    <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>В этом файле нет видимого изображения. Снимок, сделанный камерой вместе с видимым изображением, показывает его здесь.</translation>
+    </message>
+    <message>
+        <source>融合校准</source>
+        <translation>Калибровка совмещения</translation>
+    </message>
+    <message>
+        <source>融合调节</source>
+        <translation>Настройка совмещения</translation>
+    </message>
+</context>
+<context>
+    <name>MenuImageTavelo</name>
+    <message>
+        <source>可见光</source>
+        <translation>Видимое изображение</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Тепловое изображение</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Картинка в картинке</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Совмещённое изображение</translation>
+    </message>
+</context>
+<context>
+    <name>MenuMarkTavelo</name>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleTavelo</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolTavelo</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Удалить (Delete)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Сравнение областей</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Круг (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Точка (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Прямоугольник (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Линия (L)</translation>
+    </message>
+</context>
+</TS>
