@@ -18,6 +18,9 @@
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
+#include <analysiswindowregistry.h>
+#include <kivcatalogue.h>
+
 #include <QCryptographicHash>
 #include <QHash>
 #include <QStackedWidget>
@@ -74,6 +77,41 @@ QHash<QString, std::function<FamilyPhoto()>> familyPhotos()
              return FamilyPhoto{LorvanFileBuilder::file(LorvanFileBuilder::sample()), QStringLiteral(".jpg"), 100000};
          }},
     };
+}
+
+// A family the list above does not name (one added later) gets a photo of
+// its first model, built for the reader the model's row names; null where
+// that reader has no builder for any model.
+std::function<FamilyPhoto()> photoOfFirstModel(const QString &family)
+{
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    const QList<int> types = registry.devTypes(family);
+    const KivCatalogue::DeviceInfo *info = types.isEmpty() ? nullptr : KivCatalogue::deviceInfo(types.first());
+    if (!info)
+        return {};
+    const QByteArray model(info->fileName);
+    const int w = info->irW;
+    const int h = info->irH;
+    switch (info->reader) {
+    case KivCatalogue::FileReader::FiskelJpeg:
+        return [=] {
+            return FamilyPhoto{CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(model, w, h)),
+                               QStringLiteral(".jpg"), 4063 + 5000};
+        };
+    case KivCatalogue::FileReader::RadiometricJpeg:
+        return [=] {
+            CameraFileBuilder::FileRecipe recipe;
+            recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
+            recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+            recipe.raw = CameraFileBuilder::sampleRaw(w, h);
+            recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
+            recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
+            return FamilyPhoto{CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), 4062 + 5000};
+        };
+    default:
+        return {};
+    }
 }
 
 QByteArray sha(const QString &path)
@@ -194,8 +232,10 @@ void TestLoadOnce::windowReadsItsFileOnce()
     QFETCH(bool, damaged);
     QFETCH(QString, message);
     const auto photos = familyPhotos();
-    QVERIFY2(photos.contains(family), "no sample file for this family");
-    const FamilyPhoto photo = photos.value(family)();
+    const std::function<FamilyPhoto()> sample = photos.contains(family) ? photos.value(family)
+                                                                         : photoOfFirstModel(family);
+    QVERIFY2(sample, "no sample file for this family");
+    const FamilyPhoto photo = sample();
     const QByteArray bytes = damaged ? photo.bytes.right(photo.damagedTail) : photo.bytes;
     QVERIFY(bytes.size() < photo.bytes.size() || !damaged);
 

@@ -2,8 +2,12 @@
 
 CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(int devType)
 {
-    CameraFileBuilder::TrailerRecipe t =
-        CameraFileBuilder::sampleTrailer(devType == 9 ? "KivBelvo" : "KivBrenmo", true, false);
+    return devType == 9 ? sampleTrailer("KivBelvo", 120, 160) : sampleTrailer("KivBrenmo", 192, 256);
+}
+
+CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(const QByteArray &model, int w, int h)
+{
+    CameraFileBuilder::TrailerRecipe t = CameraFileBuilder::sampleTrailer(model, true, false);
     t.reserved = QByteArray(12, '\0');
     t.fuseLeft = -3;
     t.fuseTop = 9;
@@ -28,7 +32,7 @@ CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(int devType)
     t.emissivity = "0.91";
     t.humidity = "45";
     t.ambient = "98.6_1_0";
-    t.irSize = devType == 9 ? "120*160" : "192*256";
+    t.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
     t.flagByte = '1';
     t.voiceFlag = 0;
     return t;
@@ -36,8 +40,11 @@ CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(int devType)
 
 CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(int devType)
 {
-    const int w = devType == 9 ? 120 : 192;
-    const int h = devType == 9 ? 160 : 256;
+    return devType == 9 ? samplePhoto("KivBelvo", 120, 160) : samplePhoto("KivBrenmo", 192, 256);
+}
+
+CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(const QByteArray &model, int w, int h)
+{
     CameraFileBuilder::FileRecipe f;
     f.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(48, 64, 3), 80);
     f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(48, 64, 4), 90);
@@ -45,7 +52,7 @@ CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(int devType)
     f.raw.resize(w * h);
     for (int i = 0; i < w * h; ++i)
         f.raw[i] = 0x12340000u | quint32((i * 7) & 0xFF) | (i % 3 == 0 ? 0x80000000u : 0u);
-    f.trailer = sampleTrailer(devType);
+    f.trailer = sampleTrailer(model, w, h);
     return f;
 }
 

@@ -15,7 +15,11 @@ public:
     // P1 (100, 150, 10, 12), R2 (20, 30, 100, 80), X9 (a foreign letter),
     // L3 (10, 20, 200, 300).
     static CameraFileBuilder::FileRecipe samplePhoto(int devType);
+    // The same photo for any model with this trailer layout: its name as
+    // files carry it and its infrared frame size.
+    static CameraFileBuilder::FileRecipe samplePhoto(const QByteArray &model, int w, int h);
     // A video: fake MP4 bytes of bodySize followed by the trailer.
     static QByteArray sampleVideo(int devType, int bodySize);
     static CameraFileBuilder::TrailerRecipe sampleTrailer(int devType);
+    static CameraFileBuilder::TrailerRecipe sampleTrailer(const QByteArray &model, int w, int h);
 };
