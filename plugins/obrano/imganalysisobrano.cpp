@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -53,11 +54,12 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     markMenu = static_cast<MenuMarkObrano *>(frame.markMenu);
     toolMenu = static_cast<MenuToolObrano *>(frame.toolMenu);
     ui->setupUi(this);
-    fillFrame({nullptr, nullptr, ui->widget});
+    const Picture picture = buildPicture(PictureLook());
+    fillFrame({nullptr, nullptr, picture.area});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
+    AnalysisPictureArea::Parts area(picture.area, picture.layout);
     area.head = frame.head;
     area.transform = frame.transform;
     area.buttonTip = [this] { return tr("融合调节"); };

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -75,7 +76,8 @@ void ImgAnalySis::buildForm()
                {frameMenu<MenuImage>("imgModelRessikMenu"), frameMenu<MenuAnalysis>("otherRessikMenu"),
                 frameMenu<MenuCentre>("markRessikMenu"), frameMenu<MenuTool>("toolRessikMenu")});
     ui->setupUi(this);
-    fillFrame({nullptr, nullptr, ui->widget});
+    const Picture picture = buildPicture(RessikWindowPolicy::pictureLook());
+    fillFrame({nullptr, nullptr, picture.area});
     // nothing to save, turn or export before a file is open
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
@@ -89,9 +91,9 @@ void ImgAnalySis::buildForm()
     markMenu = static_cast<MenuCentre *>(frame.markMenu);
     toolMenu = static_cast<MenuTool *>(frame.toolMenu);
     img3DBtn = frame.img3DBtn;
-    tipLabel = ui->tipLabel;
+    tipLabel = picture.tip;
     funscale = frame.funscale;
-    AnalysisPictureArea::Parts area(ui->widget, ui->mainVLayout);
+    AnalysisPictureArea::Parts area(picture.area, picture.layout);
     area.viewIndex = 0;
     // the keyboard reaches the view after the tool column, as the form reads
     area.tabAfter = img3DBtn;

@@ -50,6 +50,14 @@ struct RessikWindowPolicy
         return p;
     }
 
+    // the form's hint row above the picture
+    static AnalysisWindowBase::PictureLook pictureLook()
+    {
+        AnalysisWindowBase::PictureLook p;
+        p.tipHeight = 14;
+        return p;
+    }
+
     // The shared frame under the names the window has always had, and where
     // it looks different.
     static AnalysisWindowBase::FrameLook frame()

@@ -39,6 +39,7 @@ class QSpinBox;
 struct ScaleStateRecord;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 struct ReportData;
 struct ReportFamily;
 class TemperatureCurve;
@@ -153,6 +154,13 @@ public:
     struct FrameMenus
     {
         FrameMenu image, other, mark, tool;
+    };
+
+    // How a family's picture area (see buildPicture) differs.
+    struct PictureLook
+    {
+        // height of the tip row above the picture; 0: no tip row
+        int tipHeight = 0;
     };
 
     // The side panel's contents (see fillFrame): one form for every
@@ -547,6 +555,18 @@ protected:
     // first thing in the family's constructor (before its own form's
     // setupUi, which then names the window and connects its on_ slots once).
     void buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus);
+    // The picture area of a window showing one picture, from the shared form,
+    // a child of the window not yet in any layout (fillFrame's picture):
+    // "widget" with its layout "mainVLayout", empty but for the tip row
+    // "tipLabel" where the family's look has one. Made right after the
+    // family's setupUi, where its form made it.
+    struct Picture
+    {
+        QWidget *area = nullptr;
+        QVBoxLayout *layout = nullptr;
+        QLabel *tip = nullptr;
+    };
+    Picture buildPicture(const PictureLook &look);
     // Moves the family's own parts into the frame, right after its setupUi,
     // and fills the side panel from the shared form as the family's look
     // says (side).

@@ -7,6 +7,7 @@
 #include "funscale.h"
 #include "ui_analysisframe.h"
 #include "ui_analysisframeitems.h"
+#include "ui_analysispicture.h"
 #include "ui_analysissidepanel.h"
 
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
 {
@@ -136,6 +138,23 @@ void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideL
     frame.markMenu = makeMenu(items->markMenuPlace, menus.mark);
     frame.toolMenu = makeMenu(items->toolMenuPlace, menus.tool);
     frame.img3DBtn = items->img3DBtn;
+}
+
+AnalysisWindowBase::Picture AnalysisWindowBase::buildPicture(const PictureLook &look)
+{
+    Ui::AnalysisPicture form;
+    Picture picture;
+    picture.area = new QWidget(this);
+    form.setupUi(picture.area);
+    picture.layout = form.mainVLayout;
+    if (look.tipHeight > 0) {
+        picture.tip = new QLabel(picture.area);
+        picture.tip->setObjectName(QStringLiteral("tipLabel"));
+        picture.tip->setMinimumSize(QSize(0, look.tipHeight));
+        picture.tip->setMaximumSize(QSize(QWIDGETSIZE_MAX, look.tipHeight));
+        picture.layout->addWidget(picture.tip);
+    }
+    return picture;
 }
 
 void AnalysisWindowBase::fillFrame(const FrameOwn &own)
