@@ -129,7 +129,6 @@ RtAnalysis *KivDudavez::livePage()
 {
     if (!m_livePage) {
         auto *page = new RtAnalysis;
-        page->setObjectName(QStringLiteral("rtAnalysisWidget"));
         connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
         connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
         connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
@@ -143,7 +142,6 @@ MImgAnalysisWidget *KivDudavez::multiImagePage()
 {
     if (!m_multiImagePage) {
         auto *page = new MImgAnalysisWidget;
-        page->setObjectName(QStringLiteral("mimgcountWidget"));
         connect(page, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
         connect(this, &KivDudavez::updateSettingParm, page, &MImgAnalysisWidget::updateSettingParm);
         placePage(3, page);
@@ -166,6 +164,7 @@ void KivDudavez::placePage(int index, QWidget *page)
     // tab bar, which builds the page first, so the placeholder is normally
     // not the shown page and no page change is signalled.
     QWidget *placeholder = ui->body->widget(index);
+    page->setObjectName(placeholder->objectName());
     const bool shown = ui->body->currentWidget() == placeholder;
     ui->body->insertWidget(index, page);
     if (shown)
