@@ -365,6 +365,13 @@ inline QSize irSize(int type)
     return info ? QSize(info->irW / kFrameDivisor, info->irH / kFrameDivisor) : QSize(0, 0);
 }
 
+// Whether the shared raw-frame renderer draws a type's raw frame of this
+// size: only a model whose photos it draws, at the model's infrared size.
+inline bool rendersRawFrame(int type, int width, int height)
+{
+    return analysisFacts(type).rawFrameRendered && irSize(type) == QSize(width, height);
+}
+
 inline QSize visibleSize(int type)
 {
     const DeviceInfo *info = deviceInfo(type);

@@ -45,8 +45,7 @@ QImage ImageAnalysisThread::renderImage(FrameStats *stats)
     frames.height = frameHeight();
     frames.temperatureSerial = temperatureSerial();
     frames.rawSerial = rawSerial();
-    const bool known = KivCatalogue::analysisFacts(devType()).rawFrameRendered
-                       && QSize(frames.width, frames.height) == KivCatalogue::irSize(devType());
+    const bool known = KivCatalogue::rendersRawFrame(devType(), frames.width, frames.height);
     return m_render.render(frames, renderParams(), known, stats);
 }
 

@@ -202,7 +202,7 @@ QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
     const KivCatalogue::AnalysisFacts &facts = KivCatalogue::analysisFacts(devType());
     if (!facts.automaticScale && p.scaleMode == 0)
         p.scaleMode = 1;
-    const bool known = facts.rawFrameRendered && QSize(frames.width, frames.height) == CU::getKivIRSize(devType());
+    const bool known = KivCatalogue::rendersRawFrame(devType(), frames.width, frames.height);
     return m_render.render(frames, p, known, stats);
 }
 
