@@ -36,10 +36,11 @@ struct AdbCommand
 // The socket of the adb-linked camera, in the adb module. Made without parent
 // (newClient of the module's table) and moved to a thread of its own by
 // KivPellamFileRequest, which reaches it through AdbClientPort: every slot
-// runs there, every signal is received queued on the GUI thread. Runs one command at a time:
-// the request is written whole, the reply is taken (collected for thumbnail
-// pages and QR lists, streamed to disk for files), then the next one starts.
-// Only lastActivity() may be called from another thread.
+// runs there, every signal is received queued on the GUI thread. Runs one
+// command at a time: the request is written whole, the reply is taken
+// (collected for thumbnail pages and QR lists, streamed to disk for files),
+// then the next one starts. Only lastActivity() may be called from another
+// thread.
 //
 // Replies carry no request number, so the client keeps the byte stream in
 // step itself. Every byte of a connection is accounted for: the answer to the
