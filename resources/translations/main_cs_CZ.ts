@@ -626,6 +626,10 @@
         <translation>Odpověď kamery neodpovídá požadavku</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Chybí komponenta připojení kamer adb; ke kameře se nelze připojit</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Spojení bylo přerušeno</translation>
     </message>

@@ -626,6 +626,10 @@
         <translation>Die Antwort der Kamera passt nicht zur Anfrage</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Die Verbindungskomponente für adb-Kameras fehlt; die Kamera ist nicht erreichbar</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Verbindung getrennt</translation>
     </message>

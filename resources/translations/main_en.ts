@@ -626,6 +626,10 @@
         <translation>The camera's reply does not match the request</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>The adb camera link component is missing; the camera cannot be reached</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Connection lost</translation>
     </message>

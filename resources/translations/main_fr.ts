@@ -626,6 +626,10 @@
         <translation>La réponse de l'appareil ne correspond pas à la demande</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Le composant de liaison des caméras adb est absent ; l'appareil est injoignable</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Connexion perdue</translation>
     </message>

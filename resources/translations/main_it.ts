@@ -626,6 +626,10 @@
         <translation>La risposta della fotocamera non corrisponde alla richiesta</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Manca il componente di collegamento delle fotocamere adb; impossibile raggiungere la fotocamera</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Connessione interrotta</translation>
     </message>

@@ -626,6 +626,10 @@
         <translation>Odpowiedź kamery nie pasuje do żądania</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Brak komponentu połączenia kamer adb; nie można połączyć się z kamerą</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Połączenie zostało przerwane</translation>
     </message>

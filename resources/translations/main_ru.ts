@@ -626,6 +626,10 @@
         <translation>Ответ камеры не соответствует запросу</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Отсутствует компонент связи с камерами adb; камера недоступна</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Соединение потеряно</translation>
     </message>

@@ -626,6 +626,10 @@
         <translation>Kamerans svar stämmer inte med begäran</translation>
     </message>
     <message>
+        <source>缺少 adb 相机的连接组件，无法连接相机</source>
+        <translation>Anslutningskomponenten för adb-kameror saknas; kameran kan inte nås</translation>
+    </message>
+    <message>
         <source>连接已断开</source>
         <translation>Anslutningen bröts</translation>
     </message>

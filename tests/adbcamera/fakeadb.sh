@@ -13,6 +13,7 @@
 #   nodaemon its server does not start: says so, as adb does, and fails
 #   garbage  prints lines that are no answer of adb and succeeds
 #   flood    prints without end
+#   nodevice lists no device attached
 [ -n "$FAKEADB_LOG" ] && echo "$*" >> "$FAKEADB_LOG"
 mode="${FAKEADB_MODE:-port}"
 case "$mode" in
@@ -27,6 +28,11 @@ case "$mode" in
     garbage) echo "Segmentation fault in libusb"; echo "0x7f00 0x7f01"; exit 0 ;;
     flood) exec yes "CAM0001	device CAM0001	device CAM0001	device" ;;
 esac
+if [ "$1" = "devices" ] && [ "$mode" = "nodevice" ]; then
+    echo "List of devices attached"
+    echo
+    exit 0
+fi
 if [ "$1" = "devices" ]; then
     echo "* daemon not running; starting now at tcp:5037"
     echo "List of devices attached"

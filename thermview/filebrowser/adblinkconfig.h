@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMetaType>
 #include <QString>
+
+#define THERMVIEW_ADB_MODULE "libthermviewadb.so"
 
 // Where the adb-linked camera is reached and how long each wait lasts. The
 // program uses the defaults; tests point the link at a loopback camera on an
@@ -18,5 +21,8 @@ struct AdbLinkConfig
     int cancelDrainMs = 400;        // bytes still arriving after a cancel are dropped this long
     int replyQuietMs = 100;         // a request goes out only after the link was quiet this long
     int progressStepBytes = 1 << 20; // a download reports progress every this many bytes
+    // The module file of the socket client (adbclientport.h), loaded with the
+    // first connection.
+    QByteArray clientModule = QByteArrayLiteral(THERMVIEW_ADB_MODULE);
 };
 Q_DECLARE_METATYPE(AdbLinkConfig)

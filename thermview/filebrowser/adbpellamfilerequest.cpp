@@ -3,6 +3,8 @@
 #include "adbforwarder.h"
 #include "adbrequest.h"
 
+#include <runtimemodule.h>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
@@ -10,6 +12,14 @@
 #include <QtConcurrent>
 
 #include <cstdlib>
+
+const AdbModuleApi *adbModule(const char *file, QString *error)
+{
+    using Entry = const AdbModuleApi *(*)();
+    // resolve() loads the module once and remembers a failure.
+    auto entry = reinterpret_cast<Entry>(RuntimeModule::resolve(file, "thermviewadb_api", error));
+    return entry ? entry() : nullptr;
+}
 
 KivPellamFileRequest::KivPellamFileRequest(QObject *parent)
     : QObject(parent)
@@ -110,7 +120,7 @@ KivPellamFileRequest::~KivPellamFileRequest()
         // The socket is closed and freed on its own thread (a thread that
         // ends deletes what was handed to deleteLater); an unfinished
         // download removes its temporary file on the way.
-        m_client->deleteLater();
+        m_client->object()->deleteLater();
         m_client = nullptr;
     }
     if (m_thread) {
@@ -130,7 +140,7 @@ void KivPellamFileRequest::setConfig(const AdbLinkConfig &config)
         const int quiet = m_config.replyQuietMs;
         const int limit = m_config.silenceLimitMs;
         QMetaObject::invokeMethod(
-            m_client,
+            m_client->object(),
             [c = m_client, step, quiet, limit] {
                 c->setProgressStep(step);
                 c->setDrain(quiet, limit);
@@ -139,114 +149,115 @@ void KivPellamFileRequest::setConfig(const AdbLinkConfig &config)
     }
 }
 
-void KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
+bool KivPellamFileRequest::ensureClient(const QString &thumbnailDir)
 {
     if (m_thread && m_client)
-        return;
+        return true;
+    QString why;
+    const AdbModuleApi *module = adbModule(m_config.clientModule.constData(), &why);
+    if (!module) {
+        qWarning().noquote() << "adb camera link unavailable:" << why;
+        m_lastError = tr("缺少 adb 相机的连接组件，无法连接相机");
+        return false;
+    }
+
+    // The client's reports, queued into this thread (see AdbClientPort::Events).
+    AdbClientPort::Events events;
+    events.cmdFinished = [this](quint64 ticket) { delCmdFinished(ticket); };
+    events.fileArrived = [this](int row, const QString &path) { emit sendChangItemInfo(row, path); };
+    events.fileProgress = [this](int row, qint64 received, qint64 total) {
+        emit downloadProgress(row, received, total);
+    };
+    events.fileFailed = [this](int row, AdbClientPort::FileFailure failure) {
+        emit downloadFailed(row, failureText(failure));
+    };
+    events.threadStop = [this] { delThreadStop(); };
+    events.disconnected = [this] { delDisConnected(); };
+    events.protocolError = [this](AdbReply::Error error) {
+        // The request whose reply broke fails now; the client puts the link
+        // back in step on its own.
+        m_lastError = replyErrorText(error);
+        const int pending = m_pending;
+        m_pending = -1;
+        m_watchdog.stop();
+        ++m_ticket;
+        if (pending != -1)
+            stopWaiting();
+        if (pending == 2) {
+            m_thumbReady = true;
+            emit thumbnailsReady(m_thumbnailPaths);
+        }
+        emit linkError(m_lastError);
+    };
+    events.resyncing = [this] {
+        m_resyncing = true;
+        m_reconnectAttempted = false;
+    };
+    events.qrListReceived = [this](quint64 ticket, const QStringList &names, const QStringList &codes) {
+        if (ticket != m_ticket || m_pending != 1)
+            return;
+        m_folderNames = names;
+        m_qrCodes = codes;
+    };
+    events.thumbnailsReceived = [this](quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made) {
+        // Whatever the request, they are on disk now.
+        for (const AdbMadeFile &file : made)
+            m_cachedThumbnails.insert(file.path, file);
+        if (ticket != m_ticket || m_pending != 2)
+            return;
+        m_thumbnailPaths = paths;
+    };
+    events.stateChanged = [this](int state) {
+        m_state = state;
+        if (m_resyncing) {
+            if (state == 0 || state == 1)
+                m_reconnectAttempted = true;
+            if (state == 2) {
+                m_resyncing = false;
+            } else if (state == -1 && m_reconnectAttempted) {
+                // The camera cannot be reached again: the link is lost.
+                m_resyncing = false;
+                linkLost();
+            }
+        }
+        // A connection wait ends as soon as the outcome is known. The close
+        // of an earlier connection may still be reported first, so
+        // "unconnected" counts only after this attempt began.
+        if (!m_connectWait)
+            return;
+        if (state == 0 || state == 1)
+            m_connectAttempted = true;
+        if (state == 2 || (state == -1 && m_connectAttempted))
+            stopWaiting();
+    };
+
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("adb camera"));
-    m_client = new TcpClientPellam(m_config.host);
+    m_client = module->newClient(m_config.host, this, events);
     m_client->setThumbnailDir(thumbnailDir);
     m_client->setProgressStep(m_config.progressStepBytes);
     m_client->setDrain(m_config.replyQuietMs, m_config.silenceLimitMs);
-    m_client->moveToThread(m_thread);
+    QObject *client = m_client->object();
+    client->moveToThread(m_thread);
 
-    TcpClientPellam *client = m_client;
-    connect(this, &KivPellamFileRequest::sendConnectToServer, client, &TcpClientPellam::connectToServer,
+    AdbClientPort *port = m_client;
+    connect(this, &KivPellamFileRequest::sendConnectToServer, client, [port](int p) { port->connectToServer(p); },
             Qt::QueuedConnection);
-    connect(this, &KivPellamFileRequest::sendCloseToServer, client, &TcpClientPellam::closeFromPage,
+    connect(this, &KivPellamFileRequest::sendCloseToServer, client, [port] { port->closeFromPage(); },
             Qt::QueuedConnection);
-    connect(this, &KivPellamFileRequest::startSendCmd, client, &TcpClientPellam::startNextCmd,
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::cmdFinished, this, &KivPellamFileRequest::delCmdFinished,
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::itemInfoChange, this, &KivPellamFileRequest::sendChangItemInfo,
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::fileProgress, this, &KivPellamFileRequest::downloadProgress,
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::fileFailed, this,
-            [this](int row, TcpClientPellam::FileFailure failure) { emit downloadFailed(row, failureText(failure)); },
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::threadStop, this, &KivPellamFileRequest::delThreadStop,
-            Qt::QueuedConnection);
-    connect(client, &QAbstractSocket::disconnected, this, &KivPellamFileRequest::delDisConnected,
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::protocolError, this,
-            [this](AdbReply::Error error) {
-                // The request whose reply broke fails now; the client puts
-                // the link back in step on its own.
-                m_lastError = replyErrorText(error);
-                const int pending = m_pending;
-                m_pending = -1;
-                m_watchdog.stop();
-                ++m_ticket;
-                if (pending != -1)
-                    stopWaiting();
-                if (pending == 2) {
-                    m_thumbReady = true;
-                    emit thumbnailsReady(m_thumbnailPaths);
-                }
-                emit linkError(m_lastError);
-            },
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::resyncing, this,
-            [this] {
-                m_resyncing = true;
-                m_reconnectAttempted = false;
-            },
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::qrListReceived, this,
-            [this](quint64 ticket, const QStringList &names, const QStringList &codes) {
-                if (ticket != m_ticket || m_pending != 1)
-                    return;
-                m_folderNames = names;
-                m_qrCodes = codes;
-            },
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::thumbnailsReceived, this,
-            [this](quint64 ticket, const QStringList &paths, const QVector<AdbMadeFile> &made) {
-                // Whatever the request, they are on disk now.
-                for (const AdbMadeFile &file : made)
-                    m_cachedThumbnails.insert(file.path, file);
-                if (ticket != m_ticket || m_pending != 2)
-                    return;
-                m_thumbnailPaths = paths;
-            },
-            Qt::QueuedConnection);
-    connect(client, &TcpClientPellam::KivPellamstateChanged, this,
-            [this](int state) {
-                m_state = state;
-                if (m_resyncing) {
-                    if (state == 0 || state == 1)
-                        m_reconnectAttempted = true;
-                    if (state == 2) {
-                        m_resyncing = false;
-                    } else if (state == -1 && m_reconnectAttempted) {
-                        // The camera cannot be reached again: the link is lost.
-                        m_resyncing = false;
-                        linkLost();
-                    }
-                }
-                // A connection wait ends as soon as the outcome is known. The
-                // close of an earlier connection may still be reported first,
-                // so "unconnected" counts only after this attempt began.
-                if (!m_connectWait)
-                    return;
-                if (state == 0 || state == 1)
-                    m_connectAttempted = true;
-                if (state == 2 || (state == -1 && m_connectAttempted))
-                    stopWaiting();
-            },
+    connect(this, &KivPellamFileRequest::startSendCmd, client, [port] { port->startNextCmd(); },
             Qt::QueuedConnection);
     if (!m_thread->isRunning())
         m_thread->start(QThread::InheritPriority);
+    return true;
 }
 
 bool KivPellamFileRequest::connectToDevice(const QString &thumbnailDir)
 {
     if (m_blocking)
         return false;
-    ensureClient(thumbnailDir);
+    if (!ensureClient(thumbnailDir))
+        return false;
     if (m_state == 2 && !m_closing)
         return true;
     m_connectWait = true;
@@ -315,7 +326,7 @@ bool KivPellamFileRequest::requestQrCodes()
     m_folderNames.clear();
     m_qrCodes.clear();
     const quint64 ticket = ++m_ticket;
-    QMetaObject::invokeMethod(m_client, [c = m_client, ticket] { c->addReqQrcodeCmd(ticket); },
+    QMetaObject::invokeMethod(m_client->object(), [c = m_client, ticket] { c->addReqQrcodeCmd(ticket); },
                               Qt::QueuedConnection);
     m_pending = 1;
     startWatchdog();
@@ -341,7 +352,8 @@ bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString 
     m_thumbReady = false;
     const quint64 ticket = ++m_ticket;
     QMetaObject::invokeMethod(
-        m_client, [c = m_client, ticket, page, count, qrCode] { c->addReqThumbnailCmd(ticket, page, count, qrCode); },
+        m_client->object(),
+        [c = m_client, ticket, page, count, qrCode] { c->addReqThumbnailCmd(ticket, page, count, qrCode); },
         Qt::QueuedConnection);
     m_pending = 2;
     startWatchdog();
@@ -369,7 +381,7 @@ bool KivPellamFileRequest::downloadFiles(const QMap<int, QString> &files, const 
         const int row = it.key();
         const QString name = it.value();
         QMetaObject::invokeMethod(
-            m_client, [c = m_client, ticket, row, name, dir] { c->addReqFileCmd(ticket, row, name, dir); },
+            m_client->object(), [c = m_client, ticket, row, name, dir] { c->addReqFileCmd(ticket, row, name, dir); },
             Qt::QueuedConnection);
     }
     m_pending = 0;
@@ -377,13 +389,8 @@ bool KivPellamFileRequest::downloadFiles(const QMap<int, QString> &files, const 
     emit startSendCmd();
     // Every name may have been refused: then nothing runs and no command
     // finishes, so the end is reported from the client's thread as well.
-    QMetaObject::invokeMethod(
-        m_client,
-        [c = m_client, ticket] {
-            if (c->currentType() == -1 && c->queueLength() == 0)
-                emit c->cmdFinished(ticket);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_client->object(), [c = m_client, ticket] { c->finishIfIdle(ticket); },
+                              Qt::QueuedConnection);
     return true;
 }
 
@@ -416,7 +423,7 @@ void KivPellamFileRequest::watchdogTick()
 {
     if (!m_client)
         return;
-    const qint64 silence = std::llabs(TcpClientPellam::monotonicMs() - m_client->lastActivity());
+    const qint64 silence = std::llabs(AdbClientPort::monotonicMs() - m_client->lastActivity());
     if (silence < m_config.silenceLimitMs)
         return;
     m_watchdog.stop();
@@ -428,7 +435,7 @@ void KivPellamFileRequest::watchdogTick()
     m_lastError = tr("相机没有响应");
     // A late reply must never be taken for the answer to a newer request:
     // the connection is made anew.
-    QMetaObject::invokeMethod(m_client, [c = m_client] { c->resync(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_client->object(), [c = m_client] { c->resync(); }, Qt::QueuedConnection);
     emit revTimeOut();
     if (pending == 2)
         emit thumbnailsReady(m_thumbnailPaths);
@@ -462,7 +469,7 @@ void KivPellamFileRequest::linkLost()
 {
     if (!m_client)
         return;
-    QMetaObject::invokeMethod(m_client, [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_client->object(), [c = m_client] { c->clearQueue(); }, Qt::QueuedConnection);
     // Whatever waited for the camera ends now rather than at the watchdog.
     const int pending = m_pending;
     m_pending = -1;
@@ -494,13 +501,13 @@ void KivPellamFileRequest::cancelDownload()
     m_pending = -1;
     m_watchdog.stop();
     ++m_ticket;
-    QMetaObject::invokeMethod(m_client, [c = m_client] { c->setDiscarding(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_client->object(), [c = m_client] { c->setDiscarding(true); }, Qt::QueuedConnection);
     QPointer<KivPellamFileRequest> self(this);
     runLoop(m_config.cancelDrainMs);
     if (!self)
         return;
     QMetaObject::invokeMethod(
-        m_client,
+        m_client->object(),
         [c = m_client] {
             c->clearQueue();
             c->setDiscarding(false);
@@ -508,20 +515,20 @@ void KivPellamFileRequest::cancelDownload()
         Qt::QueuedConnection);
 }
 
-QString KivPellamFileRequest::failureText(TcpClientPellam::FileFailure failure)
+QString KivPellamFileRequest::failureText(AdbClientPort::FileFailure failure)
 {
     switch (failure) {
-    case TcpClientPellam::FileFailure::BadName:
+    case AdbClientPort::FileFailure::BadName:
         return tr("相机文件名无效");
-    case TcpClientPellam::FileFailure::TooLong:
+    case AdbClientPort::FileFailure::TooLong:
         return tr("文件名太长");
-    case TcpClientPellam::FileFailure::CannotCreate:
+    case AdbClientPort::FileFailure::CannotCreate:
         return tr("无法创建下载文件");
-    case TcpClientPellam::FileFailure::Unmatched:
+    case AdbClientPort::FileFailure::Unmatched:
         return replyErrorText(AdbReply::Error::Unmatched);
-    case TcpClientPellam::FileFailure::WriteFailed:
-    case TcpClientPellam::FileFailure::Broken:
-    case TcpClientPellam::FileFailure::None:
+    case AdbClientPort::FileFailure::WriteFailed:
+    case AdbClientPort::FileFailure::Broken:
+    case AdbClientPort::FileFailure::None:
         break;
     }
     return tr("下载未完成");

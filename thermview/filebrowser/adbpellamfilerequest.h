@@ -1,9 +1,9 @@
 #pragma once
 
+#include "adbclientport.h"
 #include "adbforwarder.h"
 #include "adblinkconfig.h"
 #include "adbreply.h"
-#include "adbtcpclientpellam.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
@@ -19,7 +19,9 @@ class QThread;
 // The file browser's side of the adb-linked camera, on the GUI thread. It
 // owns the socket thread and the TcpClientPellam on it (made on the first
 // connection, kept until the facade goes) and reaches the client only through
-// queued calls and signals.
+// queued calls and its reports. The client lives in the adb module, loaded
+// with that first connection; without the module no connection can be made,
+// and lastError() says so.
 //
 // Blocking calls (connectToDevice, requestQrCodes, cancelDownload) run a
 // nested event loop, so queued signals and the interface keep going while
@@ -84,7 +86,7 @@ public:
     void cancelDownload();
 
     // The text shown for a failed file or a broken link.
-    static QString failureText(TcpClientPellam::FileFailure failure);
+    static QString failureText(AdbClientPort::FileFailure failure);
     static QString replyErrorText(AdbReply::Error error);
 
 signals:
@@ -112,7 +114,8 @@ public slots:
     void delDisConnected();
 
 private:
-    void ensureClient(const QString &thumbnailDir);
+    // False, with lastError() saying why, when the module is missing.
+    bool ensureClient(const QString &thumbnailDir);
     void abandonThumbnailWait();
     void watchdogTick();
     void startWatchdog();
@@ -135,7 +138,7 @@ private:
     AdbForwarder::Outcome m_adbOutcome = AdbForwarder::Outcome::Ok;
     bool m_serialsAgain = false;
     QThread *m_thread = nullptr;
-    TcpClientPellam *m_client = nullptr;
+    AdbClientPort *m_client = nullptr;
     int m_state = -1;
     QTimer m_waitTimer;
     QTimer m_watchdog;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adbclientport.h"
 #include "adbfiledownload.h"
 #include "adbreply.h"
 
@@ -32,12 +33,14 @@ struct AdbCommand
     int fresh = 0;      // times it was asked again on a new connection
 };
 
-// The socket of the adb-linked camera. Made without parent and moved to a
-// thread of its own by KivPellamFileRequest: every slot runs there, every
-// signal is received queued on the GUI thread. Runs one command at a time:
-// the request is written whole, the reply is taken (collected for thumbnail
-// pages and QR lists, streamed to disk for files), then the next one starts.
-// Only lastActivity() may be called from another thread.
+// The socket of the adb-linked camera, in the adb module. Made without parent
+// (newClient of the module's table) and moved to a thread of its own by
+// KivPellamFileRequest, which reaches it through AdbClientPort: every slot
+// runs there, every signal is received queued on the GUI thread. Runs one
+// command at a time: the request is written whole, the reply is taken
+// (collected for thumbnail pages and QR lists, streamed to disk for files),
+// then the next one starts. Only lastActivity() may be called from another
+// thread.
 //
 // Replies carry no request number, so the client keeps the byte stream in
 // step itself. Every byte of a connection is accounted for: the answer to the
@@ -50,20 +53,15 @@ struct AdbCommand
 // late: it is never taken, and the request is asked again on a new connection,
 // whose first reply can only be its own. A reply that cannot be the answer
 // (more records than asked for, no reply at all) fails the request.
-class TcpClientPellam : public QTcpSocket
+class TcpClientPellam : public QTcpSocket, public AdbClientPort
 {
     Q_OBJECT
 public:
-    enum class FileFailure { None, BadName, TooLong, CannotCreate, WriteFailed, Broken, Unmatched };
-    Q_ENUM(FileFailure)
-
     explicit TcpClientPellam(const QString &host = QStringLiteral("127.0.0.1"));
     ~TcpClientPellam() override;
 
-    // Milliseconds on a monotonic clock of the last request written or byte
-    // received. Safe from any thread.
-    qint64 lastActivity() const { return m_lastActivity.load(std::memory_order_relaxed); }
-    static qint64 monotonicMs();
+    QObject *object() override { return this; }
+    qint64 lastActivity() const override { return m_lastActivity.load(std::memory_order_relaxed); }
 
     QStringList folderNames() const { return m_folderNames; }
     QStringList qrCodes() const { return m_qrCodes; }
@@ -72,33 +70,34 @@ public:
     int currentType() const { return m_curType; }
 
 public slots:
-    void connectToServer(int port);
-    void closeFromPage();
-    void addReqQrcodeCmd(quint64 ticket);
-    void addReqThumbnailCmd(quint64 ticket, int page, int count, const QString &qrcode);
-    void addReqFileCmd(quint64 ticket, int fileIndex, const QString &fileName, const QString &dirPath);
-    void startNextCmd();
-    void clearQueue();
-    void setDiscarding(bool on);
-    void setThumbnailDir(const QString &dir);
-    void setProgressStep(int bytes);
+    void connectToServer(int port) override;
+    void closeFromPage() override;
+    void addReqQrcodeCmd(quint64 ticket) override;
+    void addReqThumbnailCmd(quint64 ticket, int page, int count, const QString &qrcode) override;
+    void addReqFileCmd(quint64 ticket, int fileIndex, const QString &fileName, const QString &dirPath) override;
+    void startNextCmd() override;
+    void clearQueue() override;
+    void setDiscarding(bool on) override;
+    void setThumbnailDir(const QString &dir) override;
+    void setProgressStep(int bytes) override;
     // A request goes out only after the link has been quiet for quietMs
     // (bytes arriving meanwhile answer nothing and are skipped or dropped);
     // a link that does not come to rest within limitMs is made anew before
     // the request goes out. 0: no wait.
-    void setDrain(int quietMs, int limitMs);
+    void setDrain(int quietMs, int limitMs) override;
     // Puts the byte stream back in step after a time-out or a broken reply:
     // the queue goes, the connection is dropped and made anew to the same
     // port, so that nothing still on its way for an abandoned request can be
     // taken for the answer to a newer one. Nothing happens unless connected.
-    void resync();
+    void resync() override;
+    void finishIfIdle(quint64 ticket) override;
 
 signals:
     void KivPellamstateChanged(int state);
     // A file has been written whole under filePath.
     void itemInfoChange(int row, const QString &filePath);
     void fileProgress(int row, qint64 received, qint64 total);
-    void fileFailed(int row, TcpClientPellam::FileFailure failure);
+    void fileFailed(int row, AdbClientPort::FileFailure failure);
     void qrListReceived(quint64 ticket, const QStringList &folderNames, const QStringList &qrCodes);
     // made: the thumbnail files this page wrote (a path without an entry
     // here was not written by it).
@@ -199,5 +198,5 @@ private:
     QHash<QString, AdbMadeFile> m_madeThumbnails; // path -> the file this client wrote there
 };
 
-Q_DECLARE_METATYPE(TcpClientPellam::FileFailure)
+Q_DECLARE_METATYPE(AdbClientPort::FileFailure)
 Q_DECLARE_METATYPE(AdbReply::Error)

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDir>
 
-#include <chrono>
 
 namespace {
 
@@ -21,7 +20,7 @@ quint32 pellamReplyHead(const char *p)
 TcpClientPellam::TcpClientPellam(const QString &host)
     : m_host(host)
 {
-    qRegisterMetaType<TcpClientPellam::FileFailure>("TcpClientPellam::FileFailure");
+    qRegisterMetaType<AdbClientPort::FileFailure>("AdbClientPort::FileFailure");
     qRegisterMetaType<AdbReply::Error>("AdbReply::Error");
     qRegisterMetaType<QAbstractSocket::SocketState>("QAbstractSocket::SocketState");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
@@ -43,12 +42,6 @@ TcpClientPellam::~TcpClientPellam()
     // slots of a client already torn down.
     blockSignals(true);
     abort();
-}
-
-qint64 TcpClientPellam::monotonicMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void TcpClientPellam::touch()
@@ -301,6 +294,12 @@ void TcpClientPellam::clearQueue()
     m_fileReader.reset();
     m_sendTimer.stop();
     m_drainStarted = -1;
+}
+
+void TcpClientPellam::finishIfIdle(quint64 ticket)
+{
+    if (m_curType == -1 && m_queue.isEmpty())
+        emit cmdFinished(ticket);
 }
 
 void TcpClientPellam::setDiscarding(bool on)
