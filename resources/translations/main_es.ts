@@ -544,6 +544,10 @@
 <context>
     <name>ImgTempChartView</name>
     <message>
+        <source>图表组件缺失，无法显示图表</source>
+        <translation>Falta el componente de gráficos; no se puede mostrar el gráfico</translation>
+    </message>
+    <message>
         <source>温度( %1 )</source>
         <translation>Temperatura (%1)</translation>
     </message>
@@ -1872,6 +1876,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>图表组件缺失，无法显示图表</source>
+        <translation>Falta el componente de gráficos; no se puede mostrar el gráfico</translation>
     </message>
     <message>
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>

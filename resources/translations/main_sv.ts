@@ -544,6 +544,10 @@
 <context>
     <name>ImgTempChartView</name>
     <message>
+        <source>图表组件缺失，无法显示图表</source>
+        <translation>Diagramkomponenten saknas; diagrammet kan inte visas</translation>
+    </message>
+    <message>
         <source>温度( %1 )</source>
         <translation>Temperatur (%1)</translation>
     </message>
@@ -1872,6 +1876,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>图表组件缺失，无法显示图表</source>
+        <translation>Diagramkomponenten saknas; diagrammet kan inte visas</translation>
     </message>
     <message>
         <source>在图像上画一条线，这里会显示线上的温度曲线。</source>

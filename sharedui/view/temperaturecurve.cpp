@@ -2,7 +2,7 @@
 #include "ui_temperaturecurve.h"
 
 #include "cu.h"
-#include "kivchartwidget.h"
+#include "profilechartport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +35,6 @@ TemperatureCurve::TemperatureCurve(QWidget *parent)
     minRow->addWidget(ui->label_3);
     minRow->addWidget(ui->minTempLabel, 1);
     ui->centerLayout->insertLayout(ui->centerLayout->indexOf(ui->horizontalLayout) + 1, minRow);
-    m_chart = new KivChartWidget(this);
-    ui->centerLayout->addWidget(m_chart, 1);
     m_hint = new QLabel(ui->widget);
     m_hint->setObjectName(QStringLiteral("noLineHint"));
     m_hint->setWordWrap(true);
@@ -55,8 +53,10 @@ TemperatureCurve::~TemperatureCurve()
 void TemperatureCurve::setLineToolData(float minTemp, float maxTemp, const QVector<float> &temps, QString name,
                                        sw_temp_units unit)
 {
-    m_chart->setUnit(unit);
-    m_chart->setTemperatures(temps);
+    ensureChart();
+    m_scale.setUnit(unit);
+    if (m_scale.setTemperatures(temps))
+        updateChart();
     ui->lineName->setText(name + QLatin1Char(':'));
     ui->maxTempLabel->setText(valueText(maxTemp, unit));
     ui->minTempLabel->setText(valueText(minTemp, unit));
@@ -69,22 +69,76 @@ void TemperatureCurve::clearShow()
     ui->lineName->clear();
     ui->maxTempLabel->clear();
     ui->minTempLabel->clear();
-    m_chart->clearChart();
+    m_scale.clear();
+    updateChart();
     showLine(false);
 }
 
 bool TemperatureCurve::showsLine() const
 {
-    return !m_chart->isHidden();
+    return m_chart && !m_chart->isHidden();
 }
 
 void TemperatureCurve::showLine(bool shown)
 {
     for (QWidget *w : {static_cast<QWidget *>(ui->lineName), static_cast<QWidget *>(ui->label_2),
                        static_cast<QWidget *>(ui->maxTempLabel), static_cast<QWidget *>(ui->label_3),
-                       static_cast<QWidget *>(ui->minTempLabel), static_cast<QWidget *>(m_chart)})
-        w->setVisible(shown);
+                       static_cast<QWidget *>(ui->minTempLabel), m_chart})
+        if (w)
+            w->setVisible(shown);
     m_hint->setVisible(!shown);
+}
+
+void TemperatureCurve::ensureChart()
+{
+    if (m_chart)
+        return;
+    const ChartModuleApi *charts = chartModule();
+    m_port = charts ? charts->newProfileChart(ui->widget) : nullptr;
+    if (m_port) {
+        m_chart = m_port->widget();
+    } else {
+        auto *missing = new QLabel(ui->widget);
+        missing->setObjectName(QStringLiteral("chartMissing"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        m_chart = missing;
+    }
+    m_chart->hide();
+    // where the chart stood when the panel made it at once: above the hint,
+    // in layout, stacking and keyboard order
+    ui->centerLayout->insertWidget(ui->centerLayout->indexOf(m_hint), m_chart, 1);
+    m_chart->stackUnder(m_hint);
+    QWidget::setTabOrder(m_hint->previousInFocusChain(), m_chart);
+    retranslate();
+    updateChart();
+}
+
+void TemperatureCurve::updateChart()
+{
+    if (!m_port)
+        return;
+    ProfileChartContent content;
+    content.shown = !m_scale.isEmpty();
+    if (content.shown) {
+        content.xStart = m_scale.xStart();
+        content.xEnd = m_scale.xEnd();
+        content.xTicks = m_scale.xTicks();
+        content.yBottom = m_scale.yBottom();
+        content.yTop = m_scale.yTop();
+        content.yTicks = m_scale.yTicks();
+        // A value that is not a number leaves a gap in the data; the curve
+        // joins its neighbours.
+        const QVector<float> &values = m_scale.values();
+        content.curve.reserve(values.size());
+        for (int k = 0; k < values.size(); ++k) {
+            if (std::isfinite(values.at(k)))
+                content.curve.append(QPointF(k + 1, values.at(k)));
+        }
+        content.minMark = m_scale.minPoint();
+        content.maxMark = m_scale.maxPoint();
+    }
+    m_port->setContent(content);
 }
 
 void TemperatureCurve::setNoLineTool(bool noLineTool)
@@ -95,6 +149,8 @@ void TemperatureCurve::setNoLineTool(bool noLineTool)
 
 void TemperatureCurve::retranslate()
 {
+    if (m_chart && !m_port)
+        static_cast<QLabel *>(m_chart)->setText(tr("图表组件缺失，无法显示图表"));
     m_hint->setText(m_noLineTool ? tr("文件中存有线时，这里会显示线上的温度曲线。此窗口没有画线工具。")
                                  : tr("在图像上画一条线，这里会显示线上的温度曲线。"));
 }

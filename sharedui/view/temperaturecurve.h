@@ -2,13 +2,14 @@
 
 #include "sharedui_global.h"
 
+#include "kivchartscale.h"
 #include "tempunits.h"
 
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
-class KivChartWidget;
+class ProfileChartPort;
 class QLabel;
 namespace Ui {
 class TemperatureCurve;
@@ -44,8 +45,14 @@ private:
     Ui::TemperatureCurve *ui;
     void showLine(bool shown);
     void retranslate();
+    // Makes the chart at the first profile shown, which loads the chart
+    // module; without the module a text stands in its place.
+    void ensureChart();
+    void updateChart();
 
-    KivChartWidget *m_chart;
+    KivChartScale m_scale;
+    QWidget *m_chart = nullptr;
+    ProfileChartPort *m_port = nullptr;
     QLabel *m_hint;
     bool m_noLineTool = false;
 };

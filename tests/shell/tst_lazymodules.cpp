@@ -1,5 +1,5 @@
 // The program starts without the libraries of its later parts: the PDF
-// viewer's renderer, the 3-D graph and the media framework come from modules
+// viewer's renderer, the 3-D graph, the media framework and the charts come from modules
 // loaded when first needed. Here the main window is made as the program makes it, the settings
 // dialog is opened through the tab bar's settings button and its manual page
 // through its own button, and the manual then shows its pages; a module that
@@ -7,6 +7,7 @@
 
 #include <runtimemodule.h>
 #include "settings/pdfdocument.h"
+#include "multiimage/imgtempchartview.h"
 #include "settings/pdfwidget.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
@@ -48,6 +49,7 @@ private slots:
     // first: it checks what the process has not loaded yet
     void manualOpensThroughTheShell();
     void mediaLoadsWithTheFirstPlayer();
+    void chartsLoadWithTheFirstChart();
     void missingModuleIsNamed_data();
     void missingModuleIsNamed();
 
@@ -135,6 +137,32 @@ void TestLazyModules::mediaLoadsWithTheFirstPlayer()
     QVERIFY(player->mediaPlayer());
     QVERIFY(mapped("libsharedmedia"));
     QVERIFY(mapped("libQt5Multimedia"));
+}
+
+// Qt Charts comes with the first chart: the multi-image page, built when it
+// is first shown, makes its temperature chart. Starting and painting the
+// window load neither the chart library nor a chart module.
+void TestLazyModules::chartsLoadWithTheFirstChart()
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY(!window.grab().isNull());
+    QVERIFY2(!mapped("libQt5Charts"), "the chart library was loaded with the main window");
+    QVERIFY2(!mapped("libthermviewcharts"), "the chart module was loaded with the main window");
+    QVERIFY2(!mapped("libsharedchart"), "the kit's chart module was loaded with the main window");
+
+    window.tabBar()->selectTabwidget(3);
+    auto *chart = window.findChild<ImgTempChartView *>();
+    QVERIFY(chart);
+    QVERIFY(chart->chart());
+    QVERIFY(mapped("libthermviewcharts"));
+    QVERIFY(mapped("libQt5Charts"));
+    QTRY_VERIFY(chart->isVisible());
+    QVERIFY(!chart->grab().isNull());
 }
 
 QTEST_MAIN(TestLazyModules)

@@ -1,5 +1,7 @@
 #include "imgtempchartview.h"
 
+#include "chartops.h"
+
 #include "mimgmanager.h"
 #include "mimgvocabulary.h"
 #include "tempcallout.h"
@@ -15,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <runtimemodule.h>
+
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -29,13 +33,6 @@ namespace {
 
 constexpr int MoveIntervalMs = 50;
 
-QFont pixelFont(const QFont &base, int pixels)
-{
-    QFont font = base;
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // Round to the nearest integer, halves upward.
 int chartRoundHalfUp(double v)
 {
@@ -43,6 +40,14 @@ int chartRoundHalfUp(double v)
 }
 
 } // namespace
+
+const MultiImageChartOps *multiImageChartOps()
+{
+    using Entry = const MultiImageChartOps *(*)();
+    // resolve() loads the module once and remembers a failure.
+    auto entry = reinterpret_cast<Entry>(RuntimeModule::resolve(THERMVIEW_CHARTS_MODULE, "thermviewcharts_ops"));
+    return entry ? entry() : nullptr;
+}
 
 ImgTempChartView::ImgTempChartView(QWidget *parent)
     : QGraphicsView(parent)
@@ -63,13 +68,10 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     m_lastMove.start();
 
-    m_chart = new QChart;
-    m_chart->setFont(pixelFont(m_chart->font(), 14));
-    m_chart->legend()->hide();
-    m_chart->setMargins(QMargins(0, 0, 0, 0));
-    m_chart->setBackgroundRoundness(0);
-    m_chart->setDropShadowEnabled(false);
-    m_chart->setBackgroundVisible(false);   // drawBackground() paints it
+    m_ops = multiImageChartOps();
+    if (!m_ops)
+        return;   // drawBackground() says that the chart cannot be shown
+    m_chart = m_ops->newChart();   // its background is painted by drawBackground()
     scene()->addItem(m_chart);
 
     // The chart library's axes hold the ranges, ticks, categories and title
@@ -79,24 +81,11 @@ ImgTempChartView::ImgTempChartView(QWidget *parent)
     // once for the theme's pens, colours and fonts, which the axes item
     // takes, and taken out again; two items of our own draw the axes and
     // the series and set the plot area.
-    m_xAxis = new QCategoryAxis(m_chart);
-    m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_xAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
-    m_xAxis->setGridLineVisible(false);
-    m_xAxis->setStartValue(-1);
-    m_xAxis->setRange(-1, 0);
-    m_yAxis = new QValueAxis(m_chart);
-    m_yAxis->setLabelsFont(pixelFont(m_chart->font(), 14));
-    m_yAxis->setTickType(QValueAxis::TicksDynamic);
-    m_chart->addAxis(m_xAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_yAxis, Qt::AlignLeft);
+    MultiImageChartOps::AxisLook look;
+    m_ops->newAxes(m_chart, this, &m_xAxis, &m_yAxis, &look);
     m_axes = new TempChartAxes(m_chart);
-    m_axes->setStyle(m_yAxis->labelsFont(), m_yAxis->labelsBrush().color(), m_yAxis->titleFont(),
-                     m_yAxis->titleBrush().color(), m_yAxis->linePen(), m_yAxis->gridLinePen());
-    m_chart->removeAxis(m_xAxis);
-    m_chart->removeAxis(m_yAxis);
-    m_xAxis->setParent(this);
-    m_yAxis->setParent(this);
+    m_axes->setStyle(look.labelsFont, look.labelsColor, look.titleFont, look.titleColor, look.linePen,
+                     look.gridLinePen);
     m_series = new TempChartSeries(m_chart);
 
     m_hoverLine = new QGraphicsLineItem(m_chart);
@@ -125,11 +114,9 @@ void ImgTempChartView::setSegmentCount(int count)
     }
     while (m_lineList.size() < count) {
         // a segment's points and look; drawn by m_series, not by the chart
-        auto *line = new QLineSeries(m_chart);
-        auto *marker = new QScatterSeries(m_chart);
-        marker->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        marker->setMarkerSize(10);
-        marker->setPen(QPen(Qt::black, 2));
+        QLineSeries *line = nullptr;
+        QScatterSeries *marker = nullptr;
+        m_ops->newSegment(m_chart, &line, &marker);
         m_lineList.append(line);
         m_markerList.append(marker);
         m_segmentTargets.append(-1);   // colours are set below
@@ -138,6 +125,8 @@ void ImgTempChartView::setSegmentCount(int count)
 
 void ImgTempChartView::updateChart(int sortType)
 {
+    if (!m_chart)
+        return;
     const QVector<QVector<QPointF>> &series = gMImgManager.chartSeries(sortType);
     const sw_temp_units unit = CU::TempuintStrToEnum(*CF::GRTE_UnitTemp());
     double low = 1000.0;
@@ -186,39 +175,33 @@ void ImgTempChartView::updateChart(int sortType)
         QLineSeries *line = m_lineList.at(k);
         QScatterSeries *marker = m_markerList.at(k);
         if (m_segmentTargets.at(k) != segment.target) {
-            const QColor color = mimgChartColors.value(segment.target);
-            line->setPen(QPen(color, 2));
-            marker->setColor(color);
+            m_ops->setSegmentColor(line, marker, mimgChartColors.value(segment.target));
             m_segmentTargets[k] = segment.target;
         }
-        line->replace(segment.points);
-        marker->replace(segment.points);
+        const MultiImageChartOps::SegmentLook given = m_ops->setSegmentPoints(line, marker, segment.points);
         TempChartSeries::Segment &look = drawn[k];
-        look.linePen = line->pen();
-        look.markerPen = marker->pen();
-        look.markerBrush = marker->brush();
-        look.markerSize = marker->markerSize();
+        look.linePen = given.linePen;
+        look.markerPen = given.markerPen;
+        look.markerBrush = given.markerBrush;
+        look.markerSize = given.markerSize;
         look.points = segment.points;
     }
     m_series->setSegments(drawn);
 
     // image axis: -1 .. n with the labels 1 .. n at 0 .. n - 1
-    if (n != m_imageCount || m_xAxis->count() != n) {
-        for (const QString &label : m_xAxis->categoriesLabels())
-            m_xAxis->remove(label);
-        for (int i = 0; i < n; ++i)
-            m_xAxis->append(QString::number(i + 1), i);
+    if (n != m_imageCount || m_ops->categoryCount(m_xAxis) != n) {
+        m_ops->setImageLabels(m_xAxis, n);
         m_imageCount = n;
     }
-    if (m_xAxis->min() != -1 || m_xAxis->max() != n)
-        m_xAxis->setRange(-1, n);
-    if (m_yAxis->min() != m_rangeMin || m_yAxis->max() != m_rangeMax) {
+    if (m_ops->axisMin(m_xAxis) != -1 || m_ops->axisMax(m_xAxis) != n)
+        m_ops->setAxisRange(m_xAxis, -1, n);
+    if (m_ops->axisMin(m_yAxis) != m_rangeMin || m_ops->axisMax(m_yAxis) != m_rangeMax) {
         setRoundTicks();
-        m_yAxis->setRange(m_rangeMin, m_rangeMax);
+        m_ops->setAxisRange(m_yAxis, m_rangeMin, m_rangeMax);
     }
     const QString title = tempAxisTitle();
-    if (m_yAxis->titleText() != title)
-        m_yAxis->setTitleText(title);
+    if (m_ops->axisTitle(m_yAxis) != title)
+        m_ops->setAxisTitle(m_yAxis, title);
     arrangeAxes();
 
     m_callout->setSortType(sortType);
@@ -232,26 +215,27 @@ QRectF ImgTempChartView::chartContentRect() const
     qreal left = 0, top = 0, right = 0, bottom = 0;
     if (m_chart->layout())
         m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
-    const QMargins margins = m_chart->margins();
+    const QMargins margins = m_ops->margins(m_chart);
     return m_chart->mapRectToScene(QRectF(QPointF(0, 0), m_chart->size()))
         .adjusted(left + margins.left(), top + margins.top(), -right - margins.right(), -bottom - margins.bottom());
 }
 
 void ImgTempChartView::arrangeAxes()
 {
-    m_axes->setTempScale(m_yAxis->min(), m_yAxis->max(), m_yAxis->tickAnchor(), m_yAxis->tickInterval(),
-                         m_yAxis->labelFormat());
-    m_axes->setTitle(m_yAxis->titleText());
+    const MultiImageChartOps::Ticks ticks = m_ops->ticks(m_yAxis);
+    m_axes->setTempScale(m_ops->axisMin(m_yAxis), m_ops->axisMax(m_yAxis), ticks.anchor, ticks.interval, ticks.format);
+    m_axes->setTitle(m_ops->axisTitle(m_yAxis));
     m_axes->setImageCount(m_imageCount);
     const QRectF plot = m_axes->arrange(chartContentRect());
-    if (plot.isValid() && plot != m_chart->plotArea())
-        m_chart->setPlotArea(plot);
-    m_series->setDomain(plot, m_xAxis->min(), m_xAxis->max(), m_yAxis->min(), m_yAxis->max());
+    if (plot.isValid() && plot != m_ops->plotArea(m_chart))
+        m_ops->setPlotArea(m_chart, plot);
+    m_series->setDomain(plot, m_ops->axisMin(m_xAxis), m_ops->axisMax(m_xAxis), m_ops->axisMin(m_yAxis),
+                        m_ops->axisMax(m_yAxis));
 }
 
 void ImgTempChartView::ensureLayout() const
 {
-    if (m_chart->layout())
+    if (m_chart && m_chart->layout())
         m_chart->layout()->activate();
 }
 
@@ -266,26 +250,28 @@ void ImgTempChartView::setRoundTicks()
             step = power * factor;
     const double anchor = std::ceil(m_rangeMin / step) * step;
     const QString format = step < 1.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f");
-    if (m_yAxis->tickType() != QValueAxis::TicksDynamic)
-        m_yAxis->setTickType(QValueAxis::TicksDynamic);
-    if (m_yAxis->tickAnchor() != anchor)
-        m_yAxis->setTickAnchor(anchor);
-    if (m_yAxis->tickInterval() != step)
-        m_yAxis->setTickInterval(step);
-    if (m_yAxis->labelFormat() != format)
-        m_yAxis->setLabelFormat(format);
+    MultiImageChartOps::Ticks ticks;
+    ticks.dynamic = true;
+    ticks.anchor = anchor;
+    ticks.interval = step;
+    ticks.format = format;
+    m_ops->setTicks(m_yAxis, ticks);
 }
 
 void ImgTempChartView::updateTempAxis()
 {
-    m_yAxis->setRange(m_rangeMin, m_rangeMax);
-    m_yAxis->setTitleText(tempAxisTitle());
+    if (!m_chart)
+        return;
+    m_ops->setAxisRange(m_yAxis, m_rangeMin, m_rangeMax);
+    m_ops->setAxisTitle(m_yAxis, tempAxisTitle());
     arrangeAxes();
     m_chart->show();
 }
 
 void ImgTempChartView::hideHoverItems()
 {
+    if (!m_chart)
+        return;
     m_callout->hide();
     m_hoverLine->hide();
 }
@@ -293,7 +279,7 @@ void ImgTempChartView::hideHoverItems()
 void ImgTempChartView::showHoverItems()
 {
     // Only after a hover: before it there is no image to point at.
-    if (m_hoverIndex < 0)
+    if (m_hoverIndex < 0 || !m_chart)
         return;
     m_callout->show();
     m_hoverLine->show();
@@ -301,15 +287,15 @@ void ImgTempChartView::showHoverItems()
 
 void ImgTempChartView::hideChart()
 {
-    m_chart->hide();
+    if (m_chart)
+        m_chart->hide();
 }
 
 QPicture ImgTempChartView::chartPicture() const
 {
-    const bool calloutShown = m_callout->isVisible();
-    const bool lineShown = m_hoverLine->isVisible();
-    m_callout->hide();
-    m_hoverLine->hide();
+    const bool calloutShown = m_callout && m_callout->isVisible();
+    const bool lineShown = m_hoverLine && m_hoverLine->isVisible();
+    const_cast<ImgTempChartView *>(this)->hideHoverItems();
     ensureLayout();
     QPicture picture;
     QPainter painter(&picture);
@@ -317,8 +303,10 @@ QPicture ImgTempChartView::chartPicture() const
     const_cast<ImgTempChartView *>(this)->render(&painter, QRectF(QPointF(0, 0), QSizeF(source.size())), source);
     painter.end();
     picture.setBoundingRect(QRect(QPoint(0, 0), source.size()));
-    m_callout->setVisible(calloutShown);
-    m_hoverLine->setVisible(lineShown);
+    if (m_chart) {
+        m_callout->setVisible(calloutShown);
+        m_hoverLine->setVisible(lineShown);
+    }
     return picture;
 }
 
@@ -327,7 +315,8 @@ void ImgTempChartView::setSerieShowFlag(qint8 flag, bool isShow)
     if (flag < 0 || flag >= TargetCount || m_showFlags.at(flag) == isShow)
         return;
     m_showFlags[flag] = isShow;
-    m_callout->setSerieShown(flag, isShow);
+    if (m_callout)
+        m_callout->setSerieShown(flag, isShow);
     m_shownCount += isShow ? 1 : -1;
 }
 
@@ -335,21 +324,26 @@ void ImgTempChartView::setEnableAllShowFlag()
 {
     m_showFlags.fill(true);
     m_shownCount = TargetCount;
-    m_callout->setAllShown();
+    if (m_callout)
+        m_callout->setAllShown();
 }
 
 void ImgTempChartView::setDisableAllShowFlag()
 {
     m_showFlags.fill(false);
     m_shownCount = 0;
-    m_callout->setAllHidden();
-    m_callout->hide();
+    if (m_callout) {
+        m_callout->setAllHidden();
+        m_callout->hide();
+    }
 }
 
 QPointF ImgTempChartView::scenePosition(double x, double v) const
 {
+    if (!m_chart)
+        return QPointF();
     ensureLayout();
-    const QRectF plot = m_chart->plotArea();
+    const QRectF plot = m_ops->plotArea(m_chart);
     const double xMin = -1.0, xMax = qMax(0, m_imageCount);
     const double px = plot.left() + (x - xMin) / (xMax - xMin) * plot.width();
     const double py = plot.bottom() - (v - m_rangeMin) / (m_rangeMax - m_rangeMin) * plot.height();
@@ -358,8 +352,10 @@ QPointF ImgTempChartView::scenePosition(double x, double v) const
 
 QPointF ImgTempChartView::valueAt(const QPointF &scenePos) const
 {
+    if (!m_chart)
+        return QPointF(-2, m_rangeMin - 1);
     ensureLayout();
-    const QRectF plot = m_chart->plotArea();
+    const QRectF plot = m_ops->plotArea(m_chart);
     const QPointF p = m_chart->mapFromScene(scenePos);
     if (plot.width() <= 0 || plot.height() <= 0)
         return QPointF(-2, m_rangeMin - 1);
@@ -379,7 +375,7 @@ void ImgTempChartView::mouseMoveEvent(QMouseEvent *event)
     if (m_lastMove.elapsed() < MoveIntervalMs)
         return;
     m_lastMove.restart();
-    if (m_chart->isVisible()) {
+    if (m_chart && m_chart->isVisible()) {
         updatePlotEnds();
         const QPointF value = valueAt(mapToScene(event->pos()));
         const int x = chartRoundHalfUp(value.x());
@@ -402,6 +398,10 @@ void ImgTempChartView::mouseMoveEvent(QMouseEvent *event)
 void ImgTempChartView::resizeEvent(QResizeEvent *event)
 {
     scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(event->size())));
+    if (!m_chart) {
+        QGraphicsView::resizeEvent(event);
+        return;
+    }
     m_chart->resize(event->size());
     if (m_chart->layout())
         m_chart->layout()->activate();
@@ -444,7 +444,9 @@ void ImgTempChartView::fillBackground(QPainter *painter, const QRectF &rect) con
     // colour is not filled twice) inside the chart's margins
     const QBrush view = plainBrush(viewport()->palette().brush(viewport()->backgroundRole()));
     painter->fillRect(rect, view);
-    const QBrush chart = plainBrush(m_chart->backgroundBrush());
+    if (!m_chart)
+        return;
+    const QBrush chart = plainBrush(m_ops->backgroundBrush(m_chart));
     if (chart != view && m_chart->isVisible())
         painter->fillRect(rect & chartContentRect(), chart);
 }
@@ -456,8 +458,9 @@ bool ImgTempChartView::drawBackdrop(QPainter *painter)
     // printer draws afresh), no scaling, an opaque background under the
     // axes and nothing of the chart's own between them.
     QPaintEngine *engine = painter->paintEngine();
-    if (painter->device() != viewport() || !engine || engine->type() != QPaintEngine::Raster || !m_chart->isVisible()
-        || !m_axes->isVisible() || m_chart->isPlotAreaBackgroundVisible() || !m_chart->title().isEmpty())
+    if (painter->device() != viewport() || !engine || engine->type() != QPaintEngine::Raster || !m_chart
+        || !m_chart->isVisible() || !m_axes->isVisible() || m_ops->plotAreaBackgroundVisible(m_chart)
+        || !m_ops->title(m_chart).isEmpty())
         return false;
     const QTransform transform = painter->worldTransform();
     if (transform.type() > QTransform::TxTranslate || transform.dx() != std::round(transform.dx())
@@ -479,7 +482,7 @@ bool ImgTempChartView::drawBackdrop(QPainter *painter)
     key.transform = transform;
     key.renderHints = int(painter->renderHints());
     key.viewBrush = viewBrush;
-    key.chartBrush = m_chart->backgroundBrush();
+    key.chartBrush = m_ops->backgroundBrush(m_chart);
     key.content = chartContentRect();
     if (m_backdrop.isNull() || !(key == m_backdropKey)) {
         if (!(key == m_lastDirectKey)) {
@@ -507,6 +510,15 @@ bool ImgTempChartView::drawBackdrop(QPainter *painter)
 
 void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
 {
+    if (!m_chart) {
+        fillBackground(painter, rect);
+        painter->save();
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->drawText(mapToScene(viewport()->rect()).boundingRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                          tr("图表组件缺失，无法显示图表"));
+        painter->restore();
+        return;
+    }
     const bool kept = drawBackdrop(painter);
     m_axes->setPaintSkipped(kept);
     if (!kept)
@@ -515,14 +527,15 @@ void ImgTempChartView::drawBackground(QPainter *painter, const QRectF &rect)
 
 void ImgTempChartView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    m_axes->setPaintSkipped(false);   // any other painting draws them
+    if (m_axes)
+        m_axes->setPaintSkipped(false);   // any other painting draws them
     QGraphicsView::drawForeground(painter, rect);
 }
 
 void ImgTempChartView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        m_yAxis->setTitleText(tempAxisTitle());
+    if (event->type() == QEvent::LanguageChange && m_chart) {
+        m_ops->setAxisTitle(m_yAxis, tempAxisTitle());
         arrangeAxes();
     }
     QGraphicsView::changeEvent(event);

@@ -18,6 +18,7 @@ class QScatterSeries;
 class QValueAxis;
 QT_CHARTS_END_NAMESPACE
 
+class MultiImageChartOps;
 class QGraphicsLineItem;
 class TempCallout;
 class TempChartAxes;
@@ -35,6 +36,10 @@ class TempChartSeries;
 // are hidden, and TempChartAxes and TempChartSeries draw the axes and the
 // segments and fix the plot area, so that a rebuild costs about what the
 // points and labels cost and a repaint about what the pixels cost.
+//
+// The chart library is reached through its module (chartops.h), loaded with
+// the first view. Without the module the view makes no chart, says so in
+// its place, and its chart accessors give null.
 class ImgTempChartView : public QGraphicsView
 {
     Q_OBJECT
@@ -117,6 +122,7 @@ private:
     // is painted a second time.
     bool drawBackdrop(QPainter *painter);
 
+    const MultiImageChartOps *m_ops = nullptr;
     QtCharts::QChart *m_chart = nullptr;
     QtCharts::QCategoryAxis *m_xAxis = nullptr;
     QtCharts::QValueAxis *m_yAxis = nullptr;

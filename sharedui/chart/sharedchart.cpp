@@ -1,17 +1,41 @@
-#include "kivchartwidget.h"
+// The widget kit's charts on Qt Charts: the line tool's temperature profile
+// (profilechartport.h).
+#include "profilechartport.h"
 
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
-
-#include <cmath>
 
 using namespace QtCharts;
 
 namespace {
 constexpr qreal kMarkSize = 6.0;
 }
+
+// The values along the line as a red curve, with the first maximum and the
+// first minimum marked. Keys go to the parent.
+class KivChartWidget : public QChartView, public ProfileChartPort
+{
+    Q_OBJECT
+
+public:
+    explicit KivChartWidget(QWidget *parent);
+
+    QWidget *widget() override { return this; }
+    void setContent(const ProfileChartContent &content) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { QWidget::keyPressEvent(event); }
+
+private:
+    QLineSeries *m_curve = nullptr;
+    QScatterSeries *m_minMark = nullptr;
+    QScatterSeries *m_maxMark = nullptr;
+    QValueAxis *m_axisX = nullptr;
+    QValueAxis *m_axisY = nullptr;
+};
 
 KivChartWidget::KivChartWidget(QWidget *parent)
     : QChartView(parent)
@@ -65,59 +89,40 @@ KivChartWidget::KivChartWidget(QWidget *parent)
     QChart *defaultChart = this->chart();
     setChart(chart);
     delete defaultChart;
-    rebuild();
 }
 
-void KivChartWidget::setUnit(sw_temp_units unit)
+void KivChartWidget::setContent(const ProfileChartContent &content)
 {
-    m_scale.setUnit(unit);
-}
-
-void KivChartWidget::setTemperatures(const QVector<float> &celsius)
-{
-    if (m_scale.setTemperatures(celsius))
-        rebuild();
-}
-
-void KivChartWidget::clearChart()
-{
-    m_scale.clear();
-    rebuild();
-}
-
-void KivChartWidget::rebuild()
-{
-    const bool shown = !m_scale.isEmpty();
-    m_axisX->setVisible(shown);
-    m_axisY->setVisible(shown);
-    if (!shown) {
+    m_axisX->setVisible(content.shown);
+    m_axisY->setVisible(content.shown);
+    if (!content.shown) {
         m_curve->clear();
         m_minMark->clear();
         m_maxMark->clear();
         update();
         return;
     }
-    m_axisX->setRange(m_scale.xStart(), m_scale.xEnd());
-    m_axisX->setTickCount(m_scale.xTicks());
-    m_axisY->setRange(m_scale.yBottom(), m_scale.yTop());
-    m_axisY->setTickCount(m_scale.yTicks());
-
-    // A value that is not a number leaves a gap in the data; the curve joins
-    // its neighbours.
-    QVector<QPointF> points;
-    const QVector<float> &values = m_scale.values();
-    points.reserve(values.size());
-    for (int k = 0; k < values.size(); ++k) {
-        if (std::isfinite(values.at(k)))
-            points.append(QPointF(k + 1, values.at(k)));
-    }
-    m_curve->replace(points);
-    m_minMark->replace(m_scale.minPoint());
-    m_maxMark->replace(m_scale.maxPoint());
+    m_axisX->setRange(content.xStart, content.xEnd);
+    m_axisX->setTickCount(content.xTicks);
+    m_axisY->setRange(content.yBottom, content.yTop);
+    m_axisY->setTickCount(content.yTicks);
+    m_curve->replace(content.curve);
+    m_minMark->replace(content.minMark);
+    m_maxMark->replace(content.maxMark);
     update();
 }
 
-void KivChartWidget::keyPressEvent(QKeyEvent *event)
+namespace {
+ProfileChartPort *newProfileChart(QWidget *parent)
 {
-    QWidget::keyPressEvent(event);
+    return new KivChartWidget(parent);
 }
+} // namespace
+
+extern "C" Q_DECL_EXPORT const ChartModuleApi *sharedchart_api()
+{
+    static const ChartModuleApi api{&newProfileChart};
+    return &api;
+}
+
+#include "sharedchart.moc"

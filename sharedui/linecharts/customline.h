@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lineboard.h"
 #include "sharedui_global.h"
 
 #include <QColor>
@@ -18,7 +19,6 @@ class QLineSeries;
 class QValueAxis;
 QT_CHARTS_END_NAMESPACE
 
-class LineBoard;
 class QWidget;
 
 // A line tool of the live view: a LineBoard over the live image and a
