@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace PairedRounds {
@@ -99,11 +100,12 @@ struct Rounds
             ratios.push_back(measuredSeconds / baselineSeconds);
     }
 
-    void report(benchmark::State &state) const
+    // prefix names a second set of figures taken on another clock
+    void report(benchmark::State &state, const std::string &prefix = std::string()) const
     {
-        state.counters["measured_us"] = median(measured) * 1e6;
-        state.counters["baseline_us"] = median(baseline) * 1e6;
-        state.counters["ratio"] = median(ratios);
+        state.counters[prefix + "measured_us"] = median(measured) * 1e6;
+        state.counters[prefix + "baseline_us"] = median(baseline) * 1e6;
+        state.counters[prefix + "ratio"] = median(ratios);
         state.counters["rounds"] = double(ratios.size());
     }
 };
