@@ -2,15 +2,18 @@
 // as the analysis window reads it (LorvanFile::decode, then the record) and
 // shown in the side panel's note editor (PlainTextEdit, 300 x 200, drawn
 // once, which lays out what it shows). The baseline does the same work on
-// the same characters written as lines of 80. The two run alternately,
-// round by round (random interleaving of the repetitions), and the figures
-// are medians. A note laid out whole on one line costs time quadratic in
-// its length; read notes are cut to 10,000 characters, so the one-line note
-// must cost about what the lines do.
+// the same characters written as lines of 80, each side in an editor of its
+// own. The two alternate round by round in one process, in an order that
+// alternates from round to round, timed with this thread's processor clock
+// (pairedrounds.h): measured_us, baseline_us and ratio, medians over the
+// rounds, then over nine repetitions. A note laid out whole on one line
+// costs time quadratic in its length; read notes are cut to 10,000
+// characters, so the one-line note must cost about what the lines do.
 
 #include "lorvanfile.h"
 #include "lorvanfilebuilder.h"
 #include "lorvaninforecord.h"
+#include "pairedrounds.h"
 
 #include <plaintextedit.h>
 
@@ -19,8 +22,6 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -42,39 +43,37 @@ QByteArray fileWithNote(bool inLines)
     return LorvanFileBuilder::file(recipe);
 }
 
-void loadAndShow(benchmark::State &state, const QByteArray &bytes)
+// One read and show; false when the bytes are not a Lorvan file.
+bool loadAndShow(PlainTextEdit &edit, const QByteArray &bytes)
 {
-    PlainTextEdit edit;
-    edit.resize(300, 200);
-    for (auto _ : state) {
-        LorvanFile file;
-        if (!LorvanFile::decode(bytes, &file)) {
-            state.SkipWithError("not a Lorvan file");
-            return;
-        }
-        const LorvanInfoRecord record = LorvanInfoRecord::fromFile(file, 7);
-        edit.setPlainText(record.note);
-        const QPixmap drawn = edit.grab();
-        benchmark::DoNotOptimize(drawn.cacheKey());
-    }
+    LorvanFile file;
+    if (!LorvanFile::decode(bytes, &file))
+        return false;
+    const LorvanInfoRecord record = LorvanInfoRecord::fromFile(file, 7);
+    edit.setPlainText(record.note);
+    const QPixmap drawn = edit.grab();
+    benchmark::DoNotOptimize(drawn.cacheKey());
+    return true;
 }
 
 void BM_LongOneLineNote(benchmark::State &state)
 {
-    static const QByteArray bytes = fileWithNote(false);
-    loadAndShow(state, bytes);
-}
-
-void BM_SameNoteInLines(benchmark::State &state)
-{
-    static const QByteArray bytes = fileWithNote(true);
-    loadAndShow(state, bytes);
+    static const QByteArray oneLine = fileWithNote(false);
+    static const QByteArray inLines = fileWithNote(true);
+    PlainTextEdit measuredEdit, baselineEdit;
+    measuredEdit.resize(300, 200);
+    baselineEdit.resize(300, 200);
+    bool ok = true;
+    PairedRounds::run(
+        state, 1, [&] { ok = loadAndShow(measuredEdit, oneLine) && ok; },
+        [&] { ok = loadAndShow(baselineEdit, inLines) && ok; });
+    if (!ok)
+        state.SkipWithError("not a Lorvan file");
 }
 
 } // namespace
 
-BENCHMARK(BM_LongOneLineNote)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SameNoteInLines)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LongOneLineNote)->Iterations(10)->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -82,12 +81,7 @@ int main(int argc, char **argv)
     // the reader says in the log that it cut the note, once per round
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
-    // the measured code and the baseline alternate round by round
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

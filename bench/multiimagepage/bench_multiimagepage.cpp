@@ -1,18 +1,31 @@
 // The multi-image page holding 20 images of three camera families (built
 // byte by byte by the test builders), shown offscreen at 1366 x 768.
 //
-// Measured: what a sort and a unit change cost the page (image list, chart,
-// both tables, labels), against rebuilding the two tables alone, the part
-// of the work every rebuild must do in any case (for the unit change, the
-// tables alone after the same unit switch). Each is measured twice:
-// the rebuild call alone, and the rebuild followed by the event processing
-// it causes (the chart's and tables' deferred layout and the repaint), which
-// is what the user waits for, up to the last deferred repaint. The unit
-// change is also measured with the reload the page does on it (every file
-// read again). The ratios are best read from the paired benchmarks, which
-// time both sides in turn.
+// Measured: what a sort, a unit change and a unit change with the reload
+// the page does on it (every file read again) cost the page (image list,
+// chart, both tables, labels), against rebuilding the two tables alone, the
+// part of the work every rebuild must do in any case. Each row runs twice:
+// "events:0" times the rebuild call alone, "events:1" the rebuild followed
+// by the event processing it causes (the chart's and tables' deferred
+// layout and the repaint), which is what the user waits for, up to the last
+// deferred repaint.
+//
+// The page's work and the tables alone alternate round by round in one
+// process, in an order that alternates from round to round, both timed with
+// this thread's processor clock. A round of a unit change switches the unit
+// once and stores the setting before each side, outside the timing (storing
+// writes and syncs a file, which leaves the caches cold for what follows;
+// the two sides pay for that alike); the tables are then rebuilt in the new
+// unit as the page is, and the chart, which the tables alone do not touch,
+// makes the switch whichever side runs first. Reported (pairedrounds.h):
+// measured_us, baseline_us and ratio, medians over the rounds, then over
+// seven repetitions.
+//
+// BM_ChartAlone and BM_ChartUnitChange time the chart's part of a sort and
+// of a unit change on their own; they have no baseline.
 
 #include "mimgfixtures.h"
+#include "pairedrounds.h"
 
 #include "multiimage/imgtempchartview.h"
 #include "multiimage/mimganalysisform.h"
@@ -29,8 +42,6 @@
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <ctime>
 
 namespace {
 
@@ -72,45 +83,6 @@ int settle(bool withEvents)
     return passes;
 }
 
-double threadSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-void BM_TablesAlone(benchmark::State &state)
-{
-    const bool withEvents = state.range(0);
-    for (auto _ : state) {
-        g_page->updateImgInfoTable();
-        g_page->updateCountInfoTable(false);
-        state.counters["passes"] = settle(withEvents);
-    }
-    state.counters["images"] = gMImgManager.imgCount();
-}
-
-// The tables alone again, each time in the other unit, the setting stored
-// with the timing paused as in BM_UnitChangeRebuild: the baseline of the
-// unit change. Storing the setting writes and syncs a file, which leaves the
-// caches cold for what follows; the two must pay for that alike.
-void BM_TablesAloneUnitChange(benchmark::State &state)
-{
-    const bool withEvents = state.range(0);
-    bool fahrenheit = false;
-    for (auto _ : state) {
-        fahrenheit = !fahrenheit;
-        state.PauseTiming();
-        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
-        state.ResumeTiming();
-        g_page->updateImgInfoTable();
-        g_page->updateCountInfoTable(false);
-        settle(withEvents);
-    }
-    CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    state.counters["images"] = gMImgManager.imgCount();
-}
-
 void BM_ChartAlone(benchmark::State &state)
 {
     const bool withEvents = state.range(0);
@@ -136,128 +108,80 @@ void BM_ChartUnitChange(benchmark::State &state)
 }
 BENCHMARK(BM_ChartUnitChange)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-void BM_SortRebuild(benchmark::State &state)
+// A paired row: the page's work against the tables alone. beforeRound()
+// runs once a round and beforeSide() before each side, both outside the
+// timing.
+template <class BeforeRound, class BeforeSide, class PageWork>
+void againstTables(benchmark::State &state, BeforeRound &&beforeRound, BeforeSide &&beforeSide, PageWork &&page)
 {
     const bool withEvents = state.range(0);
-    int entry = 0;
+    auto timed = [&](auto &&work) {
+        beforeSide();
+        PairedRounds::cleanVectorState();
+        const double start = PairedRounds::threadSeconds();
+        work();
+        settle(withEvents);
+        return PairedRounds::threadSeconds() - start;
+    };
+    auto tables = [] {
+        g_page->updateImgInfoTable();
+        g_page->updateCountInfoTable(false);
+    };
+    PairedRounds::Rounds rounds;
+    bool pageFirst = true;
     for (auto _ : state) {
-        entry ^= 1;   // the name entry, then the date entry
-        g_page->delSortTypeChange(entry);
-        state.counters["passes"] = settle(withEvents);
+        beforeRound();
+        double m, b;
+        if (pageFirst) {
+            m = timed(page);
+            b = timed(tables);
+        } else {
+            b = timed(tables);
+            m = timed(page);
+        }
+        pageFirst = !pageFirst;
+        rounds.add(m, b);
     }
+    rounds.report(state);
     state.counters["images"] = gMImgManager.imgCount();
 }
 
-// A sort and a rebuild of the tables alone taken in turn, each timed on
-// its own (this thread's processor time) with the events it causes: the
-// ratio of the two is then taken under the same conditions of the host,
-// which on a shared machine change faster than one benchmark's run.
-// Reported per repetition: each side's mean and sort / tables.
+// Sorted by name, then by date, round after round.
 void BM_SortAgainstTables(benchmark::State &state)
 {
-    double tablesSeconds = 0;
-    double sortSeconds = 0;
     int entry = 0;
-    for (auto _ : state) {
-        const double start = threadSeconds();
-        g_page->updateImgInfoTable();
-        g_page->updateCountInfoTable(false);
-        settle(true);
-        const double tablesDone = threadSeconds();
-        entry ^= 1;
-        g_page->delSortTypeChange(entry);
-        settle(true);
-        const double sortDone = threadSeconds();
-        tablesSeconds += tablesDone - start;
-        sortSeconds += sortDone - tablesDone;
-    }
-    const double n = double(state.iterations());
-    state.counters["tables_us"] = tablesSeconds / n * 1e6;
-    state.counters["sort_us"] = sortSeconds / n * 1e6;
-    state.counters["ratio"] = tablesSeconds > 0 ? sortSeconds / tablesSeconds : 0;
+    againstTables(state, [&] { entry ^= 1; }, [] {}, [&] { g_page->delSortTypeChange(entry); });
 }
 
-// The same for the unit change. Each turn switches the unit once: the
-// tables alone are rebuilt in the new unit, then the whole page in the same
-// unit, which for the chart is the switch (its last rebuild was in the other
-// unit). The setting is stored before each side alike, outside the timing.
 void BM_UnitChangeAgainstTables(benchmark::State &state)
 {
-    double tablesSeconds = 0;
-    double pageSeconds = 0;
     bool fahrenheit = false;
-    for (auto _ : state) {
-        fahrenheit = !fahrenheit;
-        const QString unit = fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃");
-        CF::SRTE_UnitTemp(unit);
-        const double start = threadSeconds();
-        g_page->updateImgInfoTable();
-        g_page->updateCountInfoTable(false);
-        settle(true);
-        const double tablesDone = threadSeconds();
-        CF::SRTE_UnitTemp(unit);
-        const double pageStart = threadSeconds();
-        g_page->updateAllViews();
-        settle(true);
-        const double pageDone = threadSeconds();
-        tablesSeconds += tablesDone - start;
-        pageSeconds += pageDone - pageStart;
-    }
+    againstTables(
+        state, [&] { fahrenheit = !fahrenheit; },
+        [&] { CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃")); },
+        [] { g_page->updateAllViews(); });
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    const double n = double(state.iterations());
-    state.counters["tables_us"] = tablesSeconds / n * 1e6;
-    state.counters["page_us"] = pageSeconds / n * 1e6;
-    state.counters["ratio"] = tablesSeconds > 0 ? pageSeconds / tablesSeconds : 0;
 }
 
-void BM_UnitChangeRebuild(benchmark::State &state)
+void BM_UnitChangeWithReloadAgainstTables(benchmark::State &state)
 {
-    const bool withEvents = state.range(0);
     bool fahrenheit = false;
-    for (auto _ : state) {
-        fahrenheit = !fahrenheit;
-        // storing the setting (a file write) is the settings dialog's part
-        state.PauseTiming();
-        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
-        state.ResumeTiming();
-        g_page->updateAllViews();
-        settle(withEvents);
-    }
+    againstTables(
+        state, [&] { fahrenheit = !fahrenheit; },
+        [&] { CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃")); },
+        [] { g_page->updateSettingParm(); });
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    state.counters["images"] = gMImgManager.imgCount();
-}
-
-void BM_UnitChangeWithReload(benchmark::State &state)
-{
-    const bool withEvents = state.range(0);
-    bool fahrenheit = false;
-    for (auto _ : state) {
-        fahrenheit = !fahrenheit;
-        state.PauseTiming();
-        CF::SRTE_UnitTemp(fahrenheit ? QStringLiteral("℉") : QStringLiteral("℃"));
-        state.ResumeTiming();
-        g_page->updateSettingParm();
-        settle(withEvents);
-    }
-    CF::SRTE_UnitTemp(QStringLiteral("℃"));
-    state.counters["images"] = gMImgManager.imgCount();
 }
 
 } // namespace
 
-BENCHMARK(BM_TablesAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TablesAloneUnitChange)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChartAlone)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SortRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SortAgainstTables)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnitChangeAgainstTables)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnitChangeRebuild)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UnitChangeWithReload)->ArgName("events")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_SortAgainstTables)->ArgName("events")->Arg(0)->Arg(1)->Iterations(20)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitChangeAgainstTables)->ArgName("events")->Arg(0)->Arg(1)->Iterations(20)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitChangeWithReloadAgainstTables)->ArgName("events")->Arg(0)->Arg(1)->Iterations(10)
     ->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

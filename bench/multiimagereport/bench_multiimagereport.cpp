@@ -1,4 +1,4 @@
-// The multi-image PDF report against its floor, in the same run.
+// The multi-image PDF report against its floor, in the same process.
 //
 // Report: MImgReports::writePdfReport of an analysis of 20 camera files
 // (Tavelo photos with a 640 x 480 display picture and their trailers), 12
@@ -7,14 +7,23 @@
 // and the 20 pictures decoded, scaled and embedded.
 //
 // Baseline: the same number of blank pages written by the same PDF writer,
-// set up the same way, to a file: what the pages cost without content.
+// set up the same way, to a file: what the pages cost without content. The
+// number is counted in a report written once before the rounds.
 //
-// Five repetitions each; the ratio of the medians is printed after the table.
+// The two alternate round by round, in an order that alternates from round
+// to round, one report and one set of blank pages a round. Each side is
+// timed on the wall clock and in the process's processor time of every
+// thread (the report decodes and scales its pictures on the thread pool).
+// Reported (pairedrounds.h), medians over 25 rounds, then over seven
+// repetitions: measured_us, baseline_us and ratio in wall time; cpu_
+// measured_us, cpu_baseline_us and cpu_ratio in processor time, the steadier
+// on a busy host.
 
 #include "camerafilebuilder.h"
 #include "multiimage/mimgpdflayout.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/mimgvocabulary.h"
+#include "pairedrounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +33,9 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <algorithm>
+#include <utility>
+
 
 namespace {
 
@@ -93,60 +102,64 @@ int pageCount(const QString &pdf)
     return count;
 }
 
-int &reportPages()
+bool writeBlankPages(const QString &path, int pages)
 {
-    static int pages = 0;
-    return pages;
+    QPdfWriter writer(path);
+    MImgPdfLayout::setUp(&writer);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    for (int i = 1; i < pages; ++i)
+        writer.newPage();
+    painter.end();
+    return true;
 }
 
 void BM_MultiImagePdfReport(benchmark::State &state)
 {
     const MImgReportSources &src = sources();
-    const QString path = scratch().filePath(QStringLiteral("report.pdf"));
+    const QString reportPath = scratch().filePath(QStringLiteral("report.pdf"));
+    const QString blankPath = scratch().filePath(QStringLiteral("blank.pdf"));
+    if (!MImgReports::writePdfReport(reportPath, src)) {
+        state.SkipWithError("report not written");
+        return;
+    }
+    const int pages = std::max(1, pageCount(reportPath));
+    bool ok = true;
+    // Each side's wall time and the process's processor time (every
+    // thread), which a busy host disturbs less.
+    auto side = [](auto &&work) {
+        PairedRounds::cleanVectorState();
+        const double wall = PairedRounds::wallSeconds();
+        const double cpu = PairedRounds::processSeconds();
+        work();
+        return std::make_pair(PairedRounds::wallSeconds() - wall, PairedRounds::processSeconds() - cpu);
+    };
+    auto report = [&] { ok = MImgReports::writePdfReport(reportPath, src) && ok; };
+    auto blank = [&] { ok = writeBlankPages(blankPath, pages) && ok; };
+    PairedRounds::Rounds wallRounds, cpuRounds;
+    bool reportFirst = true;
     for (auto _ : state) {
-        if (!MImgReports::writePdfReport(path, src)) {
-            state.SkipWithError("report not written");
-            break;
+        std::pair<double, double> r, b;
+        if (reportFirst) {
+            r = side(report);
+            b = side(blank);
+        } else {
+            b = side(blank);
+            r = side(report);
         }
+        reportFirst = !reportFirst;
+        wallRounds.add(r.first, b.first);
+        cpuRounds.add(r.second, b.second);
     }
-    reportPages() = pageCount(path);
-    state.counters["pages"] = reportPages();
+    wallRounds.report(state);
+    cpuRounds.report(state, "cpu_");
+    if (!ok)
+        state.SkipWithError("a report or the blank pages not written");
+    state.counters["pages"] = pageCount(reportPath);
+    state.counters["blank_pages"] = pageCount(blankPath);
 }
-BENCHMARK(BM_MultiImagePdfReport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_BlankPages(benchmark::State &state)
-{
-    const QString path = scratch().filePath(QStringLiteral("blank.pdf"));
-    const int pages = reportPages() > 0 ? reportPages() : 1;
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        MImgPdfLayout::setUp(&writer);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            state.SkipWithError("pages not written");
-            break;
-        }
-        for (int i = 1; i < pages; ++i)
-            writer.newPage();
-        painter.end();
-    }
-    state.counters["pages"] = pageCount(path);
-}
-BENCHMARK(BM_BlankPages)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Prints the table as usual and keeps each benchmark's median.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> medians;
-};
+BENCHMARK(BM_MultiImagePdfReport)->Iterations(25)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -158,11 +171,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto report = reporter.medians.find("BM_MultiImagePdfReport");
-    const auto blank = reporter.medians.find("BM_BlankPages");
-    if (report != reporter.medians.end() && blank != reporter.medians.end() && blank->second > 0)
-        std::printf("median PDF report / %d blank pages: %.1f\n", reportPages(), report->second / blank->second);
+    benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

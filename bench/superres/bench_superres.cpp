@@ -1,7 +1,12 @@
 // The four-times enlarger behind ia_imageSuperRes, with the model the build
-// trained, against cv::resize of the same 240 x 320 picture in the same run
-// (INTER_LANCZOS4, and INTER_CUBIC for reference). OpenCV runs on one thread
-// for all of them, so every figure is one core's.
+// trained, against cv::resize of the same 240 x 320 picture to the same size
+// (INTER_LANCZOS4 in BM_SuperRes_240x320, and INTER_CUBIC for reference in
+// BM_SuperRes_240x320_AgainstCubic). The enlarger and the resize alternate
+// round by round in one process, in an order that alternates from round to
+// round, timed with this thread's processor clock (pairedrounds.h):
+// measured_us, baseline_us and ratio, medians over the rounds, then over
+// seven repetitions. OpenCV runs on one thread for all of them, so every
+// figure is one core's.
 //
 // BM_FirstCall runs this program again seven times as a fresh process
 // ("--first-call"), whose first work is loading the model and enlarging a
@@ -83,19 +88,32 @@ const cv::Mat &smallPicture()
     return small;
 }
 
-void BM_SuperRes_240x320(benchmark::State &state)
+// The enlarger against one resize method, round by round: three calls of
+// each a round.
+void superResAgainst(benchmark::State &state, int interpolation)
 {
     if (!model().loaded) {
         state.SkipWithError("model files not found; build superres_models first");
         return;
     }
-    const IaImage in = describe(smallPicture());
+    const cv::Mat &small = smallPicture();
+    const IaImage in = describe(small);
     IaImage out;
-    for (auto _ : state) {
-        ia_imageSuperRes(model().handle, &in, &out);
-        benchmark::DoNotOptimize(out.pixels);
-    }
+    cv::Mat big;
+    PairedRounds::run(
+        state, 3,
+        [&] {
+            ia_imageSuperRes(model().handle, &in, &out);
+            benchmark::DoNotOptimize(out.pixels);
+        },
+        [&] {
+            cv::resize(small, big, cv::Size(small.cols * 4, small.rows * 4), 0, 0, interpolation);
+            benchmark::DoNotOptimize(big.data);
+        });
 }
+
+void BM_SuperRes_240x320(benchmark::State &state) { superResAgainst(state, cv::INTER_LANCZOS4); }
+void BM_SuperRes_240x320_AgainstCubic(benchmark::State &state) { superResAgainst(state, cv::INTER_CUBIC); }
 
 // The child's side of BM_FirstCall: its first work is loading the model
 // and enlarging the picture it reads from picturePath (raw RGB bytes,
@@ -166,19 +184,6 @@ void BM_FirstCall(benchmark::State &state)
     state.counters["first_call_page_faults"] = PairedRounds::median(columns[3]);
 }
 
-void resizeBenchmark(benchmark::State &state, int interpolation)
-{
-    const cv::Mat &small = smallPicture();
-    cv::Mat big;
-    for (auto _ : state) {
-        cv::resize(small, big, cv::Size(small.cols * 4, small.rows * 4), 0, 0, interpolation);
-        benchmark::DoNotOptimize(big.data);
-    }
-}
-
-void BM_ResizeLanczos4_240x320(benchmark::State &state) { resizeBenchmark(state, cv::INTER_LANCZOS4); }
-void BM_ResizeCubic_240x320(benchmark::State &state) { resizeBenchmark(state, cv::INTER_CUBIC); }
-
 void BM_Quality(benchmark::State &state)
 {
     if (!model().loaded) {
@@ -212,9 +217,8 @@ void BM_Quality(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SuperRes_240x320)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResizeLanczos4_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ResizeCubic_240x320)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SuperRes_240x320)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SuperRes_240x320_AgainstCubic)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FirstCall)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Quality)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -4,7 +4,7 @@
 // by round: each benchmark iteration is one round that runs a batch of the
 // measured calls and a batch of the baseline's, in an order that alternates
 // from round to round, so that neither side always runs on the caches the
-// other left. Both sides are timed with this thread's processor clock.
+// other left. run() times both sides with this thread's processor clock.
 //
 // Reported per repetition (run them with Repetitions(7) and read the
 // medians):
@@ -13,20 +13,64 @@
 // A ratio is only taken within a round, never between runs at different
 // moments, so a host that speeds up or slows down between runs does not move
 // it.
+//
+// Work that runs on other threads (a thread pool, a socket thread) is not on
+// this thread's clock: runOn(Clock::Process, ...) takes the whole process's
+// processor time, runOn(Clock::Wall, ...) the monotonic wall clock. A
+// benchmark whose rounds need more than a batch of calls (set-up outside the
+// timing, figures of its own) times them itself and hands each round's pair
+// to Rounds, which reports the same medians.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace PairedRounds {
 
-inline double threadSeconds()
+inline double clockSeconds(clockid_t id)
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(id, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+inline double threadSeconds() { return clockSeconds(CLOCK_THREAD_CPUTIME_ID); }
+inline double processSeconds() { return clockSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+inline double wallSeconds() { return clockSeconds(CLOCK_MONOTONIC); }
+
+// Clears the upper halves of the vector registers where the processor has
+// AVX. Code that leaves them dirty (glibc's AVX-512 memset on some hosts
+// does) makes every later SSE instruction pay until they are cleared: the
+// plain 640 x 512 palette mapping of bench_graphicsview took 4.7 x as long
+// right after the view's work as on its own. Each batch starts clean, so
+// that neither side pays for the state the other left; within a batch, a
+// side pays for its own.
+inline void cleanVectorState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        __asm__ volatile("vzeroupper" ::: "memory", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7",
+                         "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#endif
+}
+
+enum class Clock { Thread, Process, Wall };
+
+inline double now(Clock clock)
+{
+    switch (clock) {
+    case Clock::Process:
+        return processSeconds();
+    case Clock::Wall:
+        return wallSeconds();
+    case Clock::Thread:
+        break;
+    }
+    return threadSeconds();
 }
 
 inline double median(std::vector<double> values)
@@ -43,18 +87,42 @@ inline double median(std::vector<double> values)
     return m;
 }
 
-// measured() and baseline() each do one call's work; callsPerRound of each
-// make a round.
-template <class Measured, class Baseline>
-void run(benchmark::State &state, int callsPerRound, Measured &&measured, Baseline &&baseline)
+// One figure per side and round, in seconds of one call.
+struct Rounds
 {
-    std::vector<double> measuredTimes, baselineTimes, ratios;
+    std::vector<double> measured, baseline, ratios;
+
+    void add(double measuredSeconds, double baselineSeconds)
+    {
+        measured.push_back(measuredSeconds);
+        baseline.push_back(baselineSeconds);
+        if (baselineSeconds > 0)
+            ratios.push_back(measuredSeconds / baselineSeconds);
+    }
+
+    // prefix names a second set of figures taken on another clock
+    void report(benchmark::State &state, const std::string &prefix = std::string()) const
+    {
+        state.counters[prefix + "measured_us"] = median(measured) * 1e6;
+        state.counters[prefix + "baseline_us"] = median(baseline) * 1e6;
+        state.counters[prefix + "ratio"] = median(ratios);
+        state.counters["rounds"] = double(ratios.size());
+    }
+};
+
+// measured() and baseline() each do one call's work; callsPerRound of each
+// make a round, timed on the given clock.
+template <class Measured, class Baseline>
+void runOn(Clock clock, benchmark::State &state, int callsPerRound, Measured &&measured, Baseline &&baseline)
+{
+    Rounds rounds;
     bool measuredFirst = true;
-    auto timeBatch = [callsPerRound](auto &&side) {
-        const double start = threadSeconds();
+    auto timeBatch = [clock, callsPerRound](auto &&side) {
+        cleanVectorState();
+        const double start = now(clock);
         for (int i = 0; i < callsPerRound; ++i)
             side();
-        return (threadSeconds() - start) / callsPerRound;
+        return (now(clock) - start) / callsPerRound;
     };
     for (auto _ : state) {
         double m, b;
@@ -66,15 +134,15 @@ void run(benchmark::State &state, int callsPerRound, Measured &&measured, Baseli
             m = timeBatch(measured);
         }
         measuredFirst = !measuredFirst;
-        measuredTimes.push_back(m);
-        baselineTimes.push_back(b);
-        if (b > 0)
-            ratios.push_back(m / b);
+        rounds.add(m, b);
     }
-    state.counters["measured_us"] = median(measuredTimes) * 1e6;
-    state.counters["baseline_us"] = median(baselineTimes) * 1e6;
-    state.counters["ratio"] = median(ratios);
-    state.counters["rounds"] = double(ratios.size());
+    rounds.report(state);
+}
+
+template <class Measured, class Baseline>
+void run(benchmark::State &state, int callsPerRound, Measured &&measured, Baseline &&baseline)
+{
+    runOn(Clock::Thread, state, callsPerRound, measured, baseline);
 }
 
 } // namespace PairedRounds

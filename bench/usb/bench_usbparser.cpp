@@ -1,11 +1,22 @@
 // The packet parser on a stream of 640 x 480 image packets with 320 x 240
-// temperatures (1,228,827 bytes each), against memcpy of the same bytes in
-// the same run. The parser's throughput should stay at or above 0.3 x
-// memcpy's: it copies the picture and the temperatures once each, plus one
-// scan for the opening brace.
+// temperatures (1,228,827 bytes each), against memcpy of the same bytes.
+// The parser's throughput should stay at or above 0.3 x memcpy's: it copies
+// the picture and the temperatures once each, plus one scan for the opening
+// brace.
+//
+// The two alternate round by round in one process, in an order that
+// alternates from round to round: a round parses ten packets, each appended
+// to the ring outside the timing and parsed on its own as the reader thread
+// hands them over, and copies the same packet ten times. Both sides are
+// timed with this thread's processor clock. Reported (pairedrounds.h):
+// measured_us and baseline_us, one packet's median time over the rounds;
+// ratio, the median over the rounds of parse / memcpy time; and
+// throughput_ratio, the median of memcpy / parse time, which is the parser's
+// throughput as a share of memcpy's. Seven repetitions.
 
 #include "live/usb/usbpacketparser.h"
 #include "live/usb/usbringbuffer.h"
+#include "pairedrounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +70,8 @@ struct KeepFrames : UsbPacketParser::Handler
     void acknowledgement(const QByteArray &, bool) override {}
 };
 
+constexpr int PacketsPerRound = 10;
+
 void BM_ParseImagePackets(benchmark::State &state)
 {
     const QByteArray packet = imagePacket();
@@ -70,35 +83,62 @@ void BM_ParseImagePackets(benchmark::State &state)
     geometry.pixelCount = kPixels;
     parser.setGeometry(geometry);
     KeepFrames handler;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
-        state.ResumeTiming();
-        const int handled = parser.parse(ring, handler);
-        benchmark::DoNotOptimize(handled);
-        if (handled != 1) {
-            state.SkipWithError("packet not parsed");
-            break;
-        }
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * packet.size());
-}
-
-void BM_MemcpySameBytes(benchmark::State &state)
-{
-    const QByteArray packet = imagePacket();
     std::vector<char> destination(size_t(packet.size()));
+    bool parsed = true;
+
+    // Only the parse is timed: filling the ring is the reader thread's part.
+    auto parseBatch = [&] {
+        PairedRounds::cleanVectorState();
+        double seconds = 0;
+        for (int i = 0; i < PacketsPerRound; ++i) {
+            ring.append(reinterpret_cast<const uchar *>(packet.constData()), quint32(packet.size()));
+            const double start = PairedRounds::threadSeconds();
+            const int handled = parser.parse(ring, handler);
+            seconds += PairedRounds::threadSeconds() - start;
+            benchmark::DoNotOptimize(handled);
+            parsed = parsed && handled == 1;
+        }
+        return seconds / PacketsPerRound;
+    };
+    auto copyBatch = [&] {
+        PairedRounds::cleanVectorState();
+        const double start = PairedRounds::threadSeconds();
+        for (int i = 0; i < PacketsPerRound; ++i) {
+            std::memcpy(destination.data(), packet.constData(), size_t(packet.size()));
+            benchmark::DoNotOptimize(destination.data());
+            benchmark::ClobberMemory();
+        }
+        return (PairedRounds::threadSeconds() - start) / PacketsPerRound;
+    };
+
+    PairedRounds::Rounds rounds;
+    std::vector<double> throughputRatios;
+    bool parseFirst = true;
     for (auto _ : state) {
-        std::memcpy(destination.data(), packet.constData(), size_t(packet.size()));
-        benchmark::DoNotOptimize(destination.data());
-        benchmark::ClobberMemory();
+        double parse, copy;
+        if (parseFirst) {
+            parse = parseBatch();
+            copy = copyBatch();
+        } else {
+            copy = copyBatch();
+            parse = parseBatch();
+        }
+        parseFirst = !parseFirst;
+        if (!parsed) {
+            state.SkipWithError("packet not parsed");
+            return;
+        }
+        rounds.add(parse, copy);
+        if (parse > 0)
+            throughputRatios.push_back(copy / parse);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * packet.size());
+    rounds.report(state);
+    state.counters["throughput_ratio"] = PairedRounds::median(throughputRatios);
+    state.counters["packet_bytes"] = packet.size();
 }
 
 } // namespace
 
-BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ParseImagePackets)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParseImagePackets)->Iterations(40)->Repetitions(7)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

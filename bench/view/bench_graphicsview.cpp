@@ -1,7 +1,18 @@
 // One 640 x 512 frame through the thermal view (six tools measured and
-// shown), against turning the same frame into a palette picture alone.
+// shown), against turning the same frame into a palette picture alone
+// (scan the range, map every pixel through the palette's 256 colours).
+//
+// Two rows, each against that baseline: BM_FrameThroughView (frame in, tools
+// measured, labels and marks updated) and BM_FrameThroughViewPainted (the
+// same plus the picture shown and painted, as the live page does per frame).
+// The measured code and the baseline alternate round by round in one
+// process, in an order that alternates from round to round, both timed with
+// this thread's processor clock (pairedrounds.h): measured_us, baseline_us
+// and ratio, medians over the rounds, then over seven repetitions. Five
+// frames of each side make a round, thirty rounds a repetition.
 #include "graphicsview.h"
 #include "kivcolormapprovider.h"
+#include "pairedrounds.h"
 #include "temptoolcountutil.h"
 
 #include <QApplication>
@@ -13,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -75,25 +87,22 @@ struct ViewRig
     }
 };
 
-void BM_FrameToImage(benchmark::State &state)
-{
-    const std::vector<float> frame = makeFrame();
-    const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
-    for (auto _ : state) {
-        QImage image = frameToImage(frame, bar);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_FrameToImage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+constexpr int FramesPerRound = 5;
 
 // Frame in, six tools measured, labels and marks updated.
 void BM_FrameThroughView(benchmark::State &state)
 {
     ViewRig rig;
-    for (auto _ : state)
-        rig.view.setTemperature(rig.frame.data());
+    const std::vector<float> frame = makeFrame();
+    const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
+    PairedRounds::run(
+        state, FramesPerRound, [&] { rig.view.setTemperature(rig.frame.data()); },
+        [&] {
+            QImage image = frameToImage(frame, bar);
+            benchmark::DoNotOptimize(image.constBits());
+        });
 }
-BENCHMARK(BM_FrameThroughView)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameThroughView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // The same plus the picture on a shown view: convert, hand it to the view
 // and have the window system's paint run (a synchronous repaint of the
@@ -106,14 +115,21 @@ void BM_FrameThroughViewPainted(benchmark::State &state)
         state.SkipWithError("view not shown");
         return;
     }
+    const std::vector<float> frame = makeFrame();
     const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
-    for (auto _ : state) {
-        rig.view.setBgImg(frameToImage(rig.frame, bar));
-        rig.view.setTemperature(rig.frame.data());
-        rig.view.viewport()->repaint();
-    }
+    PairedRounds::run(
+        state, FramesPerRound,
+        [&] {
+            rig.view.setBgImg(frameToImage(rig.frame, bar));
+            rig.view.setTemperature(rig.frame.data());
+            rig.view.viewport()->repaint();
+        },
+        [&] {
+            QImage image = frameToImage(frame, bar);
+            benchmark::DoNotOptimize(image.constBits());
+        });
 }
-BENCHMARK(BM_FrameThroughViewPainted)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameThroughViewPainted)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -121,6 +137,17 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // glibc serves a block of 128 KiB or more with a fresh mapping until the
+    // first such block is freed, which raises that threshold to its size.
+    // A program that has run for a while has crossed it; a benchmark process
+    // crosses it or not depending on which rows ran before, and then pays a
+    // page fault per 4 KiB of every frame's picture (the painted row took
+    // 4 to 5 x as long). Free one large block first, as the program will have.
+    {
+        void *large = std::malloc(8 << 20);
+        benchmark::DoNotOptimize(large);
+        std::free(large);
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
