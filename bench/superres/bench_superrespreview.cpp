@@ -35,9 +35,9 @@
 // is a plain picture, and on X as the user meets it ("x" rows), where each
 // window gets a shared-memory picture of the X server's. The X rows start an
 // X server of their own (Xvfb, xvfbdisplay.h) and are skipped with a message
-// where there is none. On X a shown dialog is painted when the server
-// exposes it; the click's time runs until then and one repaint after it, as
-// offscreen.
+// where there is none. A shown dialog is painted when the platform exposes
+// it (the X server, or the offscreen platform through Qt's event queue); a
+// click is timed until then and one repaint after it.
 
 #include "freshprocesses.h"
 #include "pairedrounds.h"
@@ -98,12 +98,13 @@ long processFaults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
-// Shown and painted as the user sees it: on X the server exposes the window
-// first (offscreen it is exposed when shown).
+// Shown and painted as the user sees it: the window is painted when the
+// platform has exposed it (the wait's result is not needed: a window never
+// exposed is still painted by the repaint).
 void showPainted(QWidget &dialog)
 {
     dialog.show();
-    (void)QTest::qWaitForWindowExposed(&dialog); // painted at exposure, or not at all: the repaint then paints
+    (void)QTest::qWaitForWindowExposed(&dialog);
     dialog.repaint();
 }
 
