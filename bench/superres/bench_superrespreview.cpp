@@ -30,9 +30,18 @@
 // modally; each click is timed from the press to that paint. Here the
 // window, its style sheets, icons and image plug-ins are already set up by
 // opening the photo, as they are for the user's first click.
+//
+// Each row runs twice: on Qt's offscreen platform, where a window's memory
+// is a plain picture, and on X as the user meets it ("x" rows), where each
+// window gets a shared-memory picture of the X server's. The X rows start an
+// X server of their own (Xvfb, xvfbdisplay.h) and are skipped with a message
+// where there is none. A shown dialog is painted when the platform exposes
+// it (the X server, or the offscreen platform through Qt's event queue); a
+// click is timed until then and one repaint after it.
 
 #include "freshprocesses.h"
 #include "pairedrounds.h"
+#include "xvfbdisplay.h"
 
 #include "analysis/superscoredialog.h"
 
@@ -55,14 +64,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,12 +98,22 @@ long processFaults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+// Shown and painted as the user sees it: the window is painted when the
+// platform has exposed it (the wait's result is not needed: a window never
+// exposed is still painted by the repaint).
+void showPainted(QWidget &dialog)
+{
+    dialog.show();
+    (void)QTest::qWaitForWindowExposed(&dialog);
+    dialog.repaint();
+}
+
 // The child: prints "first second steady firstCpu secondCpu steadyCpu
 // firstFaults secondFaults" (seconds; page faults of the first and the
-// second click).
-int clicksChild(int argc, char **argv, const char *picturePath)
+// second click). platform: "offscreen" or "xcb".
+int clicksChild(int argc, char **argv, const char *picturePath, const char *platform)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     QStandardPaths::setTestModeEnabled(true); // the services' model copies go to Qt's test folders
     QApplication app(argc, argv);
     SuperResolutionModelFiles::setApplicationFolder(QStringLiteral(THERMVIEW_APP_DIR));
@@ -115,6 +137,8 @@ int clicksChild(int argc, char **argv, const char *picturePath)
     layout->addWidget(button);
     window.resize(Width + 40, Height + 80);
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 5;
     view->setBgImg(picture);
     QCoreApplication::processEvents();
 
@@ -132,8 +156,7 @@ int clicksChild(int argc, char **argv, const char *picturePath)
                                            [&](QImage image, QString path) {
                                                SuperScoreDialog dialog(&window, true, true, true);
                                                dialog.setSuperImg(image, path);
-                                               dialog.show();
-                                               dialog.repaint();
+                                               showPainted(dialog);
                                                painted = true;
                                                loop.quit();
                                            });
@@ -167,8 +190,7 @@ public:
     {
         if (!qobject_cast<SuperScoreDialog *>(&dialog))
             return ScriptedDialogProvider::execDialog(dialog);
-        dialog.show();
-        dialog.repaint();
+        showPainted(dialog);
         ++painted;
         if (loop)
             loop->quit();
@@ -180,9 +202,9 @@ public:
 };
 
 // The page child: prints the same fields as clicksChild.
-int pageChild(int argc, char **argv)
+int pageChild(int argc, char **argv, const char *platform)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     QTemporaryDir home;
     if (!AnalysisPageDriver::prepareProgram(home))
@@ -249,8 +271,34 @@ int pageChild(int argc, char **argv)
 
 void reportClicks(benchmark::State &state, const std::vector<std::vector<double>> &columns);
 
-void BM_PreviewClicks(benchmark::State &state)
+// The children's platform: offscreen, or X on a server of the row's own
+// (false when there is none; the row is then skipped with the reason).
+bool platformFor(benchmark::State &state, bool onX, std::unique_ptr<XvfbDisplay> *xvfb, QString *platform,
+                 QProcessEnvironment *environment)
 {
+    *platform = onX ? QStringLiteral("xcb") : QStringLiteral("offscreen");
+    state.SetLabel(platform->toStdString());
+    if (!onX)
+        return true;
+    *xvfb = std::make_unique<XvfbDisplay>();
+    if ((*xvfb)->display().isEmpty()) {
+        const std::string why = "X row skipped: " + (*xvfb)->why().toStdString();
+        std::fprintf(stderr, "%s\n", why.c_str());
+        state.SkipWithError(why.c_str());
+        return false;
+    }
+    *environment = QProcessEnvironment::systemEnvironment();
+    environment->insert(QStringLiteral("DISPLAY"), (*xvfb)->display());
+    return true;
+}
+
+void BM_PreviewClicks(benchmark::State &state, bool onX)
+{
+    std::unique_ptr<XvfbDisplay> xvfb;
+    QString platform;
+    QProcessEnvironment environment;
+    if (!platformFor(state, onX, &xvfb, &platform, &environment))
+        return;
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("picture.rgb"));
     if (!FreshProcesses::writeRawPicture(srscenes::reduce4(srscenes::setPicture(0, 0)), picture)) {
@@ -259,7 +307,7 @@ void BM_PreviewClicks(benchmark::State &state)
     }
     std::vector<std::vector<double>> columns;
     for (auto _ : state) {
-        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture}, 7, 8, &columns)) {
+        if (!FreshProcesses::run({QStringLiteral("--clicks"), picture, platform}, 7, 8, &columns, environment)) {
             state.SkipWithError("the child run failed (model files built?)");
             return;
         }
@@ -267,11 +315,16 @@ void BM_PreviewClicks(benchmark::State &state)
     reportClicks(state, columns);
 }
 
-void BM_PreviewClicksOnPage(benchmark::State &state)
+void BM_PreviewClicksOnPage(benchmark::State &state, bool onX)
 {
+    std::unique_ptr<XvfbDisplay> xvfb;
+    QString platform;
+    QProcessEnvironment environment;
+    if (!platformFor(state, onX, &xvfb, &platform, &environment))
+        return;
     std::vector<std::vector<double>> columns;
     for (auto _ : state) {
-        if (!FreshProcesses::run({QStringLiteral("--page-clicks")}, 7, 8, &columns)) {
+        if (!FreshProcesses::run({QStringLiteral("--page-clicks"), platform}, 7, 8, &columns, environment)) {
             state.SkipWithError("the child run failed (model files built?)");
             return;
         }
@@ -304,15 +357,17 @@ void reportClicks(benchmark::State &state, const std::vector<std::vector<double>
 
 } // namespace
 
-BENCHMARK(BM_PreviewClicks)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PreviewClicksOnPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PreviewClicks, offscreen, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PreviewClicks, x, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PreviewClicksOnPage, offscreen, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_PreviewClicksOnPage, x, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--clicks")
-        return clicksChild(argc, argv, argv[2]);
-    if (argc == 2 && std::string(argv[1]) == "--page-clicks")
-        return pageChild(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--clicks")
+        return clicksChild(argc, argv, argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--page-clicks")
+        return pageChild(argc, argv, argv[2]);
     QCoreApplication app(argc, argv); // for the program's own path
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -36,12 +37,16 @@ inline bool writeRawPicture(const cv::Mat &picture, const QString &path)
 // Runs this program `runs` times with `arguments`; each child's line of
 // `fields` numbers becomes one entry of every column. A line of another
 // length is left out; a child that fails or runs over two minutes ends the
-// whole measurement (false).
-inline bool run(const QStringList &arguments, int runs, int fields, std::vector<std::vector<double>> *columns)
+// whole measurement (false). The children get `environment` when it is
+// given, this program's own otherwise.
+inline bool run(const QStringList &arguments, int runs, int fields, std::vector<std::vector<double>> *columns,
+                const QProcessEnvironment &environment = QProcessEnvironment())
 {
     columns->assign(size_t(fields), {});
     for (int i = 0; i < runs; ++i) {
         QProcess child;
+        if (!environment.isEmpty())
+            child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForFinished(120000) || child.exitCode() != 0)
             return false;

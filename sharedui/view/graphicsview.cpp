@@ -177,8 +177,14 @@ void GraphicsView::setBgImg(QImage img)
         m_bgImg = img;
     } else {
         m_bgImg = img.convertToFormat(QImage::Format_RGB32);
-        m_showScaleX = std::nan("");
-        m_showScaleY = std::nan("");
+        // The picture the scaled copy was made from, set again (the preview
+        // takes the background away to draw only the overlays and then puts
+        // it back), keeps that copy: scaling it again gives the same pixels
+        // and, on a zoomed view, costs a picture of fresh memory per click.
+        if (m_bgImg.cacheKey() != m_showSourceKey) {
+            m_showScaleX = std::nan("");
+            m_showScaleY = std::nan("");
+        }
     }
     setBackgroundBrush(backgroundBrush());
 }
@@ -230,6 +236,7 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
                                        Qt::SmoothTransformation);
             m_showScaleX = fx;
             m_showScaleY = fy;
+            m_showSourceKey = m_bgImg.cacheKey();
         }
         painter->drawImage(m_sceneRect, m_showImg);
     } else if (m_isRtAnalysis) {

@@ -304,6 +304,7 @@ private:
     QImage m_showImg;
     double m_showScaleX;
     double m_showScaleY;
+    qint64 m_showSourceKey = 0; // QImage::cacheKey of the picture m_showImg was scaled from
 
     float *m_tempData = nullptr; // borrowed, never freed here
     TemperatureFrame m_heldFrame;  // what m_tempData points into, when shared

@@ -20,6 +20,7 @@ private slots:
     void declinedQuestionEmitsNothing();
     void cpuFailureOnTheDirectPathShowsTheMessage();
     void gpuSuccessNeverAsks();
+    void viewKeepsItsScaledPictureAcrossARun();
 
 private:
     struct Counters
@@ -41,10 +42,10 @@ private:
             return QImage();
         };
     }
-    static void showPicture(GraphicsView &view)
+    static void showPicture(GraphicsView &view, QRgb colour = qRgb(200, 40, 10))
     {
         QImage picture(240, 320, QImage::Format_RGB888);
-        picture.fill(qRgb(200, 40, 10));
+        picture.fill(colour);
         view.setBgImg(picture);
     }
 };
@@ -137,6 +138,36 @@ void TestSuperResolutionFlow::gpuSuccessNeverAsks()
     QCOMPARE(n.cpu, 0);
     // the view keeps its own picture after the overlays were painted
     QCOMPARE(view.getBgImg().size(), QSize(240, 320));
+}
+
+
+// The flow takes the view's picture away to draw only the overlays and puts
+// it back: the zoomed view then draws the scaled copy it had, not a new one,
+// and a different picture is still scaled anew.
+void TestSuperResolutionFlow::viewKeepsItsScaledPictureAcrossARun()
+{
+    ScriptedDialogProvider dialogs;
+    GraphicsView view(QSize(240, 320));
+    view.resize(480, 640);
+    view.scale(2.0, 2.0);
+    showPicture(view);
+    view.grab();
+    const QImage shown = view.getShowImg();
+    QCOMPARE(shown.size(), QSize(480, 640));
+
+    SuperResolutionFlow flow(&view, nullptr, &view);
+    Counters n;
+    flow.setServices(enlarge(&n.gpu), enlarge(&n.cpu));
+    QSignalSpy ready(&flow, &SuperResolutionFlow::superImageReady);
+    flow.run(QStringLiteral("x.jpg"));
+    QVERIFY(ready.wait(1000));
+    view.grab();
+    QCOMPARE(view.getShowImg().cacheKey(), shown.cacheKey());
+
+    showPicture(view, qRgb(10, 40, 200));
+    view.grab();
+    QCOMPARE(view.getShowImg().size(), QSize(480, 640));
+    QCOMPARE(view.getShowImg().pixel(240, 320), qRgb(10, 40, 200));
 }
 
 QTEST_MAIN(TestSuperResolutionFlow)
