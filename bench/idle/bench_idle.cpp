@@ -49,6 +49,7 @@
 #include "imganalysistavelo.h"
 #include "mimgfixtures.h"
 #include "multiimage/mimganalysiswidget.h"
+#include "multiimage/mimgmanager.h"
 #include "scripteddialogprovider.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
@@ -343,6 +344,11 @@ struct IdleProgram
             twenty << path;
         }
 
+        // The multi-image store is the process's one store, which a program
+        // fills once; a repetition's window must not find the previous one's
+        // twenty images there (their files are gone, so the page would show
+        // forty, warn about twenty and reload them while setting up).
+        gMImgManager.resetAll();
         window = std::make_unique<KivDudavez>();
         window->resize(1366, 768);
         window->show();
