@@ -1,7 +1,6 @@
 #include "superresolutionmodelfiles.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +8,8 @@
 #include <QMutexLocker>
 #include "atomicfilewriter.h"
 #include <QStandardPaths>
+
+#include <cstring>
 
 const char SuperResolutionModelFiles::ModelFileName[] = "unit_srx4_160_realesr.bin";
 const char SuperResolutionModelFiles::ParamFileName[] = "unit_srx4_160_realesr.param.bin";
@@ -63,24 +64,24 @@ QString SuperResolutionModelFiles::gpuModelFolder()
 
 namespace {
 
-// The SHA-256 of a file's bytes; empty when it cannot be read.
-QByteArray checksumOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result();
-}
-
+// Whether the two files hold the same bytes. The copy is read on every
+// first enlargement of a process, so the files are compared block by block
+// as they are read, with no digest worked out over either.
 bool sameContent(const QString &a, const QString &b)
 {
-    if (QFileInfo(a).size() != QFileInfo(b).size())
+    QFile fileA(a), fileB(b);
+    if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly) || fileA.size() != fileB.size())
         return false;
-    const QByteArray sumA = checksumOf(a);
-    return !sumA.isEmpty() && sumA == checksumOf(b);
+    constexpr qint64 Block = 64 * 1024;
+    QByteArray blockA(int(Block), Qt::Uninitialized), blockB(int(Block), Qt::Uninitialized);
+    for (;;) {
+        const qint64 readA = fileA.read(blockA.data(), Block);
+        const qint64 readB = fileB.read(blockB.data(), Block);
+        if (readA < 0 || readA != readB || std::memcmp(blockA.constData(), blockB.constData(), size_t(readA)) != 0)
+            return false;
+        if (readA == 0)
+            return fileA.atEnd() && fileB.atEnd();
+    }
 }
 
 // Writes a copy of from over to, whole or not at all: the copy goes to a

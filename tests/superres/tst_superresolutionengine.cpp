@@ -139,11 +139,14 @@ void TestSuperResolutionEngine::differingCopyIsReplaced_data()
     QByteArray flipped = SrModelBuilder::model();
     flipped[25] = char(flipped[25] ^ 0x40);
     QTest::newRow("model copy damaged, same size") << ModelName << flipped;
+    QByteArray lastFlipped = SrModelBuilder::model();
+    lastFlipped[lastFlipped.size() - 1] = char(lastFlipped[lastFlipped.size() - 1] ^ 0x01);
+    QTest::newRow("model copy damaged in its last byte") << ModelName << lastFlipped;
     QTest::newRow("model copy cut short") << ModelName << SrModelBuilder::model().left(40);
     QTest::newRow("parameter copy of another model") << ParamName << SrModelBuilder::params() + QByteArray(8, '\0');
 }
 
-// A copy that differs from the shipped file in size or checksum (damaged,
+// A copy that differs from the shipped file in size or in any byte (damaged,
 // or left by an older release) is replaced, so the service loads again.
 void TestSuperResolutionEngine::differingCopyIsReplaced()
 {
