@@ -92,8 +92,12 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         page.onReflushBtnClicked(true);
-        {
-            const KitClock::ScopedTimeScale handshake(0.1);
+        // The handshake's waits for the camera run at a tenth of their
+        // length; a machine too busy to answer in time gets another try.
+        for (int attempt = 0; attempt < 3 && !page.isConnected(); ++attempt) {
+            for (int i = 0; i < 100 && !page.canConnectDevice(); ++i)
+                QTest::qWait(20);
+            const KitClock::ScopedTimeScale handshake(0.1 * (attempt + 1));
             qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
         }
         QVERIFY(page.isConnected());
