@@ -13,6 +13,7 @@
 #include "shell/kivdudavez.h"
 
 #include <driveenumerator.h>
+#include <mappedobjects.h>
 #include <scripteddialogprovider.h>
 
 #include <QtTest>
@@ -47,20 +48,7 @@ private:
     mutable std::atomic<int> m_calls{0};
 };
 
-// Whether a shared object whose file name starts with prefix is mapped into
-// this process.
-bool mapped(const QByteArray &prefix)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const int slash = line.lastIndexOf('/');
-        if (slash >= 0 && line.mid(slash + 1).startsWith(prefix))
-            return true;
-    }
-    return false;
-}
+using MappedObjects::mapped;
 
 // What a program that talks TCP maps and one that does not, does not.
 const QList<QByteArray> kNetworkLibraries{"libQt5Network", "libgssapi_krb5", "libkrb5", "libthermviewadb"};

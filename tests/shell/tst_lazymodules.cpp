@@ -14,6 +14,7 @@
 
 #include <voiceplayer.h>
 
+#include <mappedobjects.h>
 #include <scripteddialogprovider.h>
 
 #include <QtTest>
@@ -24,20 +25,7 @@
 
 namespace {
 
-// Whether a shared object whose file name starts with prefix is mapped into
-// this process.
-bool mapped(const QByteArray &prefix)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const int slash = line.lastIndexOf('/');
-        if (slash >= 0 && line.mid(slash + 1).startsWith(prefix))
-            return true;
-    }
-    return false;
-}
+using MappedObjects::mapped;
 
 } // namespace
 
