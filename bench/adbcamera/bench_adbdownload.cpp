@@ -197,15 +197,7 @@ void BM_AdbCameraDownload(benchmark::State &state)
     std::vector<double> downloadRates, plainRates, throughputRatios;
     bool downloadFirst = true;
     for (auto _ : state) {
-        double d, c;
-        if (downloadFirst) {
-            d = download();
-            c = copy();
-        } else {
-            c = copy();
-            d = download();
-        }
-        downloadFirst = !downloadFirst;
+        const auto [d, c] = PairedRounds::inTurn(downloadFirst, download, copy);
         if (d <= 0 || c <= 0) {
             state.SkipWithError(d <= 0 ? "download incomplete" : "copy incomplete");
             return;

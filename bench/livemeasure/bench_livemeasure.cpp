@@ -188,15 +188,7 @@ void BM_LivePathPerFrame(benchmark::State &state)
     std::vector<double> live, copies, ratios;
     bool liveFirst = true;
     for (auto _ : state) {
-        double l, c;
-        if (liveFirst) {
-            l = liveBatch();
-            c = copyBatch();
-        } else {
-            c = copyBatch();
-            l = liveBatch();
-        }
-        liveFirst = !liveFirst;
+        const auto [l, c] = PairedRounds::inTurn(liveFirst, liveBatch, copyBatch);
         live.push_back(l);
         copies.push_back(c);
         if (c > 0)

@@ -131,15 +131,8 @@ void againstTables(benchmark::State &state, BeforeRound &&beforeRound, BeforeSid
     bool pageFirst = true;
     for (auto _ : state) {
         beforeRound();
-        double m, b;
-        if (pageFirst) {
-            m = timed(page);
-            b = timed(tables);
-        } else {
-            b = timed(tables);
-            m = timed(page);
-        }
-        pageFirst = !pageFirst;
+        const auto [m, b] = PairedRounds::inTurn(pageFirst, [&] { return timed(page); },
+                                                 [&] { return timed(tables); });
         rounds.add(m, b);
     }
     rounds.report(state);

@@ -140,15 +140,8 @@ void BM_MultiImagePdfReport(benchmark::State &state)
     PairedRounds::Rounds wallRounds, cpuRounds;
     bool reportFirst = true;
     for (auto _ : state) {
-        std::pair<double, double> r, b;
-        if (reportFirst) {
-            r = side(report);
-            b = side(blank);
-        } else {
-            b = side(blank);
-            r = side(report);
-        }
-        reportFirst = !reportFirst;
+        const auto [r, b] = PairedRounds::inTurn(reportFirst, [&] { return side(report); },
+                                                 [&] { return side(blank); });
         wallRounds.add(r.first, b.first);
         cpuRounds.add(r.second, b.second);
     }

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace PairedRounds {
@@ -110,6 +112,26 @@ struct Rounds
     }
 };
 
+// Runs both sides of one round, in the order firstGoesFirst gives, and
+// flips that order for the next round, so that neither side always runs on
+// the caches the other left; returns the figures of first and second.
+template <class First, class Second>
+auto inTurn(bool &firstGoesFirst, First &&first, Second &&second)
+    -> std::pair<std::invoke_result_t<First &>, std::invoke_result_t<Second &>>
+{
+    std::invoke_result_t<First &> a{};
+    std::invoke_result_t<Second &> b{};
+    if (firstGoesFirst) {
+        a = first();
+        b = second();
+    } else {
+        b = second();
+        a = first();
+    }
+    firstGoesFirst = !firstGoesFirst;
+    return {a, b};
+}
+
 // measured() and baseline() each do one call's work; callsPerRound of each
 // make a round, timed on the given clock.
 template <class Measured, class Baseline>
@@ -125,15 +147,8 @@ void runOn(Clock clock, benchmark::State &state, int callsPerRound, Measured &&m
         return (now(clock) - start) / callsPerRound;
     };
     for (auto _ : state) {
-        double m, b;
-        if (measuredFirst) {
-            m = timeBatch(measured);
-            b = timeBatch(baseline);
-        } else {
-            b = timeBatch(baseline);
-            m = timeBatch(measured);
-        }
-        measuredFirst = !measuredFirst;
+        const auto [m, b] = inTurn(measuredFirst, [&] { return timeBatch(measured); },
+                                   [&] { return timeBatch(baseline); });
         rounds.add(m, b);
     }
     rounds.report(state);

@@ -115,15 +115,7 @@ void BM_ParseImagePackets(benchmark::State &state)
     std::vector<double> throughputRatios;
     bool parseFirst = true;
     for (auto _ : state) {
-        double parse, copy;
-        if (parseFirst) {
-            parse = parseBatch();
-            copy = copyBatch();
-        } else {
-            copy = copyBatch();
-            parse = parseBatch();
-        }
-        parseFirst = !parseFirst;
+        const auto [parse, copy] = PairedRounds::inTurn(parseFirst, parseBatch, copyBatch);
         if (!parsed) {
             state.SkipWithError("packet not parsed");
             return;
