@@ -2,6 +2,7 @@
 #include "live/liveresources.h"
 #include "shell/commonstyle.h"
 #include "shell/kivdudavez.h"
+#include "shell/sessionendwatcher.h"
 #include "shell/singleinstanceguard.h"
 #include "shell/startupprobe.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
                     + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }
     StartupProbe::watch(&window);
+    // logging out or shutting down closes the window as the user would
+    SessionEndWatcher sessionEnd(&window, [] { QCoreApplication::quit(); });
     window.show();
     return app.exec();
 }

@@ -389,7 +389,7 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
 
 bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
 {
-    if (!fileOpen)
+    if (!fileOpen || !pictureReadyForSave())
         return false;
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;

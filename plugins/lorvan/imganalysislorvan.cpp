@@ -362,7 +362,7 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
 
 bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool useSuperImage)
 {
-    if (path.isEmpty() || !fileOpen)
+    if (path.isEmpty() || !fileOpen || !pictureReadyForSave())
         return false;
     WaitingBox box(waitingCover());
     box.raise();

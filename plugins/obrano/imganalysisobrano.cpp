@@ -321,7 +321,7 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
 
 bool ImgAnalysisObrano::saveImgFile(const QString &target)
 {
-    if (filePath.isEmpty())
+    if (filePath.isEmpty() || !pictureReadyForSave())
         return false;
     ObranoFile onDisk;
     QString error;

@@ -374,7 +374,7 @@ QString ImgAnalySis::saveAsModelName() const
 
 bool ImgAnalySis::saveImgFile(const QString &path)
 {
-    if (filePath.isEmpty())
+    if (filePath.isEmpty() || !pictureReadyForSave())
         return false;
     // the raw frame stays as the camera wrote it: rendering never changes it
     RessikFile out = file;

@@ -3,6 +3,7 @@
 #include "atomicfilewriter.h"
 #include "camerafileerror.h"
 #include "cu.h"
+#include "formatrules.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
 #include "tavelosidepanelreader.h"
@@ -80,22 +81,25 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, bool ph
             *errorMessage = message;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(CameraFileError::cannotOpen());
     TaveloSideInfo readSide;
     if (!photo) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(CameraFileError::cannotOpen());
         if (!TaveloSidePanelReader::read(file, path, &readSide, errorMessage))
             return false;
         *side = readSide;
         return true;
     }
-    // both readers take the photo where it lies in memory
+    // Both readers take the photo where it lies in memory, read under the
+    // size limit every family's photo is read under: a larger file is
+    // refused before anything of it is held.
+    QByteArray whole;
+    if (!FormatRules::readWholeFile(path, &whole, errorMessage))
+        return false;
     QBuffer bytes;
-    bytes.setData(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return fail(CameraFileError::cannotRead());
-    file.close();
+    bytes.setData(whole);
+    whole.clear();
     bytes.open(QIODevice::ReadOnly);
     if (!TaveloSidePanelReader::read(bytes, path, &readSide, errorMessage))
         return false;

@@ -46,8 +46,9 @@ public:
                              QImage *visibleImage, const QTransform &transform,
                              QString *errorMessage = nullptr, QByteArray *visibleJpeg = nullptr);
     // The one read of the file a window opens: the file is opened once, a
-    // photo read whole in one go and anything else only as far as its
-    // trailer. Its side panel (TaveloSidePanelReader) goes into side; a
+    // photo read whole in one go (FormatRules::readWholeFile, so a photo
+    // larger than any camera writes is refused unread) and anything else
+    // only as far as its trailer. Its side panel (TaveloSidePanelReader) goes into side; a
     // photo's frames then go into the worker, record and visibleImage as
     // above, for the side panel's model and view rotation, the record
     // starting from the side panel's model and emissivity. All or nothing:

@@ -453,7 +453,7 @@ QString ImgAnalySisTavelo::saveAsModelName() const
 
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 {
-    if (filePath.isEmpty())
+    if (filePath.isEmpty() || !pictureReadyForSave())
         return false;
     TaveloSaveInput input = TaveloSaveInput::keeping(trailer);
     input.fileInfo = fileInfo; // the texts as edited since loading

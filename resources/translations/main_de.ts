@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>Das Bild ist leer; die Datei wurde nicht gespeichert</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Die Datei ist unvollständig oder beschädigt</translation>
     </message>

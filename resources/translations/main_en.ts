@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>The picture is empty; the file was not saved</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>The file is incomplete or damaged</translation>
     </message>

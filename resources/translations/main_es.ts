@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>La imagen está vacía; el archivo no se ha guardado</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>El archivo está incompleto o dañado</translation>
     </message>

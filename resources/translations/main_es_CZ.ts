@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>Obraz je prázdný; soubor nebyl uložen</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Soubor je neúplný nebo poškozený</translation>
     </message>

@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>L'image est vide ; le fichier n'a pas été enregistré</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Le fichier est incomplet ou endommagé</translation>
     </message>

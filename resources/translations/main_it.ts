@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>L'immagine è vuota; il file non è stato salvato</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Il file è incompleto o danneggiato</translation>
     </message>

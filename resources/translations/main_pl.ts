@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>Obraz jest pusty; plik nie został zapisany</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Plik jest niekompletny lub uszkodzony</translation>
     </message>

@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>Изображение пусто; файл не сохранён</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Файл неполный или повреждён</translation>
     </message>

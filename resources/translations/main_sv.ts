@@ -210,6 +210,10 @@
 <context>
     <name>CameraFileError</name>
     <message>
+        <source>图像为空，文件未保存</source>
+        <translation>Bilden är tom; filen sparades inte</translation>
+    </message>
+    <message>
         <source>文件不完整或已损坏</source>
         <translation>Filen är ofullständig eller skadad</translation>
     </message>

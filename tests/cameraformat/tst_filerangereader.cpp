@@ -18,7 +18,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -144,6 +149,7 @@ private slots:
     void rangesAreTheFileBytes();
     void memoryIsReadAsTheFile();
     void wholeFileRoad();
+    void wholeFileRoadTakesRegularFilesOnly();
     void obrano_data() { addVariants(); }
     void obrano();
     void lorvan_data();
@@ -267,6 +273,43 @@ void TestFileRangeReader::wholeFileRoad()
         QCOMPARE(message, CameraFileError::cannotOpen());
         QCOMPARE(out, QByteArray("before"));
     }
+}
+
+void TestFileRangeReader::wholeFileRoadTakesRegularFilesOnly()
+{
+    // A named pipe without a writer is refused at once rather than waited
+    // on; a device is refused rather than read (one that never ends would
+    // be read until memory runs out).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const auto read = [](const QString &path) {
+        QByteArray out = "before";
+        QString message;
+        const bool ok = FormatRules::readWholeFile(path, &out, &message);
+        return ok ? QStringLiteral("read %1 bytes").arg(out.size()) : message;
+    };
+    std::atomic<bool> done{false};
+    QString pipeResult;
+    std::thread reader([&] {
+        pipeResult = read(fifo);
+        done = true;
+    });
+    for (int i = 0; i < 3000 && !done; ++i)
+        QTest::qWait(10);
+    const bool waited = !done;
+    // a blocked reader is let go (a writer comes and goes) before failing
+    while (!done) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QTest::qWait(10);
+    }
+    reader.join();
+    QVERIFY2(!waited, "the read waited for a writer of the named pipe");
+    QCOMPARE(pipeResult, CameraFileError::cannotOpen());
+    QCOMPARE(read(QStringLiteral("/dev/null")), CameraFileError::cannotOpen());
 }
 
 void TestFileRangeReader::obrano()

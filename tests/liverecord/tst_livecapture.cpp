@@ -5,6 +5,7 @@
 #include "live/usb/usbtransport.h"
 #include "live/uvccamerabackend.h"
 #include "shell/kivdudavez.h"
+#include "shell/sessionendwatcher.h"
 #include "shell/ttabwidget.h"
 
 #include "camerasimulator.h"
@@ -29,6 +30,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -265,8 +267,12 @@ private slots:
     void recordingCutOffByClosingIsFinished_data()
     {
         QTest::addColumn<bool>("mainWindow");
-        QTest::newRow("program closed") << true;
-        QTest::newRow("live page destroyed") << false;
+        QTest::addColumn<int>("sessionEnd"); // the signal that ends the session; 0: the window is closed
+        QTest::newRow("program closed") << true << 0;
+        QTest::newRow("live page destroyed") << false << 0;
+        QTest::newRow("session ended: SIGTERM") << true << int(SIGTERM);
+        QTest::newRow("session ended: SIGINT") << true << int(SIGINT);
+        QTest::newRow("session ended: SIGHUP") << true << int(SIGHUP);
     }
 
     void recordingCutOffByClosingIsFinished()
@@ -275,6 +281,7 @@ private slots:
         // goes) ends as a stop does: container index, then the trailer with
         // the camera model and the note, and the voice note beside it.
         QFETCH(bool, mainWindow);
+        QFETCH(int, sessionEnd);
         NoProcesses noProcesses;
         ProcessRunner::setInstance(&noProcesses);
         const QString voice = m_dir.filePath(QStringLiteral("voice.wav"));
@@ -305,7 +312,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
 
-        if (mainWindow) {
+        if (mainWindow && sessionEnd) {
+            // as the program's start sets it up
+            SessionEndWatcher watcher(window.get());
+            QVERIFY(watcher.isActive());
+            QVERIFY(window->isVisible());
+            ::raise(sessionEnd);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kWaitMs);
+            window.reset();
+        } else if (mainWindow) {
             QVERIFY(window->close());
             window.reset();
         } else {

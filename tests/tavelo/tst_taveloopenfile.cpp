@@ -1,3 +1,4 @@
+#include "camerafileerror.h"
 #include "camerafilebuilder.h"
 #include "cu.h"
 #include "imageanalysisthreadtavelo.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 // A Tavelo file as the window holds it open and saves it back. What the
 // window keeps of a loaded photo (its trailer, and the model and emissivity
@@ -25,6 +28,7 @@ private slots:
     void keptTrailerSavesUnchanged();
     void videoSavedInPlaceOrCopied_data();
     void videoSavedInPlaceOrCopied();
+    void oversizedPhotoRefusedUnread();
 };
 
 namespace {
@@ -33,6 +37,14 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The most memory this process has held so far, in bytes.
+qint64 peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 } // namespace
@@ -162,3 +174,39 @@ void TstTaveloOpenFile::videoSavedInPlaceOrCopied()
 
 QTEST_GUILESS_MAIN(TstTaveloOpenFile)
 #include "tst_taveloopenfile.moc"
+
+void TstTaveloOpenFile::oversizedPhotoRefusedUnread()
+{
+    // A photo of 2 GB (a hole where its display picture claims to be) is
+    // larger than any camera writes: the window's read refuses it as damaged,
+    // as every family's read does, without taking its size in memory.
+    const int type = 4;
+    const QSize ir = CU::getKivIRSize(type);
+    CameraFileBuilder::FileRecipe recipe;
+    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(ir.width() / 2, ir.height() / 2, type));
+    recipe.visibleMissing = true;
+    recipe.temperatures = CameraFileBuilder::sampleTemperatures(ir.width(), ir.height());
+    recipe.raw = CameraFileBuilder::sampleRaw(ir.width(), ir.height());
+    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
+    recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sparse.jpg"));
+    if (!CameraFileBuilder::writeWithHugePicture(path, recipe, 2000000000u))
+        QSKIP("no room for a sparse file here");
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY(size > 2000000000);
+
+    const qint64 before = peakMemory();
+    ImageAnalysisThreadTavelo worker;
+    TaveloSideInfo side;
+    ImageInfoRecord record;
+    QImage visible;
+    QString message;
+    QVERIFY(!worker.readRadiometricData(path, true, &side, &record, &visible, &message, nullptr));
+    QCOMPARE(message, CameraFileError::damaged());
+    QVERIFY(!worker.hasFrame());
+    const qint64 grown = peakMemory() - before;
+    QVERIFY2(grown < 200LL * 1024 * 1024, qPrintable(QStringLiteral("%1 MB more held").arg(grown >> 20)));
+    QCOMPARE(QFileInfo(path).size(), size);
+}

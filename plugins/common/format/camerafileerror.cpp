@@ -24,3 +24,8 @@ QString CameraFileError::cannotWrite()
 {
     return tr("无法写入文件");
 }
+
+QString CameraFileError::noPicture()
+{
+    return tr("图像为空，文件未保存");
+}

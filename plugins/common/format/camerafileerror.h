@@ -2,6 +2,7 @@
 
 #include "cameraformat_global.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,6 +18,7 @@ public:
     static QString damaged();        // shorter than its layout, or inconsistent
     static QString unknownModel();   // the camera header names no known model
     static QString cannotWrite();    // the new file could not be written whole
+    static QString noPicture();      // a save without the picture a camera file starts with
 };
 
 namespace camerafile {
@@ -28,6 +30,14 @@ inline bool fail(QString *errorMessage, const QString &message)
     if (errorMessage)
         *errorMessage = message;
     return false;
+}
+
+// Every camera file starts with the picture a viewer shows: a writer given
+// none writes nothing (false, with noPicture's message), so the old file
+// stays as it was.
+inline bool hasPicture(const QByteArray &picture, QString *errorMessage)
+{
+    return !picture.isEmpty() || fail(errorMessage, CameraFileError::noPicture());
 }
 
 } // namespace camerafile

@@ -19,7 +19,9 @@ FileRangeReader::FileRangeReader(const QString &path, qint64 minSize, qint64 max
         return;
     int fd;
     do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        // not blocking: a named pipe would wait here for a writer; it is
+        // refused below as what is not a regular file
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return;

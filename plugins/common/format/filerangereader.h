@@ -14,9 +14,10 @@
 //
 // Only a regular file whose size is known and lies in [minSize, maxSize]
 // is read this way. Any other (one that cannot be opened, a directory, a
-// pipe or device, one too short or too long) leaves isOpen() false: the
-// caller then goes the road of QFile (FormatRules::readWholeFile and the
-// codec's decode), which refuses it with its own message, so the two roads
+// pipe or device, one too short or too long) leaves isOpen() false, and
+// opening never waits (a named pipe without a writer is refused at once):
+// the caller then goes the road of FormatRules::readWholeFile and the
+// codec's decode, which refuses it with its own message, so the two roads
 // accept and refuse the same files.
 class CAMERAFORMAT_EXPORT FileRangeReader
 {

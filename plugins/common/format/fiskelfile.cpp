@@ -260,6 +260,8 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
 bool FiskelFile::write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
                        QString *errorMessage)
 {
+    if (!camerafile::hasPicture(displayJpeg, errorMessage))
+        return false;
     const QByteArray bytes = encode(file, displayJpeg);
     if (bytes.isEmpty())
         return fail(errorMessage, CameraFileError::cannotWrite());

@@ -4,7 +4,7 @@
 #include "filerangereader.h"
 #include "kivcatalogue.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -27,39 +27,20 @@ float FormatRules::parseEmissivity(const QString &text)
 bool FormatRules::readWholeFile(const QString &path, QByteArray *out, QString *errorMessage,
                                 qint64 maxSize)
 {
-    {
-        // A regular file in one read (and no more system calls than that
-        // needs); any other goes the road of QFile below.
-        FileRangeReader file(path, 0, std::min<qint64>(maxSize, std::numeric_limits<int>::max()));
-        if (file.isOpen()) {
-            QByteArray bytes(int(file.size()), Qt::Uninitialized);
-            if (!file.read(0, file.size(), bytes.data())) {
-                if (errorMessage)
-                    *errorMessage = CameraFileError::cannotRead();
-                return false;
-            }
-            *out = bytes;
-            return true;
-        }
+    // Only a regular file of at most maxSize bytes is read, in one read: a
+    // named pipe would block the opening or the read, a device may never end.
+    const qint64 limit = std::min<qint64>(maxSize, std::numeric_limits<int>::max());
+    FileRangeReader file(path, 0, limit);
+    if (!file.isOpen()) {
+        // a regular file too large for its limit is no camera file: damaged,
+        // as a file too short is; anything else cannot be opened as one
+        const QFileInfo info(path);
+        return camerafile::fail(errorMessage, info.isFile() && info.size() > limit ? CameraFileError::damaged()
+                                                                                   : CameraFileError::cannotOpen());
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorMessage)
-            *errorMessage = CameraFileError::cannotOpen();
-        return false;
-    }
-    const qint64 size = file.size();
-    if (size < 0 || size > maxSize) {
-        if (errorMessage)
-            *errorMessage = CameraFileError::damaged();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != size) {
-        if (errorMessage)
-            *errorMessage = CameraFileError::cannotRead();
-        return false;
-    }
+    QByteArray bytes(int(file.size()), Qt::Uninitialized);
+    if (!file.read(0, file.size(), bytes.data()))
+        return camerafile::fail(errorMessage, CameraFileError::cannotRead());
     *out = bytes;
     return true;
 }

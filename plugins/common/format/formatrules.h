@@ -23,7 +23,9 @@ public:
     static float parseEmissivity(const QString &text);
 
     // The whole file into out. False with a message for the user (out
-    // untouched) when it cannot be opened or read, or is larger than maxSize.
+    // untouched) when it is no regular file (a pipe, a device, a folder),
+    // cannot be opened or read, or is larger than maxSize; nothing of a
+    // file larger than maxSize is read.
     static bool readWholeFile(const QString &path, QByteArray *out, QString *errorMessage,
                               qint64 maxSize = MaxPictureFileSize);
 

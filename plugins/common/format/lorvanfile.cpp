@@ -367,6 +367,8 @@ QByteArray LorvanFile::encode(const LorvanFile &file, const QByteArray &displayJ
 bool LorvanFile::write(const QString &path, const LorvanFile &file, const QByteArray &displayJpeg,
                        QString *errorMessage)
 {
+    if (!camerafile::hasPicture(displayJpeg, errorMessage))
+        return false;
     const QByteArray bytes = encode(file, displayJpeg);
     if (bytes.isEmpty())
         return fail(errorMessage, CameraFileError::cannotWrite());

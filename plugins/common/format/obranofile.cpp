@@ -373,6 +373,8 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
 bool ObranoFile::write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,
                        QString *errorMessage)
 {
+    if (!camerafile::hasPicture(displayBmp, errorMessage))
+        return false;
     const QByteArray bytes = encode(file, displayBmp);
     if (bytes.isEmpty())
         return fail(errorMessage, CameraFileError::cannotWrite());

@@ -230,6 +230,8 @@ QByteArray RessikFile::encode(const RessikFile &file, const QByteArray &displayJ
 bool RessikFile::write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,
                        QString *errorMessage)
 {
+    if (!camerafile::hasPicture(displayJpeg, errorMessage))
+        return false;
     const QByteArray bytes = encode(file, displayJpeg);
     if (bytes.isEmpty())
         return fail(errorMessage, CameraFileError::cannotWrite());
@@ -243,6 +245,8 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
                               const std::function<void()> &pause, QString *errorMessage,
                               const QString &voiceNote)
 {
+    if (!camerafile::hasPicture(displayJpeg, errorMessage))
+        return false;
     QByteArray bytes = encode(file, displayJpeg);
     const int pixelCount = file.temperatures.size();
     const qint64 pixelBytes = qint64(pixelCount) * 8;

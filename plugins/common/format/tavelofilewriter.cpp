@@ -74,6 +74,10 @@ QByteArray TaveloFileWriter::encode(const TaveloSaveInput &input, qint32 voiceFl
             *errorMessage = CameraFileError::cannotWrite();
         return QByteArray();
     }
+    if (input.displayImage.isNull()) {
+        camerafile::fail(errorMessage, CameraFileError::noPicture());
+        return QByteArray();
+    }
     const QByteArray display = RadiometricJpeg::encodeJpeg(input.displayImage);
     if (display.isEmpty()) {
         if (errorMessage)

@@ -13,6 +13,7 @@
 namespace {
 
 std::atomic<int> g_liveFrames{0};
+std::atomic<bool> g_picturesHeld{false};
 
 // A frame of n floats that counts itself among the live frames.
 std::shared_ptr<float[]> newFrame(int n)
@@ -154,10 +155,15 @@ AnalysisWorkerBase::FrameSnapshot AnalysisWorkerBase::snapshot() const
 
 void AnalysisWorkerBase::ImageAnalysisUpdate()
 {
-    if (!m_renderPending || !hasFrame())
+    if (!m_renderPending || !hasFrame() || g_picturesHeld.load(std::memory_order_acquire))
         return;
     m_renderPending = false;
     renderTick();
+}
+
+void AnalysisWorkerBase::holdPictures(bool hold)
+{
+    g_picturesHeld.store(hold, std::memory_order_release);
 }
 
 void AnalysisWorkerBase::requestRender()

@@ -72,6 +72,11 @@ public:
     // Temperature frames made by workers and not yet freed, in this process.
     static int liveTemperatureFrames();
 
+    // For tests: while held, no worker of this process renders; each tick
+    // keeps its render pending, as a worker still busy with its frame
+    // would, and renders once released.
+    static void holdPictures(bool hold);
+
     // Copies of the frames, consistent with each other, for the save, the
     // 3-D view and the CSV export.
     struct FrameSnapshot
@@ -86,8 +91,8 @@ public:
     FrameSnapshot snapshot() const;
 
 public slots:
-    // One render tick; does nothing before a file is read or when nothing
-    // changed since the last render.
+    // One render tick; does nothing before a file is read, when nothing
+    // changed since the last render, or while pictures are held.
     void ImageAnalysisUpdate();
     // The next tick renders and emits even though nothing the worker holds
     // changed: for windows whose picture also depends on what they compose.

@@ -1,6 +1,7 @@
 #include "analysiswindowbase.h"
 
 #include "analysisworkerbase.h"
+#include "camerafileerror.h"
 #include "ui_analysisframe.h"
 #include "ui_analysisframeitems.h"
 #include "ui_analysissidepanel.h"
@@ -12,6 +13,8 @@
 #include "voicenote.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -75,24 +78,55 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     m_worker = nullptr;
 }
 
-void AnalysisWindowBase::takeFirstPicture()
+bool AnalysisWindowBase::takeFirstPicture()
 {
+    if (showsVideo())
+        return true;
     GraphicsView *view = thermalViewOf();
-    auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
-    if (!view || !view->getBgImg().isNull() || !worker || showsVideo())
-        return;
-    const auto render = [worker] {
-        worker->requestRender();
-        worker->ImageAnalysisUpdate();
-    };
-    if (!isWorkerRunning()) {
-        render();
-        return;
+    if (!view)
+        return false;
+    if (!view->getBgImg().isNull())
+        return true;
+    // the window and its worker may go while the events run below
+    QPointer<AnalysisWindowBase> alive(this);
+    QPointer<GraphicsView> shown(view);
+    const QDeadlineTimer deadline(KitClock::scaled(PictureWaitMs));
+    for (;;) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
+        if (!worker)
+            return false;
+        const auto render = [worker] {
+            worker->requestRender();
+            worker->ImageAnalysisUpdate();
+        };
+        if (isWorkerRunning()) {
+            QMetaObject::invokeMethod(worker, render, Qt::BlockingQueuedConnection);
+            // the picture is posted to this window (updateIrImage is queued
+            // across the threads): delivered now, with what was posted to it
+            // before
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        } else {
+            render();
+        }
+        if (!view->getBgImg().isNull())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        WaitingBox::sleep(20);
+        if (!alive || !shown)
+            return false;
+        if (!view->getBgImg().isNull())
+            return true;
     }
-    QMetaObject::invokeMethod(worker, render, Qt::BlockingQueuedConnection);
-    // the picture is posted to this window (updateIrImage is queued across
-    // the threads): delivered now, with what was posted to it before
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool AnalysisWindowBase::pictureReadyForSave()
+{
+    if (takeFirstPicture())
+        return true;
+    qWarning() << "no picture to save for" << openedFile();
+    DialogProvider::critical(waitingCover(), tr("保存"), CameraFileError::noPicture());
+    return false;
 }
 
 bool AnalysisWindowBase::isRenderTimerActive() const

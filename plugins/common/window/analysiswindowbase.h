@@ -407,11 +407,19 @@ protected:
     void startWorker();
     // The view shows no picture until the worker's first one has come
     // through the event loop; a save or a report at once after the load
-    // writes that picture all the same. When the view has none yet, the worker renders
-    // one now on its thread (the caller waiting) and the window takes it
-    // the usual way (its setImageDisplay) before returning. Nothing for a
-    // view with a picture, a window showing a video or without a worker.
-    void takeFirstPicture();
+    // writes that picture all the same. When the view has none yet, the
+    // worker renders one now on its thread (the caller waiting) and the
+    // window takes it the usual way (its setImageDisplay) before returning;
+    // a worker that has none to give yet (still busy with the frame) is
+    // asked again, the events going on meanwhile, until the picture is
+    // there or PictureWaitMs (scaled by KitClock) have passed. True when
+    // the view holds a picture, and for a window showing a video.
+    bool takeFirstPicture();
+    static constexpr int PictureWaitMs = 30000;
+    // The first step of writing a picture into a camera file: the file's
+    // picture exists (takeFirstPicture), or the save is refused with
+    // CameraFileError::noPicture() under "保存" (false), writing nothing.
+    bool pictureReadyForSave();
     // The first teardown step: view (may be null) blocked, timer stopped,
     // thread quit and waited for, an unstarted worker deleted. Safe to call
     // more than once.
@@ -454,7 +462,8 @@ protected:
     // Whether a video is shown (save-as then offers the video's kind).
     virtual bool showsVideo() const { return false; }
     // Writes the window's state into path: the opened file or a new one.
-    // False when nothing was written; the family has said why.
+    // False when nothing was written; the family has said why. A photo's
+    // write begins with pictureReadyForSave.
     virtual bool writeFile(const QString &path)
     {
         Q_UNUSED(path);

@@ -50,7 +50,6 @@ bool AnalysisWindowBase::saveChanges()
         DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
         return false;
     }
-    takeFirstPicture();
     // the page reloads the file only when it really changed
     if (!writeFile(path))
         return false;
@@ -104,7 +103,6 @@ void AnalysisWindowBase::toSaveMClicked()
         }
     }
     // the window stays on the file it opened
-    takeFirstPicture();
     const bool written = writeFile(choice.path);
     if (!asideNote.isEmpty()) {
         if (written)
