@@ -73,7 +73,7 @@ bool writeWithoutPicture(const QString &path, FileReader reader, QString *messag
         TaveloSaveInput input = TaveloSaveInput::keeping(side);
         const QSize s = CU::getKivIRSize(side.devType);
         input.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-        input.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
+        input.raw = QVector<quint16>(s.width() * s.height(), 3000);
         return TaveloFileWriter::write(path, input, message);
     }
     case FileReader::RessikJpeg: {
