@@ -101,7 +101,8 @@ bool SessionEndWatcher::busy()
 
 void SessionEndWatcher::closeWhenIdle()
 {
-    if (!m_window)
+    // a window already closed is not closed twice
+    if (!m_window || !m_window->isVisible())
         return;
     if (busy()) {
         m_retry->start();
