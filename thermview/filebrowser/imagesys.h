@@ -66,7 +66,6 @@ public:
     void loadLocalDirs(QString path);
     void listFolder(QString path, int qrIndex, int type);
     void addFileItem(const QString &path, const QString &name, int type);
-    QImage makeThumbnail(const QString &path) const;
     void emptyFileList();
     // The empty list's text: where to start, or that the folder is empty.
     void updatePlaceholder();
