@@ -79,29 +79,6 @@ struct Home
     QString adb;
 };
 
-// A Tavelo photo (256 x 192) that the analysis page opens.
-QByteArray analysableFile(int seed)
-{
-    constexpr int w = 256;
-    constexpr int h = 192;
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, seed));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, seed + 1));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    recipe.trailer.tools = {};
-    recipe.trailer.params[1] = 0;
-    recipe.trailer.params[37] = 0;
-    recipe.trailer.params[3] = 0;
-    recipe.trailer.params[4] = 0;
-    recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
-    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
-    return CameraFileBuilder::file(recipe);
-}
-
 Home &home()
 {
     static std::unique_ptr<Home> made;
@@ -113,7 +90,7 @@ Home &home()
             const QString path = album + QStringLiteral("/opened/IMG_%1.jpg").arg(i);
             QFile file(path);
             file.open(QIODevice::WriteOnly);
-            file.write(analysableFile(3 + i));
+            file.write(CameraFileBuilder::plainVestroFile(4 + i));
             made->photos << path;
         }
         made->adb = made->dir.filePath(QStringLiteral("adb"));

@@ -39,24 +39,7 @@ namespace {
 // A Tavelo photo (type 4) that the analysis window opens.
 QByteArray analysableFile()
 {
-    constexpr int w = 256;
-    constexpr int h = 192;
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    recipe.trailer.tools = {};
-    recipe.trailer.params[1] = 0;
-    recipe.trailer.params[37] = 0;
-    recipe.trailer.params[3] = 0;
-    recipe.trailer.params[4] = 0;
-    recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
-    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
-    return CameraFileBuilder::file(recipe);
+    return CameraFileBuilder::plainVestroFile();
 }
 
 } // namespace
