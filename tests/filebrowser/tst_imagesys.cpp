@@ -31,6 +31,7 @@
 #include <cu.h>
 #include <driveenumerator.h>
 #include <voicenote.h>
+#include <waitingbox.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <scripteddialogprovider.h>
@@ -181,6 +182,7 @@ class TestImageSys : public QObject
 private slots:
     void initTestCase();
     void noDrive();
+    void startUpScanLaysNoWaitingBoxOverTheWindow();
     void emptyListSaysWhatToDoAndTheChosenFolderStandsOut();
     void twoRootsFirstConnected();
     void qrFolderFiles_data();
@@ -277,6 +279,46 @@ void TestImageSys::noDrive()
     QCOMPARE(page->fileList()->fileCount(), 0);
     QVERIFY(page->findChild<QPushButton *>("usbUpData")->isEnabled());
     QCOMPARE(m_drives->calls(), 1);
+}
+
+namespace {
+
+// Counts the waiting boxes shown anywhere in the application.
+class WaitingBoxWatch : public QObject
+{
+public:
+    WaitingBoxWatch() { qApp->installEventFilter(this); }
+    ~WaitingBoxWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<WaitingBox *>(object))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+// The scan the page runs by itself after start-up is waited for by nobody:
+// it lays no waiting box over the window (whose showing and hiding repaint
+// the whole window); the user's refresh does.
+void TestImageSys::startUpScanLaysNoWaitingBoxOverTheWindow()
+{
+    auto page = makePage({});
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    WaitingBoxWatch boxes;
+    page->startupTimerObject()->start(0);
+    QTRY_COMPARE(m_drives->calls(), 1);
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(boxes.shown, 0);
+
+    page->on_usbUpData_clicked();
+    QCOMPARE(m_drives->calls(), 2);
+    QVERIFY(boxes.shown >= 1);
 }
 
 void TestImageSys::emptyListSaysWhatToDoAndTheChosenFolderStandsOut()

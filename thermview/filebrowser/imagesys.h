@@ -219,6 +219,7 @@ private:
     int m_autoRescans = 0;
     int m_rescanGeneration = 0; // a delayed rescan runs only if no scan was asked for since
     bool m_scanAsked = false;    // the running scan was asked for by the user
+    bool m_quietScan = false;    // the start-up scan: no waiting box over the window
     QString m_adbFailureShown;   // the adb failure last reported, until adb works again
     QSet<QString> m_pendingDirs;
 };
