@@ -20,7 +20,7 @@ packages=(
   libopencv-videoio-dev libopencv-dnn-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libusb-1.0-0-dev libqrencode-dev libkf5archive-dev
-  libudev-dev libbenchmark-dev libjpeg62-turbo-dev
+  libudev-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev
   xvfb xauth fonts-wqy-microhei
   zbar-tools poppler-utils python3 python3-docx
   adb

@@ -12,7 +12,10 @@
 // step waiting until every tile on the screen shows its thumbnail. Reported:
 //   total_s        wall time from the folder's click to the last tile shown
 //   max_gap_ms     the longest the GUI thread went without running its
-//                  event loop (a 1 ms precise timer's longest interval)
+//                  event loop (guipauseprobe.h: a 5 ms timer's longest
+//                  interval); minimal_max_gap_ms the same of a minimal Qt
+//                  window run as long, in the same rounds
+//   pauses_over_100ms  how many of the GUI thread's pauses were longer
 //   start_rss_mb   resident memory (VmRSS) with the page shown, before the
 //                  folder is clicked
 //   peak_rss_mb    the process's peak resident memory from the click on
@@ -33,6 +36,7 @@
 #include "filebrowser/thumbnailmaker.h"
 
 #include "cameradrivebuilder.h"
+#include "guipauseprobe.h"
 
 #include <cf.h>
 
@@ -128,30 +132,6 @@ void resetPeak()
         refs.write("5");
 }
 
-// The longest interval between two timeouts of a 1 ms timer on the GUI
-// thread: how long the event loop was kept from running.
-class GapMonitor
-{
-public:
-    GapMonitor()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_max = qMax(m_max, m_clock.nsecsElapsed());
-            m_clock.restart();
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double maxMs() const { return double(qMax(m_max, m_clock.nsecsElapsed())) / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_max = 0;
-};
-
 bool visibleTilesShown(FileBrowseListWidget *list)
 {
     const QRect viewport = list->viewport()->rect();
@@ -183,7 +163,7 @@ void waitForVisibleTiles(FileBrowseListWidget *list)
 
 struct Round
 {
-    double seconds = 0, maxGapMs = 0, startMb = 0, peakMb = 0, endMb = 0, steps = 0;
+    double seconds = 0, maxGapMs = 0, over100 = 0, startMb = 0, peakMb = 0, endMb = 0, steps = 0;
 };
 
 Round scrollWholeFolder()
@@ -199,7 +179,8 @@ Round scrollWholeFolder()
         QAbstractButton *button = page.pcButtons()->button(0);
         round.startMb = statusMb("VmRSS:");
         resetPeak();
-        GapMonitor gaps;
+        GuiPause::Probe gaps;
+        gaps.start();
         QElapsedTimer clock;
         clock.start();
         button->click();
@@ -216,7 +197,9 @@ Round scrollWholeFolder()
             ++round.steps;
         }
         round.seconds = double(clock.nsecsElapsed()) / 1e9;
-        round.maxGapMs = gaps.maxMs();
+        gaps.stop();
+        round.maxGapMs = gaps.longestMs();
+        round.over100 = gaps.pausesOver100Ms();
         round.peakMb = statusMb("VmHWM:");
         round.endMb = statusMb("VmRSS:");
     }
@@ -245,17 +228,25 @@ Round decodePlainly()
 void ScrollLargeFolder(benchmark::State &state)
 {
     folder();
-    std::vector<double> total, gap, start, peak, end, steps, baseTotal, basePeak, ratio;
+    std::vector<double> total, gap, over100, minimalGap, start, peak, end, steps, baseTotal, basePeak, ratio;
+    const QSize size = QSize(1366, 724).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
+    double length = 1.0;
     for (auto _ : state) {
         for (int r = 0; r < roundCount(); ++r) {
             Round measured, baseline;
+            // The minimal window runs as long as the scroll of its round
+            // (or of the round before, when it goes first).
             if (r % 2 == 0) {
                 measured = scrollWholeFolder();
                 baseline = decodePlainly();
+                minimalGap.push_back(GuiPause::minimalWindowLongestMs(measured.seconds, size));
             } else {
+                minimalGap.push_back(GuiPause::minimalWindowLongestMs(length, size));
                 baseline = decodePlainly();
                 measured = scrollWholeFolder();
             }
+            length = measured.seconds;
+            over100.push_back(measured.over100);
             total.push_back(measured.seconds);
             gap.push_back(measured.maxGapMs);
             start.push_back(measured.startMb);
@@ -271,6 +262,8 @@ void ScrollLargeFolder(benchmark::State &state)
     state.counters["rounds"] = double(total.size());
     state.counters["total_s"] = median(total);
     state.counters["max_gap_ms"] = median(gap);
+    state.counters["minimal_max_gap_ms"] = median(minimalGap);
+    state.counters["pauses_over_100ms"] = median(over100);
     state.counters["start_rss_mb"] = median(start);
     state.counters["peak_rss_mb"] = median(peak);
     state.counters["end_rss_mb"] = median(end);

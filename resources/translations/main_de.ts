@@ -634,6 +634,10 @@
         <translation>Die Antwort der Kamera passt nicht zur Anfrage</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>Die Antwort der Kamera ist fehlerhaft aufgebaut</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Die Verbindungskomponente für adb-Kameras fehlt; die Kamera ist nicht erreichbar</translation>
     </message>

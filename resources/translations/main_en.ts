@@ -634,6 +634,10 @@
         <translation>The camera's reply does not match the request</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>The camera's reply is malformed</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>The adb camera link component is missing; the camera cannot be reached</translation>
     </message>

@@ -634,6 +634,10 @@
         <translation>La respuesta de la cámara no corresponde a la solicitud</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>La respuesta de la cámara está mal formada</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Falta el componente de conexión de las cámaras adb; no se puede acceder a la cámara</translation>
     </message>

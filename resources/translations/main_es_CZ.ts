@@ -634,6 +634,10 @@
         <translation>Odpověď kamery neodpovídá požadavku</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>Odpověď kamery má chybný formát</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Chybí komponenta připojení kamer adb; ke kameře se nelze připojit</translation>
     </message>

@@ -634,6 +634,10 @@
         <translation>La réponse de l'appareil ne correspond pas à la demande</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>La réponse de l'appareil est mal formée</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Le composant de liaison des caméras adb est absent ; l'appareil est injoignable</translation>
     </message>

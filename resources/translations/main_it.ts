@@ -634,6 +634,10 @@
         <translation>La risposta della fotocamera non corrisponde alla richiesta</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>La risposta della fotocamera è malformata</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Manca il componente di collegamento delle fotocamere adb; impossibile raggiungere la fotocamera</translation>
     </message>

@@ -634,6 +634,10 @@
         <translation>Odpowiedź kamery nie pasuje do żądania</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>Odpowiedź kamery ma nieprawidłowy format</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Brak komponentu połączenia kamer adb; nie można połączyć się z kamerą</translation>
     </message>

@@ -634,6 +634,10 @@
         <translation>Ответ камеры не соответствует запросу</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>Ответ камеры имеет неверный формат</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Отсутствует компонент связи с камерами adb; камера недоступна</translation>
     </message>

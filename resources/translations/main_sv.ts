@@ -634,6 +634,10 @@
         <translation>Kamerans svar stämmer inte med begäran</translation>
     </message>
     <message>
+        <source>相机的回复格式有误</source>
+        <translation>Kamerans svar är felaktigt uppbyggt</translation>
+    </message>
+    <message>
         <source>缺少 adb 相机的连接组件，无法连接相机</source>
         <translation>Anslutningskomponenten för adb-kameror saknas; kameran kan inte nås</translation>
     </message>

@@ -27,6 +27,7 @@ private slots:
     void failingAdb_data();
     void failingAdb();
     void floodingAdbIsCappedAndEnded();
+    void runEndsWhenTheProgramDoesNotWhenItsOutputDoes();
     void forwardKeepsTheGuiThreadGoing();
     void pageSideSerialsAndForward();
 
@@ -169,6 +170,21 @@ void TestAdbForwarder::floodingAdbIsCappedAndEnded()
     QVERIFY(result.standardOutput.startsWith("CAM0001\tdevice"));
     // Ended when it flooded, not at the time limit.
     QVERIFY2(timer.elapsed() < 30000, "the flooding program ran on to the time limit");
+}
+
+// adb starts its server, which may keep the output pipes open: the run of
+// "adb devices" is over when that program exits, not when its output ends.
+void TestAdbForwarder::runEndsWhenTheProgramDoesNotWhenItsOutputDoes()
+{
+    const ProcessRunner::RunResult result = ProcessRunner::instance()->run(
+        QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60 & echo $!; exit 3")}, 30000);
+    const qint64 server = result.standardOutput.trimmed().toLongLong();
+    if (server > 0)
+        ProcessRunner::instance()->terminate(server, 1000);
+    QVERIFY(result.started);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY(server > 0);
 }
 
 void TestAdbForwarder::forwardKeepsTheGuiThreadGoing()

@@ -146,7 +146,13 @@ void TestAdbProtocol::thumbnailScan_data()
 
     const QByteArray one = AdbCameraServer::thumbnailReply({qMakePair(QByteArray("a.jpg"), QByteArray("JPEG"))});
     QTest::newRow("N = 0") << QByteArray(hex("0100000000") + "\r\n") << int(Status::Complete) << 0 << 0;
-    QTest::newRow("negative N counts as none") << QByteArray(hex("01ffffffff") + "\r\n") << int(Status::Complete) << 0 << 0;
+    // A count of 2^31 or more is no count: refused as soon as it is there.
+    QTest::newRow("N = 0xFFFFFFFF") << QByteArray(hex("01ffffffff") + "\r\n") << int(Status::Invalid)
+                                    << int(AdbReply::Error::Malformed) << 0;
+    QTest::newRow("N = 2^31") << QByteArray(hex("0180000000")) << int(Status::Invalid)
+                              << int(AdbReply::Error::Malformed) << 0;
+    QTest::newRow("N = 2^31 - 1 waits for its records") << QByteArray(hex("017fffffff")) << int(Status::NeedMore)
+                                                        << 0 << 0;
     QTest::newRow("one record") << one << int(Status::Complete) << 0 << 1;
     // A record announces 13 bytes of data; what arrived so far ends in CR LF.
     QTest::newRow("CR LF while lengths still need bytes")

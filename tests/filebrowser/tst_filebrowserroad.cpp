@@ -6,6 +6,7 @@
 
 #include "analysis/analysiswidget.h"
 #include "filebrowser/filebrowselistwidget.h"
+#include "filebrowser/fileobjitem.h"
 #include "filebrowser/imagesys.h"
 #include "filebrowser/kivfolderbtnitem.h"
 #include "filebrowser/kivfolderbtntree.h"
@@ -23,7 +24,11 @@
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -34,24 +39,7 @@ namespace {
 // A Tavelo photo (type 4) that the analysis window opens.
 QByteArray analysableFile()
 {
-    constexpr int w = 256;
-    constexpr int h = 192;
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    recipe.trailer.tools = {};
-    recipe.trailer.params[1] = 0;
-    recipe.trailer.params[37] = 0;
-    recipe.trailer.params[3] = 0;
-    recipe.trailer.params[4] = 0;
-    recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
-    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
-    return CameraFileBuilder::file(recipe);
+    return CameraFileBuilder::plainVestroFile();
 }
 
 } // namespace
@@ -66,6 +54,8 @@ private slots:
     void pluggedCameraIsListedAndOpened();
     void cameraEntryKeepsItsName_data();
     void cameraEntryKeepsItsName();
+    void keysHeldPageToTheLastTile_data();
+    void keysHeldPageToTheLastTile();
 
 private:
     QTemporaryDir m_home;
@@ -240,6 +230,100 @@ void TestFileBrowserRoad::cameraEntryKeepsItsName()
     QVERIFY(shown->isVisible());
     QVERIFY(shown->visibleRegion().boundingRect().width() >= shown->fontMetrics().horizontalAdvance(text));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFileBrowserRoad::keysHeldPageToTheLastTile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Page Down held") << int(Qt::Key_PageDown);
+    QTest::newRow("End held") << int(Qt::Key_End);
+    QTest::newRow("arrow down held") << int(Qt::Key_Down);
+}
+
+// A folder of many pages on the file browser of the main window, its
+// waiting boxes laid over the whole window: a key held down goes on while
+// each page of tiles is added, and pressed on after a pause it still moves
+// on, until the folder's last tile.
+void TestFileBrowserRoad::keysHeldPageToTheLastTile()
+{
+    QFETCH(int, key);
+    QTemporaryDir system;
+    FakeBlockDevices devices(system.path());
+    devices.addAtaDisk("sda", 8, 0, "ATA", "Samsung SSD", 1);
+    devices.addMount("/dev/sda1", "/");
+    DriveEnumerator::setCurrent(
+        std::make_shared<LinuxDriveEnumerator>(devices.sysfsRoot(), devices.mountsFile(), devices.udevDataRoot()));
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    window.resize(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *browser = window.findChild<ImageSys *>(QStringLiteral("browseWidget"));
+    QVERIFY(browser);
+    QTRY_VERIFY(!browser->startupTimerObject()->isActive() && !browser->isBusy());
+
+    const QString folder = m_home.filePath(QStringLiteral("album/many"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray picture = CameraDriveBuilder::trailerJpegBytes("KivVorlen", "", QSize(64, 48), 1);
+    const int count = 8 * browser->pageSizeValue() + 3;
+    for (int i = 0; i < count; ++i) {
+        QFile file(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+    }
+    window.tabBar()->selectTabwidget(0);
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    browser->reflushLocalDirs();
+    QAbstractButton *many = nullptr;
+    for (QAbstractButton *button : browser->pcButtons()->buttons()) {
+        if (button->objectName().endsWith(QStringLiteral("many")))
+            many = button;
+    }
+    QVERIFY(many);
+    many->click();
+    QTRY_VERIFY(!browser->isBusy());
+    QCOMPARE(browser->tileCount(), browser->pageSizeValue());
+    FileBrowseListWidget *list = browser->fileList();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    // Keys go where the window system sends them: to the focused widget,
+    // queued behind whatever is pending; held, one more with every tile
+    // added.
+    int presses = 0;
+    const auto press = [&] {
+        ++presses;
+        if (QWidget *target = QApplication::focusWidget()) {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), true));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(), true));
+        }
+    };
+    connect(list->model(), &QAbstractItemModel::rowsInserted, browser, press);
+    QScrollBar *bar = list->verticalScrollBar();
+    for (;;) {
+        const int row = list->currentIndex().row();
+        const int tiles = browser->tileCount();
+        const int value = bar->value();
+        press();
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!browser->isBusy());
+        QTest::qWait(20);
+        if (list->currentIndex().row() == row && browser->tileCount() == tiles && bar->value() == value)
+            break;
+        QVERIFY(presses < 4 * count);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    QCOMPARE(browser->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(bar->value(), bar->maximum());
+    // The current tile is on the last row (End: the last tile itself).
+    const QRect last = list->visualRect(list->model()->index(count - 1, 0));
+    QCOMPARE(list->visualRect(list->currentIndex()).top(), last.top());
+    if (key == Qt::Key_End)
+        QCOMPARE(list->currentIndex().row(), count - 1);
+    QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(TestFileBrowserRoad)

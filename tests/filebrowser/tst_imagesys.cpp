@@ -24,12 +24,14 @@
 
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
+#include "pngbuilder.h"
 
 #include <atomicfilewriter.h>
 #include <cf.h>
 #include <cu.h>
 #include <driveenumerator.h>
 #include <voicenote.h>
+#include <waitingbox.h>
 #include <kitclock.h>
 #include <menuwidget.h>
 #include <scripteddialogprovider.h>
@@ -180,6 +182,7 @@ class TestImageSys : public QObject
 private slots:
     void initTestCase();
     void noDrive();
+    void startUpScanLaysNoWaitingBoxOverTheWindow();
     void emptyListSaysWhatToDoAndTheChosenFolderStandsOut();
     void twoRootsFirstConnected();
     void qrFolderFiles_data();
@@ -217,6 +220,7 @@ private slots:
     void hangingAdbForwardSaysWhy();
     void thumbnailsArriveForTheTilesShown();
     void thumbnailsHeldStayBoundedAndComeBackWhenShown();
+    void adbThumbnailOfAnySizeIsMadeOffTheGuiThread();
     void scrollingLoadsTilesToTheEnd_data();
     void scrollingLoadsTilesToTheEnd();
     void endReachedWhileHiddenPagesOnWhenShown_data();
@@ -275,6 +279,46 @@ void TestImageSys::noDrive()
     QCOMPARE(page->fileList()->fileCount(), 0);
     QVERIFY(page->findChild<QPushButton *>("usbUpData")->isEnabled());
     QCOMPARE(m_drives->calls(), 1);
+}
+
+namespace {
+
+// Counts the waiting boxes shown anywhere in the application.
+class WaitingBoxWatch : public QObject
+{
+public:
+    WaitingBoxWatch() { qApp->installEventFilter(this); }
+    ~WaitingBoxWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<WaitingBox *>(object))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+// The scan the page runs by itself after start-up is waited for by nobody:
+// it lays no waiting box over the window (whose showing and hiding repaint
+// the whole window); the user's refresh does.
+void TestImageSys::startUpScanLaysNoWaitingBoxOverTheWindow()
+{
+    auto page = makePage({});
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    WaitingBoxWatch boxes;
+    page->startupTimerObject()->start(0);
+    QTRY_COMPARE(m_drives->calls(), 1);
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(boxes.shown, 0);
+
+    page->on_usbUpData_clicked();
+    QCOMPARE(m_drives->calls(), 2);
+    QVERIFY(boxes.shown >= 1);
 }
 
 void TestImageSys::emptyListSaysWhatToDoAndTheChosenFolderStandsOut()
@@ -1080,6 +1124,10 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("impossible name length") << "impossible" << QStringLiteral("相机回复过长!");
     QTest::newRow("thumbnail page times out") << "late" << QStringLiteral("相机没有响应!");
+    // A page of 0xFFFFFFFF files is no empty camera; a page that stops
+    // where its lengths announce more is an answer that cannot be read.
+    QTest::newRow("count 0xFFFFFFFF") << "count" << QStringLiteral("相机的回复格式有误!");
+    QTest::newRow("page cut short") << "cut" << QStringLiteral("相机的回复格式有误!");
 }
 
 void TestImageSys::adbCameraBrokenListingIsSaidOnce()
@@ -1100,6 +1148,10 @@ void TestImageSys::adbCameraBrokenListingIsSaidOnce()
             return;
         if (mode == QLatin1String("impossible"))
             camera.queueRawReply(QByteArray::fromHex("0100000001ffffffff") + QByteArray(40, 'x'));
+        else if (mode == QLatin1String("count"))
+            camera.queueRawReply(QByteArray::fromHex("01ffffffff") + "\r\n");
+        else if (mode == QLatin1String("cut"))
+            camera.queueRawReply(QByteArray::fromHex("0100000001000000054142432e6a00000010") + "JPEG");
         else
             camera.setSilent(true);
     });
@@ -1573,6 +1625,51 @@ void TestImageSys::thumbnailsHeldStayBoundedAndComeBackWhenShown()
     page->emptyFileList();
     QCOMPARE(loader->heldCount(), 0);
     QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::adbThumbnailOfAnySizeIsMadeOffTheGuiThread()
+{
+    // A camera may send any picture as a tile's thumbnail: this one
+    // announces 20000 x 20000 pixels in about a megabyte.
+    QTemporaryDir tools;
+    AdbCameraServer camera;
+    QVERIFY(camera.listen());
+    camera.setQrJson(R"({"qrList":[{"folderName":"Boiler","qrCode":"B1"}]})");
+    camera.addThumbnail("HUGE.jpg", PngBuilder::blackRgb(QSize(20000, 20000)));
+    camera.addThumbnail("P.jpg", CameraDriveBuilder::trailerJpegBytes("KivPellam", "", QSize(64, 48), 2));
+    auto page = makePage({});
+    page->resize(800, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    FileBrowseListWidget *list = page->fileList();
+    QMutex mutex;
+    QSet<QThread *> decoders;
+    QStringList decoded;
+    connect(list->thumbnailLoader(), &ThumbnailLoader::decoded, this,
+            [&](quint64, int, const QString &path, const QImage &) {
+                QMutexLocker lock(&mutex);
+                decoders.insert(QThread::currentThread());
+                decoded << QFileInfo(path).fileName();
+            },
+            Qt::DirectConnection);
+    page->setPellamLink(makeRealLink(tools, camera, "port", 20000));
+    page->on_usbUpData_clicked();
+    QCOMPARE(page->connectedType(), 5);
+    QCOMPARE(tileNames(*page), (QStringList{"HUGE.jpg", "P.jpg"}));
+
+    // Both tiles get their picture, each within its tile, made by the
+    // loader's workers: the GUI thread never decodes one.
+    list->viewport()->update();
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnailsShown(list), 60000);
+    for (int row = 0; row < 2; ++row) {
+        const QImage shown = list->fileModel()->index(row).data(FileObjModel::ThumbnailRole).value<QImage>();
+        QVERIFY(shown.width() <= list->thumbnailSize().width());
+        QVERIFY(shown.height() <= list->thumbnailSize().height());
+    }
+    QMutexLocker lock(&mutex);
+    QVERIFY2(decoded.contains("HUGE.jpg") && decoded.contains("P.jpg"), qPrintable(decoded.join(' ')));
+    QVERIFY(!decoders.contains(QThread::currentThread()));
+    qunsetenv("FAKEADB_MODE");
 }
 
 void TestImageSys::scrollingLoadsTilesToTheEnd_data()

@@ -155,6 +155,28 @@ bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileReci
            && f.write(tail) == tail.size();
 }
 
+QByteArray CameraFileBuilder::plainVestroFile(int seed)
+{
+    constexpr int w = 256;
+    constexpr int h = 192;
+    FileRecipe recipe;
+    recipe.displayJpeg = jpeg(sampleImage(w, h, seed));
+    recipe.visibleJpeg = jpeg(sampleImage(640, 480, seed - 1));
+    recipe.temperatures = sampleTemperatures(w, h);
+    recipe.raw = sampleRaw(w, h);
+    recipe.trailer = sampleTrailer("KivVestro", false, false);
+    recipe.trailer.tools = {};
+    recipe.trailer.params[1] = 0;
+    recipe.trailer.params[37] = 0;
+    recipe.trailer.params[3] = 0;
+    recipe.trailer.params[4] = 0;
+    recipe.trailer.transform = {};
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.irSize = "256*192";
+    recipe.trailer.shotMs = Q_INT64_C(1600000000000);
+    return file(recipe);
+}
+
 CameraFileBuilder::TrailerRecipe CameraFileBuilder::sampleTrailer(const QByteArray &model, bool flagByteLayout,
                                                                 bool meterLayout)
 {

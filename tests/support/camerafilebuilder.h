@@ -89,6 +89,10 @@ public:
     // 240 x 320 for the portrait models), as the writers store it, never in
     // infrared pixels.
     static TrailerRecipe sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
+    // A plain 256 x 192 KivVestro photo (a Tavelo file) as the analysis page
+    // opens it: no tools, no transform, the parameters that would ask
+    // questions cleared; seed varies its pictures.
+    static QByteArray plainVestroFile(int seed = 4);
     // A frame of w x h with a smooth gradient and a hot spot, and its raw values.
     static QVector<float> sampleTemperatures(int w, int h);
     static QVector<quint32> sampleRaw(int w, int h);

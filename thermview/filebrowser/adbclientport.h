@@ -21,8 +21,8 @@
 class QObject;
 
 // The socket client. Made without parent; the facade moves object() to the
-// socket thread, calls every member there (queued), except lastActivity(),
-// which any thread may call, and deletes it there.
+// socket thread, calls every member there (queued), except lastActivity()
+// and holdsPartialAnswer(), which any thread may call, and deletes it there.
 class AdbClientPort
 {
 public:
@@ -65,6 +65,9 @@ public:
     // Milliseconds on monotonicMs()'s clock of the last request written or
     // byte received. Safe from any thread.
     virtual qint64 lastActivity() const = 0;
+    // Whether part of the answer to the page or QR list in flight has come,
+    // and the rest its lengths announce has not. Safe from any thread.
+    virtual bool holdsPartialAnswer() const = 0;
     static qint64 monotonicMs()
     {
         using namespace std::chrono;

@@ -432,7 +432,9 @@ void KivPellamFileRequest::watchdogTick()
     const int pending = m_pending;
     m_pending = -1;
     ++m_ticket; // whatever still arrives for the abandoned request is not taken
-    m_lastError = tr("相机没有响应");
+    // A camera that began its answer and stopped where its own lengths say
+    // more must come did answer: what it sent cannot be read.
+    m_lastError = m_client->holdsPartialAnswer() ? replyErrorText(AdbReply::Error::Malformed) : tr("相机没有响应");
     // A late reply must never be taken for the answer to a newer request:
     // the connection is made anew.
     QMetaObject::invokeMethod(m_client->object(), [c = m_client] { c->resync(); }, Qt::QueuedConnection);
@@ -540,5 +542,7 @@ QString KivPellamFileRequest::replyErrorText(AdbReply::Error error)
         return tr("相机回复过长");
     if (error == AdbReply::Error::Unmatched)
         return tr("相机的回复与请求不符");
+    if (error == AdbReply::Error::Malformed)
+        return tr("相机的回复格式有误");
     return tr("相机回复无效");
 }

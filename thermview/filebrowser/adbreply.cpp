@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <limits>
 
 namespace AdbReply {
 
@@ -97,6 +98,10 @@ Scan scanThumbnails(const QByteArray &buffer, QVector<ThumbnailRecord> *records)
         return invalid(error);
     if (s == Status::NeedMore)
         return Scan();
+    // 0xFFFFFFFF is no count of records: read as signed it would make an
+    // empty page, and the camera would look empty.
+    if (rawCount > quint32(std::numeric_limits<qint32>::max()))
+        return invalid(Error::Malformed);
     const qint32 count = qint32(rawCount);
 
     // First pass: walk the lengths only, so an incomplete page costs no copy.

@@ -32,6 +32,7 @@ enum class Error {
     TooLong,      // the lengths announce more than MaxCollectedBytes
     NoLineEnd,    // the bytes after the announced parts are not CR LF
     Unmatched,    // a well-formed reply that cannot be the answer to the request
+    Malformed,    // a number no reply can hold (a page of 2^31 records or more)
 };
 
 struct Scan

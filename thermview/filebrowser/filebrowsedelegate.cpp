@@ -2,8 +2,14 @@
 
 #include "fileobjmodel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+// Names laid out and held at most; a folder's tiles in view are far fewer.
+constexpr int MaxHeldNames = 4096;
+} // namespace
 
 FileBrowseDelegate::FileBrowseDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -12,6 +18,40 @@ FileBrowseDelegate::FileBrowseDelegate(QObject *parent)
     , m_cloud(QStringLiteral(":/img/listView/ic_cloud.png"))
     , m_video(QStringLiteral(":/img/listView/ic_video_flag.png"))
 {
+    m_nameFont = QFont(QStringLiteral("PingFang SC"));
+    m_nameFont.setPixelSize(12);
+    m_nameFont.setWeight(QFont::Normal);
+}
+
+const QStaticText &FileBrowseDelegate::nameText(const QString &name) const
+{
+    auto held = m_names.constFind(name);
+    if (held != m_names.constEnd())
+        return *held;
+    if (m_names.size() >= MaxHeldNames)
+        m_names.clear();
+    QStaticText text(QFontMetrics(m_nameFont).elidedText(name, Qt::ElideMiddle, ThumbWidth));
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), m_nameFont);
+    return *m_names.insert(name, text);
+}
+
+const QPixmap &FileBrowseDelegate::tileBackground(qreal ratio) const
+{
+    if (m_background.isNull() || !qFuzzyCompare(m_background.devicePixelRatio(), ratio)) {
+        QPixmap background(QSize(ThumbWidth, ThumbHeight) * ratio);
+        background.setDevicePixelRatio(ratio);
+        background.fill(Qt::transparent);
+        QPainter painter(&background);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_backgroundColor);
+        painter.drawRoundedRect(QRect(0, 0, ThumbWidth, ThumbHeight), 10, 10, Qt::RelativeSize);
+        painter.end();
+        m_background = background;
+    }
+    return m_background;
 }
 
 QSize FileBrowseDelegate::tileSize()
@@ -35,9 +75,7 @@ void FileBrowseDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->setRenderHint(QPainter::Antialiasing, true);
 
     const QRect tile(x + Margin, y + Margin, ThumbWidth, ThumbHeight);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_backgroundColor);
-    painter->drawRoundedRect(tile, 10, 10, Qt::RelativeSize);
+    painter->drawPixmap(tile.topLeft(), tileBackground(painter->device() ? painter->device()->devicePixelRatioF() : 1.0));
 
     const QImage thumbnail = index.data(FileObjModel::ThumbnailRole).value<QImage>();
     const QPoint thumbTopLeft(tile.left() + (ThumbWidth - thumbnail.width()) / 2,
@@ -51,14 +89,14 @@ void FileBrowseDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
 
     const QString name = index.data(FileObjModel::NameRole).toString();
-    QFont font(QStringLiteral("PingFang SC"));
-    font.setPixelSize(12);
-    font.setWeight(QFont::Normal);
-    painter->setFont(font);
+    const QStaticText &text = nameText(name);
+    painter->setFont(m_nameFont);
     painter->setPen(Qt::black);
+    const QSizeF textSize = text.size();
     const QRect nameRect(x + Margin, y + Margin + ThumbHeight + NameGap, ThumbWidth, NameHeight);
-    painter->drawText(nameRect, Qt::AlignCenter,
-                      QFontMetrics(font).elidedText(name, Qt::ElideMiddle, ThumbWidth));
+    painter->drawStaticText(QPointF(nameRect.left() + (nameRect.width() - textSize.width()) / 2,
+                                    nameRect.top() + (nameRect.height() - textSize.height()) / 2),
+                            text);
 
     if (name.endsWith(QLatin1String(".mp4")) || name.endsWith(QLatin1String(".avi"))) {
         const int right = tile.left() + ThumbWidth;

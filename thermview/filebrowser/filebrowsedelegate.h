@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QStaticText>
 #include <QSize>
 #include <QStyledItemDelegate>
 
@@ -25,6 +28,16 @@ public:
     static QSize tileSize();
 
 private:
+    // The name under a tile, elided to the tile's width and laid out once:
+    // shaping the text again on every paint took much of the time a scroll
+    // through thousands of tiles costs.
+    const QStaticText &nameText(const QString &name) const;
+    // The dark rounded area behind a thumbnail, drawn once.
+    const QPixmap &tileBackground(qreal ratio) const;
+
+    QFont m_nameFont;
+    mutable QHash<QString, QStaticText> m_names;
+    mutable QPixmap m_background;
     QPixmap m_unchecked;
     QPixmap m_checked;
     QPixmap m_cloud;

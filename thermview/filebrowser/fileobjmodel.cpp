@@ -38,7 +38,9 @@ QVariant FileObjModel::data(const QModelIndex &index, int role) const
         return entry->path;
     case ThumbnailRole:
         if (entry->thumbnailOnDemand)
-            return m_loader ? m_loader->thumbnail(index.row(), entry->path) : QImage();
+            return m_loader ? m_loader->thumbnail(index.row(), entry->thumbnailSource.isEmpty() ? entry->path
+                                                                                             : entry->thumbnailSource)
+                            : QImage();
         return entry->thumbnail;
     default:
         return QVariant();

@@ -80,6 +80,10 @@ ImageSys::ImageSys(QWidget *parent)
     startupTimer->setInterval(KitClock::scaled(2000));
     connect(startupTimer, &QTimer::timeout, this, [this] {
         reflushLocalDirs();
+        // Nobody waits for the start-up scan: a waiting box laid over the
+        // whole window and taken away again cost two repaints of it that
+        // the user has no use for, moments after the window appeared.
+        m_quietScan = true;
         scanDevices();
     });
     startupTimer->start();

@@ -66,7 +66,6 @@ public:
     void loadLocalDirs(QString path);
     void listFolder(QString path, int qrIndex, int type);
     void addFileItem(const QString &path, const QString &name, int type);
-    QImage makeThumbnail(const QString &path) const;
     void emptyFileList();
     // The empty list's text: where to start, or that the folder is empty.
     void updatePlaceholder();
@@ -220,6 +219,7 @@ private:
     int m_autoRescans = 0;
     int m_rescanGeneration = 0; // a delayed rescan runs only if no scan was asked for since
     bool m_scanAsked = false;    // the running scan was asked for by the user
+    bool m_quietScan = false;    // the start-up scan: no waiting box over the window
     QString m_adbFailureShown;   // the adb failure last reported, until adb works again
     QSet<QString> m_pendingDirs;
 };

@@ -52,6 +52,8 @@ void ImageSys::on_usbUpData_clicked()
 
 void ImageSys::scanDevices()
 {
+    const bool quiet = m_quietScan;
+    m_quietScan = false;
     if (m_waiting || m_depth > 0) {
         // One rescan after the operation under way, however often asked.
         m_pendingScan = true;
@@ -60,8 +62,10 @@ void ImageSys::scanDevices()
     OperationScope scope(this);
     ui->usbUpData->setEnabled(false);
     WaitingBox box(waitingParent());
-    box.show();
-    box.raise();
+    if (!quiet) {
+        box.show();
+        box.raise();
+    }
     pageSleep(200);
 
     const bool asked = m_scanAsked;

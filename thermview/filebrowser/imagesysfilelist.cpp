@@ -80,11 +80,6 @@ void ImageSys::resetCurrentDevice()
     adbQrCode.clear();
 }
 
-QImage ImageSys::makeThumbnail(const QString &path) const
-{
-    return ThumbnailMaker::makeThumbnail(path, ui->listWidget->thumbnailSize());
-}
-
 void ImageSys::addFileItem(const QString &path, const QString &name, int type)
 {
     auto *item = new FileObjItem;
@@ -98,13 +93,14 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     if (type == KivPellam && !pcMode && QFileInfo(path).isRelative()) {
         const QImage error = ThumbnailMaker::errorPicture();
         item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
-    } else if (type == KivPellam && !pcMode) {
-        item->thumbnail = makeThumbnail(path);
     } else {
         // Made off the GUI thread when the tile is shown, and dropped again
         // once it has long been out of view: a folder of thousands of
-        // pictures costs neither.
+        // pictures costs neither, and no picture the camera sends, however
+        // large, holds up the page.
         item->thumbnailOnDemand = true;
+        if (type == KivPellam && !pcMode)
+            item->thumbnailSource = path;
     }
     if (type == KivPellam && !pcMode) {
         item->local = false;

@@ -16,9 +16,13 @@ QImage makeThumbnail(const QString &path, const QSize &size = QSize(160, 120));
 // The first frame of a video as an RGB picture; null when it cannot be read.
 QImage videoFirstFrame(const QString &path);
 
-// The picture of a file, decoded straight to the size it will be shown at
-// where the format allows (JPEG decodes at 1/2, 1/4 or 1/8); null when it
-// cannot be decoded.
+// Most a decode may allocate for its picture: a thumbnail never needs more.
+constexpr qint64 MaxDecodeBytes = qint64(64) * 1024 * 1024;
+
+// The picture of a file, decoded straight to twice the size it will be shown
+// at where the format can (JPEG and PNG scale while decoding, row by row);
+// null when it cannot be decoded, or when its size is unknown or would need
+// more than MaxDecodeBytes to decode.
 QImage decodePicture(const QString &path, const QSize &fitInto);
 
 // Scales to fit and rounds the corners.

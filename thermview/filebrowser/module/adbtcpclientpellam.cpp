@@ -85,6 +85,14 @@ void TcpClientPellam::resetStream()
     m_lastReceived = 0;
     m_drainStarted = -1;
     m_sendTimer.stop();
+    notePartialAnswer();
+}
+
+void TcpClientPellam::notePartialAnswer()
+{
+    const bool partial = (m_curType == 0 || m_curType == 2) && m_requestWritten && m_rx == Rx::Boundary
+                         && !m_rxBuffer.isEmpty() && m_rxBuffer.at(0) == char(m_curType + 1);
+    m_partialAnswer.store(partial, std::memory_order_relaxed);
 }
 
 void TcpClientPellam::delStateChanged(QAbstractSocket::SocketState socketState)
@@ -258,6 +266,7 @@ void TcpClientPellam::finishCommand()
     m_curType = -1;
     m_requestWritten = false;
     m_fileOpened = false;
+    notePartialAnswer();
     if (m_queue.isEmpty()) {
         emit cmdFinished(ticket);
         return;
@@ -288,6 +297,7 @@ void TcpClientPellam::clearQueue()
     }
     m_queue.clear();
     m_curType = -1;
+    notePartialAnswer();
     m_requestWritten = false;
     m_download.abort();
     m_fileOpened = false;
@@ -387,6 +397,7 @@ void TcpClientPellam::processIncoming(const char *data, qint64 size)
         pos += used;
     }
     m_processing = false;
+    notePartialAnswer();
     if (connection == m_connection && m_curType == -1 && !m_queue.isEmpty())
         m_startPending = true;
 }

@@ -39,8 +39,8 @@ struct AdbCommand
 // runs there, every signal is received queued on the GUI thread. Runs one
 // command at a time: the request is written whole, the reply is taken
 // (collected for thumbnail pages and QR lists, streamed to disk for files),
-// then the next one starts. Only lastActivity() may be called from another
-// thread.
+// then the next one starts. Only lastActivity() and holdsPartialAnswer() may
+// be called from another thread.
 //
 // Replies carry no request number, so the client keeps the byte stream in
 // step itself. Every byte of a connection is accounted for: the answer to the
@@ -62,6 +62,7 @@ public:
 
     QObject *object() override { return this; }
     qint64 lastActivity() const override { return m_lastActivity.load(std::memory_order_relaxed); }
+    bool holdsPartialAnswer() const override { return m_partialAnswer.load(std::memory_order_relaxed); }
 
     QStringList folderNames() const { return m_folderNames; }
     QStringList qrCodes() const { return m_qrCodes; }
@@ -157,6 +158,8 @@ private:
     // command is asked again there first.
     void reconnectKeepingQueue();
     void resetStream();
+    // Keeps holdsPartialAnswer() true to the stream's present state.
+    void notePartialAnswer();
 
     QString m_host;
     quint16 m_port = 0;
@@ -165,6 +168,7 @@ private:
     bool m_requestWritten = false; // the head command's request is on this connection
     bool m_owesReply = false;      // a request was abandoned before any byte of its reply
     std::atomic<qint64> m_lastActivity{0};
+    std::atomic<bool> m_partialAnswer{false};
     int m_state = -1;
     bool m_discarding = false;
     bool m_processing = false;
