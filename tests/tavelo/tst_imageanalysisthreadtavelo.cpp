@@ -183,7 +183,8 @@ void TstImageAnalysisThreadTavelo::emissivityRescale()
     ImageAnalysisThreadTavelo worker;
     loadFrame(worker, 4, QStringLiteral("scene"));
     worker.setEmissivity(0.95f);
-    float *lent = worker.temperatureData();
+    // held as a view holds it
+    const TemperatureFrame lent = worker.temperatureFrame();
     const QVector<float> original = worker.snapshot().temperatures;
 
     QSignalSpy spy(&worker, &ImageAnalysisThreadTavelo::updateTempFrame);
@@ -195,7 +196,7 @@ void TstImageAnalysisThreadTavelo::emissivityRescale()
     const TemperatureFrame frame = spy.at(0).at(0).value<TemperatureFrame>();
     const float *published = frame.get();
     QCOMPARE(published, worker.temperatureData());
-    QVERIFY(published != lent);
+    QVERIFY(published != lent.get());
     // the frame the view still holds is neither changed nor freed
     for (int i = 0; i < original.size(); i += 101)
         QCOMPARE(lent[i], original[i]);
