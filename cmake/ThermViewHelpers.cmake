@@ -51,9 +51,11 @@ endfunction()
 # modules (so Qt Test's headers read alike everywhere and one precompiled
 # header serves them all); the linker drops the ones a test does not use.
 # QTEST_MAIN picks its application class from these modules, so a test
-# without widgets says QTEST_GUILESS_MAIN.
+# without widgets says QTEST_GUILESS_MAIN. Every test has the dialog seam's
+# test side (tests/support/scripteddialogprovider.h) and the test support's
+# folder on its include path; the program links neither.
 function(tv_link_test_common name)
-  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network)
+  target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network scripteddialogs)
   target_link_options(${name} PRIVATE "LINKER:--as-needed")
   target_compile_definitions(${name} PRIVATE
     THERMVIEW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

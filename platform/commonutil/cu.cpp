@@ -152,6 +152,11 @@ QString TempconverC2FkToStr(float celsius, sw_temp_units unit)
     return oneDecimal(TempconverC2Fk(celsius, unit));
 }
 
+float TempconverC2FkShown(float celsius, sw_temp_units unit)
+{
+    return TempconverC2FkToStr(celsius, unit).toFloat();
+}
+
 QString TempconverC2FkToStr(float celsius, const QString &unitText)
 {
     return TempconverC2FkToStr(celsius, TempuintStrToEnum(unitText));

@@ -52,6 +52,9 @@ COMMONUTIL_EXPORT float diffTempConversionValue(float a, float b, sw_temp_units 
 // rounds to zero is written "0.0", never "-0.0".
 COMMONUTIL_EXPORT QString TempconverC2FkToStr(float celsius, sw_temp_units unit);
 COMMONUTIL_EXPORT QString TempconverC2FkToStr(float celsius, const QString &unitText);
+// The same as a number (25.3f): for charts, whose points carry the figures
+// the readouts show.
+COMMONUTIL_EXPORT float TempconverC2FkShown(float celsius, sw_temp_units unit);
 // The same followed by the unit symbol ("25.3℃").
 COMMONUTIL_EXPORT QString TempconverC2FkToStrUint(float celsius, sw_temp_units unit);
 COMMONUTIL_EXPORT QString tempUnitSymbol(sw_temp_units unit);          // "℃", "℉", "K"

@@ -67,7 +67,7 @@ struct FiskelWindowPolicy
         f.img = QStringLiteral("widgetfiskel");
         f.left = QStringLiteral("leftfiskel");
         f.head = QStringLiteral("headFiskel");
-        f.fileButtons = QStringLiteral("fileLorvanWidget");
+        f.fileButtons = QStringLiteral("filefiskelWidget");
         f.transform = QStringLiteral("transformfiskelWidget");
         f.center = QStringLiteral("centerFiskel");
         f.leftTool = QStringLiteral("leftToolFiskel");

@@ -76,7 +76,6 @@ public:
     const ImageInfoRecord &currentRecord() const { return currentInfo; }
     const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
-    ImageAnalysisThreadObrano *workerForTests() const { return worker; }
     QImage lastDisplayImage() const { return displayImage; }
     FunScale *scaleBar() const;
     TransparencySlider *fusionSlider() const { return transparencySlider; }

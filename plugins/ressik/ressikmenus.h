@@ -104,7 +104,7 @@ protected:
 };
 
 // The measurement tools: point 0, line 1, circle 2, rect 3, diff 4, del 5
-// (and 6 clear, through on_clear_clicked only: the form has no button).
+// (the form has no clear entry).
 // Shortcuts P, L, C and Del.
 class IMAGEANALYSISRESSIK_EXPORT MenuTool : public MenuToolBase
 {

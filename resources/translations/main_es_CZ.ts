@@ -817,6 +817,25 @@
     </message>
 </context>
 <context>
+    <name>MenuImageBar</name>
+    <message>
+        <source>可见光</source>
+        <translation>Viditelný obraz</translation>
+    </message>
+    <message>
+        <source>热成像</source>
+        <translation>Termální obraz</translation>
+    </message>
+    <message>
+        <source>画中画</source>
+        <translation>Obraz v obraze</translation>
+    </message>
+    <message>
+        <source>融合图</source>
+        <translation>Fúzní obraz</translation>
+    </message>
+</context>
+<context>
     <name>MenuPalettePopup</name>
     <message>
         <source>彩虹</source>
@@ -856,6 +875,53 @@
     <message>
         <source>色板切换</source>
         <translation>Změnit paletu</translation>
+    </message>
+</context>
+<context>
+    <name>MenuToolStrip</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>删除 (Delete)</source>
+        <translation>Smazat (Delete)</translation>
+    </message>
+    <message>
+        <source>区域对比</source>
+        <translation>Porovnání oblastí</translation>
+    </message>
+    <message>
+        <source>圆形 (C)</source>
+        <translation>Kruh (C)</translation>
+    </message>
+    <message>
+        <source>点 (P)</source>
+        <translation>Bod (P)</translation>
+    </message>
+    <message>
+        <source>矩形 (R)</source>
+        <translation>Obdélník (R)</translation>
+    </message>
+    <message>
+        <source>线 (L)</source>
+        <translation>Čára (L)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "linetoolchart.h"
 
+#include <cu.h>
+
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -91,11 +93,12 @@ void LineToolChart::AppendChart(QWidget *parent)
 
 float LineToolChart::toUnit(float celsius) const
 {
+    // this chart's codes: 0 Celsius, 1 Kelvin, 2 Fahrenheit
     switch (m_unit) {
     case 1:
-        return QString::number(celsius + 273.15f, 'f', 1).toFloat();
+        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_K);
     case 2:
-        return QString::number(celsius * 1.8f + 32, 'f', 1).toFloat();
+        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_F);
     default:
         return celsius;
     }

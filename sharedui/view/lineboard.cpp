@@ -1,5 +1,7 @@
 #include "lineboard.h"
 
+#include <cu.h>
+
 #include <QPainter>
 #include <QPen>
 
@@ -139,11 +141,12 @@ void LineBoard::setUnitCode(int code)
 
 float LineBoard::toUnit(float celsius)
 {
+    // this chart's codes: 0 Celsius, 1 Kelvin, 2 Fahrenheit
     switch (s_unitCode) {
     case 1:
-        return QString::number(celsius + 273.15f, 'f', 1).toFloat();
+        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_K);
     case 2:
-        return QString::number(celsius * 1.8f + 32, 'f', 1).toFloat();
+        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_F);
     default:
         return celsius;
     }

@@ -16,7 +16,7 @@ class QWidget;
 // any other modal QDialog. Code never calls QMessageBox::exec, the static
 // QMessageBox/QFileDialog/QInputDialog functions or QDialog::exec directly; it
 // asks DialogProvider::current(), so that tests can answer without a modal
-// event loop (see ScriptedDialogProvider).
+// event loop (see ScriptedDialogProvider in the test support).
 //
 // In the program the provider is QtDialogProvider, which shows the real Qt
 // dialogs with the same arguments and results as Qt's static functions.

@@ -2,7 +2,7 @@
 
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
-#include <analysiswindowregistry.h>
+#include <testwindowregistry.h>
 
 #include <QPointer>
 #include <QStackedWidget>
@@ -40,7 +40,7 @@ private slots:
 
 void TestAnalysisWindowFactory::registryKeepsFirstFamilyOfAType()
 {
-    AnalysisWindowRegistry registry;
+    TestWindowRegistry registry;
     QVERIFY(!registry.supports(KivVorlen));
     QCOMPARE(registry.create(KivVorlen, nullptr), static_cast<AnalysisWindowAdapter *>(nullptr));
     registry.add(QStringLiteral("One"), {KivVorlen, KivVestro}, creatorOne);
@@ -61,7 +61,7 @@ void TestAnalysisWindowFactory::registryKeepsFirstFamilyOfAType()
 
 void TestAnalysisWindowFactory::registryKnowsFamiliesByName()
 {
-    AnalysisWindowRegistry registry;
+    TestWindowRegistry registry;
     registry.add(QStringLiteral("One"), {KivVorlen, KivVestro}, creatorOne);
     registry.add(QStringLiteral("Two"), {KivVestro, KivBelvo}, creatorTwo);
     QCOMPARE(registry.families(), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));

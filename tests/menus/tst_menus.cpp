@@ -373,8 +373,8 @@ void TstMenus::languageChangeRetranslates()
     MenuToolTavelo tools;
     QAbstractButton *hot = button(&menu, "imageHot");
     QCOMPARE(hot->toolTip(), QStringLiteral("热成像"));
-    MarkingTranslator image("MenuImageTavelo");
-    MarkingTranslator tool("MenuToolTavelo");
+    MarkingTranslator image("MenuImageBar");
+    MarkingTranslator tool("MenuToolStrip");
     QCoreApplication::installTranslator(&image);
     QCoreApplication::installTranslator(&tool);
     QTRY_COMPARE(hot->toolTip(), QStringLiteral("EN:热成像"));

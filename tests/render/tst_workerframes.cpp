@@ -35,7 +35,7 @@ private slots:
     void eachChangeRendersOnce_data();
     void eachChangeRendersOnce();
     void supersededFramesAreFreed();
-    void rawPointerReceiversKeepTheirFrames();
+    void receiversKeepTheFramesTheyHold();
     void rereadFrameKeepsHeldFrames();
     void turnedViewTakesTheMappedPixels_data();
     void turnedViewTakesTheMappedPixels();
@@ -143,19 +143,18 @@ void TstWorkerFrames::supersededFramesAreFreed()
     QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
 }
 
-// A receiver of the raw pointer cannot hold a frame: what it was given stays
-// valid and unchanged until the worker goes.
-void TstWorkerFrames::rawPointerReceiversKeepTheirFrames()
+// A receiver keeps every frame it was given, valid and unchanged, for as
+// long as it holds it; the worker keeps none of them.
+void TstWorkerFrames::receiversKeepTheFramesTheyHold()
 {
     const int liveBefore = AnalysisWorkerBase::liveTemperatureFrames();
     {
         ImageAnalysisThreadTavelo worker;
         loadScene(worker);
-        float *first = nullptr;
-        QVector<float *> given;
-        connect(&worker, &ImageAnalysisThreadTavelo::updateTempData, &worker,
-                [&given](float *data) { given.append(data); }, Qt::DirectConnection);
-        first = worker.temperatureData();
+        QVector<TemperatureFrame> given;
+        connect(&worker, &ImageAnalysisThreadTavelo::updateTempFrame, &worker,
+                [&given](TemperatureFrame frame) { given.append(frame); }, Qt::DirectConnection);
+        const TemperatureFrame first = worker.temperatureFrame();
         const float firstValue = first[1000];
         worker.updateEmissivity(0.5f);
         worker.updateEmissivity(0.6f);
@@ -163,6 +162,8 @@ void TstWorkerFrames::rawPointerReceiversKeepTheirFrames()
         QCOMPARE(first[1000], firstValue);
         QVERIFY(std::fabs(given[0][1000] - firstValue * std::sqrt(0.95f) / std::sqrt(0.5f)) < 1e-3f);
         QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 3);
+        given.clear();
+        QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames() - liveBefore, 2);
     }
     QCOMPARE(AnalysisWorkerBase::liveTemperatureFrames(), liveBefore);
 }

@@ -61,9 +61,8 @@ void TstRessikMenus::toolKeys()
     // R is no key of this menu, and the difference has none
     QVERIFY(key("rect").isEmpty());
     QVERIFY(key("diff").isEmpty());
-    QSignalSpy spy(&menu, &MenuTool::toolSignal);
-    menu.on_clear_clicked();
-    QCOMPARE(int(spy.at(0).at(0).value<uchar>()), 6);
+    // and there is no clear entry
+    QVERIFY(!menu.findChild<QToolButton *>("clear"));
 }
 
 void TstRessikMenus::selectionCodes_data()

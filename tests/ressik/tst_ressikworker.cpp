@@ -176,7 +176,7 @@ void TstRessikWorker::emissivityChangeRescales()
     file.emissivity = 0.95f;
     ImageAnalysisThread worker;
     QVERIFY(worker.installFile(file));
-    QSignalSpy frames(&worker, &ImageAnalysisThread::updateTempData);
+    QSignalSpy frames(&worker, &ImageAnalysisThread::updateTempFrame);
     const float before = worker.snapshot().temperatures.at(100);
     worker.updateEmissivity(0.90f);
     QCOMPARE(frames.count(), 1);

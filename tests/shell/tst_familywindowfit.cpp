@@ -17,6 +17,8 @@
 #include "shell/ttabwidget.h"
 #include "textfit.h"
 
+#include <analysiswindowfamilies.h>
+
 #include <camerafilebuilder.h>
 #include <cf.h>
 #include <cu.h>
@@ -92,18 +94,40 @@ QByteArray fiskelPhoto()
 
 struct Sample
 {
+    const char *family; // the registered family whose window opens it
     const char *name;
     QByteArray (*bytes)();
 };
 
 const Sample Samples[] = {
-    {"IMG_20230101_101010.jpg", taveloPhoto},
-    {"IMG_20230101_101011.jpg", [] { return RessikFileBuilder::file(RessikFileBuilder::sample(0)); }},
-    {"IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
-    {"IMG_20210102_101010.jpg", fiskelPhoto},
-    {"IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
-    {"IMG_20230101_101013.jpg", taveloPhotoWithoutVisible},
+    {"Tavelo", "IMG_20230101_101010.jpg", taveloPhoto},
+    {"Ressik", "IMG_20230101_101011.jpg", [] { return RessikFileBuilder::file(RessikFileBuilder::sample(0)); }},
+    {"Obrano", "IMG_20231114_221320.bmp", [] { return ObranoFileBuilder::file(ObranoFileBuilder::sample()); }},
+    {"Fiskel", "IMG_20210102_101010.jpg", fiskelPhoto},
+    {"Lorvan", "IMG_20230101_101012.jpg", [] { return LorvanFileBuilder::file(LorvanFileBuilder::sample()); }},
+    {"Tavelo", "IMG_20230101_101013.jpg", taveloPhotoWithoutVisible},
 };
+constexpr int TaveloWithoutVisible = 5;
+
+// The first sample of the family so named; -1 when it has none.
+int sampleOf(const QString &family)
+{
+    for (int i = 0; i < int(std::size(Samples)); ++i) {
+        if (family == QLatin1String(Samples[i].family))
+            return i;
+    }
+    return -1;
+}
+
+// The registered families (the rows of every per-family case), each with
+// its sample; a family without one fails the case's table.
+QList<QPair<QString, int>> familySamples()
+{
+    QList<QPair<QString, int>> out;
+    for (const QString &family : analysisWindowFamilyNames())
+        out.append({family, sampleOf(family)});
+    return out;
+}
 
 // The translation files the program ships, by suffix ("" is the source texts).
 QStringList languages()
@@ -196,17 +220,16 @@ QWidget *TestFamilyWindowFit::open(KivDudavez *window, int family, const QSize &
     return analysis;
 }
 
-static const char *const FamilyNames[] = {"Tavelo", "Ressik", "Obrano", "Fiskel", "Lorvan"};
-
 void TestFamilyWindowFit::textsShowWhole_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
-    for (int family = 0; family < 5; ++family) {
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
         for (const QString &language : languages()) {
             for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)})
-                QTest::addRow("%s %s %dx%d", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language),
+                QTest::addRow("%s %s %dx%d", qPrintable(name), language.isEmpty() ? "zh" : qPrintable(language),
                               size.width(), size.height())
                     << family << language << size;
         }
@@ -279,9 +302,10 @@ void TestFamilyWindowFit::pictureFitsView_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QSize>("size");
-    for (int family = 0; family < 5; ++family) {
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
         for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)})
-            QTest::addRow("%s %dx%d", FamilyNames[family], size.width(), size.height()) << family << size;
+            QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << family << size;
     }
 }
 
@@ -317,8 +341,10 @@ void TestFamilyWindowFit::pictureFitsView()
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()
 {
     QTest::addColumn<int>("family");
-    for (int family = 0; family < 5; ++family)
-        QTest::newRow(FamilyNames[family]) << family;
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
+        QTest::newRow(qPrintable(name)) << family;
+    }
 }
 
 // The tool row shows whole cards only (a card cut at the row's end would show
@@ -381,8 +407,8 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<QSize>("size");
     for (const QSize &size : {QSize(1366, 768), QSize(1920, 1080)}) {
-        QTest::addRow("Tavelo %dx%d", size.width(), size.height()) << 0 << size;
-        QTest::addRow("Lorvan %dx%d", size.width(), size.height()) << 4 << size;
+        QTest::addRow("Tavelo %dx%d", size.width(), size.height()) << sampleOf(QStringLiteral("Tavelo")) << size;
+        QTest::addRow("Lorvan %dx%d", size.width(), size.height()) << sampleOf(QStringLiteral("Lorvan")) << size;
     }
 }
 
@@ -407,7 +433,7 @@ void TestFamilyWindowFit::gripValuesKeepTheirSign()
     state.imgMinTemp = -12.3f;
     state.seekMax = -2.5f;
     state.seekMin = -12.3f;
-    scale->RecordColorScale(family == 4 ? KivLorvanModel : KivVorlen, &state);
+    scale->RecordColorScale(family == sampleOf(QStringLiteral("Lorvan")) ? KivLorvanModel : KivVorlen, &state);
     scale->ScaleMenuSignal(4);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))
@@ -608,23 +634,23 @@ void TestFamilyWindowFit::emptyPanelsSayHowToFillThem()
         const QString empty = hintShown(page, "noFileHint");
         QVERIFY2(empty.isEmpty(), qPrintable(empty));
         // a file open: the hint makes way
-        page->addImgItem(m_paths.at(3));
+        page->addImgItem(m_paths.at(sampleOf(QStringLiteral("Fiskel"))));
         QCOMPARE(page->objectCount(), 1);
         QTRY_VERIFY(!page->findChild<QLabel *>(QStringLiteral("noFileHint"))->isVisible());
         window.close();
     }
     // Fiskel and Obrano open without a line: the profile panel says how to get one
-    for (int family : {2, 3}) {
+    for (const char *name : {"Obrano", "Fiskel"}) {
         KivDudavez window;
-        QWidget *analysis = open(&window, family, QSize(1366, 768));
+        QWidget *analysis = open(&window, sampleOf(QLatin1String(name)), QSize(1366, 768));
         QVERIFY(analysis);
         const QString profile = hintShown(analysis, "noLineHint");
-        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(FamilyNames[family]), profile)));
+        QVERIFY2(profile.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), profile)));
         window.close();
     }
     {
         KivDudavez window;
-        QWidget *analysis = open(&window, 5, QSize(1366, 768));
+        QWidget *analysis = open(&window, TaveloWithoutVisible, QSize(1366, 768));
         QVERIFY(analysis);
         const QString visible = hintShown(analysis, "placeholder");
         QVERIFY2(visible.isEmpty(), qPrintable(visible));

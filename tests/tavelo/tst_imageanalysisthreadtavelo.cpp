@@ -169,7 +169,7 @@ void TstImageAnalysisThreadTavelo::noFrameRendersNothing()
 {
     ImageAnalysisThreadTavelo worker;
     QSignalSpy images(&worker, &ImageAnalysisThreadTavelo::updateIrImage);
-    QSignalSpy temps(&worker, &ImageAnalysisThreadTavelo::updateTempData);
+    QSignalSpy temps(&worker, &ImageAnalysisThreadTavelo::updateTempFrame);
     worker.ImageAnalysisUpdate();
     worker.updateEmissivity(0.5f);
     worker.updateRotateMode(QTransform().rotate(90));
@@ -183,19 +183,20 @@ void TstImageAnalysisThreadTavelo::emissivityRescale()
     ImageAnalysisThreadTavelo worker;
     loadFrame(worker, 4, QStringLiteral("scene"));
     worker.setEmissivity(0.95f);
-    float *lent = worker.temperatureData();
+    // held as a view holds it
+    const TemperatureFrame lent = worker.temperatureFrame();
     const QVector<float> original = worker.snapshot().temperatures;
 
-    QSignalSpy spy(&worker, &ImageAnalysisThreadTavelo::updateTempData);
+    QSignalSpy spy(&worker, &ImageAnalysisThreadTavelo::updateTempFrame);
     worker.updateEmissivity(0.95f);
     QCOMPARE(spy.count(), 0);
 
     worker.updateEmissivity(0.90f);
     QCOMPARE(spy.count(), 1);
-    // float* is registered by name only: read the pointer out of the variant
-    float *published = *reinterpret_cast<float *const *>(spy.at(0).at(0).constData());
+    const TemperatureFrame frame = spy.at(0).at(0).value<TemperatureFrame>();
+    const float *published = frame.get();
     QCOMPARE(published, worker.temperatureData());
-    QVERIFY(published != lent);
+    QVERIFY(published != lent.get());
     // the frame the view still holds is neither changed nor freed
     for (int i = 0; i < original.size(); i += 101)
         QCOMPARE(lent[i], original[i]);
@@ -225,7 +226,7 @@ void TstImageAnalysisThreadTavelo::emissivityIgnoredValues()
     ImageAnalysisThreadTavelo worker;
     loadFrame(worker, 3, QStringLiteral("scene"));
     const QVector<float> original = worker.snapshot().temperatures;
-    QSignalSpy spy(&worker, &ImageAnalysisThreadTavelo::updateTempData);
+    QSignalSpy spy(&worker, &ImageAnalysisThreadTavelo::updateTempFrame);
     worker.updateEmissivity(value);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(worker.snapshot().temperatures, original);

@@ -76,26 +76,6 @@ void MenuMarkBase::toggle(int markType)
     emitMark(markType, m_flags[markType]);
 }
 
-void MenuMarkBase::on_centreTem_clicked()
-{
-    toggle(CentreMark);
-}
-
-void MenuMarkBase::on_maxTem_clicked()
-{
-    toggle(MaxMark);
-}
-
-void MenuMarkBase::on_minTem_clicked()
-{
-    toggle(MinMark);
-}
-
-void MenuMarkBase::on_textTem_clicked()
-{
-    toggle(ValueTextMark);
-}
-
 void MenuMarkBase::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -15,8 +15,8 @@ class QAbstractButton;
 // Each click inverts the menu's own flag for the entry and reports the
 // entry's number (0 centre, 1 maximum, 2 minimum, 3 value texts) with the
 // new flag. The flags start true; the entries' check states are the form's
-// until setMarkFlags aligns them. A menu built with buildForm is wired
-// there; a designer form connects the click slots by name. GUI thread only.
+// until setMarkFlags aligns them. buildForm wires each entry. GUI thread
+// only.
 class PLUGINCOMMON_EXPORT MenuMarkBase : public QWidget
 {
     Q_OBJECT
@@ -31,12 +31,6 @@ public:
     bool markFlag(int markType) const;
     // Unchecks and disables the value-text entry (its flag stays).
     void disableValueText();
-
-public slots:
-    void on_centreTem_clicked();
-    void on_maxTem_clicked();
-    void on_minTem_clicked();
-    void on_textTem_clicked();
 
 protected:
     // Stores the flag of type 0 to 3 and sets that entry's check state;

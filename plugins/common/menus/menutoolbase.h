@@ -7,9 +7,8 @@
 
 // The tool menus of the pop-up menu family: entries named point, line,
 // circle, rect, diff, del and, where a form has it, clear, whose clicks
-// report the tool numbers below. A menu built with buildForm is wired and
-// given its keys there; a designer form connects the click slots by name and
-// carries the keys itself.
+// report the tool numbers below. buildForm wires each entry and gives it
+// its key.
 class PLUGINCOMMON_EXPORT MenuToolBase : public QWidget
 {
     Q_OBJECT
@@ -26,19 +25,6 @@ public:
     };
 
     explicit MenuToolBase(QWidget *parent = nullptr);
-
-    // Reports ClearTools. Not a slot here, so that forms without a clear
-    // entry connect nothing to it; a family whose form has one declares a
-    // slot of this name that calls it.
-    void on_clear_clicked();
-
-public slots:
-    void on_point_clicked();
-    void on_line_clicked();
-    void on_rect_clicked();
-    void on_circle_clicked();
-    void on_diff_clicked();
-    void on_del_clicked();
 
 protected:
     // Builds the strip from form (entries numbered by tool), sets its texts

@@ -2,7 +2,6 @@
 
 #include "temptoolcountutil.h"
 
-#include <QMetaMethod>
 #include <QMetaType>
 #include <QMutexLocker>
 
@@ -68,10 +67,9 @@ bool AnalysisWorkerBase::setFrames(int width, int height, const QVector<float> &
         return false;
     QMutexLocker lock(&m_mutex);
     // A frame of the same size that nobody else holds (no snapshot, no
-    // receiver of its pointer) is overwritten in place, so that a worker
-    // reading file after file needs no fresh frame memory each time.
-    const bool reuse = m_temps && m_temps.use_count() == 1 && m_width * m_height == n
-                       && !isSignalConnected(QMetaMethod::fromSignal(&AnalysisWorkerBase::updateTempData));
+    // view) is overwritten in place, so that a worker reading file after
+    // file needs no fresh frame memory each time.
+    const bool reuse = m_temps && m_temps.use_count() == 1 && m_width * m_height == n;
     if (reuse) {
         std::memcpy(m_temps.get(), temperatures.constData(), sizeof(float) * size_t(n));
         ++m_temperatureSerial;
@@ -130,8 +128,6 @@ int AnalysisWorkerBase::liveTemperatureFrames()
 
 void AnalysisWorkerBase::replaceFrame(std::shared_ptr<float[]> fresh)
 {
-    if (m_temps && isSignalConnected(QMetaMethod::fromSignal(&AnalysisWorkerBase::updateTempData)))
-        m_retired.push_back(std::move(m_temps));
     m_temps = std::move(fresh);
     ++m_temperatureSerial;
 }
@@ -225,7 +221,6 @@ void AnalysisWorkerBase::updateEmissivity(float emissivity)
         m_emissivity = emissivity;
     }
     markChanged();
-    emit updateTempData(const_cast<float *>(published.get()));
     emit updateTempFrame(published);
 }
 

@@ -35,10 +35,7 @@
 // Temperature frames are shared (TemperatureFrame): a published frame is
 // never written again; an emissivity change publishes a new one through
 // updateTempFrame, and the worker drops the old one at once, so a
-// superseded frame lives only while a view or reader still holds it. For
-// receivers of the raw-pointer signal updateTempData, which cannot hold a
-// frame, the worker keeps every frame it published until it is destroyed
-// (as long as such a receiver is connected when a frame is superseded).
+// superseded frame lives only while a view or reader still holds it.
 class PLUGINCOMMON_EXPORT AnalysisWorkerBase : public QObject
 {
     Q_OBJECT
@@ -116,7 +113,6 @@ signals:
     void renderWanted();
     void updateIrImage(QImage irImg);
     void updateColorMaxMin(float maxTemp, float minTemp, qint8 unit);
-    void updateTempData(float *temperatureData);
     // The same frame, shared: connect a view's setTemperatureFrame here.
     void updateTempFrame(TemperatureFrame temperatureFrame);
     void resultReady(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
@@ -143,13 +139,11 @@ private:
         if (!m_renderPending.exchange(true))
             emit renderWanted();
     }
-    // The current frame becomes fresh; the old one is kept only for
-    // raw-pointer receivers. Called with m_mutex held.
+    // The current frame becomes fresh. Called with m_mutex held.
     void replaceFrame(std::shared_ptr<float[]> fresh);
 
     mutable QMutex m_mutex;            // guards the published frame and the view frame
     std::shared_ptr<float[]> m_temps;  // published frame
-    std::vector<std::shared_ptr<float[]>> m_retired; // kept for raw-pointer receivers
     quint64 m_rawSerial = 0;
     quint64 m_temperatureSerial = 0;
     std::atomic<bool> m_renderPending{true};

@@ -508,6 +508,53 @@ inline int codeOfSlot(int slot, int mode, const Band &band, bool sameLimits)
     return isothermCode(mode, band.level(r), band.clamped(r), band, sameLimits);
 }
 
+// codeOfSlot of every slot of a band that is not flat, for one mode: the
+// mode is a constant of each copy, so its switch leaves the loop and the
+// slot's raw value needs no clamp (low + slot lies in the range).
+template <int Mode>
+void fillSlotCodes(quint16 *out, const Band &band, bool sameLimits)
+{
+    const qint64 count = band.high - band.low + 1;
+    const qint64 range = band.high - band.low;
+    for (qint64 s = 0; s < count; ++s) {
+        const int level = static_cast<int>(s * 255 / range);
+        out[s] = static_cast<quint16>(isothermCode(Mode, level, band.low + s, band, sameLimits));
+    }
+}
+
+inline void slotCodes(quint16 *out, int count, int mode, const Band &band, bool sameLimits)
+{
+    if (band.flat) {
+        for (int s = 0; s < count; ++s)
+            out[s] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
+        return;
+    }
+    switch (mode) {
+    case 2:
+        return fillSlotCodes<2>(out, band, sameLimits);
+    case 3:
+        return fillSlotCodes<3>(out, band, sameLimits);
+    case 4:
+        return fillSlotCodes<4>(out, band, sameLimits);
+    case 5:
+        return fillSlotCodes<5>(out, band, sameLimits);
+    default:
+        return fillSlotCodes<1>(out, band, sameLimits);
+    }
+}
+
+// The slot of each raw value of a row (see rawSlot), the band's test for a
+// flat range made once for the row and the clamp done in int.
+struct SlotOf
+{
+    int low, high;
+    explicit SlotOf(const Band &band)
+        : low(band.flat ? 0 : int(band.low)), high(band.flat ? 0 : int(band.high))
+    {
+    }
+    int operator()(quint16 raw) const { return std::clamp(int(raw), low, high) - low; }
+};
+
 } // namespace
 
 namespace {
@@ -614,8 +661,7 @@ struct RawFrameRenderer::Work
         const CodeKey key = keyOf(band, mode, sameLimits);
         if (!codesValid || !(key == codeKey)) {
             slotCode.resize(size_t(count));
-            for (int s = 0; s < count; ++s)
-                slotCode[size_t(s)] = static_cast<quint16>(codeOfSlot(s, mode, band, sameLimits));
+            slotCodes(slotCode.data(), count, mode, band, sameLimits);
             codeKey = key;
             codesValid = true;
             ++codesGeneration;
@@ -671,30 +717,33 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     FrameStats s;
     if (!temps || !raw || width <= 0 || height <= 0)
         return s;
-    // from the first number on, however hot or cold the scene
-    s.maxTemp = -std::numeric_limits<float>::infinity();
-    s.minTemp = std::numeric_limits<float>::infinity();
+    // The walk keeps its extremes in locals, not in s: s is the caller's
+    // return slot, which a float read through temps might alias, so each
+    // pixel would read them back from memory.
+    // From the first number on, however hot or cold the scene.
+    float maxTemp = -std::numeric_limits<float>::infinity();
+    float minTemp = std::numeric_limits<float>::infinity();
+    quint16 rawHigh = s.rawHigh, rawLow = s.rawLow;
+    int maxAt = 0, minAt = 0;
     const int n = width * height;
     constexpr float inf = std::numeric_limits<float>::infinity();
     auto visit = [&](int i) {
         const float t = temps[i];
         // most pixels walked hold no new extreme: one test passes them
-        if (!(t > s.maxTemp || t < s.minTemp))
+        if (!(t > maxTemp || t < minTemp))
             return;
         // an infinite pixel is no reading, as a NaN is not
         if (t == inf || t == -inf)
             return;
-        if (t > s.maxTemp) {
-            s.rawHigh = std::max(s.rawHigh, raw[i]);
-            s.maxRow = static_cast<quint16>(i / width);
-            s.maxCol = static_cast<quint16>(i % width);
-            s.maxTemp = t;
+        if (t > maxTemp) {
+            rawHigh = std::max(rawHigh, raw[i]);
+            maxAt = i;
+            maxTemp = t;
         }
-        if (t < s.minTemp) {
-            s.rawLow = std::min(s.rawLow, raw[i]);
-            s.minRow = static_cast<quint16>(i / width);
-            s.minCol = static_cast<quint16>(i % width);
-            s.minTemp = t;
+        if (t < minTemp) {
+            rawLow = std::min(rawLow, raw[i]);
+            minAt = i;
+            minTemp = t;
         }
     };
     int i = 0;
@@ -702,13 +751,21 @@ FrameStats RawFrameRenderer::scanFrameStatistics(const float *temps, const quint
     // over whole; the others are walked pixel by pixel. The kernel is called
     // once per such block, so its variant is chosen once for the frame.
     const rawproc::kernels::QuietBlocksFn quietBlocks = rawproc::kernels::quietBlocksActive();
-    while ((i = quietBlocks(temps, i, n, s.maxTemp, s.minTemp)) + 16 <= n) {
+    while ((i = quietBlocks(temps, i, n, maxTemp, minTemp)) + 16 <= n) {
         for (int k = i; k < i + 16; ++k)
             visit(k);
         i += 16;
     }
     for (; i < n; ++i)
         visit(i);
+    s.maxTemp = maxTemp;
+    s.minTemp = minTemp;
+    s.rawHigh = rawHigh;
+    s.rawLow = rawLow;
+    s.maxRow = static_cast<quint16>(maxAt / width);
+    s.maxCol = static_cast<quint16>(maxAt % width);
+    s.minRow = static_cast<quint16>(minAt / width);
+    s.minCol = static_cast<quint16>(minAt % width);
     s.centreTemp = temps[(height / 2) * width + width / 2];
     if (!s.hasExtremes()) {
         // no number at all: the start values say so
@@ -850,9 +907,10 @@ void RawFrameRenderer::renderDetailPath(const quint16 *raw, const FrameStats &st
     quint32 *table = work.slotColour.data();
     for (int s = 0; s < slotCount; ++s)
         table[s] = bank[codes[s]];
+    const SlotOf slotOf(band);
     for (int y = 0; y < height; ++y) {
         const quint16 *row = raw + y * width;
-        writeRow(image->scanLine(y), width, [&](int x) { return table[rawSlot(row[x], band)]; });
+        writeRow(image->scanLine(y), width, [&](int x) { return table[slotOf(row[x])]; });
     }
 }
 

@@ -4,11 +4,6 @@
 
 #include <QDebug>
 
-void AnalysisWindowRegistry::add(const QString &family, std::initializer_list<KivDevType> types, Creator creator)
-{
-    addTypes(family, QList<int>(types.begin(), types.end()), creator);
-}
-
 void AnalysisWindowRegistry::add(const QString &family, Creator creator)
 {
     QList<int> types;

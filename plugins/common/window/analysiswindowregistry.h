@@ -8,8 +8,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <initializer_list>
-
 class AnalysisWindowAdapter;
 class QWidget;
 
@@ -24,10 +22,6 @@ public:
     // A new window with parent and its adapter (a child of the window).
     using Creator = AnalysisWindowAdapter *(*)(QWidget *parent);
 
-    // family's creator serves every type of types; a type already served
-    // keeps the family that named it first. A family added twice keeps its
-    // first creator and gains the new types.
-    void add(const QString &family, std::initializer_list<KivDevType> types, Creator creator);
     // family's creator serves the types whose row in the device catalogue
     // (kivcatalogue.h) names family, in the catalogue's order: how a family
     // registers, so that its models are stated once, in their rows.
@@ -47,6 +41,12 @@ public:
     // added: a misspelt family must never get another family's window.
     AnalysisWindowAdapter *createFamily(const QString &family, QWidget *parent) const;
 
+protected:
+    // family's creator serves every type of types; a type already served
+    // keeps the family that named it first. A family added twice keeps its
+    // first creator and gains the new types.
+    void addTypes(const QString &family, const QList<int> &types, Creator creator);
+
 private:
     struct Family
     {
@@ -55,7 +55,6 @@ private:
         QList<int> devTypes;
     };
     int familyIndex(const QString &family) const;
-    void addTypes(const QString &family, const QList<int> &types, Creator creator);
 
     QHash<int, Creator> m_creators;
     QList<Family> m_families;

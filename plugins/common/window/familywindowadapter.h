@@ -6,8 +6,8 @@
 // The page's handle on a family window: each call goes to the window's own
 // step of the plug-in contract (AnalysisWindowBase::loadImageAnalysis and
 // the rest), so a family states its differences on its window and
-// registers it with
-//   registry.add("Family", types, [](QWidget *p) { return new FamilyWindowAdapter(new Window(p), "Prefix"); });
+// registers it, for the device types whose catalogue rows name it, with
+//   registry.add("Family", [](QWidget *p) { return new FamilyWindowAdapter(new Window(p), "Prefix"); });
 class PLUGINCOMMON_EXPORT FamilyWindowAdapter : public AnalysisWindowAdapter
 {
     Q_OBJECT

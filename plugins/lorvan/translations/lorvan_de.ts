@@ -100,25 +100,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageLorvan</name>
-    <message>
-        <source>可见光</source>
-        <translation>Realbild</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Wärmebild</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Bild-in-Bild</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Fusionsbild</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleLorvan</name>
     <message>
         <source>区间等温</source>
@@ -139,53 +120,6 @@
     <message>
         <source>比例等温</source>
         <translation>Proportional</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolLorvan</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Löschen (Entf)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Bereichsvergleich</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Kreis (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punkt (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rechteck (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linie (L)</translation>
     </message>
 </context>
 </TS>

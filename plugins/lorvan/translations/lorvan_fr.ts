@@ -100,25 +100,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageLorvan</name>
-    <message>
-        <source>可见光</source>
-        <translation>Image visible</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Image thermique</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Image dans l'image</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Image fusionnée</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleLorvan</name>
     <message>
         <source>区间等温</source>
@@ -139,53 +120,6 @@
     <message>
         <source>比例等温</source>
         <translation>Proportionnel</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolLorvan</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Supprimer (Suppr)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Comparaison de zones</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cercle (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Point (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rectangle (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Ligne (L)</translation>
     </message>
 </context>
 </TS>

@@ -100,25 +100,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageLorvan</name>
-    <message>
-        <source>可见光</source>
-        <translation>Immagine visibile</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Immagine termica</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Immagine nell'immagine</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Immagine fusa</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleLorvan</name>
     <message>
         <source>区间等温</source>
@@ -139,53 +120,6 @@
     <message>
         <source>比例等温</source>
         <translation>Proporzionale</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolLorvan</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Elimina (Canc)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Confronto aree</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cerchio (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rettangolo (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linea (L)</translation>
     </message>
 </context>
 </TS>

@@ -100,25 +100,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageLorvan</name>
-    <message>
-        <source>可见光</source>
-        <translation>Obraz widzialny</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Obraz termiczny</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Obraz w obrazie</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Obraz fuzji</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleLorvan</name>
     <message>
         <source>区间等温</source>
@@ -139,53 +120,6 @@
     <message>
         <source>比例等温</source>
         <translation>Proporcjonalna</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolLorvan</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Usuń (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Porównanie obszarów</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Okrąg (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punkt (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Prostokąt (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linia (L)</translation>
     </message>
 </context>
 </TS>

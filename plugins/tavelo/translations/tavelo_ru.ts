@@ -33,25 +33,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageTavelo</name>
-    <message>
-        <source>可见光</source>
-        <translation>Видимое изображение</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Тепловое изображение</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Картинка в картинке</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Совмещённое изображение</translation>
-    </message>
-</context>
-<context>
     <name>MenuMarkTavelo</name>
     <message>
         <source>中心点</source>
@@ -95,53 +76,6 @@
     <message>
         <source>自动等温</source>
         <translation>Авто</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolTavelo</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Удалить (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Сравнение областей</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Круг (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Точка (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Прямоугольник (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Линия (L)</translation>
     </message>
 </context>
 </TS>

@@ -33,25 +33,6 @@
     </message>
 </context>
 <context>
-    <name>MenuImageTavelo</name>
-    <message>
-        <source>可见光</source>
-        <translation>Visuell bild</translation>
-    </message>
-    <message>
-        <source>热成像</source>
-        <translation>Värmebild</translation>
-    </message>
-    <message>
-        <source>画中画</source>
-        <translation>Bild-i-bild</translation>
-    </message>
-    <message>
-        <source>融合图</source>
-        <translation>Fusionsbild</translation>
-    </message>
-</context>
-<context>
     <name>MenuMarkTavelo</name>
     <message>
         <source>中心点</source>
@@ -95,53 +76,6 @@
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolTavelo</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Ta bort (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Områdesjämförelse</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Cirkel (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punkt (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rektangel (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linje (L)</translation>
     </message>
 </context>
 </TS>

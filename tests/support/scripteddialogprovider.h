@@ -24,7 +24,7 @@
 // no button clicked, QDialog::Rejected) and recorded with answered == false,
 // so a test sees unexpected questions in questions(). The unfitting answer is
 // used up all the same, so later answers stay in step with later questions.
-class SHAREDUI_EXPORT ScriptedDialogProvider : public DialogProvider
+class ScriptedDialogProvider : public DialogProvider
 {
 public:
     enum class Kind { MessageBox, Dialog, OpenFileName, OpenFileNames, SaveFileName, ExistingDirectory,
