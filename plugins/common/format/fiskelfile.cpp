@@ -7,6 +7,7 @@
 #include "camerafileerror.h"
 #include "endianarray.h"
 #include "formatrules.h"
+#include "frameextremes.h"
 #include "kivcatalogue.h"
 #include "radiometricjpeg.h"
 #include "storedvieworientation.h"
@@ -398,18 +399,9 @@ void FiskelFile::loadRecord(ImageInfoRecord *record) const
 {
     const int w = irSize.width();
     const int h = irSize.height();
-    // the first of the hottest and of the coldest numbers, NaN skipped,
-    // however hot or cold the scene
-    int maxAt = -1, minAt = -1;
-    for (int i = 0; i < temperatures.size(); ++i) {
-        const float t = temperatures.at(i);
-        if (std::isnan(t))
-            continue;
-        if (maxAt < 0 || t > temperatures.at(maxAt))
-            maxAt = i;
-        if (minAt < 0 || t < temperatures.at(minAt))
-            minAt = i;
-    }
+    // -100 and 10000 without a number
+    const FrameExtremes e = FrameExtremes::of(temperatures.constData(), temperatures.size());
+    const int maxAt = e.maxAt, minAt = e.minAt;
     record->setEmissivity(emissivity);
     record->setMaxTemp(maxAt >= 0 ? temperatures.at(maxAt) : -100.0f);
     record->setMinTemp(minAt >= 0 ? temperatures.at(minAt) : 10000.0f);
