@@ -377,7 +377,7 @@ void TestOneFigure::everyModelAndToolKind_data()
         const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;
         const QString model = QString::fromLatin1(info.fileName);
         const QString name = photoName(info);
-        const auto row = [&](const char *what) {
+        const auto row = [&](const char *what) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1 (type %2): %3").arg(model).arg(info.type).arg(QLatin1String(what))));
         };
 
@@ -415,11 +415,11 @@ void TestOneFigure::everyModelAndToolKind_data()
         // A horizontal line through a hot pixel.
         // (the Obrano slot of a line holds its first end and the offset to
         // the second, the others both ends)
-        const int ly = h / 2 + 3;
-        const qint32 lx1 = (w / 4) * W / w, lx2 = (3 * w / 4) * W / w, lys = ly * H / h;
+        const qint32 lys = H / 2 + 8, lx1 = W / 4, lx2 = 3 * W / 4;
+        const int ly = toPixel(lys, H, h);
         const bool lineEndIsSize = info.reader == FileReader::ObranoBmp;
         row("L1 through a hot pixel") << name
-                                      << modelPhoto(info, {{w / 2, ly, 70.0f}},
+                                      << modelPhoto(info, {{toPixel(W / 2, W, w), ly, 70.0f}},
                                                     {lineEndIsSize ? slot("L1", lx1, lys, lx2 - lx1, 0)
                                                                    : slot("L1", lx1, lys, lx2, lys)})
                                       << info.type << "L1" << SImgInfo::LineIndex << "70.0" << -1;
