@@ -131,10 +131,16 @@ ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
 // format tables by the family's builder; empty for a reader this test does
 // not build (the Lorvan JSON record keeps its tools in another form).
 QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
-                      const QVector<CameraFileBuilder::ToolSlotRecipe> &tools)
+                      const QVector<CameraFileBuilder::ToolSlotRecipe> &tools, bool distinct = false)
 {
     const int w = info.irW;
     QVector<float> temps(info.irW * info.irH, 20.0f);
+    // every pixel its own value (to two decimals): a tool's maximum,
+    // minimum and mean then tell which pixels it covers
+    if (distinct) {
+        for (int i = 0; i < temps.size(); ++i)
+            temps[i] = 20.0f + float((i * 7919) % 100003) / 100.0f;
+    }
     for (const Hot &h : hot)
         temps[h.y * w + h.x] = h.t;
     switch (info.reader) {
@@ -404,6 +410,14 @@ void TestOneFigure::everyModelAndToolKind_data()
         row("C2 partly off the picture") << name << modelPhoto(info, {{w - 1, topY, 500.0f}}, {slot("C2", c2[0], c2[1], c2[2], c2[3])})
                                          << info.type << "C2" << SImgInfo::circleIndex(2) << "500.0" << -1;
 
+        // The same circles over a frame whose pixels all differ: the same
+        // pixels everywhere, not only the one hot pixel.
+        row("C1 over distinct pixels") << name << modelPhoto(info, {}, {slot("C1", c1[0], c1[1], c1[2], c1[3])}, true)
+                                       << info.type << "C1" << SImgInfo::circleIndex(1) << QString() << -1;
+        row("C2 partly off the picture over distinct pixels")
+            << name << modelPhoto(info, {}, {slot("C2", c2[0], c2[1], c2[2], c2[3])}, true) << info.type << "C2"
+            << SImgInfo::circleIndex(2) << QString() << -1;
+
         // A rectangle over a +inf pixel and a hot one: the infinity is no
         // reading.
         const int rx = w / 4, ry = h / 4;
@@ -458,6 +472,9 @@ void TestOneFigure::everyModelAndToolKind()
     SImgInfo info;
     QString message;
     QVERIFY2(MImgFileReader::readImageResults(path, &info, devType, &message), qPrintable(message));
+    // without a figure of its own the row compares the page's
+    if (maxText.isEmpty())
+        maxText = pageText(info.values[size_t(pageIndex)]);
     QCOMPARE(pageText(info.values[size_t(pageIndex)]), maxText);
 
     ScriptedDialogProvider dialogs;
