@@ -44,7 +44,9 @@ class TemperatureCurve;
 // Rows: every row of both lists carries its texts in the item-data roles of
 // TempBoxDelegate: 256 the name (a tool name, or a pair text first + "△" +
 // second), 257 lowest, 258 highest, 259 mean, each with one decimal in the
-// current unit. A row is always found by its whole name: "P1" never matches
+// current unit. Those texts are only what the list paints: the figures live
+// in results() (ToolResults), which the rows, the readouts and the reports
+// all format from. A row is always found by its whole name: "P1" never matches
 // "P10", and a pair row involves exactly its two tools (TempToolName).
 //
 // Undo: every user edit is recorded in the UndoStack given in Parts as the
