@@ -513,6 +513,16 @@ void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, i
     acc.finish(result);
 }
 
+float TempToolCountUtil::sceneRatio(double scene, int frame)
+{
+    return frame > 0 ? float(scene / frame) : 1.0f;
+}
+
+double TempToolCountUtil::sceneToPixel(double v, float ratio)
+{
+    return std::floor(v / double(ratio) + 0.5);
+}
+
 QVector<TempToolCountUtil::PixelRun> TempToolCountUtil::circleRuns(const QPolygonF &polygon, int w, int h)
 {
     if (w <= 0 || h <= 0 || !validPolygon(polygon))

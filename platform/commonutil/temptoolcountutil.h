@@ -53,6 +53,16 @@ public:
     // frame, in the order the statistics visit them, each joint once.
     static QVector<QPoint> linePixels(const QPolygonF &polygon, int w, int h);
 
+    // The scale from infrared pixels to scene units of a view whose scene is
+    // scene units wide (or high) over frame pixels, as views keep it (a
+    // float); 1 without a frame.
+    static float sceneRatio(double scene, int frame);
+    // The infrared column (row) of a scene coordinate under that ratio:
+    // v / ratio rounded, halves upward (below 0 too). Every reader of a
+    // stored tool maps its coordinates with this, so that a tool covers the
+    // same pixels in its window and on every page.
+    static double sceneToPixel(double v, float ratio);
+
     static void temperatureCalculate(const float *frame, int w, int h, int toolType, int toolIndex,
                                      const QPolygonF &polygon, SendTempToolResult &result);
     // Appends one result per tool, in the tools' order, each preset as

@@ -4,13 +4,12 @@
 #include "camerafileerror.h"
 #include "cu.h"
 #include "formatrules.h"
+#include "frameextremes.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
 #include "tavelosidepanelreader.h"
 #include "cachedframerenderer.h"
 #include "trailercodec.h"
-
-#include <kernels/minmax.h>
 
 #include <QBuffer>
 #include <QDebug>
@@ -20,35 +19,6 @@
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-// Where a scan in order that takes a value below the coldest so far
-// (starting at minStart) and above the hottest so far (starting at
-// maxStart) last takes one: the first pixel holding the frame's minimum or
-// maximum, -1 when none is taken. A NaN is never taken; 0 and -0 are one
-// value. The extremes are found in lanes (rawproc's frameMinMax), then their
-// first places.
-struct FirstExtremes
-{
-    int minAt = -1;
-    int maxAt = -1;
-};
-
-FirstExtremes firstExtremes(const float *t, int n, float minStart, float maxStart)
-{
-    float lo = minStart, hi = maxStart;
-    // an infinite pixel is no reading, as a NaN is not
-    rawproc::kernels::finiteMinMax(t, n, &hi, &lo);
-    FirstExtremes e;
-    if (lo < minStart)
-        e.minAt = rawproc::kernels::firstEqual(t, n, lo);
-    if (hi > maxStart)
-        e.maxAt = rawproc::kernels::firstEqual(t, n, hi);
-    return e;
-}
-
-} // namespace
 
 ImageAnalysisThreadTavelo::ImageAnalysisThreadTavelo(QObject *parent)
     : AnalysisWorkerBase(parent)
@@ -161,8 +131,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
     const float *temps = body.temperatures.constData();
     // scanned from the first number on, however hot or cold the scene; a
     // frame without a number keeps the start values above
-    const FirstExtremes extremes = firstExtremes(temps, n, std::numeric_limits<float>::infinity(),
-                                                 -std::numeric_limits<float>::infinity());
+    const FrameExtremes extremes = FrameExtremes::of(temps, n);
     if (extremes.minAt >= 0) {
         info.minTemp = temps[extremes.minAt];
         info.minPos = QPointF(extremes.minAt % w, extremes.minAt / w);

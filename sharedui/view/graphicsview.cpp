@@ -2,6 +2,7 @@
 // live page's alarm marks. Its other concerns have a file each:
 // graphicsview_<concern>.cpp.
 #include "graphicsview.h"
+#include "temptoolcountutil.h"
 
 #include "cu.h"
 #include "graphicsbgwidget.h"
@@ -108,8 +109,8 @@ void GraphicsView::setIRSize(KivDevType type)
     }
     m_irSize = size;
     if (m_irSize.width() > 0 && m_irSize.height() > 0) {
-        m_ratioX = float(m_sceneRect.width() / m_irSize.width());
-        m_ratioY = float(m_sceneRect.height() / m_irSize.height());
+        m_ratioX = TempToolCountUtil::sceneRatio(m_sceneRect.width(), m_irSize.width());
+        m_ratioY = TempToolCountUtil::sceneRatio(m_sceneRect.height(), m_irSize.height());
     } else {
         m_ratioX = 1.0f;
         m_ratioY = 1.0f;

@@ -263,6 +263,12 @@ private slots:
 private:
     QString formatTemp(float celsius) const;
     QPointF sceneToIR(const QPointF &scenePos) const;
+    // The infrared polygon a line, circle, rectangle or region is measured
+    // on: its two defining points, or, while a stored tool the view pulled
+    // inside the picture still stands where it was put, the place it was
+    // stored at, so that a tool partly off the picture covers the pixels of
+    // its whole shape that lie on it (as every other reader of the file).
+    QPolygonF measuredPolygon(const ShapeToolRecord &rec) const;
     bool isQuarterTurned() const;
     bool hasFrame() const;
     float frameValue(int column, int row) const;

@@ -1,5 +1,6 @@
 // GraphicsView: pixel mapping and the hover readout that follows the mouse.
 #include "graphicsview.h"
+#include "temptoolcountutil.h"
 
 #include "cu.h"
 #include "graphicstextitem.h"
@@ -19,7 +20,8 @@ QString GraphicsView::formatTemp(float celsius) const
 
 QPointF GraphicsView::sceneToIR(const QPointF &scenePos) const
 {
-    return QPointF(qRound(scenePos.x() / double(m_ratioX)), qRound(scenePos.y() / double(m_ratioY)));
+    return QPointF(TempToolCountUtil::sceneToPixel(scenePos.x(), m_ratioX),
+                   TempToolCountUtil::sceneToPixel(scenePos.y(), m_ratioY));
 }
 
 bool GraphicsView::hasFrame() const

@@ -54,7 +54,7 @@ void GraphicsView::setTemperature(float *data)
             SendTempToolInfo info;
             info.toolType = type;
             info.toolIndex = rec.number;
-            info.polygon = twoPoints(sceneToIR(rec.p1), sceneToIR(rec.p2));
+            info.polygon = measuredPolygon(rec);
             infos.append(info);
         }
     };

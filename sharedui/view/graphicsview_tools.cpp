@@ -27,6 +27,12 @@ QPolygonF savedPolygon(const QPointF &p1, const QPointF &p2, const QPolygonF &st
 
 } // namespace
 
+QPolygonF GraphicsView::measuredPolygon(const ShapeToolRecord &rec) const
+{
+    const QPolygonF corners = savedPolygon(rec.p1, rec.p2, rec.storedPolygon, rec.placedPolygon);
+    return twoPoints(sceneToIR(corners.at(0)), sceneToIR(corners.at(1)));
+}
+
 std::array<bool, 11> *GraphicsView::numberSlots(int toolType)
 {
     switch (toolType) {
@@ -229,7 +235,7 @@ void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int inde
         }
         rec.placedPolygon = rec.polygon;
     }
-    const QPolygonF irPolygon = twoPoints(sceneToIR(rec.p1), sceneToIR(rec.p2));
+    const QPolygonF irPolygon = measuredPolygon(rec);
     shapeList(type)->append(rec);
     m_toolNames.append(name);
     emit sendTemperature(type, number, irPolygon);
@@ -337,7 +343,7 @@ void GraphicsView::delTempToolRectChange(QString toolName, QPolygonF polygon)
             type = list == &m_circles ? 2 : 3;
         }
         rec.polygon = twoPoints(rec.p1, rec.p2);
-        emit sendTemperature(type, rec.number, twoPoints(sceneToIR(rec.p1), sceneToIR(rec.p2)));
+        emit sendTemperature(type, rec.number, measuredPolygon(rec));
         return;
     }
 }
@@ -597,7 +603,7 @@ void GraphicsView::setTempToolRect(const QString &toolName, QPolygonF &polygon)
         rec->p2 = shape->rect().bottomRight();
     }
     rec->polygon = twoPoints(rec->p1, rec->p2);
-    emit sendTemperature(type, rec->number, twoPoints(sceneToIR(rec->p1), sceneToIR(rec->p2)));
+    emit sendTemperature(type, rec->number, measuredPolygon(*rec));
 }
 
 void GraphicsView::registerAiToolView(const QPolygonF &polygon, int index)
@@ -656,7 +662,7 @@ void GraphicsView::registerAiToolView(const QPolygonF &polygon, int index)
     m_scene->addItem(rec.maxMark);
     m_scene->addItem(rec.minMark);
     rec.polygon = twoPoints(rec.p1, rec.p2);
-    const QPolygonF irPolygon = twoPoints(sceneToIR(rec.p1), sceneToIR(rec.p2));
+    const QPolygonF irPolygon = measuredPolygon(rec);
     m_regions.append(rec);
     emit sendTemperature(4, number, irPolygon);
 }

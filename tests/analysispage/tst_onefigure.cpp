@@ -10,6 +10,7 @@
 #include "multiimage/simginfo.h"
 
 #include "camerafilebuilder.h"
+#include "fiskelfilebuilder.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
@@ -19,6 +20,8 @@
 #include <cu.h>
 #include <graphicsview.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
+#include <reportdata.h>
 #include <reportexporter.h>
 #include <scripteddialogprovider.h>
 #include <toolpanelcontroller.h>
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +37,9 @@
 #include <limits>
 
 namespace {
+
+using KivCatalogue::DeviceInfo;
+using KivCatalogue::FileReader;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -92,6 +99,117 @@ QString pageText(float value)
     return SImgInfo::isAbsent(value) ? QStringLiteral("--") : QString::number(value, 'f', 1);
 }
 
+
+// What the window's report prints for its tools and readouts: the rows and
+// texts the PDF and Word writers take.
+ReportData reportOf(AnalysisWindowBase *window)
+{
+    ReportData data;
+    ReportExporter::fillResults(&data, window->toolPanel()->results(), window->toolPanel()->tempUnit());
+    return data;
+}
+
+// The window's own row of a tool as it shows it (the list's texts).
+ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
+{
+    ToolItemInfo row;
+    const QListWidget *list = window->toolPanel()->parts().toolList;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        if (item->data(Qt::UserRole).toString() != tool)
+            continue;
+        row.name = tool;
+        row.minText = item->data(Qt::UserRole + 1).toString();
+        row.maxText = item->data(Qt::UserRole + 2).toString();
+        row.avgText = item->data(Qt::UserRole + 3).toString();
+    }
+    return row;
+}
+
+// One photo of a catalogue model at 20 degrees with the given pixels and
+// tool slots (scene units of the model's analysis scene), built from the
+// format tables by the family's builder; empty for a reader this test does
+// not build (the Lorvan JSON record keeps its tools in another form).
+QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
+                      const QVector<CameraFileBuilder::ToolSlotRecipe> &tools, bool distinct = false)
+{
+    const int w = info.irW;
+    QVector<float> temps(info.irW * info.irH, 20.0f);
+    // every pixel its own value (to two decimals): a tool's maximum,
+    // minimum and mean then tell which pixels it covers
+    if (distinct) {
+        for (int i = 0; i < temps.size(); ++i)
+            temps[i] = 20.0f + float((i * 7919) % 100003) / 100.0f;
+    }
+    for (const Hot &h : hot)
+        temps[h.y * w + h.x] = h.t;
+    switch (info.reader) {
+    case FileReader::RessikJpeg: {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(info.type);
+        recipe.transform = {};
+        recipe.file.temperatures = temps;
+        recipe.file.trailer.tools = {};
+        for (int i = 0; i < tools.size(); ++i)
+            recipe.file.trailer.tools[size_t(i)] = tools.at(i);
+        return RessikFileBuilder::file(recipe);
+    }
+    case FileReader::RadiometricJpeg: {
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info.vimgW, info.vimgH, 3), 90);
+        recipe.temperatures = temps;
+        recipe.raw = CameraFileBuilder::sampleRaw(info.irW, info.irH);
+        recipe.trailer = CameraFileBuilder::sampleTrailer(info.fileName, false, info.analysis.meterList);
+        recipe.trailer.irSize = QByteArray::number(info.irW) + '*' + QByteArray::number(info.irH);
+        recipe.trailer.tools = {};
+        for (int i = 0; i < tools.size(); ++i)
+            recipe.trailer.tools[size_t(i)] = tools.at(i);
+        return CameraFileBuilder::file(recipe);
+    }
+    case FileReader::FiskelJpeg: {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(info.type);
+        recipe.temperatures = temps;
+        recipe.trailer.tools = {};
+        for (int i = 0; i < tools.size(); ++i)
+            recipe.trailer.tools[size_t(i)] = tools.at(i);
+        return CameraFileBuilder::file(recipe);
+    }
+    case FileReader::ObranoBmp: {
+        ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.temperatures = temps;
+        recipe.tools = {};
+        for (int i = 0; i < tools.size(); ++i)
+            recipe.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, {}};
+        return ObranoFileBuilder::file(recipe);
+    }
+    default:
+        return QByteArray();
+    }
+}
+
+QString photoName(const DeviceInfo &info)
+{
+    return QStringLiteral("IMG_%1.%2").arg(info.type).arg(info.reader == FileReader::ObranoBmp ? "bmp" : "jpg");
+}
+
+// A stored value mapped to a frame pixel as the page reads slots: rounded,
+// halves upward.
+int toPixel(double sceneValue, int scene, int frame)
+{
+    return int(std::floor(sceneValue / scene * frame + 0.5));
+}
+
+// Whether the circle of the pixel box [x0, x1] x [y0, y1] covers (x, y):
+// the ellipse inscribed in the box, its rim included.
+bool ellipseCovers(int x0, int y0, int x1, int y1, int x, int y)
+{
+    if (x < x0 || x > x1 || y < y0 || y > y1 || x1 == x0 || y1 == y0)
+        return false;
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    const double a = (x1 - x0) / 2.0, b = (y1 - y0) / 2.0;
+    return (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b) <= 1.0;
+}
+
 } // namespace
 
 class TestOneFigure : public QObject
@@ -102,6 +220,10 @@ private slots:
     void initTestCase();
     void windowReportsAndPageThreeAgree_data();
     void windowReportsAndPageThreeAgree();
+    void everyModelAndToolKind_data();
+    void everyModelAndToolKind();
+    void videoReadoutsHaveNoValueInEveryUnit_data();
+    void videoReadoutsHaveNoValueInEveryUnit();
 
 private:
     QTemporaryDir m_home;
@@ -218,6 +340,8 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
         // the readouts the report copies
         QLabel *label = pageIndex == 0 ? parts.maxLabel : parts.minLabel;
         QTRY_COMPARE(label->text(), maxText + CU::tempUnitSymbol(TEMP_UNIT_C));
+        const ReportData report = reportOf(window);
+        QCOMPARE(pageIndex == 0 ? report.maxText : report.minText, label->text());
         QCOMPARE(dialogs.questions().size(), 0);
         return;
     }
@@ -231,13 +355,213 @@ void TestOneFigure::windowReportsAndPageThreeAgree()
     QCOMPARE(tools.at(0).toolName, tool);
     // the tool rows the report copies
     QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
-    const QVector<ToolItemInfo> rows = ReportExporter::listRows(parts.toolList);
+    const QVector<ToolItemInfo> rows = reportOf(window).tools;
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).name, tool);
-    QTRY_COMPARE(ReportExporter::listRows(parts.toolList).at(0).maxText, maxText);
-    if (!avgText.isEmpty())
-        QCOMPARE(ReportExporter::listRows(parts.toolList).at(0).avgText, avgText);
+    QTRY_COMPARE(reportOf(window).tools.at(0).maxText, maxText);
+    QCOMPARE(shownRow(window, tool).maxText, maxText);
+    if (!avgText.isEmpty()) {
+        QCOMPARE(reportOf(window).tools.at(0).avgText, avgText);
+        QCOMPARE(shownRow(window, tool).avgText, avgText);
+    }
     QCOMPARE(dialogs.questions().size(), 0);
+}
+
+void TestOneFigure::everyModelAndToolKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<QString>("tool");        // empty: the frame's readouts
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<QString>("maxText");
+    QTest::addColumn<int>("extremeIndex");    // the frame's maximum (0) or minimum (1) also compared; -1 none
+
+    for (const DeviceInfo &info : KivCatalogue::kDevices) {
+        if (!info.family || modelPhoto(info, {}, {}).isEmpty())
+            continue;
+        const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;
+        const QString model = QString::fromLatin1(info.fileName);
+        const QString name = photoName(info);
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 (type %2): %3").arg(model).arg(info.type).arg(QLatin1String(what))));
+        };
+
+        // A circle with a hot pixel at the left end of its middle row: on
+        // the rim exactly or just off it, by the model's scale.
+        const std::array<qint32, 4> c1 = W == 640 && H == 480 ? std::array<qint32, 4>{300, 40, 101, 83}
+                                                             : std::array<qint32, 4>{W * 15 / 32, H / 12, W / 6, H / 6};
+        const int x0 = toPixel(c1[0], W, w), y0 = toPixel(c1[1], H, h);
+        const int x1 = toPixel(c1[0] + c1[2], W, w), y1 = toPixel(c1[1] + c1[3], H, h);
+        const int rimY = (y0 + y1) / 2;
+        row("C1, hot pixel at its rim") << name << modelPhoto(info, {{x0, rimY, 500.0f}}, {slot("C1", c1[0], c1[1], c1[2], c1[3])})
+                                        << info.type << "C1" << SImgInfo::circleIndex(1)
+                                        << (ellipseCovers(x0, y0, x1, y1, x0, rimY) ? "500.0" : "20.0") << -1;
+
+        // A circle whose right half lies off the picture covers the pixels
+        // of its whole ellipse on the picture: the top one of the last
+        // column lies outside an ellipse fitted into the part on the picture.
+        const std::array<qint32, 4> c2{W - W / 8, H / 4, W / 4, H / 4};
+        const int ox0 = toPixel(c2[0], W, w), oy0 = toPixel(c2[1], H, h);
+        const int ox1 = toPixel(c2[0] + c2[2], W, w), oy1 = toPixel(c2[1] + c2[3], H, h);
+        int topY = oy0;
+        while (topY <= oy1 && !ellipseCovers(ox0, oy0, ox1, oy1, w - 1, topY))
+            ++topY;
+        row("C2 partly off the picture") << name << modelPhoto(info, {{w - 1, topY, 500.0f}}, {slot("C2", c2[0], c2[1], c2[2], c2[3])})
+                                         << info.type << "C2" << SImgInfo::circleIndex(2) << "500.0" << -1;
+
+        // The same circles over a frame whose pixels all differ: the same
+        // pixels everywhere, not only the one hot pixel.
+        row("C1 over distinct pixels") << name << modelPhoto(info, {}, {slot("C1", c1[0], c1[1], c1[2], c1[3])}, true)
+                                       << info.type << "C1" << SImgInfo::circleIndex(1) << QString() << -1;
+        row("C2 partly off the picture over distinct pixels")
+            << name << modelPhoto(info, {}, {slot("C2", c2[0], c2[1], c2[2], c2[3])}, true) << info.type << "C2"
+            << SImgInfo::circleIndex(2) << QString() << -1;
+
+        // A rectangle over a +inf pixel and a hot one: the infinity is no
+        // reading.
+        const int rx = w / 4, ry = h / 4;
+        row("R1 over a +inf pixel") << name
+                                    << modelPhoto(info, {{rx + 2, ry + 2, kInf}, {rx + 3, ry + 3, 90.0f}},
+                                                  {slot("R1", rx * W / w, ry * H / h, 8 * W / w, 8 * H / h)})
+                                    << info.type << "R1" << SImgInfo::rectIndex(1) << "90.0" << -1;
+
+        // A horizontal line through a hot pixel.
+        // (the Obrano slot of a line holds its first end and the offset to
+        // the second, the others both ends)
+        const qint32 lys = H / 2 + 8, lx1 = W / 4, lx2 = 3 * W / 4;
+        const int ly = toPixel(lys, H, h);
+        const bool lineEndIsSize = info.reader == FileReader::ObranoBmp;
+        row("L1 through a hot pixel") << name
+                                      << modelPhoto(info, {{toPixel(W / 2, W, w), ly, 70.0f}},
+                                                    {lineEndIsSize ? slot("L1", lx1, lys, lx2 - lx1, 0)
+                                                                   : slot("L1", lx1, lys, lx2, lys)})
+                                      << info.type << "L1" << SImgInfo::LineIndex << "70.0" << -1;
+
+        // A point on a -inf pixel has no reading.
+        const int px = w / 3, py = h / 3;
+        row("P1 on a -inf pixel") << name
+                                  << modelPhoto(info, {{px, py, -kInf}}, {slot("P1", px * W / w - 13, py * H / h - 13, 26, 26)})
+                                  << info.type << "P1" << SImgInfo::pointIndex(1) << "--" << -1;
+
+        // The frame's hot and cold spot beside a +inf and a -inf pixel.
+        row("hot spot beside +inf and -inf pixels")
+            << name << modelPhoto(info, {{5, 5, kInf}, {6, 6, -kInf}, {w - 3, h - 3, 114.5f}, {3, h - 3, 4.5f}}, {})
+            << info.type << QString() << 0 << "114.5" << 1;
+    }
+}
+
+void TestOneFigure::everyModelAndToolKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, devType);
+    QFETCH(QString, tool);
+    QFETCH(int, pageIndex);
+    QFETCH(QString, maxText);
+    QFETCH(int, extremeIndex);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    SImgInfo info;
+    QString message;
+    QVERIFY2(MImgFileReader::readImageResults(path, &info, devType, &message), qPrintable(message));
+    // without a figure of its own the row compares the page's
+    if (maxText.isEmpty())
+        maxText = pageText(info.values[size_t(pageIndex)]);
+    QCOMPARE(pageText(info.values[size_t(pageIndex)]), maxText);
+
+    ScriptedDialogProvider dialogs;
+    AnalysisWidget page;
+    page.show();
+    page.addImgItem(path);
+    QCOMPARE(page.objectCount(), 1);
+    QVERIFY(page.objectRecord(0)->window);
+    AnalysisWindowBase *window = page.objectRecord(0)->window->window();
+    QVERIFY(window);
+    const ToolPanelController::Parts &parts = window->toolPanel()->parts();
+    const QString unit = CU::tempUnitSymbol(TEMP_UNIT_C);
+    const auto readout = [&unit](const QString &figure) { return figure == "--" ? figure : figure + unit; };
+    if (tool.isEmpty()) {
+        QTRY_COMPARE(parts.maxLabel->text(), readout(maxText));
+        QCOMPARE(reportOf(window).maxText, parts.maxLabel->text());
+        QCOMPARE(parts.minLabel->text(), readout(pageText(info.values[1])));
+        QCOMPARE(reportOf(window).minText, parts.minLabel->text());
+        QCOMPARE(parts.centreLabel->text(), readout(pageText(info.values[2])));
+        QCOMPARE(reportOf(window).centreText, parts.centreLabel->text());
+        QCOMPARE(dialogs.questions().size(), 0);
+        return;
+    }
+    QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
+    QTRY_COMPARE(shownRow(window, tool).maxText, maxText);
+    const QVector<ToolItemInfo> rows = reportOf(window).tools;
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).name, tool);
+    QCOMPARE(rows.at(0).maxText, maxText);
+    if (pageIndex != SImgInfo::pointIndex(1)) {
+        QCOMPARE(rows.at(0).minText, pageText(info.values[size_t(pageIndex + 1)]));
+        QCOMPARE(rows.at(0).avgText, pageText(info.values[size_t(pageIndex + 2)]));
+        QCOMPARE(shownRow(window, tool).minText, rows.at(0).minText);
+        QCOMPARE(shownRow(window, tool).avgText, rows.at(0).avgText);
+    }
+    Q_UNUSED(extremeIndex)
+    QCOMPARE(dialogs.questions().size(), 0);
+}
+
+void TestOneFigure::videoReadoutsHaveNoValueInEveryUnit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    CameraFileBuilder::TrailerRecipe trailer;
+    trailer.model = "KivVestro";
+    trailer.irSize = "256*192";
+    QTest::newRow("Tavelo REC_0001.avi")
+        << QStringLiteral("REC_0001.avi")
+        << QByteArray("RIFF\0\0\0\0AVI LIST", 16) + QByteArray(2048, '\x5a') + CameraFileBuilder::trailer(trailer);
+    QTest::newRow("Fiskel KivBelvo_clip.mp4") << QStringLiteral("KivBelvo_clip.mp4") << FiskelFileBuilder::sampleVideo(9, 4096);
+}
+
+// A video carries no temperatures: its centre, hot and cold spot readouts
+// have no value, "--" in the window and its report, whatever the unit.
+void TestOneFigure::videoReadoutsHaveNoValueInEveryUnit()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    ScriptedDialogProvider dialogs;
+    AnalysisWidget page;
+    page.show();
+    page.addImgItem(path);
+    QCOMPARE(page.objectCount(), 1);
+    QVERIFY(page.objectRecord(0)->window);
+    AnalysisWindowBase *window = page.objectRecord(0)->window->window();
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 1);
+    const ToolPanelController::Parts &parts = window->toolPanel()->parts();
+    for (const QString &unit : {QStringLiteral("℉"), QStringLiteral("K"), QStringLiteral("℃")}) {
+        CF::SRTE_UnitTemp(unit);
+        emit page.updateSettingParm();
+        QTRY_COMPARE(window->toolPanel()->tempUnit(), CU::TempuintStrToEnum(unit));
+        for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel})
+            QCOMPARE(label->text(), QStringLiteral("--"));
+        const ReportData report = reportOf(window);
+        QCOMPARE(report.centreText, QStringLiteral("--"));
+        QCOMPARE(report.maxText, QStringLiteral("--"));
+        QCOMPARE(report.minText, QStringLiteral("--"));
+    }
 }
 
 QTEST_MAIN(TestOneFigure)

@@ -181,30 +181,34 @@ void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
         return;
     const double a = rect[0], b = rect[1], c = rect[2], d = rect[3];
     const int n = toolNumber(name);
+    // scene units to pixels as the analysis view maps them
+    const float ratioX = TempToolCountUtil::sceneRatio(dw, w), ratioY = TempToolCountUtil::sceneRatio(dh, h);
+    const auto toPixelX = [ratioX](double v) { return roundHalfUp(TempToolCountUtil::sceneToPixel(v, ratioX)); };
+    const auto toPixelY = [ratioY](double v) { return roundHalfUp(TempToolCountUtil::sceneToPixel(v, ratioY)); };
     if (name.contains(QLatin1Char('P')) || name.contains(QLatin1Char('S'))) {
         if (!validNumber(n))
             return;
         SPointToolInfo p;
         p.name = name;
         p.number = n;
-        p.x = roundHalfUp((c * 0.5 + a) / dw * w);
-        p.y = roundHalfUp((d * 0.5 + b) / dh * h);
+        p.x = toPixelX(c * 0.5 + a);
+        p.y = toPixelY(d * 0.5 + b);
         results->points.append(p);
         return;
     }
     // Both corners are mapped to pixels as the analysis view maps them, so
     // a tool covers the same pixels on this page as in its window; a size
     // is the difference of the mapped corners.
-    const int sa = roundHalfUp(a / dw * w), sb = roundHalfUp(b / dh * h);
-    const int ea = roundHalfUp((a + c) / dw * w), eb = roundHalfUp((b + d) / dh * h);
+    const int sa = toPixelX(a), sb = toPixelY(b);
+    const int ea = toPixelX(a + c), eb = toPixelY(b + d);
     const int sc = int(qBound<qint64>(-1000000000, qint64(ea) - sa, 1000000000));
     const int sd = int(qBound<qint64>(-1000000000, qint64(eb) - sb, 1000000000));
     if (name.contains(QLatin1Char('L'))) {
         SLineToolInfo l;
         l.x1 = sa;
         l.y1 = sb;
-        l.x2 = lineEndIsSize ? ea : roundHalfUp(c / dw * w);
-        l.y2 = lineEndIsSize ? eb : roundHalfUp(d / dh * h);
+        l.x2 = lineEndIsSize ? ea : toPixelX(c);
+        l.y2 = lineEndIsSize ? eb : toPixelY(d);
         l.rasterize(w, h);
         results->lines.append(l);
     } else if (name.contains(QLatin1Char('R'))) {

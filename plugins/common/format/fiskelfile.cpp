@@ -7,6 +7,7 @@
 #include "camerafileerror.h"
 #include "endianarray.h"
 #include "formatrules.h"
+#include "frameextremes.h"
 #include "kivcatalogue.h"
 #include "radiometricjpeg.h"
 #include "storedvieworientation.h"
@@ -93,7 +94,11 @@ QVector<FiskelFile::Tool> FiskelFile::tools() const
         t.type = type;
         t.index = FormatRules::toolIndexForName(slot.name);
         const auto &r = slot.rect;
-        t.polygon << QPointF(r[0], r[1]) << QPointF(double(r[0]) + r[2], double(r[1]) + r[3]);
+        // a line's slot holds its two end points, every other tool's its box
+        if (type == 1)
+            t.polygon << QPointF(r[0], r[1]) << QPointF(r[2], r[3]);
+        else
+            t.polygon << QPointF(r[0], r[1]) << QPointF(double(r[0]) + r[2], double(r[1]) + r[3]);
         list.append(t);
     }
     return list;
@@ -359,7 +364,10 @@ ToolListRecord FiskelFile::storedPlaces() const
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         const ToolSlot &slot = toolSlots[size_t(i)];
         record.toolNames[size_t(i)] = slot.name;
-        record.toolRects[size_t(i)] = QRectF(slot.rect[0], slot.rect[1], slot.rect[2], slot.rect[3]);
+        const auto &r = slot.rect;
+        record.toolRects[size_t(i)] = FormatRules::toolTypeForName(slot.name) == 1
+                                          ? QRectF(QPointF(r[0], r[1]), QPointF(r[2], r[3]))
+                                          : QRectF(r[0], r[1], r[2], r[3]);
         record.labelRects[size_t(i)] =
             QRectF(slot.labelRect[0], slot.labelRect[1], slot.labelRect[2], slot.labelRect[3]);
     }
@@ -385,8 +393,11 @@ void FiskelFile::storeRecord(const ImageInfoRecord &record)
         slot.name = tools.toolNames[size_t(i)];
         if (!slot.name.isEmpty()) {
             const QRectF r = tools.toolRects[size_t(i)];
-            slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())), qint32(std::lround(r.width())),
-                         qint32(std::lround(r.height()))};
+            // a line is written as its two end points (x, y, right, bottom)
+            const bool line = FormatRules::toolTypeForName(slot.name) == 1;
+            slot.rect = {qint32(std::lround(r.x())), qint32(std::lround(r.y())),
+                         qint32(std::lround(line ? r.right() : r.width())),
+                         qint32(std::lround(line ? r.bottom() : r.height()))};
             const QRectF l = tools.labelRects[size_t(i)];
             slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
                               qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
@@ -400,18 +411,9 @@ void FiskelFile::loadRecord(ImageInfoRecord *record) const
 {
     const int w = irSize.width();
     const int h = irSize.height();
-    // the first of the hottest and of the coldest numbers, NaN skipped,
-    // however hot or cold the scene
-    int maxAt = -1, minAt = -1;
-    for (int i = 0; i < temperatures.size(); ++i) {
-        const float t = temperatures.at(i);
-        if (std::isnan(t))
-            continue;
-        if (maxAt < 0 || t > temperatures.at(maxAt))
-            maxAt = i;
-        if (minAt < 0 || t < temperatures.at(minAt))
-            minAt = i;
-    }
+    // -100 and 10000 without a number
+    const FrameExtremes e = FrameExtremes::of(temperatures.constData(), temperatures.size());
+    const int maxAt = e.maxAt, minAt = e.minAt;
     record->setEmissivity(emissivity);
     record->setMaxTemp(maxAt >= 0 ? temperatures.at(maxAt) : -100.0f);
     record->setMinTemp(minAt >= 0 ? temperatures.at(minAt) : 10000.0f);

@@ -6,6 +6,7 @@
 #include "endianarray.h"
 #include "filerangereader.h"
 #include "formatrules.h"
+#include "frameextremes.h"
 #include "kivcatalogue.h"
 #include "radiometricjpeg.h"
 #include "textslot.h"
@@ -67,71 +68,17 @@ QImage LorvanFile::visibleImage() const
     return image.copy();
 }
 
-namespace {
-
-// The first of n values that equals v (as floats compare), or -1.
-int firstEqual(const float *t, int n, float v)
-{
-    if (const auto kernel = EndianArray::kernels().firstEqual)
-        return kernel(t, n, v);
-    for (int i = 0; i < n; ++i) {
-        if (t[i] == v)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
-
 void LorvanFile::computeExtremes()
 {
     const QSize ir = irSize();
     const int w = ir.width(), h = ir.height();
     const int n = qMin(temperatures.size(), w * h);
-    const float *t = temperatures.constData();
-    // What a scan in order takes (t > max and t < min from -infinity and
-    // +infinity, so that any scene has its own extremes, a NaN never
-    // taken, the first pixel winning a tie; -100 and 10000 without a number): the values taken in
-    // independent lanes, then the first pixel equal to each. That pixel is
-    // the one the scan keeps, as every pixel before it is smaller (or
-    // larger); its own bits are kept, so that of -0 and +0 the first wins.
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    float maxT = -inf, minT = inf;
-    if (const auto kernel = EndianArray::kernels().frameMinMax) {
-        kernel(t, n, &maxT, &minT);
-    } else {
-        for (int i = 0; i < n; ++i) {
-            maxT = t[i] > maxT ? t[i] : maxT;
-            minT = t[i] < minT ? t[i] : minT;
-        }
-    }
-    // an infinite pixel is no reading, as a NaN is not: taken again without
-    // the infinities (a second pass only for such a frame)
-    if (maxT == inf || minT == -inf) {
-        maxT = -inf;
-        minT = inf;
-        for (int i = 0; i < n; ++i) {
-            if (t[i] == inf || t[i] == -inf)
-                continue;
-            maxT = t[i] > maxT ? t[i] : maxT;
-            minT = t[i] < minT ? t[i] : minT;
-        }
-    }
-    QPoint maxP, minP;
-    if (maxT > -inf) {
-        const int at = firstEqual(t, n, maxT);
-        maxT = t[at];
-        maxP = QPoint(at % w, at / w);
-    } else {
-        maxT = -100.0f;
-    }
-    if (minT < inf) {
-        const int at = firstEqual(t, n, minT);
-        minT = t[at];
-        minP = QPoint(at % w, at / w);
-    } else {
-        minT = 10000.0f;
-    }
+    // -100 and 10000 without a number
+    const FrameExtremes e = FrameExtremes::of(temperatures.constData(), n);
+    const float maxT = e.found() ? e.maxTemp : -100.0f;
+    const float minT = e.found() ? e.minTemp : 10000.0f;
+    const QPoint maxP = e.found() ? QPoint(e.maxAt % w, e.maxAt / w) : QPoint();
+    const QPoint minP = e.found() ? QPoint(e.minAt % w, e.minAt / w) : QPoint();
     const int centre = (h / 2) * w + w / 2;
     maxTemp = maxT;
     minTemp = minT;

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QFutureInterface>
 #include <QFutureWatcher>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPainter>
 #include <QStandardPaths>
@@ -25,11 +24,6 @@
 #include <QThreadPool>
 
 namespace {
-
-constexpr int NameRole = Qt::UserRole;          // 256
-constexpr int MinTextRole = Qt::UserRole + 1;   // 257
-constexpr int MaxTextRole = Qt::UserRole + 2;   // 258
-constexpr int AvgTextRole = Qt::UserRole + 3;   // 259
 
 QString translated(const char *source)
 {
@@ -201,17 +195,14 @@ void ReportExporter::fillCommon(ReportData *data, const ReportFamily &family, in
     data->unitText = *CF::GRTE_UnitTemp();
 }
 
-QVector<ToolItemInfo> ReportExporter::listRows(const QListWidget *list)
+void ReportExporter::fillResults(ReportData *data, const ToolResults &results, sw_temp_units unit)
 {
-    QVector<ToolItemInfo> rows;
-    if (!list)
-        return rows;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *item = list->item(i);
-        rows.append(ToolItemInfo{item->data(NameRole).toString(), item->data(MaxTextRole).toString(),
-                                 item->data(MinTextRole).toString(), item->data(AvgTextRole).toString()});
-    }
-    return rows;
+    const ToolResults::Readouts &r = results.readouts();
+    data->centreText = ToolResults::readoutText(r.centre, unit);
+    data->maxText = ToolResults::readoutText(r.max, unit);
+    data->minText = ToolResults::readoutText(r.min, unit);
+    data->tools = results.toolRows(unit);
+    data->differences = results.diffRows(unit);
 }
 
 QImage ReportExporter::viewPicture(GraphicsView *view)

@@ -5,6 +5,7 @@
 #include "reportfamily.h"
 #include "tempunits.h"
 #include "tooliteminfo.h"
+#include "toolresults.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -17,7 +18,6 @@
 class FunScale;
 class GraphicsView;
 class ImageInfoRecord;
-class QListWidget;
 class QWidget;
 
 // The report and picture side of an analysis window, shared by the five
@@ -52,9 +52,9 @@ public:
     // The texts every family fills alike: model name and type, resolution
     // row, export time and the four settings.
     static void fillCommon(ReportData *data, const ReportFamily &family, int devType, const QSize &irSize);
-    // The rows of a tool or difference list (roles 256 name, 258 maximum,
-    // 257 minimum, 259 mean), in list order.
-    static QVector<ToolItemInfo> listRows(const QListWidget *list);
+    // The window's measured figures: its three readouts, its tool rows and
+    // its difference rows, in the window's list order, as text in unit.
+    static void fillResults(ReportData *data, const ToolResults &results, sw_temp_units unit);
 
     // The view's background picture in the view's orientation with the
     // scene (tools, markers) drawn over it.

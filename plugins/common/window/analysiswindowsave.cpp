@@ -130,14 +130,10 @@ void AnalysisWindowBase::exportMClicked()
         const ToolPanelController::Parts &parts = panel->parts();
         data.fileName = openedFileName;
         data.shotTimeRaw = fileInfo.shotTimeRaw;
-        data.centreText = parts.centreLabel->text();
-        data.maxText = parts.maxLabel->text();
-        data.minText = parts.minLabel->text();
         data.emissivity = parts.record->getEmissivity();
         data.qrCode = fileInfo.qrCode;
         data.notes = fileInfo.notes;
-        data.tools = ReportExporter::listRows(parts.toolList);
-        data.differences = ReportExporter::listRows(parts.diffList);
+        ReportExporter::fillResults(&data, panel->results(), panel->tempUnit());
         fillReport(&data);
         return data;
     });

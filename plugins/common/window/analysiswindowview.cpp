@@ -205,11 +205,9 @@ void AnalysisWindowBase::applyDisplayState(const ImageInfoRecord &record, const 
 void AnalysisWindowBase::showVideoReadouts()
 {
     m_videoReadouts = true;
-    const ToolPanelController::Parts &parts = panel->parts();
-    for (QLabel *label : {parts.centreLabel, parts.maxLabel, parts.minLabel}) {
-        if (label)
-            label->setText(QStringLiteral("--"));
-    }
+    // a video carries no temperatures: its readouts have no value, which
+    // shows as "--" in every unit
+    panel->clearReadouts();
     tellVideoReadouts();
 }
 
@@ -224,12 +222,7 @@ void AnalysisWindowBase::tellVideoReadouts()
 
 void AnalysisWindowBase::retranslateKeepingReadouts(const std::function<void()> &retranslateForm)
 {
-    const ToolPanelController::Parts &parts = panel->parts();
-    QLabel *const keep[] = {parts.centreLabel, parts.maxLabel, parts.minLabel};
-    QStringList texts;
-    for (QLabel *label : keep)
-        texts << label->text();
     retranslateForm();
-    for (int i = 0; i < texts.size(); ++i)
-        keep[i]->setText(texts.at(i));
+    if (panel)
+        panel->writeReadouts();
 }

@@ -136,22 +136,38 @@ void ToolPanelController::appendRow(QListWidget *list, const QString &name)
     item->setSizeHint(RowSize);
     item->setData(ToolNameRole, name);
     list->addItem(item);
+    if (list == m_parts.toolList) {
+        m_results.appendRow(name);
+    } else {
+        QString first, second;
+        if (TempToolName::splitDiffName(name, &first, &second))
+            m_results.appendPair(first, second);
+    }
 }
 
 void ToolPanelController::removeRow(QListWidget *list, QListWidgetItem *item)
 {
+    const QString name = item->data(ToolNameRole).toString();
+    if (list == m_parts.toolList) {
+        m_results.removeTool(name);
+    } else {
+        QString first, second;
+        if (TempToolName::splitDiffName(name, &first, &second))
+            m_results.removePair(first, second);
+    }
     list->setItemWidget(item, nullptr);
     delete list->takeItem(list->row(item));
 }
 
-float ToolPanelController::shown(float celsius) const
+void ToolPanelController::writeToolRow(const QString &name)
 {
-    return CU::TempconverC2Fk(celsius, m_unit);
-}
-
-void ToolPanelController::writeToolRow(const QString &name, const ToolReading &reading)
-{
-    setToolItemText(name, shown(reading.maxTemp), shown(reading.minTemp), shown(reading.avgTemp));
+    QListWidgetItem *item = toolRow(name);
+    if (!item)
+        return;
+    const ToolItemInfo row = m_results.toolRow(name, m_unit);
+    item->setData(MinRole, row.minText);
+    item->setData(AvgRole, row.avgText);
+    item->setData(MaxRole, row.maxText);
 }
 
 void ToolPanelController::showLine(const QString &name, const ToolReading &reading)
@@ -167,28 +183,26 @@ void ToolPanelController::showLine(const QString &name, const ToolReading &readi
 
 void ToolPanelController::writeReadouts()
 {
-    const ImageInfoRecord *record = m_parts.record;
-    // A readout without a number shows "--": a NaN or infinite pixel, or a
-    // frame without any number, whose extremes keep their start values
-    // (a minimum above the maximum).
-    const bool extremes = record->getMinTemp() <= record->getMaxTemp();
-    const auto text = [this](float celsius, bool known) {
-        return known && std::isfinite(celsius) ? CU::TempconverC2FkToStrUint(celsius, m_unit)
-                                               : QStringLiteral("--");
-    };
+    const ToolResults::Readouts &r = m_results.readouts();
     if (m_parts.centreLabel)
-        m_parts.centreLabel->setText(text(record->getCenterTemp(), true));
+        m_parts.centreLabel->setText(ToolResults::readoutText(r.centre, m_unit));
     if (m_parts.maxLabel)
-        m_parts.maxLabel->setText(text(record->getMaxTemp(), extremes));
+        m_parts.maxLabel->setText(ToolResults::readoutText(r.max, m_unit));
     if (m_parts.minLabel)
-        m_parts.minLabel->setText(text(record->getMinTemp(), extremes));
+        m_parts.minLabel->setText(ToolResults::readoutText(r.min, m_unit));
+}
+
+void ToolPanelController::clearReadouts()
+{
+    m_results.clearReadouts();
+    writeReadouts();
 }
 
 void ToolPanelController::setTempUnit(sw_temp_units unit)
 {
     m_unit = unit;
-    for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it) {
-        writeToolRow(it.key(), it.value());
+    for (auto it = m_results.readings().cbegin(); it != m_results.readings().cend(); ++it) {
+        writeToolRow(it.key());
         setDiffItemText(it.key());
         showLine(it.key(), it.value());
     }
@@ -229,7 +243,7 @@ void ToolPanelController::toolMenuClicked(int type)
     }
 
     if (type == 4) {
-        if (m_readings.size() <= 1) {
+        if (m_results.readings().size() <= 1) {
             critical(tr("测温工具"), tr("需要两个工具!"));
             return;
         }
@@ -284,15 +298,14 @@ void ToolPanelController::toolMenuClicked(int type)
 void ToolPanelController::updateToolInfoWidget(const QString &toolName, float max, float min, float avg,
                                                const QPolygonF &rect, const QVector<STempDataStruct> &tempDatas)
 {
-    auto it = m_readings.find(toolName);
-    if (it != m_readings.end()) {
-        ToolReading &reading = it.value();
+    if (m_results.contains(toolName)) {
+        ToolReading &reading = m_results.reading(toolName);
         reading.maxTemp = max;
         reading.minTemp = min;
         reading.avgTemp = avg;
         reading.tempDatas = tempDatas;
         reading.polygon = rect;
-        writeToolRow(toolName, reading);
+        writeToolRow(toolName);
         setDiffItemText(toolName);
         showLine(toolName, reading);
     } else {
@@ -303,8 +316,8 @@ void ToolPanelController::updateToolInfoWidget(const QString &toolName, float ma
         reading.avgTemp = avg;
         reading.polygon = rect;
         reading.tempDatas = tempDatas;
-        m_readings.insert(toolName, reading);
-        writeToolRow(toolName, reading);
+        m_results.reading(toolName) = reading;
+        writeToolRow(toolName);
         if (int *count = countOf(listKind(toolName))) {
             ++*count;
             // only a tool asked for from the menu is an edit; restored and
@@ -349,13 +362,12 @@ void ToolPanelController::setDiffItemText(const QString &toolName)
         QString first;
         QString second;
         TempToolName::splitDiffName(text, &first, &second);
-        const auto a = m_readings.constFind(first);
-        const auto b = m_readings.constFind(second);
-        if (a == m_readings.cend() || b == m_readings.cend())
+        if (!m_results.contains(first) || !m_results.contains(second))
             continue;
-        item->setData(MinRole, rowText(CU::diffTempConversionValue(a->minTemp, b->minTemp, m_unit)));
-        item->setData(MaxRole, rowText(CU::diffTempConversionValue(a->maxTemp, b->maxTemp, m_unit)));
-        item->setData(AvgRole, rowText(CU::diffTempConversionValue(a->avgTemp, b->avgTemp, m_unit)));
+        const ToolItemInfo row = m_results.diffRow(first, second, m_unit);
+        item->setData(MinRole, row.minText);
+        item->setData(MaxRole, row.maxText);
+        item->setData(AvgRole, row.avgText);
     }
 }
 
@@ -424,9 +436,9 @@ void ToolPanelController::tempToolAppend(const QString &name)
 
 void ToolPanelController::tempToolClose(const QString &name)
 {
-    const auto it = m_readings.find(name);
-    if (it == m_readings.end())
+    if (!m_results.contains(name))
         return;
+    const QPolygonF polygon = m_results.readings().value(name).polygon;
     diffToolClose(name);
 
     QListWidgetItem *row = toolRow(name);
@@ -438,7 +450,7 @@ void ToolPanelController::tempToolClose(const QString &name)
             if (m_userDeletingTool) {
                 if (m_parts.undo)
                     m_parts.undo->record(UndoStack::ToolDelete,
-                                         QStringList{kindLetter(kind)} + UndoStack::pointTexts(it->polygon));
+                                         QStringList{kindLetter(kind)} + UndoStack::pointTexts(polygon));
                 m_userDeletingTool = false;
             }
         }
@@ -450,7 +462,7 @@ void ToolPanelController::tempToolClose(const QString &name)
         if (m_policy.resetCurrentRowOnClose && list->currentRow() == index)
             list->setCurrentRow(0);
     }
-    m_readings.erase(it);
+    m_results.removeTool(name);
 }
 
 void ToolPanelController::diffToolInitAppend(const QString &diffName1, const QString &diffName2)
@@ -460,7 +472,7 @@ void ToolPanelController::diffToolInitAppend(const QString &diffName1, const QSt
 
 void ToolPanelController::diffToolAppend(const QString &diffName1, const QString &diffName2)
 {
-    if (!m_readings.contains(diffName1) || !m_readings.contains(diffName2))
+    if (!m_results.contains(diffName1) || !m_results.contains(diffName2))
         return;
     addDiffToListWidget(TempToolName::diffName(diffName1, diffName2));
     setDiffItemText(diffName1);
@@ -511,7 +523,7 @@ void ToolPanelController::mainDeleteTempTool(const QString &name)
 void ToolPanelController::delClearToolSignal()
 {
     m_counts = {{0, 0, 0, 0}};
-    m_readings.clear();
+    m_results.clear();
     for (QListWidget *list : {m_parts.toolList, m_parts.diffList}) {
         while (list->count() > 0) {
             list->setItemWidget(list->item(0), nullptr);
@@ -597,6 +609,14 @@ void ToolPanelController::delGlobalTempValueChanged(float maxTemp, float minTemp
     record->setMaxTemp(maxTemp);
     record->setMinTemp(minTemp);
     record->setCenterTemp(centerTemp);
+    // extremes that kept their start values (a minimum above the maximum)
+    // come from a frame without any number
+    const bool extremes = minTemp <= maxTemp;
+    ToolResults::Readouts readouts;
+    readouts.centre = centerTemp;
+    readouts.max = extremes ? maxTemp : ToolResults::NoValue;
+    readouts.min = extremes ? minTemp : ToolResults::NoValue;
+    m_results.setReadouts(readouts);
     writeReadouts();
     if (m_policy.extremesToScaleBar && m_parts.scaleBar)
         m_parts.scaleBar->displayColorMaxMin(maxTemp, minTemp, qint8(m_unit));

@@ -5,6 +5,7 @@
 #include "toollistrecord.h"
 #include "temptoolrecords.h"
 #include "toolreading.h"
+#include "toolresults.h"
 #include "undostack.h"
 #include "undotarget.h"
 
@@ -43,7 +44,9 @@ class TemperatureCurve;
 // Rows: every row of both lists carries its texts in the item-data roles of
 // TempBoxDelegate: 256 the name (a tool name, or a pair text first + "△" +
 // second), 257 lowest, 258 highest, 259 mean, each with one decimal in the
-// current unit. A row is always found by its whole name: "P1" never matches
+// current unit. Those texts are only what the list paints: the figures live
+// in results() (ToolResults), which the rows, the readouts and the reports
+// all format from. A row is always found by its whole name: "P1" never matches
 // "P10", and a pair row involves exactly its two tools (TempToolName).
 //
 // Undo: every user edit is recorded in the UndoStack given in Parts as the
@@ -143,7 +146,16 @@ public:
     int kindCount(int kind) const;
     int toolRowCount() const override;
     int diffRowCount() const;
-    const QMap<QString, ToolReading> &readings() const { return m_readings; }
+    const QMap<QString, ToolReading> &readings() const { return m_results.readings(); }
+    // Everything measured, as numbers: what the rows, the readouts and the
+    // reports show.
+    const ToolResults &results() const { return m_results; }
+    // The readouts of a picture without temperatures (a video): "--" in
+    // every unit until a frame's figures arrive.
+    void clearReadouts();
+    // Writes the readouts' texts again from the results (after a form's
+    // retranslation has put its placeholders back).
+    void writeReadouts();
     // The row of exactly this tool name, or of exactly this pair (either
     // order); null when there is none.
     QListWidgetItem *toolRow(const QString &name) const;
@@ -233,18 +245,16 @@ private:
     void addDiffToListWidget(const QString &pair) { appendRow(m_parts.diffList, pair); }
     void appendRow(QListWidget *list, const QString &name);
     void removeRow(QListWidget *list, QListWidgetItem *item);
-    void writeToolRow(const QString &name, const ToolReading &reading);
+    void writeToolRow(const QString &name);
     void showLine(const QString &name, const ToolReading &reading);
-    void writeReadouts();
     int *countOf(int kind);
-    float shown(float celsius) const;
     void critical(const QString &title, const QString &text);
 
     Policy m_policy;
     Parts m_parts;
     sw_temp_units m_unit = TEMP_UNIT_C;
 
-    QMap<QString, ToolReading> m_readings;
+    ToolResults m_results;
     // The list the last restoreToolList applied, and the view's tools as it
     // saved them right after (keepStoredPlaces).
     ToolListRecord m_storedTools;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cameraformat_global.h"
+
+// The hottest and the coldest pixel of a temperature frame, as every reader
+// and window takes them: what a scan in order keeps (t > max and t < min,
+// started at -infinity and +infinity, so that a scene of any temperature has
+// its own extremes); NaN and infinite pixels are no reading and never taken;
+// the first pixel wins a tie, with its own bits (of -0 and +0 the first).
+struct FrameExtremes
+{
+    float maxTemp = 0.0f;
+    float minTemp = 0.0f;
+    int maxAt = -1;   // index of the hottest pixel, -1: the frame holds no number
+    int minAt = -1;
+
+    bool found() const { return maxAt >= 0; }
+
+    // The extremes of the first n values of t.
+    CAMERAFORMAT_EXPORT static FrameExtremes of(const float *t, int n);
+};
