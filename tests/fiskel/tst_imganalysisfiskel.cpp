@@ -230,9 +230,10 @@ void TestImgAnalysisFiskel::saveWritesWholeFileAndReloads()
     QTRY_COMPARE(again.findChild<QListWidget *>(QStringLiteral("tempToolListWidget"))->count(), 3);
 }
 
-// Two saves without an edit, then a new window: every tool, difference pair
-// and reading is where it was, and both saves keep every byte from the
-// visible picture on; the display picture is the one the format refreshes.
+// Two saves without an edit, then a new window: every tool and reading is
+// where it was, and both saves keep every byte from the visible picture on
+// (the texts in bytes 44-55 of the slots too, which the family does not read
+// as pairs); the display picture is the one the format refreshes.
 void TestImgAnalysisFiskel::savesWithoutEditsKeepToolsPairsAndReadings()
 {
     ScriptedDialogProvider dialogs;
@@ -267,7 +268,7 @@ void TestImgAnalysisFiskel::savesWithoutEditsKeepToolsPairsAndReadings()
         QVERIFY(f.open(QIODevice::ReadOnly));
         bytes = f.readAll();
     }
-    QCOMPARE(pairsBefore.size(), 2);
+    QVERIFY(pairsBefore.isEmpty());
     // everything after the display picture (which the window renders anew)
     const int kept = original.size() - recipe.displayJpeg.size();
     // the first differing byte, counted from the end; -1 for none

@@ -9,6 +9,7 @@
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "radiometricjpeg.h"
+#include "storedfields.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
@@ -136,6 +137,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
         return fail(errorMessage, CameraFileError::damaged());
 
     FiskelFile f;
+    f.storedTrailer = trailerBytes;
     f.devType = type;
     f.irSize = ir;
     if (parts != DecodeParts::Fields)
@@ -181,8 +183,11 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
         f.pipRect = defaultPipFrame();
     const float fuse = pb.floatField(44);
     f.fuseValue = std::isfinite(fuse) ? qBound(0, qRound(qBound(-1.0f, fuse, 2.0f) * 100), 100) : 50;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         f.toolSlots[i] = pb.tools[i];
+        // bytes 44-55 are not read: what a camera left there is no pair
+        f.toolSlots[i].pairText.clear();
+    }
     f.qrText = t.qrText;
     f.header = t.header;
     f.trailerFlag = t.flagByte == '1';
@@ -222,6 +227,14 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
         w.writeBeF32(file.temperatures[i]);
         w.writeBeI32(file.raw[i]);
     }
+    QByteArray trailer = encodeTrailer(file);
+    StoredFields::keepUnchangedTrailer(&trailer, file.openedTrailer, file.storedTrailer, kLayout);
+    w.writeBytes(trailer);
+    return w.data();
+}
+
+QByteArray FiskelFile::encodeTrailer(const FiskelFile &file)
+{
     AnalysisTrailer t;
     t.notes.notes = file.notes;
     t.notes.fuseLeftOffset = file.imgLeftOffset;
@@ -242,10 +255,11 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
     pb.setField(41, file.pipRect.width());
     pb.setField(42, file.pipRect.height());
     pb.setFloatField(44, file.fuseValue / 100.0f);
-    // the slots as given, difference pairs (bytes 44-55) included: the
-    // window reads its pairs back from there
-    for (int i = 0; i < 6; ++i)
+    // bytes 44-55 of a slot hold no pair in this family: written zero
+    for (int i = 0; i < 6; ++i) {
         pb.tools[i] = file.toolSlots[i];
+        pb.tools[i].pairText.clear();
+    }
     t.qrText = file.qrText;
     t.header = file.header;
     if (t.header.deviceName.isEmpty())
@@ -253,8 +267,7 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
     t.header.emissivityText = CameraHeader::emissivityToText(file.emissivity);
     t.flagByte = file.trailerFlag ? '1' : '0';
     t.voiceFlag = 0;
-    w.writeBytes(TrailerCodec::encode(t, kLayout));
-    return w.data();
+    return TrailerCodec::encode(t, kLayout);
 }
 
 bool FiskelFile::write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
@@ -343,11 +356,6 @@ ToolListRecord FiskelFile::toolList() const
         record.toolRects[size_t(slot)] = QRectF(polygon.value(0), polygon.value(1));
         ++slot;
     }
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        const QString &pair = toolSlots[size_t(i)].pairText;
-        if (ToolListRecord::isValidPairText(pair))
-            record.pairTexts[size_t(i)] = pair;
-    }
     return record;
 }
 
@@ -389,7 +397,6 @@ void FiskelFile::storeRecord(const ImageInfoRecord &record)
             slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
                               qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
         }
-        slot.pairText = tools.pairTexts[size_t(i)];
         toolSlots[size_t(i)] = slot;
     }
 }
