@@ -167,7 +167,6 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
     loading = false;
     view->initTransform(loadedTransform);
     // what a save would write now is no edit of the user's
-    openedPart.clear();
     openedPart = ObranoFile::keptPart(fileToSave(fileValues));
     return LoadOutcome::Shown;
 }

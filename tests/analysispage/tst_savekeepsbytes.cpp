@@ -386,7 +386,9 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
                                fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
                                fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
                                fields(2490, 45, 47, "offsets 176-187: the file parameters, written 0, 0 and 0.8"),
-                               {667518 - 484, 12, true, "notes bytes 484-495: zero when written, not read"}};
+                               {667518 - 484, 12, true, "notes bytes 484-495: zero when written, not read"},
+                               {667518 - 520, 956, true, "notes bytes 520-1,475: zero"},
+                               {4, 4, true, "end mark: written 0"}};
     QTest::newRow("Obrano") << obranoFile() << ".bmp" << obrano;
     // picture-in-picture with its frame, a fusion distance and value that
     // are not the window's defaults

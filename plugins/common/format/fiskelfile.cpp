@@ -47,6 +47,27 @@ QString noModelMessage(const QByteArray &bytes)
     return CameraFileError::unknownModel();
 }
 
+// The fields a save puts back as stored when the window left them alone
+// (StoredFields). Not among them, as every save writes them anew: notes
+// bytes 476-487 and 521-1,475 and parameter offsets 12-147, 168 and
+// 176-187 (all zero).
+QVector<StoredFields::Field> fiskelKeptFields()
+{
+    const QVector<StoredFields::Field> notes{{0, 476}, {488, 4}, {492, 4}, {496, 24}, {520, 1}};
+    const int params = kLayout.size() - kLayout.paramFromEnd();
+    const int toolSlots = kLayout.size() - kLayout.toolSlotsFromEnd();
+    QVector<StoredFields::Field> fields;
+    for (const StoredFields::Field &f : StoredFields::trailerFields(kLayout, notes)) {
+        if (f.offset >= params && f.offset < toolSlots) {
+            const int number = (f.offset - params) / 4 + 1;
+            if (number == 4 || (number >= 5 && number <= 37) || number == 43 || number >= 45)
+                continue;
+        }
+        fields << f;
+    }
+    return fields;
+}
+
 } // namespace
 
 QTransform FiskelFile::viewTransform() const
@@ -228,7 +249,7 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
         w.writeBeI32(file.raw[i]);
     }
     QByteArray trailer = encodeTrailer(file);
-    StoredFields::keepUnchangedTrailer(&trailer, file.openedTrailer, file.storedTrailer, kLayout);
+    StoredFields::keepUnchanged(&trailer, file.openedTrailer, file.storedTrailer, fiskelKeptFields());
     w.writeBytes(trailer);
     return w.data();
 }

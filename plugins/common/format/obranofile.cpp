@@ -68,24 +68,34 @@ void putKeptPart(QByteArray *bytes, const QByteArray &part)
     bytes->replace(bytes->size() - ObranoFile::FieldsSize, ObranoFile::FieldsSize, part.mid(ObranoFile::NotesBlockSize));
 }
 
+// The fields a save puts back as stored when the window left them alone
+// (StoredFields). Not among them, as every save writes them anew: notes
+// bytes 484-495 and 520-1,475, field offsets 20-131 and 176-187 and the end
+// mark.
 QVector<StoredFields::Field> keptFields()
 {
-    // notes: text, the two offsets, reserved bytes, transform, zeros
-    QVector<StoredFields::Field> fields{{0, 476}, {476, 4}, {480, 4}, {484, 12}, {496, 24}, {520, 956}};
+    // notes: text, the two offsets, transform
+    QVector<StoredFields::Field> fields{{0, 476}, {476, 4}, {480, 4}, {496, 24}};
     const int block = ObranoFile::NotesBlockSize;
-    // the field block's 47 values, the six slots of 40 bytes, the QR text,
-    // the header's nine fields, the end mark
-    for (int i = 0; i < 47; ++i)
-        fields << StoredFields::Field{block + 4 * i, 4};
-    for (int i = 0; i < 6; ++i)
-        fields << StoredFields::Field{block + FieldsFromEnd - ToolsFromEnd + ToolSlotSize * i, ToolSlotSize};
+    // the field block's values, the QR text, the header's nine fields (the
+    // window keeps the places of the tools itself); offset 12 repeats the
+    // image mode at 148, which sets it on reading, and 132 and 136 the
+    // limits at 140 and 144
+    for (int offset = 0; offset < 176; offset += 4) {
+        int sameAs = -1;
+        if (offset == 12)
+            sameAs = 148;
+        else if (offset == 132 || offset == 136)
+            sameAs = offset + 8;
+        if (offset < 20 || offset >= 132)
+            fields << StoredFields::Field{block + offset, 4, sameAs < 0 ? -1 : block + sameAs};
+    }
     fields << StoredFields::Field{block + FieldsFromEnd - QrFromEnd, 1970};
     int header = block + FieldsFromEnd - HeaderFromEnd;
     for (int size : {10, 10, 10, 10, 8, 10, 10, 10, 10}) {
         fields << StoredFields::Field{header, size};
         header += size;
     }
-    fields << StoredFields::Field{header, 4};
     return fields;
 }
 

@@ -201,11 +201,9 @@ QByteArray RessikFile::encode(const RessikFile &file, const QByteArray &displayJ
     w.writeBytes(RadiometricJpeg::encodeBody(file.visibleJpeg.isEmpty() ? QByteArray() : file.visibleJpeg,
                                              file.temperatures.constData(), file.raw.constData(), n));
     QByteArray trailer = encodeTrailer(file);
-    // the notes block as this family uses it: text, transform, zeros
-    const QVector<StoredFields::Field> notes{{0, TrailerLayout::NotesMaxBytes + 1},
-                                             {RessikTransformOffset, 24},
-                                             {RessikTransformOffset + 24,
-                                              TrailerLayout::NotesBlockSize - RessikTransformOffset - 24}};
+    // the notes block as this family uses it: text and the four values of
+    // the transform; dx, dy and the rest of the block every save writes zero
+    const QVector<StoredFields::Field> notes{{0, TrailerLayout::NotesMaxBytes + 1}, {RessikTransformOffset, 16}};
     StoredFields::keepUnchanged(&trailer, file.openedTrailer, file.storedTrailer,
                                 StoredFields::trailerFields(TrailerLayout(), notes));
     w.writeBytes(trailer);

@@ -26,10 +26,7 @@ QVector<StoredFields::Field> StoredFields::trailerFields(const TrailerLayout &la
     QVector<Field> fields = notesBlock;
     const int params = layout.size() - layout.paramFromEnd();
     for (int i = 0; i < TrailerLayout::ParamFieldCount; ++i)
-        fields << Field{params + 4 * i, 4};
-    const int toolSlots = layout.size() - layout.toolSlotsFromEnd();
-    for (int i = 0; i < TrailerLayout::ToolSlotCount; ++i)
-        fields << Field{toolSlots + TrailerLayout::ToolSlotSize * i, TrailerLayout::ToolSlotSize};
+        fields << Field{params + 4 * i, 4, i == 1 ? params + 4 * 37 : -1};
     fields << Field{layout.size() - layout.qrFromEnd(), TrailerLayout::QrBlockSize};
     int header = layout.size() - layout.headerFromEnd();
     for (int size : {10, 10, 10, 10, 8, 10, 10, 10, 10}) {
@@ -47,11 +44,18 @@ void StoredFields::keepUnchanged(QByteArray *written, const QByteArray &opened, 
     if (!written || opened.size() != written->size() || stored.size() != written->size())
         return;
     char *out = written->data();
+    const auto fits = [written](int offset, int size) {
+        return offset >= 0 && size > 0 && offset <= written->size() - size;
+    };
     for (const Field &f : fields) {
-        if (f.offset < 0 || f.size <= 0 || f.offset + f.size > written->size())
+        if (f.sameAs >= 0 || !fits(f.offset, f.size))
             continue;
         if (std::memcmp(out + f.offset, opened.constData() + f.offset, size_t(f.size)) == 0)
             std::memcpy(out + f.offset, stored.constData() + f.offset, size_t(f.size));
+    }
+    for (const Field &f : fields) {
+        if (f.sameAs >= 0 && fits(f.offset, f.size) && fits(f.sameAs, f.size))
+            std::memmove(out + f.offset, out + f.sameAs, size_t(f.size));
     }
 }
 

@@ -21,25 +21,34 @@
 class CAMERAFORMAT_EXPORT StoredFields
 {
 public:
-    // One field: its offset from the start of the compared part and its size.
+    // One field: its offset from the start of the compared part and its
+    // size. A field that repeats another one (sameAs, the other's offset)
+    // is not compared: it takes the other's bytes as they are written.
     struct Field
     {
         int offset = 0;
         int size = 0;
+        int sameAs = -1;
     };
 
     // The fields of a camera-file trailer in its layout (offsets from the
     // trailer's first byte), each compared whole: the notes block's texts,
     // reserved bytes, offsets, transform (its six values as one) and meter
-    // text, each parameter field, each tool slot (a slot as one), the QR
-    // text, each header field and the flag byte. The voice flag is none of
-    // them: a save sets it from the voice note beside the file it writes.
+    // text, each parameter field, the QR text, each header field and the
+    // flag byte. The tool slots are none of them: a window keeps the stored
+    // places of the tools the user left alone itself
+    // (ToolPanelController::keepStoredPlaces), and names them as it shows
+    // them. Nor is the voice flag: a save sets it from the voice note beside
+    // the file it writes.
+    // Parameter field 2, the image mode that field 38 sets on reading,
+    // repeats field 38.
     static QVector<Field> trailerFields(const TrailerLayout &layout);
     // The same with the notes block split as a family of its own uses it.
     static QVector<Field> trailerFields(const TrailerLayout &layout, const QVector<Field> &notesBlock);
 
-    // In written, every field whose bytes equal opened's takes stored's.
-    // Nothing changes unless opened and stored both have written's size.
+    // In written, every field whose bytes equal opened's takes stored's;
+    // then every repeating field takes its original's bytes. Nothing
+    // changes unless opened and stored both have written's size.
     static void keepUnchanged(QByteArray *written, const QByteArray &opened, const QByteArray &stored,
                               const QVector<Field> &fields);
     // The same for the trailer at the end of written (a whole file or a
