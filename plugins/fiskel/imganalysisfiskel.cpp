@@ -235,6 +235,8 @@ void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
     stackedWidget->setCurrentIndex(0);
+    // what a save would write now is no edit of the user's
+    file.openedTrailer = FiskelFile::encodeTrailer(fileToSave());
 }
 
 void ImgAnalysisFiskel::loadVideo()
@@ -369,6 +371,14 @@ QImage ImgAnalysisFiskel::createExportIrImg()
 
 FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *displayJpeg)
 {
+    FiskelFile out = fileToSave();
+    const bool superPicture = useSuperImage && !superFlow->superImage().isNull();
+    *displayJpeg = AnalysisSaveRecord::jpegBytes(superPicture ? superFlow->superImage() : addColorBar(false), 95);
+    return out;
+}
+
+FiskelFile ImgAnalysisFiskel::fileToSave() const
+{
     FiskelFile out = file;
     const AnalysisWorkerBase::FrameSnapshot frames = worker->snapshot();
     if (frames.temperatures.size() == out.temperatures.size())
@@ -382,8 +392,6 @@ FiskelFile ImgAnalysisFiskel::fileToSave(bool useSuperImage, QByteArray *display
     out.fuseValue = fusePercent;
     out.imgLeftOffset = imgLeftOffset;
     out.imgTopOffset = imgTopOffset;
-    const bool superPicture = useSuperImage && !superFlow->superImage().isNull();
-    *displayJpeg = AnalysisSaveRecord::jpegBytes(superPicture ? superFlow->superImage() : addColorBar(false), 95);
     return out;
 }
 

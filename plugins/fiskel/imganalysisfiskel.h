@@ -157,6 +157,8 @@ private:
     void loadVideo();
     void setAnalySisState(const ImageInfoRecord &record);
     FiskelFile fileToSave(bool useSuperImage, QByteArray *displayJpeg);
+    // The same without the display picture.
+    FiskelFile fileToSave() const;
 
     Ui::ImgAnalysisFiskel *ui;
     MenuImageFiskel *imageMenu = nullptr;

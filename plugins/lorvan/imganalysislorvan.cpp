@@ -217,11 +217,11 @@ void ImgAnalysisLorvan::applyTools(const LorvanInfoRecord &record)
         restored.insert(qMakePair(tool.type, tool.index));
         view->registerToolView(tool.type, tool.polygon, tool.index, GraphicsView::StoredPlace);
     }
-    storedToolPolygons.clear();
+    storedTools.clear();
     for (const KivTempToolJson &tool : record.tempInfos) {
         const QString name = TempToolName::toolName(tool.toolType(), tool.toolIndex());
-        if (!storedToolPolygons.contains(name))
-            storedToolPolygons.insert(name, tool.rectF().polygon());
+        if (!storedTools.contains(name))
+            storedTools.insert(name, tool);
     }
     placedToolPolygons.clear();
     QList<SendTempToolInfo> placed;
@@ -348,10 +348,14 @@ LorvanInfoRecord ImgAnalysisLorvan::stateToSave() const
     view->saveAllTempToolInfo(tools);
     for (SendTempToolInfo &tool : tools) {
         const auto placed = placedToolPolygons.constFind(tool.toolName);
-        const auto stored = storedToolPolygons.constFind(tool.toolName);
-        if (placed != placedToolPolygons.constEnd() && stored != storedToolPolygons.constEnd()
-            && *placed == tool.polygon)
-            tool.polygon = *stored;
+        const auto stored = storedTools.constFind(tool.toolName);
+        if (placed != placedToolPolygons.constEnd() && stored != storedTools.constEnd()
+            && *placed == tool.polygon) {
+            tool.polygon = stored->rectF().polygon();
+            tool.maxTemp = stored->maxTemp();
+            tool.minTemp = stored->minTemp();
+            tool.avgTemp = stored->avgTemp();
+        }
     }
     r.setTools(tools, AnalysisSaveRecord::differenceNames(ui->diffToolListWidget));
     r.note = fileInfo.notes;

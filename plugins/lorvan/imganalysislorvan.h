@@ -6,6 +6,7 @@
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
 #include "kivdevtype.h"
+#include "kivtemptooljson.h"
 #include "lorvanfile.h"
 #include "lorvaninforecord.h"
 #include "lorvanreportfamily.h"
@@ -158,11 +159,12 @@ private:
     LorvanFile file;                // the photo as read (frames, texts)
     LorvanInfoRecord currentInfo;
     LorvanInfoRecord loadedInfo;
-    // By tool name, the polygons the record applied last held, and the ones
+    // By tool name, the tools the record applied last held, and the polygons
     // the view saved right after: a tool still at its placed polygon is
-    // saved with its stored one (a point is drawn as a square around the
-    // stored figure's centre, which is no edit of the user's).
-    QMap<QString, QPolygonF> storedToolPolygons;
+    // saved as stored, figure and readings (a point is drawn as a square
+    // around the stored figure's centre, and the view's own measuring of a
+    // line or circle is no edit of the user's).
+    QMap<QString, KivTempToolJson> storedTools;
     QMap<QString, QPolygonF> placedToolPolygons;
     QImage m_irDisplayImage;
     QImage m_irReportImage;

@@ -166,6 +166,8 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
     frame.returnM->setEnabled(false);
     loading = false;
     view->initTransform(loadedTransform);
+    // what a save would write now is no edit of the user's
+    openedPart = ObranoFile::keptPart(fileToSave(fileValues));
     return LoadOutcome::Shown;
 }
 
@@ -316,6 +318,7 @@ ObranoFile ImgAnalysisObrano::fileToSave(const ObranoFile &onDisk)
                                               fusionValue, panel));
     out.fuseDistance = fuseDistance;
     out.emissivity = worker->emissivity();
+    out.openedPart = openedPart;
     return out;
 }
 

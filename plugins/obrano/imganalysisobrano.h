@@ -160,6 +160,9 @@ private:
     void applyFusionValue(float value);
     void restoreSteps(WaitingBox *box) override;
     ObranoFile fileToSave(const ObranoFile &onDisk);
+    // ObranoFile::keptPart of what a save would have written right after
+    // the file opened.
+    QByteArray openedPart;
 
     Ui::ImgAnalysisObrano *ui;
     MenuImageObrano *imageMenu = nullptr;

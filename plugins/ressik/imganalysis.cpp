@@ -220,6 +220,8 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     returnM->setEnabled(false);
     loading = false;
     view->initTransform(orientation);
+    // what a save would write now is no edit of the user's
+    file.openedTrailer = RessikFile::encodeTrailer(fileToSave());
     return LoadOutcome::Shown;
 }
 
@@ -372,14 +374,10 @@ QString ImgAnalySis::saveAsModelName() const
     return CU::getKivdevName(currentInfo.getDevType());
 }
 
-bool ImgAnalySis::saveImgFile(const QString &path)
+RessikFile ImgAnalySis::fileToSave() const
 {
-    if (filePath.isEmpty() || !pictureReadyForSave())
-        return false;
     // the raw frame stays as the camera wrote it: rendering never changes it
     RessikFile out = file;
-    // an emissivity just set may still be on its way to the worker's frames
-    out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     out.fusion = fusionGeometry;
     out.fusion.ratio = fuseRatio;
     out.fusion.distanceCm = fuseDistanceCm;
@@ -390,6 +388,16 @@ bool ImgAnalySis::saveImgFile(const QString &path)
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
     out.setViewTransform(view->getTransform());
+    return out;
+}
+
+bool ImgAnalySis::saveImgFile(const QString &path)
+{
+    if (filePath.isEmpty() || !pictureReadyForSave())
+        return false;
+    RessikFile out = fileToSave();
+    // an emissivity just set may still be on its way to the worker's frames
+    out.temperatures = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning()).temperatures;
     // A new file holds this file's voice note only as a copy of it; a flag
     // without the note beside the new file would claim whatever note is there.
     QString voiceNote;

@@ -83,6 +83,9 @@ public:
     // "保存失败!", when it could not be written whole (path is then as it
     // was); false at once while no file is open.
     bool saveImgFile(const QString &path);
+    // The opened file with what the window holds now: record, tools,
+    // fusion, texts and transform (the frames as read).
+    RessikFile fileToSave() const;
 
     // The 705 x 480 report picture: the view with its tools and marks, the
     // palette strip and the maximum and minimum readouts.

@@ -157,6 +157,7 @@ void ImgAnalySisTavelo::connectAll()
 void ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, const TaveloSideInfo &side)
 {
     trailer = side;
+    openedTrailer.clear();
     fileInfo = trailer.fileInfo;
     trailer.applyTo(&currentInfo);
 
@@ -228,6 +229,8 @@ void ImgAnalySisTavelo::loadPhoto(const ImageInfoRecord &record, const QImage &v
     loading = false;
     view->initTransform(trailer.viewTransform);
     stackedWidget->setCurrentIndex(0);
+    // what a save would write now is no edit of the user's
+    openedTrailer = TaveloFileWriter::encodeTrailer(trailerInput());
 }
 
 void ImgAnalySisTavelo::loadVideo()
@@ -451,12 +454,22 @@ QString ImgAnalySisTavelo::saveAsModelName() const
     return CU::getKivdevName(currentInfo.getDevType());
 }
 
+TaveloSaveInput ImgAnalySisTavelo::trailerInput()
+{
+    TaveloSaveInput input = TaveloSaveInput::keeping(trailer);
+    input.fileInfo = fileInfo; // the texts as edited since loading
+    input.record = AnalysisSaveRecord::build(currentInfo, view, frame.funscale, frame.diffToolListWidget, pipInnerRect,
+                                             fusionTransparency, panel);
+    input.viewTransform = view->getTransform();
+    return input;
+}
+
 bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 {
     if (filePath.isEmpty() || !pictureReadyForSave())
         return false;
-    TaveloSaveInput input = TaveloSaveInput::keeping(trailer);
-    input.fileInfo = fileInfo; // the texts as edited since loading
+    TaveloSaveInput input = trailerInput();
+    input.openedTrailer = openedTrailer;
     input.displayImage = addColorBar(true);
     input.visibleImage = visibleImage;
     input.visibleJpeg = visibleJpeg;
@@ -464,9 +477,6 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     const AnalysisWorkerBase::FrameSnapshot frames = AnalysisSaveRecord::settledFrames(worker, isWorkerRunning());
     input.temperatures = frames.temperatures;
     input.raw = frames.raw;
-    input.record = AnalysisSaveRecord::build(currentInfo, view, frame.funscale, frame.diffToolListWidget, pipInnerRect,
-                                             fusionTransparency, panel);
-    input.viewTransform = view->getTransform();
 
     QString error;
     bool ok = false;

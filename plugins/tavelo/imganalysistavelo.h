@@ -7,6 +7,7 @@
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
 #include "menuoperatetypetavelo.h"
+#include "tavelosaveinput.h"
 #include "tavelosideinfo.h"
 #include "tempunits.h"
 #include "videopane.h"
@@ -87,6 +88,9 @@ public:
     // then renamed over it. False, with a message box, when it could not be
     // written (path is then as it was); false at once while no file is open.
     bool saveImgFile(const QString &path);
+    // What a photo's save takes from the window for its trailer: the
+    // record, texts and transform as they are now.
+    TaveloSaveInput trailerInput();
 
     // 1.0 for a positive value, -1.0 for a negative one, 0.0 otherwise.
     static float checkTransform(float value);
@@ -178,6 +182,8 @@ private:
     // panel moves, the reserved notes bytes, the meters). A save writes the
     // view's transform and the base's fileInfo, the texts the user edits.
     TaveloSideInfo trailer;
+    // The trailer a save would have written right after the photo opened.
+    QByteArray openedTrailer;
 
     // Image modes, fusion and picture-in-picture.
     QRect pipInnerRect = QRect(160, 120, 320, 240);

@@ -218,6 +218,10 @@
         <translation>Die Datei ist unvollständig oder beschädigt</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Die Datei kann nicht geschrieben werden</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Diese Bilder sind bereits in der Analyse und wurden nicht erneut hinzugefügt</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Diese Bilder konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Diese Bilder wurden nicht hinzugefügt: Die Analyse fasst keine weiteren Bilder</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>The file is incomplete or damaged</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Cannot write the file</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Not a regular file</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>These images are already in the analysis and were not added again</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>These images could not be read</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>These images were not added: the analysis holds no more images</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>El archivo está incompleto o dañado</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>El archivo está vacío</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>No se puede escribir el archivo</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>No es un archivo normal</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Estas imágenes ya están en el análisis y no se añadieron de nuevo</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>No se pudieron leer estas imágenes</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Estas imágenes no se añadieron: el análisis no admite más imágenes</translation>
     </message>
     <message>
         <source>保存</source>

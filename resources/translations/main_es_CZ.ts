@@ -218,6 +218,10 @@
         <translation>Soubor je neúplný nebo poškozený</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Soubor je prázdný</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Soubor nelze zapsat</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Nejde o běžný soubor</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Tyto obrázky už v analýze jsou a nebyly znovu přidány</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Tyto obrázky nelze přečíst</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Tyto obrázky nebyly přidány: analýza už další obrázky nepojme</translation>
     </message>
     <message>
         <source>保存</source>

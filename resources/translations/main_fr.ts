@@ -218,6 +218,10 @@
         <translation>Le fichier est incomplet ou endommagé</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Impossible d'écrire le fichier</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>N'est pas un fichier ordinaire</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Ces images sont déjà dans l'analyse et n'ont pas été ajoutées à nouveau</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Ces images n'ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Ces images n'ont pas été ajoutées : l'analyse ne peut plus contenir d'images</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>Il file è incompleto o danneggiato</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Il file è vuoto</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Impossibile scrivere il file</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Non è un file normale</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Queste immagini sono già nell'analisi e non sono state aggiunte di nuovo</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Queste immagini non possono essere lette</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Queste immagini non sono state aggiunte: l'analisi non può contenere altre immagini</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>Plik jest niekompletny lub uszkodzony</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Plik jest pusty</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Nie można zapisać pliku</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Te obrazy są już w analizie i nie zostały dodane ponownie</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Nie można odczytać tych obrazów</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Te obrazy nie zostały dodane: analiza nie pomieści więcej obrazów</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>Файл неполный или повреждён</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Файл пуст</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Не удаётся записать файл</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Не обычный файл</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Эти изображения уже есть в анализе и не были добавлены повторно</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Не удалось прочитать эти изображения</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Эти изображения не были добавлены: анализ не вмещает больше изображений</translation>
     </message>
     <message>
         <source>保存</source>

@@ -218,6 +218,10 @@
         <translation>Filen är ofullständig eller skadad</translation>
     </message>
     <message>
+        <source>文件是空的</source>
+        <translation>Filen är tom</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Det går inte att skriva filen</translation>
     </message>
@@ -660,8 +664,16 @@
         <translation>Inte en vanlig fil</translation>
     </message>
     <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Dessa bilder finns redan i analysen och lades inte till igen</translation>
+    </message>
+    <message>
         <source>以下图片无法读取</source>
         <translation>Dessa bilder kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Dessa bilder lades inte till: analysen rymmer inga fler bilder</translation>
     </message>
     <message>
         <source>保存</source>

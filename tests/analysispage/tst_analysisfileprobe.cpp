@@ -131,7 +131,7 @@ void TestAnalysisFileProbe::probe_data()
         << "l.mp4" << aviLike() + trailer("KivVorlen", kShotMs, false) << int(Outcome::NotRecognised) << -1 << mtime;
     QTest::newRow("file shorter than any field")
         << "m.jpg" << QByteArray("\xff\xd8\xff\xd9", 4) << int(Outcome::NotRecognised) << -1 << mtime;
-    QTest::newRow("empty file") << "n.jpg" << QByteArray("") << int(Outcome::NotRecognised) << -1 << mtime;
+    QTest::newRow("empty file") << "n.jpg" << QByteArray("") << int(Outcome::Empty) << -1 << mtime;
     QTest::newRow("unknown model text")
         << "o.jpg" << jpegBody() + trailer("QX-1", kShotMs, false) << int(Outcome::NotRecognised) << -1 << mtime;
     // a camera file whose end was cut off: a JPEG with data after it and

@@ -45,6 +45,8 @@
 namespace {
 
 constexpr qint64 kShotMs = Q_INT64_C(1600000000000);   // 2020/09/13 12:26:40 UTC
+// a model column's value for a file of no bytes at all
+const char *const kNoBytes = "(no bytes)";
 
 // What a fake window "reads" from a file.
 struct FakeFileTexts
@@ -511,6 +513,7 @@ void TestAnalysisWidget::unusableFilesAreRefusedWithAMessage_data()
                                              << CameraFileError::unknownModel();
     QTest::newRow("other ending") << "notes.txt" << QByteArray("KivVestro") << CameraFileError::unknownModel();
     QTest::newRow("too short") << "short.jpg" << QByteArray("") << CameraFileError::unknownModel();
+    QTest::newRow("empty") << "empty.jpg" << QByteArray(kNoBytes) << CameraFileError::empty();
     QTest::newRow("missing") << "missing.jpg" << QByteArray() << CameraFileError::cannotOpen();
 }
 
@@ -523,7 +526,10 @@ void TestAnalysisWidget::unusableFilesAreRefusedWithAMessage()
     for (const char *open : {"a.jpg", "b.jpg", "c.jpg"})
         page->addImgItem(writeCamera(QString::fromLatin1(open), "KivVestro"));
     const QString path = m_files + QLatin1Char('/') + name;
-    if (!model.isNull()) {
+    if (model == kNoBytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (!model.isNull()) {
         if (model.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

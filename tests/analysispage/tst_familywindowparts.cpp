@@ -805,7 +805,8 @@ void TestFamilyWindowParts::pairsOnlyOfPresentTools_data()
                                        {"R2", {20, 30, 100, 80}, "P1&R2"},
                                        {"", {}, "C3&L4"},
                                        {"", {}, "R2&R2"}};
-    QTest::newRow("Fiskel") << Family::Fiskel << fiskelTools << QStringList{QStringLiteral("P1△R2")};
+    // the family's slots hold no pairs: what a camera left there is not read
+    QTest::newRow("Fiskel") << Family::Fiskel << fiskelTools << QStringList{};
     QTest::newRow("Obrano") << Family::Obrano
                             << QVector<Tool>{{"P1", {300, 220, 26, 26}, "R6"}, {"R2", {40, 50, 300, 200}, "P1"}}
                             << QStringList{QStringLiteral("R2△P1")};

@@ -43,6 +43,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -124,7 +125,11 @@ struct Fixture
     int displayLength = 0;
 };
 
-Fixture taveloFile(const QByteArray &model, const QByteArray &irSize, int w, int h, bool meterLayout)
+// A change to a sample's trailer before its bytes are made.
+using TrailerEdit = std::function<void(CameraFileBuilder::TrailerRecipe &)>;
+
+Fixture taveloFile(const QByteArray &model, const QByteArray &irSize, int w, int h, bool meterLayout,
+                   const TrailerEdit &edit = {})
 {
     CameraFileBuilder::FileRecipe recipe;
     recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
@@ -133,13 +138,36 @@ Fixture taveloFile(const QByteArray &model, const QByteArray &irSize, int w, int
     recipe.raw = CameraFileBuilder::sampleRaw(w, h);
     recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, meterLayout);
     recipe.trailer.irSize = irSize;
+    if (edit)
+        edit(recipe.trailer);
     return {CameraFileBuilder::file(recipe), recipe.displayJpeg.size()};
 }
 
-Fixture ressikFile()
+Fixture ressikFile(const TrailerEdit &edit = {})
 {
-    const RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+    if (edit)
+        edit(recipe.file.trailer);
     return {RessikFileBuilder::file(recipe), recipe.file.displayJpeg.size()};
+}
+
+// Parameter block fields (numbered from 1) of a trailer recipe.
+void setField(CameraFileBuilder::TrailerRecipe &t, int number, quint32 value)
+{
+    t.params[number - 1] = value;
+}
+
+// The image mode in fields 2 and 38 and the frame in fields 39-42.
+TrailerEdit modeAndFrame(quint32 mode, const QRect &frame)
+{
+    return [mode, frame](CameraFileBuilder::TrailerRecipe &t) {
+        setField(t, 2, mode);
+        setField(t, 38, mode);
+        setField(t, 39, quint32(frame.x()));
+        setField(t, 40, quint32(frame.y()));
+        setField(t, 41, quint32(frame.width()));
+        setField(t, 42, quint32(frame.height()));
+    };
 }
 
 quint32 floatBits(float v)
@@ -147,14 +175,6 @@ quint32 floatBits(float v)
     quint32 bits;
     std::memcpy(&bits, &v, 4);
     return bits;
-}
-
-float floatAt(const QByteArray &bytes, qint64 at)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + at);
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
 }
 
 // The sample (image mode 5, fusion distance 1.5, fusion value 0.65) with
@@ -175,15 +195,35 @@ Fixture obranoFile(quint32 imageMode = 5, quint32 distanceBits = floatBits(1.5f)
     return {ObranoFileBuilder::file(r), r.display.size()};
 }
 
-Fixture fiskelFile()
+// The Obrano sample with what another camera's firmware leaves in the
+// fields a save writes anew (the file parameters at offsets 176-187, notes
+// bytes 484-495) and a transform that moves (dx, dy not 0).
+Fixture obranoLeftovers()
+{
+    ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+    r.display = ObranoFileBuilder::bmp(64, 48);
+    r.fields[44] = 0xC1u;
+    r.fields[45] = 0xC2u;
+    r.fields[46] = floatBits(0.75f);
+    r.transform = {0.0f, -1.0f, 1.0f, 0.0f, 7.5f, -2.25f};
+    QByteArray bytes = ObranoFileBuilder::file(r);
+    // notes block at E-667,518
+    CameraFileBuilder::put(bytes, bytes.size() - 667518 + 484, QByteArray::fromHex("d1d2d3d4d5d6d7d8d9dadbdc"));
+    return {bytes, r.display.size()};
+}
+
+Fixture fiskelFile(const std::function<void(CameraFileBuilder::FileRecipe &)> &edit = {})
 {
     CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
     recipe.trailer.notes = QString::fromUtf8("Fiskel 阀门 notes").toUtf8();
     recipe.trailer.qr = "https://example.invalid/asset/1010";
-    // every slot a tool of the four kinds, the pair in slot 0
+    // every slot a tool of the four kinds, a leftover text in slot 0's last
+    // twelve bytes (which the family's photos do not use)
     recipe.trailer.tools[0].pair = "L3&R2";
     recipe.trailer.tools[2] = {"L3", {10, 20, 200, 300}, {30, 40, 40, 16}, ""};
     recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
+    if (edit)
+        edit(recipe);
     return {CameraFileBuilder::file(recipe), recipe.displayJpeg.size()};
 }
 
@@ -202,7 +242,13 @@ Fixture lorvanFile()
                              R"("tempInfos":[{"avgTemp":27.5,"maxTemp":31.25,"minTemp":22.75,)"
                              R"("rect":{"polygon":[{"x":60,"y":80},{"x":70,"y":90}]},"toolIndex":1,"toolType":0},)"
                              R"({"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
-                             R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3}],)"
+                             R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3},)"
+                             // a line and a circle with the figures the camera measured, which
+                             // the window's own measuring does not give again
+                             R"({"avgTemp":12.5,"maxTemp":61.5,"minTemp":-11.25,)"
+                             R"("rect":{"polygon":[{"x":30,"y":200},{"x":200,"y":240}]},"toolIndex":1,"toolType":1},)"
+                             R"({"avgTemp":44.75,"maxTemp":70.25,"minTemp":-3.5,)"
+                             R"("rect":{"polygon":[{"x":140,"y":40},{"x":200,"y":100}]},"toolIndex":3,"toolType":2}],)"
                              R"("transparency":35,"viewTransform":{"dx":0,"dy":0,"m11":1,"m12":0,"m21":0,"m22":1}})");
     recipe.flags = 0x0E;
     return {LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size()};
@@ -279,26 +325,77 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
+    // Every other value goes back as it was read: the tool slots (no tool
+    // was moved), the frame, the fusion value, the view transform, the
+    // meter list and the reserved fields, whatever the window shows for them.
     const AllowedRanges shared{fields(2586, 2, 2, ImageModeRule), fields(2586, 36, 37, RangeRule)};
-    // the tool slots (names, rectangles, label rectangles, pairs) come back
-    // as stored: no tool was moved
+    const AllowedRanges ressik = shared + AllowedRanges{
+        {4062 - 492, 8, true, "notes bytes 492-499: dx and dy of the transform, written 0"},
+        {4062 - 500, 976, true, "notes bytes 500-1,475: written zero"}};
+    const QRect ownFrame(157, 116, 326, 248);
     QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg" << shared;
-    QTest::newRow("Ressik") << ressikFile() << ".jpg" << shared;
-    QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << AllowedRanges{fields(2587, 4, 4, "offset 12: written 0")};
-    QTest::newRow("Obrano") << obranoFile() << ".bmp"
-                            << AllowedRanges{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
-                                             fields(2490, 6, 33, "offsets 20-131: written zero"),
-                                             fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
-                                             fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
-                                             fields(2490, 39, 42, "offsets 152-167: the frame the view shows, "
-                                                                  "the default one outside picture-in-picture")};
+    // a frame of the file's own outside picture-in-picture, where the view
+    // shows the default one
+    QTest::newRow("Tavelo thermal, frame of its own")
+        << taveloFile("KivVestro", "256*192", 256, 192, false, modeAndFrame(0, ownFrame)) << ".jpg" << shared;
+    QTest::newRow("Tavelo picture-in-picture, zero frame")
+        << taveloFile("KivVorlen", "320*240", 320, 240, false, modeAndFrame(3, QRect(0, 0, 0, 0))) << ".jpg"
+        << shared;
+    // a transform of zeros (the view shows the identity) and a meter list
+    // with records the reader passes over
+    QTest::newRow("Tavelo type 8, zero transform")
+        << taveloFile("KivTolvik", "256*192", 256, 192, true,
+                      [](CameraFileBuilder::TrailerRecipe &t) {
+                          t.transform = {};
+                          t.meterText = "1,Max,,Hold,45.2%RH;;7;2,,Auto,,12.5A,x;";
+                      })
+        << ".jpg" << shared;
+    QTest::newRow("Ressik") << ressikFile() << ".jpg" << ressik;
+    // fusion distance, ratio and visible scale 0, which the window shows
+    // as its defaults
+    QTest::newRow("Ressik thermal, frame of its own, fusion 0")
+        << ressikFile([&ownFrame](CameraFileBuilder::TrailerRecipe &t) {
+               modeAndFrame(0, ownFrame)(t);
+               for (int field : {43, 44, 47})
+                   setField(t, field, 0);
+           })
+        << ".jpg" << ressik;
+    // Fiskel: fields and bytes its photos write as zero and never read
+    AllowedRanges fiskel{fields(2587, 4, 4, "offset 12: written 0"),
+                         fields(2587, 5, 37, "offsets 16-147: written 0"),
+                         fields(2587, 43, 43, "offset 168: written 0"),
+                         fields(2587, 45, 47, "offsets 176-187: written 0"),
+                         {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
+                         {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
+                         {4, 4, true, "voice flag: written 0"}};
+    for (int slot = 0; slot < 6; ++slot)
+        fiskel << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+    QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << fiskel;
+    QTest::newRow("Fiskel thermal, frame of its own")
+        << fiskelFile([](CameraFileBuilder::FileRecipe &f) {
+               setField(f.trailer, 2, 0);
+               setField(f.trailer, 38, 0);
+           })
+        << ".jpg" << fiskel;
+    // picture-in-picture stored in a photo without a visible picture, which
+    // the window shows as the thermal picture
+    QTest::newRow("Fiskel without a visible picture")
+        << fiskelFile([](CameraFileBuilder::FileRecipe &f) { f.visibleMissing = true; }) << ".jpg" << fiskel;
+    const AllowedRanges obrano{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
+                               fields(2490, 6, 33, "offsets 20-131: written zero"),
+                               fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits"),
+                               fields(2490, 38, 38, "offset 148: the image mode, fusion 5 read as 2"),
+                               fields(2490, 45, 47, "offsets 176-187: the file parameters, written 0, 0 and 0.8"),
+                               {667518 - 484, 12, true, "notes bytes 484-495: zero when written, not read"},
+                               {667518 - 520, 956, true, "notes bytes 520-1,475: zero"},
+                               {4, 4, true, "end mark: written 0"}};
+    QTest::newRow("Obrano") << obranoFile() << ".bmp" << obrano;
     // picture-in-picture with its frame, a fusion distance and value that
     // are not the window's defaults
-    QTest::newRow("Obrano picture-in-picture")
-        << obranoFile(3, floatBits(2.75f), floatBits(0.35f)) << ".bmp"
-        << AllowedRanges{fields(2490, 4, 4, "offset 12: the image mode, which offset 148 sets on reading"),
-                         fields(2490, 6, 33, "offsets 20-131: written zero"),
-                         fields(2490, 34, 37, "offsets 132-147: the colour-scale bar's seek limits")};
+    QTest::newRow("Obrano picture-in-picture") << obranoFile(3, floatBits(2.75f), floatBits(0.35f)) << ".bmp"
+                                               << obrano;
+    // leftovers in the fields written anew, a transform with an offset
+    QTest::newRow("Obrano leftovers") << obranoLeftovers() << ".bmp" << obrano;
     // the JSON text, its length at the end, the palette table and the
     // tail's flags; the gray image comes back as the camera wrote it
     QTest::newRow("Lorvan") << lorvanFile() << ".jpg"
@@ -382,31 +479,28 @@ void TestSaveKeepsBytes::obranoFusionValuesAreRead_data()
     QTest::addColumn<quint32>("distanceBits");
     QTest::addColumn<quint32>("fusionBits");
     QTest::addColumn<int>("sliderPercent");
-    QTest::addColumn<float>("savedDistance");
-    QTest::addColumn<float>("savedFusion");
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    QTest::newRow("stored values") << floatBits(2.75f) << floatBits(0.35f) << 35 << 2.75f << 0.35f;
-    QTest::newRow("fully thermal, no distance") << floatBits(0.0f) << floatBits(1.0f) << 100 << 0.0f << 1.0f;
-    QTest::newRow("fusion value not a number") << floatBits(2.75f) << floatBits(nan) << 100 << 2.75f << 1.0f;
-    QTest::newRow("fusion value above 1") << floatBits(2.75f) << floatBits(7.5f) << 100 << 2.75f << 1.0f;
-    QTest::newRow("fusion value below 0") << floatBits(2.75f) << floatBits(-0.25f) << 100 << 2.75f << 1.0f;
-    QTest::newRow("distance not a number") << floatBits(nan) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
-    QTest::newRow("distance infinite") << floatBits(inf) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
-    QTest::newRow("distance below 0") << floatBits(-3.0f) << floatBits(0.35f) << 35 << 0.15f << 0.35f;
+    QTest::newRow("stored values") << floatBits(2.75f) << floatBits(0.35f) << 35;
+    QTest::newRow("fully thermal, no distance") << floatBits(0.0f) << floatBits(1.0f) << 100;
+    QTest::newRow("fusion value not a number") << floatBits(2.75f) << floatBits(nan) << 100;
+    QTest::newRow("fusion value above 1") << floatBits(2.75f) << floatBits(7.5f) << 100;
+    QTest::newRow("fusion value below 0") << floatBits(2.75f) << floatBits(-0.25f) << 100;
+    QTest::newRow("distance not a number") << floatBits(nan) << floatBits(0.35f) << 35;
+    QTest::newRow("distance infinite") << floatBits(inf) << floatBits(0.35f) << 35;
+    QTest::newRow("distance below 0") << floatBits(-3.0f) << floatBits(0.35f) << 35;
 }
 
 // The fusion distance and value an Obrano file stores are the window's
-// (the slider shows the value) and a save writes them back; a value that is
-// no number or outside its range reads as the window's default.
+// (the slider shows the value); a value that is no number or outside its
+// range reads as the window's default. A save without an edit writes back
+// the stored bits, whatever the window made of them.
 void TestSaveKeepsBytes::obranoFusionValuesAreRead()
 {
     QFETCH(quint32, distanceBits);
     QFETCH(quint32, fusionBits);
     QFETCH(int, sliderPercent);
-    QFETCH(float, savedDistance);
-    QFETCH(float, savedFusion);
 
     const QString path = placeFile(obranoFile(3, distanceBits, fusionBits).bytes, QStringLiteral(".bmp"));
     QVERIFY(!path.isEmpty());
@@ -425,8 +519,8 @@ void TestSaveKeepsBytes::obranoFusionValuesAreRead()
     const QByteArray saved = readBytes(path);
     QVERIFY(saved.size() > 2490);
     const qint64 fields = saved.size() - 2490;
-    QCOMPARE(floatAt(saved, fields + 168), savedDistance);
-    QCOMPARE(floatAt(saved, fields + 172), savedFusion);
+    QCOMPARE(qFromLittleEndian<quint32>(saved.constData() + fields + 168), distanceBits);
+    QCOMPARE(qFromLittleEndian<quint32>(saved.constData() + fields + 172), fusionBits);
 }
 
 void TestSaveKeepsBytes::saveRightAfterOpening_data()
@@ -552,9 +646,9 @@ void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
 // The analysis record of a Lorvan file (the JSON text in front of the
 // parameter block) comes back from a save without an edit as it was, but
 // for what the writer takes from elsewhere: the colour-bar flag (kept in the
-// tail's flags word, the text holds the default), the colour bar's range
-// (the bar's manual range, 0 outside the manual modes) and each tool's
-// readings (the view's last measurement). A point keeps its stored figure.
+// tail's flags word, the text holds the default) and the colour bar's range
+// (the bar's manual range, 0 outside the manual modes). Every tool the user
+// left alone keeps its stored figure and the readings the camera stored.
 void TestSaveKeepsBytes::lorvanRecordComesBack()
 {
     const Fixture fixture = lorvanFile();
@@ -583,14 +677,6 @@ void TestSaveKeepsBytes::lorvanRecordComesBack()
         iso.remove(QStringLiteral("imgMaxTemp"));
         iso.remove(QStringLiteral("imgMinTemp"));
         o->insert(QStringLiteral("isoInfo"), iso);
-        QJsonArray list;
-        for (const QJsonValue &tool : o->value(QStringLiteral("tempInfos")).toArray()) {
-            QJsonObject t = tool.toObject();
-            for (const char *reading : {"maxTemp", "minTemp", "avgTemp"})
-                t.remove(QLatin1String(reading));
-            list.append(t);
-        }
-        o->insert(QStringLiteral("tempInfos"), list);
     }
     QCOMPARE(QJsonDocument(after).toJson(QJsonDocument::Compact), QJsonDocument(before).toJson(QJsonDocument::Compact));
 }

@@ -86,6 +86,7 @@ private slots:
     void paramBlockFamilies();
     void ressikFile_data() { addToolRows(); }
     void ressikFile();
+    void ressikDrawnToolKeepsItsPlace();
     void fiskelFile_data();
     void fiskelFile();
     void obranoFile_data() { addToolRows(); }
@@ -148,6 +149,28 @@ void TstToolRoundTrip::ressikFile()
     compareLists(again.record.getToolList(), f.record.getToolList());
 }
 
+// A tool drawn on a Ressik view lies between whole scene units: the slot
+// holds its corners rounded to the nearest unit (a line its end points), so
+// that it comes back where it was drawn, not up to two units off.
+void TstToolRoundTrip::ressikDrawnToolKeepsItsPlace()
+{
+    RessikFile f;
+    QVERIFY(RessikFile::decode(RessikFileBuilder::file(RessikFileBuilder::sample(0)), &f));
+    ToolListRecord drawn;
+    drawn.toolNames = {QStringLiteral("R1"), QStringLiteral("L2"), QStringLiteral("C3")};
+    drawn.toolRects[0] = QRectF(QPointF(100.6, 50.4), QPointF(419.8, 300.5));
+    drawn.toolRects[1] = QRectF(QPointF(10.5, 20.2), QPointF(200.7, 5.49));
+    drawn.toolRects[2] = QRectF(QPointF(-0.4, 30.6), QPointF(80.45, 99.51));
+    drawn.labelRects[0] = QRectF(100.6, 28.4, 29.7, 22.2);
+    ImageInfoRecord record = f.record;
+    record.setToolList(drawn);
+    f.storeRecord(record);
+    QCOMPARE(f.toolSlots[0].rect, (std::array<qint32, 4>{101, 50, 319, 251}));
+    QCOMPARE(f.toolSlots[0].labelRect, (std::array<qint32, 4>{101, 28, 30, 22}));
+    QCOMPARE(f.toolSlots[1].rect, (std::array<qint32, 4>{11, 20, 201, 5}));
+    QCOMPARE(f.toolSlots[2].rect, (std::array<qint32, 4>{0, 31, 80, 69}));
+}
+
 void TstToolRoundTrip::fiskelFile_data()
 {
     QTest::addColumn<int>("devType");
@@ -155,8 +178,9 @@ void TstToolRoundTrip::fiskelFile_data()
     QTest::newRow("type 10") << 10;
 }
 
-// Fiskel keeps points and rectangles and the difference pairs of bytes
-// 44-55 of its slots, in the scene units of its 240 x 320 display.
+// Fiskel keeps points and rectangles in the scene units of its 240 x 320
+// display. Bytes 44-55 of its slots are not read: a text a camera left there
+// is no difference pair, and the family writes them zero.
 void TstToolRoundTrip::fiskelFile()
 {
     QFETCH(int, devType);
@@ -170,9 +194,18 @@ void TstToolRoundTrip::fiskelFile()
     FiskelFile f;
     QString error;
     QVERIFY2(FiskelFile::decode(original, &f, &error), qPrintable(error));
-    QCOMPARE(f.toolSlots[0].pairText, QStringLiteral("P1&R2"));
+    QVERIFY(f.toolSlots[0].pairText.isEmpty());
+    QVERIFY(f.toolSlots[1].pairText.isEmpty());
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i)
+        QVERIFY(f.toolList().pairTexts[size_t(i)].isEmpty());
     const QByteArray bytes = FiskelFile::encode(f, recipe.displayJpeg);
-    QCOMPARE(firstDifferenceFromEnd(bytes, original), -1);
+    // the same bytes but for the two slots' last twelve, now zero
+    CameraFileBuilder::TrailerRecipe cleared = recipe.trailer;
+    cleared.tools[0].pair.clear();
+    cleared.tools[1].pair.clear();
+    CameraFileBuilder::FileRecipe clearedRecipe = recipe;
+    clearedRecipe.trailer = cleared;
+    QCOMPARE(firstDifferenceFromEnd(bytes, CameraFileBuilder::file(clearedRecipe)), -1);
 
     FiskelFile again;
     QVERIFY(FiskelFile::decode(bytes, &again));

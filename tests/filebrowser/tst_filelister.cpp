@@ -13,6 +13,7 @@
 #include "cameradrivebuilder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -91,6 +92,11 @@ void TestFileLister::initTestCase()
     bmp.replace(300 - 73, 9, "KivHarnok");
     drive.addRaw("IR_0011.bmp", bmp);
     drive.addBrokenPicture("IMG_0012.jpg", "KivVestro");
+    // A Fiskel video cut by one byte: its model is where the 4,062-byte
+    // trailer keeps it, which the analysis page does not read for ".mp4":
+    // not listed, as that page refuses it.
+    const QString cut = drive.addVideo("VID_0013.mp4", "KivBelvo", true);
+    QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 1));
 }
 
 void TestFileLister::listsEveryFamilyNewestFirst()

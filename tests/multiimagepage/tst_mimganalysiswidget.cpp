@@ -211,7 +211,15 @@ void TestMImgAnalysisWidget::moreFilesThanRoomAsksAndTakesTheFirst()
     page.form()->addImgButton->click();
     QCOMPARE(m_dialogs->questions().size(), 3);
     QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("当前最多分析2张图片，是否继续"));
-    QVERIFY(m_dialogs->questions().at(2).text.contains(photos.at(3) + QStringLiteral(": 已在列表中")));
+    // one message: the file already in the analysis apart from the files
+    // that could not be read (none), and the two the limit left out by name
+    const QString told = m_dialogs->questions().at(2).text;
+    QVERIFY2(told.contains(QStringLiteral("以下图片已在分析中，未再添加:\n") + photos.at(3) + QStringLiteral(": 已在列表中")),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QStringLiteral("以下图片无法读取")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("以下图片超出数量上限，未添加:\n") + photos.at(18) + QLatin1Char('\n')
+                           + photos.at(19)),
+             qPrintable(told));
     QCOMPARE(gMImgManager.imgCount(), 20);
     QVERIFY(gMImgManager.containsImg(photos.at(22)));
     QVERIFY(gMImgManager.containsImg(photos.at(20)));
@@ -263,6 +271,9 @@ void TestMImgAnalysisWidget::skippedFiles()
     const QString message = m_dialogs->questions().at(1).text;
     QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Warning);
     QVERIFY2(message.contains(good.at(0) + QStringLiteral(": 已在列表中")), qPrintable(message));
+    // the duplicate is no file that could not be read
+    const QString unread = message.section(QStringLiteral("\n\n"), 0, 0);
+    QVERIFY2(unread.startsWith(QStringLiteral("以下图片无法读取:")) && !unread.contains(good.at(0)), qPrintable(message));
     QVERIFY2(message.contains(path(QStringLiteral("missing.jpg: ")) + CameraFileError::cannotOpen()), qPrintable(message));
     QCOMPARE(message.contains(path(name) + QStringLiteral(": ") + CameraFileError::unknownModel()), !loads);
     QFile::remove(path(name));
@@ -345,6 +356,7 @@ void TestMImgAnalysisWidget::everyRefusedFileIsNamed_data()
     QTest::newRow("Lorvan cut by one byte") << "lorvan.jpg" << cut(LorvanFileBuilder::file(LorvanFileBuilder::sample()))
                                             << CameraFileError::damaged();
     QTest::newRow("unknown model") << "foreign.jpg" << foreign << CameraFileError::unknownModel();
+    QTest::newRow("empty file") << "empty.jpg" << QByteArray("") << CameraFileError::empty();
     QTest::newRow("folder named like a photo") << "folder.jpg" << QByteArray() << QStringLiteral("不是普通文件");
 }
 

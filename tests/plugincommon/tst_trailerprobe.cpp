@@ -160,22 +160,19 @@ void TstTrailerProbe::stepsBySuffix_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("lister");
     const int all = int(TrailerProbe::AllSteps);
-    QTest::newRow("jpg") << "/a.b/IMG_1.jpg" << all << all;
-    QTest::newRow("avi") << "/x/v.avi" << int(TrailerProbe::ModelAtE72) << all;
-    QTest::newRow("mp4") << "/x/v.mp4" << int(TrailerProbe::ModelAtE73) << all;
-    QTest::newRow("bmp") << "/x/p.bmp" << int(TrailerProbe::ModelAtE72) << int(TrailerProbe::ModelAtE72);
-    QTest::newRow("dot only in folder") << "/x.jpg/noext" << 0 << 0;
+    QTest::newRow("jpg") << "/a.b/IMG_1.jpg" << all;
+    QTest::newRow("avi") << "/x/v.avi" << int(TrailerProbe::ModelAtE72);
+    QTest::newRow("mp4") << "/x/v.mp4" << int(TrailerProbe::ModelAtE73);
+    QTest::newRow("bmp") << "/x/p.bmp" << int(TrailerProbe::ModelAtE72);
+    QTest::newRow("dot only in folder") << "/x.jpg/noext" << 0;
 }
 
 void TstTrailerProbe::stepsBySuffix()
 {
     QFETCH(QString, path);
     QFETCH(int, page);
-    QFETCH(int, lister);
     QCOMPARE(int(TrailerProbe::analysisPageSteps(path)), page);
-    QCOMPARE(int(TrailerProbe::listerSteps(path)), lister);
 }
 
 // A camera file cut at its end is damaged in the readers the windows use,

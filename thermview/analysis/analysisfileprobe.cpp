@@ -37,6 +37,10 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     }
     result.fileSize = file.size();
     result.modifyTime = QFileInfo(path).lastModified();
+    if (result.fileSize == 0) {
+        result.outcome = Empty;
+        return result;
+    }
 
     const int devType = TrailerProbe::probeDevType(file, steps);
     if (devType < 0) {

@@ -25,6 +25,7 @@ public:
         Recognised,       // devType names a camera model
         CannotOpen,       // not a regular file, or it cannot be opened for reading
         UnsupportedName,  // none of the four endings
+        Empty,            // the file holds no bytes
         NotRecognised,    // too short, or no known model text where the ending says
         Damaged,          // a ".jpg" camera file whose end was cut off, or a ".bmp"
                           // whose header names a model that writes no ".bmp"

@@ -220,6 +220,10 @@ void AnalysisWidget::addImgItem(QString filePath)
         DialogProvider::warning(this, tr("分析"), CameraFileError::cannotOpen());
         return;
     }
+    if (probe.outcome == AnalysisFileProbe::Empty) {
+        DialogProvider::warning(this, tr("分析"), CameraFileError::empty());
+        return;
+    }
     if (probe.outcome == AnalysisFileProbe::Damaged) {
         DialogProvider::warning(this, tr("分析"), CameraFileError::damaged());
         return;

@@ -17,15 +17,13 @@ namespace {
 constexpr qint64 kQrFromEnd = 2062;
 constexpr int kQrBlockSize = 1970;
 
-// The endings are compared with their letter case, as the analysis page
-// compares them: a file the lister shows must open there.
+// The endings are compared with their letter case, and the model looked
+// for where the analysis page looks: a file the lister shows must open there.
 TrailerProbe::Steps stepsForName(const QString &name)
 {
     if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".avi"))
-        || name.endsWith(QLatin1String(".mp4")))
-        return TrailerProbe::listerSteps(name);
-    if (name.endsWith(QLatin1String(".bmp")))
-        return TrailerProbe::listerSteps(name);
+        || name.endsWith(QLatin1String(".mp4")) || name.endsWith(QLatin1String(".bmp")))
+        return TrailerProbe::analysisPageSteps(name);
     return TrailerProbe::Steps();
 }
 

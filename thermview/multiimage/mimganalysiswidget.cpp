@@ -252,6 +252,8 @@ QString MImgAnalysisWidget::refusalReason(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return CameraFileError::cannotOpen();
+    if (file.size() == 0)
+        return CameraFileError::empty();
     // A camera file cut at its end names no model any more: damaged, not
     // foreign. This page takes either ending in any letter case; the test
     // goes by the ending alone.
@@ -275,8 +277,10 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
             loaded.insert(keyOf(QFileInfo(record->filePath)));
     }
     // Every file refused is named with its reason; a file given twice is one
-    // file, so the question about the limit counts distinct new files.
+    // file, so the question about the limit counts distinct new files. A
+    // file already in the analysis is no failure: it is named apart.
     QStringList refused;
+    QStringList alreadyIn;
     const auto refuse = [&refused](const QString &given, const QString &reason) {
         refused.append(given + QStringLiteral(": ") + reason);
     };
@@ -291,7 +295,7 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
         }
         const QString key = keyOf(info);
         if (loaded.contains(key)) {
-            refuse(given, tr("已在列表中"));
+            alreadyIn.append(given + QStringLiteral(": ") + tr("已在列表中"));
             continue;
         }
         if (seen.contains(key))
@@ -306,10 +310,12 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
         if (answer != QMessageBox::Ok)
             return;
     }
-    // Reading stops at the limit.
+    // Reading stops at the limit; the files behind it are named.
     QStringList accepted;
     QVector<int> types;
-    for (int i = 0; i < candidates.size() && accepted.size() < limit; ++i) {
+    int next = 0;
+    for (; next < candidates.size() && accepted.size() < limit; ++next) {
+        const int i = next;
         const QString &path = candidates.at(i);
         const QString &given = givenNames.at(i);
         // a FIFO or device named like a camera file would block open() for ever
@@ -330,6 +336,7 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
         accepted.append(path);
         types.append(type);
     }
+    const QStringList leftOut = givenNames.mid(next);
 
     QStringList failures = refused;
     // files may have changed on disk since their pictures were made
@@ -345,9 +352,15 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
     updateAllViews();
     if (!accepted.isEmpty())
         ui->graphicsView->updateTempAxis();
+    QStringList sections;
     if (!failures.isEmpty())
-        DialogProvider::warning(this, tr("新增图片"), tr("以下图片无法读取") + QStringLiteral(":\n")
-                                                            + failures.join(QLatin1Char('\n')));
+        sections << tr("以下图片无法读取") + QStringLiteral(":\n") + failures.join(QLatin1Char('\n'));
+    if (!alreadyIn.isEmpty())
+        sections << tr("以下图片已在分析中，未再添加") + QStringLiteral(":\n") + alreadyIn.join(QLatin1Char('\n'));
+    if (!leftOut.isEmpty())
+        sections << tr("以下图片超出数量上限，未添加") + QStringLiteral(":\n") + leftOut.join(QLatin1Char('\n'));
+    if (!sections.isEmpty())
+        DialogProvider::warning(this, tr("新增图片"), sections.join(QStringLiteral("\n\n")));
 }
 
 QIcon MImgAnalysisWidget::thumbnail(const QString &path, bool *changed)

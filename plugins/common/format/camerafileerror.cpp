@@ -10,6 +10,11 @@ QString CameraFileError::cannotRead()
     return tr("读取文件失败");
 }
 
+QString CameraFileError::empty()
+{
+    return tr("文件是空的");
+}
+
 QString CameraFileError::damaged()
 {
     return tr("文件不完整或已损坏");

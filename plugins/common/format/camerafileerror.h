@@ -15,6 +15,7 @@ class CAMERAFORMAT_EXPORT CameraFileError
 public:
     static QString cannotOpen();     // the file cannot be opened for reading
     static QString cannotRead();     // reading failed part-way
+    static QString empty();          // the file holds no bytes at all
     static QString damaged();        // shorter than its layout, or inconsistent
     static QString unknownModel();   // the camera header names no known model
     static QString cannotWrite();    // the new file could not be written whole

@@ -10,6 +10,7 @@
 #include "frameextremes.h"
 #include "kivcatalogue.h"
 #include "radiometricjpeg.h"
+#include "storedfields.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
@@ -45,6 +46,27 @@ QString noModelMessage(const QByteArray &bytes)
             return CameraFileError::damaged();
     }
     return CameraFileError::unknownModel();
+}
+
+// The fields a save puts back as stored when the window left them alone
+// (StoredFields). Not among them, as every save writes them anew: notes
+// bytes 476-487 and 521-1,475 and parameter offsets 12-147, 168 and
+// 176-187 (all zero).
+QVector<StoredFields::Field> fiskelKeptFields()
+{
+    const QVector<StoredFields::Field> notes{{0, 476}, {488, 4}, {492, 4}, {496, 24}, {520, 1}};
+    const int params = kLayout.size() - kLayout.paramFromEnd();
+    const int toolSlots = kLayout.size() - kLayout.toolSlotsFromEnd();
+    QVector<StoredFields::Field> fields;
+    for (const StoredFields::Field &f : StoredFields::trailerFields(kLayout, notes)) {
+        if (f.offset >= params && f.offset < toolSlots) {
+            const int number = (f.offset - params) / 4 + 1;
+            if (number == 4 || (number >= 5 && number <= 37) || number == 43 || number >= 45)
+                continue;
+        }
+        fields << f;
+    }
+    return fields;
 }
 
 } // namespace
@@ -141,6 +163,7 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
         return fail(errorMessage, CameraFileError::damaged());
 
     FiskelFile f;
+    f.storedTrailer = trailerBytes;
     f.devType = type;
     f.irSize = ir;
     if (parts != DecodeParts::Fields)
@@ -186,8 +209,11 @@ bool FiskelFile::decode(const QByteArray &bytes, FiskelFile *out, QString *error
         f.pipRect = defaultPipFrame();
     const float fuse = pb.floatField(44);
     f.fuseValue = std::isfinite(fuse) ? qBound(0, qRound(qBound(-1.0f, fuse, 2.0f) * 100), 100) : 50;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         f.toolSlots[i] = pb.tools[i];
+        // bytes 44-55 are not read: what a camera left there is no pair
+        f.toolSlots[i].pairText.clear();
+    }
     f.qrText = t.qrText;
     f.header = t.header;
     f.trailerFlag = t.flagByte == '1';
@@ -227,6 +253,14 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
         w.writeBeF32(file.temperatures[i]);
         w.writeBeI32(file.raw[i]);
     }
+    QByteArray trailer = encodeTrailer(file);
+    StoredFields::keepUnchanged(&trailer, file.openedTrailer, file.storedTrailer, fiskelKeptFields());
+    w.writeBytes(trailer);
+    return w.data();
+}
+
+QByteArray FiskelFile::encodeTrailer(const FiskelFile &file)
+{
     AnalysisTrailer t;
     t.notes.notes = file.notes;
     t.notes.fuseLeftOffset = file.imgLeftOffset;
@@ -247,10 +281,11 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
     pb.setField(41, file.pipRect.width());
     pb.setField(42, file.pipRect.height());
     pb.setFloatField(44, file.fuseValue / 100.0f);
-    // the slots as given, difference pairs (bytes 44-55) included: the
-    // window reads its pairs back from there
-    for (int i = 0; i < 6; ++i)
+    // bytes 44-55 of a slot hold no pair in this family: written zero
+    for (int i = 0; i < 6; ++i) {
         pb.tools[i] = file.toolSlots[i];
+        pb.tools[i].pairText.clear();
+    }
     t.qrText = file.qrText;
     t.header = file.header;
     if (t.header.deviceName.isEmpty())
@@ -258,8 +293,7 @@ QByteArray FiskelFile::encode(const FiskelFile &file, const QByteArray &displayJ
     t.header.emissivityText = CameraHeader::emissivityToText(file.emissivity);
     t.flagByte = file.trailerFlag ? '1' : '0';
     t.voiceFlag = 0;
-    w.writeBytes(TrailerCodec::encode(t, kLayout));
-    return w.data();
+    return TrailerCodec::encode(t, kLayout);
 }
 
 bool FiskelFile::write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
@@ -350,11 +384,6 @@ ToolListRecord FiskelFile::toolList() const
         record.toolRects[size_t(slot)] = QRectF(polygon.value(0), polygon.value(1));
         ++slot;
     }
-    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
-        const QString &pair = toolSlots[size_t(i)].pairText;
-        if (ToolListRecord::isValidPairText(pair))
-            record.pairTexts[size_t(i)] = pair;
-    }
     return record;
 }
 
@@ -402,7 +431,6 @@ void FiskelFile::storeRecord(const ImageInfoRecord &record)
             slot.labelRect = {qint32(std::lround(l.x())), qint32(std::lround(l.y())),
                               qint32(std::lround(l.width())), qint32(std::lround(l.height()))};
         }
-        slot.pairText = tools.pairTexts[size_t(i)];
         toolSlots[size_t(i)] = slot;
     }
 }

@@ -74,12 +74,20 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     int scaleMode = 0;             // 0..5
     QRect pipRect = QRect(56, 76, 128, 168); // the frame the view shows
     int fuseValue = 50;            // 0..100
-    std::array<ToolSlot, 6> toolSlots; // rect in scene units, labelRect as stored
+    // rect in scene units, labelRect as stored; bytes 44-55 are not read
+    // (no pair texts) and written zero
+    std::array<ToolSlot, 6> toolSlots;
 
     QString qrText;
     CameraHeader header;           // nine fields as read; humidity as stored
     bool trailerFlag = false;      // the byte at E-5 is '1'
     float emissivity = 0.95f;      // 0.95 unless finite in (0.01, 1]
+    // The trailer as read, and as a window's save would have written it
+    // right after opening (encodeTrailer of the file it saves, set by the
+    // window): the writer puts back, field by field, what is alike in the
+    // two (StoredFields). Either empty: everything is written from the values.
+    QByteArray storedTrailer;
+    QByteArray openedTrailer;
 
     // The default picture-in-picture frame of a file whose image mode is not 3.
     static QRect defaultPipFrame() { return QRect(56, 76, 128, 168); }
@@ -95,8 +103,7 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     QVector<Tool> tools() const;
     // The stored tools as a window's tool list: the first six of tools() in
     // slot order (a point stored by its two corners as its centre twice,
-    // the rectangle from the polygon's first to its second point) and each
-    // slot's pair where it is a valid pair text.
+    // the rectangle from the polygon's first to its second point); no pairs.
     ToolListRecord toolList() const;
     // Every named slot's rectangle and label rectangle as stored (x, y,
     // width, height), under its name: what a save writes back for a tool the
@@ -105,8 +112,7 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     // A window's record into the fields it decides: emissivity (the header's
     // text too), marks, image mode, palette, scale mode, the
     // picture-in-picture frame and the six tool slots (rectangles and label
-    // boxes rounded to whole units, zero in a slot without a name; the pair
-    // texts as given).
+    // boxes rounded to whole units, zero in a slot without a name).
     void storeRecord(const ImageInfoRecord &record);
     // The other way, when a photo read whole is opened: the fields a
     // window's record takes from it. The extremes are the first hottest and
@@ -131,6 +137,8 @@ struct CAMERAFORMAT_EXPORT FiskelFile
     static bool decode(const QByteArray &bytes, FiskelFile *out, QString *errorMessage, DecodeParts parts);
     static bool read(const QString &path, FiskelFile *out, QString *errorMessage = nullptr);
     static QByteArray encode(const FiskelFile &file, const QByteArray &displayJpeg);
+    // The 4,063-byte trailer written from the file's values alone.
+    static QByteArray encodeTrailer(const FiskelFile &file);
     static bool write(const QString &path, const FiskelFile &file, const QByteArray &displayJpeg,
                       QString *errorMessage = nullptr);
 

@@ -10,6 +10,7 @@
 #include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "storedfields.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailerprobe.h"
@@ -49,6 +50,54 @@ constexpr int ToolsFromEnd = 2302;
 constexpr int ToolSlotSize = 40;
 constexpr int QrFromEnd = 2062;
 constexpr int HeaderFromEnd = 92;
+
+// The parts of the tail that StoredFields compares (ObranoFile::keptPart):
+// the notes block, then the field block with everything behind it.
+QByteArray keptPartOf(const QByteArray &bytes)
+{
+    if (bytes.size() < ObranoFile::TailSize)
+        return QByteArray();
+    return bytes.mid(bytes.size() - NotesFromEnd, ObranoFile::NotesBlockSize) + bytes.right(ObranoFile::FieldsSize);
+}
+
+void putKeptPart(QByteArray *bytes, const QByteArray &part)
+{
+    if (bytes->size() < ObranoFile::TailSize || part.size() != ObranoFile::NotesBlockSize + ObranoFile::FieldsSize)
+        return;
+    bytes->replace(bytes->size() - NotesFromEnd, ObranoFile::NotesBlockSize, part.left(ObranoFile::NotesBlockSize));
+    bytes->replace(bytes->size() - ObranoFile::FieldsSize, ObranoFile::FieldsSize, part.mid(ObranoFile::NotesBlockSize));
+}
+
+// The fields a save puts back as stored when the window left them alone
+// (StoredFields). Not among them, as every save writes them anew: notes
+// bytes 484-495 and 520-1,475, field offsets 20-131 and 176-187 and the end
+// mark.
+QVector<StoredFields::Field> keptFields()
+{
+    // notes: text, the two offsets, transform
+    QVector<StoredFields::Field> fields{{0, 476}, {476, 4}, {480, 4}, {496, 24}};
+    const int block = ObranoFile::NotesBlockSize;
+    // the field block's values, the QR text, the header's nine fields (the
+    // window keeps the places of the tools itself); offset 12 repeats the
+    // image mode at 148, which sets it on reading, and 132 and 136 the
+    // limits at 140 and 144
+    for (int offset = 0; offset < 176; offset += 4) {
+        int sameAs = -1;
+        if (offset == 12)
+            sameAs = 148;
+        else if (offset == 132 || offset == 136)
+            sameAs = offset + 8;
+        if (offset < 20 || offset >= 132)
+            fields << StoredFields::Field{block + offset, 4, sameAs < 0 ? -1 : block + sameAs};
+    }
+    fields << StoredFields::Field{block + FieldsFromEnd - QrFromEnd, 1970};
+    int header = block + FieldsFromEnd - HeaderFromEnd;
+    for (int size : {10, 10, 10, 10, 8, 10, 10, 10, 10}) {
+        fields << StoredFields::Field{header, size};
+        header += size;
+    }
+    return fields;
+}
 
 using camerafile::fail;
 
@@ -221,6 +270,8 @@ bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, D
     f.headerBytes = QByteArray(end - HeaderFromEnd, 88);
     f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(end - 62));
     f.shotTimeSeconds = qFromLittleEndian<qint64>(end - CameraModelTable::kBmpTail.shotTime.fromEnd);
+    if (everything)
+        f.storedPart = QByteArray(p.notes, ObranoFile::NotesBlockSize) + QByteArray(p.fields, ObranoFile::FieldsSize);
     *out = f;
     return true;
 }
@@ -309,15 +360,7 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
     }
     w.writeZeros(RadiometricSize - EntryCount * 8);
 
-    ByteWriter notes(1476);
-    notes.writeText(file.notes, 476, 475);
-    notes.writeLeI32(file.imgLeftOffset);
-    notes.writeLeI32(file.imgTopOffset);
-    notes.writeZeros(12);
-    for (float v : file.transformValues)
-        notes.writeLeF32(v);
-    notes.writeZeros(1476 - notes.size());
-    w.writeBytes(notes.data());
+    w.writeBytes(encodeNotes(file));
 
     for (quint16 v : file.raw)
         w.writeLeU16(v);
@@ -325,6 +368,32 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
     w.writeBytes(black);
     w.writeZeros(ReservedSize - black.size());
 
+    w.writeBytes(encodeFields(file));
+    Q_ASSERT(w.size() - start == TailSize);
+    QByteArray bytes = w.data();
+    // what the window did not change goes back as the file stored it
+    QByteArray kept = keptPartOf(bytes);
+    StoredFields::keepUnchanged(&kept, file.openedPart, file.storedPart, keptFields());
+    putKeptPart(&bytes, kept);
+    return bytes;
+}
+
+QByteArray ObranoFile::encodeNotes(const ObranoFile &file)
+{
+    ByteWriter notes(NotesBlockSize);
+    notes.writeText(file.notes, 476, 475);
+    notes.writeLeI32(file.imgLeftOffset);
+    notes.writeLeI32(file.imgTopOffset);
+    notes.writeZeros(12);
+    for (float v : file.transformValues)
+        notes.writeLeF32(v);
+    notes.writeZeros(NotesBlockSize - notes.size());
+    return notes.data();
+}
+
+QByteArray ObranoFile::encodeFields(const ObranoFile &file)
+{
+    ByteWriter w(FieldsSize);
     w.writeU8(file.showCenter ? 1 : 0);
     w.writeU8(file.showMin ? 1 : 0);
     w.writeU8(file.showMax ? 1 : 0);
@@ -366,8 +435,12 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
     qToLittleEndian<float>(file.emissivity, header.data() + 30);
     w.writeBytes(header);
     w.writeLeI32(0);
-    Q_ASSERT(w.size() - start == TailSize);
     return w.data();
+}
+
+QByteArray ObranoFile::keptPart(const ObranoFile &file)
+{
+    return encodeNotes(file) + encodeFields(file);
 }
 
 bool ObranoFile::write(const QString &path, const ObranoFile &file, const QByteArray &displayBmp,

@@ -103,6 +103,12 @@ struct CAMERAFORMAT_EXPORT ObranoFile
 
     QString qrText;
     QByteArray headerBytes = QByteArray(88, '\0'); // kept byte for byte but for the emissivity
+    // keptPart as the file held it (read whole only), and as a window's save
+    // would have written it right after opening (set by the window): the
+    // writer puts back, field by field, what is alike in the two
+    // (StoredFields). Either empty: everything is written from the values.
+    QByteArray storedPart;
+    QByteArray openedPart;
     QString deviceName;
     float emissivity = 0.95f;       // 0.95 unless finite in (0.01, 1]
     qint64 shotTimeSeconds = 0;
@@ -162,6 +168,13 @@ struct CAMERAFORMAT_EXPORT ObranoFile
     // Empty when the frames have the wrong size or the visible BMP does not
     // fit its area.
     static QByteArray encode(const ObranoFile &file, const QByteArray &displayBmp);
+    // The notes block and the field block with everything behind it
+    // (field block, slots, QR text, header, end mark) as encode writes them.
+    static QByteArray keptPart(const ObranoFile &file);
+    // Two parts of encode: the notes block (1,476 bytes) and the field
+    // block with everything behind it (2,490 bytes).
+    static QByteArray encodeNotes(const ObranoFile &file);
+    static QByteArray encodeFields(const ObranoFile &file);
     // True when the file is a BMP followed by more bytes than the BMP's own
     // header counts, yet fewer than a whole photo of this layout: a photo
     // whose end was cut off rather than a picture of another program.

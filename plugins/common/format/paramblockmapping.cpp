@@ -205,21 +205,26 @@ ToolListRecord ParamBlockMapping::toolsFromSlots(const ParamBlock &params)
     return list;
 }
 
-void ParamBlockMapping::toolsToSlots(const ToolListRecord &tools, ParamBlock *params)
+void ParamBlockMapping::toolsToSlots(const ToolListRecord &tools, ParamBlock *params, Rounding rounding)
 {
+    const bool nearest = rounding == Rounding::NearestCorner;
+    auto corner = [nearest](double v) { return toInt32(nearest ? std::round(v) : v); };
     for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
         ToolSlot &slot = params->tools[i];
         slot = ToolSlot();
         slot.name = tools.toolNames[i];
         const QRectF &r = tools.toolRects[i];
         if (!slot.name.isEmpty()) {
+            const qint32 x = corner(r.x()), y = corner(r.y());
             if (slot.name.startsWith(QLatin1Char('L')))
-                slot.rect = {toInt32(r.x()), toInt32(r.y()), toInt32(r.x() + r.width()),
-                             toInt32(r.y() + r.height())};
+                slot.rect = {x, y, corner(r.x() + r.width()), corner(r.y() + r.height())};
+            else if (nearest)
+                slot.rect = {x, y, toInt32(double(corner(r.x() + r.width())) - x),
+                             toInt32(double(corner(r.y() + r.height())) - y)};
             else
-                slot.rect = {toInt32(r.x()), toInt32(r.y()), toInt32(r.width()), toInt32(r.height())};
+                slot.rect = {x, y, toInt32(r.width()), toInt32(r.height())};
             const QRectF &l = tools.labelRects[i];
-            slot.labelRect = {toInt32(l.x()), toInt32(l.y()), toInt32(l.width()), toInt32(l.height())};
+            slot.labelRect = {corner(l.x()), corner(l.y()), corner(l.width()), corner(l.height())};
         }
         slot.pairText = tools.pairTexts[i];
     }

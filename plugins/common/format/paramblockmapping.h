@@ -38,7 +38,14 @@ public:
     static void writeFrom(const ImageInfoRecord &record, ParamBlock *params);
 
     static ToolListRecord toolsFromSlots(const ParamBlock &params);
-    static void toolsToSlots(const ToolListRecord &tools, ParamBlock *params);
+    // How a slot's whole numbers are made from a tool's rectangle: each
+    // value truncated toward zero (infrared pixels), or the corners (a
+    // line's end points) rounded to the nearest unit, width and height
+    // between the rounded corners (scene units, where a tool drawn on the
+    // view lies between whole units and must not move on saving).
+    enum class Rounding { TowardZero, NearestCorner };
+    static void toolsToSlots(const ToolListRecord &tools, ParamBlock *params,
+                             Rounding rounding = Rounding::TowardZero);
 
     // PC palette index -> camera code: 0->2, 1->3, 2->0, 3->4, 4->6, 5->5,
     // 6->1, any other 0.

@@ -9,6 +9,7 @@
 #include "kivcatalogue.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
+#include "storedfields.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
 #include "trailercodec.h"
@@ -148,6 +149,7 @@ bool RessikFile::decode(const QByteArray &bytes, RessikFile *out, QString *error
     f.frameExtremes = body.frameExtremes;
     f.raw = body.raw;
     f.visibleJpeg = body.visibleJpeg;
+    f.storedTrailer = QByteArray(trailer, T);
     f.notes = TextSlot::decode(trailer, RessikNotesTextSlot);
     ByteReader r(QByteArray::fromRawData(trailer + RessikTransformOffset, 24));
     for (float &v : f.transformValues)
@@ -198,6 +200,19 @@ QByteArray RessikFile::encode(const RessikFile &file, const QByteArray &displayJ
     w.writeBytes(displayJpeg);
     w.writeBytes(RadiometricJpeg::encodeBody(file.visibleJpeg.isEmpty() ? QByteArray() : file.visibleJpeg,
                                              file.temperatures.constData(), file.raw.constData(), n));
+    QByteArray trailer = encodeTrailer(file);
+    // the notes block as this family uses it: text and the four values of
+    // the transform; dx, dy and the rest of the block every save writes zero
+    const QVector<StoredFields::Field> notes{{0, TrailerLayout::NotesMaxBytes + 1}, {RessikTransformOffset, 16}};
+    StoredFields::keepUnchanged(&trailer, file.openedTrailer, file.storedTrailer,
+                                StoredFields::trailerFields(TrailerLayout(), notes));
+    w.writeBytes(trailer);
+    return w.data();
+}
+
+QByteArray RessikFile::encodeTrailer(const RessikFile &file)
+{
+    ByteWriter w(TrailerLayout::StandardSize);
     // notes block
     ByteWriter notes(TrailerLayout::NotesBlockSize);
     notes.writeText(file.notes, RessikNotesTextSlot, TrailerLayout::NotesMaxBytes);
@@ -326,7 +341,8 @@ void RessikFile::storeRecord(const ImageInfoRecord &windowRecord)
     record = windowRecord;
     record.setEmissivity(emissivity);
     ParamBlock toolBlock;
-    ParamBlockMapping::toolsToSlots(record.getToolList(), &toolBlock);
+    // scene units: a tool drawn between whole units keeps its place
+    ParamBlockMapping::toolsToSlots(record.getToolList(), &toolBlock, ParamBlockMapping::Rounding::NearestCorner);
     for (int i = 0; i < 6; ++i)
         toolSlots[size_t(i)] = toolBlock.tools[size_t(i)];
 }

@@ -83,6 +83,12 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // The six tool slots exactly as stored (scene units); the writer writes
     // these, so a plug-in fills them from its view before saving.
     std::array<ToolSlot, 6> toolSlots;
+    // The trailer as read, and as a window's save would have written it
+    // right after opening (encodeTrailer of the file it saves, set by the
+    // window): the writer puts back, field by field, what is alike in the
+    // two (StoredFields). Either empty: everything is written from the values.
+    QByteArray storedTrailer;
+    QByteArray openedTrailer;
 
     // The view transform: the stored matrix when one of m11, m12, m21, m22
     // has magnitude exactly 1, else the identity.
@@ -110,6 +116,8 @@ struct CAMERAFORMAT_EXPORT RessikFile
     // the trailer built from the file's values. Empty when the frame does
     // not match the device type.
     static QByteArray encode(const RessikFile &file, const QByteArray &displayJpeg);
+    // The 4,062-byte trailer written from the file's values alone.
+    static QByteArray encodeTrailer(const RessikFile &file);
     // Writes the whole file at path through the atomic writer; on failure
     // the old file stays as it was.
     static bool write(const QString &path, const RessikFile &file, const QByteArray &displayJpeg,

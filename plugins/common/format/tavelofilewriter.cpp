@@ -6,6 +6,7 @@
 #include "meterlisttext.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
+#include "storedfields.h"
 #include "trailercodec.h"
 #include "videotrailerrewriter.h"
 #include "voicenote.h"
@@ -65,6 +66,11 @@ AnalysisTrailer TaveloFileWriter::buildTrailer(const TaveloSaveInput &input, qin
     return t;
 }
 
+QByteArray TaveloFileWriter::encodeTrailer(const TaveloSaveInput &input)
+{
+    return TrailerCodec::encode(buildTrailer(input, 0), TrailerLayout::forDevType(input.devType));
+}
+
 QByteArray TaveloFileWriter::encode(const TaveloSaveInput &input, qint32 voiceFlag, QString *errorMessage)
 {
     const QSize irSize = CU::getKivIRSize(input.devType);
@@ -92,7 +98,9 @@ QByteArray TaveloFileWriter::encode(const TaveloSaveInput &input, qint32 voiceFl
     }
     QByteArray file = display;
     file += RadiometricJpeg::encodeBody(visible, input.temperatures.constData(), input.raw.constData(), n);
-    file += TrailerCodec::encode(buildTrailer(input, voiceFlag), TrailerLayout::forDevType(input.devType));
+    const TrailerLayout layout = TrailerLayout::forDevType(input.devType);
+    file += TrailerCodec::encode(buildTrailer(input, voiceFlag), layout);
+    StoredFields::keepUnchangedTrailer(&file, input.openedTrailer, input.storedTrailer, layout);
     return file;
 }
 

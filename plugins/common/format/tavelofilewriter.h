@@ -16,6 +16,9 @@ class CAMERAFORMAT_EXPORT TaveloFileWriter
 public:
     // The trailer of a photo written from input with the given voice flag.
     static AnalysisTrailer buildTrailer(const TaveloSaveInput &input, qint32 voiceFlag);
+    // Its bytes in the model's layout (the voice flag 0), as a window keeps
+    // them for the input's openedTrailer.
+    static QByteArray encodeTrailer(const TaveloSaveInput &input);
 
     // The whole file. Empty, with a message, when the frames do not match
     // the device type or the display picture cannot be encoded.

@@ -35,6 +35,11 @@ struct TaveloSaveInput
     qint32 fuseTopOffset = 0;
     QTransform viewTransform;       // the view's rotation or mirror
     QList<GraphicsMitDataType> meterList; // models with meters
+    // The trailer as the file held it and as a save would have written it
+    // right after opening: a field alike in what is written and in the
+    // opened one goes back as stored (StoredFields). Empty: no such file.
+    QByteArray storedTrailer;
+    QByteArray openedTrailer;
 
     // The input a save starts from for a file read as loaded: its model,
     // texts, reserved notes bytes, fusion offsets, view transform and
@@ -50,6 +55,7 @@ struct TaveloSaveInput
         input.fuseTopOffset = loaded.fuseTopOffset;
         input.viewTransform = loaded.viewTransform;
         input.meterList = loaded.meterList;
+        input.storedTrailer = loaded.storedTrailer;
         return input;
     }
 };

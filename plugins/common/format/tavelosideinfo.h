@@ -35,4 +35,5 @@ struct TaveloSideInfo
     QString storedHumidity;        // header field 7 as the file holds it (fileInfo's has "%RH")
     QTransform viewTransform;
     QList<GraphicsMitDataType> meterList; // models with meters only
+    QByteArray storedTrailer;      // the trailer's bytes as read (StoredFields)
 };

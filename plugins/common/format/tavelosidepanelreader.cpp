@@ -94,6 +94,7 @@ bool TaveloSidePanelReader::read(QIODevice &file, const QString &path, TaveloSid
     if (trailer.voiceFlag == 1 && VoiceNote::existsFor(path))
         f.voicePath = VoiceNote::pathFor(path);
 
+    info.storedTrailer = QByteArray(bytes, standard.size());
     info.notesReserved = trailer.notes.reserved;
     info.storedHumidity = header.humidity;
     info.fuseLeftOffset = trailer.notes.fuseLeftOffset;

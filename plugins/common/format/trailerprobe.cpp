@@ -64,17 +64,6 @@ TrailerProbe::Steps TrailerProbe::analysisPageSteps(const QString &path)
     return Steps();
 }
 
-TrailerProbe::Steps TrailerProbe::listerSteps(const QString &path)
-{
-    const QString suffix = lowerSuffix(path);
-    if (suffix == QLatin1String(".jpg") || suffix == QLatin1String(".avi")
-        || suffix == QLatin1String(".mp4"))
-        return AllSteps;
-    if (suffix == QLatin1String(".bmp"))
-        return ModelAtE72;
-    return Steps();
-}
-
 bool TrailerProbe::readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out)
 {
     const qint64 fileSize = file.size();
@@ -249,5 +238,5 @@ TrailerProbe::Result TrailerProbe::probe(const QString &path)
         result.status = Status::CannotOpen;
         return result;
     }
-    return probe(file, listerSteps(path), FormatRules::isVideoPath(path));
+    return probe(file, analysisPageSteps(path), FormatRules::isVideoPath(path));
 }

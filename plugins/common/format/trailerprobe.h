@@ -25,10 +25,10 @@ public:
     Q_DECLARE_FLAGS(Steps, Step)
 
     // The steps the image-analysis page uses for a file name: ".jpg" all
-    // three, ".avi" and ".bmp" E-72 only, ".mp4" E-73 only, anything else none.
+    // three, ".avi" and ".bmp" E-72 only, ".mp4" E-73 only, anything else
+    // none. The file lister takes the same, so that a file it lists opens
+    // there and one the page refuses is not listed.
     static Steps analysisPageSteps(const QString &path);
-    // The steps of the file lister: ".jpg", ".avi", ".mp4" all three, ".bmp" E-72.
-    static Steps listerSteps(const QString &path);
 
     // The KivDevType the first known model text gives, tried in the order
     // E-72, E-73, E-28; -1 when none is known or the file cannot be read.
