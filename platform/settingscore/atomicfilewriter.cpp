@@ -399,10 +399,14 @@ bool AtomicFileWriter::open()
     if (m_target.isEmpty() || QFileInfo(m_final).fileName().isEmpty())
         return fail(QStringLiteral("no file name"));
     target = QFileInfo(m_final);
+    // A save-as replaces the note of the picture it replaces whatever its
+    // mode: the old note goes to the trash, it is not written to.
+    PendingReplacement pending;
+    const bool replacedNote = replacementOf(m_target, &pending) && pending.note == absolute(m_target);
     if (target.exists()) {
         if (!target.isFile())
             return fail(QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(m_final)));
-        if (!target.isWritable())
+        if (!target.isWritable() && !replacedNote)
             return fail(QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(m_final)));
     }
     const QDir dir = target.absoluteDir();
@@ -412,7 +416,6 @@ bool AtomicFileWriter::open()
     removeCopiesOf(m_final);
 
     // a save-as in progress gives the pair it replaces one tag
-    PendingReplacement pending;
     if (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
         m_tag = pending.tag;
     const bool tagGiven = !m_tag.isEmpty();
@@ -429,7 +432,7 @@ bool AtomicFileWriter::open()
     }
     if (!m_file.isOpen())
         return fail(QStringLiteral("no free name for a new copy of %1").arg(QDir::toNativeSeparators(m_final)));
-    if (target.exists())
+    if (target.exists() && !replacedNote)
         m_file.setPermissions(target.permissions());
     return true;
 }

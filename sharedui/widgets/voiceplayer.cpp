@@ -283,8 +283,8 @@ void VoicePlayer::on_delBtn_clicked()
         m_player->setFile(QString());
     const QString path = m_voicePath;
     // the user asked for it: to the trash, for good only where there is none
-    const bool removed = path.isEmpty() || !QFileInfo::exists(path) || FileDoor::moveToTrash(path)
-                         || FileDoor::removeForGood(path);
+    const bool removed = path.isEmpty() || !QFileInfo::exists(path)
+                         || (!QFileInfo(path).isDir() && (FileDoor::moveToTrash(path) || FileDoor::removeForGood(path)));
     WaitingBox::sleep(200);
     if (box)
         box->close();

@@ -628,7 +628,8 @@ void TestShell::secondStartExitsAtOnce()
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez.lock"), 20000);
+    // in the program's own folder in the runtime folder
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez/KivDudavez.lock"), 20000);
 
     QProcess second;
     second.setProcessEnvironment(env);
