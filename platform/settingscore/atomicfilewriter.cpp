@@ -631,6 +631,9 @@ AtomicFileWriter::Replacement::~Replacement()
     const QString aside = note.absoluteDir().filePath(asideName(note.fileName(), r.tag));
     if (!entryThere(aside))
         return;
+    // a step of its own, as a commit is, for the filter
+    if (commitFilter() && !commitFilter()(r.note))
+        return;
     if (r.toTrash ? FileDoor::moveToTrash(aside, r.note) : FileDoor::removeForGood(aside))
         return;
     // left for the sweep, which tries again
@@ -645,6 +648,8 @@ bool AtomicFileWriter::Replacement::replaced() const
 
 void AtomicFileWriter::retireAside(const QString &aside, const QString &notePath)
 {
+    if (commitFilter() && !commitFilter()(notePath))
+        return;
     PendingReplacement pending;
     const bool forGood = replacementOf(notePath, &pending) && !pending.toTrash;
     if (!forGood && FileDoor::moveToTrash(aside, notePath))

@@ -88,7 +88,8 @@ public:
 
     // Disposes of a voice note set aside by moveAside once its picture is
     // replaced: to the trash as notePath, or, where there is none (or a
-    // Replacement without trash asked so), for good.
+    // Replacement without trash asked so), for good. Passes the commit
+    // filter with notePath first, as a commit would.
     static void retireAside(const QString &aside, const QString &notePath);
 
     // The new copy of a target lives beside it as
