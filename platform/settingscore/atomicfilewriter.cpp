@@ -1,5 +1,7 @@
 #include "atomicfilewriter.h"
 
+#include "filedoor.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QIODevice>
 #include <QDebug>
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QVector>
@@ -36,6 +39,52 @@ QDateTime sweepNow()
     return sweepClock() ? sweepClock()() : QDateTime::currentDateTime();
 }
 
+// The save-as replacements in progress (AtomicFileWriter::Replacement), by
+// the target's absolute path.
+struct PendingReplacement
+{
+    QString target, note, tag;
+    bool toTrash = false;
+    bool replaced = false;
+};
+
+QMutex &replacementLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, PendingReplacement> &replacements()
+{
+    static QHash<QString, PendingReplacement> pending;
+    return pending;
+}
+
+QString absolute(const QString &path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+// The replacement path takes part in, as its picture or as its note.
+bool replacementOf(const QString &path, PendingReplacement *found)
+{
+    const QString key = absolute(path);
+    QMutexLocker lock(&replacementLock());
+    for (const PendingReplacement &r : qAsConst(replacements())) {
+        if (r.target == key || (!r.note.isEmpty() && r.note == key)) {
+            *found = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool entryThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 constexpr int StaleAfterSeconds = 60;
 constexpr int TagLength = 8;
 constexpr int MaxNameBytes = 255;
@@ -51,7 +100,14 @@ QLatin1String keptMarker()
     return QLatin1String(".kivold-");
 }
 
-static_assert(sizeof(".kivtmp-") == sizeof(".kivold-"), "markers of one length");
+// The record that a pair commit began while its note's name was free.
+QLatin1String freeMarker()
+{
+    return QLatin1String(".kivnil-");
+}
+
+static_assert(sizeof(".kivtmp-") == sizeof(".kivold-") && sizeof(".kivnil-") == sizeof(".kivold-"),
+              "markers of one length");
 
 // The target's name as it appears inside its copy's name: whole when
 // ".<name>.kivtmp-xxxxxxxx" fits a file name, else cut at a character.
@@ -79,6 +135,11 @@ QString copyName(const QString &targetName, const QString &tag)
 QString asideName(const QString &noteName, const QString &tag)
 {
     return QLatin1Char('.') + copyStem(noteName) + keptMarker() + tag;
+}
+
+QString freeRecordName(const QString &noteName, const QString &tag)
+{
+    return QLatin1Char('.') + copyStem(noteName) + freeMarker() + tag;
 }
 
 // The voice note of a picture of this name (VoiceNote's rule, which this
@@ -126,20 +187,9 @@ bool isPlainFile(const QString &path)
     return info.isFile() && !info.isSymLink();
 }
 
-// Renames from to to only while to is free; false leaves both as they are.
 bool renameIfFree(const QString &from, const QString &to)
 {
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
-    int rc = ::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
-            errno = EEXIST;
-            return false;
-        }
-        rc = ::rename(f.constData(), t.constData());
-    }
-    return rc == 0;
+    return FileDoor::renameNoReplace(from, to);
 }
 
 // Splits ".<name><marker><tag>" into name and tag when name is exactly what
@@ -158,6 +208,11 @@ bool parseName(const QString &name, QLatin1String mark, QString (*make)(const QS
     *target = t;
     *tag = g;
     return true;
+}
+
+bool parseFreeRecordName(const QString &name, QString *noteName, QString *tag)
+{
+    return parseName(name, freeMarker(), freeRecordName, noteName, tag) && isNoteName(*noteName);
 }
 
 bool parseAsideName(const QString &name, QString *noteName, QString *tag)
@@ -216,6 +271,7 @@ void settleInterruptedPairs(const QDir &dir, int graceSeconds)
     struct Aside
     {
         QString name, note, tag;
+        bool free; // a record that the note's name was free, no note
     };
     QVector<Aside> asides;
     QHash<QString, QStringList> copiesByTag; // tag -> copy names
@@ -224,7 +280,9 @@ void settleInterruptedPairs(const QDir &dir, int graceSeconds)
     for (const QString &name : names) {
         QString part, tag;
         if (parseAsideName(name, &part, &tag)) {
-            asides.append({name, part, tag});
+            asides.append({name, part, tag, false});
+        } else if (parseFreeRecordName(name, &part, &tag)) {
+            asides.append({name, part, tag, true});
         } else if (parseCopyName(name, &part, &tag)) {
             copiesByTag[tag].append(name);
             copyTargets.insert(name, part);
@@ -257,7 +315,9 @@ void settleInterruptedPairs(const QDir &dir, int graceSeconds)
                 QFile::remove(noteCopy);
             for (const QString &path : qAsConst(pictureCopies))
                 QFile::remove(path);
-            if (!renameIfFree(info.filePath(), notePath))
+            if (aside.free)
+                QFile::remove(info.filePath());
+            else if (!renameIfFree(info.filePath(), notePath))
                 qWarning() << "a set-aside voice note could not go back:" << info.filePath();
         } else if (!picturesNotes.contains(aside.note)) {
             // No picture of this note, nor its copy: nothing shows a pair
@@ -268,13 +328,17 @@ void settleInterruptedPairs(const QDir &dir, int graceSeconds)
             // the picture it replaced goes.
             if (!renameIfFree(noteCopy, notePath))
                 qWarning() << "a new voice note could not take its name:" << noteCopy;
+            if (aside.free)
+                QFile::remove(info.filePath());
+            else
+                AtomicFileWriter::retireAside(info.filePath(), notePath);
+        } else if (aside.free) {
             QFile::remove(info.filePath());
-        } else if (QFileInfo::exists(notePath) || QFileInfo(notePath).isSymLink()) {
-            // The new pair is whole; only the old note was left.
-            QFile::remove(info.filePath());
-        } else if (!renameIfFree(info.filePath(), notePath)) {
-            // Nothing shows the picture was replaced: the note goes back.
-            qWarning() << "a set-aside voice note could not go back:" << info.filePath();
+        } else {
+            // The picture's copy goes only by taking the picture's name, or
+            // after the note was put back (AtomicFileWriter::commit): the
+            // picture was replaced, with a note (whole) or without one.
+            AtomicFileWriter::retireAside(info.filePath(), notePath);
         }
     }
 }
@@ -335,10 +399,14 @@ bool AtomicFileWriter::open()
     if (m_target.isEmpty() || QFileInfo(m_final).fileName().isEmpty())
         return fail(QStringLiteral("no file name"));
     target = QFileInfo(m_final);
+    // A save-as replaces the note of the picture it replaces whatever its
+    // mode: the old note goes to the trash, it is not written to.
+    PendingReplacement pending;
+    const bool replacedNote = replacementOf(m_target, &pending) && pending.note == absolute(m_target);
     if (target.exists()) {
         if (!target.isFile())
             return fail(QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(m_final)));
-        if (!target.isWritable())
+        if (!target.isWritable() && !replacedNote)
             return fail(QStringLiteral("%1 is not writable").arg(QDir::toNativeSeparators(m_final)));
     }
     const QDir dir = target.absoluteDir();
@@ -347,6 +415,9 @@ bool AtomicFileWriter::open()
     settleInterruptedPairs(dir, StaleAfterSeconds);
     removeCopiesOf(m_final);
 
+    // a save-as in progress gives the pair it replaces one tag
+    if (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
+        m_tag = pending.tag;
     const bool tagGiven = !m_tag.isEmpty();
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString tag = tagGiven ? m_tag : randomTag();
@@ -361,7 +432,7 @@ bool AtomicFileWriter::open()
     }
     if (!m_file.isOpen())
         return fail(QStringLiteral("no free name for a new copy of %1").arg(QDir::toNativeSeparators(m_final)));
-    if (target.exists())
+    if (target.exists() && !replacedNote)
         m_file.setPermissions(target.permissions());
     return true;
 }
@@ -414,24 +485,57 @@ bool AtomicFileWriter::commit()
         discard();
         return false;
     }
+    // A failure once a note may be set aside under this tag: the note goes
+    // back before the copy goes, so that a copy that is gone always means
+    // the target was replaced; a note that cannot go back keeps the copy.
+    auto failKeepingPair = [this](const QString &why) {
+        const QString copy = m_file.fileName();
+        const bool back = putAsideNoteBack();
+        m_file.close();
+        if (back)
+            QFile::remove(copy);
+        m_failed = true;
+        m_error = why;
+        return false;
+    };
     if (commitFilter() && !commitFilter()(m_target))
-        return fail(QStringLiteral("commit refused by the test filter"));
+        return failKeepingPair(QStringLiteral("commit refused by the test filter"));
     if (!sync())
         return false;
+    PendingReplacement pending;
+    const bool replacing = (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
+                           && absolute(m_target) == pending.target && !pending.replaced;
+    if (replacing) {
+        // The old note out of the way under the pair's tag, the old picture
+        // kept in the trash: from here on a kill leaves what the sweep can
+        // settle either way.
+        if (!pending.note.isEmpty() && entryThere(pending.note) && !QFileInfo(pending.note).isDir()
+            && moveAside(pending.note, m_tag).isEmpty())
+            return fail(QStringLiteral("the old voice note could not be set aside"));
+        if (pending.toTrash && QFileInfo(m_final).isFile() && !FileDoor::keepInTrash(m_final))
+            return failKeepingPair(QStringLiteral("the replaced file could not be put in the trash"));
+    }
     const QString copy = m_file.fileName();
     m_file.close();
-    if (m_file.error() != QFileDevice::NoError) {
-        QFile::remove(copy);
-        return fail(m_file.errorString());
-    }
+    if (m_file.error() != QFileDevice::NoError)
+        return failKeepingPair(m_file.errorString());
     // rename() replaces the target in one step: a reader sees the old file
     // or the new one, never a part.
     if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_final).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(copy);
-        return fail(why);
+        if (putAsideNoteBack())
+            QFile::remove(copy);
+        m_failed = true;
+        m_error = why;
+        return false;
     }
     syncFolder(QFileInfo(m_final).absolutePath());
+    if (replacing) {
+        QMutexLocker lock(&replacementLock());
+        auto it = replacements().find(pending.target);
+        if (it != replacements().end())
+            it->replaced = true;
+    }
     return true;
 }
 
@@ -450,6 +554,26 @@ bool AtomicFileWriter::sync()
         m_error = QString::fromLocal8Bit(why);
     m_failed = true;
     discard();
+    return false;
+}
+
+bool AtomicFileWriter::putAsideNoteBack()
+{
+    const QFileInfo target(m_final.isEmpty() ? m_target : m_final);
+    const QString note = noteNameOf(target.fileName());
+    if (note.isEmpty() || m_tag.isEmpty())
+        return true;
+    const QDir dir = target.absoluteDir();
+    // a record of a free note name goes first: no note to put back
+    const QString record = dir.filePath(freeRecordName(note, m_tag));
+    if (isPlainFile(record) && !QFile::remove(record))
+        return false;
+    const QString aside = dir.filePath(asideName(note, m_tag));
+    if (!entryThere(aside))
+        return true;
+    if (moveBack(aside, dir.filePath(note)))
+        return true;
+    qWarning() << "a set-aside voice note could not go back:" << aside;
     return false;
 }
 
@@ -473,6 +597,67 @@ bool AtomicFileWriter::writeWhole(const QString &target, const QByteArray &data,
     return ok;
 }
 
+bool AtomicFileWriter::copyWhole(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (entryThere(target) || !in.open(QIODevice::ReadOnly))
+        return false;
+    AtomicFileWriter out(target);
+    return out.open() && out.copyFrom(in, in.size()) && out.commit();
+}
+
+AtomicFileWriter::Replacement::Replacement(const QString &target, const QString &notePath, bool toTrash)
+    : m_key(absolute(target))
+{
+    PendingReplacement r;
+    r.target = m_key;
+    r.note = absolute(notePath);
+    r.tag = randomTag();
+    r.toTrash = toTrash;
+    QMutexLocker lock(&replacementLock());
+    replacements().insert(m_key, r);
+}
+
+AtomicFileWriter::Replacement::~Replacement()
+{
+    PendingReplacement r;
+    {
+        QMutexLocker lock(&replacementLock());
+        r = replacements().take(m_key);
+    }
+    if (!r.replaced || r.note.isEmpty())
+        return;
+    const QFileInfo note(r.note);
+    const QString aside = note.absoluteDir().filePath(asideName(note.fileName(), r.tag));
+    if (!entryThere(aside))
+        return;
+    // a step of its own, as a commit is, for the filter
+    if (commitFilter() && !commitFilter()(r.note))
+        return;
+    if (r.toTrash ? FileDoor::moveToTrash(aside, r.note) : FileDoor::removeForGood(aside))
+        return;
+    // left for the sweep, which tries again
+    qWarning() << "the replaced voice note stays set aside:" << aside;
+}
+
+bool AtomicFileWriter::Replacement::replaced() const
+{
+    QMutexLocker lock(&replacementLock());
+    return replacements().value(m_key).replaced;
+}
+
+void AtomicFileWriter::retireAside(const QString &aside, const QString &notePath)
+{
+    if (commitFilter() && !commitFilter()(notePath))
+        return;
+    PendingReplacement pending;
+    const bool forGood = replacementOf(notePath, &pending) && !pending.toTrash;
+    if (!forGood && FileDoor::moveToTrash(aside, notePath))
+        return;
+    if (!FileDoor::removeForGood(aside))
+        qWarning() << "a set-aside voice note could not be removed:" << aside;
+}
+
 QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
 {
     if (commitFilter() && !commitFilter()(path))
@@ -493,11 +678,34 @@ QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
     return aside;
 }
 
+QString AtomicFileWriter::markNoteFree(const QString &path, const QString &tag)
+{
+    if (commitFilter() && !commitFilter()(path))
+        return QString();
+    const QFileInfo info(path);
+    if (!isTag(QStringRef(&tag)) || !isNoteName(info.fileName()))
+        return QString();
+    const QString record = info.absoluteDir().filePath(freeRecordName(info.fileName(), tag));
+    QFile file(record);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QString();
+    file.close();
+    syncFolder(info.absolutePath());
+    return record;
+}
+
+void AtomicFileWriter::clearNoteFree(const QString &record)
+{
+    QString note, tag;
+    if (parseFreeRecordName(QFileInfo(record).fileName(), &note, &tag) && isPlainFile(record))
+        QFile::remove(record);
+}
+
 bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
 {
     if (commitFilter() && !commitFilter()(path))
         return false;
-    return ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData()) == 0;
+    return renameIfFree(aside, path);
 }
 
 int AtomicFileWriter::removeStaleCopies(const QString &folder, int graceSeconds)

@@ -57,6 +57,40 @@ public:
     // Writes data as the whole new content of target.
     static bool writeWhole(const QString &target, const QByteArray &data,
                            QString *errorString = nullptr);
+    // Writes a copy of source as target, which must not exist yet.
+    static bool copyWhole(const QString &source, const QString &target);
+
+    // While one lives, a save-as is replacing target (a picture) and what
+    // holds notePath (its voice note's name; empty: a note there is the new
+    // picture's own and stays). The writers of target and of notePath take
+    // its tag, whatever tag they were given, so that they form one pair;
+    // the commit that puts the new target in place first sets the old note
+    // aside under that tag and, with toTrash, puts the old target in the
+    // trash as well (FileDoor::keepInTrash; the commit fails, all as it was,
+    // where it cannot). Once the target is replaced, the set-aside note goes
+    // to the trash (without toTrash: for good). So whatever moment the
+    // process dies at, the sweep (removeStaleCopies) finds the old pair or
+    // completes the new one. GUI thread; one per target at a time.
+    class SETTINGSCORE_EXPORT Replacement
+    {
+    public:
+        Replacement(const QString &target, const QString &notePath, bool toTrash);
+        ~Replacement();
+        Replacement(const Replacement &) = delete;
+        Replacement &operator=(const Replacement &) = delete;
+
+        // Whether the new target took its name.
+        bool replaced() const;
+
+    private:
+        QString m_key;
+    };
+
+    // Disposes of a voice note set aside by moveAside once its picture is
+    // replaced: to the trash as notePath, or, where there is none (or a
+    // Replacement without trash asked so), for good. Passes the commit
+    // filter with notePath first, as a commit would.
+    static void retireAside(const QString &aside, const QString &notePath);
 
     // The new copy of a target lives beside it as
     // ".<name>.kivtmp-xxxxxxxx" (eight random lower-case letters or digits;
@@ -91,6 +125,13 @@ public:
     // path. Both pass the commit filter with path, as a commit would.
     static QString moveAside(const QString &path, const QString &tag);
     static bool moveBack(const QString &aside, const QString &path);
+    // Where a pair commit finds its note's name free: a record of that
+    // (".<name>.kivnil-<tag>", empty), made before the picture is replaced,
+    // by which the sweep gives the new note its name after a kill between
+    // the two renames. Empty on failure. clearNoteFree() removes it once the
+    // pair is whole.
+    static QString markNoteFree(const QString &path, const QString &tag);
+    static void clearNoteFree(const QString &record);
 
     // The name of a new copy of targetName (a file name, no folder) with tag
     // (newTag()): ".<name>.kivtmp-<tag>", <name> cut to fit. Other writers of
@@ -104,6 +145,10 @@ public:
 
 private:
     void discard();
+    // After a failed commit: a note set aside under this writer's tag goes
+    // back before the new copy goes; false when it could not (the copy then
+    // stays, as it would after a kill, for the sweep to settle).
+    bool putAsideNoteBack();
 
     QString m_target;
     QString m_tag;

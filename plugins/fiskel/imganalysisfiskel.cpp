@@ -98,6 +98,7 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
     // the view goes quiet first; the worker (started or not) is deleted here
     stopWorker(view);
     iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
     alignFile.remove();
     delete ui;
 }

@@ -67,6 +67,7 @@ ImgAnalysisLorvan::~ImgAnalysisLorvan()
     // the timer stops and the thread is quit and waited for
     stopWorker(view);
     iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
     alignFile.remove();
 }
 

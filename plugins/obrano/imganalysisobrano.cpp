@@ -94,6 +94,7 @@ ImgAnalysisObrano::~ImgAnalysisObrano()
 {
     stopWorker(view);
     iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
     alignFile.remove();
     delete ui;
 }

@@ -112,6 +112,7 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
     // then the timer stops before the thread is quit and waited for
     stopWorker(view);
     iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
     alignFile.remove();
     alignSettingPath.clear();
     delete ui;

@@ -175,12 +175,12 @@
         <translation>%1 obsahuje neuložené změny. Uložit je</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Následující soubory budou nahrazeny a přesunuty do koše. Pokračovat</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
+        <source>保存</source>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Soubor neexistuje, uložení se nezdařilo</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Nelze přesunout do koše. Trvale smazat následující soubory?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

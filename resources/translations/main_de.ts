@@ -175,12 +175,12 @@
         <translation>%1 hat ungespeicherte Änderungen. Speichern</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Die folgenden Dateien werden ersetzt und in den Papierkorb verschoben. Fortfahren</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
+        <source>保存</source>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Datei existiert nicht, Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Verschieben in den Papierkorb nicht möglich. Folgende Dateien endgültig löschen?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -175,12 +175,12 @@
         <translation>%1 has unsaved changes. Save them</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>The following files will be replaced and moved to the trash. Continue</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>File does not exist, save failed</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Cannot move to the trash. Delete the following files permanently?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

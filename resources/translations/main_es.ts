@@ -175,12 +175,12 @@
         <translation>%1 tiene cambios sin guardar. ¿Guardarlos</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Los siguientes archivos se reemplazarán y se moverán a la papelera. ¿Continuar</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
+        <source>保存</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>El archivo no existe, error al guardar</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>No se puede mover a la papelera. ¿Eliminar definitivamente los siguientes archivos?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

@@ -175,12 +175,12 @@
         <translation>%1 contient des modifications non enregistrées. Les enregistrer</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Les fichiers suivants seront remplacés et déplacés vers la corbeille. Continuer</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement les fichiers suivants ?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

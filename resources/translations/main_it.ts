@@ -175,12 +175,12 @@
         <translation>%1 ha modifiche non salvate. Salvarle</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Salva</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>I seguenti file verranno sostituiti e spostati nel cestino. Continuare</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
+        <source>保存</source>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Il file non esiste, salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Impossibile spostare nel cestino. Eliminare definitivamente i seguenti file?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

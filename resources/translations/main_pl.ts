@@ -175,12 +175,12 @@
         <translation>%1 zawiera niezapisane zmiany. Zapisać je</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Zapisz</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Następujące pliki zostaną zastąpione i przeniesione do kosza. Kontynuować</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
+        <source>保存</source>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Plik nie istnieje, zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Nie można przenieść do kosza. Trwale usunąć następujące pliki?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

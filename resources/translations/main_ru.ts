@@ -175,12 +175,12 @@
         <translation>В %1 есть несохранённые изменения. Сохранить их</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Следующие файлы будут заменены и перемещены в корзину. Продолжить</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
+        <source>保存</source>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Файл не существует, сохранение не удалось</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Не удаётся переместить в корзину. Удалить следующие файлы безвозвратно?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

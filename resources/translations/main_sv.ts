@@ -175,12 +175,12 @@
         <translation>%1 har osparade ändringar. Spara dem</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Spara</translation>
+        <source>以下文件将被替换并移到回收站，是否继续</source>
+        <translation>Följande filer ersätts och flyttas till papperskorgen. Fortsätta</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
+        <source>保存</source>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>保存文件</source>
@@ -201,6 +201,10 @@
     <message>
         <source>文件不存在，保存失败</source>
         <translation>Filen finns inte, det gick inte att spara</translation>
+    </message>
+    <message>
+        <source>无法移到回收站。要永久删除以下文件吗？</source>
+        <translation>Det går inte att flytta till papperskorgen. Ta bort följande filer permanent?</translation>
     </message>
     <message>
         <source>视频不含温度数据，请打开照片查看温度</source>

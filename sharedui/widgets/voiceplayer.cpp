@@ -1,4 +1,5 @@
 #include "voiceplayer.h"
+#include "filedoor.h"
 #include "ui_voiceplayer.h"
 
 #include "dialogprovider.h"
@@ -281,7 +282,9 @@ void VoicePlayer::on_delBtn_clicked()
     if (m_player)
         m_player->setFile(QString());
     const QString path = m_voicePath;
-    const bool removed = path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
+    // the user asked for it: to the trash, for good only where there is none
+    const bool removed = path.isEmpty() || !QFileInfo::exists(path)
+                         || (!QFileInfo(path).isDir() && (FileDoor::moveToTrash(path) || FileDoor::removeForGood(path)));
     WaitingBox::sleep(200);
     if (box)
         box->close();

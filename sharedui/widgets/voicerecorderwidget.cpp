@@ -1,4 +1,5 @@
 #include "voicerecorderwidget.h"
+#include "filedoor.h"
 #include "ui_voicerecorderwidget.h"
 
 #include "mediaports.h"
@@ -79,8 +80,7 @@ bool VoiceRecorderWidget::ensureRecorder()
 
 QString VoiceRecorderWidget::recordingFolder()
 {
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        + QDir::separator() + QStringLiteral("KivDudavez");
+    return FileDoor::privateFolder();
 }
 
 QString VoiceRecorderWidget::reserveRecordingPath(const QDateTime &start)
@@ -231,7 +231,7 @@ void VoiceRecorderWidget::resetIdle()
     // A recording that never got going leaves at most an empty file behind.
     QFileInfo output(m_outputPath);
     if (!m_outputPath.isEmpty() && output.exists() && output.size() == 0)
-        QFile::remove(m_outputPath);
+        FileDoor::removeOwnCopy(m_outputPath);
 }
 
 void VoiceRecorderWidget::onDurationChanged(qlonglong duration)

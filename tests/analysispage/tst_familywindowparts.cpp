@@ -387,6 +387,8 @@ private slots:
     void cleanup();
     void saveAsPairsTheRightVoiceNote_data();
     void saveAsPairsTheRightVoiceNote();
+    void saveAsTrashesWhatItReplaces_data();
+    void saveAsTrashesWhatItReplaces();
     void unitChangeReachesWindow_data();
     void unitChangeReachesWindow();
     void reportRightAfterOpening_data();
@@ -505,8 +507,9 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
     const QByteArray before = readBytes(target);
     s.dialogs.answerText(target);
+    s.dialogs.answerButton(QMessageBox::Yes); // replace what is there
     s.click("toSaveM");
-    QCOMPARE(s.dialogs.questions().size(), 2);
+    QCOMPARE(s.dialogs.questions().size(), 3);
     QCOMPARE(s.dialogs.questions().at(1).kind, ScriptedDialogProvider::Kind::SaveFileName);
     const QByteArray written = readBytes(target);
     QVERIFY(written != before);
@@ -525,6 +528,119 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
     // nothing set aside is left behind
     const QStringList hidden = QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : hidden)
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// What the desktop's trash (the test's data folder) holds: the name each
+// restores to, by its .trashinfo, with the bytes under files/.
+QMap<QString, QByteArray> trashContents()
+{
+    QMap<QString, QByteArray> found;
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const QDir info(trash + "/info");
+    for (const QString &name : info.entryList({"*.trashinfo"}, QDir::Files)) {
+        const QByteArray text = readBytes(info.filePath(name));
+        const int at = text.indexOf("\nPath=");
+        if (!text.startsWith("[Trash Info]\n") || at < 0 || !text.contains("\nDeletionDate="))
+            continue;
+        const QByteArray path = text.mid(at + 6, text.indexOf('\n', at + 6) - at - 6);
+        found.insert(QUrl::fromPercentEncoding(path), readBytes(trash + "/files/" + name.chopped(10)));
+    }
+    return found;
+}
+
+enum class Replaced { PictureWithNote, PictureAlone, StrangersNote, ReadOnlyNote };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Replaced)
+
+void TestFamilyWindowParts::saveAsTrashesWhatItReplaces_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<Replaced>("replaced");
+    const struct
+    {
+        const char *name;
+        Family family;
+    } families[] = {{"Tavelo", Family::Tavelo},
+                    {"Ressik", Family::Ressik},
+                    {"Obrano", Family::Obrano},
+                    {"Fiskel", Family::Fiskel},
+                    {"Lorvan", Family::Lorvan}};
+    const struct
+    {
+        const char *name;
+        Replaced what;
+    } cases[] = {{"a picture with its note", Replaced::PictureWithNote},
+                 {"a picture without a note", Replaced::PictureAlone},
+                 {"a stranger's note alone", Replaced::StrangersNote},
+                 {"a read-only note", Replaced::ReadOnlyNote}};
+    for (const auto &f : families)
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("%1, onto %2").arg(QLatin1String(f.name), QLatin1String(c.name))))
+                << f.family << c.what;
+}
+
+// Save-as onto a name where something is: the question names every file
+// that will be replaced, and each of them is in the trash afterwards, with
+// its .trashinfo, to be restored under its own name.
+void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
+{
+    QFETCH(Family, family);
+    QFETCH(Replaced, replaced);
+    const QString source =
+        albumFile(QStringLiteral("KivVorlen_mug") + suffixOf(family), fixture(family, {}, 0));
+    QVERIFY(!source.isEmpty());
+    const QString target = m_album + QStringLiteral("/KivVestro_radiator") + suffixOf(family);
+    const QByteArray oldPicture = fixture(family, {}, 1);
+    const QByteArray oldNote("RIFF note of the picture replaced");
+    QMap<QString, QByteArray> expected;
+    if (replaced != Replaced::StrangersNote) {
+        QVERIFY(writeBytes(target, oldPicture));
+        expected.insert(target, oldPicture);
+    }
+    if (replaced != Replaced::PictureAlone) {
+        QVERIFY(writeBytes(noteOf(target), oldNote));
+        expected.insert(noteOf(target), oldNote);
+        if (replaced == Replaced::ReadOnlyNote)
+            QVERIFY(QFile::setPermissions(noteOf(target), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    const QMap<QString, QByteArray> trashBefore = trashContents();
+
+    PageSession s;
+    QVERIFY(s.open(source));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    s.dialogs.answerText(target);
+    s.dialogs.answerButton(QMessageBox::Yes);
+    s.click("toSaveM");
+    QCOMPARE(s.dialogs.questions().size(), 3);
+    const QString question = s.dialogs.questions().at(2).text;
+    QVERIFY2(question.contains(QStringLiteral("回收站")), qPrintable(question));
+    QStringList named = question.split(QLatin1Char('\n')).mid(1);
+    QStringList names;
+    for (const QString &path : expected.keys())
+        names << QFileInfo(path).fileName();
+    named.sort();
+    names.sort();
+    QCOMPARE(named, names);
+
+    // the new picture, with no note, and what it replaced in the trash
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(readBytes(target) != oldPicture);
+    QVERIFY2(!QFileInfo::exists(noteOf(target)), "the new picture stands beside another picture's note");
+    QMap<QString, QByteArray> trashed = trashContents();
+    for (auto it = trashBefore.cbegin(); it != trashBefore.cend(); ++it)
+        trashed.remove(it.key());
+    QCOMPARE(trashed.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(trashed.value(it.key()) == it.value(), qPrintable(it.key()));
+    // nothing of the program's own left in the album
+    for (const QString &name : QDir(m_album).entryList(QDir::Files | QDir::Hidden | QDir::System))
         QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
 }
 

@@ -1921,7 +1921,8 @@ void TestImageSys::lookAlikeNamesSurvive()
     selectTiles(*page, {"a.jpg"});
     page->findChild<QToolButton *>("toolButton_del")->click();
     QCOMPARE(dialogs.questions().size(), 1);
-    QCOMPARE(trashContents().keys(), (QStringList{"IMG_2mic.wav", "a.jpg"}));
+    // with the note the second save of IMG_9.jpg replaced
+    QCOMPARE(trashContents().keys(), (QStringList{"IMG_2mic.wav", "IMG_9mic.wav", "a.jpg"}));
     KivDudavez::sweepLeftovers();
 
     QStringList expected = QStringList{"IMG_1.jpg", "IMG_1mic.wav", "IMG_2.jpg", "IMG_9.jpg", "IMG_9mic.wav"} + names;

@@ -1,3 +1,4 @@
+#include "filedoor.h"
 #include "kitclock.h"
 #include "scripteddialogprovider.h"
 #include "voiceplayer.h"
@@ -16,6 +17,8 @@
 #include <QToolButton>
 #include <QtEndian>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include <cmath>
 
@@ -126,6 +129,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_tmp;
+    QString m_recordings;
 };
 
 void TestVoiceWidgets::initTestCase()
@@ -137,12 +141,15 @@ void TestVoiceWidgets::initTestCase()
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", QFile::encodeName(m_tmp));
     QCOMPARE(QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::TempLocation)), m_tmp);
+    // recordings go to the user's own folder in it
+    FileDoor::setPrivateFolderBases(QString(""), m_tmp);
+    m_recordings = m_tmp + QStringLiteral("/KivDudavez-%1").arg(::getuid());
 }
 
 void TestVoiceWidgets::init()
 {
     KitClock::setTimeScale(0);
-    QDir(m_tmp + QStringLiteral("/KivDudavez")).removeRecursively();
+    QDir(m_recordings).removeRecursively();
 }
 
 void TestVoiceWidgets::cleanup()
@@ -177,7 +184,8 @@ void TestVoiceWidgets::recorderWithoutInputStaysIdle()
     QCOMPARE(finished.count(), 0);
     QVERIFY(button->isEnabled());
     QCOMPARE(time->text(), QString());
-    QVERIFY(!QFileInfo::exists(m_tmp + QStringLiteral("/KivDudavez")));
+    // no recording left behind
+    QVERIFY(QDir(m_recordings).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestVoiceWidgets::recorderWithoutMicrophoneOnThisMachine()
@@ -212,7 +220,7 @@ void TestVoiceWidgets::recordingRunsAndEndsByButton()
     QCOMPARE(outputs.size(), 1);
     QVERIFY(!button->isEnabled());
     QCOMPARE(time->text(), QStringLiteral("00:00:00"));
-    QVERIFY(QFileInfo(m_tmp + QStringLiteral("/KivDudavez")).isDir());
+    QVERIFY(QFileInfo(m_recordings).isDir());
     const QString path = outputs.at(0);
 
     emit audio->stateChanged(QMediaRecorder::RecordingState);
@@ -236,7 +244,7 @@ void TestVoiceWidgets::recordingRunsAndEndsByButton()
     QCOMPARE(iconImage(button->icon()), resourceIcon(QStringLiteral(":/media/ic_voice.png")));
 
     const QFileInfo file(path);
-    QCOMPARE(QDir::cleanPath(file.absolutePath()), m_tmp + QStringLiteral("/KivDudavez"));
+    QCOMPARE(QDir::cleanPath(file.absolutePath()), m_recordings);
     QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}\\.wav$")).match(file.fileName()).hasMatch());
     const QDateTime stamp = QDateTime::fromString(file.completeBaseName(), QStringLiteral("yyyyMMddhhmmss"));
     QVERIFY(stamp.isValid());

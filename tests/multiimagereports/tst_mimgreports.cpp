@@ -1,3 +1,4 @@
+#include "filedoor.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/mimgvocabulary.h"
 
@@ -189,6 +190,9 @@ void TstMImgReports::initTestCase()
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", QFile::encodeName(m_tmp));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::TempLocation), m_tmp);
+    // the program's own temporary folder beside it
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("private"))));
+    FileDoor::setPrivateFolderBases(QString(""), m_dir.filePath(QStringLiteral("private")));
     CF::setStoreFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
     m_reports = m_dir.filePath(QStringLiteral("reports"));
     QVERIFY(QDir().mkpath(m_reports));

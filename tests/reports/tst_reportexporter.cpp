@@ -1,3 +1,4 @@
+#include "filedoor.h"
 #include "cf.h"
 #include "desktoprecorder.h"
 #include "docxreadback.h"
@@ -90,6 +91,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_tmp;
+    QString m_scratch;
     QString m_reports;
     std::unique_ptr<ScriptedDialogProvider> m_dialogs;
     std::unique_ptr<DesktopRecorder> m_desktop;
@@ -107,6 +109,10 @@ void TstReportExporter::initTestCase()
     QVERIFY(QDir().mkpath(m_tmp));
     qputenv("TMPDIR", QFile::encodeName(m_tmp));
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::TempLocation), m_tmp);
+    // where the program's own temporary folder is made
+    FileDoor::setPrivateFolderBases(QString(""), m_tmp);
+    m_scratch = FileDoor::privateFolder();
+    QVERIFY(m_scratch.startsWith(m_tmp + '/'));
     CF::setStoreFilePath(m_dir.filePath("settings.ini"));
     m_reports = m_dir.filePath("reports");
     QVERIFY(QDir().mkpath(m_reports));
@@ -132,7 +138,9 @@ void TstReportExporter::cleanup()
     m_desktop.reset();
     m_dialogs.reset();
     // no scratch folder outlives its export
-    QCOMPARE(QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_scratch).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(m_scratch).fileName()});
 }
 
 ReportData TstReportExporter::collect(bool visible)

@@ -3,9 +3,11 @@
 #include "shell/commonstyle.h"
 #include "shell/hotplugmatcher.h"
 #include "shell/kivdudavez.h"
+#include "shell/singleinstanceguard.h"
 #include "shell/ttabwidget.h"
 
 #include <cf.h>
+#include <filedoor.h>
 #include <connectbutton.h>
 #include <processrunner.h>
 #include <qframelesshelper.h>
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <unistd.h>
+
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ private slots:
     void hitTest();
     void sweepsRemoveOnlyLeftovers();
     void sweepsCreateMissingFolders();
+    void plantedTemporaryFolderIsNotUsed_data();
+    void plantedTemporaryFolderIsNotUsed();
     void sweepRemovesStaleCopiesOfSaves();
     void tabBarSwitchesPages();
     void laterPagesAreBuiltWhenFirstShown_data();
@@ -200,6 +206,73 @@ void TestShell::sweepsCreateMissingFolders()
     KivDudavez::sweepLeftovers();
     QVERIFY(QFileInfo(KivDudavez::alignConfigFolder()).isDir());
     QVERIFY(QFileInfo(KivDudavez::voiceRecordFolder()).isDir());
+}
+
+void TestShell::plantedTemporaryFolderIsNotUsed_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to the user's music") << "link";
+    QTest::newRow("a folder open to others") << "open";
+    QTest::newRow("another user's folder") << "foreign";
+}
+
+// Another user of the machine plants something under the program's name in
+// the shared temporary folder: a start sweeps nothing outside the program's
+// own folder, and the voice recorder's folder and the single-instance lock
+// work in a fresh folder of the user's.
+void TestShell::plantedTemporaryFolderIsNotUsed()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir tmp;
+    QTemporaryDir music;
+    const QStringList songs = {music.filePath("song.wav"), music.filePath("LOUD.WAV"),
+                               music.filePath("20240101120000.wav")};
+    for (const QString &song : songs) {
+        QFile file(song);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF song");
+    }
+    const QString usual = tmp.filePath(QStringLiteral("KivDudavez-%1").arg(::getuid()));
+    if (planted == "link") {
+        QVERIFY(QFile::link(music.path(), usual));
+    } else {
+        QVERIFY(QDir().mkdir(usual));
+        QFile file(usual + "/20240101120000.wav");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF planted");
+        file.close();
+        if (planted == "open")
+            QVERIFY(QFile::setPermissions(usual, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                                                      | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        else
+            FileDoor::setOwnerCheck([usual](const QString &folder, uint owner) {
+                return owner == ::getuid() && QFileInfo(folder).absoluteFilePath() != usual;
+            });
+    }
+    FileDoor::setPrivateFolderBases(QString(""), tmp.path());
+
+    KivDudavez::sweepLeftovers();
+    const QString voice = KivDudavez::voiceRecordFolder();
+    QVERIFY2(voice != usual && QFileInfo(voice).isDir() && !QFileInfo(voice).isSymLink(), qPrintable(voice));
+    QCOMPARE(QFileInfo(voice).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
+                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+             QFileDevice::Permissions());
+    {
+        SingleInstanceGuard first(QStringLiteral("KivDudavezTest"));
+        QVERIFY(first.isPrimary());
+        QVERIFY(first.lockFilePath().startsWith(voice + '/'));
+        SingleInstanceGuard second(QStringLiteral("KivDudavezTest"));
+        QVERIFY(!second.isPrimary());
+    }
+    for (const QString &song : songs) {
+        QFile file(song);
+        QVERIFY2(file.open(QIODevice::ReadOnly) && file.readAll() == "RIFF song", qPrintable(song));
+    }
+    if (planted != "link")
+        QVERIFY(QFileInfo::exists(usual + "/20240101120000.wav"));
+    FileDoor::setOwnerCheck(nullptr);
+    FileDoor::setPrivateFolderBases(QString(), QString());
 }
 
 void TestShell::tabBarSwitchesPages()
@@ -555,7 +628,8 @@ void TestShell::secondStartExitsAtOnce()
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(THERMVIEW_PROGRAM), QStringList());
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez.lock"), 20000);
+    // in the program's own folder in the runtime folder
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.path() + "/KivDudavez/KivDudavez.lock"), 20000);
 
     QProcess second;
     second.setProcessEnvironment(env);

@@ -1121,7 +1121,9 @@ void TstTaveloFile::sweepSettlesSetAsideNote_data()
     QTest::newRow("before the picture") << true << true << false << QByteArray("RIFF-old");
     QTest::newRow("before the note") << false << true << false << QByteArray("RIFF-new");
     QTest::newRow("before the old note went") << false << false << true << QByteArray("RIFF-new");
-    QTest::newRow("picture refused, note not put back") << false << false << false << QByteArray("RIFF-old");
+    // the picture's copy goes only by taking its name or after the note is
+    // back: a new picture without a note of its own
+    QTest::newRow("after a picture without a note") << false << false << false << QByteArray();
 }
 
 void TstTaveloFile::sweepSettlesSetAsideNote()
@@ -1149,9 +1151,12 @@ void TstTaveloFile::sweepSettlesSetAsideNote()
 
     AtomicFileWriter::removeStaleCopies(dir.path(), -1);
     QCOMPARE(readFile(dir.filePath("IMG_7mic.wav")), note);
+    QCOMPARE(QFileInfo::exists(dir.filePath("IMG_7mic.wav")), !note.isEmpty());
     QCOMPARE(readFile(dir.filePath("IMG_7.jpg")), QByteArray("picture"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"IMG_7.jpg", "IMG_7mic.wav", "IMG_7mic.wav.kivold-k3y9tag0"}));
+    QStringList left{"IMG_7.jpg", "IMG_7mic.wav", "IMG_7mic.wav.kivold-k3y9tag0"};
+    if (note.isEmpty())
+        left.removeAll("IMG_7mic.wav");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), left);
 }
 
 void TstTaveloFile::keptVisibleBytesWrittenUnchanged()

@@ -133,6 +133,7 @@ void AnalysisWidget::updateNoFileHint()
 AnalysisWidget::~AnalysisWidget()
 {
     for (const QString &path : qAsConst(alignPaths))
+        // file-door: alignment files this page wrote in the program's config folder this run
         QFile::remove(path);
     delete vimgView.data();
     delete ui;

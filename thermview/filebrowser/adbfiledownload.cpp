@@ -64,6 +64,7 @@ int AdbFileDownload::sweepStaleTemporaryFiles(const QString &dir, const QString 
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::getuid()
             && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0
             && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino
+            // file-door: a stale .part copy of ours: exact name and tag, our regular file, unlocked, the entry opened
             && ::unlink(path.constData()) == 0)
             ++removed;
         ::close(fd);
@@ -110,6 +111,7 @@ bool AdbFileDownload::removeMadeFile(const AdbMadeFile &made)
                       && ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev
                       && named.st_ino == opened.st_ino;
     ::close(fd);
+    // file-door: the .part file this download made (same device, inode and birth)
     return ours && ::unlink(path.constData()) == 0;
 }
 
@@ -151,6 +153,7 @@ bool AdbFileDownload::writeNewFile(const QString &path, const QByteArray &data, 
         struct stat named {};
         if (known && ::lstat(encoded.constData(), &named) == 0 && quint64(named.st_ino) == file.inode
             && quint64(named.st_dev) == file.device)
+            // file-door: the entry this call created a moment ago, checked by inode
             ::unlink(encoded.constData());
         return false;
     }
@@ -181,6 +184,7 @@ bool AdbFileDownload::openPart(const QString &path)
     }
     if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        // file-door: the entry this call created a moment ago, checked by inode
         ::unlink(encoded.constData());
         errno = EIO;
         return false;
@@ -200,6 +204,7 @@ void AdbFileDownload::dropPart()
         struct stat named {};
         if (m_file.isOpen() && ::fstat(m_file.handle(), &opened) == 0 && ::lstat(path.constData(), &named) == 0
             && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            // file-door: the .part file this download made, still open and locked
             ::unlink(path.constData());
     }
     if (m_file.isOpen())

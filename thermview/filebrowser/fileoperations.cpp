@@ -1,4 +1,5 @@
 #include "fileoperations.h"
+#include "filedoor.h"
 
 #include "voicenote.h"
 
@@ -130,7 +131,7 @@ public:
     ~PartialCopy()
     {
         if (!m_keep && !m_temp.isEmpty())
-            QFile::remove(m_temp);
+            QFile::remove(m_temp); // file-door: this copy's own temporary, made by open() under its tag
     }
     PartialCopy(const PartialCopy &) = delete;
     // Leaves the temporary file where it is, as a killed process would.
@@ -176,6 +177,7 @@ public:
             return false;
         const QByteArray from = QFile::encodeName(m_temp);
         const QByteArray to = QFile::encodeName(m_target);
+        // file-door: an overwrite the user chose; what it replaces went to the trash first, or the user agreed
         const bool done = replace ? ::rename(from.constData(), to.constData()) == 0
                                   : renameNoReplace(m_temp, m_target);
         if (done)
@@ -216,26 +218,7 @@ bool samePath(const QString &a, const QString &b)
 
 bool renameNoReplace(const QString &from, const QString &to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // Filesystems without the flag: a hard link cannot replace either.
-    if (::link(source.constData(), target.constData()) == 0) {
-        ::unlink(source.constData());
-        return true;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP)
-        return false;
-    // Neither (FAT drives): test, then rename, as close together as it gets.
-    struct stat st;
-    if (::lstat(target.constData(), &st) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(source.constData(), target.constData()) == 0;
+    return FileDoor::renameNoReplace(from, to);
 }
 
 const QStringList &fileExtensions()
@@ -378,10 +361,10 @@ void sweepInterruptedPaste(const QString &dir)
             // with the old note put back where it was.
             for (const QString &path : group.notes) {
                 if (pair.contains(targetOf(path)))
-                    QFile::remove(path);
+                    QFile::remove(path); // file-door: a paste's own note copy, exact name and tag
             }
             for (const QString &path : group.pictures)
-                QFile::remove(path);
+                QFile::remove(path); // file-door: a paste's own picture copy, exact name and tag
             for (const QString &path : group.kept) {
                 if (pair.contains(targetOf(path)))
                     renameNoReplace(path, joinPath(dir, targetOf(path)));
@@ -396,7 +379,7 @@ void sweepInterruptedPaste(const QString &dir)
         }
         for (const QString &path : group.kept) {
             if (pair.contains(targetOf(path)))
-                QFile::remove(path);
+                QFile::remove(path); // file-door: a note the paste set aside, replaced after the overwrite question
         }
     }
 }
@@ -529,7 +512,7 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
             // The replaced picture's recording does not belong to the new one.
             if (!proceed())
                 return stop();
-            QFile::remove(kept);
+            FileDoor::removeForGood(kept);
         }
         ++result.pasted;
         if (note && !noteArrived)
@@ -538,12 +521,12 @@ PasteResult pasteTask(const PastePlan &plan, const PasteOptions &options)
         if (options.cut) {
             if (!proceed())
                 return stop();
-            if (!QFile::remove(source))
+            if (!FileDoor::removeForGood(source))
                 result.failed.append(source);
             if (noteArrived) {
                 if (!proceed())
                     return stop();
-                if (!QFile::remove(sourceNote))
+                if (!FileDoor::removeForGood(sourceNote))
                     result.failed.append(sourceNote);
             }
         }
@@ -556,14 +539,14 @@ DeleteResult deleteFiles(const QStringList &paths)
     DeleteResult result;
     for (const QString &path : paths) {
         if (nameTaken(path)) {
-            if (!QFile::remove(path)) {
+            if (!FileDoor::removeForGood(path)) {
                 result.failedName = fileNameOf(path);
                 return result;
             }
             ++result.removed;
         }
         const QString note = VoiceNote::pathFor(path);
-        if (nameTaken(note) && !QFile::remove(note)) {
+        if (nameTaken(note) && !FileDoor::removeForGood(note)) {
             result.failedName = fileNameOf(note);
             return result;
         }
@@ -584,11 +567,11 @@ RenameResult renameFile(const QString &filePath, const QString &newName, QString
     if (hasNote && nameTaken(targetNote))
         return RenameResult::Exists;
 
-    if (!QFile::rename(filePath, target))
+    if (!FileDoor::renameNoReplace(filePath, target))
         return RenameResult::Failed;
-    if (hasNote && !QFile::rename(note, targetNote)) {
+    if (hasNote && !FileDoor::renameNoReplace(note, targetNote)) {
         // Keep picture and recording together under the old name.
-        QFile::rename(target, filePath);
+        FileDoor::renameNoReplace(target, filePath);
         return RenameResult::Failed;
     }
     if (newPath)
@@ -617,11 +600,11 @@ void removeEntries(const QString &dir)
         if (::lstat(QFile::encodeName(entryPath).constData(), &st) != 0)
             continue;
         if (S_ISLNK(st.st_mode))
-            QFile::remove(entryPath);
+            FileDoor::removeForGood(entryPath);
         else if (S_ISDIR(st.st_mode) && !name.startsWith(QLatin1Char('.')))
             removeDirRecursively(entryPath);
         else if (S_ISREG(st.st_mode) && !name.startsWith(QLatin1Char('.')))
-            QFile::remove(entryPath);
+            FileDoor::removeForGood(entryPath);
     }
 }
 
@@ -652,7 +635,7 @@ bool removeDirRecursively(const QString &path, QStringList *left)
     // Without its closing "/" a symlink to a folder is seen as the link.
     const QString clean = QDir::cleanPath(path);
     if (isSymLinkEntry(clean))
-        return QFile::remove(clean);
+        return FileDoor::removeForGood(clean);
     const QFileInfo info(clean);
     if (!info.exists())
         return true;
@@ -660,7 +643,7 @@ bool removeDirRecursively(const QString &path, QStringList *left)
         return false;
 
     removeEntries(clean);
-    if (QDir().rmdir(clean))
+    if (FileDoor::removeEmptyFolder(clean))
         return true;
     if (left)
         collectLeft(clean, clean, left);

@@ -3,6 +3,7 @@
 #include "cf.h"
 #include "cu.h"
 #include "desktopopener.h"
+#include "filedoor.h"
 #include "dialogprovider.h"
 #include "voicenote.h"
 #include "waitingjob.h"
@@ -47,52 +48,6 @@ qint64 realBytesAvailable(const QString &dir)
     return storage.bytesAvailable();
 }
 
-// Makes folder and each missing parent with mode 0700, as the XDG rules ask
-// of a data folder that is not there yet.
-bool makePrivateFolder(const QString &folder)
-{
-    const QString clean = QDir::cleanPath(folder);
-    if (clean.isEmpty() || !QDir::isAbsolutePath(clean))
-        return false;
-    const QFileInfo info(clean);
-    if (info.isDir())
-        return true;
-    const QString parent = info.path();
-    if (parent == clean || !makePrivateFolder(parent))
-        return false;
-    return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
-}
-
-// The desktop's trash of the home volume lies in the user's data folder;
-// Qt's moveToTrash, finding none, fills "files/" and "info/" in the working
-// folder and says it worked. So the data folder is made first, and a file
-// that still did not land in a trash is put back: no trash, not a strange
-// folder.
-bool moveToDesktopTrash(const QString &path)
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!makePrivateFolder(data))
-        return false;
-    QString inTrash;
-    if (!QFile::moveToTrash(path, &inTrash))
-        return false;
-    const QString homeTrash = QDir::cleanPath(data) + QStringLiteral("/Trash/files/");
-    const QString where = QDir::cleanPath(QFileInfo(inTrash).absoluteFilePath());
-    if (QDir::isAbsolutePath(inTrash) && (where.startsWith(homeTrash) || where.contains(QStringLiteral("/.Trash"))))
-        return true;
-    qWarning() << "moved to no trash, put back:" << where;
-    if (FileOps::renameNoReplace(where, path)) {
-        // and the record written for it, with the folders made for them
-        // when nothing else is in them
-        const QDir files = QFileInfo(where).absoluteDir();
-        const QString info = QDir::cleanPath(files.absoluteFilePath(QStringLiteral("../info")));
-        QFile::remove(info + QLatin1Char('/') + QFileInfo(where).fileName() + QStringLiteral(".trashinfo"));
-        QDir().rmdir(files.absolutePath());
-        QDir().rmdir(info);
-    }
-    return false;
-}
-
 // What a refused name may not hold, in the user's words: a file keeps a "."
 // before its extension, a folder none.
 QString refusedNameText(bool isFile)
@@ -119,7 +74,7 @@ FileOpsController::FileOpsController(Page page, Services services, QObject *pare
     if (!m_services.bytesAvailable)
         m_services.bytesAvailable = realBytesAvailable;
     if (!m_services.moveToTrash)
-        m_services.moveToTrash = moveToDesktopTrash;
+        m_services.moveToTrash = [](const QString &path) { return FileDoor::moveToTrash(path); };
     if (!m_services.runWaiting) {
         QWidget *pageWidget = m_page.widget;
         m_services.runWaiting = [pageWidget](const std::function<void()> &task) {
@@ -313,7 +268,7 @@ void FileOpsController::deleteSelection()
             for (const QString &note : qAsConst(notes)) {
                 if (!result.failedName.isEmpty())
                     break;
-                if (!QFile::remove(note))
+                if (!FileDoor::removeForGood(note))
                     result.failedName = QFileInfo(note).fileName();
             }
             if (!result.failedName.isEmpty()) {
@@ -484,7 +439,7 @@ void FileOpsController::renameFolder(const QString &folderName)
     }
     // Compared before the rename: afterwards the old path resolves to nothing.
     const bool wasListed = !listed.isEmpty() && FileOps::samePath(listed, oldPath);
-    if (!QDir().rename(QDir::cleanPath(oldPath), QDir::cleanPath(newPath))) {
+    if (!FileDoor::renameNoReplace(QDir::cleanPath(oldPath), QDir::cleanPath(newPath))) {
         critical(title, QCoreApplication::translate("ImageSys", "重命名失败") + QStringLiteral("!"));
         return;
     }

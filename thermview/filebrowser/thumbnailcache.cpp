@@ -60,6 +60,7 @@ int removeAdbThumbnails(const QString &cacheFolder)
     int removed = 0;
     const QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QString &name : names) {
+        // file-door: the program's own thumbnail cache folder (checked not to be a link above)
         if (dir.remove(name))
             ++removed;
     }

@@ -1,4 +1,5 @@
 #include "mimgreports.h"
+#include "filedoor.h"
 
 #include "mimgpdflayout.h"
 
@@ -157,7 +158,7 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
 
     // a private folder per export: no chart of an earlier export can stand
     // in for one that was not written this time
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString base = FileDoor::privateFolder();
     std::unique_ptr<QTemporaryDir> scratch;
     if (!base.isEmpty() && QDir().mkpath(base))
         scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));

@@ -3,6 +3,7 @@
 // values, each under a first-level heading.
 
 #include "mimgreports.h"
+#include "filedoor.h"
 
 #include "atomicfilewriter.h"
 #include "cu.h"
@@ -82,7 +83,7 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     QString chartPath;
     std::unique_ptr<QTemporaryDir> scratch;
     if (!src.chartImage.isNull()) {
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+        const QString base = FileDoor::privateFolder();
         scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
         if (!scratch->isValid())
             return WordSaveFailed;
@@ -132,7 +133,7 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     WordExportUtil::endTable(app.get());
 
     // the cells' pictures, made small in a private folder of this export
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString base = FileDoor::privateFolder();
     QTemporaryDir pictures(QDir(base).filePath(QStringLiteral("KivDudavez-cells-XXXXXX")));
     if (!pictures.isValid())
         return WordSaveFailed;

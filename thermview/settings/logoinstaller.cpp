@@ -61,6 +61,7 @@ QString LogoInstaller::install(const QString &source, const QString &folder, con
         && previous.absoluteFilePath() != installed.absoluteFilePath()
         && previous.absoluteDir() == installed.absoluteDir()
         && previous.fileName().startsWith(QLatin1String("company."))) {
+        // file-door: the logo this installer put in the program's own data folder, now replaced
         QFile::remove(previous.absoluteFilePath());
     }
     return target;

@@ -1,4 +1,5 @@
 #include "kivdudavez.h"
+#include "filedoor.h"
 #include "ui_kivdudavez.h"
 
 #include "hotplugmatcher.h"
@@ -32,20 +33,17 @@
 #include <QStyle>
 #include <QThreadPool>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 
 namespace {
 
-void removeMatching(const QString &folder, const QString &pattern)
+// The alignment files the program writes there (AlignConfigFile).
+bool isAlignConfigName(const QString &name)
 {
-    QDir dir(folder);
-    if (!dir.exists()) {
-        QDir().mkpath(folder);
-        return;
-    }
-    for (const QString &name : dir.entryList({pattern}, QDir::Files))
-        dir.remove(name);
+    static const QRegularExpression pattern(QStringLiteral("^AlignConfig[0-9]*\\.yaml$"));
+    return pattern.match(name).hasMatch();
 }
 
 } // namespace
@@ -251,14 +249,16 @@ QString KivDudavez::alignConfigFolder()
 
 QString KivDudavez::voiceRecordFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QDir::separator()
-        + QStringLiteral("KivDudavez");
+    return FileDoor::privateFolder();
 }
 
 void KivDudavez::sweepLeftovers()
 {
-    removeMatching(alignConfigFolder(), QStringLiteral("*.yaml"));
-    removeMatching(voiceRecordFolder(), QStringLiteral("*.wav"));
+    // only what the program left there, by its exact names; links and any
+    // other file stay, and nothing is said of them
+    QDir().mkpath(alignConfigFolder());
+    FileDoor::removeOwnFiles(alignConfigFolder(), isAlignConfigName);
+    FileDoor::removeOwnFiles(voiceRecordFolder(), FileDoor::isRecordingName);
     // new copies of files the suite writes that a killed save left beside
     // their targets
     const QString album = *CF::GRTE_folderPath();

@@ -1,15 +1,15 @@
 #include "singleinstanceguard.h"
 
+#include "filedoor.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
+    // the user's own folder: no one else can plant or hold the lock
+    const QString folder = FileDoor::privateFolder();
     m_path = folder + QLatin1Char('/') + key + QStringLiteral(".lock");
     m_lock = std::make_unique<QLockFile>(m_path);
     // A lock is never stale while its owner lives; QLockFile checks the

@@ -3,7 +3,6 @@
 #include "atomicfilewriter.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 QString VoiceNote::pathFor(const QString &filePath)
@@ -43,26 +42,32 @@ VoiceNote::PairCommit VoiceNote::commitPair(AtomicFileWriter &file, AtomicFileWr
         note->cancel();
         return PairCommit::Failed;
     }
+    // The old note set aside, or the note's name recorded as free, under
+    // the pair's tag: what shows the sweep which way to finish.
     QString aside;
+    QString freeRecord;
     const QFileInfo old(noteTarget);
-    if (old.exists() || old.isSymLink()) {
+    if (old.exists() || old.isSymLink())
         aside = AtomicFileWriter::moveAside(noteTarget, note->tag());
-        if (aside.isEmpty()) {
-            qWarning() << "the old voice note could not be moved aside:" << noteTarget;
-            file.cancel();
-            note->cancel();
-            return PairCommit::Failed;
-        }
+    else
+        freeRecord = AtomicFileWriter::markNoteFree(noteTarget, note->tag());
+    if (aside.isEmpty() && freeRecord.isEmpty()) {
+        qWarning() << "the old voice note could not be moved aside:" << noteTarget;
+        file.cancel();
+        note->cancel();
+        return PairCommit::Failed;
     }
+    // A failed commit puts the set-aside note back itself, before its copy
+    // goes (see AtomicFileWriter::commit).
     if (!file.commit()) {
         note->cancel();
-        if (!aside.isEmpty() && !AtomicFileWriter::moveBack(aside, noteTarget))
-            qWarning() << "the old voice note could not be put back:" << aside << "->" << noteTarget;
         return PairCommit::Failed;
     }
     // The old note belonged to the picture just replaced.
     const bool noteInPlace = note->commit();
     if (!aside.isEmpty())
-        QFile::remove(aside);
+        AtomicFileWriter::retireAside(aside, noteTarget);
+    if (!freeRecord.isEmpty())
+        AtomicFileWriter::clearNoteFree(freeRecord);
     return noteInPlace ? PairCommit::Whole : PairCommit::NoteMissing;
 }

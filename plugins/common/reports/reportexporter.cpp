@@ -1,4 +1,5 @@
 #include "reportexporter.h"
+#include "filedoor.h"
 
 #include "cf.h"
 #include "cu.h"
@@ -58,7 +59,7 @@ QString exportWord(QWidget *window, const ReportFamily &family, const QString &p
     }
     const QString base = family.pictureFolder == ReportFamily::MultiImageFolder
                              ? *CF::GRTE_MimgFilePath()
-                             : QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+                             : FileDoor::privateFolder();
     // a private folder per export: no picture of an earlier export can
     // stand in for one that was not written this time
     std::unique_ptr<QTemporaryDir> scratch;

@@ -24,12 +24,13 @@ QString SaveFileChooser::withSuffix(const QString &path, const QStringList &suff
 }
 
 SaveFileChooser::Choice SaveFileChooser::choose(QWidget *parent, const QString &title, const QString &dir,
-                                                const QStringList &filters, const QStringList &suffixes)
+                                                const QStringList &filters, const QStringList &suffixes,
+                                                QFileDialog::Options options)
 {
     Choice choice;
     QString selected = filters.value(0);
     const QString typed = DialogProvider::current()->getSaveFileName(
-        parent, title, dir, filters.join(QStringLiteral(";;")), &selected);
+        parent, title, dir, filters.join(QStringLiteral(";;")), &selected, options);
     if (typed.isEmpty())
         return choice;
     if (!filters.contains(selected))

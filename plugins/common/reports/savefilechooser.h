@@ -3,6 +3,7 @@
 #include "plugincommon_global.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,10 @@ public:
 
     // filters: the dialog's name filters ("Name (*.pdf)"), the first one
     // selected at first. suffixes: the accepted endings with their dot.
+    // options: as the file dialog's (DontConfirmOverwrite where the caller
+    // asks about replacing itself).
     static Choice choose(QWidget *parent, const QString &title, const QString &dir, const QStringList &filters,
-                         const QStringList &suffixes);
+                         const QStringList &suffixes, QFileDialog::Options options = QFileDialog::Options());
 
     // The suffix of a name filter's first pattern ("Name (*.pdf)" -> ".pdf");
     // empty when it has none.

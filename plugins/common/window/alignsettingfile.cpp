@@ -50,6 +50,7 @@ void AlignSettingFile::remove()
 {
     if (m_path.isEmpty())
         return;
+    // file-door: the alignment file this object wrote in the program's own config folder this run
     QFile::remove(m_path);
     m_path.clear();
 }

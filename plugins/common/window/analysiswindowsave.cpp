@@ -7,6 +7,7 @@
 #include "analysisworkerbase.h"
 #include "atomicfilewriter.h"
 #include "cf.h"
+#include "filedoor.h"
 #include "reportdata.h"
 #include "reportexporter.h"
 #include "dialogprovider.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 void AnalysisWindowBase::markEdited()
@@ -77,38 +77,48 @@ void AnalysisWindowBase::toSaveMClicked()
     }
     const QString title = video ? tr("另存为") : tr("保存文件");
     const QString suffix = saveAsSuffix();
-    const SaveFileChooser::Choice choice = SaveFileChooser::choose(
-        this, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')}, {suffix});
+    // The question about replacing is asked below, naming every file
+    // replaced, not only the name the dialog knows of.
+    const SaveFileChooser::Choice choice =
+        SaveFileChooser::choose(this, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')},
+                                {suffix}, QFileDialog::DontConfirmOverwrite);
     if (choice.isEmpty())
         return;
-    // the dialog confirmed replacing only the name as typed
-    if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, title, choice.path))
-        return;
-    // The target's voice note was recorded for the picture being replaced:
-    // it is set aside before the write and goes once the new picture is in
-    // place (back on failure), so the new picture stands with its own note,
-    // which a family keeping notes copies along in writeFile, or with none.
-    // A target whose note name is the opened file's own keeps it.
+    // The target's voice note was recorded for the picture being replaced
+    // (or is a stranger's): it goes with the old picture, and the new
+    // picture stands with its own note, which a family keeping notes copies
+    // along in writeFile, or with none. A target whose note name is the
+    // opened file's own keeps it.
     const QString targetNote = VoiceNote::pathFor(choice.path);
-    QString asideNote;
-    if (QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath()) {
-        const QFileInfo old(targetNote);
-        if ((old.exists() || old.isSymLink()) && !old.isDir()) {
-            asideNote = AtomicFileWriter::moveAside(targetNote, AtomicFileWriter::newTag());
-            if (asideNote.isEmpty()) {
-                qWarning() << "the old voice note could not be moved aside:" << targetNote;
-                DialogProvider::critical(this, title, tr("保存失败") + QLatin1Char('!'));
-                return;
-            }
-        }
+    const bool noteReplaced =
+        QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath();
+    QStringList replaced;
+    if (QFileInfo::exists(choice.path))
+        replaced << choice.path;
+    if (noteReplaced && (QFileInfo::exists(targetNote) || QFileInfo(targetNote).isSymLink())
+        && !QFileInfo(targetNote).isDir())
+        replaced << targetNote;
+    const bool toTrash = replaced.isEmpty() || FileDoor::canTrash(replaced.first());
+    if (!replaced.isEmpty()) {
+        QStringList names;
+        for (const QString &path : qAsConst(replaced))
+            names << QFileInfo(path).fileName();
+        const QString question =
+            toTrash ? tr("以下文件将被替换并移到回收站，是否继续") + QLatin1Char('?')
+                    : tr("无法移到回收站。要永久删除以下文件吗？");
+        if (DialogProvider::question(this, title, question + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
     }
     // the window stays on the file it opened
-    const bool written = writeFile(choice.path);
-    if (!asideNote.isEmpty()) {
-        if (written)
-            QFile::remove(asideNote);
-        else if (!AtomicFileWriter::moveBack(asideNote, targetNote))
-            qWarning() << "the old voice note could not be put back:" << asideNote << "->" << targetNote;
+    bool written = false;
+    {
+        // The commit that puts the new picture in place sets the old note
+        // aside under the picture's tag and keeps the old picture in the
+        // trash; the old note follows it there once the new one is whole.
+        AtomicFileWriter::Replacement replacement(choice.path, noteReplaced ? targetNote : QString(), toTrash);
+        written = writeFile(choice.path);
     }
     if (written)
         emit updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));

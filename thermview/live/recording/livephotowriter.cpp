@@ -126,6 +126,7 @@ bool LivePhotoWriter::write(const QString &target, const LivePhotoInput &input,
     QString why;
     if (!AtomicFileWriter::writeWhole(target, bytes, &why)) {
         if (noteCopied)
+            // file-door: the note this function copied there a moment ago (the name was free)
             QFile::remove(notePath);
         failPhoto(errorMessage, why);
         return false;

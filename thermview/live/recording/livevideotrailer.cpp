@@ -39,6 +39,7 @@ bool LiveVideoTrailer::append(const QString &videoPath, const LiveVideoTrailerIn
         if (QFile::exists(videoPath) && QFileInfo(videoPath).size() != containerSize)
             QFile::resize(videoPath, containerSize);
         if (noteCopied)
+            // file-door: the note this function copied there a moment ago (the name was free)
             QFile::remove(notePath);
         if (errorMessage)
             *errorMessage = why;

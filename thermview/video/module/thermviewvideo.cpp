@@ -160,12 +160,14 @@ bool FfmpegVideoEncoder::open(const QString &path, int width, int height, int fp
     if (!(fmt->flags & AVFMT_NOFILE) && avio_open(&m_format->pb, file.constData(), AVIO_FLAG_WRITE) < 0) {
         qDebug() << "avio_open失败";
         freeAll();
+        // file-door: the video file this function just created and could not start
         QFile::remove(path);
         return false;
     }
     if (avformat_write_header(m_format, nullptr) < 0) {
         qDebug() << "Error occurred when opening output file";
         freeAll();
+        // file-door: the video file this function just created and could not start
         QFile::remove(path);
         return false;
     }

@@ -1,0 +1,382 @@
+#include "filedoor.h"
+
+#include "atomicfilewriter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool lstatOf(const QString &path, struct stat *st)
+{
+    return ::lstat(encoded(path).constData(), st) == 0;
+}
+
+// Makes folder and each missing parent with mode 0700, as the XDG rules ask
+// of a data folder that is not there yet.
+bool makePrivateFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (clean.isEmpty() || !QDir::isAbsolutePath(clean))
+        return false;
+    const QFileInfo info(clean);
+    if (info.isDir())
+        return true;
+    const QString parent = info.path();
+    if (parent == clean || !makePrivateFolder(parent))
+        return false;
+    return ::mkdir(encoded(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+}
+
+// A folder of a trash: a real folder of the user's (made 0700 when missing).
+bool trashFolderReady(const QString &folder)
+{
+    if (::mkdir(encoded(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return lstatOf(folder, &st) && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+           && ::access(encoded(folder).constData(), W_OK | X_OK) == 0;
+}
+
+bool trashReady(const QString &trash)
+{
+    return trashFolderReady(trash) && trashFolderReady(trash + QStringLiteral("/files"))
+           && trashFolderReady(trash + QStringLiteral("/info"));
+}
+
+// The trash for an entry on the volume of device dev (the entry's folder's).
+QString trashFor(const QString &path)
+{
+    const QString clean = QFileInfo(path).absoluteFilePath();
+    struct stat folder {};
+    if (!lstatOf(QFileInfo(clean).absolutePath(), &folder))
+        return QString();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (makePrivateFolder(data)) {
+        struct stat home {};
+        if (lstatOf(data, &home) && home.st_dev == folder.st_dev) {
+            const QString trash = QDir::cleanPath(data) + QStringLiteral("/Trash");
+            return trashReady(trash) ? trash : QString();
+        }
+    }
+    // another volume: its own trash at its top
+    const QString top = QStorageInfo(QFileInfo(clean).absolutePath()).rootPath();
+    if (top.isEmpty())
+        return QString();
+    const QString uid = QString::number(::getuid());
+    const QString shared = QDir(top).filePath(QStringLiteral(".Trash"));
+    struct stat st {};
+    if (lstatOf(shared, &st) && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+        const QString mine = shared + QLatin1Char('/') + uid;
+        struct stat m {};
+        if (trashReady(mine) && lstatOf(mine, &m) && m.st_dev == folder.st_dev)
+            return mine;
+    }
+    const QString own = QDir(top).filePath(QStringLiteral(".Trash-") + uid);
+    struct stat o {};
+    if (trashReady(own) && lstatOf(own, &o) && o.st_dev == folder.st_dev)
+        return own;
+    return QString();
+}
+
+// Claims a name in trash for an entry named name: its info file, made new;
+// returns the name claimed, or empty.
+QString claimTrashName(const QString &trash, const QString &name, const QString &restoreAs)
+{
+    const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(restoreAs, "/")
+                            + "\nDeletionDate="
+                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1()
+                            + "\n";
+    const int dot = name.indexOf(QLatin1Char('.'), 1);
+    for (int n = 1; n < 10000; ++n) {
+        QString candidate = name;
+        if (n > 1)
+            candidate = dot < 0 ? QStringLiteral("%1.%2").arg(name).arg(n)
+                                : QStringLiteral("%1.%2%3").arg(name.left(dot)).arg(n).arg(name.mid(dot));
+        const QString infoPath = trash + QStringLiteral("/info/") + candidate + QStringLiteral(".trashinfo");
+        const int fd = ::open(encoded(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return QString();
+        }
+        struct stat st {};
+        const bool taken = lstatOf(trash + QStringLiteral("/files/") + candidate, &st);
+        const bool written = !taken && ::write(fd, info.constData(), size_t(info.size())) == info.size()
+                             && ::fsync(fd) == 0;
+        ::close(fd);
+        if (written)
+            return candidate;
+        ::unlink(encoded(infoPath).constData());
+        if (!taken)
+            return QString();
+    }
+    return QString();
+}
+
+void dropClaim(const QString &trash, const QString &claimed)
+{
+    ::unlink(encoded(trash + QStringLiteral("/info/") + claimed + QStringLiteral(".trashinfo")).constData());
+}
+
+enum class TrashMode { Move, Keep };
+
+bool putInTrash(const QString &path, const QString &restoreAs, TrashMode mode)
+{
+    struct stat st {};
+    if (path.isEmpty() || !lstatOf(path, &st))
+        return false;
+    if (mode == TrashMode::Keep && !S_ISREG(st.st_mode))
+        return false;
+    const QString trash = trashFor(path);
+    if (trash.isEmpty())
+        return false;
+    const QString original = QFileInfo(restoreAs.isEmpty() ? path : restoreAs).absoluteFilePath();
+    const QString claimed = claimTrashName(trash, QFileInfo(original).fileName(), original);
+    if (claimed.isEmpty())
+        return false;
+    const QString inTrash = trash + QStringLiteral("/files/") + claimed;
+    bool done = false;
+    if (mode == TrashMode::Move) {
+        done = FileDoor::renameNoReplace(path, inTrash);
+    } else {
+        done = ::link(encoded(path).constData(), encoded(inTrash).constData()) == 0;
+        if (!done) {
+            // a volume without links: a copy, written whole first
+            done = AtomicFileWriter::copyWhole(path, inTrash);
+        }
+    }
+    if (!done) {
+        qWarning() << "not moved to the trash:" << path;
+        dropClaim(trash, claimed);
+        return false;
+    }
+    return true;
+}
+
+QMutex &seamLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<bool(const QString &, uint)> &ownerCheck()
+{
+    static std::function<bool(const QString &, uint)> check;
+    return check;
+}
+
+QString &runtimeBaseOverride()
+{
+    static QString base;
+    return base;
+}
+
+QString &tempBaseOverride()
+{
+    static QString base;
+    return base;
+}
+
+// With seamLock() held.
+bool isUsersPrivateFolderLocked(const QString &folder)
+{
+    struct stat st {};
+    if (!lstatOf(folder, &st) || !S_ISDIR(st.st_mode))
+        return false; // a link or something else
+    const bool mine = ownerCheck() ? ownerCheck()(folder, st.st_uid) : st.st_uid == ::getuid();
+    return mine && (st.st_mode & 0077) == 0;
+}
+
+bool isUsersPrivateFolder(const QString &folder)
+{
+    QMutexLocker lock(&seamLock());
+    return isUsersPrivateFolderLocked(folder);
+}
+
+// Makes base/name as the user's private folder, or finds it so; when what is
+// there is not, a fresh folder "name-xxxxxx" beside it is made instead.
+QString privateFolderIn(const QString &base, const QString &name)
+{
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        return QString();
+    const QString folder = QDir(base).filePath(name);
+    if (::mkdir(encoded(folder).constData(), 0700) == 0 || errno == EEXIST) {
+        if (isUsersPrivateFolder(folder))
+            return folder;
+    }
+    qWarning() << "the temporary folder is not the user's own, another is used:" << folder;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QByteArray pattern = encoded(folder + QStringLiteral("-XXXXXX"));
+        if (::mkdtemp(pattern.data()))
+            return QFile::decodeName(pattern);
+    }
+    return QString();
+}
+
+} // namespace
+
+bool FileDoor::canTrash(const QString &path)
+{
+    return !trashFor(path).isEmpty();
+}
+
+bool FileDoor::moveToTrash(const QString &path, const QString &restoreAs)
+{
+    return putInTrash(path, restoreAs, TrashMode::Move);
+}
+
+bool FileDoor::keepInTrash(const QString &path)
+{
+    return putInTrash(path, QString(), TrashMode::Keep);
+}
+
+bool FileDoor::removeForGood(const QString &path)
+{
+    struct stat st {};
+    if (!lstatOf(path, &st) || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(encoded(path).constData()) == 0;
+}
+
+bool FileDoor::removeFolderForGood(const QString &path)
+{
+    struct stat st {};
+    if (!lstatOf(path, &st))
+        return false;
+    if (!S_ISDIR(st.st_mode))
+        return removeForGood(path);
+    bool all = true;
+    const QDir dir(path);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        all = removeFolderForGood(dir.filePath(name)) && all;
+    return all && removeEmptyFolder(path);
+}
+
+bool FileDoor::removeEmptyFolder(const QString &path)
+{
+    return ::rmdir(encoded(path).constData()) == 0;
+}
+
+bool FileDoor::renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray f = encoded(from);
+    const QByteArray t = encoded(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // Filesystems without the flag: a hard link cannot replace either.
+    if (::link(f.constData(), t.constData()) == 0) {
+        ::unlink(f.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EISDIR)
+        return false;
+    // Neither (FAT drives, folders): test, then rename, as close together
+    // as it gets.
+    struct stat st {};
+    if (::lstat(t.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(f.constData(), t.constData()) == 0;
+}
+
+bool FileDoor::removeOwnCopy(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const bool ours = AtomicFileWriter::isCopyName(name)
+                      || (isRecordingName(name) && info.absolutePath() == QFileInfo(privateFolder()).absoluteFilePath());
+    struct stat st {};
+    if (!ours || !lstatOf(path, &st) || !S_ISREG(st.st_mode))
+        return false;
+    return ::unlink(encoded(path).constData()) == 0;
+}
+
+QString FileDoor::privateFolder()
+{
+    QString runtimeBase, tempBase;
+    {
+        QMutexLocker lock(&seamLock());
+        runtimeBase = runtimeBaseOverride();
+        tempBase = tempBaseOverride();
+    }
+    if (runtimeBase.isNull())
+        runtimeBase = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (tempBase.isNull())
+        tempBase = QDir::tempPath();
+    // the folder found last stands while it is still the user's own
+    static QString found, foundFor;
+    const QString key = runtimeBase + QLatin1Char('\n') + tempBase;
+    {
+        QMutexLocker lock(&seamLock());
+        if (foundFor == key && !found.isEmpty() && isUsersPrivateFolderLocked(found))
+            return found;
+    }
+    const QString name = QStringLiteral("KivDudavez");
+    QString folder;
+    if (!runtimeBase.isEmpty() && isUsersPrivateFolder(runtimeBase))
+        folder = privateFolderIn(runtimeBase, name);
+    if (folder.isEmpty())
+        folder = privateFolderIn(tempBase, name + QLatin1Char('-') + QString::number(::getuid()));
+    QMutexLocker lock(&seamLock());
+    found = folder;
+    foundFor = key;
+    return folder;
+}
+
+int FileDoor::removeOwnFiles(const QString &folder, const std::function<bool(const QString &)> &isOwnName)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !isOwnName)
+        return 0;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        struct stat st {};
+        const QString path = dir.filePath(name);
+        if (isOwnName(name) && lstatOf(path, &st) && S_ISREG(st.st_mode) && ::unlink(encoded(path).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+bool FileDoor::isRecordingName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{14}\\.wav$"));
+    return pattern.match(name).hasMatch();
+}
+
+void FileDoor::setOwnerCheck(std::function<bool(const QString &, uint)> isUsers)
+{
+    QMutexLocker lock(&seamLock());
+    ownerCheck() = std::move(isUsers);
+}
+
+void FileDoor::setPrivateFolderBases(const QString &runtimeBase, const QString &tempBase)
+{
+    QMutexLocker lock(&seamLock());
+    runtimeBaseOverride() = runtimeBase;
+    tempBaseOverride() = tempBase;
+}

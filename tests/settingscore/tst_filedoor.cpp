@@ -1,0 +1,192 @@
+// The one door for files the program removes or replaces: the trash with
+// its .trashinfo, and the program's own temporary folder, which a planted
+// link, a folder open to others or another user's folder never becomes, so
+// that the start-up clean-up there never reaches anything outside.
+
+#include <filedoor.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+uint modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+} // namespace
+
+class TstFileDoor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void trashKeepsNameAndOrigin();
+    void keepInTrashLeavesTheFile();
+    void temporaryFolderIsTheUsersOwn_data();
+    void temporaryFolderIsTheUsersOwn();
+    void removeOwnFilesTakesOnlyItsNames();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TstFileDoor::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TstFileDoor::cleanup()
+{
+    FileDoor::setOwnerCheck(nullptr);
+    FileDoor::setPrivateFolderBases(QString(), QString());
+}
+
+void TstFileDoor::trashKeepsNameAndOrigin()
+{
+    QTemporaryDir dir(m_home.filePath("album-XXXXXX"));
+    const QString path = dir.filePath("IMG 1mic.wav");
+    QVERIFY(writeBytes(path, "RIFF one"));
+    QVERIFY(FileDoor::canTrash(path));
+    const QString aside = dir.filePath(".IMG 1mic.wav.kivold-abcd1234");
+    QVERIFY(writeBytes(aside, "RIFF two"));
+    QVERIFY(FileDoor::moveToTrash(path));
+    // a set-aside note goes to the trash under its note's name
+    QVERIFY(FileDoor::moveToTrash(aside, path));
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!QFileInfo::exists(aside));
+
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QCOMPARE(modeOf(trash) & 0777, 0700u);
+    const QStringList infos = QDir(trash + "/info").entryList({"*.trashinfo"}, QDir::Files, QDir::Name);
+    QCOMPARE(infos.size(), 2);
+    QByteArrayList contents;
+    for (const QString &info : infos) {
+        const QByteArray text = readBytes(trash + "/info/" + info);
+        QVERIFY(text.startsWith("[Trash Info]\nPath="));
+        QVERIFY(text.contains("\nDeletionDate="));
+        QVERIFY2(text.contains("Path=" + QUrl::toPercentEncoding(path, "/") + "\n"), text.constData());
+        contents << readBytes(trash + "/files/" + info.chopped(10));
+    }
+    std::sort(contents.begin(), contents.end());
+    QCOMPARE(contents, (QByteArrayList{"RIFF one", "RIFF two"}));
+}
+
+void TstFileDoor::keepInTrashLeavesTheFile()
+{
+    QTemporaryDir dir(m_home.filePath("album-XXXXXX"));
+    const QString path = dir.filePath("IMG_2.jpg");
+    QVERIFY(writeBytes(path, "old picture"));
+    QVERIFY(FileDoor::keepInTrash(path));
+    QCOMPARE(readBytes(path), QByteArray("old picture"));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    QCOMPARE(readBytes(trash + "/files/IMG_2.jpg"), QByteArray("old picture"));
+    QVERIFY(QFileInfo::exists(trash + "/info/IMG_2.jpg.trashinfo"));
+}
+
+void TstFileDoor::temporaryFolderIsTheUsersOwn_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to the user's music") << "link";
+    QTest::newRow("a folder open to others") << "open";
+    QTest::newRow("another user's folder") << "foreign";
+    QTest::newRow("nothing there") << "none";
+}
+
+// What another user of the machine can leave under the program's folder
+// name in the shared temporary folder: the program takes a fresh folder of
+// its own, and its start-up clean-up leaves everything outside that.
+void TstFileDoor::temporaryFolderIsTheUsersOwn()
+{
+    QFETCH(QString, planted);
+    QTemporaryDir tmp(m_home.filePath("tmp-XXXXXX"));
+    QTemporaryDir music(m_home.filePath("music-XXXXXX"));
+    const QStringList songs = {music.filePath("song.wav"), music.filePath("LOUD.WAV"),
+                               music.filePath("20240101120000.wav")};
+    for (const QString &song : songs)
+        QVERIFY(writeBytes(song, "RIFF song"));
+    const QString name = QStringLiteral("KivDudavez-%1").arg(::getuid());
+    const QString usual = tmp.filePath(name);
+    if (planted == "link") {
+        QVERIFY(QFile::link(music.path(), usual));
+    } else if (planted == "open") {
+        QVERIFY(QDir().mkdir(usual));
+        QVERIFY(QFile::setPermissions(usual, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                  | QFileDevice::ExeOther));
+        QVERIFY(writeBytes(usual + "/20240101120000.wav", "RIFF planted"));
+    } else if (planted == "foreign") {
+        QVERIFY(::mkdir(QFile::encodeName(usual).constData(), 0700) == 0);
+        QVERIFY(writeBytes(usual + "/20240101120000.wav", "RIFF someone's"));
+        // as if it belonged to another user
+        FileDoor::setOwnerCheck([usual](const QString &folder, uint owner) {
+            return owner == ::getuid() && QFileInfo(folder).absoluteFilePath() != QFileInfo(usual).absoluteFilePath();
+        });
+    }
+    FileDoor::setPrivateFolderBases(QString(""), tmp.path());
+
+    const QString folder = FileDoor::privateFolder();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(!QFileInfo(folder).isSymLink());
+    QCOMPARE(modeOf(folder) & 0777, 0700u);
+    if (planted == "none")
+        QCOMPARE(folder, usual);
+    else
+        QVERIFY2(folder != usual && !folder.startsWith(music.path()), qPrintable(folder));
+    QCOMPARE(FileDoor::privateFolder(), folder); // one folder for the whole run
+
+    // the program works there: a recording is made and swept at the next start
+    const QString recording = folder + "/20240202101010.wav";
+    QVERIFY(writeBytes(recording, "RIFF left by a killed run"));
+    QVERIFY(writeBytes(folder + "/notes.txt", "not the program's"));
+    QVERIFY(QFile::link(music.filePath("song.wav"), folder + "/20240303101010.wav"));
+    QCOMPARE(FileDoor::removeOwnFiles(folder, FileDoor::isRecordingName), 1);
+    QVERIFY(!QFileInfo::exists(recording));
+    QVERIFY(QFileInfo::exists(folder + "/notes.txt"));
+    QVERIFY(QFileInfo(folder + "/20240303101010.wav").isSymLink());
+
+    // nothing outside was touched
+    for (const QString &song : songs)
+        QCOMPARE(readBytes(song), QByteArray("RIFF song"));
+    if (planted == "open")
+        QCOMPARE(readBytes(usual + "/20240101120000.wav"), QByteArray("RIFF planted"));
+    if (planted == "foreign")
+        QCOMPARE(readBytes(usual + "/20240101120000.wav"), QByteArray("RIFF someone's"));
+}
+
+void TstFileDoor::removeOwnFilesTakesOnlyItsNames()
+{
+    QVERIFY(FileDoor::isRecordingName("20240101120000.wav"));
+    for (const char *name : {"20240101120000.WAV", "2024010112000.wav", "song.wav", "x20240101120000.wav",
+                             "20240101120000.wav.bak", ".20240101120000.wav"})
+        QVERIFY2(!FileDoor::isRecordingName(name), name);
+}
+
+QTEST_GUILESS_MAIN(TstFileDoor)
+#include "tst_filedoor.moc"
