@@ -245,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownProgressDialog</name>
     <message>
         <source>Form</source>
@@ -917,6 +944,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Die Medienkomponente fehlt; das Video kann nicht abgespielt werden</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -2019,6 +2050,10 @@
     <message>
         <source>删除</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Die Medienkomponente fehlt; die Sprachnotiz kann nicht abgespielt werden</translation>
     </message>
     <message>
         <source>播放</source>

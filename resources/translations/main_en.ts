@@ -245,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownProgressDialog</name>
     <message>
         <source>Form</source>
@@ -917,6 +944,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>The media component is missing; the video cannot be played</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -2019,6 +2050,10 @@
     <message>
         <source>删除</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>The media component is missing; the voice note cannot be played</translation>
     </message>
     <message>
         <source>播放</source>

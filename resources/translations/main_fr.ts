@@ -245,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownProgressDialog</name>
     <message>
         <source>Form</source>
@@ -917,6 +944,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Le composant multimédia est absent ; impossible de lire la vidéo</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -2019,6 +2050,10 @@
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Le composant multimédia est absent ; impossible de lire la note vocale</translation>
     </message>
     <message>
         <source>播放</source>

@@ -245,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownProgressDialog</name>
     <message>
         <source>Form</source>
@@ -917,6 +944,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Manca il componente multimediale; impossibile riprodurre il video</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -2019,6 +2050,10 @@
     <message>
         <source>删除</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Manca il componente multimediale; impossibile riprodurre la nota vocale</translation>
     </message>
     <message>
         <source>播放</source>

@@ -245,6 +245,33 @@
     </message>
 </context>
 <context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Spara inte</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownProgressDialog</name>
     <message>
         <source>Form</source>
@@ -917,6 +944,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Mediekomponenten saknas; videon kan inte spelas upp</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -2019,6 +2050,10 @@
     <message>
         <source>删除</source>
         <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Mediekomponenten saknas; röstanteckningen kan inte spelas upp</translation>
     </message>
     <message>
         <source>播放</source>

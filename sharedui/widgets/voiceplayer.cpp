@@ -65,11 +65,13 @@ MediaPlayerPort *VoicePlayer::port()
 
 void VoicePlayer::setVoiceMeadia(QString path)
 {
-    if (port())
+    // Offering a note loads no media framework: a player made earlier takes
+    // the file at once, otherwise the first press of play makes one.
+    if (m_player) {
         m_player->stop();
-    m_voicePath = path;
-    if (m_player)
         m_player->setFile(path);
+    }
+    m_voicePath = path;
     showFileDuration();
     emit playVoicePathChange(path);
 }
@@ -255,7 +257,9 @@ void VoicePlayer::playbackFailed(const QString &reason)
     ui->seekSlider->setValue(0);
     ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
     ui->curTime->setText(clockTime(0).toString(m_timeFormat));
-    QString text = tr("语音备注无法播放") + QLatin1Char('!');
+    // without a player the media module is missing: no note plays, and the
+    // user is told what is missing rather than only that this one failed
+    QString text = m_player ? tr("语音备注无法播放") + QLatin1Char('!') : tr("媒体组件缺失，无法播放语音备注");
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     DialogProvider::critical(this, tr("错误"), text);

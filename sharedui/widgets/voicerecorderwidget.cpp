@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <kivlog.h>
 
 namespace {
 VoiceRecorderWidget::Backend &backend()
@@ -163,7 +164,7 @@ void VoiceRecorderWidget::beginSession()
     else
         startPlatformRecorder();
     if (m_session)
-        qDebug() << "start record";
+        qCDebug(KivLog::media) << "start record";
 }
 
 void VoiceRecorderWidget::startPlatformRecorder()
@@ -217,7 +218,7 @@ void VoiceRecorderWidget::finishRecording()
     ui->recordBtn->setIcon(QIcon(IdleIcon));
     ui->time->setText(QString());
     emit recordFinish(m_outputPath);
-    qDebug() << "finish record" << m_outputPath;
+    qCDebug(KivLog::media) << "finish record" << m_outputPath;
     ui->recordBtn->setEnabled(true);
 }
 

@@ -40,6 +40,7 @@
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <lorvanfile.h>
+#include <messagecatcher.h>
 #include <obranofile.h>
 #include <scripteddialogprovider.h>
 #include <superresolutionflow.h>
@@ -408,6 +409,8 @@ private slots:
     void videoReadoutsAreNotBlank();
     void labelsOfNearbyToolsDoNotCover_data();
     void labelsOfNearbyToolsDoNotCover();
+    void slotsAreConnectedOnceWhenBuilt_data();
+    void slotsAreConnectedOnceWhenBuilt();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -1032,6 +1035,30 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
             QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
                      qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
     }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+// The shared frame's forms are set up on the family window before the
+// family's own form: they connect no slot by name, so that Qt reports no
+// slot whose button is not made yet and the family's form connects every
+// slot once, when the whole window is built.
+void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffixOf(family), fixture(family));
+    MessageCatcher messages;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    const QStringList unmatched = messages.containing(QStringLiteral("connectSlotsByName"));
+    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFamilyWindowParts)
