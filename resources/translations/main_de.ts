@@ -1805,6 +1805,10 @@
         <translation>Dokumenteinstellungen</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Dieses Handbuch ist nur auf Englisch verfügbar</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperatureinheit</translation>
     </message>

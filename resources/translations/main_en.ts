@@ -1805,6 +1805,10 @@
         <translation>Document settings</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>This manual is available in English only</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperature unit</translation>
     </message>

@@ -1805,6 +1805,10 @@
         <translation>Configuración de documento</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Este manual solo está disponible en inglés</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unidad de temperatura</translation>
     </message>

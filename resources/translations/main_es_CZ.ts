@@ -1805,6 +1805,10 @@
         <translation>Nastavení dokumentu</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Tato příručka je k dispozici pouze v angličtině</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Jednotka teploty</translation>
     </message>

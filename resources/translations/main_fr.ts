@@ -1805,6 +1805,10 @@
         <translation>Paramètres du document</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Ce manuel n'existe qu'en anglais</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unité de température</translation>
     </message>

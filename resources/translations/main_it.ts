@@ -1805,6 +1805,10 @@
         <translation>Impostazioni documento</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Questo manuale è disponibile solo in inglese</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unità di temperatura</translation>
     </message>

@@ -1805,6 +1805,10 @@
         <translation>Ustawienia dokumentu</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Ten podręcznik jest dostępny tylko po angielsku</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Jednostka temperatury</translation>
     </message>

@@ -1805,6 +1805,10 @@
         <translation>Параметры документа</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Это руководство доступно только на английском языке</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Единицы температуры</translation>
     </message>

@@ -1805,6 +1805,10 @@
         <translation>Dokumentinställningar</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Den här handboken finns bara på engelska</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperaturenhet</translation>
     </message>
