@@ -203,6 +203,10 @@
         <translation>Soubor neexistuje, uložení se nezdařilo</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Video neobsahuje teploty; pro jejich měření otevřete fotografii</translation>
     </message>

@@ -203,6 +203,10 @@
         <translation>Datei existiert nicht, Speichern fehlgeschlagen</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Diese Datei enthält kein Realbild. Ein Foto, das die Kamera zusammen mit einem Realbild aufgenommen hat, zeigt es hier.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Ein Video enthält keine Temperaturen; öffnen Sie ein Foto, um sie zu messen</translation>
     </message>

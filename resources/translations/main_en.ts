@@ -203,6 +203,10 @@
         <translation>File does not exist, save failed</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>This file holds no visible image. A photo the camera took together with a visible image shows it here.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>A video holds no temperatures; open a photo to measure them</translation>
     </message>

@@ -203,6 +203,10 @@
         <translation>El archivo no existe, error al guardar</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un vídeo no contiene temperaturas; abra una foto para medirlas</translation>
     </message>

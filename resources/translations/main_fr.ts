@@ -203,6 +203,10 @@
         <translation>Le fichier n'existe pas, échec de l'enregistrement</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ce fichier ne contient pas d'image visible. Une photo prise par la caméra avec une image visible l'affiche ici.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Une vidéo ne contient pas de températures ; ouvrez une photo pour les mesurer</translation>
     </message>

@@ -203,6 +203,10 @@
         <translation>Il file non esiste, salvataggio non riuscito</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
     </message>

@@ -203,6 +203,10 @@
         <translation>Plik nie istnieje, zapis nie powiódł się</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ten plik nie zawiera obrazu widzialnego. Zdjęcie wykonane przez kamerę razem z obrazem widzialnym pokazuje go tutaj.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Wideo nie zawiera temperatur; otwórz zdjęcie, aby je zmierzyć</translation>
     </message>

@@ -203,6 +203,10 @@
         <translation>Filen finns inte, det gick inte att spara</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>En video innehåller inga temperaturer; öppna ett foto för att mäta dem</translation>
     </message>
