@@ -2095,6 +2095,10 @@
         <translation>Nahrávání hlasové poznámky</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Chybí součást pro média; nelze nahrávat</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Formát záznamu není podporován</translation>
     </message>

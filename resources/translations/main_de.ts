@@ -2095,6 +2095,10 @@
         <translation>Sprachnotiz aufnehmen</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Die Medienkomponente fehlt; es kann nicht aufgenommen werden</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Aufnahmeformat nicht unterstützt</translation>
     </message>

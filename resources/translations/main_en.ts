@@ -2095,6 +2095,10 @@
         <translation>Voice note recording</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>The media component is missing; nothing can be recorded</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Recording format not supported</translation>
     </message>

@@ -2095,6 +2095,10 @@
         <translation>Grabación de nota de voz</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Falta el componente multimedia; no se puede grabar</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Formato de grabación no compatible</translation>
     </message>

@@ -2095,6 +2095,10 @@
         <translation>Enregistrement de la note vocale</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Le composant multimédia est absent ; impossible d'enregistrer</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Format d'enregistrement non pris en charge</translation>
     </message>

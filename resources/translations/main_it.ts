@@ -2095,6 +2095,10 @@
         <translation>Registrazione nota vocale</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Manca il componente multimediale; impossibile registrare</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Formato di registrazione non supportato</translation>
     </message>

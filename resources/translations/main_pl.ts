@@ -2095,6 +2095,10 @@
         <translation>Nagrywanie notatki głosowej</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Brak składnika multimediów; nie można nagrywać</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Nieobsługiwany format nagrania</translation>
     </message>

@@ -2095,6 +2095,10 @@
         <translation>Запись голосовой заметки</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Отсутствует компонент мультимедиа; запись невозможна</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Формат записи не поддерживается</translation>
     </message>

@@ -2095,6 +2095,10 @@
         <translation>Inspelning av röstanteckning</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Mediekomponenten saknas; inget kan spelas in</translation>
+    </message>
+    <message>
         <source>录制格式不支持</source>
         <translation>Inspelningsformatet stöds inte</translation>
     </message>

@@ -119,6 +119,11 @@ void VoiceRecorderWidget::on_recordBtn_clicked()
 
 void VoiceRecorderWidget::startRecording()
 {
+    // the first recording loads the media module; without it nothing records
+    if (!m_recorder && !mediaModule()) {
+        emit vRecordErr(MediaModuleMissing);
+        return;
+    }
     const bool hasInput = backend().hasAudioInput ? backend().hasAudioInput() : systemHasAudioInput();
     if (!hasInput) {
         qWarning() << "no audio input device";
@@ -132,11 +137,6 @@ void VoiceRecorderWidget::startRecording()
         return;
     }
     ui->recordBtn->setEnabled(false);
-    if (!m_recorder && !mediaModule()) {
-        ui->recordBtn->setEnabled(true);
-        emit vRecordErr(QMediaRecorder::ResourceError);
-        return;
-    }
     // The platform recorder checks its default settings once after it is
     // created and posts its complaint; a new recorder's session begins after
     // that report has been delivered, so it is not taken for this
@@ -202,6 +202,7 @@ QString VoiceRecorderWidget::errorText(int error)
     case QMediaRecorder::FormatError: return tr("录制格式不支持");
     case QMediaRecorder::OutOfSpaceError: return tr("空间不足");
     case 4: return tr("无录音设备");
+    case MediaModuleMissing: return tr("媒体组件缺失，无法录音");
     default: return QString();
     }
 }

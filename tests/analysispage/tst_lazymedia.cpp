@@ -2,8 +2,9 @@
 // Network, which Qt Multimedia brings) is loaded only when a note or a
 // video is played: a photo of every family opened on page 2, with or
 // without a voice note, loads none of it. Without the media module the
-// page's voice player and the video bar say in the user's language that the
-// media component is missing, and the bar shows no made-up length.
+// page's voice player, its voice recorder and the video bar say in the
+// user's language that the media component is missing, and the bar shows no
+// made-up length.
 //
 // The order of the functions matters: the first checks what this process
 // has not loaded yet, the last makes the module one that cannot be loaded.
@@ -210,6 +211,15 @@ void TestLazyMedia::missingMediaModuleIsSaid()
         QTRY_COMPARE(s.dialogs.questions().size(), before + 1);
         QCOMPARE(s.dialogs.questions().last().text,
                  QStringLiteral("Die Medienkomponente fehlt; die Sprachnotiz kann nicht abgespielt werden"));
+
+        // and recording a new note says the same of recording
+        auto *recorder = s.window.findChild<QWidget *>(QStringLiteral("voiceRecordW"));
+        QVERIFY(recorder && recorder->isEnabled());
+        s.dialogs.answerButton(QMessageBox::Ok);
+        recorder->findChild<QAbstractButton *>(QStringLiteral("recordBtn"))->click();
+        QTRY_COMPARE(s.dialogs.questions().size(), before + 2);
+        QCOMPARE(s.dialogs.questions().last().text,
+                 QStringLiteral("Die Medienkomponente fehlt; es kann nicht aufgenommen werden"));
     }
 }
 
