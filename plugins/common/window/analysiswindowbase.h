@@ -660,6 +660,7 @@ protected:
     // The side panel's visible picture of the file; a file without one says
     // so in its place (and again after a language change).
     void showVisiblePicture(ClickLabel *label, const QImage &visible);
+    static QString noVisiblePictureText();
     void tellVideoReadouts();
 
     // The window a waiting box or a load failure's message covers: the
