@@ -59,6 +59,9 @@ MediaPlayerPort *VoicePlayer::port()
         events.stateChanged = [this](int state) { onPlayerStateChanged(state); };
         events.error = [this](int error) { onPlayerError(error); };
         m_player.reset(media->newPlayer(this, events, false));
+        // the note offered before the player existed
+        if (!m_voicePath.isEmpty())
+            m_player->setFile(m_voicePath);
     }
     return m_player.get();
 }

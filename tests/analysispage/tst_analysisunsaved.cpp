@@ -817,7 +817,7 @@ void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage()
     QVERIFY(adapter);
     QPointer<AnalysisWindowBase> window = adapter->window();
     QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
-    QVERIFY(makeEdit(Edit::Notes, window, m_driver->page(), m_dialogs.get(), folder.path()));
+    QVERIFY(makeEdit(Edit::Palette, window, m_driver->page(), m_dialogs.get(), folder.path()));
     QTRY_VERIFY(window->hasUnsavedChanges());
 
     const int asked = act(Action::Remove, Answer::Cancel, path);

@@ -98,7 +98,9 @@ void TestPlayerControl::timesFollowDuration()
     QFETCH(int, maximum);
     Bar bar;
     QVERIFY(bar.player && bar.play && bar.cur && bar.total && bar.slider);
-    QCOMPARE(bar.cur->text(), QStringLiteral("00:00"));
+    // no file has told its length yet
+    QCOMPARE(bar.cur->text(), QString());
+    QCOMPARE(bar.total->text(), QString());
     emit bar.player->durationChanged(duration);
     QCOMPARE(bar.total->text(), total);
     QCOMPARE(bar.cur->text(), current);

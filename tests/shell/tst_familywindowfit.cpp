@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QDir>
@@ -127,6 +129,10 @@ private slots:
     void textsShowWhole();
     void pictureFitsView_data();
     void pictureFitsView();
+    void profileHintInSight_data();
+    void profileHintInSight();
+    void smallScreenShowsWhole_data();
+    void smallScreenShowsWhole();
     void toolRowShowsWholeCards_data();
     void toolRowShowsWholeCards();
     void gripValuesKeepTheirSign_data();
@@ -312,6 +318,89 @@ void TestFamilyWindowFit::pictureFitsView()
     // the window's width around it
     QVERIFY2(view->viewport()->height() >= size.height() / 3, qPrintable(sizes));
     window.close();
+}
+
+void TestFamilyWindowFit::profileHintInSight_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    for (int family = 0; family < 5; ++family)
+        for (const QString &language : languages())
+            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
+                << family << language;
+}
+
+// The temperature profile's hint, shown while there is no line, stands in
+// the side panel's visible part at 1366 x 768, under the panel's title,
+// rather than below what the panel shows without scrolling.
+void TestFamilyWindowFit::profileHintInSight()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    auto *hint = analysis->findChild<QLabel *>(QStringLiteral("noLineHint"));
+    if (!hint || !hint->isVisible())
+        QSKIP("this window shows no profile hint");
+    QScrollArea *panel = nullptr;
+    for (QWidget *w = hint->parentWidget(); w && !panel; w = w->parentWidget())
+        panel = qobject_cast<QScrollArea *>(w);
+    QVERIFY(panel);
+    // where the lines of the hint stand in the panel's visible part
+    const int lines = hint->heightForWidth(hint->contentsRect().width());
+    const QRect box = hint->contentsRect();
+    const int top = (hint->alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lines) / 2 : box.top();
+    const int bottom = hint->mapTo(panel->viewport(), QPoint(0, top + lines)).y();
+    QVERIFY2(bottom <= panel->viewport()->height(),
+             qPrintable(QStringLiteral("\"%1\" ends at %2 in %3 px").arg(hint->text()).arg(bottom)
+                            .arg(panel->viewport()->height())));
+}
+
+void TestFamilyWindowFit::smallScreenShowsWhole_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    for (int family = 0; family < 5; ++family)
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"),
+                                        QStringLiteral("sv")})
+            QTest::addRow("%s %s", FamilyNames[family], qPrintable(language)) << family << language;
+}
+
+// On a 1024 x 640 screen the window is no larger than the screen, and the
+// tab bar's names and the page's texts are whole.
+void TestFamilyWindowFit::smallScreenShowsWhole()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QSize screen(1024, 640);
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, screen);
+    QVERIFY(analysis);
+    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/small_") + name + ".png");
+    }
+    QVERIFY2(window.width() <= screen.width() && window.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    QStringList cut = TextFit::cutTexts(window.tabBar());
+    cut << TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()
