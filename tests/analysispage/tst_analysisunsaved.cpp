@@ -820,8 +820,9 @@ void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage()
     QVERIFY(makeEdit(Edit::Palette, window, m_driver->page(), m_dialogs.get(), folder.path()));
     QTRY_VERIFY(window->hasUnsavedChanges());
 
+    // the question's text is translated too: it is the one question asked
     const int asked = act(Action::Remove, Answer::Cancel, path);
-    QCOMPARE(saveQuestions(*m_dialogs, asked), 1);
+    QCOMPARE(m_dialogs->questions().size(), asked + 1);
     QStringList shown = m_dialogs->questions().last().buttons;   // in the platform's order
     shown.sort();
     QCOMPARE(shown, buttons);

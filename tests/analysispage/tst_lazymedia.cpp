@@ -1,6 +1,6 @@
-// The media framework (the media module, Qt Multimedia and GStreamer; Qt
-// Network comes with Qt Multimedia, though this test's support library maps
-// it anyway) is loaded only when a note or a video is played: a photo of every family opened on page 2, with or
+// The media framework (the media module, Qt Multimedia and its GStreamer
+// back-end; Qt Network comes with Qt Multimedia, though this test's support
+// library maps it anyway, as OpenCV maps GStreamer's core) is loaded only when a note or a video is played: a photo of every family opened on page 2, with or
 // without a voice note, loads none of it. Without the media module the
 // page's voice player, its voice recorder and the video bar say in the
 // user's language that the media component is missing, and the bar shows no
@@ -170,7 +170,7 @@ void TestLazyMedia::photosLoadNoMediaFramework()
         PageSession s;
         QVERIFY2(s.open(path), qPrintable(family));
         QCoreApplication::processEvents();
-        for (const char *library : {"libsharedmedia", "libQt5Multimedia", "libgst"})
+        for (const char *library : {"libsharedmedia", "libQt5Multimedia", "libgstmediaplayer"})
             QVERIFY2(!mapped(library), qPrintable(QStringLiteral("%1 loaded with a %2 photo").arg(library, family)));
     }
 }

@@ -444,10 +444,11 @@ void MImgAnalysisWidget::markChanged()
 
 void MImgAnalysisWidget::updateNameLabel()
 {
-    // never saved: the stand-in name, marked while there is something to save
+    // never saved: the stand-in name, marked while there are pictures to save
     const QString path = m_data->filePath();
     if (path.isEmpty()) {
-        ui->fNamelabelV->setText(hasUnsavedChanges() ? QStringLiteral("temp.json *") : QStringLiteral("temp.json"));
+        ui->fNamelabelV->setText(gMImgManager.imgCount() > 0 ? QStringLiteral("temp.json *")
+                                                              : QStringLiteral("temp.json"));
         return;
     }
     ui->fNamelabelV->setText(afterLastSlash(path) + (m_modified ? QStringLiteral(" *") : QString()));
