@@ -34,6 +34,7 @@
 #include <ressikfilebuilder.h>
 #include <scripteddialogprovider.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
@@ -131,8 +132,8 @@ private slots:
     void pictureFitsView();
     void profileHintInSight_data();
     void profileHintInSight();
-    void smallScreenShowsWhole_data();
-    void smallScreenShowsWhole();
+    void smallestWindowShowsWhole_data();
+    void smallestWindowShowsWhole();
     void toolRowShowsWholeCards_data();
     void toolRowShowsWholeCards();
     void gripValuesKeepTheirSign_data();
@@ -355,18 +356,19 @@ void TestFamilyWindowFit::profileHintInSight()
     QScrollArea *panel = nullptr;
     for (QWidget *w = hint->parentWidget(); w && !panel; w = w->parentWidget())
         panel = qobject_cast<QScrollArea *>(w);
-    QVERIFY(panel);
+    // a panel that does not scroll: the window's own height
+    QWidget *sight = panel ? panel->viewport() : static_cast<QWidget *>(&window);
     // where the lines of the hint stand in the panel's visible part
     const int lines = hint->heightForWidth(hint->contentsRect().width());
     const QRect box = hint->contentsRect();
     const int top = (hint->alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lines) / 2 : box.top();
-    const int bottom = hint->mapTo(panel->viewport(), QPoint(0, top + lines)).y();
-    QVERIFY2(bottom <= panel->viewport()->height(),
+    const int bottom = hint->mapTo(sight, QPoint(0, top + lines)).y();
+    QVERIFY2(bottom <= sight->height(),
              qPrintable(QStringLiteral("\"%1\" ends at %2 in %3 px").arg(hint->text()).arg(bottom)
-                            .arg(panel->viewport()->height())));
+                            .arg(sight->height())));
 }
 
-void TestFamilyWindowFit::smallScreenShowsWhole_data()
+void TestFamilyWindowFit::smallestWindowShowsWhole_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
@@ -376,9 +378,10 @@ void TestFamilyWindowFit::smallScreenShowsWhole_data()
             QTest::addRow("%s %s", FamilyNames[family], qPrintable(language)) << family << language;
 }
 
-// On a 1024 x 640 screen the window is no larger than the screen, and the
-// tab bar's names and the page's texts are whole.
-void TestFamilyWindowFit::smallScreenShowsWhole()
+// Asked for 1024 x 640, the window keeps its minimum size, at which the tab
+// bar's names and the page's texts are whole and no two buttons of the
+// analysis window cover each other.
+void TestFamilyWindowFit::smallestWindowShowsWhole()
 {
     QFETCH(int, family);
     QFETCH(QString, language);
@@ -387,20 +390,28 @@ void TestFamilyWindowFit::smallScreenShowsWhole()
     QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
     const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-    const QSize screen(1024, 640);
     KivDudavez window;
-    QWidget *analysis = open(&window, family, screen);
+    QWidget *analysis = open(&window, family, QSize(1024, 640));
     QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), KivDudavez::MinimumWindowSize);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/small_") + name + ".png");
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/smallest_") + name + ".png");
     }
-    QVERIFY2(window.width() <= screen.width() && window.height() <= screen.height(),
-             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
     QStringList cut = TextFit::cutTexts(window.tabBar());
     cut << TextFit::cutTexts(window.findChild<AnalysisWidget *>());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : analysis->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            buttons << button;
+    for (int i = 0; i < buttons.size(); ++i)
+        for (int j = i + 1; j < buttons.size(); ++j)
+            if (buttons.at(i)->parentWidget() == buttons.at(j)->parentWidget())
+                QVERIFY2(!buttons.at(i)->geometry().intersects(buttons.at(j)->geometry()),
+                         qPrintable(buttons.at(i)->objectName() + QStringLiteral(" covers ")
+                                    + buttons.at(j)->objectName()));
 }
 
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()

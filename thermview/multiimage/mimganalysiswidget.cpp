@@ -447,7 +447,7 @@ void MImgAnalysisWidget::updateNameLabel()
     // never saved: the stand-in name, marked while there are pictures to save
     const QString path = m_data->filePath();
     if (path.isEmpty()) {
-        ui->fNamelabelV->setText(gMImgManager.imgCount() > 0 ? QStringLiteral("temp.json *")
+        ui->fNamelabelV->setText(!m_data->filePaths().isEmpty() ? QStringLiteral("temp.json *")
                                                               : QStringLiteral("temp.json"));
         return;
     }
