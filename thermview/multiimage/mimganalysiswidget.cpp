@@ -392,6 +392,8 @@ void MImgAnalysisWidget::updateAllViews()
     for (const QString &path : qAsConst(paths))
         m_data->addFilePath(path);
     ui->imgNumlabelV->setText(QString::number(n));
+    // a never-saved analysis is marked while it holds pictures
+    updateNameLabel();
 
     // The column is built again when its images, their order or their
     // pictures changed; a rebuild for the chart's targets or the unit keeps it.
