@@ -402,16 +402,23 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
     QStringList cut = TextFit::cutTexts(window.tabBar());
     cut << TextFit::cutTexts(window.findChild<AnalysisWidget *>());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : analysis->findChildren<QAbstractButton *>())
-        if (button->isVisible())
-            buttons << button;
-    for (int i = 0; i < buttons.size(); ++i)
-        for (int j = i + 1; j < buttons.size(); ++j)
-            if (buttons.at(i)->parentWidget() == buttons.at(j)->parentWidget())
-                QVERIFY2(!buttons.at(i)->geometry().intersects(buttons.at(j)->geometry()),
-                         qPrintable(buttons.at(i)->objectName() + QStringLiteral(" covers ")
-                                    + buttons.at(j)->objectName()));
+    // no two buttons or menus of the window cover each other (a menu holds
+    // its own buttons)
+    QList<QWidget *> items;
+    for (QWidget *child : analysis->findChildren<QWidget *>())
+        if (child->isVisible()
+            && (qobject_cast<QAbstractButton *>(child) || child->objectName().endsWith(QLatin1String("Menu"))))
+            items << child;
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect a(items.at(i)->mapTo(analysis, QPoint()), items.at(i)->size());
+        for (int j = i + 1; j < items.size(); ++j) {
+            if (items.at(i)->isAncestorOf(items.at(j)) || items.at(j)->isAncestorOf(items.at(i)))
+                continue;
+            const QRect b(items.at(j)->mapTo(analysis, QPoint()), items.at(j)->size());
+            QVERIFY2(!a.intersects(b), qPrintable(items.at(i)->objectName() + QStringLiteral(" covers ")
+                                                  + items.at(j)->objectName()));
+        }
+    }
 }
 
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()

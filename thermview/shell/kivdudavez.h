@@ -38,7 +38,7 @@ class KivDudavez : public QFramelessMainWindow
     Q_OBJECT
 public:
     // The window is never made smaller than this.
-    static constexpr QSize MinimumWindowSize{1280, 720};
+    static constexpr QSize MinimumWindowSize{1366, 720};
 
     explicit KivDudavez(bool resizable = true, bool shadow = true, bool nativeFrame = true,
                         QWidget *parent = nullptr);
