@@ -33,12 +33,26 @@ QByteArray ownFolder()
     return QFile::encodeName(QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath()) + '/';
 }
 
+QHash<QByteArray, LoadedModule> &loadedModules()
+{
+    static QHash<QByteArray, LoadedModule> modules;
+    return modules;
+}
+
 } // namespace
+
+void RuntimeModule::refuse(const char *module)
+{
+    std::lock_guard<std::mutex> lock(moduleMutex());
+    LoadedModule &entry = loadedModules()[QByteArray(module)];
+    if (!entry.handle)
+        entry.error = QStringLiteral("%1: refused").arg(QString::fromLatin1(module));
+}
 
 void *RuntimeModule::resolve(const char *module, const char *symbol, QString *error)
 {
     std::lock_guard<std::mutex> lock(moduleMutex());
-    static QHash<QByteArray, LoadedModule> modules;
+    QHash<QByteArray, LoadedModule> &modules = loadedModules();
     const QByteArray name(module);
     auto it = modules.find(name);
     if (it == modules.end()) {

@@ -18,4 +18,8 @@ namespace RuntimeModule {
 // once per module.
 void *resolve(const char *module, const char *symbol, QString *error = nullptr);
 
+// Makes `module` one that cannot be loaded, as on a system that lacks it:
+// for tests of what the program says then. No effect once it is loaded.
+void refuse(const char *module);
+
 } // namespace RuntimeModule

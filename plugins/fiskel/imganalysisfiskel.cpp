@@ -244,6 +244,9 @@ void ImgAnalysisFiskel::loadVideo()
 {
     videoMode = true;
     loading = false;
+    // a video has no visible picture: its place and title go
+    side.vimgIcon->hide();
+    side.vimgBtn->hide();
     side.vimgLabel->hide();
     for (QWidget *widget : std::initializer_list<QWidget *>{
              frame.turnM, frame.levelM, frame.exportM, frame.excelM, frame.recoverM, frame.returnM, otherMenu,
@@ -258,7 +261,7 @@ void ImgAnalysisFiskel::loadVideo()
 void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 {
     const ImageModelInfo &model = record.getImageModelInfo();
-    side.vimgLabel->setImg(visibleImage);
+    showVisiblePicture(side.vimgLabel, visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), QRectF(model.pipRect));
     showEmissivity(record.getEmissivity());

@@ -183,7 +183,7 @@ void ImgAnalysisLorvan::setAnalySisState(const LorvanInfoRecord &record)
                                            record.alignTopOffset);
     iaHandle.create(align);
 
-    ui->vimgLabel->setImg(visibleImage);
+    showVisiblePicture(ui->vimgLabel, visibleImage);
     imageMenuSetFocous(record.getImageMode());
     initPipState(record.getImageMode(), record.pipRect);
     // a file without a visible picture offers the thermal picture only

@@ -174,7 +174,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisObrano::loadFile(const QString &path,
 
 void ImgAnalysisObrano::setAnalySisState()
 {
-    side.vimgLabel->setImg(visibleImage);
+    showVisiblePicture(side.vimgLabel, visibleImage);
     // the worker already holds the file's emissivity; the box only shows it
     applyDisplayState(currentInfo, currentInfo.getScaleState(), 2, true);
     panel->restoreToolList(currentInfo.getToolList());

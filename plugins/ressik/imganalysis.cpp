@@ -227,7 +227,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
 
 void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 {
-    vimgLabel->setImg(visibleImage);
+    showVisiblePicture(vimgLabel, visibleImage);
     // shows the value only: the worker's frames already hold it
     showEmissivity(validEmissivity(record.getEmissivity()));
     applyPalette(record.getColorIndex());

@@ -254,9 +254,7 @@ void ImgAnalySisTavelo::loadVideo()
 
 void ImgAnalySisTavelo::setAnalySisState()
 {
-    side.vimgLabel->setImg(visibleImage);
-    side.vimgLabel->setPlaceholder(visibleImage.isNull() ? tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。")
-                                                         : QString());
+    showVisiblePicture(side.vimgLabel, visibleImage);
     // The spin box shows two decimals; its handler would hand the rounded
     // value back and rescale every temperature of a file whose emissivity
     // has more (0.875 shown as 0.88). The worker and the record already hold
@@ -313,8 +311,6 @@ void ImgAnalySisTavelo::retranslate()
     // readouts carry the file's values, not the form's, and stay.
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
-    if (visibleImage.isNull() && !filePath.isEmpty())
-        side.vimgLabel->setPlaceholder(tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
 }
 
 // ---------------------------------------------------------------------------

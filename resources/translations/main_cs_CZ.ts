@@ -207,6 +207,10 @@
         <translation>Nelze přesunout do koše. Trvale smazat následující soubory?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Video neobsahuje teploty; pro jejich měření otevřete fotografii</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Dvojklikem zobrazíte</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Neukládat</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Chybí součást pro média; video nelze přehrát</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Nastavení dokumentu</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Tato příručka je k dispozici pouze v angličtině</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Jednotka teploty</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Smazat</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Chybí součást pro média; hlasovou poznámku nelze přehrát</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Přehrát</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Nahrávání hlasové poznámky</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Chybí součást pro média; nelze nahrávat</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

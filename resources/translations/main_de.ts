@@ -207,6 +207,10 @@
         <translation>Verschieben in den Papierkorb nicht möglich. Folgende Dateien endgültig löschen?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Diese Datei enthält kein Realbild. Ein Foto, das die Kamera zusammen mit einem Realbild aufgenommen hat, zeigt es hier.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Ein Video enthält keine Temperaturen; öffnen Sie ein Foto, um sie zu messen</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Zum Anzeigen doppelklicken</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Die Medienkomponente fehlt; das Video kann nicht abgespielt werden</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Dokumenteinstellungen</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Dieses Handbuch ist nur auf Englisch verfügbar</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperatureinheit</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Löschen</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Die Medienkomponente fehlt; die Sprachnotiz kann nicht abgespielt werden</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Abspielen</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Sprachnotiz aufnehmen</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Die Medienkomponente fehlt; es kann nicht aufgenommen werden</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

@@ -207,6 +207,10 @@
         <translation>Cannot move to the trash. Delete the following files permanently?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>This file holds no visible image. A photo the camera took together with a visible image shows it here.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>A video holds no temperatures; open a photo to measure them</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Double-click to view</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>The media component is missing; the video cannot be played</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Document settings</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>This manual is available in English only</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperature unit</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Delete</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>The media component is missing; the voice note cannot be played</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Play</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Voice note recording</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>The media component is missing; nothing can be recorded</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

@@ -207,6 +207,10 @@
         <translation>No se puede mover a la papelera. ¿Eliminar definitivamente los siguientes archivos?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un vídeo no contiene temperaturas; abra una foto para medirlas</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Doble clic para ver</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Falta el componente multimedia; no se puede reproducir el vídeo</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Configuración de documento</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Este manual solo está disponible en inglés</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unidad de temperatura</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Falta el componente multimedia; no se puede reproducir la nota de voz</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Reproducir</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Grabación de nota de voz</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Falta el componente multimedia; no se puede grabar</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

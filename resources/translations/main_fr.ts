@@ -207,6 +207,10 @@
         <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement les fichiers suivants ?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ce fichier ne contient pas d'image visible. Une photo prise par la caméra avec une image visible l'affiche ici.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Une vidéo ne contient pas de températures ; ouvrez une photo pour les mesurer</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Double-cliquer pour afficher</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Le composant multimédia est absent ; impossible de lire la vidéo</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Paramètres du document</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Ce manuel n'existe qu'en anglais</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unité de température</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Le composant multimédia est absent ; impossible de lire la note vocale</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Lire</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Enregistrement de la note vocale</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Le composant multimédia est absent ; impossible d'enregistrer</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

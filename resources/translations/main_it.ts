@@ -207,6 +207,10 @@
         <translation>Impossibile spostare nel cestino. Eliminare definitivamente i seguenti file?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Un video non contiene temperature; aprire una foto per misurarle</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Doppio clic per visualizzare</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Manca il componente multimediale; impossibile riprodurre il video</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Impostazioni documento</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Questo manuale è disponibile solo in inglese</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Unità di temperatura</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Elimina</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Manca il componente multimediale; impossibile riprodurre la nota vocale</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Riproduci</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Registrazione nota vocale</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Manca il componente multimediale; impossibile registrare</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

@@ -207,6 +207,10 @@
         <translation>Nie można przenieść do kosza. Trwale usunąć następujące pliki?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Ten plik nie zawiera obrazu widzialnego. Zdjęcie wykonane przez kamerę razem z obrazem widzialnym pokazuje go tutaj.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Wideo nie zawiera temperatur; otwórz zdjęcie, aby je zmierzyć</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Kliknij dwukrotnie, aby wyświetlić</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Brak składnika multimediów; nie można odtworzyć wideo</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Ustawienia dokumentu</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Ten podręcznik jest dostępny tylko po angielsku</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Jednostka temperatury</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Usuń</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Brak składnika multimediów; nie można odtworzyć notatki głosowej</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Odtwórz</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Nagrywanie notatki głosowej</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Brak składnika multimediów; nie można nagrywać</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

@@ -207,6 +207,10 @@
         <translation>Не удаётся переместить в корзину. Удалить следующие файлы безвозвратно?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>В этом файле нет видимого изображения. Снимок, сделанный камерой вместе с видимым изображением, показывает его здесь.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>Видео не содержит температур; откройте фото, чтобы их измерить</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Дважды щёлкните для просмотра</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Отсутствует компонент мультимедиа; не удаётся воспроизвести видео</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Параметры документа</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Это руководство доступно только на английском языке</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Единицы температуры</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Удалить</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Отсутствует компонент мультимедиа; не удаётся воспроизвести голосовую заметку</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Воспроизвести</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Запись голосовой заметки</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Отсутствует компонент мультимедиа; запись невозможна</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

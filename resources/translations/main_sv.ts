@@ -207,6 +207,10 @@
         <translation>Det går inte att flytta till papperskorgen. Ta bort följande filer permanent?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
+        <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
+    </message>
+    <message>
         <source>视频不含温度数据，请打开照片查看温度</source>
         <translation>En video innehåller inga temperaturer; öppna ett foto för att mäta dem</translation>
     </message>
@@ -254,6 +258,33 @@
     <message>
         <source>双击查看</source>
         <translation>Dubbelklicka för att visa</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProvider</name>
+    <message>
+        <source>不保存</source>
+        <translation>Spara inte</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1038,10 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法播放视频</source>
+        <translation>Mediekomponenten saknas; videon kan inte spelas upp</translation>
     </message>
     <message>
         <source>视频无法播放</source>
@@ -1864,6 +1899,10 @@
         <translation>Dokumentinställningar</translation>
     </message>
     <message>
+        <source>本手册只有英文版</source>
+        <translation>Den här handboken finns bara på engelska</translation>
+    </message>
+    <message>
         <source>温度单位</source>
         <translation>Temperaturenhet</translation>
     </message>
@@ -2111,6 +2150,10 @@
         <translation>Ta bort</translation>
     </message>
     <message>
+        <source>媒体组件缺失，无法播放语音备注</source>
+        <translation>Mediekomponenten saknas; röstanteckningen kan inte spelas upp</translation>
+    </message>
+    <message>
         <source>播放</source>
         <translation>Spela upp</translation>
     </message>
@@ -2140,6 +2183,10 @@
     <message>
         <source>备注音频录制</source>
         <translation>Inspelning av röstanteckning</translation>
+    </message>
+    <message>
+        <source>媒体组件缺失，无法录音</source>
+        <translation>Mediekomponenten saknas; inget kan spelas in</translation>
     </message>
     <message>
         <source>录制格式不支持</source>

@@ -38,7 +38,8 @@ TemperatureCurve::TemperatureCurve(QWidget *parent)
     m_hint = new QLabel(ui->widget);
     m_hint->setObjectName(QStringLiteral("noLineHint"));
     m_hint->setWordWrap(true);
-    m_hint->setAlignment(Qt::AlignCenter);
+    // under the panel's title, where the panel shows it first
+    m_hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_hint->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
     ui->centerLayout->addWidget(m_hint, 1);
     retranslate();

@@ -2,11 +2,36 @@
 
 #include "qtdialogprovider.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
 DialogProvider *g_current = nullptr;
+
+// The program's own texts of the standard buttons its message boxes use, so
+// that no box depends on whether Qt's catalogue exists for the language
+// (Debian ships none for some, Swedish among them).
+void nameStandardButtons(QMessageBox &box)
+{
+    static const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } names[] = {
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("DialogProvider", "确定")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("DialogProvider", "取消")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("DialogProvider", "是")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("DialogProvider", "否")},
+        {QMessageBox::Save, QT_TRANSLATE_NOOP("DialogProvider", "保存")},
+        {QMessageBox::Discard, QT_TRANSLATE_NOOP("DialogProvider", "不保存")},
+    };
+    for (const auto &name : names) {
+        if (QAbstractButton *button = box.button(name.button))
+            button->setText(QCoreApplication::translate("DialogProvider", name.text));
+    }
 }
+} // namespace
 
 DialogProvider::~DialogProvider() = default;
 
@@ -60,6 +85,7 @@ QMessageBox::StandardButton DialogProvider::showMessage(QMessageBox::Icon icon, 
                                                         QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    nameStandardButtons(box);
     if (defaultButton != QMessageBox::NoButton) {
         if (QPushButton *button = qobject_cast<QPushButton *>(box.button(defaultButton)))
             box.setDefaultButton(button);

@@ -28,7 +28,31 @@ PlayerControl::PlayerControl(QWidget *parent)
     , ui(new Ui::PlayerControl)
 {
     ui->setupUi(this);
-    if (const MediaModuleApi *media = mediaModule()) {
+    // no length before a file has told its own
+    ui->curTime->clear();
+    ui->totalTime->clear();
+    m_failure = new QLabel(ui->widget);
+    m_failure->setObjectName(QStringLiteral("failureLabel"));
+    m_failure->setStyleSheet(QStringLiteral("color: rgb(255, 200, 120);"));
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    m_failure->hide();
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->seekSlider) + 1, m_failure);
+    connect(ui->seekSlider, &QSlider::sliderMoved, this, &PlayerControl::seek);
+}
+
+QMediaPlayer *PlayerControl::mediaPlayer()
+{
+    MediaPlayerPort *player = port();
+    return player ? player->player() : nullptr;
+}
+
+MediaPlayerPort *PlayerControl::port()
+{
+    if (!m_player) {
+        const MediaModuleApi *media = mediaModule();
+        if (!media)
+            return nullptr;
         MediaPlayerPort::Events events;
         events.durationChanged = [this](qint64 ms) { durationChanged(ms); };
         events.positionChanged = [this](qint64 ms) { positionChanged(ms); };
@@ -38,14 +62,7 @@ PlayerControl::PlayerControl(QWidget *parent)
         events.frame = [this](const QImage &img) { emit sendImgToShow(img); };
         m_player.reset(media->newPlayer(this, events, true));
     }
-    m_failure = new QLabel(ui->widget);
-    m_failure->setObjectName(QStringLiteral("failureLabel"));
-    m_failure->setStyleSheet(QStringLiteral("color: rgb(255, 200, 120);"));
-    m_failure->setAlignment(Qt::AlignCenter);
-    m_failure->setWordWrap(true);
-    m_failure->hide();
-    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->seekSlider) + 1, m_failure);
-    connect(ui->seekSlider, &QSlider::sliderMoved, this, &PlayerControl::seek);
+    return m_player.get();
 }
 
 PlayerControl::~PlayerControl()
@@ -58,11 +75,16 @@ PlayerControl::~PlayerControl()
 void PlayerControl::setVideoFile(QString path)
 {
     clearFailure();
-    if (m_player) {
+    // the length is the new file's, told by the player once it has read it
+    m_duration = 0;
+    ui->seekSlider->setValue(0);
+    ui->curTime->clear();
+    ui->totalTime->clear();
+    if (port()) {
         m_player->setFile(path);
     } else {
         m_missingFile = path;
-        showFailure(QStringLiteral("the media module is not loaded"));
+        showFailure(QString());
     }
 }
 
@@ -158,10 +180,16 @@ void PlayerControl::showFailure(const QString &reason)
         return;
     }
     qWarning() << "video playback failed:" << file << reason;
-    m_failure->setText(tr("视频无法播放"));
+    m_failure->setText(failureMessage());
     m_failure->setToolTip(reason);
     ui->seekSlider->hide();
     m_failure->show();
+}
+
+QString PlayerControl::failureMessage() const
+{
+    // without the media module no file plays: that is what the user is told
+    return m_player ? tr("视频无法播放") : tr("媒体组件缺失，无法播放视频");
 }
 
 void PlayerControl::clearFailure()
@@ -175,6 +203,6 @@ void PlayerControl::clearFailure()
 void PlayerControl::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !m_failure->isHidden())
-        m_failure->setText(tr("视频无法播放"));
+        m_failure->setText(failureMessage());
     QWidget::changeEvent(event);
 }

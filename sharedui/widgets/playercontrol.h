@@ -9,6 +9,7 @@
 
 class MediaPlayerPort;
 class QLabel;
+class QMediaPlayer;
 namespace Ui {
 class PlayerControl;
 }
@@ -18,8 +19,9 @@ class PlayerControl;
 // (sendImgToShow), so the host draws the frames in its own image view.
 // A file that cannot be played (no demuxer or decoder, a damaged file) is
 // said so on the bar itself, in place of the seek slider, until the next
-// file. The player comes from the media module (mediaports.h), which making
-// the bar loads; without the module every file is said to be unplayable.
+// file. The player comes from the media module (mediaports.h), loaded with
+// the first file the bar is given, not with the bar; without the module the
+// bar says that the media component is missing and shows no length.
 // GUI thread only.
 class SHAREDUI_EXPORT PlayerControl : public QWidget
 {
@@ -29,6 +31,9 @@ public:
     explicit PlayerControl(QWidget *parent = nullptr);
     ~PlayerControl() override;
 
+    // The media player, made on the first call (the first file given makes
+    // it); null when the media module cannot be loaded.
+    QMediaPlayer *mediaPlayer();
     // Loads the file; playback starts when the user presses play.
     void setVideoFile(QString path);
     // Stops playback and drops the media; hosts call it when they leave a video.
@@ -58,6 +63,9 @@ private:
     // Shows the failure in place of the slider; reason goes to the tool tip.
     void showFailure(const QString &reason);
     void clearFailure();
+    QString failureMessage() const;
+    // The port of mediaPlayer(); null when the module is missing.
+    MediaPlayerPort *port();
 
     Ui::PlayerControl *ui;
     QLabel *m_failure = nullptr;

@@ -60,17 +60,22 @@ MediaPlayerPort *VoicePlayer::port()
         events.stateChanged = [this](int state) { onPlayerStateChanged(state); };
         events.error = [this](int error) { onPlayerError(error); };
         m_player.reset(media->newPlayer(this, events, false));
+        // the note offered before the player existed
+        if (!m_voicePath.isEmpty())
+            m_player->setFile(m_voicePath);
     }
     return m_player.get();
 }
 
 void VoicePlayer::setVoiceMeadia(QString path)
 {
-    if (port())
+    // Offering a note loads no media framework: a player made earlier takes
+    // the file at once, otherwise the first press of play makes one.
+    if (m_player) {
         m_player->stop();
-    m_voicePath = path;
-    if (m_player)
         m_player->setFile(path);
+    }
+    m_voicePath = path;
     showFileDuration();
     emit playVoicePathChange(path);
 }
@@ -256,7 +261,9 @@ void VoicePlayer::playbackFailed(const QString &reason)
     ui->seekSlider->setValue(0);
     ui->playBtn->setIcon(QIcon(QStringLiteral(":/media/ic_play.png")));
     ui->curTime->setText(clockTime(0).toString(m_timeFormat));
-    QString text = tr("语音备注无法播放") + QLatin1Char('!');
+    // without a player the media module is missing: no note plays, and the
+    // user is told what is missing rather than only that this one failed
+    QString text = m_player ? tr("语音备注无法播放") + QLatin1Char('!') : tr("媒体组件缺失，无法播放语音备注");
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     DialogProvider::critical(this, tr("错误"), text);

@@ -32,7 +32,7 @@ public:
     ~VoicePlayer() override;
 
     // The media player that plays the note. It is made on the first call
-    // (offering a note or pressing play does that), from the media module
+    // (pressing play does that; offering a note does not), from the media module
     // (mediaports.h): the first media player of the process loads the module
     // and starts the whole media framework, which the program's start need
     // not wait for. Null when the module cannot be loaded; the note then

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <kivlog.h>
 
 namespace {
 VoiceRecorderWidget::Backend &backend()
@@ -118,6 +119,11 @@ void VoiceRecorderWidget::on_recordBtn_clicked()
 
 void VoiceRecorderWidget::startRecording()
 {
+    // the first recording loads the media module; without it nothing records
+    if (!m_recorder && !mediaModule()) {
+        emit vRecordErr(MediaModuleMissing);
+        return;
+    }
     const bool hasInput = backend().hasAudioInput ? backend().hasAudioInput() : systemHasAudioInput();
     if (!hasInput) {
         qWarning() << "no audio input device";
@@ -131,11 +137,6 @@ void VoiceRecorderWidget::startRecording()
         return;
     }
     ui->recordBtn->setEnabled(false);
-    if (!m_recorder && !mediaModule()) {
-        ui->recordBtn->setEnabled(true);
-        emit vRecordErr(QMediaRecorder::ResourceError);
-        return;
-    }
     // The platform recorder checks its default settings once after it is
     // created and posts its complaint; a new recorder's session begins after
     // that report has been delivered, so it is not taken for this
@@ -163,7 +164,7 @@ void VoiceRecorderWidget::beginSession()
     else
         startPlatformRecorder();
     if (m_session)
-        qDebug() << "start record";
+        qCDebug(KivLog::media) << "start record";
 }
 
 void VoiceRecorderWidget::startPlatformRecorder()
@@ -201,6 +202,7 @@ QString VoiceRecorderWidget::errorText(int error)
     case QMediaRecorder::FormatError: return tr("录制格式不支持");
     case QMediaRecorder::OutOfSpaceError: return tr("空间不足");
     case 4: return tr("无录音设备");
+    case MediaModuleMissing: return tr("媒体组件缺失，无法录音");
     default: return QString();
     }
 }
@@ -217,7 +219,7 @@ void VoiceRecorderWidget::finishRecording()
     ui->recordBtn->setIcon(QIcon(IdleIcon));
     ui->time->setText(QString());
     emit recordFinish(m_outputPath);
-    qDebug() << "finish record" << m_outputPath;
+    qCDebug(KivLog::media) << "finish record" << m_outputPath;
     ui->recordBtn->setEnabled(true);
 }
 

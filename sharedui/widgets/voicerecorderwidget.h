@@ -67,12 +67,14 @@ public:
     // The message for a vRecordErr number, translated; empty for a number
     // the widget never sends. errorTitle is the message box's title.
     static QString errorText(int error);
+    // vRecordErr's number when the media module cannot be loaded.
+    static constexpr int MediaModuleMissing = 5;
     static QString errorTitle();
 
 signals:
     void recordFinish(QString filePath);
     // 1 resource error, 2 format error, 3 out of space (the recorder's own
-    // values), 4 no audio input device.
+    // values), 4 no audio input device, MediaModuleMissing.
     void vRecordErr(int error);
 
 protected:

@@ -45,6 +45,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -648,6 +650,8 @@ private slots:
     // A voice note can be recorded only for a window whose save keeps it.
     void voiceNoteOnlyWhereASaveKeepsIt_data();
     void voiceNoteOnlyWhereASaveKeepsIt();
+    void saveQuestionSpeaksTheUsersLanguage_data();
+    void saveQuestionSpeaksTheUsersLanguage();
 
 private:
     // Rows: every edit kind x every action x (cancel, then discard or
@@ -781,6 +785,47 @@ int TestAnalysisUnsaved::act(Action action, Answer answer, const QString &path)
     }
     QCoreApplication::processEvents();
     return asked;
+}
+
+void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("buttons");
+    // Swedish: a language Qt's own catalogue is not installed for
+    QTest::newRow("sv") << QStringLiteral("sv") << QStringList{"Avbryt", "Spara", "Spara inte"};
+    QTest::newRow("de") << QStringLiteral("de") << QStringList{"Abbrechen", "Speichern", "Verwerfen"};
+}
+
+// The program's question before an edit is dropped names its buttons in the
+// user's language from the program's own texts, whether or not Qt's
+// catalogue exists for it.
+void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, buttons);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const Family &f = Families[0];
+    QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
+    QVERIFY(folder.isValid());
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), f.bytes());
+    QVERIFY(!path.isEmpty());
+    AnalysisWindowAdapter *adapter = m_driver->addFile(path);
+    QVERIFY(adapter);
+    QPointer<AnalysisWindowBase> window = adapter->window();
+    QTRY_VERIFY(!viewOf(window)->getBgImg().isNull());
+    QVERIFY(makeEdit(Edit::Palette, window, m_driver->page(), m_dialogs.get(), folder.path()));
+    QTRY_VERIFY(window->hasUnsavedChanges());
+
+    // the question's text is translated too: it is the one question asked
+    const int asked = act(Action::Remove, Answer::Cancel, path);
+    QCOMPARE(m_dialogs->questions().size(), asked + 1);
+    QStringList shown = m_dialogs->questions().last().buttons;   // in the platform's order
+    shown.sort();
+    QCOMPARE(shown, buttons);
 }
 
 void TestAnalysisUnsaved::editAsksBeforeItIsDropped()

@@ -826,7 +826,7 @@ void TestAnalysisWidget::unsavedChangesAskBeforeRemoving()
         QCOMPARE(question.text, QStringLiteral("a.jpg 有未保存的修改，是否保存?"));
         QStringList buttons = question.buttons;   // in the platform's order
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Cancel", "Discard", "Save"}));
+        QCOMPARE(buttons, (QStringList{"不保存", "保存", "取消"}));
     }
     QCOMPARE(window->saves, saves);
     QCOMPARE(objectNames(*page), removed ? QStringList{"b.jpg"} : (QStringList{"a.jpg", "b.jpg"}));

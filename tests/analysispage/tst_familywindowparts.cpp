@@ -29,6 +29,7 @@
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
 #include <camerafileerror.h>
+#include <clicklabel.h>
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
@@ -40,6 +41,7 @@
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <lorvanfile.h>
+#include <messagecatcher.h>
 #include <obranofile.h>
 #include <scripteddialogprovider.h>
 #include <superresolutionflow.h>
@@ -410,6 +412,10 @@ private slots:
     void videoReadoutsAreNotBlank();
     void labelsOfNearbyToolsDoNotCover_data();
     void labelsOfNearbyToolsDoNotCover();
+    void slotsAreConnectedOnceWhenBuilt_data();
+    void slotsAreConnectedOnceWhenBuilt();
+    void missingVisiblePictureIsSaid_data();
+    void missingVisiblePictureIsSaid();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -1065,6 +1071,11 @@ void TestFamilyWindowParts::videoReadoutsAreNotBlank()
         QCOMPARE(label->text(), QStringLiteral("--"));
         QVERIFY2(!label->toolTip().isEmpty(), readout);
     }
+    // a video has no visible picture: no empty place for one, nor its title
+    for (const char *part : {"vimgLabel", "vimgBtn", "vimgIcon"}) {
+        auto *widget = s.analysis->findChild<QWidget *>(QLatin1String(part));
+        QVERIFY2(widget && !widget->isVisible(), part);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1149,6 +1160,70 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
             QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
                      qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
     }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt_data()
+{
+    QTest::addColumn<Family>("family");
+    addFamilies();
+}
+
+// The shared frame's forms are set up on the family window before the
+// family's own form: they connect no slot by name, so that Qt reports no
+// slot whose button is not made yet and the family's form connects every
+// slot once, when the whole window is built.
+void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt()
+{
+    QFETCH(Family, family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffixOf(family), fixture(family));
+    MessageCatcher messages;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    const QStringList unmatched = messages.containing(QStringLiteral("connectSlotsByName"));
+    QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowParts::missingVisiblePictureIsSaid_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // the shared missing-picture mark, as the live page writes it
+    CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
+    fiskel.visibleMissing = true;
+    QTest::newRow("Fiskel") << CameraFileBuilder::file(fiskel);
+    CameraFileBuilder::FileRecipe tavelo;
+    tavelo.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
+    tavelo.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
+    tavelo.raw = CameraFileBuilder::sampleRaw(256, 192);
+    tavelo.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    tavelo.trailer.version = "V1.3";
+    tavelo.trailer.irSize = "256*192";
+    tavelo.visibleMissing = true;
+    QTest::newRow("Tavelo") << CameraFileBuilder::file(tavelo);
+}
+
+// A photo without a visible picture says so where the side panel would
+// show it, in the user's language.
+void TestFamilyWindowParts::missingVisiblePictureIsSaid()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240106_101010.jpg"), bytes);
+    ShotLanguage language;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    auto *place = s.analysis->findChild<ClickLabel *>(QStringLiteral("vimgLabel"));
+    QVERIFY(place);
+    QLabel *words = nullptr;
+    for (QLabel *label : place->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty())
+            words = label;
+    QVERIFY2(words, "the visible picture's place is blank");
+    QCOMPARE(words->text(), QCoreApplication::translate("AnalysisWindowBase",
+                                                        "此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
+    shoot(&s.window, QStringLiteral("novisible-") + QLatin1String(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestFamilyWindowParts)

@@ -145,7 +145,7 @@ void TestMediaPlayback::videoPlays()
     PlayerControl control;
     control.resize(589, 52);
     control.show();
-    auto *player = control.findChild<QMediaPlayer *>();
+    auto *player = control.mediaPlayer();
     QVERIFY(player);
     QSignalSpy frames(&control, &PlayerControl::sendImgToShow);
     control.setVideoFile(path);

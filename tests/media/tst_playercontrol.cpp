@@ -28,6 +28,7 @@ class TestPlayerControl : public QObject
 
 private slots:
     void init();
+    void noPlayerNorLengthBeforeAFile();
     void timesFollowDuration_data();
     void timesFollowDuration();
     void elapsedTimeSwitchesFormatAtOneHour();
@@ -48,7 +49,7 @@ private:
         QSlider *slider = nullptr;
         Bar()
         {
-            player = control.findChild<QMediaPlayer *>();
+            player = control.mediaPlayer();
             play = control.findChild<QToolButton *>(QStringLiteral("playBtn"));
             cur = control.findChild<QLabel *>(QStringLiteral("curTime"));
             total = control.findChild<QLabel *>(QStringLiteral("totalTime"));
@@ -61,6 +62,19 @@ private:
 void TestPlayerControl::init()
 {
     KitClock::setTimeScale(0);
+}
+
+// A bar made for a window loads no media player, and shows no length until
+// a file has told its own.
+void TestPlayerControl::noPlayerNorLengthBeforeAFile()
+{
+    PlayerControl control;
+    QVERIFY(!control.findChild<QMediaPlayer *>());
+    QCOMPARE(control.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
+    QCOMPARE(control.findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
+    control.setVideoFile(m_dir.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY(control.findChild<QMediaPlayer *>());
+    QCOMPARE(control.findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
 }
 
 void TestPlayerControl::timesFollowDuration_data()
@@ -84,7 +98,9 @@ void TestPlayerControl::timesFollowDuration()
     QFETCH(int, maximum);
     Bar bar;
     QVERIFY(bar.player && bar.play && bar.cur && bar.total && bar.slider);
-    QCOMPARE(bar.cur->text(), QStringLiteral("00:00"));
+    // no file has told its length yet
+    QCOMPARE(bar.cur->text(), QString());
+    QCOMPARE(bar.total->text(), QString());
     emit bar.player->durationChanged(duration);
     QCOMPARE(bar.total->text(), total);
     QCOMPARE(bar.cur->text(), current);

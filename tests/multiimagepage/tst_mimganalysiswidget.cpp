@@ -170,7 +170,8 @@ void TestMImgAnalysisWidget::emptyPageShowsOnlyTheAddTile()
     QCOMPARE(page.form()->imgListWidget->itemCount(), 1);
     QVERIFY(page.form()->imgListWidget->itemAt(0)->addTile);
     QVERIFY(!page.form()->rmImgButton->isEnabled());
-    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    // nothing to save: the stand-in name is not marked as changed
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json"));
     QCOMPARE(page.sortType(), 1);
     QCOMPARE(page.form()->selectTableWidget->model()->rowCount(), 35);
     // a click on the add tile opens the add dialog
@@ -1094,7 +1095,7 @@ void TestMImgAnalysisWidget::textsFollowALanguageChange()
     QCOMPARE(page.selectButton()->text(), select);
     QCOMPARE(page.form()->selectTableWidget->model()->index(0, 1).data().toString(), high);
     QCOMPARE(page.form()->imgTableWidget->model()->headerData(4, Qt::Horizontal).toString(), high);
-    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
+    QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     QCOMPARE(page.selectButton()->text(), QStringLiteral("全部选择"));
@@ -1121,7 +1122,7 @@ void TestMImgAnalysisWidget::formTextsFollowALanguageChange()
     QCOMPARE(chart, QStringLiteral("Statistikdiagramm"));
     QCOMPARE(read, QStringLiteral("Laden"));
     QCOMPARE(pdf, QStringLiteral("PDF"));
-    QCOMPARE(value, QStringLiteral("temp.json *"));
+    QCOMPARE(value, QStringLiteral("temp.json"));
     QCOMPARE(page.form()->fNamelabelN->text(), QStringLiteral("文件名称"));
 }
 

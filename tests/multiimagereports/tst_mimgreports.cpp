@@ -145,6 +145,7 @@ private slots:
 
     // PDF layout
     void pageSizeAndLegend();
+    void legendNamesAreWhole();
     void tablePagination_data();
     void tablePagination();
     void noStatisticsMovesNoteAndImages_data();
@@ -273,6 +274,37 @@ void TstMImgReports::pageSizeAndLegend()
     QVERIFY(text.contains(QStringLiteral("公司名称:Acme")));
     QVERIFY(text.contains(QStringLiteral("用户名称:Wei")));
     QVERIFY(text.contains(QStringLiteral("2026/03/04 05:06:07")));
+}
+
+// Names longer than a legend column (Russian ones, say) are whole: each ends
+// before the next entry's marker and inside the page, and the entries take
+// more rows rather than fewer.
+void TstMImgReports::legendNamesAreWhole()
+{
+    const QStringList names = {QStringLiteral("Центральная точка"), QStringLiteral("Горячая область"),
+                               QStringLiteral("Холодная линия"), QStringLiteral("Измерение прямоугольник"),
+                               QStringLiteral("Отражённая температура"), QStringLiteral("Средний круг")};
+    MImgReportSources src = sources(names.size());
+    for (int j = 0; j < names.size(); ++j)
+        src.chartKeyNames[j] = names.at(j);
+    const QString pdf = pdfOf(src);
+    QVERIFY(!pdf.isEmpty());
+    const QVector<PdfReadback::Word> words = PdfReadback::words(pdf);
+    for (int j = 0; j < names.size(); ++j) {
+        const QStringList parts = names.at(j).split(QLatin1Char(' '));
+        const PdfReadback::Word first = PdfReadback::findWord(words, parts.first(), 1);
+        const PdfReadback::Word last = PdfReadback::findWord(words, parts.last(), 1);
+        QVERIFY2(!first.text.isEmpty() && !last.text.isEmpty(), qPrintable(names.at(j)));
+        QVERIFY2(last.box.right() <= W - 5, qPrintable(names.at(j)));
+        if (j + 1 == names.size())
+            break;
+        const PdfReadback::Word next = PdfReadback::findWord(words, names.at(j + 1).section(QLatin1Char(' '), 0, 0), 1);
+        QVERIFY(!next.text.isEmpty());
+        // the next entry's marker is 30 points before its name
+        if (qAbs(next.box.center().y() - last.box.center().y()) < 5)
+            QVERIFY2(last.box.right() < next.box.left() - 30,
+                     qPrintable(QStringLiteral("%1 runs under the marker of %2").arg(names.at(j), names.at(j + 1))));
+    }
 }
 
 void TstMImgReports::tablePagination_data()

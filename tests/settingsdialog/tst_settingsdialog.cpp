@@ -10,6 +10,8 @@
 #include <cf.h>
 #include <scripteddialogprovider.h>
 
+#include <QLabel>
+#include <QMetaEnum>
 #include <QtTest>
 
 #include <QPushButton>
@@ -143,6 +145,8 @@ private slots:
     void folderChooserCancelledChangesNothing();
     void groupsHaveTheirHeights();
     void documentPagesHideTheOkRow();
+    void manualSaysItIsEnglishOnly_data();
+    void manualSaysItIsEnglishOnly();
     void logoShownOnlyWhenTheFileExists();
     void logoReplacedOnOk();
     void logoChosenFromTheCurrentLogo();
@@ -482,6 +486,34 @@ void TestSettingsDialog::groupsHaveTheirHeights()
     QCOMPARE(group.maximumHeight(), 104);
     group.setCheckedIndex(5);
     QCOMPARE(group.checkedIndex(), 0);
+}
+
+void TestSettingsDialog::manualSaysItIsEnglishOnly_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("said");
+    for (int index = 0; index < QMetaEnum::fromType<SettingDialog::LangueType>().keyCount(); ++index) {
+        const QString key = SettingDialog::languageKey(index);
+        QTest::newRow(qPrintable(key)) << key << (index != SettingDialog::English);
+    }
+}
+
+// The manual exists in English only: its page says so to a user of any
+// other interface language.
+void TestSettingsDialog::manualSaysItIsEnglishOnly()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, said);
+    writeStore({{"language", language}});
+    SettingDialog dialog(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    SettingForm form(dialog);
+    form.manualBtn->click();
+    auto *note = dialog.findChild<QLabel *>(QStringLiteral("manualLanguageNote"));
+    QVERIFY(note);
+    QCOMPARE(note->isVisible(), said);
+    QCOMPARE(note->text(), QStringLiteral("本手册只有英文版"));
 }
 
 void TestSettingsDialog::documentPagesHideTheOkRow()

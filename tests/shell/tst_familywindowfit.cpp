@@ -36,9 +36,12 @@
 #include <ressikfilebuilder.h>
 #include <scripteddialogprovider.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QDir>
@@ -151,6 +154,10 @@ private slots:
     void textsShowWhole();
     void pictureFitsView_data();
     void pictureFitsView();
+    void profileHintInSight_data();
+    void profileHintInSight();
+    void smallestWindowShowsWhole_data();
+    void smallestWindowShowsWhole();
     void toolRowShowsWholeCards_data();
     void toolRowShowsWholeCards();
     void gripValuesKeepTheirSign_data();
@@ -336,6 +343,106 @@ void TestFamilyWindowFit::pictureFitsView()
     // the window's width around it
     QVERIFY2(view->viewport()->height() >= size.height() / 3, qPrintable(sizes));
     window.close();
+}
+
+void TestFamilyWindowFit::profileHintInSight_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    for (int family = 0; family < 5; ++family)
+        for (const QString &language : languages())
+            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
+                << family << language;
+}
+
+// The temperature profile's hint, shown while there is no line, stands in
+// the side panel's visible part at 1366 x 768, under the panel's title,
+// rather than below what the panel shows without scrolling.
+void TestFamilyWindowFit::profileHintInSight()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1366, 768));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), QSize(1366, 768));
+    QTest::qWait(50);
+    auto *hint = analysis->findChild<QLabel *>(QStringLiteral("noLineHint"));
+    if (!hint || !hint->isVisible())
+        QSKIP("this window shows no profile hint");
+    QScrollArea *panel = nullptr;
+    for (QWidget *w = hint->parentWidget(); w && !panel; w = w->parentWidget())
+        panel = qobject_cast<QScrollArea *>(w);
+    // a panel that does not scroll: the window's own height
+    QWidget *sight = panel ? panel->viewport() : static_cast<QWidget *>(&window);
+    // where the lines of the hint stand in the panel's visible part
+    const int lines = hint->heightForWidth(hint->contentsRect().width());
+    const QRect box = hint->contentsRect();
+    const int top = (hint->alignment() & Qt::AlignVCenter) ? box.top() + (box.height() - lines) / 2 : box.top();
+    const int bottom = hint->mapTo(sight, QPoint(0, top + lines)).y();
+    QVERIFY2(bottom <= sight->height(),
+             qPrintable(QStringLiteral("\"%1\" ends at %2 in %3 px").arg(hint->text()).arg(bottom)
+                            .arg(sight->height())));
+}
+
+void TestFamilyWindowFit::smallestWindowShowsWhole_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("language");
+    for (int family = 0; family < 5; ++family)
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"),
+                                        QStringLiteral("sv")})
+            QTest::addRow("%s %s", FamilyNames[family], qPrintable(language)) << family << language;
+}
+
+// Asked for 1024 x 640, the window keeps its minimum size, at which the tab
+// bar's names and the page's texts are whole and no two buttons of the
+// analysis window cover each other.
+void TestFamilyWindowFit::smallestWindowShowsWhole()
+{
+    QFETCH(int, family);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    KivDudavez window;
+    QWidget *analysis = open(&window, family, QSize(1024, 640));
+    QVERIFY(analysis);
+    QTRY_COMPARE(window.size(), KivDudavez::MinimumWindowSize);
+    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/smallest_") + name + ".png");
+    }
+    QStringList cut = TextFit::cutTexts(window.tabBar());
+    cut << TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    // no two buttons or menus of the window cover each other (a menu holds
+    // its own buttons)
+    QList<QWidget *> items;
+    for (QWidget *child : analysis->findChildren<QWidget *>())
+        if (child->isVisible()
+            && (qobject_cast<QAbstractButton *>(child) || child->objectName().endsWith(QLatin1String("Menu"))))
+            items << child;
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect a(items.at(i)->mapTo(analysis, QPoint()), items.at(i)->size());
+        for (int j = i + 1; j < items.size(); ++j) {
+            if (items.at(i)->isAncestorOf(items.at(j)) || items.at(j)->isAncestorOf(items.at(i)))
+                continue;
+            const QRect b(items.at(j)->mapTo(analysis, QPoint()), items.at(j)->size());
+            QVERIFY2(!a.intersects(b), qPrintable(items.at(i)->objectName() + QStringLiteral(" covers ")
+                                                  + items.at(j)->objectName()));
+        }
+    }
 }
 
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()

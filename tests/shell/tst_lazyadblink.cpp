@@ -14,6 +14,7 @@
 
 #include <driveenumerator.h>
 #include <mappedobjects.h>
+#include <messagecatcher.h>
 #include <scripteddialogprovider.h>
 
 #include <QtTest>
@@ -294,9 +295,11 @@ void TestLazyAdbLink::missingModuleIsSaid()
 }
 
 // adb lists a camera: the scan at start-up connects it, and that first
-// connection loads the module, which asks the camera for its folders.
+// connection loads the module, which asks the camera for its folders. The
+// link's and the module's diagnostics stay out of the user's terminal.
 void TestLazyAdbLink::firstConnectionLoadsTheNetwork()
 {
+    MessageCatcher messages;
     LoopbackCamera camera;
     QVERIFY(camera.port());
     ScriptedDialogProvider dialogs;
@@ -311,6 +314,8 @@ void TestLazyAdbLink::firstConnectionLoadsTheNetwork()
     QCOMPARE(dialogs.questions().size(), 0);
     QVERIFY(mapped("libthermviewadb"));
     QVERIFY(mapped("libQt5Network"));
+    const QStringList prints = messages.of(QtDebugMsg);
+    QVERIFY2(prints.isEmpty(), qPrintable(prints.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLazyAdbLink)

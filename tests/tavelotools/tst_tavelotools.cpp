@@ -469,7 +469,7 @@ void TstTaveloTools::toolLimits()
         QCOMPARE(q.icon, QMessageBox::Critical);
         QCOMPARE(q.title, title);
         QCOMPARE(q.text, text);
-        QCOMPARE(q.buttons, QStringList({"OK"}));
+        QCOMPARE(q.buttons, QStringList({"确定"}));
         QCOMPARE(status, static_cast<QLabel *>(nullptr));
         QCOMPARE(w->toolPanel()->isDrawingTool(), false);
         QCOMPARE(w->toolPanel()->toolRowCount(), tools.size());

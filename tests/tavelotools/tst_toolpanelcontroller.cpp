@@ -277,7 +277,7 @@ void TstToolPanelController::toolLimitsPerFamily()
     QCOMPARE(q.icon, QMessageBox::Critical);
     QCOMPARE(q.title, title);
     QCOMPARE(q.text, text);
-    QCOMPARE(q.buttons, QStringList({"OK"}));
+    QCOMPARE(q.buttons, QStringList({"确定"}));
     QCOMPARE(bench.panel->isDrawingTool(), false);
     QCOMPARE(bench.status->text(), QString());
 }

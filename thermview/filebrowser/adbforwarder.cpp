@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <kivlog.h>
 
 AdbForwarder::AdbForwarder(const AdbLinkConfig &config)
     : m_config(config)
@@ -140,7 +141,7 @@ bool AdbForwarder::forward(const QString &serial, Outcome *outcome) const
                     m_config.adbTimeoutMs, OutputCap);
     const Outcome addOutcome = runOutcome(added);
     if (addOutcome != Outcome::Ok) {
-        qDebug() << "adb forward failed" << added.standardError.left(200).trimmed();
+        qCDebug(KivLog::adb) << "adb forward failed" << added.standardError.left(200).trimmed();
         setOutcome(outcome, addOutcome);
         return false;
     }

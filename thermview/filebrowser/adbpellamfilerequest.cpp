@@ -12,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <cstdlib>
+#include <kivlog.h>
 
 const AdbModuleApi *adbModule(const char *file, QString *error)
 {
@@ -335,13 +336,13 @@ bool KivPellamFileRequest::requestQrCodes()
     runLoop(-1);
     if (!self)
         return false;
-    qDebug() << "reqQrCodes" << m_folderNames << m_qrCodes;
+    qCDebug(KivLog::adb) << "reqQrCodes" << m_folderNames << m_qrCodes;
     return !m_folderNames.isEmpty() && !m_qrCodes.isEmpty();
 }
 
 bool KivPellamFileRequest::requestThumbnails(int page, int count, const QString &qrCode)
 {
-    qDebug() << "reqThumbnail qrCode" << qrCode;
+    qCDebug(KivLog::adb) << "reqThumbnail qrCode" << qrCode;
     m_thumbnailPaths.clear();
     if (!m_client || !linkUsable())
         return false;

@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <kivlog.h>
 
 // The adb-linked camera as the page uses it: the link and its hang-ups,
 // what the page says when the camera fails, the later pages of its
@@ -100,7 +101,7 @@ void ImageSys::addNextAdbPage()
         requested = pellamRequest->requestThumbnails(adbPage + 1, adbPageCount, adbQrCode);
     }
     if (!requested) {
-        qDebug() << "reqThumbnail failed";
+        qCDebug(KivLog::adb) << "reqThumbnail failed";
         resetCurrentDevice();
         if (!m_pendingScan)
             tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtConcurrent>
+#include <kivlog.h>
 
 // The file list: listing a folder, paging as the user scrolls, the tiles
 // and their thumbnails, the relisting of folders that changed, and the
@@ -153,7 +154,7 @@ void ImageSys::listFolder(QString path, int qr, int type)
                 pageSleep(200);
             takeAdbPage();
         } else {
-            qDebug() << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
+            qCDebug(KivLog::adb) << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
             resetCurrentDevice();
             if (!m_pendingScan)
                 tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));

@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <kivlog.h>
 
 namespace {
 
@@ -63,7 +64,7 @@ void LiveRecordController::delPhotoDataReady(bool photoSuccess)
 {
     m_photoReady = true;
     m_photoSuccess = photoSuccess;
-    qDebug() << "delPhotoDataReady" << photoSuccess << QTime::currentTime();
+    qCDebug(KivLog::live) << "delPhotoDataReady" << photoSuccess << QTime::currentTime();
 }
 
 void LiveRecordController::displayViewfinder()

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <kivlog.h>
 
 namespace {
 
@@ -685,7 +686,7 @@ void RtAnalysis::devBtnClickResponse(int vuvarida)
             failure = 0;
         }
     } catch (const RtConnectException &e) {
-        qDebug() << e.what() << e.code();
+        qCDebug(KivLog::live) << e.what() << e.code();
         failure = e.code();
     }
 

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QToolButton>
+#include <kivlog.h>
 
 RtMenuAnalysis::RtMenuAnalysis(QWidget *parent)
     : MenuPopupHostBase(parent)
@@ -74,7 +75,7 @@ void RtMenuAnalysis::filterSignal(uchar value)
             m_scale->setScaleChecked(uchar(RtState::colorScaleState().scaleIndex));
         }
     } else {
-        qDebug() << "objName is not exis";
+        qCDebug(KivLog::live) << "objName is not exis";
     }
     box.close();
 }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <kivlog.h>
 
 namespace {
 
@@ -117,7 +118,7 @@ bool MImgAnalysisData::saveFile(const QString &path, QString *errorMessage)
     m_fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     QString why;
     if (!AtomicFileWriter::writeWhole(path, toJsonText(), &why)) {
-        qDebug() << "analysis file not written:" << path << why;
+        qCDebug(KivLog::multiImage) << "analysis file not written:" << path << why;
         m_fileName = previous;
         if (errorMessage)
             *errorMessage = CameraFileError::cannotWrite();

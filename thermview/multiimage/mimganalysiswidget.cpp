@@ -405,6 +405,8 @@ void MImgAnalysisWidget::updateAllViews()
     for (const QString &path : qAsConst(paths))
         m_data->addFilePath(path);
     ui->imgNumlabelV->setText(QString::number(n));
+    // a never-saved analysis is marked while it holds pictures
+    updateNameLabel();
 
     // The column is built again when its images, their order or their
     // pictures changed; a rebuild for the chart's targets or the unit keeps it.
@@ -457,10 +459,11 @@ void MImgAnalysisWidget::markChanged()
 
 void MImgAnalysisWidget::updateNameLabel()
 {
-    // never saved: the stand-in name, always marked
+    // never saved: the stand-in name, marked while there are pictures to save
     const QString path = m_data->filePath();
     if (path.isEmpty()) {
-        ui->fNamelabelV->setText(QStringLiteral("temp.json *"));
+        ui->fNamelabelV->setText(!m_data->filePaths().isEmpty() ? QStringLiteral("temp.json *")
+                                                              : QStringLiteral("temp.json"));
         return;
     }
     ui->fNamelabelV->setText(afterLastSlash(path) + (m_modified ? QStringLiteral(" *") : QString()));

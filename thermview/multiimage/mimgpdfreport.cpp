@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
@@ -190,19 +191,36 @@ private:
     int statistics(const QVector<int> &shown)
     {
         const int n = shown.size();
-        const int perRow = qMax(1, (W - 20) / 120);
-        const int L = (n / perRow) * 26 + (n % perRow ? 36 : 10);
-        p.fillRect(QRect(0, 152, W, L), Qt::white);
         setFont(10);
+        // The entries flow left to right, each at least a column of 130
+        // wide and as wide as its name needs, and wrap where the page
+        // ends: no name is cut, whatever its language.
+        const QFontMetrics metrics = p.fontMetrics();
+        QVector<QPoint> places(n);   // x of the entry's marker, row
+        int x = 39;
+        int rows = 0;
+        for (int k = 0; k < n; ++k) {
+            const int width = qMax(130, 30 + metrics.horizontalAdvance(targetName(shown.at(k))) + 10);
+            if (x > 39 && x + qMin(width, W - 49) > W - 10) {
+                x = 39;
+                ++rows;
+            }
+            places[k] = QPoint(x, rows);
+            x += width;
+        }
+        const int L = n ? rows * 26 + 36 : 10;
+        p.fillRect(QRect(0, 152, W, L), Qt::white);
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 0; k < n; ++k) {
             const int j = shown.at(k);
-            const int row = k / perRow, col = k % perRow;
-            text(QRect(col * 130 + 69, row * 26 + 157, 90, 26), Qt::AlignLeft | Qt::AlignVCenter, targetName(j));
+            const int left = places.at(k).x();
+            const int top = places.at(k).y() * 26;
+            text(QRect(left + 30, top + 157, W - 10 - (left + 30), 26), Qt::AlignLeft | Qt::AlignVCenter,
+                 targetName(j));
             p.setPen(Qt::NoPen);
             p.setBrush(targetColor(j));
-            p.drawRoundedRect(QRectF(col * 130 + 39, row * 26 + 168, 26, 4), 2, 2, Qt::AbsoluteSize);
-            p.drawEllipse(QPointF(col * 130 + 52, row * 26 + 170), 4, 4);
+            p.drawRoundedRect(QRectF(left, top + 168, 26, 4), 2, 2, Qt::AbsoluteSize);
+            p.drawEllipse(QPointF(left + 13, top + 170), 4, 4);
         }
         p.setBrush(Qt::white);
 

@@ -179,6 +179,8 @@ void SettingDialog::loadSettings()
     setCheckGroupItems();
 
     m_langueIndex = languageIndex(*CF::GRTE_language());
+    // the manual is written in English only: a user of another language is told
+    ui->manualLanguageNote->setVisible(m_langueIndex != English);
     m_unitTIndex = temperatureUnitIndex(*CF::GRTE_UnitTemp(), m_noKelvin);
     m_unitDIndex = distanceUnitIndex(*CF::GRTE_UnitDistence());
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <cstdlib>
+#include <kivlog.h>
 
 namespace {
 
@@ -148,7 +149,7 @@ HotplugMatcher::Outcome HotplugMatcher::handle(const HotplugEvent &event)
         return outcome;
     }
     case HotplugEvent::VolumeRemoval:
-        qDebug().noquote() << "U盘拔出：" << event.volumeRoot;
+        qCDebug(KivLog::hotplug).noquote() << "U盘拔出：" << event.volumeRoot;
         if (!event.mediaOrNetwork && !m_remembered.isEmpty())
             outcome.connectFlag = DiskRemoved;
         return outcome;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "hotplugmatcher.h"
 #include "qframelessmainwindow.h"
 
@@ -35,6 +37,9 @@ class KivDudavez : public QFramelessMainWindow
 {
     Q_OBJECT
 public:
+    // The window is never made smaller than this.
+    static constexpr QSize MinimumWindowSize{1366, 720};
+
     explicit KivDudavez(bool resizable = true, bool shadow = true, bool nativeFrame = true,
                         QWidget *parent = nullptr);
     ~KivDudavez() override;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include <kivlog.h>
 
 namespace {
 
@@ -153,7 +154,7 @@ bool reachTemperatures(BlockChain<Source> &chain)
     if (chain.nextLength(false) < 0 || chain.nextLength(true) < 0
         || chain.nextLength(false) != AdbCameraJpeg::TempBlockLength) {
         if (!chain.readFailed())
-            qDebug() << "read temp failed";
+            qCDebug(KivLog::format) << "read temp failed";
         return false;
     }
     return true;

@@ -276,6 +276,8 @@ void AnalysisWindowBase::changeEvent(QEvent *event)
         retranslate();
         if (m_videoReadouts)
             tellVideoReadouts();
+        if (m_visibleLabel && m_noVisiblePicture)
+            m_visibleLabel->setPlaceholder(noVisiblePictureText());
         fitSidePanel();
     }
 }

@@ -666,6 +666,10 @@ protected:
     // Runs the form's retranslation and keeps the readouts, which hold the
     // file's values rather than the form's texts.
     void retranslateKeepingReadouts(const std::function<void()> &retranslateForm);
+    // The side panel's visible picture of the file; a file without one says
+    // so in its place (and again after a language change).
+    void showVisiblePicture(ClickLabel *label, const QImage &visible);
+    static QString noVisiblePictureText();
     void tellVideoReadouts();
 
     // The window a waiting box or a load failure's message covers: the
@@ -732,6 +736,8 @@ private:
     bool m_unsaved = false;
     bool m_renderArmed = false;   // this window renders on its timer
     bool m_videoReadouts = false; // a video is shown: the readouts have no figures
+    ClickLabel *m_visibleLabel = nullptr;   // see showVisiblePicture
+    bool m_noVisiblePicture = false;
     bool m_renderHeld = false;
     int m_idleTicks = 0;
 };

@@ -3,6 +3,8 @@
 
 #include "analysiswindowbase.h"
 
+#include "clicklabel.h"
+
 #include "analysisworkerbase.h"
 #include "cf.h"
 #include "imageinforecord.h"
@@ -225,4 +227,17 @@ void AnalysisWindowBase::retranslateKeepingReadouts(const std::function<void()> 
     retranslateForm();
     if (panel)
         panel->writeReadouts();
+}
+
+QString AnalysisWindowBase::noVisiblePictureText()
+{
+    return tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。");
+}
+
+void AnalysisWindowBase::showVisiblePicture(ClickLabel *label, const QImage &visible)
+{
+    m_visibleLabel = label;
+    m_noVisiblePicture = visible.isNull();
+    label->setImg(visible);
+    label->setPlaceholder(m_noVisiblePicture ? noVisiblePictureText() : QString());
 }

@@ -20,10 +20,6 @@
         <translation>¿Realizar la calibración de fusión?</translation>
     </message>
     <message>
-        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
-        <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
-    </message>
-    <message>
         <source>融合校准</source>
         <translation>Calibración de fusión</translation>
     </message>

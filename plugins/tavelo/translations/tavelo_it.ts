@@ -20,10 +20,6 @@
         <translation>Eseguire la calibrazione della fusione?</translation>
     </message>
     <message>
-        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
-        <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
-    </message>
-    <message>
         <source>融合校准</source>
         <translation>Calibrazione fusione</translation>
     </message>

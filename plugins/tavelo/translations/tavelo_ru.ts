@@ -20,10 +20,6 @@
         <translation>Выполнить калибровку совмещения?</translation>
     </message>
     <message>
-        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
-        <translation>В этом файле нет видимого изображения. Снимок, сделанный камерой вместе с видимым изображением, показывает его здесь.</translation>
-    </message>
-    <message>
         <source>融合校准</source>
         <translation>Калибровка совмещения</translation>
     </message>

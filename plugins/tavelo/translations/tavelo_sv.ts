@@ -20,10 +20,6 @@
         <translation>Utföra fusionskalibrering?</translation>
     </message>
     <message>
-        <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
-        <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
-    </message>
-    <message>
         <source>融合校准</source>
         <translation>Fusionskalibrering</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <kivlog.h>
 
 
 namespace {
@@ -30,7 +31,7 @@ TcpClientPellam::TcpClientPellam(const QString &host)
     connect(&m_sendTimer, &QTimer::timeout, this, &TcpClientPellam::startNextCmd);
     connect(this, &QIODevice::readyRead, this, &TcpClientPellam::delRecv);
     connect(this, &QAbstractSocket::stateChanged, this, &TcpClientPellam::delStateChanged);
-    connect(this, &QAbstractSocket::disconnected, this, [] { qDebug() << "disconnected ********"; });
+    connect(this, &QAbstractSocket::disconnected, this, [] { qCDebug(KivLog::adb) << "disconnected ********"; });
 }
 
 TcpClientPellam::~TcpClientPellam()
@@ -162,7 +163,7 @@ void TcpClientPellam::startNextCmd()
     m_startPending = false;
     if (m_curType != -1 || m_processing)
         return;
-    qDebug() << "startNextCmd" << m_queue.size();
+    qCDebug(KivLog::adb) << "startNextCmd" << m_queue.size();
     if (m_queue.isEmpty() || state() != QAbstractSocket::ConnectedState)
         return; // a command kept over a new connection goes out once it is up
     if (m_owesReply) {
@@ -626,7 +627,7 @@ qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
         const AdbCommand &command = m_queue.first();
         if (!m_fileOpened && state != AdbReply::FileReplyReader::State::Header) {
             m_fileOpened = true;
-            qDebug() << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
+            qCDebug(KivLog::adb) << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
             m_download.begin(command.targetDir, command.fileName);
         }
         if (state != AdbReply::FileReplyReader::State::Finished)
@@ -665,7 +666,7 @@ qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
 
 void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records)
 {
-    qDebug() << "文件数量" << records.size();
+    qCDebug(KivLog::adb) << "文件数量" << records.size();
     m_thumbnailPaths.clear();
     QVector<AdbMadeFile> made;
     const QDir dir(m_thumbnailDir);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <kivlog.h>
 
 namespace {
 
@@ -29,7 +30,7 @@ QString photoFailedText()
 
 void failPhoto(QString *errorMessage, const QString &why)
 {
-    qDebug() << "live photo not written:" << why;
+    qCDebug(KivLog::liveRecord) << "live photo not written:" << why;
     if (errorMessage)
         *errorMessage = photoFailedText();
 }
@@ -120,7 +121,7 @@ bool LivePhotoWriter::write(const QString &target, const LivePhotoInput &input,
     if (!input.voicePath.isEmpty()) {
         noteCopied = !QFileInfo::exists(notePath) && QFile::copy(input.voicePath, notePath);
         if (!noteCopied)
-            qDebug() << "voice note not copied:" << input.voicePath << "->" << notePath;
+            qCDebug(KivLog::liveRecord) << "voice note not copied:" << input.voicePath << "->" << notePath;
     }
     const QByteArray bytes = encode(input, shotTime, noteCopied ? 1 : 0, errorMessage);
     QString why;

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <kivlog.h>
 
 bool LiveVideoTrailer::append(const QString &videoPath, const LiveVideoTrailerInput &input,
                               QString *errorMessage)
@@ -43,7 +44,7 @@ bool LiveVideoTrailer::append(const QString &videoPath, const LiveVideoTrailerIn
             QFile::remove(notePath);
         if (errorMessage)
             *errorMessage = why;
-        qDebug() << "video trailer not appended:" << why;
+        qCDebug(KivLog::liveRecord) << "video trailer not appended:" << why;
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QTimer>
+#include <kivlog.h>
 
 VideoRecord::VideoRecord(QObject *parent) : QObject(parent) {}
 
@@ -21,7 +22,7 @@ bool VideoRecord::open(const QString &path, int width, int height, int fps, int 
 {
     close();
     if (width <= 0 || height <= 0 || fps <= 0) {
-        qDebug() << "video size or rate invalid" << width << height << fps;
+        qCDebug(KivLog::liveRecord) << "video size or rate invalid" << width << height << fps;
         return false;
     }
     m_path = path;
@@ -43,7 +44,7 @@ bool VideoRecord::open(const QString &path, int width, int height, int fps, int 
 bool VideoRecord::write_video_frame(uint8_t *y8, uint8_t *u, uint8_t *v)
 {
     if (!isOpen()) {
-        qDebug() << "get_video_frame is NULL";
+        qCDebug(KivLog::liveRecord) << "get_video_frame is NULL";
         return false;
     }
     return m_encoder->writeFrame(y8, u, v, m_nextPts++);
@@ -52,13 +53,13 @@ bool VideoRecord::write_video_frame(uint8_t *y8, uint8_t *u, uint8_t *v)
 void VideoRecord::saveRecordImg(uint8_t *y8, uint8_t *u, uint8_t *v)
 {
     if (!write_video_frame(y8, u, v)) {
-        qDebug() << "编码失败" << m_nextPts;
+        qCDebug(KivLog::liveRecord) << "编码失败" << m_nextPts;
         if (!isOpen())
             return;
     }
     emit onDurationChanged(m_nextPts / m_fps, m_nextPts);
     if (m_nextPts >= qint64(m_maxSeconds) * m_fps) {
-        qDebug() << "定时录像完成" << m_nextPts;
+        qCDebug(KivLog::liveRecord) << "定时录像完成" << m_nextPts;
         close();
         QTimer::singleShot(100, this, &VideoRecord::recordOver);
     }

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include <libusb.h>
+#include <kivlog.h>
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kInterface = 0;
 LibUsbTransport::LibUsbTransport()
 {
     if (libusb_init(&m_context) != LIBUSB_SUCCESS) {
-        qDebug() << "libusb_init failed";
+        qCDebug(KivLog::usb) << "libusb_init failed";
         m_context = nullptr;
     }
 }
@@ -76,7 +77,7 @@ bool LibUsbTransport::open(quint16 vendorId, quint16 productId, int index)
     if (chosen) {
         const int rc = libusb_open(chosen, &m_handle);
         if (rc != LIBUSB_SUCCESS) {
-            qDebug() << "libusb_open failed:" << libusb_error_name(rc);
+            qCDebug(KivLog::usb) << "libusb_open failed:" << libusb_error_name(rc);
             m_handle = nullptr;
         }
     }
@@ -90,7 +91,7 @@ bool LibUsbTransport::open(quint16 vendorId, quint16 productId, int index)
     libusb_set_auto_detach_kernel_driver(m_handle, 1);
     const int rc = libusb_claim_interface(m_handle, kInterface);
     if (rc != LIBUSB_SUCCESS) {
-        qDebug() << "libusb_claim_interface failed:" << libusb_error_name(rc);
+        qCDebug(KivLog::usb) << "libusb_claim_interface failed:" << libusb_error_name(rc);
         libusb_close(m_handle);
         m_handle = nullptr;
         return false;

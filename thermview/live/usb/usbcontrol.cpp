@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QImageReader>
+#include <kivlog.h>
 
 namespace {
 
@@ -76,7 +77,7 @@ bool UsbControl::openDevice(int type, int index)
     const QSize ir = CU::getKivIRSize(type);
     const qint64 pixels = qint64(ir.width()) * ir.height();
     if (display.isEmpty() || pixels <= 0 || pixels > UsbPacket::MaxTemperatures) {
-        qDebug() << "no usable frame size for live type" << type;
+        qCDebug(KivLog::usb) << "no usable frame size for live type" << type;
         m_devType = -1;
         return false;
     }
@@ -369,7 +370,7 @@ void UsbControl::photoPacket(UsbPhotoData &photo)
     QImageReader reader(&jpeg, "JPEG");
     emit sendImgToShow(reader.read());
 
-    qDebug() << "tempDataLen" << photo.tempDataLength;
+    qCDebug(KivLog::usb) << "tempDataLen" << photo.tempDataLength;
     keepTemperatures(photo.temperatures);
     emit sendTempData(photo.temperatures->data());
 

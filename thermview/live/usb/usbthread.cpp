@@ -6,6 +6,7 @@
 #include "kitclock.h"
 
 #include <QDebug>
+#include <kivlog.h>
 
 UsbThread::UsbThread(std::shared_ptr<UsbTransport> transport, UsbRingBuffer *ring,
                      QObject *parent)
@@ -58,7 +59,7 @@ void UsbThread::run()
             m_retryCount.store(0);
             const quint32 n = quint32(qBound(0, transferred, ReadLength));
             if (!m_ring->append(m_readBuffer.data(), n)) {
-                qDebug() << "USB receive ring full; dropped" << n << "bytes";
+                qCDebug(KivLog::usb) << "USB receive ring full; dropped" << n << "bytes";
             }
             emit readyRead();
             continue;

@@ -17,6 +17,7 @@ extern "C" {
 #include <opencv2/videoio/registry.hpp>
 
 #include <cstring>
+#include <kivlog.h>
 
 namespace {
 
@@ -72,25 +73,25 @@ bool FfmpegVideoEncoder::open(const QString &path, int width, int height, int fp
     const QByteArray file = QFile::encodeName(path);
     avformat_alloc_output_context2(&m_format, nullptr, nullptr, file.constData());
     if (!m_format) {
-        qDebug() << "Could not deduce output format from file extension";
+        qCDebug(KivLog::video) << "Could not deduce output format from file extension";
         return false;
     }
     const AVOutputFormat *fmt = m_format->oformat;
     if (fmt->video_codec == AV_CODEC_ID_NONE) {
-        qDebug() << "container has no video codec";
+        qCDebug(KivLog::video) << "container has no video codec";
         freeAll();
         return false;
     }
     const AVCodec *codec = avcodec_find_encoder(fmt->video_codec);
     if (!codec) {
-        qDebug() << "Could not find encoder for" << avcodec_get_name(fmt->video_codec);
+        qCDebug(KivLog::video) << "Could not find encoder for" << avcodec_get_name(fmt->video_codec);
         freeAll();
         return false;
     }
     m_stream = avformat_new_stream(m_format, nullptr);
     m_codec = m_stream ? avcodec_alloc_context3(codec) : nullptr;
     if (!m_stream || !m_codec) {
-        qDebug() << (m_stream ? "Could not alloc an encoding context" : "Could not allocate stream");
+        qCDebug(KivLog::video) << (m_stream ? "Could not alloc an encoding context" : "Could not allocate stream");
         freeAll();
         return false;
     }
@@ -122,7 +123,7 @@ bool FfmpegVideoEncoder::open(const QString &path, int width, int height, int fp
     // Without an encoder nothing could ever be recorded: unlike a silent
     // half-open recorder, the caller learns it at once.
     if (avcodec_open2(m_codec, codec, nullptr) < 0) {
-        qDebug() << "Could not open video codec";
+        qCDebug(KivLog::video) << "Could not open video codec";
         freeAll();
         return false;
     }
@@ -133,7 +134,7 @@ bool FfmpegVideoEncoder::open(const QString &path, int width, int height, int fp
         m_frame->height = height;
     }
     if (!m_frame || av_frame_get_buffer(m_frame, 32) < 0) {
-        qDebug() << "Could not allocate video frame";
+        qCDebug(KivLog::video) << "Could not allocate video frame";
         freeAll();
         return false;
     }
@@ -145,27 +146,27 @@ bool FfmpegVideoEncoder::open(const QString &path, int width, int height, int fp
             m_i420->height = height;
         }
         if (!m_i420 || av_frame_get_buffer(m_i420, 32) < 0) {
-            qDebug() << "Could not allocate temporary picture\n";
+            qCDebug(KivLog::video) << "Could not allocate temporary picture\n";
             freeAll();
             return false;
         }
     }
     if (avcodec_parameters_from_context(m_stream->codecpar, m_codec) < 0) {
-        qDebug() << "Could not copy the stream parameters\n";
+        qCDebug(KivLog::video) << "Could not copy the stream parameters\n";
         freeAll();
         return false;
     }
     m_haveVideo = true;
 
     if (!(fmt->flags & AVFMT_NOFILE) && avio_open(&m_format->pb, file.constData(), AVIO_FLAG_WRITE) < 0) {
-        qDebug() << "avio_open失败";
+        qCDebug(KivLog::video) << "avio_open失败";
         freeAll();
         // file-door: the video file this function just created and could not start
         QFile::remove(path);
         return false;
     }
     if (avformat_write_header(m_format, nullptr) < 0) {
-        qDebug() << "Error occurred when opening output file";
+        qCDebug(KivLog::video) << "Error occurred when opening output file";
         freeAll();
         // file-door: the video file this function just created and could not start
         QFile::remove(path);
@@ -213,11 +214,11 @@ bool FfmpegVideoEncoder::writePendingPackets()
 bool FfmpegVideoEncoder::writeFrame(const uint8_t *y8, const uint8_t *u, const uint8_t *v, qint64 pts)
 {
     if (!m_opened || !m_frame) {
-        qDebug() << "get_video_frame is NULL";
+        qCDebug(KivLog::video) << "get_video_frame is NULL";
         return false;
     }
     if (av_frame_make_writable(m_frame) < 0) {
-        qDebug() << "av_frame_make_writable failed";
+        qCDebug(KivLog::video) << "av_frame_make_writable failed";
         return false;
     }
     AVFrame *target = m_i420 ? m_i420 : m_frame;
@@ -235,7 +236,7 @@ bool FfmpegVideoEncoder::writeFrame(const uint8_t *y8, const uint8_t *u, const u
             m_scaler = sws_getContext(w, h, AV_PIX_FMT_YUV420P, w, h, m_codec->pix_fmt, SWS_BICUBIC,
                                       nullptr, nullptr, nullptr);
             if (!m_scaler) {
-                qDebug() << "Could not initialize the conversion context\n";
+                qCDebug(KivLog::video) << "Could not initialize the conversion context\n";
                 return false;
             }
         }
@@ -243,7 +244,7 @@ bool FfmpegVideoEncoder::writeFrame(const uint8_t *y8, const uint8_t *u, const u
     }
     m_frame->pts = pts;
     if (avcodec_send_frame(m_codec, m_frame) < 0) {
-        qDebug() << "Error encoding video fram";
+        qCDebug(KivLog::video) << "Error encoding video fram";
         return false;
     }
     return writePendingPackets();

@@ -1,0 +1,226 @@
+// The media framework (the media module, Qt Multimedia and its GStreamer
+// back-end; Qt Network comes with Qt Multimedia, though this test's support
+// library maps it anyway, as OpenCV maps GStreamer's core) is loaded only when a note or a video is played: a photo of every family opened on page 2, with or
+// without a voice note, loads none of it. Without the media module the
+// page's voice player, its voice recorder and the video bar say in the
+// user's language that the media component is missing, and the bar shows no
+// made-up length.
+//
+// The order of the functions matters: the first checks what this process
+// has not loaded yet, the last makes the module one that cannot be loaded.
+
+#include "analysispagedriver.h"
+#include "analysiswindowfamilies.h"
+
+#include "camerafilebuilder.h"
+#include "fiskelfilebuilder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
+#include "ressikfilebuilder.h"
+
+#include <analysiswindowregistry.h>
+#include <mappedobjects.h>
+#include <mediaports.h>
+#include <playercontrol.h>
+#include <runtimemodule.h>
+#include <voiceplayer.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+
+using MappedObjects::mapped;
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Eight samples of 8 kHz mono 16-bit sound.
+QByteArray shortWav()
+{
+    QByteArray wav("RIFF");
+    wav += QByteArray("\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\x08\0\0\0", 40);
+    wav += QByteArray("\1\2\3\4\5\6\7\x08", 8);
+    return wav;
+}
+
+// A photo of the family, with the voice flag given where its files carry one.
+QByteArray photoOf(const QString &family, qint32 voiceFlag)
+{
+    if (family == QLatin1String("Tavelo")) {
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+        recipe.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
+        recipe.raw = CameraFileBuilder::sampleRaw(256, 192);
+        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+        recipe.trailer.version = "V1.3";
+        recipe.trailer.irSize = "256*192";
+        recipe.trailer.voiceFlag = voiceFlag;
+        return CameraFileBuilder::file(recipe);
+    }
+    if (family == QLatin1String("Ressik")) {
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
+        recipe.file.trailer.voiceFlag = voiceFlag;
+        return RessikFileBuilder::file(recipe);
+    }
+    if (family == QLatin1String("Obrano"))
+        return ObranoFileBuilder::file(ObranoFileBuilder::sample());
+    if (family == QLatin1String("Fiskel")) {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
+        recipe.trailer.voiceFlag = voiceFlag;
+        return CameraFileBuilder::file(recipe);
+    }
+    if (family == QLatin1String("Lorvan"))
+        return LorvanFileBuilder::file(LorvanFileBuilder::sample());
+    return QByteArray();
+}
+
+QString suffixOf(const QString &family)
+{
+    return family == QLatin1String("Obrano") ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+}
+
+// The main window on page 2 with one file added through the page's button.
+struct PageSession
+{
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    AnalysisPageDriver *driver = nullptr;
+    AnalysisWindowBase *analysis = nullptr;
+
+    ~PageSession() { delete driver; }
+
+    bool open(const QString &path)
+    {
+        window.resize(1366, 768);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        driver = new AnalysisPageDriver(&window, &dialogs);
+        if (!driver->page() || !driver->addFile(path))
+            return false;
+        analysis = driver->currentWindow();
+        return analysis != nullptr;
+    }
+};
+
+// Texts of the program's language files, as the user who chose German sees them.
+struct GermanInterface
+{
+    QTranslator translator;
+    bool loaded = false;
+    GermanInterface()
+    {
+        loaded = translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_de.qm"));
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanInterface() { QCoreApplication::removeTranslator(&translator); }
+};
+
+} // namespace
+
+class TestLazyMedia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // first: it checks what the process has not loaded yet
+    void photosLoadNoMediaFramework();
+    // last: the media module cannot be loaded after it
+    void missingMediaModuleIsSaid();
+
+private:
+    QString albumFile(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_home;
+    int m_files = 0;
+};
+
+void TestLazyMedia::initTestCase()
+{
+    QVERIFY(AnalysisPageDriver::prepareProgram(m_home));
+}
+
+QString TestLazyMedia::albumFile(const QString &name, const QByteArray &bytes)
+{
+    const QString folder = m_home.filePath(QStringLiteral("album/D%1").arg(++m_files));
+    const QString path = folder + QLatin1Char('/') + name;
+    return QDir().mkpath(folder) && writeBytes(path, bytes) ? path : QString();
+}
+
+void TestLazyMedia::photosLoadNoMediaFramework()
+{
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    const QStringList families = registry.families();
+    QVERIFY(!families.isEmpty());
+    for (const QString &family : families) {
+        const QByteArray bytes = photoOf(family, 1);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(family + QStringLiteral(": no photo builder in this test")));
+        const QString path = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family), bytes);
+        QVERIFY(!path.isEmpty());
+        // a note beside it, which the page offers to its player
+        QVERIFY(writeBytes(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav"), shortWav()));
+        PageSession s;
+        QVERIFY2(s.open(path), qPrintable(family));
+        QCoreApplication::processEvents();
+        for (const char *library : {"libsharedmedia", "libQt5Multimedia", "libgstmediaplayer"})
+            QVERIFY2(!mapped(library), qPrintable(QStringLiteral("%1 loaded with a %2 photo").arg(library, family)));
+    }
+}
+
+void TestLazyMedia::missingMediaModuleIsSaid()
+{
+    RuntimeModule::refuse(SHAREDMEDIA_MODULE);
+    GermanInterface german;
+    QVERIFY(german.loaded);
+
+    // a video: the bar says what is missing and shows no length
+    {
+        const QString path = albumFile(QStringLiteral("VID_20210102_101010.mp4"), FiskelFileBuilder::sampleVideo(9, 4096));
+        PageSession s;
+        QVERIFY(s.open(path));
+        auto *bar = s.analysis->findChild<PlayerControl *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->failureText(), QStringLiteral("Die Medienkomponente fehlt; das Video kann nicht abgespielt werden"));
+        auto *failure = bar->findChild<QLabel *>(QStringLiteral("failureLabel"));
+        QVERIFY(failure && failure->toolTip().isEmpty());
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("totalTime"))->text(), QString());
+        QCOMPARE(bar->findChild<QLabel *>(QStringLiteral("curTime"))->text(), QString());
+    }
+
+    // a voice note: pressing play says what is missing
+    {
+        const QString path = albumFile(QStringLiteral("IMG_20240101_101010.jpg"), photoOf(QStringLiteral("Tavelo"), 1));
+        QVERIFY(writeBytes(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav"), shortWav()));
+        PageSession s;
+        QVERIFY(s.open(path));
+        auto *player = s.window.findChild<VoicePlayer *>(QStringLiteral("voiceMedackWidget"));
+        QVERIFY(player);
+        QTRY_VERIFY(player->isEnabled());
+        const int before = s.dialogs.questions().size();
+        s.dialogs.answerButton(QMessageBox::Ok);
+        player->findChild<QAbstractButton *>(QStringLiteral("playBtn"))->click();
+        QTRY_COMPARE(s.dialogs.questions().size(), before + 1);
+        QCOMPARE(s.dialogs.questions().last().text,
+                 QStringLiteral("Die Medienkomponente fehlt; die Sprachnotiz kann nicht abgespielt werden"));
+
+        // and recording a new note says the same of recording
+        auto *recorder = s.window.findChild<QWidget *>(QStringLiteral("voiceRecordW"));
+        QVERIFY(recorder && recorder->isEnabled());
+        s.dialogs.answerButton(QMessageBox::Ok);
+        recorder->findChild<QAbstractButton *>(QStringLiteral("recordBtn"))->click();
+        QTRY_COMPARE(s.dialogs.questions().size(), before + 2);
+        QCOMPARE(s.dialogs.questions().last().text,
+                 QStringLiteral("Die Medienkomponente fehlt; es kann nicht aufgenommen werden"));
+    }
+}
+
+QTEST_MAIN(TestLazyMedia)
+#include "tst_lazymedia.moc"
