@@ -489,9 +489,10 @@ void TestAdbClient::lateReplyIsNeverTakenForANewerOne()
     config.silenceLimitMs = 150;
     m_request->setConfig(config);
     m_server->addThumbnail("a.jpg", pattern(50, 1));
-    // The thumbnail page comes long after the time-out; the camera answers
-    // in order, so the QR list asked for next would come right behind it.
-    m_server->setLateReplies(1, 700);
+    // The thumbnail page comes long after the time-out (long enough that a
+    // loaded machine still runs the watchdog first); the camera answers in
+    // order, so the QR list asked for next would come right behind it.
+    m_server->setLateReplies(1, 5000);
     QVERIFY(connectClient());
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);

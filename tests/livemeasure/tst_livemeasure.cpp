@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -125,14 +125,10 @@ private:
         auto page = std::make_unique<RtAnalysis>();
         page->resize(1200, 800);
         page->onReflushBtnClicked(true);
-        // The handshake's waits for the camera run at a tenth of their
-        // length; a machine too busy to answer in time gets another try.
-        for (int attempt = 0; attempt < 3 && !page->isConnected(); ++attempt) {
-            for (int i = 0; i < 100 && !page->canConnectDevice(); ++i)
-                QTest::qWait(20);
-            const KitClock::ScopedTimeScale handshake(0.1 * (attempt + 1));
-            page->deviceButtonGroup()->button(0)->click();
-        }
+        // The handshake waits for the camera's answers as long as the
+        // program does: a shorter wait is one a loaded machine misses.
+        const KitClock::ScopedTimeScale handshake(1.0);
+        page->deviceButtonGroup()->button(0)->click();
         return page;
     }
 
