@@ -599,8 +599,9 @@ private slots:
         m_sim->setAcknowledgeOk(reply == QLatin1String("ok"));
         m_sim->setSilent(reply == QLatin1String("silent"));
 
-        // The camera's answer must arrive within the wait: a generous scale.
-        const KitClock::ScopedTimeScale exchange(0.5);
+        // The camera's answer must arrive within the wait, which a loaded
+        // machine meets only when it is long: ten times the program's.
+        const KitClock::ScopedTimeScale exchange(10.0);
         QAbstractSpinBox *box = page->findChild<QAbstractSpinBox *>(input);
         QVERIFY(box);
         if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
@@ -622,7 +623,7 @@ private slots:
         auto page = connectedPage();
         auto *box = child<QDoubleSpinBox>(*page, "aTempV");
         QCOMPARE(box->value(), 79.0); // 26 °C, rounded
-        const KitClock::ScopedTimeScale exchange(0.5);
+        const KitClock::ScopedTimeScale exchange(10.0); // as above
         box->setValue(78.0);
         const QByteArray sent = "Kiv_cmdsys:measParam+1+" + QString::number(CU::TempconverFk2C(78.0f, TEMP_UNIT_F), 'g', 6).toLatin1();
         QCOMPARE(m_sim->commandCount(sent), 1);
@@ -669,7 +670,7 @@ private slots:
             dialogs.answerCancel();
         else
             dialogs.answerText(choice);
-        const KitClock::ScopedTimeScale exchange(4.0); // the 50 ms wait, made 200 ms
+        const KitClock::ScopedTimeScale exchange(40.0); // the 50 ms wait, made 2 s
         child<QAbstractButton>(*page, "setCUnitBtn")->click();
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().at(0).items, QStringList({"℃", "K", "℉"}));

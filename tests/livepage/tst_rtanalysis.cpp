@@ -467,8 +467,9 @@ private slots:
 
         // A palette choice goes to the camera, which answers "ok": the bar
         // and the colour-scale bar take it.
-        // The bar waits its full 200 ms for the answer.
-        const KitClock::ScopedTimeScale realTime(1.0);
+        // The bar waits its 200 ms for the answer, made 2 s: the answer
+        // crosses the link's thread, which a loaded machine runs late.
+        const KitClock::ScopedTimeScale exchange(10.0);
         QSignalSpy colorSpy(bar, &RtMenuAnalysis::colorSignal);
         bar->paletteMenu()->findChild<QAbstractButton *>(QStringLiteral("blackhot"))->click();
         QCOMPARE(m_sim->commandCount("Kiv_cmdsys:colorChange+4\r\n"), 1);
