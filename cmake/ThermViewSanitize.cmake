@@ -41,6 +41,11 @@ if(THERMVIEW_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${THERMVIEW_LSAN_SUPPRESSIONS}:print_suppressions=0")
   add_custom_target(sanitize_tests)
+  # GLib's first quark table, dropped on purpose when GLib outgrows it, is
+  # marked for the leak check by every sanitized test (the file says how).
+  pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+  add_library(tv_glibquarktable OBJECT "${CMAKE_SOURCE_DIR}/tests/sanitize/glibquarktable.cpp")
+  target_link_libraries(tv_glibquarktable PUBLIC PkgConfig::GLIB)
 endif()
 
 # tv_sanitize_test(<test> <target>)
@@ -58,6 +63,7 @@ function(tv_sanitize_test test target)
     return()
   endif()
   add_dependencies(sanitize_tests ${target})
+  target_link_libraries(${target} PRIVATE tv_glibquarktable)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${THERMVIEW_SANITIZE_ENV})
   get_test_property(${test} TIMEOUT timeout)
   if(timeout)

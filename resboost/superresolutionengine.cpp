@@ -1,5 +1,6 @@
 #include "superresolutionengine.h"
 
+#include "pictureops.h"
 #include "superresolutionmodelfiles.h"
 
 #include <hugepageblock.h>
@@ -149,7 +150,7 @@ QImage SuperResolutionEngine::enlarge(const QImage &picture)
         return QImage();
     const QImage rgb = picture.format() == QImage::Format_RGB888
                            ? picture
-                           : picture.convertToFormat(QImage::Format_RGB888);
+                           : PictureOps::converted(picture, QImage::Format_RGB888);
     if (rgb.width() > 0xFFFF || rgb.height() > 0xFFFF || rgb.bytesPerLine() > 0xFFFF)
         return QImage();
     IaImage in;

@@ -7,6 +7,8 @@
 # nothing to play with until its plug-ins are installed: "base" (playbin,
 # type finding, conversion), "good" (the MP4 demuxer, WAV parser and audio
 # sinks) and "libav" (the H.264 and MPEG-4 decoders).
+#
+# stress-ng loads the machine for scripts/test-under-load.sh.
 set -euo pipefail
 
 packages=(
@@ -23,7 +25,7 @@ packages=(
   libudev-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev
   xvfb xauth fonts-wqy-microhei
   zbar-tools poppler-utils python3 python3-docx
-  adb
+  adb stress-ng
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "fiskelpalette.h"
 
+#include "pictureops.h"
 #include <cstring>
 
 QImage paletteImageFromGray(const uchar *gray, int width, int height, const QImage &paletteBar)
@@ -8,7 +9,7 @@ QImage paletteImageFromGray(const uchar *gray, int width, int height, const QIma
         return QImage();
     const QImage bar = paletteBar.format() == QImage::Format_RGB888
                            ? paletteBar
-                           : paletteBar.convertToFormat(QImage::Format_RGB888);
+                           : PictureOps::converted(paletteBar, QImage::Format_RGB888);
     uchar lut[256 * 3];
     for (int v = 0; v < 256; ++v)
         std::memcpy(lut + 3 * v, bar.constScanLine(v), 3);

@@ -1,4 +1,5 @@
 #include "clicklabel.h"
+#include "pictureops.h"
 #include "imganalysisfiskel.h"
 
 #include "temperaturecurve.h"
@@ -211,7 +212,7 @@ void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
     file = read;
     fileOpen = true;
     file.loadTexts(&fileInfo);
-    visibleImage = QImage::fromData(file.visibleJpeg).convertToFormat(QImage::Format_RGB888);
+    visibleImage = PictureOps::converted(QImage::fromData(file.visibleJpeg), QImage::Format_RGB888);
 
     // the alignment of the visible picture for fusion and picture-in-picture
     imgLeftOffset = file.imgLeftOffset;
@@ -353,7 +354,7 @@ QImage ImgAnalysisFiskel::addColorBar(bool)
     QImage picture = view->getBgImg().transformed(view->getTransform());
     if (picture.isNull())
         return picture;
-    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture = PictureOps::converted(picture, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect source = view->mapFromScene(view->sceneRect()).boundingRect();

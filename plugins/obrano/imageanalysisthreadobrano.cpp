@@ -1,5 +1,6 @@
 #include "imageanalysisthreadobrano.h"
 
+#include "pictureops.h"
 #include "camerafileerror.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ bool ImageAnalysisThreadObrano::installFile(const ObranoFile &file, ImageInfoRec
     }
     if (visibleImage) {
         QImage visible = QImage::fromData(file.visibleBmp, "BMP");
-        *visibleImage = visible.isNull() ? QImage() : visible.convertToFormat(QImage::Format_RGB888);
+        *visibleImage = visible.isNull() ? QImage() : PictureOps::converted(visible, QImage::Format_RGB888);
     }
     updateRotateMode(file.viewTransform());
     requestRender();

@@ -1,5 +1,6 @@
 #include "ressikcomposer.h"
 
+#include "pictureops.h"
 #include "imagecomposer.h"
 
 #include <algorithm>
@@ -81,16 +82,16 @@ QImage RessikComposer::visibleCrop(const QImage &visible, float scale, int offse
     const QSize scaled(int(640 * scale), int(480 * scale));
     if (scaled.isEmpty())
         return out;
-    const QImage big = visible.scaled(scaled, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return big.copy(offsetX, offsetY + distanceOffset(centimetres), 640, 480).convertToFormat(QImage::Format_RGB888);
+    const QImage big = PictureOps::smoothScaled(visible, scaled, Qt::KeepAspectRatioByExpanding);
+    return PictureOps::converted(big.copy(offsetX, offsetY + distanceOffset(centimetres), 640, 480), QImage::Format_RGB888);
 }
 
 QImage RessikComposer::thermalView(const QImage &thermal)
 {
     if (thermal.isNull())
         return QImage();
-    return thermal.scaled(640, 480, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB888);
+    return PictureOps::converted(PictureOps::smoothScaled(thermal, 640, 480, Qt::KeepAspectRatioByExpanding),
+                                 QImage::Format_RGB888);
 }
 
 QImage RessikComposer::compose(int mode, const QImage &thermal, const QImage &visible, float a, const QRect &inner)
@@ -131,5 +132,5 @@ QImage RessikComposer::visibleView(const QImage &decoded)
         black.fill(Qt::black);
         return black;
     }
-    return ImageComposer::fitToView(decoded).convertToFormat(QImage::Format_RGB888).copy(0, 0, 640, 480);
+    return PictureOps::converted(ImageComposer::fitToView(decoded), QImage::Format_RGB888).copy(0, 0, 640, 480);
 }

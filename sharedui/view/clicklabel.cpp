@@ -1,5 +1,6 @@
 #include "clicklabel.h"
 
+#include "pictureops.h"
 #include <QEvent>
 #include <QPainter>
 
@@ -63,7 +64,7 @@ void ClickLabel::prepare()
         }
         s = next;
     }
-    m_display = m_source.scaled(int(pw * s), int(ph * s), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_display = PictureOps::smoothScaled(m_source, int(pw * s), int(ph * s), Qt::KeepAspectRatio);
     m_crop = QRectF((m_display.width() - w) / 2, (m_display.height() - h) / 2, w, h);
 }
 

@@ -1,5 +1,6 @@
 #include "graphicsbgwidget.h"
 
+#include "pictureops.h"
 #include <QPainter>
 
 GraphicsBgWidget::GraphicsBgWidget(QGraphicsItem *parent)
@@ -27,7 +28,7 @@ void GraphicsBgWidget::setScale(qreal sx, qreal sy)
     if (!m_image.isNull()) {
         const int w = int(m_image.width() * sx);
         const int h = int(m_image.height() * sy);
-        m_drawn = (w > 0 && h > 0) ? m_image.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation) : QImage();
+        m_drawn = (w > 0 && h > 0) ? PictureOps::smoothScaled(m_image, w, h, Qt::KeepAspectRatio) : QImage();
     }
     update();
 }

@@ -1,4 +1,5 @@
 // GraphicsView itself: construction, geometry, the background picture and the
+#include "pictureops.h"
 // live page's alarm marks. Its other concerns have a file each:
 // graphicsview_<concern>.cpp.
 #include "graphicsview.h"
@@ -177,7 +178,7 @@ void GraphicsView::setBgImg(QImage img)
     if (img.isNull()) {
         m_bgImg = img;
     } else {
-        m_bgImg = img.convertToFormat(QImage::Format_RGB32);
+        m_bgImg = PictureOps::converted(img, QImage::Format_RGB32);
         // The picture the scaled copy was made from, set again (the preview
         // takes the background away to draw only the overlays and then puts
         // it back), keeps that copy: scaling it again gives the same pixels
@@ -233,8 +234,7 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         }
         // NaN never compares equal, so a new picture always rescales.
         if (!(fx == m_showScaleX) || !(fy == m_showScaleY)) {
-            m_showImg = m_bgImg.scaled(int(m_bgImg.width() * fx), int(m_bgImg.height() * fy), Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation);
+            m_showImg = PictureOps::smoothScaled(m_bgImg, int(m_bgImg.width() * fx), int(m_bgImg.height() * fy));
             m_showScaleX = fx;
             m_showScaleY = fy;
             m_showSourceKey = m_bgImg.cacheKey();

@@ -1,5 +1,6 @@
 #include "showwidget.h"
 
+#include "pictureops.h"
 #include <QPainter>
 
 ShowWidget::ShowWidget(QWidget *parent)
@@ -30,6 +31,6 @@ void ShowWidget::paintEvent(QPaintEvent *)
     const QSize target = m_image.size().scaled(size(), Qt::KeepAspectRatio);
     if (target.isEmpty())
         return;
-    const QImage scaled = m_image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = PictureOps::smoothScaled(m_image, target, Qt::KeepAspectRatio);
     painter.drawImage(QPoint((width() - target.width()) / 2, (height() - target.height()) / 2), scaled);
 }

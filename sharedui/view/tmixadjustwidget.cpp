@@ -1,4 +1,5 @@
 #include "tmixadjustwidget.h"
+#include "pictureops.h"
 #include "ui_tmixadjustwidget.h"
 
 #include "imagealgo.h"
@@ -10,7 +11,7 @@ namespace {
 // The library reads three bytes per pixel, so every picture is held as RGB888.
 QImage asRgb888(const QImage &image)
 {
-    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    return image.format() == QImage::Format_RGB888 ? image : PictureOps::converted(image, QImage::Format_RGB888);
 }
 
 // A descriptor of a held picture; a picture too large for the descriptor's

@@ -489,9 +489,10 @@ void TestAdbClient::lateReplyIsNeverTakenForANewerOne()
     config.silenceLimitMs = 150;
     m_request->setConfig(config);
     m_server->addThumbnail("a.jpg", pattern(50, 1));
-    // The thumbnail page comes long after the time-out; the camera answers
-    // in order, so the QR list asked for next would come right behind it.
-    m_server->setLateReplies(1, 700);
+    // The thumbnail page comes long after the time-out (long enough that a
+    // loaded machine still runs the watchdog first); the camera answers in
+    // order, so the QR list asked for next would come right behind it.
+    m_server->setLateReplies(1, 5000);
     QVERIFY(connectClient());
     QSignalSpy timeout(m_request, &KivPellamFileRequest::revTimeOut);
     QSignalSpy lost(m_request, &KivPellamFileRequest::disconnected);
@@ -584,13 +585,15 @@ void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage_data()
     QTest::addColumn<AdbCameraServer::Copies>("copies");
     QTest::addColumn<int>("quietMs");
     QTest::addColumn<int>("connections");
-    // Each row is one order of the conversation, the same on every run.
-    QTest::newRow("the copy right behind the reply") << AdbCameraServer::Copies::RightBehind << 60 << 1;
+    // Each row is one order of the conversation, the same on every run. A
+    // copy sent right behind an answer lands within the quiet time only if
+    // that time is long enough for a loaded machine: 2 s.
+    QTest::newRow("the copy right behind the reply") << AdbCameraServer::Copies::RightBehind << 2000 << 1;
     // The copy of the last file's reply is the first thing read after the
     // next question: it is never taken for that file, which is asked again
     // on a new connection (eight times, once per file after the first).
     QTest::newRow("the copy after the next question") << AdbCameraServer::Copies::AfterNextQuestion << 10 << 9;
-    QTest::newRow("the copy right behind the next answer") << AdbCameraServer::Copies::AfterNextAnswer << 10 << 1;
+    QTest::newRow("the copy right behind the next answer") << AdbCameraServer::Copies::AfterNextAnswer << 2000 << 1;
 }
 
 void TestAdbClient::duplicateRepliesEndInExactFilesOrAMessage()

@@ -103,18 +103,20 @@ void TestAdbForwarder::forward()
 void TestAdbForwarder::hangingAdbIsEndedByTheTimeLimit()
 {
     qputenv("FAKEADB_MODE", "hang");
+    // The program's own limit: long enough for the stand-in to start and log
+    // its call on a loaded machine before the limit ends it.
     AdbLinkConfig config;
-    // Long enough for the stand-in to start and log its call on a loaded
-    // machine before the limit ends it.
-    config.adbTimeoutMs = 2000;
     AdbForwarder forwarder(config);
     forwarder.setProgram(m_adb);
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001")));
+    AdbForwarder::Outcome outcome = AdbForwarder::Outcome::Ok;
+    QVERIFY(!forwarder.forward(QStringLiteral("CAM0001"), &outcome));
+    QCOMPARE(int(outcome), int(AdbForwarder::Outcome::NoAnswer));
     // The first run hangs and ends the call; nothing after it runs.
     QCOMPARE(calls().size(), 1);
-    QVERIFY2(timer.elapsed() < 10000, "the time limit did not end the hanging adb");
+    // The stand-in hangs for 30 s: ended before that, the limit ended it.
+    QVERIFY2(timer.elapsed() < 25000, "the time limit did not end the hanging adb");
 }
 
 void TestAdbForwarder::missingAdbFails()
@@ -143,8 +145,9 @@ void TestAdbForwarder::failingAdb()
     QFETCH(QString, mode);
     QFETCH(int, outcome);
     qputenv("FAKEADB_MODE", mode.toLocal8Bit());
+    // The program's own limit: a failing or garbled answer must arrive
+    // within it, which a shorter one on a loaded machine does not.
     AdbLinkConfig config;
-    config.adbTimeoutMs = 400;
     AdbForwarder forwarder(config);
     forwarder.setProgram(m_adb);
     AdbForwarder::Outcome got = AdbForwarder::Outcome::Ok;
@@ -192,8 +195,7 @@ void TestAdbForwarder::forwardKeepsTheGuiThreadGoing()
     qputenv("FAKEADB_MODE", "hang");
     KivPellamFileRequest request;
     request.setAdbProgram(m_adb);
-    AdbLinkConfig config;
-    config.adbTimeoutMs = 1000;
+    AdbLinkConfig config; // the program's own limit, which the hang waits out
     request.setConfig(config);
     int ticks = 0;
     QTimer ticker;

@@ -1055,7 +1055,9 @@ AdbPellamLink *TestImageSys::makeRealLink(const QTemporaryDir &tools, AdbCameraS
     link->request()->setAdbProgram(adb);
     AdbLinkConfig config;
     config.localPort = camera.port();
-    config.adbTimeoutMs = 600;
+    // adbTimeoutMs stays the program's own: every run of the stand-in,
+    // "adb devices" included, must answer within it, and a shorter limit is
+    // one a loaded machine misses. Only a hanging run waits it out.
     config.connectWaitMs = 10000; // ends as soon as the socket connects
     config.watchdogIntervalMs = 20;
     config.silenceLimitMs = silenceLimitMs;

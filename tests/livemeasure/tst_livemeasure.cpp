@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -125,14 +125,10 @@ private:
         auto page = std::make_unique<RtAnalysis>();
         page->resize(1200, 800);
         page->onReflushBtnClicked(true);
-        // The handshake's waits for the camera run at a tenth of their
-        // length; a machine too busy to answer in time gets another try.
-        for (int attempt = 0; attempt < 3 && !page->isConnected(); ++attempt) {
-            for (int i = 0; i < 100 && !page->canConnectDevice(); ++i)
-                QTest::qWait(20);
-            const KitClock::ScopedTimeScale handshake(0.1 * (attempt + 1));
-            page->deviceButtonGroup()->button(0)->click();
-        }
+        // The handshake waits for the camera's answers as long as the
+        // program does: a shorter wait is one a loaded machine misses.
+        const KitClock::ScopedTimeScale handshake(1.0);
+        page->deviceButtonGroup()->button(0)->click();
         return page;
     }
 
@@ -603,8 +599,9 @@ private slots:
         m_sim->setAcknowledgeOk(reply == QLatin1String("ok"));
         m_sim->setSilent(reply == QLatin1String("silent"));
 
-        // The camera's answer must arrive within the wait: a generous scale.
-        const KitClock::ScopedTimeScale exchange(0.5);
+        // The camera's answer must arrive within the wait, which a loaded
+        // machine meets only when it is long: ten times the program's.
+        const KitClock::ScopedTimeScale exchange(10.0);
         QAbstractSpinBox *box = page->findChild<QAbstractSpinBox *>(input);
         QVERIFY(box);
         if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
@@ -626,7 +623,7 @@ private slots:
         auto page = connectedPage();
         auto *box = child<QDoubleSpinBox>(*page, "aTempV");
         QCOMPARE(box->value(), 79.0); // 26 °C, rounded
-        const KitClock::ScopedTimeScale exchange(0.5);
+        const KitClock::ScopedTimeScale exchange(10.0); // as above
         box->setValue(78.0);
         const QByteArray sent = "Kiv_cmdsys:measParam+1+" + QString::number(CU::TempconverFk2C(78.0f, TEMP_UNIT_F), 'g', 6).toLatin1();
         QCOMPARE(m_sim->commandCount(sent), 1);
@@ -673,7 +670,7 @@ private slots:
             dialogs.answerCancel();
         else
             dialogs.answerText(choice);
-        const KitClock::ScopedTimeScale exchange(4.0); // the 50 ms wait, made 200 ms
+        const KitClock::ScopedTimeScale exchange(40.0); // the 50 ms wait, made 2 s
         child<QAbstractButton>(*page, "setCUnitBtn")->click();
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().at(0).items, QStringList({"℃", "K", "℉"}));

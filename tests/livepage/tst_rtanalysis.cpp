@@ -37,7 +37,7 @@
 namespace {
 
 // Generous limit for waits on the reader thread; CI may have two cores.
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -197,13 +197,15 @@ private:
         UsbTransport::setFactory([this] { return m_sim; });
     }
 
-    // Clicks the device button id; returns when the attempt is over. The
-    // handshake's waits for the camera's answers run at a tenth of their
-    // length here (the init reply gets 40 ms), which a loaded machine meets.
-    void connectDevice(RtAnalysis &page, int id)
+    // Clicks the device button id; returns when the attempt is over, with
+    // whether it connected. The handshake waits for the camera's answers as
+    // long as the program does (the init reply gets 400 ms): a shorter wait
+    // is one a loaded machine misses.
+    bool connectDevice(RtAnalysis &page, int id)
     {
-        const KitClock::ScopedTimeScale handshake(0.1);
+        const KitClock::ScopedTimeScale handshake(1.0);
         deviceButton(page, id)->click();
+        return page.isConnected();
     }
 
     UsbPacketBuilder::InitRecord initRecord() const
@@ -465,8 +467,9 @@ private slots:
 
         // A palette choice goes to the camera, which answers "ok": the bar
         // and the colour-scale bar take it.
-        // The bar waits its full 200 ms for the answer.
-        const KitClock::ScopedTimeScale realTime(1.0);
+        // The bar waits its 200 ms for the answer, made 2 s: the answer
+        // crosses the link's thread, which a loaded machine runs late.
+        const KitClock::ScopedTimeScale exchange(10.0);
         QSignalSpy colorSpy(bar, &RtMenuAnalysis::colorSignal);
         bar->paletteMenu()->findChild<QAbstractButton *>(QStringLiteral("blackhot"))->click();
         QCOMPARE(m_sim->commandCount("Kiv_cmdsys:colorChange+4\r\n"), 1);
@@ -607,7 +610,7 @@ private slots:
     {
         // The connection runs inside the hot-plug entry: give the camera's
         // answers the time connectDevice gives them.
-        const KitClock::ScopedTimeScale handshake(0.1);
+        const KitClock::ScopedTimeScale handshake(1.0);
         auto sim = std::make_shared<CameraSimulator>(QSize(240, 320), QSize(192, 256), true);
         sim->setInitRecord(initRecord());
         useSimulator(sim, {bulkId(10)});
@@ -731,10 +734,11 @@ private slots:
     {
         RtAnalysis page;
         page.onReflushBtnClicked(true);
-        connectDevice(page, 0);
+        QVERIFY(connectDevice(page, 0));
         page.closeDevice();
-        QCOMPARE(m_sim->commandCount("Kiv_cmdsys:controlStop\r\n"), 1);
-        QCOMPARE(m_sim->isOpen(), false);
+        // The stop command reaches the camera through the link's thread.
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->commandCount("Kiv_cmdsys:controlStop\r\n"), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->isOpen(), false, kWaitMs);
     }
 };
 

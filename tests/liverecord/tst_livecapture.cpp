@@ -16,9 +16,11 @@
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "kivdevicetable.h"
+#include "poolthreads.h"
 #include "processrunner.h"
 #include "scripteddialogprovider.h"
 #include "trailerprobe.h"
+#include "trywait.h"
 #include "voicenote.h"
 #include "voicerecorderwidget.h"
 
@@ -26,16 +28,19 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 UsbDeviceId bulkId(int type)
 {
@@ -94,16 +99,14 @@ private:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         page.onReflushBtnClicked(true);
-        // The handshake's waits for the camera run at a tenth of their
-        // length; a machine too busy to answer in time gets another try.
-        for (int attempt = 0; attempt < 3 && !page.isConnected(); ++attempt) {
-            for (int i = 0; i < 100 && !page.canConnectDevice(); ++i)
-                QTest::qWait(20);
-            const KitClock::ScopedTimeScale handshake(0.1 * (attempt + 1));
+        // The handshake waits for the camera's answers as long as the
+        // program does: a shorter wait is one a loaded machine misses.
+        {
+            const KitClock::ScopedTimeScale handshake(1.0);
             qobject_cast<ConnectButton *>(page.deviceButtonGroup()->button(0))->click();
         }
         QVERIFY(page.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
+        TV_TRY_VERIFY(!page.graphicsView()->getShowImg().isNull(), kWaitMs);
     }
 
 private slots:
@@ -183,7 +186,7 @@ private slots:
         QCOMPARE(qFromBigEndian<qint32>(b.constData() + b.size() - 4), 0);
         QCOMPARE(TrailerProbe::probeDevType(path), 3);
 
-        QTRY_COMPARE_WITH_TIMEOUT(page.lastSnackMessage(),
+        TV_TRY_COMPARE(page.lastSnackMessage(),
                                   QStringLiteral("拍照成功，保存到相册路径下DCIM文件夹"), kWaitMs);
     }
 
@@ -218,7 +221,7 @@ private slots:
         RtAnalysis page;
         connectCamera(page);
         page.findChild<QAbstractButton *>(QStringLiteral("photoTBtn"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page.lastSnackMessage(), QStringLiteral("拍照失败!"), kWaitMs);
+        TV_TRY_COMPARE(page.lastSnackMessage(), QStringLiteral("拍照失败!"), kWaitMs);
         QCOMPARE(dcimFiles(), QStringList());
     }
 
@@ -229,7 +232,7 @@ private slots:
         auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
         video->click();
         QVERIFY(!video->isChecked());
@@ -252,7 +255,7 @@ private slots:
         video->click();
         QVERIFY(video->isChecked());
         // the page's own timed end, after 25 frames
-        QTRY_VERIFY_WITH_TIMEOUT(!video->isChecked(), kWaitMs);
+        TV_TRY_VERIFY(!video->isChecked(), kWaitMs);
         QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
         QCOMPARE(dcimFiles().size(), 1);
         const QString file = QDir(dcim()).filePath(dcimFiles().value(0));
@@ -309,7 +312,7 @@ private slots:
         auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
         video->click();
         QVERIFY(video->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+        TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
         QTest::qWait(200); // a few frames
 
         if (mainWindow && sessionEnd) {
@@ -318,7 +321,7 @@ private slots:
             QVERIFY(watcher.isActive());
             QVERIFY(window->isVisible());
             ::raise(sessionEnd);
-            QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), kWaitMs);
+            TV_TRY_VERIFY(!window->isVisible(), kWaitMs);
             window.reset();
         } else if (mainWindow) {
             QVERIFY(window->close());
@@ -361,7 +364,7 @@ private slots:
             connectCamera(*page, &window);
             auto *video = page->findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
             video->click();
-            QTRY_COMPARE_WITH_TIMEOUT(dcimFiles().size(), 1, kWaitMs);
+            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
             QTest::qWait(200);
             QVERIFY(QFile::remove(QDir(dcim()).filePath(dcimFiles().value(0))));
             QVERIFY(window.close());
@@ -370,6 +373,83 @@ private slots:
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(dialogs.questions().first().text, QStringLiteral("录制失败"));
         QCOMPARE(int(dialogs.questions().first().icon), int(QMessageBox::Critical));
+    }
+
+    void oddRecordingSizeIsRefused_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("odd width and height") << QSize(321, 241);
+        QTest::newRow("odd width") << QSize(321, 240);
+        QTest::newRow("odd height") << QSize(320, 241);
+        QTest::newRow("empty") << QSize(0, 240);
+    }
+
+    void oddRecordingSizeIsRefused()
+    {
+        // The 4:2:0 chroma planes of an odd size would be written past
+        // their end by every frame: such a recording never starts.
+        QFETCH(QSize, size);
+        VRecorderWidget recorder;
+        QVERIFY(!recorder.startRecord(size.width(), size.height(), QStringLiteral("avi")));
+        recorder.saveVideoSlot(QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888));
+        QCOMPARE(dcimFiles(), QStringList());
+    }
+
+    void streamingAndRecordingStartNoPoolWork_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+            if (CU::isRtAnalysisDevType(info.type))
+                QTest::newRow(info.fileName) << info.type;
+        }
+    }
+
+    void streamingAndRecordingStartNoPoolWork()
+    {
+        // Qt converts and smoothly scales a large picture in pieces on its
+        // global thread pool and waits for them on the caller's stack, where
+        // a late write of the pool's thread can land: live frames and the
+        // recording must never take that path.
+        QFETCH(int, type);
+        m_sim = std::make_shared<CameraSimulator>(CU::getKivScreenProjectionDisplaySize(type), CU::getKivIRSize(type),
+                                                  type == 10);
+        m_sim->setDevices({bulkId(type)});
+        m_sim->setTimeoutScale(5.0);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        // No pool thread is left from earlier work, and none started now ends
+        // before it is counted.
+        QVERIFY(pool->waitForDone(kWaitMs));
+        // (the system lists an ended thread for a moment)
+        TV_TRY_COMPARE(pooledThreads(), 0, kWaitMs);
+        const int expiry = pool->expiryTimeout();
+        pool->setExpiryTimeout(-1);
+
+        {
+            RtAnalysis page;
+            connectCamera(page);
+            auto *video = page.findChild<QAbstractButton *>(QStringLiteral("videoTBtn"));
+            video->click();
+            QVERIFY(video->isChecked());
+            TV_TRY_COMPARE(dcimFiles().size(), 1, kWaitMs);
+            const int sent = m_sim->framesSent();
+            TV_TRY_VERIFY(m_sim->framesSent() >= sent + 10, kWaitMs);
+            video->click();
+            QVERIFY(!video->isChecked());
+            QCOMPARE(page.lastSnackMessage(), QStringLiteral("录制成功，保存到软件相册DCIM文件夹"));
+        }
+        QCOMPARE(pool->activeThreadCount(), 0);
+        QCOMPARE(pooledThreads(), 0);
+
+        // The count sees a pool thread when there is one.
+        std::atomic<bool> release{false};
+        pool->start([&release] {
+            while (!release)
+                QThread::msleep(1);
+        });
+        TV_TRY_COMPARE(pooledThreads(), 1, kWaitMs);
+        release = true;
+        QVERIFY(pool->waitForDone(kWaitMs));
+        pool->setExpiryTimeout(expiry);
     }
 
     void videoKeepsClearOfPhotoVoiceNotes()

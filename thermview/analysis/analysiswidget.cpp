@@ -1,4 +1,5 @@
 #include "analysiswidget.h"
+#include "pictureops.h"
 #include "ui_analysiswidget.h"
 
 #include "analysisfileprobe.h"
@@ -66,7 +67,7 @@ QIcon listTileIcon(const QString &filePath)
         if (wanted.width() < full.width() && wanted.height() < full.height())
             reader.setScaledSize(wanted);
         if (reader.read(&picture) && (picture.width() > tile.width() || picture.height() > tile.height()))
-            picture = picture.scaled(tile, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture = PictureOps::smoothScaled(picture, tile, Qt::KeepAspectRatio);
     }
     if (picture.isNull())
         picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
@@ -282,7 +283,7 @@ void AnalysisWidget::addImgItem(QString filePath)
         record->videoFrame = VideoBackend::firstFrame(filePath);
         const QImage thumbnail = record->videoFrame.isNull()
             ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
-            : record->videoFrame.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            : PictureOps::smoothScaled(record->videoFrame, 160, 120, Qt::KeepAspectRatio);
         item->icon = QIcon(QPixmap::fromImage(thumbnail));
     }
     item->infoText = objectInfoText(*record);

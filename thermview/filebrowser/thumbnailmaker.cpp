@@ -1,5 +1,6 @@
 #include "thumbnailmaker.h"
 
+#include "pictureops.h"
 #include "video/videobackend.h"
 
 #include <QFile>
@@ -52,8 +53,7 @@ QImage decodePicture(const QString &path, const QSize &fitInto)
 
 QImage roundedTile(const QImage &picture, const QSize &size)
 {
-    QImage scaled = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32);
+    QImage scaled = PictureOps::converted(PictureOps::smoothScaled(picture, size, Qt::KeepAspectRatio), QImage::Format_ARGB32);
     QImage tile(scaled.size(), QImage::Format_ARGB32);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);

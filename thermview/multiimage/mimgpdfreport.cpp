@@ -1,4 +1,5 @@
 // The multi-image PDF report: a page frame on every page, the header with
+#include "pictureops.h"
 // logo, company, user and date, the statistics (legend, chart, table of the
 // shown targets), the note and a grid of the analysed pictures.
 
@@ -384,7 +385,7 @@ private:
             if (picture.isNull())
                 continue;
             p.fillRect(QRect(x, y, CellWidth, CellHeight), QColor(32, 33, 36));
-            const QImage fitted = picture.scaled(CellWidth, CellHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage fitted = PictureOps::smoothScaled(picture, CellWidth, CellHeight, Qt::KeepAspectRatio);
             p.drawImage(QRect(x + (CellWidth - fitted.width()) / 2, y + (CellHeight - fitted.height()) / 2,
                               fitted.width(), fitted.height()),
                         fitted);

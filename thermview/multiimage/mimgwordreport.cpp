@@ -1,4 +1,5 @@
 // The multi-image Word document (".docx"): the chart picture, the table of
+#include "pictureops.h"
 // the 35 target statistics and the table of the images with their main
 // values, each under a first-level heading.
 
@@ -67,9 +68,9 @@ QString cellPicture(const QString &path, const QString &folder, int index)
     if (!reader.read(&image) || image.isNull())
         return QString();
     if (image.width() > box.width() || image.height() > box.height())
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image = PictureOps::smoothScaled(image, box, Qt::KeepAspectRatio);
     if (image.hasAlphaChannel())
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image = PictureOps::converted(image, QImage::Format_RGB32);
     const QString file = QDir(folder).filePath(QStringLiteral("cell%1.jpg").arg(index));
     if (!image.save(file, "JPEG", CellJpegQuality))
         return QString();

@@ -1,5 +1,6 @@
 #include "obranofile.h"
 
+#include "pictureops.h"
 #include "analysisfileinfo.h"
 #include "atomicfilewriter.h"
 #include "bytereader.h"
@@ -626,6 +627,6 @@ QByteArray ObranoFile::displayBmp(const QImage &picture)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    PictureOps::converted(picture, QImage::Format_RGB888).save(&buffer, "BMP");
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "radiometricjpeg.h"
 
+#include "pictureops.h"
 #include "bytereader.h"
 #include "cameramodeltable.h"
 #include "bytewriter.h"
@@ -186,7 +187,7 @@ QImage RadiometricJpeg::decodeVisible(const QByteArray &jpeg)
         return QImage();
     if (!reader.read(&image))
         return QImage();
-    return image.convertToFormat(QImage::Format_RGB888);
+    return PictureOps::converted(image, QImage::Format_RGB888);
 }
 
 int RadiometricJpeg::pictureEnd(const QByteArray &bytes)

@@ -1,6 +1,7 @@
 #include "reportexporter.h"
 #include "filedoor.h"
 
+#include "pictureops.h"
 #include "cf.h"
 #include "cu.h"
 #include "dialogprovider.h"
@@ -212,7 +213,7 @@ QImage ReportExporter::viewPicture(GraphicsView *view)
     if (image.isNull())
         return image;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image = PictureOps::converted(image, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect source = view->mapFromScene(view->sceneRect()).boundingRect();

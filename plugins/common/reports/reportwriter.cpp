@@ -1,5 +1,6 @@
 #include "reportwriter.h"
 
+#include "pictureops.h"
 #include "atomicfilewriter.h"
 #include "wordapplication.h"
 #include "wordexportutil.h"
@@ -264,7 +265,7 @@ private:
     {
         int y = ReportWriter::TopMargin;
         if (!data.reportPicture.isNull()) {
-            const QImage fitted = data.reportPicture.scaled(1650, 1200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage fitted = PictureOps::smoothScaled(data.reportPicture, 1650, 1200, Qt::KeepAspectRatio);
             p.drawImage(QPoint(M + (C - 1650) / 2, y), fitted);
             y += fitted.height();
         }

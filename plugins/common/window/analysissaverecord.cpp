@@ -1,5 +1,6 @@
 #include "analysissaverecord.h"
 
+#include "pictureops.h"
 #include "funscale.h"
 #include "funscalestate.h"
 #include "graphicsview.h"
@@ -71,7 +72,7 @@ QByteArray AnalysisSaveRecord::jpegBytes(const QImage &picture, int quality)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", quality))
+    if (!PictureOps::converted(picture, QImage::Format_RGB888).save(&buffer, "JPEG", quality))
         return QByteArray();
     return bytes;
 }

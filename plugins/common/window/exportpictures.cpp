@@ -1,5 +1,6 @@
 #include "exportpictures.h"
 
+#include "pictureops.h"
 #include "cu.h"
 
 #include <QFontMetrics>
@@ -34,7 +35,7 @@ QImage ExportPictures::reportPicture(const QImage &viewPicture, const QImage &st
     if (viewPicture.width() == 640) {
         painter.drawImage(QPoint(0, 0), viewPicture);
     } else {
-        const QImage fitted = viewPicture.scaled(640, 480, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage fitted = PictureOps::smoothScaled(viewPicture, 640, 480, Qt::KeepAspectRatio);
         painter.drawImage(QPoint((640 - fitted.width()) / 2, (480 - fitted.height()) / 2), fitted);
     }
     return out;

@@ -1,5 +1,6 @@
 #include "fusewidget.h"
 
+#include "pictureops.h"
 #include <QLabel>
 #include <QPixmap>
 
@@ -61,7 +62,7 @@ void FuseWidget::updateIrImg(QImage irImg)
     if (!m_label)
         return;
     placeLabel();
-    const QImage rgb = irImg.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = PictureOps::converted(irImg, QImage::Format_RGB888);
     const int w = std::min(rgb.width(), m_picture.width());
     const int h = std::min(rgb.height(), m_picture.height());
     const int alpha = std::clamp(int(m_alpha * 255), 0, 255);

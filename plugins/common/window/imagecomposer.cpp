@@ -1,5 +1,6 @@
 #include "imagecomposer.h"
 
+#include "pictureops.h"
 #include "imagealgo.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 
 QImage asRgb888(const QImage &image)
 {
-    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    return image.format() == QImage::Format_RGB888 ? image : PictureOps::converted(image, QImage::Format_RGB888);
 }
 
 QImage blackView(const QSize &view)
@@ -26,7 +27,7 @@ QImage ImageComposer::fitToView(const QImage &image, const QSize &view)
 {
     if (image.isNull())
         return QImage();
-    return asRgb888(image.scaled(view, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return asRgb888(PictureOps::smoothScaled(image, view, Qt::KeepAspectRatio));
 }
 
 QImage ImageComposer::enlargeT20(const QImage &image)

@@ -1,5 +1,6 @@
 #include "portraitreportpicture.h"
 
+#include "pictureops.h"
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -22,7 +23,7 @@ QImage PortraitReportPicture::compose(const QImage &viewPicture, const QImage &s
     if (viewPicture.width() == 240) {
         painter.drawImage(0, 0, viewPicture);
     } else if (!viewPicture.isNull()) {
-        const QImage fitted = viewPicture.scaled(240, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage fitted = PictureOps::smoothScaled(viewPicture, 240, 320, Qt::KeepAspectRatio);
         painter.drawImage((240 - fitted.width()) / 2, (320 - fitted.height()) / 2, fitted);
     }
     return canvas;

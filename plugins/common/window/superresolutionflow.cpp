@@ -1,5 +1,6 @@
 #include "superresolutionflow.h"
 
+#include "pictureops.h"
 #include "dialogprovider.h"
 #include "ewaitingbox.h"
 #include "graphicsview.h"
@@ -116,7 +117,7 @@ bool SuperResolutionFlow::enlarge(const Service &service)
     result = result.transformed(m_view->getTransform());
     if (result.format() != QImage::Format_RGB888 && result.format() != QImage::Format_RGB32
         && result.format() != QImage::Format_ARGB32_Premultiplied)
-        result = result.convertToFormat(QImage::Format_RGB32);
+        result = PictureOps::converted(result, QImage::Format_RGB32);
     const QImage background = m_view->getBgImg();
     m_view->setBgImg(QImage());
     m_view->hideHoverItem();

@@ -1,5 +1,6 @@
 #include "vrecorderwidget.h"
 
+#include "pictureops.h"
 #include "cf.h"
 #include "livephotowriter.h"
 #include "rgb24toi420.h"
@@ -70,6 +71,11 @@ VRecorderWidget::~VRecorderWidget()
 
 bool VRecorderWidget::startRecord(int width, int height, const QString &suffix)
 {
+    // 4:2:0 chroma planes hold (w / 2) x (h / 2) samples, and the frame
+    // conversion writes one per two pixels rounded up: an odd size would
+    // write past the planes' end.
+    if (width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0)
+        return false;
     m_width = width;
     m_height = height;
     const QString folder = *CF::GRTE_folderPath() + QStringLiteral("/DCIM");
@@ -90,8 +96,7 @@ void VRecorderWidget::saveVideoSlot(QImage img)
 {
     if (img.isNull() || m_width <= 0 || m_height <= 0)
         return;
-    const QImage rgb = img.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = PictureOps::converted(PictureOps::smoothScaled(img, m_width, m_height), QImage::Format_RGB888);
     if (rgb24ToI420(rgb.constBits(), rgb.bytesPerLine(), m_y.data(), m_width, m_u.data(), m_width / 2,
                     m_v.data(), m_width / 2, m_width, m_height) != 0)
         return;

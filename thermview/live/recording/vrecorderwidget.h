@@ -25,7 +25,8 @@ public:
 
     // Opens "<album>/DCIM/yyyyMMddhhmmss.<suffix>" (named as photos are, see
     // LivePhotoWriter::freePath) for width x height.
-    // False when the recording cannot be started (nothing is left on disk).
+    // False when the recording cannot be started (nothing is left on disk),
+    // and for a size that is not positive and even.
     bool startRecord(int width, int height, const QString &suffix);
     static int frameRate() { return 25; }
     // A recording ends by itself after this many seconds (one day unless

@@ -1,5 +1,6 @@
 #include "usbpacketparser.h"
 
+#include "pictureops.h"
 #include "usbringbuffer.h"
 #include "yuvconvert.h"
 
@@ -413,8 +414,8 @@ bool UsbPacketParser::readImage(const UsbRingBuffer &ring, quint32 nameLength, q
     if (m_geometry.i420) {
         QByteArray yuv(int(n), Qt::Uninitialized);
         ring.copyOut(pictureBegin, yuv.data(), n);
-        frame.picture = i420ToImage(reinterpret_cast<const uchar *>(yuv.constData()), width, height)
-                            .convertToFormat(QImage::Format_RGB888);
+        frame.picture = PictureOps::converted(i420ToImage(reinterpret_cast<const uchar *>(yuv.constData()), width, height),
+                                              QImage::Format_RGB888);
     } else {
         // A fresh picture per packet: pictures handed out earlier never change.
         frame.picture = QImage(width, height, QImage::Format_RGB888);
