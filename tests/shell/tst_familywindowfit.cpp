@@ -349,10 +349,12 @@ void TestFamilyWindowFit::profileHintInSight_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
-    for (int family = 0; family < 5; ++family)
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
         for (const QString &language : languages())
-            QTest::addRow("%s %s", FamilyNames[family], language.isEmpty() ? "zh" : qPrintable(language))
+            QTest::addRow("%s %s", qPrintable(name), language.isEmpty() ? "zh" : qPrintable(language))
                 << family << language;
+    }
 }
 
 // The temperature profile's hint, shown while there is no line, stands in
@@ -396,10 +398,12 @@ void TestFamilyWindowFit::smallestWindowShowsWhole_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("language");
-    for (int family = 0; family < 5; ++family)
+    for (const auto &[name, family] : familySamples()) {
+        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"),
                                         QStringLiteral("sv")})
-            QTest::addRow("%s %s", FamilyNames[family], qPrintable(language)) << family << language;
+            QTest::addRow("%s %s", qPrintable(name), qPrintable(language)) << family << language;
+    }
 }
 
 // Asked for 1024 x 640, the window keeps its minimum size, at which the tab
