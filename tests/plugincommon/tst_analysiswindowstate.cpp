@@ -178,9 +178,14 @@ void tst_AnalysisWindowState::readoutsSurviveRetranslation()
 {
     StateWindow window(AnalysisWindowBase::Policy(), false);
     const ToolPanelController::Parts &parts = window.toolPanel()->parts();
-    parts.centreLabel->setText(QStringLiteral("31.4°C"));
-    parts.maxLabel->setText(QStringLiteral("40.0°C"));
-    parts.minLabel->setText(QStringLiteral("20.2°C"));
+    // the frame's figures, as the worker hands them over
+    window.toolPanel()->delGlobalTempValueChanged(40.0f, 20.2f, 31.4f);
+    const QString centre = parts.centreLabel->text();
+    const QString max = parts.maxLabel->text();
+    const QString min = parts.minLabel->text();
+    QVERIFY(centre.startsWith(QStringLiteral("31.4")));
+    QVERIFY(max.startsWith(QStringLiteral("40.0")));
+    QVERIFY(min.startsWith(QStringLiteral("20.2")));
 
     // a form's retranslation empties the labels it has no text for
     window.retranslateKeepingReadouts([&] {
@@ -188,9 +193,9 @@ void tst_AnalysisWindowState::readoutsSurviveRetranslation()
             label->setText(QString());
         window.hint->setText(QStringLiteral("new"));
     });
-    QCOMPARE(parts.centreLabel->text(), QStringLiteral("31.4°C"));
-    QCOMPARE(parts.maxLabel->text(), QStringLiteral("40.0°C"));
-    QCOMPARE(parts.minLabel->text(), QStringLiteral("20.2°C"));
+    QCOMPARE(parts.centreLabel->text(), centre);
+    QCOMPARE(parts.maxLabel->text(), max);
+    QCOMPARE(parts.minLabel->text(), min);
     QCOMPARE(window.hint->text(), QStringLiteral("new"));
 }
 

@@ -425,13 +425,9 @@ void TstTaveloReports::saveInPlaceKeepsEveryTrailerField()
     const TrailerParts o = parts(original), s = parts(first);
     // the notes block (notes, reserved bytes, fusion offsets, rotation,
     // meter text), the QR text and the camera header come back byte for
-    // byte; a file without a rotation (all zero) gets the identity written
-    const int transformAt = type == 8 ? 1452 : 496;
-    const QByteArray identity = CameraFileBuilder::leFloat(1) + CameraFileBuilder::leFloat(0)
-                                + CameraFileBuilder::leFloat(0) + CameraFileBuilder::leFloat(1)
-                                + QByteArray(8, '\0');
-    QCOMPARE(s.notesBlock.mid(transformAt, 24), quarterTurn ? o.notesBlock.mid(transformAt, 24) : identity);
-    QCOMPARE(QByteArray(s.notesBlock).remove(transformAt, 24), QByteArray(o.notesBlock).remove(transformAt, 24));
+    // byte; a rotation the user did not change, even none at all (all
+    // zero), is written back as it was read
+    QCOMPARE(s.notesBlock, o.notesBlock);
     QCOMPARE(s.qrBlock, o.qrBlock);
     QCOMPARE(s.header, o.header);
     QCOMPARE(s.voiceFlag, quint32(voice ? 1 : 0));

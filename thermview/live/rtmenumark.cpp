@@ -10,6 +10,7 @@ RtMenuMark::RtMenuMark(QWidget *parent)
     , ui(new Ui::RtMenuMark)
 {
     ui->setupUi(this);
+    wireNamedEntries();
 }
 
 RtMenuMark::~RtMenuMark()

@@ -7,6 +7,7 @@ RtMenuTool::RtMenuTool(QWidget *parent)
     , ui(new Ui::RtMenuTool)
 {
     ui->setupUi(this);
+    wireNamedEntries();
 }
 
 RtMenuTool::~RtMenuTool()

@@ -83,3 +83,11 @@ void MenuMarkBase::changeEvent(QEvent *event)
     else
         QWidget::changeEvent(event);
 }
+
+void MenuMarkBase::wireNamedEntries()
+{
+    for (int type = CentreMark; type <= ValueTextMark; ++type) {
+        if (QAbstractButton *button = markButton(type))
+            connect(button, &QAbstractButton::clicked, this, [this, type] { toggle(type); });
+    }
+}

@@ -15,7 +15,8 @@ class QAbstractButton;
 // Each click inverts the menu's own flag for the entry and reports the
 // entry's number (0 centre, 1 maximum, 2 minimum, 3 value texts) with the
 // new flag. The flags start true; the entries' check states are the form's
-// until setMarkFlags aligns them. buildForm wires each entry. GUI thread
+// until setMarkFlags aligns them. buildForm (or, for a designer form,
+// wireNamedEntries) wires each entry. GUI thread
 // only.
 class PLUGINCOMMON_EXPORT MenuMarkBase : public QWidget
 {
@@ -46,6 +47,9 @@ protected:
     // Builds the strip from form (entries numbered by mark type), sets its
     // texts and wires each entry's click to its mark.
     QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
+    // For a designer form: wires each entry found by its mark's name to
+    // that mark.
+    void wireNamedEntries();
 
     virtual void emitMark(int markType, bool isShow) = 0;
     // Re-applies the form's texts on a language change.

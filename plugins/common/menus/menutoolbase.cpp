@@ -32,3 +32,18 @@ void MenuToolBase::changeEvent(QEvent *event)
     else
         QWidget::changeEvent(event);
 }
+
+void MenuToolBase::wireNamedEntries()
+{
+    static const struct {
+        const char *name;
+        ToolChoice tool;
+    } entries[] = {{"point", PointTool}, {"line", LineTool},     {"circle", CircleTool}, {"rect", RectTool},
+                   {"diff", DiffTool},   {"del", DeleteTool}, {"clear", ClearTools}};
+    for (const auto &entry : entries) {
+        if (auto *button = findChild<QAbstractButton *>(QString::fromLatin1(entry.name))) {
+            const int tool = entry.tool;
+            connect(button, &QAbstractButton::clicked, this, [this, tool] { emitTool(tool); });
+        }
+    }
+}

@@ -30,6 +30,9 @@ protected:
     // Builds the strip from form (entries numbered by tool), sets its texts
     // and keys and wires each entry's click to its tool.
     QList<QAbstractButton *> buildForm(const MenuForms::Form &form);
+    // For a designer form: wires the entries it has, found by the names
+    // above, to their tools.
+    void wireNamedEntries();
     virtual void emitTool(int tool) = 0;
     // Re-applies the form's texts and keys on a language change.
     virtual void retranslate();
