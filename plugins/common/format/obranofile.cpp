@@ -88,8 +88,10 @@ QVector<StoredFields::Field> keptFields()
             sameAs = 148;
         else if (offset == 132 || offset == 136)
             sameAs = offset + 8;
+        // the limits at 140 and 144 are read with the scale mode at 8
+        const int readWith = offset == 140 || offset == 144 ? block + 8 : -1;
         if (offset < 20 || offset >= 132)
-            fields << StoredFields::Field{block + offset, 4, sameAs < 0 ? -1 : block + sameAs};
+            fields << StoredFields::Field{block + offset, 4, sameAs < 0 ? -1 : block + sameAs, readWith};
     }
     fields << StoredFields::Field{block + FieldsFromEnd - QrFromEnd, 1970};
     int header = block + FieldsFromEnd - HeaderFromEnd;

@@ -25,8 +25,13 @@ QVector<StoredFields::Field> StoredFields::trailerFields(const TrailerLayout &la
 {
     QVector<Field> fields = notesBlock;
     const int params = layout.size() - layout.paramFromEnd();
-    for (int i = 0; i < TrailerLayout::ParamFieldCount; ++i)
-        fields << Field{params + 4 * i, 4, i == 1 ? params + 4 * 37 : -1};
+    for (int i = 0; i < TrailerLayout::ParamFieldCount; ++i) {
+        // field n at params + 4 * (n - 1): the image mode (2) repeats field
+        // 38; the scale limits (34, 35) are read with the scale mode (4)
+        const int n = i + 1;
+        fields << Field{params + 4 * i, 4, n == 2 ? params + 4 * 37 : -1,
+                        n == 34 || n == 35 ? params + 4 * 3 : -1};
+    }
     fields << Field{layout.size() - layout.qrFromEnd(), TrailerLayout::QrBlockSize};
     int header = layout.size() - layout.headerFromEnd();
     for (int size : {10, 10, 10, 10, 8, 10, 10, 10, 10}) {
@@ -47,10 +52,26 @@ void StoredFields::keepUnchanged(QByteArray *written, const QByteArray &opened, 
     const auto fits = [written](int offset, int size) {
         return offset >= 0 && size > 0 && offset <= written->size() - size;
     };
-    for (const Field &f : fields) {
-        if (f.sameAs >= 0 || !fits(f.offset, f.size))
-            continue;
-        if (std::memcmp(out + f.offset, opened.constData() + f.offset, size_t(f.size)) == 0)
+    const auto unchanged = [&](int offset, int size) {
+        return fits(offset, size) && std::memcmp(out + offset, opened.constData() + offset, size_t(size)) == 0;
+    };
+    const auto sizeAt = [&fields](int offset) {
+        for (const Field &f : fields) {
+            if (f.offset == offset)
+                return f.size;
+        }
+        return 0;
+    };
+    // decided before any field takes its stored bytes
+    QVector<bool> keep(fields.size(), false);
+    for (int i = 0; i < fields.size(); ++i) {
+        const Field &f = fields.at(i);
+        keep[i] = f.sameAs < 0 && unchanged(f.offset, f.size)
+                  && (f.readWith < 0 || unchanged(f.readWith, sizeAt(f.readWith)));
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        const Field &f = fields.at(i);
+        if (keep.at(i))
             std::memcpy(out + f.offset, stored.constData() + f.offset, size_t(f.size));
     }
     for (const Field &f : fields) {

@@ -23,12 +23,17 @@ class CAMERAFORMAT_EXPORT StoredFields
 public:
     // One field: its offset from the start of the compared part and its
     // size. A field that repeats another one (sameAs, the other's offset)
-    // is not compared: it takes the other's bytes as they are written.
+    // is not compared: it takes the other's bytes as they are written. A
+    // field whose meaning another one decides (readWith, the other's
+    // offset: the scale limits, which a one-sided scale mode takes from the
+    // frame on reading) goes back as stored only when that one does too, so
+    // a changed mode writes the limits the window now shows.
     struct Field
     {
         int offset = 0;
         int size = 0;
         int sameAs = -1;
+        int readWith = -1;
     };
 
     // The fields of a camera-file trailer in its layout (offsets from the
