@@ -189,6 +189,9 @@ void ImageSys::listFolder(QString path, int qr, int type)
     }
     pageSleep(50);
     box.close();
+    // A page that fits the view without scrolling sends no scroll that
+    // would page on: the end is looked at again once the listing is done.
+    m_pagingMissed = true;
 }
 
 void ImageSys::updatePlaceholder()
@@ -225,6 +228,8 @@ void ImageSys::delListWidgetValueChange(int value)
             pageSleep(1);
         }
         box.close();
+        // the tiles added may still leave the view at its end
+        m_pagingMissed = true;
         return;
     }
     if (itemCount >= adbPageCount * adbPage && value >= max - 150) {
