@@ -38,14 +38,8 @@ QByteArray samplePhoto(int type, FileReader reader)
 {
     switch (reader) {
     case FileReader::RadiometricJpeg: {
-        const QSize s = CU::getKivIRSize(type);
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-        recipe.visibleMissing = true;
-        recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-        recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-        recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-        recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+        CameraFileBuilder::FileRecipe recipe =
+            CameraFileBuilder::photoWithoutVisible(CU::getKivdevName(type).toUtf8(), CU::getKivIRSize(type), type);
         return CameraFileBuilder::file(recipe);
     }
     case FileReader::RessikJpeg:

@@ -75,14 +75,8 @@ QByteArray taveloPhoto()
 QByteArray taveloPhotoWithoutVisible()
 {
     const int type = 4;
-    const QSize s = CU::getKivIRSize(type);
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(s.width(), s.height(), type));
-    recipe.visibleMissing = true;
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(s.width(), s.height());
-    recipe.raw = CameraFileBuilder::sampleRaw(s.width(), s.height());
-    recipe.trailer = CameraFileBuilder::sampleTrailer(CU::getKivdevName(type).toUtf8(), false, false);
-    recipe.trailer.irSize = QByteArray::number(s.width()) + '*' + QByteArray::number(s.height());
+    CameraFileBuilder::FileRecipe recipe =
+        CameraFileBuilder::photoWithoutVisible(CU::getKivdevName(type).toUtf8(), CU::getKivIRSize(type), type);
     recipe.trailer.version = "V1.3";
     recipe.trailer.transform = {};
     return CameraFileBuilder::file(recipe);

@@ -155,6 +155,19 @@ bool CameraFileBuilder::writeWithHugePicture(const QString &path, const FileReci
            && f.write(tail) == tail.size();
 }
 
+CameraFileBuilder::FileRecipe CameraFileBuilder::photoWithoutVisible(const QByteArray &model, const QSize &ir,
+                                                                     int seed)
+{
+    FileRecipe recipe;
+    recipe.displayJpeg = jpeg(sampleImage(ir.width(), ir.height(), seed));
+    recipe.visibleMissing = true;
+    recipe.temperatures = sampleTemperatures(ir.width(), ir.height());
+    recipe.raw = sampleRaw(ir.width(), ir.height());
+    recipe.trailer = sampleTrailer(model, false, false);
+    recipe.trailer.irSize = QByteArray::number(ir.width()) + '*' + QByteArray::number(ir.height());
+    return recipe;
+}
+
 QByteArray CameraFileBuilder::plainVestroFile(int seed)
 {
     constexpr int w = 256;

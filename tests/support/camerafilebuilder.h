@@ -93,6 +93,10 @@ public:
     // opens it: no tools, no transform, the parameters that would ask
     // questions cleared; seed varies its pictures.
     static QByteArray plainVestroFile(int seed = 4);
+    // A radiometric photo of a model (its name and infrared size) without a
+    // visible picture: the sample picture, frame and trailer, seed varying
+    // the picture.
+    static FileRecipe photoWithoutVisible(const QByteArray &model, const QSize &ir, int seed);
     // A frame of w x h with a smooth gradient and a hot spot, and its raw values.
     static QVector<float> sampleTemperatures(int w, int h);
     static QVector<quint32> sampleRaw(int w, int h);
