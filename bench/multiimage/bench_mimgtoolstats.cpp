@@ -1,9 +1,10 @@
 // The statistics of a multi-image file's tools (MImgFileReader::scanFrame:
 // the frame's extremes, then each rectangle's and ellipse's maximum,
-// minimum, sum and count) with rawproc's ceiling at one set against the
-// set below, alternating round by round (pairedrounds.h): what each vector
-// variant of the tools' sums buys over the whole statistics. Read ratio
-// (measured / baseline, the median over the rounds) over 7 repetitions.
+// minimum and mean by the windows' statistics) with rawproc's ceiling at
+// one set against the set below, alternating round by round
+// (pairedrounds.h): what each vector variant of the tools' row spans buys
+// over the whole statistics. Read ratio (measured / baseline, the median
+// over the rounds) over 7 repetitions.
 
 #include "multiimage/mimgfilereader.h"
 

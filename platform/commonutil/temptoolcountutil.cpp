@@ -425,9 +425,17 @@ struct Ellipse
     bool inBox(qint64 x, qint64 y) const { return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1; }
 };
 
-QVector<TempToolCountUtil::PixelRun> ellipseRuns(const QPolygonF &polygon, int w, int h)
+// One row's columns x0..x1 (both included).
+struct PixelRun
 {
-    QVector<TempToolCountUtil::PixelRun> spans;
+    int y = 0;
+    int x0 = 0;
+    int x1 = 0;
+};
+
+QVector<PixelRun> ellipseRuns(const QPolygonF &polygon, int w, int h)
+{
+    QVector<PixelRun> spans;
     const Ellipse e(polygon);
     const PixelBox &box = e.box;
     const qint64 y0 = std::max<qint64>(box.y0, 0);
@@ -464,19 +472,19 @@ QVector<TempToolCountUtil::PixelRun> ellipseRuns(const QPolygonF &polygon, int w
         xr = std::min<qint64>(xr, w - 1);
         if (xl > xr)
             continue;
-        spans.append(TempToolCountUtil::PixelRun{int(y), int(xl), int(xr)});
+        spans.append(PixelRun{int(y), int(xl), int(xr)});
     }
     return spans;
 }
 
 void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
 {
-    const QVector<TempToolCountUtil::PixelRun> spans = ellipseRuns(polygon, w, h);
+    const QVector<PixelRun> spans = ellipseRuns(polygon, w, h);
     qint64 total = 0;
-    for (const TempToolCountUtil::PixelRun &span : spans)
+    for (const PixelRun &span : spans)
         total += span.x1 - span.x0 + 1;
     acc.begin(total);
-    for (const TempToolCountUtil::PixelRun &span : spans)
+    for (const PixelRun &span : spans)
         acc.addSpan(span.y, span.x0, span.x1);
 }
 
@@ -523,38 +531,12 @@ double TempToolCountUtil::sceneToPixel(double v, float ratio)
     return std::floor(v / double(ratio) + 0.5);
 }
 
-QVector<TempToolCountUtil::PixelRun> TempToolCountUtil::circleRuns(const QPolygonF &polygon, int w, int h)
-{
-    if (w <= 0 || h <= 0 || !validPolygon(polygon))
-        return {};
-    return ellipseRuns(polygon, w, h);
-}
-
 bool TempToolCountUtil::circleCovers(const QPolygonF &polygon, qint64 x, qint64 y)
 {
     if (!validPolygon(polygon))
         return false;
     const Ellipse e(polygon);
     return !e.flat() && e.inBox(x, y) && e.inside(x, e.rowTerm(y));
-}
-
-QVector<QPoint> TempToolCountUtil::linePixels(const QPolygonF &polygon, int w, int h)
-{
-    QVector<QPoint> pixels;
-    if (w <= 0 || h <= 0 || !validPolygon(polygon))
-        return pixels;
-    const auto add = [&](qint64 x, qint64 y) {
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            pixels.append(QPoint(int(x), int(y)));
-    };
-    if (polygon.size() == 1) {
-        add(std::llround(polygon.first().x()), std::llround(polygon.first().y()));
-        return pixels;
-    }
-    QVarLengthArray<LineRun, 16> runs;
-    pixels.reserve(int(std::min<qint64>(lineRuns(polygon, w, h, runs), qint64(w) + h)));
-    walkLineRuns(runs, add);
-    return pixels;
 }
 
 void TempToolCountUtil::allTemperatureCalculate(const float *frame, int w, int h,

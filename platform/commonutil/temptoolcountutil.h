@@ -20,9 +20,10 @@
 //   the box centre, a^2 and b^2 a quarter of its width^2 and height^2; a
 //   box of zero width or height (an ellipse without area) covers none.
 //
-// These are the only rules of which pixels a tool covers: the windows, their
-// cards and reports, and the multi-image page all take them from here
-// (circleRuns, circleCovers, linePixels), so a tool reads alike everywhere.
+// These are the only rules of which pixels a tool covers, and this is the
+// only code that measures a tool: the windows (and so their cards and
+// reports) and the multi-image page all call temperatureCalculate, so a
+// tool reads alike everywhere.
 // Any other type, an empty polygon, a polygon with a non-finite or absurdly
 // large coordinate, a null frame or w, h <= 0 cover no pixel.
 //
@@ -34,24 +35,9 @@
 class COMMONUTIL_EXPORT TempToolCountUtil
 {
 public:
-    // One row's columns x0..x1 (both included).
-    struct PixelRun
-    {
-        int y = 0;
-        int x0 = 0;
-        int x1 = 0;
-    };
-
-    // The pixels a circle of the box spanned by polygon covers inside a
-    // w x h frame, as runs of a row, rows top to bottom (the order the
-    // statistics visit them).
-    static QVector<PixelRun> circleRuns(const QPolygonF &polygon, int w, int h);
     // Whether the circle of the box spanned by polygon covers pixel (x, y),
     // frame or not.
     static bool circleCovers(const QPolygonF &polygon, qint64 x, qint64 y);
-    // The pixels of a line (the polyline's ends rounded) inside a w x h
-    // frame, in the order the statistics visit them, each joint once.
-    static QVector<QPoint> linePixels(const QPolygonF &polygon, int w, int h);
 
     // The scale from infrared pixels to scene units of a view whose scene is
     // scene units wide (or high) over frame pixels, as views keep it (a

@@ -1,21 +1,29 @@
 // One figure per tool: a camera file opened on page 2 shows in its window's
 // tool list and readouts (the rows and texts its reports take) the same
-// figures that the multi-image page reads from the file, for the cases where
-// the two used to part: a circle's rim and the corners of an odd box, two
-// slots of one name, a line at an exact half, and NaN or infinite pixels.
+// figures that the multi-image page reads from the file and writes into its
+// table and CSV report, for the cases where they used to part: a circle's
+// rim and the corners of an odd box, a circle partly off the picture, two
+// slots of one name, a line at an exact half, NaN or infinite pixels, in
+// every unit.
 
 #include "analysis/analysisobjrecord.h"
 #include "analysis/analysiswidget.h"
+#include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgfilereader.h"
+#include "multiimage/mimgmanager.h"
+#include "multiimage/mimgreports.h"
 #include "multiimage/simginfo.h"
 
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
+#include "lorvanfilebuilder.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
+#include <analysiswindowfamilies.h>
+#include <analysiswindowregistry.h>
 #include <cf.h>
 #include <cu.h>
 #include <graphicsview.h>
@@ -25,14 +33,19 @@
 #include <reportexporter.h>
 #include <scripteddialogprovider.h>
 #include <toolpanelcontroller.h>
+#include <toolresults.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +112,29 @@ QString pageText(float value)
     return SImgInfo::isAbsent(value) ? QStringLiteral("--") : QString::number(value, 'f', 1);
 }
 
+// A value of the multi-image page (AbsentValue: none) as the window shows
+// it: a readout with its unit, a row's figure without.
+QString readoutText(float pageValue, sw_temp_units unit)
+{
+    return ToolResults::readoutText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
+}
+
+QString figureText(float pageValue, sw_temp_units unit)
+{
+    return ToolResults::figureText(SImgInfo::isAbsent(pageValue) ? ToolResults::NoValue : pageValue, unit);
+}
+
+// The fields of the one image's line of the multi-image page's CSV report
+// (every field is followed by a comma); empty unless it holds one image.
+QStringList csvFields(MImgAnalysisWidget &pageThree)
+{
+    const QList<QByteArray> lines = MImgReports::csvBytes(pageThree.reportSources()).split('\n');
+    if (lines.size() != 3 || !lines.at(2).isEmpty())
+        return {};
+    QStringList fields = QString::fromUtf8(lines.at(1)).split(QLatin1Char(','));
+    fields.removeLast();
+    return fields;
+}
 
 // What the window's report prints for its tools and readouts: the rows and
 // texts the PDF and Word writers take.
@@ -126,10 +162,99 @@ ToolItemInfo shownRow(AnalysisWindowBase *window, const QString &tool)
     return row;
 }
 
+// A stored value mapped to a frame pixel as the page reads slots: rounded,
+// halves upward.
+int toPixel(double sceneValue, int scene, int frame)
+{
+    return int(std::floor(sceneValue / scene * frame + 0.5));
+}
+
+// Whether the circle of the pixel box [x0, x1] x [y0, y1] covers (x, y):
+// the ellipse inscribed in the box, its rim included.
+bool ellipseCovers(int x0, int y0, int x1, int y1, int x, int y)
+{
+    if (x < x0 || x > x1 || y < y0 || y > y1 || x1 == x0 || y1 == y0)
+        return false;
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    const double a = (x1 - x0) / 2.0, b = (y1 - y0) / 2.0;
+    return (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b) <= 1.0;
+}
+
+// The figures of a tool's pixels by the rules stated in this test, as a
+// camera stores them with a tool of its record: NaN and infinite pixels
+// are no reading.
+struct Figures
+{
+    float max = -kInf;
+    float min = kInf;
+    double sum = 0.0;
+    int count = 0;
+
+    void take(float t)
+    {
+        if (!std::isfinite(t))
+            return;
+        max = std::max(max, t);
+        min = std::min(min, t);
+        sum += double(t);
+        ++count;
+    }
+};
+
+// A Lorvan record's tool for a slot of the test (scene units of the model's
+// analysis scene: a line's two ends, any other tool's box), with the
+// figures of the pixels it covers; a tool without any reading stores null
+// figures, as a JSON writer stores a value that is no number.
+QJsonObject lorvanTool(const DeviceInfo &info, const QVector<float> &temps, const CameraFileBuilder::ToolSlotRecipe &slot)
+{
+    const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;
+    const char kind = slot.name.at(0);
+    const std::array<qint32, 4> &r = slot.rect;
+    const QPointF a(r[0], r[1]);
+    const QPointF b = kind == 'L' ? QPointF(r[2], r[3]) : QPointF(r[0] + r[2], r[1] + r[3]);
+    const int x0 = toPixel(a.x(), W, w), y0 = toPixel(a.y(), H, h);
+    const int x1 = toPixel(b.x(), W, w), y1 = toPixel(b.y(), H, h);
+    Figures f;
+    const auto take = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            f.take(temps[y * w + x]);
+    };
+    int type = 0;
+    switch (kind) {
+    case 'P':
+        take(toPixel((a.x() + b.x()) / 2, W, w), toPixel((a.y() + b.y()) / 2, H, h));
+        break;
+    case 'L':
+        // the lines of this test are level
+        type = 1;
+        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
+            take(x, y0);
+        break;
+    default:
+        type = kind == 'R' ? 3 : 2;
+        for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
+            for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
+                if (type == 3 || ellipseCovers(x0, y0, x1, y1, x, y))
+                    take(x, y);
+        break;
+    }
+    QJsonObject tool;
+    tool.insert(QStringLiteral("toolType"), type);
+    tool.insert(QStringLiteral("toolIndex"), slot.name.mid(1).toInt());
+    const QJsonArray polygon{QJsonObject{{QStringLiteral("x"), a.x()}, {QStringLiteral("y"), a.y()}},
+                             QJsonObject{{QStringLiteral("x"), b.x()}, {QStringLiteral("y"), b.y()}}};
+    tool.insert(QStringLiteral("rect"), QJsonObject{{QStringLiteral("polygon"), polygon}});
+    const bool reading = f.count > 0;
+    tool.insert(QStringLiteral("maxTemp"), reading ? QJsonValue(double(f.max)) : QJsonValue());
+    tool.insert(QStringLiteral("minTemp"), reading ? QJsonValue(double(f.min)) : QJsonValue());
+    tool.insert(QStringLiteral("avgTemp"), reading ? QJsonValue(double(float(f.sum / f.count))) : QJsonValue());
+    return tool;
+}
+
 // One photo of a catalogue model at 20 degrees with the given pixels and
 // tool slots (scene units of the model's analysis scene), built from the
-// format tables by the family's builder; empty for a reader this test does
-// not build (the Lorvan JSON record keeps its tools in another form).
+// format tables by the family's builder (a Lorvan record carries the tools
+// with their figures); empty for a reader this test does not build.
 QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
                       const QVector<CameraFileBuilder::ToolSlotRecipe> &tools, bool distinct = false)
 {
@@ -182,6 +307,15 @@ QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
             recipe.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, {}};
         return ObranoFileBuilder::file(recipe);
     }
+    case FileReader::LorvanJson: {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.temperatures = temps;
+        QJsonArray record;
+        for (const CameraFileBuilder::ToolSlotRecipe &tool : tools)
+            record.append(lorvanTool(info, temps, tool));
+        recipe.json = QJsonDocument(QJsonObject{{QStringLiteral("tempInfos"), record}}).toJson(QJsonDocument::Compact);
+        return LorvanFileBuilder::file(recipe);
+    }
     default:
         return QByteArray();
     }
@@ -192,24 +326,6 @@ QString photoName(const DeviceInfo &info)
     return QStringLiteral("IMG_%1.%2").arg(info.type).arg(info.reader == FileReader::ObranoBmp ? "bmp" : "jpg");
 }
 
-// A stored value mapped to a frame pixel as the page reads slots: rounded,
-// halves upward.
-int toPixel(double sceneValue, int scene, int frame)
-{
-    return int(std::floor(sceneValue / scene * frame + 0.5));
-}
-
-// Whether the circle of the pixel box [x0, x1] x [y0, y1] covers (x, y):
-// the ellipse inscribed in the box, its rim included.
-bool ellipseCovers(int x0, int y0, int x1, int y1, int x, int y)
-{
-    if (x < x0 || x > x1 || y < y0 || y > y1 || x1 == x0 || y1 == y0)
-        return false;
-    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
-    const double a = (x1 - x0) / 2.0, b = (y1 - y0) / 2.0;
-    return (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b) <= 1.0;
-}
-
 } // namespace
 
 class TestOneFigure : public QObject
@@ -218,6 +334,7 @@ class TestOneFigure : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void windowReportsAndPageThreeAgree_data();
     void windowReportsAndPageThreeAgree();
     void everyModelAndToolKind_data();
@@ -239,6 +356,12 @@ void TestOneFigure::initTestCase()
     CF::SRTE_UnitTemp(QStringLiteral("℃"));
     CF::SRTE_folderPath(m_home.path());
     KitClock::setTimeScale(0.0);
+}
+
+void TestOneFigure::init()
+{
+    CF::SRTE_UnitTemp(QStringLiteral("℃"));
+    gMImgManager.resetAll();
 }
 
 void TestOneFigure::windowReportsAndPageThreeAgree_data()
@@ -377,9 +500,22 @@ void TestOneFigure::everyModelAndToolKind_data()
     QTest::addColumn<QString>("maxText");
     QTest::addColumn<int>("extremeIndex");    // the frame's maximum (0) or minimum (1) also compared; -1 none
 
-    for (const DeviceInfo &info : KivCatalogue::kDevices) {
-        if (!info.family || modelPhoto(info, {}, {}).isEmpty())
-            continue;
+    // every model of every registered family, as the catalogue describes it
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    QVector<const DeviceInfo *> models;
+    for (const QString &family : registry.families()) {
+        for (int type : registry.devTypes(family)) {
+            const DeviceInfo *model = KivCatalogue::deviceInfo(type);
+            QVERIFY2(model, qPrintable(QStringLiteral("%1: type %2 has no catalogue row").arg(family).arg(type)));
+            QVERIFY2(!modelPhoto(*model, {}, {}).isEmpty(),
+                     qPrintable(QStringLiteral("%1: no photo of type %2").arg(family).arg(type)));
+            models.append(model);
+        }
+    }
+    QVERIFY(!models.isEmpty());
+    for (const DeviceInfo *model : qAsConst(models)) {
+        const DeviceInfo &info = *model;
         const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;
         const QString model = QString::fromLatin1(info.fileName);
         const QString name = photoName(info);
@@ -486,29 +622,64 @@ void TestOneFigure::everyModelAndToolKind()
     AnalysisWindowBase *window = page.objectRecord(0)->window->window();
     QVERIFY(window);
     const ToolPanelController::Parts &parts = window->toolPanel()->parts();
-    const QString unit = CU::tempUnitSymbol(TEMP_UNIT_C);
-    const auto readout = [&unit](const QString &figure) { return figure == "--" ? figure : figure + unit; };
-    if (tool.isEmpty()) {
-        QTRY_COMPARE(parts.maxLabel->text(), readout(maxText));
-        QCOMPARE(reportOf(window).maxText, parts.maxLabel->text());
-        QCOMPARE(parts.minLabel->text(), readout(pageText(info.values[1])));
-        QCOMPARE(reportOf(window).minText, parts.minLabel->text());
-        QCOMPARE(parts.centreLabel->text(), readout(pageText(info.values[2])));
-        QCOMPARE(reportOf(window).centreText, parts.centreLabel->text());
-        QCOMPARE(dialogs.questions().size(), 0);
-        return;
-    }
-    QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
-    QTRY_COMPARE(shownRow(window, tool).maxText, maxText);
-    const QVector<ToolItemInfo> rows = reportOf(window).tools;
-    QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.at(0).name, tool);
-    QCOMPARE(rows.at(0).maxText, maxText);
-    if (pageIndex != SImgInfo::pointIndex(1)) {
-        QCOMPARE(rows.at(0).minText, pageText(info.values[size_t(pageIndex + 1)]));
-        QCOMPARE(rows.at(0).avgText, pageText(info.values[size_t(pageIndex + 2)]));
-        QCOMPARE(shownRow(window, tool).minText, rows.at(0).minText);
-        QCOMPARE(shownRow(window, tool).avgText, rows.at(0).avgText);
+    if (tool.isEmpty())
+        QTRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], TEMP_UNIT_C));
+    else
+        QTRY_VERIFY(window->toolPanel()->readings().contains(tool));
+
+    // page 3 through its own page: the table its CSV report writes
+    MImgAnalysisWidget pageThree;
+    pageThree.addImageFiles({path}, MImgAnalysisWidget::MaxImageCount);
+    QCOMPARE(gMImgManager.imgCount(), 1);
+    QVERIFY(gMImgManager.imgInfoList(0)->first()->values == info.values);
+
+    // the page's value of each figure, in the window's words and in the
+    // CSV report's, in every unit
+    for (const QString &unitText : {QStringLiteral("℃"), QStringLiteral("℉"), QStringLiteral("K")}) {
+        CF::SRTE_UnitTemp(unitText);
+        emit page.updateSettingParm();
+        pageThree.updateSettingParm();
+        const sw_temp_units unit = CU::TempuintStrToEnum(unitText);
+        QTRY_COMPARE(window->toolPanel()->tempUnit(), unit);
+        const QStringList csv = csvFields(pageThree);
+        QCOMPARE(csv.size(), 4 + SImgInfo::ValueCount);
+        const auto inCsv = [&](int index) {
+            const float v = info.values[size_t(index)];
+            QCOMPARE(csv.at(4 + index), SImgInfo::isAbsent(v) ? QStringLiteral("--")
+                                                              : QString::number(CU::TempconverC2Fk(v, unit), 'f', 2));
+        };
+        const ReportData report = reportOf(window);
+        if (tool.isEmpty()) {
+            QTRY_COMPARE(parts.maxLabel->text(), readoutText(info.values[0], unit));
+            QCOMPARE(parts.minLabel->text(), readoutText(info.values[1], unit));
+            QCOMPARE(parts.centreLabel->text(), readoutText(info.values[2], unit));
+            QCOMPARE(report.maxText, parts.maxLabel->text());
+            QCOMPARE(report.minText, parts.minLabel->text());
+            QCOMPARE(report.centreText, parts.centreLabel->text());
+            for (int index : {0, 1, 2})
+                inCsv(index);
+            if (QTest::currentTestFailed())
+                return;
+            continue;
+        }
+        // a point's one figure stands in all three columns of its row
+        const bool point = pageIndex == SImgInfo::pointIndex(1);
+        const QString maxFigure = figureText(info.values[size_t(pageIndex)], unit);
+        const QString minFigure = point ? maxFigure : figureText(info.values[size_t(pageIndex + 1)], unit);
+        const QString avgFigure = point ? maxFigure : figureText(info.values[size_t(pageIndex + 2)], unit);
+        QTRY_COMPARE(shownRow(window, tool).maxText, maxFigure);
+        QCOMPARE(shownRow(window, tool).minText, minFigure);
+        QCOMPARE(shownRow(window, tool).avgText, avgFigure);
+        const QVector<ToolItemInfo> rows = reportOf(window).tools;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).name, tool);
+        QCOMPARE(rows.at(0).maxText, maxFigure);
+        QCOMPARE(rows.at(0).minText, minFigure);
+        QCOMPARE(rows.at(0).avgText, avgFigure);
+        for (int index = pageIndex; index < pageIndex + (point ? 1 : 3); ++index)
+            inCsv(index);
+        if (QTest::currentTestFailed())
+            return;
     }
     Q_UNUSED(extremeIndex)
     QCOMPARE(dialogs.questions().size(), 0);

@@ -23,9 +23,12 @@
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
+#include <analysiswindowfamilies.h>
+#include <analysiswindowregistry.h>
 #include <cf.h>
 #include <graphicsview.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
 #include <scripteddialogprovider.h>
 
 #include <QAbstractButton>
@@ -304,6 +307,8 @@ private slots:
     void saveTwiceWritesSameBytes();
     void movedToolGetsItsNewPlace();
     void lorvanRecordComesBack();
+    void fiskelWithoutVisiblePictureKeepsBytes_data();
+    void fiskelWithoutVisiblePictureKeepsBytes();
 
 private:
     // A camera file of the fixture's bytes in a folder of its own, with an
@@ -679,6 +684,56 @@ void TestSaveKeepsBytes::lorvanRecordComesBack()
         o->insert(QStringLiteral("isoInfo"), iso);
     }
     QCOMPARE(QJsonDocument(after).toJson(QJsonDocument::Compact), QJsonDocument(before).toJson(QJsonDocument::Compact));
+}
+
+void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<AllowedRanges>("allowed");
+
+    // what a Fiskel photo's save writes anew: fields and bytes written as
+    // zero and never read (the image mode in fields 2 and 38 is not one)
+    AllowedRanges written{fields(2587, 4, 4, "offset 12: written 0"),
+                          fields(2587, 5, 37, "offsets 16-147: written 0"),
+                          fields(2587, 43, 43, "offset 168: written 0"),
+                          fields(2587, 45, 47, "offsets 176-187: written 0"),
+                          {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
+                          {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
+                          {4, 4, true, "voice flag: written 0"}};
+    for (int slot = 0; slot < 6; ++slot)
+        written << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+
+    // every model of the family whose reader is the Fiskel photo's, in
+    // every image mode a photo stores, its visible picture missing
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    int models = 0;
+    for (const QString &family : registry.families()) {
+        for (int type : registry.devTypes(family)) {
+            const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+            if (!info || info->reader != KivCatalogue::FileReader::FiskelJpeg)
+                continue;
+            ++models;
+            for (quint32 mode = 0; mode <= 3; ++mode) {
+                CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(type);
+                recipe.visibleMissing = true;
+                setField(recipe.trailer, 2, mode);
+                setField(recipe.trailer, 38, mode);
+                QTest::addRow("%s type %d, image mode %u", info->fileName, type, mode)
+                    << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg" << written;
+            }
+        }
+    }
+    QVERIFY(models > 0);
+}
+
+// A photo without a visible picture shows the thermal picture whatever
+// image mode it stores; a save without an edit writes back the mode it
+// read, as every other byte outside the fields a save writes.
+void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes()
+{
+    saveWithoutEditKeepsBytes();
 }
 
 QTEST_MAIN(TestSaveKeepsBytes)

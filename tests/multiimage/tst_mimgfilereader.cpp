@@ -8,6 +8,8 @@
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
+#include <temptoolcountutil.h>
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -169,8 +171,7 @@ void TestMImgFileReader::slotMapping()
         const SLineToolInfo &l = r.lines[0];
         QCOMPARE(l.name, QString("L1"));
         QCOMPARE((QVector<int>{l.x1, l.y1, l.x2, l.y2}), geometry);
-        QCOMPARE(l.pixels.first(), QPoint(geometry[0], geometry[1]));
-        QCOMPARE(l.pixels.last(), QPoint(geometry[2], geometry[3]));
+        QCOMPARE(l.polygon(), QPolygonF() << QPointF(geometry[0], geometry[1]) << QPointF(geometry[2], geometry[3]));
     } else if (kind == "R") {
         QCOMPARE((QVector<int>{r.rects[0].x, r.rects[0].y, r.rects[0].width, r.rects[0].height}), geometry);
     } else if (kind == "C") {
@@ -637,10 +638,11 @@ void TestMImgFileReader::scanFrameAsAPlainScan_data()
         QTest::addRow("seed %d%s", seed, seed > 3 ? " with NaNs" : "") << seed << (seed > 3);
 }
 
-// Frame extremes and every rectangle's and ellipse's maximum, minimum, sum
-// and count, bit for bit what a scan of pixel after pixel in row order
-// gives (a NaN never taken as an extreme), for boxes of every shape and
-// place, also reaching past the frame.
+// Frame extremes and every rectangle's and ellipse's maximum, minimum and
+// count what a scan of pixel after pixel in row order gives (a NaN never
+// taken as an extreme), and its mean bit for bit the analysis windows'
+// (TempToolCountUtil::temperatureCalculate over the same box), for boxes of
+// every shape and place, also reaching past the frame.
 void TestMImgFileReader::scanFrameAsAPlainScan()
 {
     QFETCH(int, seed);
@@ -680,7 +682,6 @@ void TestMImgFileReader::scanFrameAsAPlainScan()
             r.maxTemp = t;
         if (t < r.minTemp)
             r.minTemp = t;
-        r.sum += t;
         ++r.count;
     };
     const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
@@ -703,11 +704,16 @@ void TestMImgFileReader::scanFrameAsAPlainScan()
                     takeInto(c, frame[py * w + px]);
             }
         const SRectToolInfo *pairs[][2] = {{&r, &results.rects[k]}, {&c, &results.circles[k]}};
-        for (const auto &pair : pairs) {
-            QCOMPARE(pair[1]->count, pair[0]->count);
-            QVERIFY(std::memcmp(&pair[1]->sum, &pair[0]->sum, sizeof(double)) == 0);
-            QVERIFY(same(pair[1]->maxTemp, pair[0]->maxTemp));
-            QVERIFY(same(pair[1]->minTemp, pair[0]->minTemp));
+        for (int i = 0; i < 2; ++i) {
+            const SRectToolInfo *plain = pairs[i][0], *page = pairs[i][1];
+            QCOMPARE(page->count, plain->count);
+            QVERIFY(page->maxTemp == plain->maxTemp);
+            QVERIFY(page->minTemp == plain->minTemp);
+            SendTempToolResult window;
+            TempToolCountUtil::temperatureCalculate(frame.constData(), w, h, i == 0 ? 3 : 2, 1, plain->box(), window);
+            QCOMPARE(page->count, window.tempDatas.size());
+            if (window.hasReading())
+                QVERIFY(same(page->avgTemp, window.avgTemp));
         }
     }
 }

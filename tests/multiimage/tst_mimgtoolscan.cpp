@@ -1,8 +1,9 @@
 // The frame's extremes and the tool statistics of a frame, with 256-bit
-// instructions and without: both bit for bit what a scan of pixel after
-// pixel in row order gives
-// (a NaN never taken as an extreme; of +0 and -0 the first one), also for
-// frames whose sums cannot be formed in any order but value after value.
+// instructions and without: the extremes and counts what a scan of pixel
+// after pixel in row order gives (a NaN never taken as an extreme; of +0
+// and -0 the first one for the frame), every tool's figures bit for bit
+// what the analysis windows' statistics give for the same tool, also for
+// frames whose sums round.
 #include "multiimage/mimgfilereader.h"
 
 #include <kernels/simd.h>
@@ -118,6 +119,12 @@ void TestMImgToolScan::sameAsAPlainScan()
         SCircleToolInfo c;
         c.setBox(x, y, r.width, r.height);
         results.circles.append(c);
+        SLineToolInfo l;
+        l.x1 = x;
+        l.y1 = y;
+        l.x2 = random.bounded(-10, w + 10);
+        l.y2 = random.bounded(-10, h + 10);
+        results.lines.append(l);
     }
     MImgToolResults expected = results;
     MImgFileReader::scanFrame(frame.constData(), w, h, &results);
@@ -136,42 +143,65 @@ void TestMImgToolScan::sameAsAPlainScan()
     QVERIFY(same(results.minTemp, minT));
 
     // a NaN or infinite pixel is no reading of a tool
-    const auto takeInto = [](SRectToolInfo &r, float t) {
+    struct Scan
+    {
+        float maxT = -std::numeric_limits<float>::infinity();
+        float minT = std::numeric_limits<float>::infinity();
+        int count = 0;
+    };
+    const auto takeInto = [](Scan &s, float t) {
         if (!std::isfinite(t))
             return;
-        if (t > r.maxTemp)
-            r.maxTemp = t;
-        if (t < r.minTemp)
-            r.minTemp = t;
-        r.sum += t;
-        ++r.count;
+        s.maxT = t > s.maxT ? t : s.maxT;
+        s.minT = t < s.minT ? t : s.minT;
+        ++s.count;
+    };
+    // the windows' figures of a tool of the type over the polygon
+    const auto windowSays = [&](int type, const QPolygonF &polygon, const SToolReading &page, int k) {
+        SendTempToolResult window;
+        TempToolCountUtil::temperatureCalculate(frame.constData(), w, h, type, 1, polygon, window);
+        QCOMPARE(page.count, window.tempDatas.size());
+        if (!window.hasReading())
+            return;
+        QVERIFY2(same(page.maxTemp, window.maxTemp) && same(page.minTemp, window.minTemp)
+                     && same(page.avgTemp, window.avgTemp),
+                 qPrintable(QString("tool %1 of type %2: %3 %4 %5, the window %6 %7 %8")
+                                .arg(k).arg(type).arg(page.maxTemp).arg(page.minTemp).arg(page.avgTemp)
+                                .arg(window.maxTemp).arg(window.minTemp).arg(window.avgTemp)));
     };
     for (int k = 0; k < expected.rects.size(); ++k) {
-        SRectToolInfo &r = expected.rects[k];
-        SCircleToolInfo &c = expected.circles[k];
-        for (int py = qMax(0, r.y); py <= qMin(h - 1, r.y + r.height); ++py)
-            for (int px = qMax(0, r.x); px <= qMin(w - 1, r.x + r.width); ++px) {
-                takeInto(r, frame[py * w + px]);
+        const SRectToolInfo &r = expected.rects[k];
+        const SCircleToolInfo &c = expected.circles[k];
+        Scan rs, cs;
+        for (int py = qMax(0, qMin(r.y, r.y + r.height)); py <= qMin(h - 1, qMax(r.y, r.y + r.height)); ++py)
+            for (int px = qMax(0, qMin(r.x, r.x + r.width)); px <= qMin(w - 1, qMax(r.x, r.x + r.width)); ++px) {
+                takeInto(rs, frame[py * w + px]);
                 if (c.contains(px, py))
-                    takeInto(c, frame[py * w + px]);
+                    takeInto(cs, frame[py * w + px]);
             }
-        const SRectToolInfo *pairs[][2] = {{&r, &results.rects[k]}, {&c, &results.circles[k]}};
+        const std::pair<const Scan *, const SRectToolInfo *> pairs[] = {{&rs, &results.rects[k]},
+                                                                          {&cs, &results.circles[k]}};
         for (const auto &pair : pairs) {
-            QCOMPARE(pair[1]->count, pair[0]->count);
-            QVERIFY2(std::memcmp(&pair[1]->sum, &pair[0]->sum, sizeof(double)) == 0
-                         || (std::isnan(pair[1]->sum) && std::isnan(pair[0]->sum)),
-                     qPrintable(QString("tool %1: sum %2, a plain scan %3").arg(k).arg(pair[1]->sum).arg(pair[0]->sum)));
-            QVERIFY2(same(pair[1]->maxTemp, pair[0]->maxTemp),
-                     qPrintable(QString("tool %1: max %2, a plain scan %3").arg(k).arg(pair[1]->maxTemp).arg(pair[0]->maxTemp)));
-            QVERIFY2(same(pair[1]->minTemp, pair[0]->minTemp),
-                     qPrintable(QString("tool %1: min %2, a plain scan %3").arg(k).arg(pair[1]->minTemp).arg(pair[0]->minTemp)));
+            QCOMPARE(pair.second->count, pair.first->count);
+            if (pair.first->count == 0)
+                continue;
+            QVERIFY2(pair.second->maxTemp == pair.first->maxT,
+                     qPrintable(QString("tool %1: max %2, a plain scan %3").arg(k).arg(pair.second->maxTemp).arg(pair.first->maxT)));
+            QVERIFY2(pair.second->minTemp == pair.first->minT,
+                     qPrintable(QString("tool %1: min %2, a plain scan %3").arg(k).arg(pair.second->minTemp).arg(pair.first->minT)));
         }
+        windowSays(3, r.box(), results.rects[k], k);
+        windowSays(2, c.box(), results.circles[k], k);
+        if (QTest::currentTestFailed())
+            return;
     }
+    for (int k = 0; k < expected.lines.size() && !QTest::currentTestFailed(); ++k)
+        windowSays(1, expected.lines[k].polygon(), results.lines[k], k);
 }
 
-// The pixels of a line are the analysis windows' line: the pixels the
-// windows' statistics visit for the same two ends, in the same order (so
-// that a tie at an exact half picks the same pixel, and the sums agree).
+// A line reads as the analysis windows' line of the same two ends: over a
+// frame whose pixels all differ, the same figures (so the same pixels, and
+// at an exact half the same one).
 void TestMImgToolScan::linePixelsAreTheWindowsLine()
 {
     QRandomGenerator random{7};
@@ -185,15 +215,19 @@ void TestMImgToolScan::linePixelsAreTheWindowsLine()
         l.y1 = random.bounded(-30, h + 30);
         l.x2 = k % 10 == 0 ? l.x1 + random.bounded(-2, 3) : random.bounded(-30, w + 30);
         l.y2 = k % 7 == 0 ? l.y1 : random.bounded(-30, h + 30);
-        l.rasterize(w, h);
+        MImgToolResults results;
+        results.lines.append(l);
+        MImgFileReader::scanFrame(frame.data(), w, h, &results);
+        const SLineToolInfo &page = results.lines.at(0);
 
         SendTempToolResult window;
         TempToolCountUtil::temperatureCalculate(frame.data(), w, h, 1, 1,
                                                 QPolygonF() << QPointF(l.x1, l.y1) << QPointF(l.x2, l.y2), window);
-        QVector<QPoint> expected;
-        for (const STempDataStruct &d : window.tempDatas)
-            expected.append(QPoint(d.x, d.y));
-        QVERIFY2(l.pixels == expected, qPrintable(QString("(%1, %2)-(%3, %4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)));
+        const QString where = QString("(%1, %2)-(%3, %4)").arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2);
+        QVERIFY2(page.count == window.tempDatas.size(), qPrintable(where));
+        if (window.hasReading())
+            QVERIFY2(page.maxTemp == window.maxTemp && page.minTemp == window.minTemp && page.avgTemp == window.avgTemp,
+                     qPrintable(where));
     }
 }
 

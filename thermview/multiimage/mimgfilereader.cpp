@@ -18,10 +18,11 @@
 #include "trailercodec.h"
 
 #include <kernels/minmax.h>
-#include <kernels/runtotals.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -92,7 +93,6 @@ void addAdbTools(MImgToolResults *results, const QVector<AdbCameraJpeg::Tool> &t
             l.y1 = y1;
             l.x2 = x2;
             l.y2 = y2;
-            l.rasterize(w, h);
             results->lines.append(l);
         } else if (tool.kind == QLatin1String("R") || tool.kind == QLatin1String("C")) {
             if (!validNumber(tool.number))
@@ -145,10 +145,19 @@ bool fail(QString *errorMessage, const QString &message)
 
 } // namespace
 
-void SLineToolInfo::rasterize(int width, int height)
+QPolygonF SPointToolInfo::polygon() const
 {
-    matchCount = 0;
-    pixels = TempToolCountUtil::linePixels(QPolygonF() << QPointF(x1, y1) << QPointF(x2, y2), width, height);
+    return QPolygonF() << QPointF(x, y);
+}
+
+QPolygonF SLineToolInfo::polygon() const
+{
+    return QPolygonF() << QPointF(x1, y1) << QPointF(x2, y2);
+}
+
+QPolygonF SRectToolInfo::box() const
+{
+    return QPolygonF() << QPointF(x, y) << QPointF(double(x) + width, double(y) + height);
 }
 
 void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
@@ -161,11 +170,6 @@ void SCircleToolInfo::setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh)
     centerY = float(by + double(bh) * 0.5);
     radiusX2 = float(double(bw) * bw * 0.25);
     radiusY2 = float(double(bh) * bh * 0.25);
-}
-
-QPolygonF SCircleToolInfo::box() const
-{
-    return QPolygonF() << QPointF(x, y) << QPointF(double(x) + width, double(y) + height);
 }
 
 bool SCircleToolInfo::contains(int px, int py) const
@@ -209,7 +213,6 @@ void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
         l.y1 = sb;
         l.x2 = lineEndIsSize ? ea : toPixelX(c);
         l.y2 = lineEndIsSize ? eb : toPixelY(d);
-        l.rasterize(w, h);
         results->lines.append(l);
     } else if (name.contains(QLatin1Char('R'))) {
         if (!validNumber(n))
@@ -235,105 +238,22 @@ void MImgFileReader::addSlotTool(MImgToolResults *results, const QString &name,
 
 namespace {
 
-// The pixel rows and columns of a box [x, x + width] x [y, y + height]
-// (both ends included) that lie in the frame; false when none.
-bool clipBox(const SRectToolInfo &r, int w, int h, int *x0, int *x1, int *y0, int *y1)
-{
-    const qint64 left = std::max<qint64>(0, r.x), top = std::max<qint64>(0, r.y);
-    const qint64 right = std::min<qint64>(w - 1, qint64(r.x) + r.width);
-    const qint64 bottom = std::min<qint64>(h - 1, qint64(r.y) + r.height);
-    if (left > right || top > bottom)
-        return false;
-    *x0 = int(left);
-    *x1 = int(right);
-    *y0 = int(top);
-    *y1 = int(bottom);
-    return true;
-}
+// The tool kinds as the statistics number them.
+constexpr int kPointType = 0, kLineType = 1, kCircleType = 2, kRectType = 3;
 
-// A tool's pixels as runs of a row, in scan order.
-using Run = rawproc::kernels::FloatRun;
-
-// The sum of the runs' values formed value after value in scan order.
-double sequentialSum(double sum, const std::vector<Run> &runs)
+// A tool measured by the analysis windows' own statistics over the same
+// polygon a window hands them: a tool reads alike in its window, its
+// reports and on this page.
+void measureTool(const float *temps, int w, int h, int type, const QPolygonF &polygon, SToolReading *reading)
 {
-    for (const Run &run : runs)
-        for (int i = 0; i < run.n; ++i)
-            sum += run.t[i];
-    return sum;
-}
-
-// The first of the runs' values (in scan order) that equals zero: of +0
-// and -0, the one a scan in order keeps.
-float firstZero(const std::vector<Run> &runs)
-{
-    for (const Run &run : runs)
-        for (int i = 0; i < run.n; ++i)
-            if (run.t[i] == 0.0f)
-                return run.t[i];
-    return 0.0f;
-}
-
-// Maximum and minimum (a NaN never taken: t > max and t < min decide), sum
-// and count of a tool's runs, bit for bit what a scan of value after value
-// in scan order gives.
-//
-// The extremes are taken in lanes; they differ from the scan's only where
-// equal values differ in their bits, that is +0 and -0: a zero extreme is
-// therefore taken again as the scan keeps it (the first zero).
-//
-// The sum is exactly the one formed value after value in scan order. It is
-// formed in partial sums where that is provably the same: the values are
-// floats, so each is a multiple of the least unit u of the smallest
-// magnitude among them, and every partial sum (in any order) is a multiple
-// of u no larger than count x the largest magnitude; below 2^52 u such sums
-// are exact in a double, so no order rounds and all orders agree.
-// Otherwise (and for a NaN or an infinity) the sum is formed again value
-// after value.
-void takeRuns(SRectToolInfo &r, const std::vector<Run> &runs)
-{
-    rawproc::kernels::RunTotals s;
-    s.maxT = r.maxTemp;
-    s.minT = r.minTemp;
-    rawproc::kernels::runTotals(runs.data(), int(runs.size()), &s);
-    if (!std::isfinite(s.partial)) {
-        // A NaN or an infinity among the values: they are no readings (as
-        // in the frame's statistics and the analysis windows), so the tool
-        // is taken again value after value without them.
-        float maxT = r.maxTemp, minT = r.minTemp;
-        double sum = r.sum;
-        qint32 count = 0;
-        for (const Run &run : runs) {
-            for (int i = 0; i < run.n; ++i) {
-                const float t = run.t[i];
-                if (!std::isfinite(t))
-                    continue;
-                maxT = t > maxT ? t : maxT;
-                minT = t < minT ? t : minT;
-                sum += t;
-                ++count;
-            }
-        }
-        r.maxTemp = maxT;
-        r.minTemp = minT;
-        r.sum = sum;
-        r.count += count;
+    SendTempToolResult result;
+    TempToolCountUtil::temperatureCalculate(temps, w, h, type, 0, polygon, result);
+    if (!result.hasReading())
         return;
-    }
-    if (s.maxT == 0.0f && s.maxT > r.maxTemp)
-        s.maxT = firstZero(runs);
-    if (s.minT == 0.0f && s.minT < r.minTemp)
-        s.minT = firstZero(runs);
-    r.maxTemp = s.maxT;
-    r.minTemp = s.minT;
-    bool exact = r.sum == 0.0 && std::isfinite(s.absMax);
-    if (exact && s.absMinNonZero != std::numeric_limits<float>::infinity()) {
-        int e = 0;
-        std::frexp(s.absMinNonZero, &e);   // a float of exponent e is a multiple of 2^(e - 24)
-        exact = double(s.count) * s.absMax < std::ldexp(1.0, 52 + e - 24);
-    }
-    r.sum = exact ? s.partial : sequentialSum(r.sum, runs);
-    r.count += qint32(s.count);
+    reading->maxTemp = result.maxTemp;
+    reading->minTemp = result.minTemp;
+    reading->avgTemp = result.avgTemp;
+    reading->count = result.tempDatas.size();
 }
 
 // Maximum and minimum of n values, a NaN never taken.
@@ -392,43 +312,18 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
-        // a NaN or infinite pixel is no reading of a point either
-        if (p.x >= 0 && p.y >= 0 && p.x < w && p.y < h) {
-            p.temp = temps[p.y * w + p.x];
-            p.matched = std::isfinite(p.temp);
-        }
+        SendTempToolResult result;
+        TempToolCountUtil::temperatureCalculate(temps, w, h, kPointType, 0, p.polygon(), result);
+        p.matched = result.hasReading();
+        if (p.matched)
+            p.temp = result.maxTemp;
     }
-    for (SLineToolInfo &l : results->lines) {
-        for (const QPoint &px : l.pixels) {
-            const float t = temps[px.y() * w + px.x()];
-            // as the frame's statistics and the analysis windows: a NaN or
-            // infinite pixel is no reading
-            if (!std::isfinite(t))
-                continue;
-            if (t > l.maxTemp)
-                l.maxTemp = t;
-            if (t < l.minTemp)
-                l.minTemp = t;
-            l.sum += t;
-            ++l.matchCount;
-        }
-    }
-    int x0, x1, y0, y1;
-    std::vector<Run> runs;
-    for (SRectToolInfo &r : results->rects) {
-        if (!clipBox(r, w, h, &x0, &x1, &y0, &y1))
-            continue;
-        runs.clear();
-        for (int y = y0; y <= y1; ++y)
-            runs.push_back({temps + y * w + x0, x1 - x0 + 1});
-        takeRuns(r, runs);
-    }
-    for (SCircleToolInfo &c : results->circles) {
-        runs.clear();
-        for (const TempToolCountUtil::PixelRun &span : TempToolCountUtil::circleRuns(c.box(), w, h))
-            runs.push_back({temps + qint64(span.y) * w + span.x0, span.x1 - span.x0 + 1});
-        takeRuns(c, runs);
-    }
+    for (SLineToolInfo &l : results->lines)
+        measureTool(temps, w, h, kLineType, l.polygon(), &l);
+    for (SRectToolInfo &r : results->rects)
+        measureTool(temps, w, h, kRectType, r.box(), &r);
+    for (SCircleToolInfo &c : results->circles)
+        measureTool(temps, w, h, kCircleType, c.box(), &c);
 }
 
 void MImgFileReader::fillValues(const MImgToolResults &results, SImgInfo *info)
@@ -448,15 +343,15 @@ void MImgFileReader::fillValues(const MImgToolResults &results, SImgInfo *info)
     };
     for (const SPointToolInfo &p : results.points)
         v[SImgInfo::pointIndex(p.number)] = p.matched ? p.temp : SImgInfo::AbsentValue;
+    const auto putReading = [&put3](int index, const SToolReading &t) {
+        put3(index, t.count > 0, t.maxTemp, t.minTemp, t.avgTemp);
+    };
     for (const SLineToolInfo &l : results.lines)
-        put3(SImgInfo::LineIndex, l.matchCount > 0, l.maxTemp, l.minTemp,
-             l.matchCount > 0 ? float(l.sum / l.matchCount) : 0.0f);
+        putReading(SImgInfo::LineIndex, l);
     for (const SRectToolInfo &r : results.rects)
-        put3(SImgInfo::rectIndex(r.number), r.count > 0, r.maxTemp, r.minTemp,
-             r.count > 0 ? float(r.sum / r.count) : 0.0f);
+        putReading(SImgInfo::rectIndex(r.number), r);
     for (const SCircleToolInfo &c : results.circles)
-        put3(SImgInfo::circleIndex(c.number), c.count > 0, c.maxTemp, c.minTemp,
-             c.count > 0 ? float(c.sum / c.count) : 0.0f);
+        putReading(SImgInfo::circleIndex(c.number), c);
 }
 
 bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int devType,
@@ -559,8 +454,20 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
             CommImgInfoJson record;
             record.read(f.json);
             auto &v = next.values;
+            // A figure the record does not hold as a number (a tool without
+            // a reading is written with null figures) is no value: the
+            // record would read it as 0. The record's list holds the
+            // array's elements in order.
+            const QJsonArray stored = f.json.value(QLatin1String("tempInfos")).toArray();
+            int element = -1;
+            const auto figure = [&stored, &element, &reading](const char *key, float value) {
+                const bool number = element < stored.size()
+                    && stored.at(element).toObject().value(QLatin1String(key)).isDouble();
+                return number ? reading(value) : SImgInfo::AbsentValue;
+            };
             QSet<QPair<int, int>> seen;
             for (const KivTempToolJson &tool : record.tempInfos()) {
+                ++element;
                 const int n = tool.toolIndex();
                 // one tool of a kind and number: a repeat is dropped, as
                 // the analysis window drops it
@@ -572,7 +479,7 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                 seen.insert(qMakePair(tool.toolType(), n));
                 int index = -1;
                 if (tool.toolType() == 0 && validNumber(n)) {
-                    v[SImgInfo::pointIndex(n)] = reading(tool.maxTemp());
+                    v[SImgInfo::pointIndex(n)] = figure("maxTemp", tool.maxTemp());
                     continue;
                 }
                 if (tool.toolType() == 1)
@@ -583,9 +490,9 @@ bool MImgFileReader::readImageResults(const QString &path, SImgInfo *info, int d
                     index = SImgInfo::circleIndex(n);
                 if (index < 0)
                     continue;
-                v[index] = reading(tool.maxTemp());
-                v[index + 1] = reading(tool.minTemp());
-                v[index + 2] = reading(tool.avgTemp());
+                v[index] = figure("maxTemp", tool.maxTemp());
+                v[index + 1] = figure("minTemp", tool.minTemp());
+                v[index + 2] = figure("avgTemp", tool.avgTemp());
             }
         }
         *info = next;

@@ -17,8 +17,10 @@ class MImgManager;
 // camera-file codecs; what is done here is turning tools into values:
 // the frame's extremes and the maximum, minimum and average of every saved
 // tool, computed again from the per-pixel temperatures and the tool
-// geometry (types 0-4, 5, 8-10), or taken as saved in the file's JSON
-// record (type 7). Each call works on its own data, so files may be read on
+// geometry by the analysis windows' own statistics
+// (TempToolCountUtil::temperatureCalculate, handed the polygon a window
+// hands them for the same stored tool) (types 0-4, 5, 8-10), or taken as
+// saved in the file's JSON record (type 7). Each call works on its own data, so files may be read on
 // any thread.
 class MImgFileReader
 {

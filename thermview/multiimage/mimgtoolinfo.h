@@ -8,9 +8,10 @@
 #include <limits>
 
 // The tools of one image file while it is read for statistics, in infrared
-// pixels of its frame. A tool that no finite frame pixel falls on keeps
-// count 0 and gives absent values. The extremes start at -infinity and
-// +infinity, so any finite reading replaces them however hot or cold.
+// pixels of its frame. Each tool hands the analysis windows' statistics
+// (TempToolCountUtil::temperatureCalculate) the polygon a window hands
+// them for the same stored tool, and keeps what they give: a tool that no
+// finite frame pixel falls on keeps count 0 and gives absent values.
 
 struct SPointToolInfo
 {
@@ -19,33 +20,39 @@ struct SPointToolInfo
     float temp = 0.0f;
     bool matched = false;
     qint32 x = 0, y = 0;
+
+    // The pixel as the windows hand a point to the statistics.
+    QPolygonF polygon() const;
 };
 
-struct SLineToolInfo
+// What the statistics gave for a tool of a kind with an area or a length:
+// its maximum, minimum and mean over count pixels with a reading.
+struct SToolReading
 {
-    QString name = QStringLiteral("L1");
     float maxTemp = -std::numeric_limits<float>::infinity();
     float minTemp = std::numeric_limits<float>::infinity();
-    double sum = 0.0;
-    qint32 matchCount = 0;
-    QVector<QPoint> pixels;  // from (x1, y1) to (x2, y2), inside the frame only
-    qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-
-    // The pixels from (x1, y1) to (x2, y2) clipped to a width x height
-    // frame: the analysis windows' line (TempToolCountUtil::linePixels), in
-    // the order they visit them.
-    void rasterize(int width, int height);
+    float avgTemp = 0.0f;
+    qint32 count = 0;
 };
 
-struct SRectToolInfo
+struct SLineToolInfo : SToolReading
+{
+    QString name = QStringLiteral("L1");
+    qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    // From (x1, y1) to (x2, y2), as the windows hand a line to the statistics.
+    QPolygonF polygon() const;
+};
+
+struct SRectToolInfo : SToolReading
 {
     QString name;
     int number = 0;      // 1..6
-    float maxTemp = -std::numeric_limits<float>::infinity();
-    float minTemp = std::numeric_limits<float>::infinity();
-    double sum = 0.0;
-    qint32 count = 0;
     qint32 x = 0, y = 0, width = 0, height = 0;
+
+    // The box's corners (x, y) and (x + width, y + height), as the windows
+    // hand a rectangle or a circle to the statistics.
+    QPolygonF box() const;
 };
 
 struct SCircleToolInfo : SRectToolInfo
@@ -55,9 +62,6 @@ struct SCircleToolInfo : SRectToolInfo
 
     // Sets the box and derives centre and squared radii from it.
     void setBox(qint32 bx, qint32 by, qint32 bw, qint32 bh);
-    // The box's corners as the analysis windows hand a circle to the
-    // statistics.
-    QPolygonF box() const;
     // Whether the circle covers pixel (px, py): the analysis windows' rule
     // (TempToolCountUtil::circleCovers).
     bool contains(int px, int py) const;
