@@ -309,6 +309,7 @@ QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
     }
     case FileReader::LorvanJson: {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info.vimgW, info.vimgH, 5), 85);
         recipe.temperatures = temps;
         QJsonArray record;
         for (const CameraFileBuilder::ToolSlotRecipe &tool : tools)
@@ -503,19 +504,19 @@ void TestOneFigure::everyModelAndToolKind_data()
     // every model of every registered family, as the catalogue describes it
     AnalysisWindowRegistry registry;
     registerAnalysisWindowFamilies(registry);
-    QVector<const DeviceInfo *> models;
+    QVector<const DeviceInfo *> infos;
     for (const QString &family : registry.families()) {
         for (int type : registry.devTypes(family)) {
-            const DeviceInfo *model = KivCatalogue::deviceInfo(type);
-            QVERIFY2(model, qPrintable(QStringLiteral("%1: type %2 has no catalogue row").arg(family).arg(type)));
-            QVERIFY2(!modelPhoto(*model, {}, {}).isEmpty(),
+            const DeviceInfo *info = KivCatalogue::deviceInfo(type);
+            QVERIFY2(info, qPrintable(QStringLiteral("%1: type %2 has no catalogue row").arg(family).arg(type)));
+            QVERIFY2(!modelPhoto(*info, {}, {}).isEmpty(),
                      qPrintable(QStringLiteral("%1: no photo of type %2").arg(family).arg(type)));
-            models.append(model);
+            infos.append(info);
         }
     }
-    QVERIFY(!models.isEmpty());
-    for (const DeviceInfo *model : qAsConst(models)) {
-        const DeviceInfo &info = *model;
+    QVERIFY(!infos.isEmpty());
+    for (const DeviceInfo *each : qAsConst(infos)) {
+        const DeviceInfo &info = *each;
         const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;
         const QString model = QString::fromLatin1(info.fileName);
         const QString name = photoName(info);
@@ -561,6 +562,14 @@ void TestOneFigure::everyModelAndToolKind_data()
                                     << modelPhoto(info, {{rx + 2, ry + 2, kInf}, {rx + 3, ry + 3, 90.0f}},
                                                   {slot("R1", rx * W / w, ry * H / h, 8 * W / w, 8 * H / h)})
                                     << info.type << "R1" << SImgInfo::rectIndex(1) << "90.0" << -1;
+
+        // The same with its box stored from the lower right corner: the
+        // box is the same.
+        row("R2 stored from its lower right corner")
+            << name
+            << modelPhoto(info, {{rx + 3, ry + 3, 90.0f}},
+                          {slot("R2", (rx + 8) * W / w, (ry + 8) * H / h, -8 * W / w, -8 * H / h)})
+            << info.type << "R2" << SImgInfo::rectIndex(2) << "90.0" << -1;
 
         // A horizontal line through a hot pixel.
         // (the Obrano slot of a line holds its first end and the offset to

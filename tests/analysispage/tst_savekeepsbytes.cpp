@@ -718,6 +718,9 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
             for (quint32 mode = 0; mode <= 3; ++mode) {
                 CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(type);
                 recipe.visibleMissing = true;
+                // tools of every kind in the slots, none the window drops
+                recipe.trailer.tools[2] = {"L3", {10, 20, 100, 140}, {30, 40, 40, 16}, ""};
+                recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
                 setField(recipe.trailer, 2, mode);
                 setField(recipe.trailer, 38, mode);
                 QTest::addRow("%s type %d, image mode %u", info->fileName, type, mode)

@@ -65,7 +65,6 @@ bool validNumber(int n) { return n >= 1 && n <= 6; }
 
 void addAdbTools(MImgToolResults *results, const QVector<AdbCameraJpeg::Tool> &tools)
 {
-    const int w = AdbCameraJpeg::Width, h = AdbCameraJpeg::Height;
     for (const AdbCameraJpeg::Tool &tool : tools) {
         // truncated toward zero; kept far inside int so that sums and
         // widths of coordinates from a damaged file cannot overflow
