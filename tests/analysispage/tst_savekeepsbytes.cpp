@@ -72,6 +72,21 @@ AllowedRange fields(qint64 block, int first, int last, const char *rule)
     return {block - 4 * (first - 1), 4 * (last - first + 1), true, rule};
 }
 
+// Fiskel: fields and bytes its photos write as zero and never read.
+AllowedRanges fiskelWrittenRanges()
+{
+    AllowedRanges fiskel{fields(2587, 4, 4, "offset 12: written 0"),
+                         fields(2587, 5, 37, "offsets 16-147: written 0"),
+                         fields(2587, 43, 43, "offset 168: written 0"),
+                         fields(2587, 45, 47, "offsets 176-187: written 0"),
+                         {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
+                         {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
+                         {4, 4, true, "voice flag: written 0"}};
+    for (int slot = 0; slot < 6; ++slot)
+        fiskel << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+    return fiskel;
+}
+
 const char *const ImageModeRule = "field 2: the record's image mode, which field 38 sets on reading";
 const char *const RangeRule = "fields 36-37: the frame's lowest and highest temperature from the colour-scale bar";
 
@@ -365,16 +380,7 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
                    setField(t, field, 0);
            })
         << ".jpg" << ressik;
-    // Fiskel: fields and bytes its photos write as zero and never read
-    AllowedRanges fiskel{fields(2587, 4, 4, "offset 12: written 0"),
-                         fields(2587, 5, 37, "offsets 16-147: written 0"),
-                         fields(2587, 43, 43, "offset 168: written 0"),
-                         fields(2587, 45, 47, "offsets 176-187: written 0"),
-                         {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
-                         {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
-                         {4, 4, true, "voice flag: written 0"}};
-    for (int slot = 0; slot < 6; ++slot)
-        fiskel << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+    const AllowedRanges fiskel = fiskelWrittenRanges();
     QTest::newRow("Fiskel") << fiskelFile() << ".jpg" << fiskel;
     QTest::newRow("Fiskel thermal, frame of its own")
         << fiskelFile([](CameraFileBuilder::FileRecipe &f) {
@@ -692,17 +698,8 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
-    // what a Fiskel photo's save writes anew: fields and bytes written as
-    // zero and never read (the image mode in fields 2 and 38 is not one)
-    AllowedRanges written{fields(2587, 4, 4, "offset 12: written 0"),
-                          fields(2587, 5, 37, "offsets 16-147: written 0"),
-                          fields(2587, 43, 43, "offset 168: written 0"),
-                          fields(2587, 45, 47, "offsets 176-187: written 0"),
-                          {4063 - 476, 12, true, "notes bytes 476-487: zero when written, not read"},
-                          {4063 - 521, 955, true, "notes bytes 521-1,475: zero"},
-                          {4, 4, true, "voice flag: written 0"}};
-    for (int slot = 0; slot < 6; ++slot)
-        written << AllowedRange{2399 - 56 * slot - 44, 12, true, "tool slot bytes 44-55: zero when written, not read"};
+    // (the image mode in fields 2 and 38 is not among the bytes written anew)
+    const AllowedRanges written = fiskelWrittenRanges();
 
     // every model of the family whose reader is the Fiskel photo's, in
     // every image mode a photo stores, its visible picture missing
