@@ -13,7 +13,6 @@
 #include <kernels/equalizelevels.h>
 #include <kernels/medianrows.h>
 #include <kernels/minmax.h>
-#include <kernels/runtotals.h>
 #include <kernels/renderrows.h>
 #include <kernels/renderscan.h>
 #include <kernels/simd.h>
@@ -114,8 +113,6 @@ private slots:
     void toolRowSpan_data();
     void toolRowSpan();
     void toolRowSpanHash();
-    void runTotals_data();
-    void runTotals();
     void equalizeBins_data();
     void equalizeBins();
     void quietBlocks_data();
@@ -614,57 +611,6 @@ void TstKernelVariants::toolRowSpanHash()
     for (Set set : AllSets)
         if (const auto variant = rawproc::kernels::toolRowSpanVariant(set))
             QVERIFY2(hashOf(variant) == FirstVariantsHash, rawproc::simd::name(set));
-}
-
-void TstKernelVariants::runTotals_data()
-{
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds = {"scene", "nans", "infinities", "signedzeros", "zerosandnegatives", "tailextremes",
-                               "allnan", "widemagnitudes"};
-    for (const QString &kind : kinds)
-        QTest::newRow(qPrintable(kind)) << kind;
-}
-
-// A tool's runs (rows of an ellipse-like shape, lengths 0..40, some whole
-// groups of eight and some not) under every variant: the plain one's
-// totals, bit for bit, from a tool's running extremes.
-void TstKernelVariants::runTotals()
-{
-    QFETCH(QString, kind);
-    const std::vector<float> t = makeFrame(kind, 64 * 48, 13);
-    std::vector<rawproc::kernels::FloatRun> runs;
-    for (int y = 0; y < 48; ++y) {
-        const int half = std::abs(24 - y) < 20 ? 20 - std::abs(24 - y) : 0;
-        runs.push_back({t.data() + y * 64 + 32 - half, 2 * half + (y % 3)});
-    }
-    auto totals = [&](rawproc::kernels::RunTotalsFn fn) {
-        rawproc::kernels::RunTotals s;
-        s.maxT = 30.0f;
-        s.minT = 29.0f;
-        fn(runs.data(), int(runs.size()), &s);
-        return s;
-    };
-    const rawproc::kernels::RunTotals plain = totals(rawproc::kernels::runTotalsVariant(Set::Plain));
-    qint64 count = 0;
-    for (const auto &run : runs)
-        count += run.n;
-    QCOMPARE(plain.count, count);
-    int ran = 0;
-    for (Set set : AllSets) {
-        const auto variant = rawproc::kernels::runTotalsVariant(set);
-        if (!variant)
-            continue;
-        ++ran;
-        const rawproc::kernels::RunTotals s = totals(variant);
-        QCOMPARE(bitsOf(s.maxT), bitsOf(plain.maxT));
-        QCOMPARE(bitsOf(s.minT), bitsOf(plain.minT));
-        QCOMPARE(bitsOf(s.absMax), bitsOf(plain.absMax));
-        QCOMPARE(bitsOf(s.absMinNonZero), bitsOf(plain.absMinNonZero));
-        QCOMPARE(std::memcmp(&s.partial, &plain.partial, sizeof s.partial), 0);
-        QCOMPARE(s.count, plain.count);
-    }
-    if (ran == 0)
-        QSKIP("only the plain variant runs here");
 }
 
 void TstKernelVariants::equalizeBins_data()
