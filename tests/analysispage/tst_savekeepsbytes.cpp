@@ -698,8 +698,9 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<AllowedRanges>("allowed");
 
-    // (the image mode in fields 2 and 38 is not among the bytes written anew)
-    const AllowedRanges written = fiskelWrittenRanges();
+    // and field 2, written from the image mode that field 38 holds; field
+    // 38 itself goes back as read
+    const AllowedRanges written = fiskelWrittenRanges() + AllowedRanges{fields(2587, 2, 2, ImageModeRule)};
 
     // every model of the family whose reader is the Fiskel photo's, in
     // every image mode a photo stores, its visible picture missing
@@ -712,16 +713,22 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
             if (!info || info->reader != KivCatalogue::FileReader::FiskelJpeg)
                 continue;
             ++models;
+            // field 2 the same as field 38, or 2 as cameras leave it there
             for (quint32 mode = 0; mode <= 3; ++mode) {
-                CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(type);
-                recipe.visibleMissing = true;
-                // tools of every kind in the slots, none the window drops
-                recipe.trailer.tools[2] = {"L3", {10, 20, 100, 140}, {30, 40, 40, 16}, ""};
-                recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
-                setField(recipe.trailer, 2, mode);
-                setField(recipe.trailer, 38, mode);
-                QTest::addRow("%s type %d, image mode %u", info->fileName, type, mode)
-                    << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg" << written;
+                QVector<quint32> field2s{mode};
+                if (mode != 2)
+                    field2s << 2u;
+                for (quint32 field2 : qAsConst(field2s)) {
+                    CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(type);
+                    recipe.visibleMissing = true;
+                    // tools of every kind in the slots, none the window drops
+                    recipe.trailer.tools[2] = {"L3", {10, 20, 100, 140}, {30, 40, 40, 16}, ""};
+                    recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
+                    setField(recipe.trailer, 2, field2);
+                    setField(recipe.trailer, 38, mode);
+                    QTest::addRow("%s type %d, image mode %u, field 2 %u", info->fileName, type, mode, field2)
+                        << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg" << written;
+                }
             }
         }
     }
