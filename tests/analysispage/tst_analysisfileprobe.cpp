@@ -118,8 +118,8 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("BMP with a garbage second count: modification time")
         << "g.bmp" << bmpFile("KivHarnok", QByteArray::fromHex("FFFFFFFFFFFFFF7F")) << int(Outcome::Recognised)
         << 2 << mtime;
-    QTest::newRow("BMP with the model only at E-73: not recognised")
-        << "h.bmp" << bmpFile("KivHarnok", QByteArray(8, '\0')) + QByteArray("X") << int(Outcome::NotRecognised) << -1
+    QTest::newRow("BMP with the model only at E-73, one byte from its place: damaged")
+        << "h.bmp" << bmpFile("KivHarnok", QByteArray(8, '\0')) + QByteArray("X") << int(Outcome::Damaged) << -1
         << mtime;
     QTest::newRow("video with a 4,062-byte trailer, type 3")
         << "i.avi" << aviLike() + trailer("KivVorlen", kShotMs, false) << int(Outcome::Recognised) << 3 << shot;

@@ -352,7 +352,7 @@ void TestImgAnalysisFiskel::cutPhotoSaysDamagedOnce()
     ImgAnalysisFiskel window;
     QVERIFY(!window.loadImageAnalysis(path, KivDevType(9)));
     QCOMPARE(dialogs.questions().size(), 1);
-    QCOMPARE(dialogs.questions().at(0).text, CameraFileError::damaged());
+    QCOMPARE(dialogs.questions().at(0).text, CameraFileError::aboutFile(path, CameraFileError::damaged()));
 }
 
 void TestImgAnalysisFiskel::damagedFileIsRefused()

@@ -435,7 +435,7 @@ void TstImgAnalysisTavelo::damagedFileReportedAndUntouched()
     QCOMPARE(q.kind, ScriptedDialogProvider::Kind::MessageBox);
     QCOMPARE(q.icon, QMessageBox::Critical);
     QCOMPARE(q.title, QStringLiteral("分析"));
-    QCOMPARE(q.text, message);
+    QCOMPARE(q.text, CameraFileError::aboutFile(path, message));
     QCOMPARE(q.answered, true);
     QCOMPARE(sha(path), before);
     QCOMPARE(window->thermalView()->getBgImg().isNull(), true);

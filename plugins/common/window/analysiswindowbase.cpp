@@ -11,6 +11,7 @@
 #include "waitingjob.h"
 #include "graphicsview.h"
 #include "voicenote.h"
+#include "trailerprobe.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -238,8 +239,13 @@ bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
     QString error;
     const LoadOutcome outcome = loadFile(path, devType, &error);
     if (outcome == LoadOutcome::Failed) {
+        // A file the shared verdict calls empty, damaged or foreign is
+        // named so here too, whatever the family's reader stumbled on.
+        const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status);
+        if (!verdict.isEmpty())
+            error = verdict;
         DialogProvider::critical(waitingCover(), tr("分析"),
-                                 error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+                                 CameraFileError::aboutFile(path, error.isEmpty() ? tr("分析失败") : error));
     }
     return outcome == LoadOutcome::Shown;
 }

@@ -214,8 +214,10 @@ public:
     // ignore it. The
     // family's loadFile step reads the file once, through its worker, and
     // shows it. A file it cannot show gets one critical message box over
-    // waitingCover(), titled "分析", giving the step's reason, or
-    // "分析失败!" when it gives none; a name the family does not take
+    // waitingCover(), titled "分析", naming the file and the reason: the
+    // shared end-of-file verdict's (TrailerProbe) when that finds the file
+    // empty, damaged or of no known model, else the step's, or "分析失败"
+    // when it gives none; a name the family does not take
     // (NameRefused) gets none. False in both cases: the page then deletes
     // the window, whose file is left as it was.
     bool loadImageAnalysis(const QString &path, int devType = -1);
@@ -440,7 +442,7 @@ protected:
     // What the family's load step made of a file.
     enum class LoadOutcome {
         Shown,        // the picture or the video player is shown
-        Failed,       // not shown; the message says why (empty: "分析失败!")
+        Failed,       // not shown; the message says why (empty: "分析失败")
         NameRefused,  // the family takes no file of this name; nothing to say
     };
     // The family's load step (see loadImageAnalysis): reads path through
@@ -474,6 +476,10 @@ protected:
     virtual QString saveAsModelName() const { return QString(); }
     // The suffix, with its dot, of the kind save-as writes.
     virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
+    // What every family's writeFile says when path was not written: one
+    // critical message over waitingCover(), titled "保存", naming the file
+    // and the writer's reason (CameraFileError::saveFailed).
+    void tellNotSaved(const QString &path, const QString &reason);
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }

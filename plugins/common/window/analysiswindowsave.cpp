@@ -6,6 +6,7 @@
 #include "analysissaverecord.h"
 #include "analysisworkerbase.h"
 #include "atomicfilewriter.h"
+#include "camerafileerror.h"
 #include "cf.h"
 #include "filedoor.h"
 #include "reportdata.h"
@@ -56,6 +57,11 @@ bool AnalysisWindowBase::saveChanges()
     m_unsaved = false;
     emit updateFileImg(objectName(), path);
     return true;
+}
+
+void AnalysisWindowBase::tellNotSaved(const QString &path, const QString &reason)
+{
+    DialogProvider::critical(waitingCover(), tr("保存"), CameraFileError::saveFailed(path, reason));
 }
 
 void AnalysisWindowBase::saveMClicked()
