@@ -553,7 +553,7 @@ void TstTaveloReports::saveToUnwritableFolderReported()
     const ScriptedDialogProvider::Question box = m_dialogs->questions().at(1);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.title, QStringLiteral("保存"));
-    QCOMPARE(box.text, CameraFileError::cannotWrite());
+    QCOMPARE(box.text, CameraFileError::saveFailed(blocker + "/IMG_0002.jpg", CameraFileError::cannotWrite()));
     QCOMPARE(folder.count(), 0);
     QCOMPARE(sha(path), before);
     QCOMPARE(readAll(blocker), QByteArray("x"));

@@ -1167,7 +1167,8 @@ void TstImgAnalysisTavelo::saveVideo()
     QCOMPARE(window.saveVideoFile(to), ok);
     if (!ok) {
         QCOMPARE(m_dialogs->questions().size(), 1);
-        QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("分析"));
+        QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("保存"));
+        QCOMPARE(m_dialogs->questions().first().text, CameraFileError::saveFailed(to, CameraFileError::cannotWrite()));
         QVERIFY(!QFile::exists(to));
         QCOMPARE(sha(path), before);
         return;

@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -239,11 +240,15 @@ bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
     QString error;
     const LoadOutcome outcome = loadFile(path, devType, &error);
     if (outcome == LoadOutcome::Failed) {
-        // A file the shared verdict calls empty, damaged or foreign is
-        // named so here too, whatever the family's reader stumbled on.
-        const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status);
-        if (!verdict.isEmpty())
-            error = verdict;
+        // A file the reader finds no model in, or that holds no bytes, is
+        // named as the shared verdict names it (a cut file is damaged, not
+        // foreign), as the page does; a reason of the reader's own stands
+        // without the file being opened again.
+        if (error == CameraFileError::unknownModel() || QFileInfo(path).size() == 0) {
+            const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status);
+            if (!verdict.isEmpty())
+                error = verdict;
+        }
         DialogProvider::critical(waitingCover(), tr("分析"),
                                  CameraFileError::aboutFile(path, error.isEmpty() ? tr("分析失败") : error));
     }
