@@ -139,6 +139,14 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("camera file cut by 1 byte is damaged")
         << "cut1.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(1)
         << int(Outcome::Damaged) << -1 << mtime;
+    // cut by one byte, the model of the 4,063-byte layout lies where the
+    // 4,062-byte layout keeps its own
+    QTest::newRow("type-9 photo cut by 1 byte is damaged")
+        << "cut9.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivBelvo", kShotMs, true)).chopped(1)
+        << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("type-9 video cut by 1 byte, as .avi, is damaged")
+        << "cut9.avi" << (aviLike() + trailer("KivBelvo", kShotMs, true)).chopped(1) << int(Outcome::Damaged) << -1
+        << mtime;
     QTest::newRow("camera file cut into its QR block is damaged")
         << "cut2.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(2500)
         << int(Outcome::Damaged) << -1 << mtime;
