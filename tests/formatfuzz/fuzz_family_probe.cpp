@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // a model is given with the recognised verdict only
             FUZZ_CHECK((verdict.status == TrailerProbe::Status::Recognised) == (verdict.devType >= 0));
             FUZZ_CHECK(verdict.status != TrailerProbe::Status::Empty || bytes.isEmpty());
+            // the lister's shorter look gives the same model
+            FUZZ_CHECK(TrailerProbe::recognisedType(buffer, QLatin1String(name)) == verdict.devType);
         }
         for (int type = -1; type <= 11; ++type)
             (void)TrailerProbe::probeShotTime(buffer, type);

@@ -68,7 +68,7 @@ QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &f
         QFile file(entry.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             continue;
-        const int type = listedEnding(entry.fileName()) ? TrailerProbe::probe(file, entry.fileName()).devType : -1;
+        const int type = listedEnding(entry.fileName()) ? TrailerProbe::recognisedType(file, entry.fileName()) : -1;
         file.close();
         if (type == -1 || (wanted != 11 && wanted != type))
             continue;

@@ -216,6 +216,16 @@ bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
 
 TrailerProbe::Result TrailerProbe::probe(QIODevice &file, const QString &name)
 {
+    return verdict(file, name, true);
+}
+
+int TrailerProbe::recognisedType(QIODevice &file, const QString &name)
+{
+    return verdict(file, name, false).devType;
+}
+
+TrailerProbe::Result TrailerProbe::verdict(QIODevice &file, const QString &name, bool whyNot)
+{
     Result result;
     if (file.size() == 0) {
         result.status = Status::Empty;
@@ -238,6 +248,8 @@ TrailerProbe::Result TrailerProbe::probe(QIODevice &file, const QString &name)
     CameraModelTable::EndSlot where{0, 0};
     const int type = findModel(file, steps, &where);
     if (type < 0) {
+        if (!whyNot)
+            return result;
         const int elsewhere = findModel(file, AllSteps, &where);
         // a camera file whose end was cut off names no model any more:
         // damaged, not foreign

@@ -75,6 +75,10 @@ public:
     // The message a page shows for a verdict (CameraFileError's texts);
     // empty for Recognised.
     static QString messageFor(Status status);
+    // The model of a file probe calls Recognised, else -1, without telling
+    // why not: only the places a model is kept are read, which a listing of
+    // many files (most of them ordinary pictures) can afford.
+    static int recognisedType(QIODevice &file, const QString &name);
     // The smallest file of a device type that holds its layout; 0 for a
     // type the catalogue does not know.
     static qint64 minimumFileSize(int devType, bool isVideo);
@@ -100,6 +104,11 @@ public:
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.
     static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);
+
+private:
+    // probe's rules; whyNot false leaves a file without a model Unknown
+    // instead of looking for the marks of a cut one.
+    static Result verdict(QIODevice &file, const QString &name, bool whyNot);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TrailerProbe::Steps)
