@@ -135,15 +135,19 @@ void TestFileMessages::everyPageNamesTheFileAndWhy()
 void TestFileMessages::failedSaveNamesTheFileAndWhy_data()
 {
     QTest::addColumn<QString>("family");
-    for (const QString &family : analysisWindowFamilyNames())
-        QTest::newRow(qPrintable(family)) << family;
+    QTest::addColumn<bool>("fileGone");   // the opened file removed, else save-as into a missing folder
+    for (const QString &family : analysisWindowFamilyNames()) {
+        QTest::addRow("%s save-as into a missing folder", qPrintable(family)) << family << false;
+        QTest::addRow("%s save of a removed file", qPrintable(family)) << family << true;
+    }
 }
 
-// Save-as into a folder that is not there: nothing is written, and the
-// window says which file and why, in the user's language.
+// A save that cannot be written: nothing is written, and the window says
+// which file and why, in the user's language.
 void TestFileMessages::failedSaveNamesTheFileAndWhy()
 {
     QFETCH(QString, family);
+    QFETCH(bool, fileGone);
     const std::function<FamilyPhoto()> sample = familyPhoto(family);
     QVERIFY2(sample, "no sample file for this family");
     const FamilyPhoto photo = sample();
@@ -158,16 +162,27 @@ void TestFileMessages::failedSaveNamesTheFileAndWhy()
     AnalysisWindowBase *window = adapter->window();
     QVERIFY(window);
     const QString target = m_home.filePath(QStringLiteral("no/such/folder/IMG_copy") + photo.suffix);
-    dialogs.answerText(target);
-    dialogs.answerButton(QMessageBox::Ok);
     const int before = dialogs.questions().size();
-    window->toSaveMClicked();
-    QVERIFY(!QFile::exists(target));
+    QString said;
+    if (fileGone) {
+        dialogs.answerButton(QMessageBox::Ok);
+        QVERIFY(QFile::remove(path));
+        window->saveMClicked();
+        QVERIFY(!QFile::exists(path));
+        said = CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!"));
+    } else {
+        dialogs.answerText(target);
+        dialogs.answerButton(QMessageBox::Ok);
+        window->toSaveMClicked();
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(readBytes(path), photo.bytes);
+        said = CameraFileError::saveFailed(target, CameraFileError::cannotWrite());
+    }
     QVERIFY(dialogs.questions().size() > before);
     const ScriptedDialogProvider::Question told = dialogs.questions().last();
     QCOMPARE(told.icon, QMessageBox::Critical);
-    QCOMPARE(told.text, CameraFileError::saveFailed(target, CameraFileError::cannotWrite()));
-    QCOMPARE(readBytes(path), photo.bytes);
+    QCOMPARE(told.title, QStringLiteral("保存"));
+    QCOMPARE(told.text, said);
 }
 
 QTEST_MAIN(TestFileMessages)

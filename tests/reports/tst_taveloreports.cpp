@@ -571,7 +571,7 @@ void TstTaveloReports::saveOfVanishedFileReported()
     window->saveMClicked();
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("保存"));
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(QFile::exists(path), false);
 }
@@ -618,7 +618,7 @@ void TstTaveloReports::saveAsVideoTouchesOnlyTheCopy()
     window.toSaveMClicked();
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Critical);
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
 }
 
 void TstTaveloReports::uniformFrameSaves()

@@ -127,7 +127,7 @@ bool AnalysisWindowBase::pictureReadyForSave()
     if (takeFirstPicture())
         return true;
     qWarning() << "no picture to save for" << openedFile();
-    DialogProvider::critical(waitingCover(), tr("保存"), CameraFileError::noPicture());
+    tellNotSaved(openedFile(), CameraFileError::noPicture());
     return false;
 }
 

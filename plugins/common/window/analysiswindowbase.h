@@ -434,7 +434,7 @@ protected:
     virtual void retranslate() = 0;
     // Writes the window's state into its own file; true when it was
     // written. The editing steps end first (leaveEditing); a file that no
-    // longer exists is refused with "文件不存在，保存失败!" under "保存"
+    // longer exists is refused naming it with "文件不存在，保存失败!" under "保存"
     // (nothing is written); after writeFile succeeds the window has no
     // unsaved changes and updateFileImg is emitted.
     virtual bool saveChanges();
@@ -480,6 +480,9 @@ protected:
     // critical message over waitingCover(), titled "保存", naming the file
     // and the writer's reason (CameraFileError::saveFailed).
     void tellNotSaved(const QString &path, const QString &reason);
+    // A save of the file at path, which is no longer there: the file named
+    // with "文件不存在，保存失败!" (the text alone while no file is open).
+    static QString missingFileText(const QString &path);
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }
