@@ -407,20 +407,23 @@ bool ImgAnalysisFiskel::saveImgFile(const QString &path, bool useSuperImage)
     // everything taken from the view and the worker on this thread; the job only encodes and writes
     QByteArray displayJpeg;
     const FiskelFile out = fileToSave(useSuperImage, &displayJpeg);
-    const bool ok =
-        WaitingJob::result(this, [path, out, displayJpeg] { return FiskelFile::write(path, out, displayJpeg); });
+    QString error;
+    const bool ok = WaitingJob::result(
+        this, [path, out, displayJpeg, &error] { return FiskelFile::write(path, out, displayJpeg, &error); });
     if (!ok)
-        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        tellNotSaved(path, error);
     return ok;
 }
 
 bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 {
-    const bool ok = WaitingJob::result(this, [source = filePath, path, notes = fileInfo.notes, qr = fileInfo.qrCode] {
-        return FiskelVideoTrailer::rewrite(source, path, notes, qr);
-    });
+    QString error;
+    const bool ok =
+        WaitingJob::result(this, [source = filePath, path, notes = fileInfo.notes, qr = fileInfo.qrCode, &error] {
+            return FiskelVideoTrailer::rewrite(source, path, notes, qr, &error);
+        });
     if (!ok)
-        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        tellNotSaved(path, error);
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysispicturearea.h"
 #include "analysissaverecord.h"
+#include "camerafileerror.h"
 #include "exportpictures.h"
 #include "frame3drequest.h"
 #include "imageanalysisthreadlorvan.h"
@@ -384,10 +385,10 @@ bool ImgAnalysisLorvan::saveImgFile(const QString &path, KivDevType type, bool u
         state.savedFile(file, int(type), qint16(tempUnit), worker->snapshot().temperatures, file.gray);
     const QByteArray jpeg = AnalysisSaveRecord::jpegBytes(display, 100);
     QString error;
-    const bool ok = !jpeg.isEmpty() && LorvanFile::write(path, out, jpeg, &error);
+    const bool ok = camerafile::hasPicture(jpeg, &error) && LorvanFile::write(path, out, jpeg, &error);
     box.close();
     if (!ok) {
-        DialogProvider::critical(waitingCover(), tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        tellNotSaved(path, error);
         return false;
     }
     if (path == filePath)

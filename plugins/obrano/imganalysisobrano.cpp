@@ -2,6 +2,7 @@
 
 #include "analysissaverecord.h"
 #include "analysispicturearea.h"
+#include "camerafileerror.h"
 #include "cf.h"
 #include "clicklabel.h"
 #include "cu.h"
@@ -332,7 +333,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
     // the camera header and the fields this window does not edit come from
     // the file as it is now
     if (!ObranoFile::read(filePath, &onDisk, &error)) {
-        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
+        tellNotSaved(target, CameraFileError::aboutFile(filePath, error));
         return false;
     }
     const ObranoFile out = fileToSave(onDisk);
@@ -345,7 +346,7 @@ bool ImgAnalysisObrano::saveImgFile(const QString &target)
         ok = ObranoFile::write(target, out, display, &error);
     });
     if (!ok)
-        DialogProvider::critical(this, tr("保存"), tr("保存失败!"));
+        tellNotSaved(target, error);
     return ok;
 }
 

@@ -422,8 +422,7 @@ bool ImgAnalySis::saveImgFile(const QString &path)
         box.close();
     }
     if (!ok) {
-        qWarning("saving %s failed: %s", qPrintable(path), qPrintable(error));
-        DialogProvider::critical(this, tr("保存"), tr("保存失败") + QLatin1Char('!'));
+        tellNotSaved(path, error);
         return false;
     }
     file.notes = out.notes;

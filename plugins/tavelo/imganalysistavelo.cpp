@@ -479,7 +479,7 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
     bool ok = false;
     WaitingJob::onGuiThread(this, [&] { ok = TaveloFileWriter::write(path, input, &error); });
     if (!ok)
-        DialogProvider::critical(this, tr("保存"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
+        tellNotSaved(path, error);
     return ok;
 }
 
@@ -502,6 +502,6 @@ bool ImgAnalySisTavelo::saveVideoFile(QString path)
     else
         WaitingJob::run(this, save);
     if (!ok)
-        DialogProvider::critical(cover, tr("分析"), error.isEmpty() ? CameraFileError::cannotWrite() : error);
+        tellNotSaved(path, error);
     return ok;
 }

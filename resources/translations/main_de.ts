@@ -230,8 +230,16 @@
         <translation>Die Datei ist leer</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>%1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>%1 kann nicht exportiert werden</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Bild bearbeiten</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

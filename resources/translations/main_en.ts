@@ -230,8 +230,16 @@
         <translation>The file is empty</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Cannot save %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Cannot export %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Edit image</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Export</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Export</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

@@ -230,8 +230,16 @@
         <translation>El archivo está vacío</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>No se puede guardar %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>No se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>No se puede exportar %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Editar imagen</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

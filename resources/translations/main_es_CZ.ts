@@ -230,8 +230,16 @@
         <translation>Soubor je prázdný</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>%1 nelze uložit</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Soubor nelze zapsat</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>%1 nelze exportovat</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Uložit</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Upravit snímek</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export se nezdařil</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Export se nezdařil</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

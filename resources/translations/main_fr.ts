@@ -230,8 +230,16 @@
         <translation>Le fichier est vide</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Impossible d'enregistrer %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Impossible d'écrire le fichier</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Impossible d'exporter %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Modifier l'image</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

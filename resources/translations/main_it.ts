@@ -230,8 +230,16 @@
         <translation>Il file è vuoto</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Impossibile esportare %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Salva</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Modifica immagine</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

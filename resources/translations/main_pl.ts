@@ -230,8 +230,16 @@
         <translation>Plik jest pusty</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Nie można wyeksportować %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Zapisz</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Edytuj obraz</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Eksportuj</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Eksportuj</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

@@ -230,8 +230,16 @@
         <translation>Файл пуст</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Не удаётся сохранить %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Не удаётся экспортировать %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Изменить изображение</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

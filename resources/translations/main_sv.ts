@@ -230,8 +230,16 @@
         <translation>Filen är tom</translation>
     </message>
     <message>
+        <source>无法保存 %1</source>
+        <translation>Det går inte att spara %1</translation>
+    </message>
+    <message>
         <source>无法写入文件</source>
         <translation>Det går inte att skriva filen</translation>
+    </message>
+    <message>
+        <source>无法导出 %1</source>
+        <translation>Det går inte att exportera %1</translation>
     </message>
     <message>
         <source>无法打开文件</source>
@@ -715,10 +723,6 @@
         <translation>Spara</translation>
     </message>
     <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
         <source>修改图片</source>
         <translation>Redigera bild</translation>
     </message>
@@ -765,10 +769,6 @@
     <message>
         <source>导出</source>
         <translation>Exportera</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Exporten misslyckades</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
@@ -1210,10 +1210,6 @@
     <message>
         <source>导出</source>
         <translation>Exportera</translation>
-    </message>
-    <message>
-        <source>导出失败</source>
-        <translation>Exporten misslyckades</translation>
     </message>
     <message>
         <source>文档已存在，导出失败</source>

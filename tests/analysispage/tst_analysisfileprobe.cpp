@@ -118,8 +118,8 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("BMP with a garbage second count: modification time")
         << "g.bmp" << bmpFile("KivHarnok", QByteArray::fromHex("FFFFFFFFFFFFFF7F")) << int(Outcome::Recognised)
         << 2 << mtime;
-    QTest::newRow("BMP with the model only at E-73: not recognised")
-        << "h.bmp" << bmpFile("KivHarnok", QByteArray(8, '\0')) + QByteArray("X") << int(Outcome::NotRecognised) << -1
+    QTest::newRow("BMP with the model only at E-73, one byte from its place: damaged")
+        << "h.bmp" << bmpFile("KivHarnok", QByteArray(8, '\0')) + QByteArray("X") << int(Outcome::Damaged) << -1
         << mtime;
     QTest::newRow("video with a 4,062-byte trailer, type 3")
         << "i.avi" << aviLike() + trailer("KivVorlen", kShotMs, false) << int(Outcome::Recognised) << 3 << shot;
@@ -139,6 +139,14 @@ void TestAnalysisFileProbe::probe_data()
     QTest::newRow("camera file cut by 1 byte is damaged")
         << "cut1.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(1)
         << int(Outcome::Damaged) << -1 << mtime;
+    // cut by one byte, the model of the 4,063-byte layout lies where the
+    // 4,062-byte layout keeps its own
+    QTest::newRow("type-9 photo cut by 1 byte is damaged")
+        << "cut9.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivBelvo", kShotMs, true)).chopped(1)
+        << int(Outcome::Damaged) << -1 << mtime;
+    QTest::newRow("type-9 video cut by 1 byte, as .avi, is damaged")
+        << "cut9.avi" << (aviLike() + trailer("KivBelvo", kShotMs, true)).chopped(1) << int(Outcome::Damaged) << -1
+        << mtime;
     QTest::newRow("camera file cut into its QR block is damaged")
         << "cut2.jpg" << (jpegBody() + QByteArray(4000, '\x11') + trailer("KivVestro", kShotMs, false)).chopped(2500)
         << int(Outcome::Damaged) << -1 << mtime;

@@ -545,7 +545,7 @@ void TestAnalysisWidget::unusableFilesAreRefusedWithAMessage()
     // no question about the full list: nothing is closed for a file that cannot be analysed
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Warning);
-    QCOMPARE(m_dialogs->questions().at(0).text, message);
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, message));
     QCOMPARE(objectNames(*page), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
     QCOMPARE(m_made.size(), 3);
     QCOMPARE(page->currentObjectIndex(), 2);
@@ -585,7 +585,7 @@ void TestAnalysisWidget::hostileFilesAreRefusedWithTheReason()
     ::alarm(0);
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Warning);
-    QCOMPARE(m_dialogs->questions().at(0).text, message);
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, message));
     QCOMPARE(page->objectCount(), 0);
     QCOMPARE(m_made.size(), 0);
     QFile::remove(path);

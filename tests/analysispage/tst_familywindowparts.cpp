@@ -795,7 +795,7 @@ void TestFamilyWindowParts::cutFileSaysDamaged()
     page.clickAddTile();
     QCOMPARE(page.page()->objectCount(), 0);
     QCOMPARE(dialogs.questions().size(), 2);
-    QCOMPARE(dialogs.questions().at(1).text, CameraFileError::damaged());
+    QCOMPARE(dialogs.questions().at(1).text, CameraFileError::aboutFile(path, CameraFileError::damaged()));
     QCOMPARE(readBytes(path), bytes);
 }
 

@@ -9,6 +9,7 @@
 // counted.
 
 #include "analysispagedriver.h"
+#include "familyphotos.h"
 
 #include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
@@ -33,86 +34,6 @@
 #include <functional>
 
 namespace {
-
-// A family's sample photo and its name ending.
-struct FamilyPhoto
-{
-    QByteArray bytes;
-    QString suffix;
-    // The bytes the window takes for a damaged file: the end, which names
-    // the model to the page, without the front its layout needs.
-    int damagedTail = 0;
-};
-
-QHash<QString, std::function<FamilyPhoto()>> familyPhotos()
-{
-    return {
-        {QStringLiteral("Tavelo"),
-         [] {
-             CameraFileBuilder::FileRecipe recipe;
-             recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
-             recipe.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
-             recipe.raw = CameraFileBuilder::sampleRaw(256, 192);
-             recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-             recipe.trailer.irSize = "256*192";
-             return FamilyPhoto{CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), 4062 + 5000};
-         }},
-        {QStringLiteral("Ressik"),
-         [] {
-             return FamilyPhoto{RessikFileBuilder::file(RessikFileBuilder::sample(1)), QStringLiteral(".jpg"),
-                                4062 + 5000};
-         }},
-        {QStringLiteral("Fiskel"),
-         [] {
-             return FamilyPhoto{CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)), QStringLiteral(".jpg"),
-                                4063 + 5000};
-         }},
-        {QStringLiteral("Obrano"),
-         [] {
-             return FamilyPhoto{ObranoFileBuilder::file(ObranoFileBuilder::sample()), QStringLiteral(".bmp"),
-                                ObranoFileBuilder::TailSize - 5000};
-         }},
-        {QStringLiteral("Lorvan"),
-         [] {
-             return FamilyPhoto{LorvanFileBuilder::file(LorvanFileBuilder::sample()), QStringLiteral(".jpg"), 100000};
-         }},
-    };
-}
-
-// A family the list above does not name (one added later) gets a photo of
-// its first model, built for the reader the model's row names; null where
-// that reader has no builder for any model.
-std::function<FamilyPhoto()> photoOfFirstModel(const QString &family)
-{
-    AnalysisWindowRegistry registry;
-    registerAnalysisWindowFamilies(registry);
-    const QList<int> types = registry.devTypes(family);
-    const KivCatalogue::DeviceInfo *info = types.isEmpty() ? nullptr : KivCatalogue::deviceInfo(types.first());
-    if (!info)
-        return {};
-    const QByteArray model(info->fileName);
-    const int w = info->irW;
-    const int h = info->irH;
-    switch (info->reader) {
-    case KivCatalogue::FileReader::FiskelJpeg:
-        return [=] {
-            return FamilyPhoto{CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(model, w, h)),
-                               QStringLiteral(".jpg"), 4063 + 5000};
-        };
-    case KivCatalogue::FileReader::RadiometricJpeg:
-        return [=] {
-            CameraFileBuilder::FileRecipe recipe;
-            recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 4), 85);
-            recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-            recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-            recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
-            recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
-            return FamilyPhoto{CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), 4062 + 5000};
-        };
-    default:
-        return {};
-    }
-}
 
 QByteArray sha(const QString &path)
 {
@@ -271,7 +192,7 @@ void TestLoadOnce::windowReadsItsFileOnce()
         const ScriptedDialogProvider::Question q = dialogs.questions().last();
         QCOMPARE(q.icon, QMessageBox::Critical);
         QCOMPARE(q.title, QStringLiteral("分析"));
-        QCOMPARE(q.text, message);
+        QCOMPARE(q.text, CameraFileError::aboutFile(path, message));
         QCOMPARE(q.answered, true);
     } else {
         QVERIFY(adapter);

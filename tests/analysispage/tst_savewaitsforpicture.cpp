@@ -198,7 +198,7 @@ void TestSaveWaitsForPicture::missingPictureRefusesTheSave()
         clickSave(&page);
     }
     QCOMPARE(dialogs.questions().size(), asked + 1);
-    QCOMPARE(dialogs.questions().last().text, CameraFileError::noPicture());
+    QCOMPARE(dialogs.questions().last().text, CameraFileError::saveFailed(path, CameraFileError::noPicture()));
     QCOMPARE(AnalysisPageDriver::bytesOf(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified().date().year(), 2001);
 }

@@ -51,24 +51,39 @@ void TstFamilyProbe::everyModelIsRecognised_data()
     const qint64 trailerMs = 1700000000123LL;
     QTest::newRow("Ressik 0") << ressik0 << "IR_1.jpg" << 0 << S::Recognised << trailerMs;
     QTest::newRow("Ressik 1, upper-case suffix") << ressik1 << "IR_1.JPG" << 1 << S::Recognised << trailerMs;
-    QTest::newRow("Ressik 1 frame cut") << ressik1.right(8000) << "IR_1.jpg" << 1 << S::Damaged << trailerMs;
+    QTest::newRow("Ressik 1 cut into its frame") << ressik1.chopped(8000) << "IR_1.jpg" << -1 << S::Damaged << 0LL;
     const QByteArray obrano = ObranoFileBuilder::file(ObranoFileBuilder::sample());
     QTest::newRow("Obrano") << obrano << "IR_2.bmp" << 2 << S::Recognised << 1700000000000LL;
-    QTest::newRow("Obrano cut") << obrano.right(2793345) << "IR_2.BMP" << 2 << S::Damaged << 1700000000000LL;
+    QTest::newRow("Obrano cut by 1 byte") << obrano.chopped(1) << "IR_2.BMP" << -1 << S::Damaged << 0LL;
     for (int t : {3, 4, 8})
         QTest::addRow("Tavelo %d", t) << tavelo(t) << "T.jpg" << t << S::Recognised << trailerMs;
-    const QByteArray lorvan = LorvanFileBuilder::file(LorvanFileBuilder::sample());
+    QTest::newRow("Tavelo photo as a .bmp") << tavelo(4) << "T.bmp" << -1 << S::Damaged << 0LL;
+    QTest::newRow("Tavelo photo grown by 1 byte") << tavelo(4) + QByteArray(1, '\0') << "T.jpg" << -1 << S::Damaged
+                                                  << 0LL;
+    // as the camera writes it, a real JPEG in front
+    LorvanFileBuilder::Recipe lorvanRecipe = LorvanFileBuilder::sample();
+    lorvanRecipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
+    const QByteArray lorvan = LorvanFileBuilder::file(lorvanRecipe);
     QTest::newRow("Lorvan") << lorvan << "L.jpg" << 7 << S::Recognised << 1700000000456LL;
-    QTest::newRow("Lorvan cut") << lorvan.right(5000) << "L.jpg" << 7 << S::Damaged << 1700000000456LL;
+    QTest::newRow("Lorvan cut") << lorvan.chopped(5000) << "L.jpg" << -1 << S::Damaged << 0LL;
     for (int t : {9, 10}) {
         const QByteArray photo = CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(t));
         QTest::addRow("Fiskel %d photo", t) << photo << "F.jpg" << t << S::Recognised << trailerMs;
-        QTest::addRow("Fiskel %d photo cut", t) << photo.right(4100) << "F.jpg" << t << S::Damaged << trailerMs;
-        QTest::addRow("Fiskel %d video", t) << FiskelFileBuilder::sampleVideo(t, 300) << "V.Mp4" << t
-                                           << S::Recognised << trailerMs;
+        QTest::addRow("Fiskel %d photo cut", t) << photo.chopped(4100) << "F.jpg" << -1 << S::Damaged << 0LL;
+        QTest::addRow("Fiskel %d photo cut by 1 byte", t) << photo.chopped(1) << "F.jpg" << -1 << S::Damaged << 0LL;
+        const QByteArray video = FiskelFileBuilder::sampleVideo(t, 300);
+        QTest::addRow("Fiskel %d video", t) << video << "V.Mp4" << t << S::Recognised << trailerMs;
+        // cut by one byte, the model lies where the 4,062-byte trailer keeps
+        // it, which an ".avi" is probed at
+        QTest::addRow("Fiskel %d video cut by 1 byte, as .avi", t) << video.chopped(1) << "V.avi" << -1 << S::Damaged
+                                                                 << 0LL;
+        QTest::addRow("Fiskel %d video cut by 1 byte", t) << video.chopped(1) << "V.mp4" << -1 << S::Damaged << 0LL;
+        QTest::addRow("Fiskel %d video as .avi", t) << video << "V.avi" << -1 << S::Unknown << 0LL;
     }
-    QTest::newRow("too short for any name") << QByteArray(20, 'k') << "x.jpg" << -1 << S::Damaged << 0LL;
+    QTest::newRow("too short for any name") << QByteArray(20, 'k') << "x.jpg" << -1 << S::Unknown << 0LL;
     QTest::newRow("no model") << QByteArray(5000, 'k') << "x.jpg" << -1 << S::Unknown << 0LL;
+    QTest::newRow("no bytes") << QByteArray("") << "x.jpg" << -1 << S::Empty << 0LL;
+    QTest::newRow("no camera ending") << tavelo(4) << "T.png" << -1 << S::Unknown << 0LL;
 }
 
 void TstFamilyProbe::everyModelIsRecognised()

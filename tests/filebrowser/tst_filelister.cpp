@@ -97,6 +97,11 @@ void TestFileLister::initTestCase()
     // not listed, as that page refuses it.
     const QString cut = drive.addVideo("VID_0013.mp4", "KivBelvo", true);
     QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 1));
+    // The same as ".avi": the model is now where an ".avi" is probed, one
+    // byte from its own layout's place; the page calls it damaged, and it is
+    // not listed either.
+    const QString cutAvi = drive.addVideo("VID_0014.avi", "KivBelvo", true);
+    QVERIFY(QFile::resize(cutAvi, QFileInfo(cutAvi).size() - 1));
 }
 
 void TestFileLister::listsEveryFamilyNewestFirst()

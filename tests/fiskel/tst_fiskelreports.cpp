@@ -5,6 +5,7 @@
 #include "imganalysisfiskel.h"
 #include "pdfreadback.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <cu.h>
 #include <graphicsview.h>
@@ -161,7 +162,8 @@ void TestFiskelReports::wordReportNeedsTheMultiImageFolder()
     m_dialogs->answerButton(QMessageBox::Ok);
     window->exportMClicked();
     QCOMPARE(m_dialogs->questions().size(), 2);
-    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("导出失败!"));
+    QCOMPARE(m_dialogs->questions().at(1).text,
+             CameraFileError::exportFailed(m_reports + "/nofolder.docx", CameraFileError::cannotWrite()));
     QVERIFY(!QFile::exists(m_reports + "/nofolder.docx"));
     QVERIFY(m_desktop->opened.isEmpty());
 

@@ -318,7 +318,7 @@ void TestImgAnalysisFiskel::saveIntoMissingFolderKeepsNothingHalfWritten()
     dialogs.answerButton(QMessageBox::Ok);
     window.saveMClicked();
     QCOMPARE(dialogs.questions().size(), 2);
-    QCOMPARE(dialogs.questions().at(1).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(dialogs.questions().at(1).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -352,7 +352,7 @@ void TestImgAnalysisFiskel::cutPhotoSaysDamagedOnce()
     ImgAnalysisFiskel window;
     QVERIFY(!window.loadImageAnalysis(path, KivDevType(9)));
     QCOMPARE(dialogs.questions().size(), 1);
-    QCOMPARE(dialogs.questions().at(0).text, CameraFileError::damaged());
+    QCOMPARE(dialogs.questions().at(0).text, CameraFileError::aboutFile(path, CameraFileError::damaged()));
 }
 
 void TestImgAnalysisFiskel::damagedFileIsRefused()

@@ -1,7 +1,7 @@
-// The end-of-file probe: model, layout size check and shot time of every
-// family. Every input is probed as it is and as the end of a file long
-// enough for every model's layout (fuzzpadding.h), so that a model named at
-// its place always goes through the size check to a recognised file.
+// The end-of-file verdict and the shot time of every family. Every input is
+// probed under each ending as it is and as the end of a file long enough for
+// every model's layout (fuzzpadding.h), so that the cut-file checks run over
+// a whole body too.
 #include "fuzzpadding.h"
 #include "trailerprobe.h"
 
@@ -28,14 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (QByteArray bytes : {input, paddedTo(input, longest)}) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        const TrailerProbe::Result photo = TrailerProbe::probe(buffer, TrailerProbe::AllSteps, false);
-        const TrailerProbe::Result video = TrailerProbe::probe(buffer, TrailerProbe::ModelAtE73, true);
-        FUZZ_CHECK(photo.status != TrailerProbe::Status::Recognised || photo.devType >= 0);
-        FUZZ_CHECK(video.status != TrailerProbe::Status::Recognised || video.devType >= 0);
-        if (bytes.size() >= longest) {
-            // long enough for every layout: a model found is a whole file
-            FUZZ_CHECK(photo.devType < 0 || photo.status == TrailerProbe::Status::Recognised);
-            FUZZ_CHECK(video.devType < 0 || video.status == TrailerProbe::Status::Recognised);
+        for (const char *name : {"x.jpg", "x.mp4", "x.avi", "x.bmp"}) {
+            const TrailerProbe::Result verdict = TrailerProbe::probe(buffer, QLatin1String(name));
+            // a model is given with the recognised verdict only
+            FUZZ_CHECK((verdict.status == TrailerProbe::Status::Recognised) == (verdict.devType >= 0));
+            FUZZ_CHECK(verdict.status != TrailerProbe::Status::Empty || bytes.isEmpty());
+            // the lister's shorter look gives the same model
+            FUZZ_CHECK(TrailerProbe::recognisedType(buffer, QLatin1String(name)) == verdict.devType);
         }
         for (int type = -1; type <= 11; ++type)
             (void)TrailerProbe::probeShotTime(buffer, type);

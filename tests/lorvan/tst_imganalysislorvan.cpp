@@ -15,6 +15,7 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <clicklabel.h>
 #include <graphicsview.h>
@@ -397,7 +398,7 @@ void TestImgAnalysisLorvan::failedSaveKeepsTheOriginal()
     QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
     QVERIFY(!window->saveImgFile(blocked, KivDevType(7), false));
     QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::saveFailed(blocked, CameraFileError::cannotWrite()));
     QVERIFY(QFileInfo(blocked).isDir());
     QCOMPARE(QDir(m_home.filePath(QStringLiteral("j"))).entryList(QDir::Files), QStringList({"IMG_10.jpg"}));
     // an empty path writes nothing and says nothing

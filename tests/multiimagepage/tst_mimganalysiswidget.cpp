@@ -639,7 +639,8 @@ void TestMImgAnalysisWidget::failedSaveIsReported()
     page.form()->saveButton->click();
     QCOMPARE(m_dialogs->questions().size(), 2);
     QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Critical);
-    QVERIFY(m_dialogs->questions().at(1).text.startsWith(QStringLiteral("保存失败")));
+    QCOMPARE(m_dialogs->questions().at(1).text,
+             CameraFileError::saveFailed(path(QStringLiteral("no/such/folder/a.json")), CameraFileError::cannotWrite()));
     QCOMPARE(page.form()->fNamelabelV->text(), QStringLiteral("temp.json *"));
     QVERIFY(page.analysisData()->filePath().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "pdfreadback.h"
 #include "scripteddialogprovider.h"
 
+#include <camerafileerror.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -772,9 +773,11 @@ void TstMImgReports::failedWritesReported()
     const QString target = m_reports + QLatin1Char('/') + name;
     QVERIFY(writeFile(target, "old bytes"));
     QString dir;
+    QString told = target;
     if (word) {
         // a folder the document cannot be saved into
         const QString blocked = m_reports + QStringLiteral("/missing/old.docx");
+        told = blocked;
         m_dialogs->answerText(blocked);
         m_dialogs->answerButton(QMessageBox::Ok);
         QCOMPARE(MImgReports::exportWord(m_page.get(), src, &dir), QString());
@@ -788,7 +791,7 @@ void TstMImgReports::failedWritesReported()
         QCOMPARE(QDir(m_reports).entryList(QDir::Files).filter(name).size(), 1);
     }
     QCOMPARE(m_dialogs->questions().size(), 2);
-    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("导出失败!"));
+    QCOMPARE(m_dialogs->questions().at(1).text, CameraFileError::exportFailed(told, CameraFileError::cannotWrite()));
     QVERIFY(m_desktop->opened.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
+#include <camerafileerror.h>
 #include <alignsettingfile.h>
 #include <cf.h>
 #include <cu.h>
@@ -129,9 +130,10 @@ private slots:
         ScriptedDialogProvider dialogs;
         ImgAnalysisObrano window;
         QVERIFY(window.loadImageAnalysis(path));
-        QVERIFY(!window.saveImgFile(m_home.filePath(QStringLiteral("missing/folder/s.bmp"))));
+        const QString target = m_home.filePath(QStringLiteral("missing/folder/s.bmp"));
+        QVERIFY(!window.saveImgFile(target));
         QCOMPARE(dialogs.questions().size(), 1);
-        QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("保存失败!"));
+        QCOMPARE(dialogs.questions().at(0).text, CameraFileError::saveFailed(target, CameraFileError::cannotWrite()));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);

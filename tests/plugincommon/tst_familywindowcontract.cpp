@@ -5,6 +5,7 @@
 #include "lorvanfilebuilder.h"
 #include "ressikfilebuilder.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <kitclock.h>
 #include <kivcatalogue.h>
@@ -278,7 +279,7 @@ void TestFamilyWindowContract::saveRefusesAFileThatWentAway()
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("保存"));
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
 }
 
 QTEST_MAIN(TestFamilyWindowContract)

@@ -11,6 +11,7 @@
 #include "savefilechooser.h"
 #include "scripteddialogprovider.h"
 
+#include <camerafileerror.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -330,7 +331,7 @@ void TstReportExporter::unwritableReportReported()
         QCOMPARE(m_dialogs->questions().size(), 2);
         const ScriptedDialogProvider::Question box = m_dialogs->questions().at(1);
         QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, name.endsWith("pdf") ? QStringLiteral("导出失败!") : QStringLiteral("导出失败"));
+        QCOMPARE(box.text, CameraFileError::exportFailed(blocker + "/" + name, CameraFileError::cannotWrite()));
         QCOMPARE(box.title, name.endsWith("pdf") ? QStringLiteral("导出") : QStringLiteral("Word"));
     }
     QCOMPARE(readAll(blocker), QByteArray("x"));
@@ -404,7 +405,8 @@ void TstReportExporter::csvUnwritableReported()
              QString());
     QCOMPARE(m_dialogs->questions().size(), 2);
     QCOMPARE(m_dialogs->questions().at(1).icon, QMessageBox::Critical);
-    QCOMPARE(m_dialogs->questions().at(1).text, QStringLiteral("导出失败!"));
+    QCOMPARE(m_dialogs->questions().at(1).text,
+             CameraFileError::exportFailed(blocker + "/t.csv", CameraFileError::cannotWrite()));
 }
 
 void TstReportExporter::filterSuffixes_data()

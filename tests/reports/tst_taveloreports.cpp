@@ -553,7 +553,7 @@ void TstTaveloReports::saveToUnwritableFolderReported()
     const ScriptedDialogProvider::Question box = m_dialogs->questions().at(1);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.title, QStringLiteral("保存"));
-    QCOMPARE(box.text, CameraFileError::cannotWrite());
+    QCOMPARE(box.text, CameraFileError::saveFailed(blocker + "/IMG_0002.jpg", CameraFileError::cannotWrite()));
     QCOMPARE(folder.count(), 0);
     QCOMPARE(sha(path), before);
     QCOMPARE(readAll(blocker), QByteArray("x"));
@@ -571,7 +571,7 @@ void TstTaveloReports::saveOfVanishedFileReported()
     window->saveMClicked();
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).title, QStringLiteral("保存"));
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(QFile::exists(path), false);
 }
@@ -618,7 +618,7 @@ void TstTaveloReports::saveAsVideoTouchesOnlyTheCopy()
     window.toSaveMClicked();
     QCOMPARE(m_dialogs->questions().size(), 1);
     QCOMPARE(m_dialogs->questions().at(0).icon, QMessageBox::Critical);
-    QCOMPARE(m_dialogs->questions().at(0).text, QStringLiteral("文件不存在，保存失败!"));
+    QCOMPARE(m_dialogs->questions().at(0).text, CameraFileError::aboutFile(path, QStringLiteral("文件不存在，保存失败!")));
 }
 
 void TstTaveloReports::uniformFrameSaves()

@@ -5,6 +5,7 @@
 #include "camerafilebuilder.h"
 #include "ressikfilebuilder.h"
 
+#include <camerafileerror.h>
 #include <cf.h>
 #include <graphicsview.h>
 #include <imganalysis.h>
@@ -294,9 +295,10 @@ void TstRessikWindow::failedSaveLeavesTheFileAndSaysSo()
     QVERIFY(window);
     QSignalSpy saved(window.get(), &ImgAnalySis::updateFileImg);
     QSignalSpy folder(window.get(), &ImgAnalySis::updateToSaveFileDir);
-    QVERIFY(!window->saveImgFile(m_files.filePath(QStringLiteral("no/such/folder/x.jpg"))));
+    const QString target = m_files.filePath(QStringLiteral("no/such/folder/x.jpg"));
+    QVERIFY(!window->saveImgFile(target));
     QCOMPARE(m_dialogs->questions().size(), 1);
-    QCOMPARE(m_dialogs->questions().first().text, QStringLiteral("保存失败!"));
+    QCOMPARE(m_dialogs->questions().first().text, CameraFileError::saveFailed(target, CameraFileError::cannotWrite()));
     QCOMPARE(saved.count(), 0);
     QCOMPARE(folder.count(), 0);
     QCOMPARE(readFile(path), original);

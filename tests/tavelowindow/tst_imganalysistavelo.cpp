@@ -435,7 +435,7 @@ void TstImgAnalysisTavelo::damagedFileReportedAndUntouched()
     QCOMPARE(q.kind, ScriptedDialogProvider::Kind::MessageBox);
     QCOMPARE(q.icon, QMessageBox::Critical);
     QCOMPARE(q.title, QStringLiteral("分析"));
-    QCOMPARE(q.text, message);
+    QCOMPARE(q.text, CameraFileError::aboutFile(path, message));
     QCOMPARE(q.answered, true);
     QCOMPARE(sha(path), before);
     QCOMPARE(window->thermalView()->getBgImg().isNull(), true);
@@ -1167,7 +1167,8 @@ void TstImgAnalysisTavelo::saveVideo()
     QCOMPARE(window.saveVideoFile(to), ok);
     if (!ok) {
         QCOMPARE(m_dialogs->questions().size(), 1);
-        QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("分析"));
+        QCOMPARE(m_dialogs->questions().first().title, QStringLiteral("保存"));
+        QCOMPARE(m_dialogs->questions().first().text, CameraFileError::saveFailed(to, CameraFileError::cannotWrite()));
         QVERIFY(!QFile::exists(to));
         QCOMPARE(sha(path), before);
         return;

@@ -14,14 +14,8 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     // says so); every other model's pictures end in ".jpg" exactly.
     const bool jpgName = path.endsWith(QLatin1String(".jpg"));
     const bool anyCaseJpgName = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
-    TrailerProbe::Steps steps;
-    if (anyCaseJpgName)
-        steps = TrailerProbe::AllSteps;
-    else if (path.endsWith(QLatin1String(".bmp")) || path.endsWith(QLatin1String(".avi")))
-        steps = TrailerProbe::ModelAtE72;
-    else if (path.endsWith(QLatin1String(".mp4")))
-        steps = TrailerProbe::ModelAtE73;
-    else
+    if (!anyCaseJpgName && !path.endsWith(QLatin1String(".bmp")) && !path.endsWith(QLatin1String(".avi"))
+        && !path.endsWith(QLatin1String(".mp4")))
         return result;
 
     // A FIFO or device named like a camera file would block open() or read
@@ -37,30 +31,32 @@ AnalysisFileProbe::Result AnalysisFileProbe::probe(const QString &path)
     }
     result.fileSize = file.size();
     result.modifyTime = QFileInfo(path).lastModified();
-    if (result.fileSize == 0) {
+
+    // what the file is, the file lister's and the windows' verdict
+    const TrailerProbe::Result verdict = TrailerProbe::probe(file, path);
+    switch (verdict.status) {
+    case TrailerProbe::Status::Recognised:
+        break;
+    case TrailerProbe::Status::Empty:
         result.outcome = Empty;
         return result;
-    }
-
-    const int devType = TrailerProbe::probeDevType(file, steps);
-    if (devType < 0) {
-        // a camera file whose end was cut off names no model any more:
-        // damaged, not foreign
-        result.outcome = TrailerProbe::looksLikeCutCameraFile(file, path) ? Damaged : NotRecognised;
+    case TrailerProbe::Status::Damaged:
+        result.outcome = Damaged;
+        return result;
+    case TrailerProbe::Status::CannotOpen:
+        result.outcome = CannotOpen;
+        return result;
+    case TrailerProbe::Status::Unknown:
+        result.outcome = NotRecognised;
         return result;
     }
+    const int devType = verdict.devType;
     const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(devType);
     if (!jpgName && anyCaseJpgName && !(model && model->upperCaseJpg)) {
         result = Result();
         return result;
     }
-    // Only the models of the BMP tail write ".bmp" files: one whose header
-    // names another model is not what it claims to be.
     const CameraModelTable::LayoutInfo &ownLayout = CameraModelTable::layoutOf(devType);
-    if (path.endsWith(QLatin1String(".bmp")) && ownLayout.layout != CameraModelTable::Layout::BmpTail) {
-        result.outcome = Damaged;
-        return result;
-    }
     result.outcome = Recognised;
     result.devType = devType;
 

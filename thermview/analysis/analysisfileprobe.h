@@ -27,9 +27,13 @@ public:
         UnsupportedName,  // none of the four endings
         Empty,            // the file holds no bytes
         NotRecognised,    // too short, or no known model text where the ending says
-        Damaged,          // a ".jpg" camera file whose end was cut off, or a ".bmp"
-                          // whose header names a model that writes no ".bmp"
+        Damaged,          // a camera file cut at its end, a model where another
+                          // layout keeps it, or a ".bmp" naming a model that
+                          // writes no ".bmp"
     };
+    // Empty, damaged, unrecognised and recognised are TrailerProbe's verdict,
+    // which the file lister and the family windows' load step share; the
+    // endings the page takes are its own.
 
     struct Result
     {

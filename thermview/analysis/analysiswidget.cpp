@@ -218,20 +218,17 @@ void AnalysisWidget::addImgItem(QString filePath)
     // The file is probed before anything else, so that a file the page
     // cannot analyse never closes an open object to make room for it.
     const AnalysisFileProbe::Result probe = AnalysisFileProbe::probe(filePath);
-    if (probe.outcome == AnalysisFileProbe::CannotOpen) {
-        DialogProvider::warning(this, tr("分析"), CameraFileError::cannotOpen());
-        return;
-    }
-    if (probe.outcome == AnalysisFileProbe::Empty) {
-        DialogProvider::warning(this, tr("分析"), CameraFileError::empty());
-        return;
-    }
-    if (probe.outcome == AnalysisFileProbe::Damaged) {
-        DialogProvider::warning(this, tr("分析"), CameraFileError::damaged());
-        return;
-    }
-    if (probe.outcome != AnalysisFileProbe::Recognised || !windowFactory->supports(probe.devType)) {
-        DialogProvider::warning(this, tr("分析"), CameraFileError::unknownModel());
+    QString refusal;
+    if (probe.outcome == AnalysisFileProbe::CannotOpen)
+        refusal = CameraFileError::cannotOpen();
+    else if (probe.outcome == AnalysisFileProbe::Empty)
+        refusal = CameraFileError::empty();
+    else if (probe.outcome == AnalysisFileProbe::Damaged)
+        refusal = CameraFileError::damaged();
+    else if (probe.outcome != AnalysisFileProbe::Recognised || !windowFactory->supports(probe.devType))
+        refusal = CameraFileError::unknownModel();
+    if (!refusal.isEmpty()) {
+        DialogProvider::warning(this, tr("分析"), CameraFileError::aboutFile(filePath, refusal));
         return;
     }
 

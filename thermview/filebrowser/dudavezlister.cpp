@@ -17,14 +17,13 @@ namespace {
 constexpr qint64 kQrFromEnd = 2062;
 constexpr int kQrBlockSize = 1970;
 
-// The endings are compared with their letter case, and the model looked
-// for where the analysis page looks: a file the lister shows must open there.
-TrailerProbe::Steps stepsForName(const QString &name)
+// The endings are compared with their letter case, and the file judged by
+// the analysis page's own verdict: a file the lister shows must open there,
+// and one the page calls damaged is not shown.
+bool listedEnding(const QString &name)
 {
-    if (name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".avi"))
-        || name.endsWith(QLatin1String(".mp4")) || name.endsWith(QLatin1String(".bmp")))
-        return TrailerProbe::analysisPageSteps(name);
-    return TrailerProbe::Steps();
+    return name.endsWith(QLatin1String(".jpg")) || name.endsWith(QLatin1String(".avi"))
+        || name.endsWith(QLatin1String(".mp4")) || name.endsWith(QLatin1String(".bmp"));
 }
 
 } // namespace
@@ -69,8 +68,7 @@ QList<KivFileInfo> listDudavezFiles(const QString &dirPath, const QStringList &f
         QFile file(entry.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             continue;
-        const TrailerProbe::Steps steps = stepsForName(entry.fileName());
-        const int type = steps ? TrailerProbe::probeDevType(file, steps) : -1;
+        const int type = listedEnding(entry.fileName()) ? TrailerProbe::recognisedType(file, entry.fileName()) : -1;
         file.close();
         if (type == -1 || (wanted != 11 && wanted != type))
             continue;

@@ -228,39 +228,12 @@ void MImgAnalysisWidget::initCountInfoTable()
 
 // ---- files ---------------------------------------------------------------
 
-int MImgAnalysisWidget::probeDevType(const QString &path)
+TrailerProbe::Result MImgAnalysisWidget::probeFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    TrailerProbe::Steps steps;
-    if (suffix == QLatin1String("jpg"))
-        steps = TrailerProbe::AllSteps;
-    else if (suffix == QLatin1String("bmp"))
-        steps = TrailerProbe::ModelAtE72;
-    else
-        return -1;
-    // a FIFO or device named like a camera file would block open() for ever
-    if (!QFileInfo(path).isFile())
-        return -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return TrailerProbe::probeDevType(file, steps);
-}
-
-QString MImgAnalysisWidget::refusalReason(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CameraFileError::cannotOpen();
-    if (file.size() == 0)
-        return CameraFileError::empty();
-    // A camera file cut at its end names no model any more: damaged, not
-    // foreign. This page takes either ending in any letter case; the test
-    // goes by the ending alone.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool cut = (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp"))
-        && TrailerProbe::looksLikeCutCameraFile(file, QLatin1String("file.") + suffix);
-    return cut ? CameraFileError::damaged() : CameraFileError::unknownModel();
+    if (suffix != QLatin1String("jpg") && suffix != QLatin1String("bmp"))
+        return TrailerProbe::Result();
+    return TrailerProbe::probe(path);
 }
 
 void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
@@ -282,7 +255,7 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
     QStringList refused;
     QStringList alreadyIn;
     const auto refuse = [&refused](const QString &given, const QString &reason) {
-        refused.append(given + QStringLiteral(": ") + reason);
+        refused.append(CameraFileError::aboutFile(given, reason));
     };
     QStringList candidates;  // cleaned absolute paths, each file once
     QStringList givenNames;  // as given, for the messages
@@ -295,7 +268,7 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
         }
         const QString key = keyOf(info);
         if (loaded.contains(key)) {
-            alreadyIn.append(given + QStringLiteral(": ") + tr("已在列表中"));
+            alreadyIn.append(CameraFileError::aboutFile(given, tr("已在列表中")));
             continue;
         }
         if (seen.contains(key))
@@ -323,18 +296,13 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
             refuse(given, tr("不是普通文件"));
             continue;
         }
-        const int type = probeDevType(path);
-        if (type < 0) {
-            refuse(given, refusalReason(path));
-            continue;
-        }
-        // only the Obrano cameras write ".bmp" files
-        if (type != 2 && QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
-            refuse(given, CameraFileError::damaged());
+        const TrailerProbe::Result verdict = probeFile(path);
+        if (verdict.status != TrailerProbe::Status::Recognised) {
+            refuse(given, TrailerProbe::messageFor(verdict.status));
             continue;
         }
         accepted.append(path);
-        types.append(type);
+        types.append(verdict.devType);
     }
     const QStringList leftOut = givenNames.mid(next);
 
@@ -344,7 +312,7 @@ void MImgAnalysisWidget::addImageFiles(const QStringList &paths, int limit)
     if (accepted.size() == 1) {
         QString message;
         if (!loadImgInfo(accepted.first(), types.first(), gMImgManager, &message))
-            failures.append(accepted.first() + QStringLiteral(": ") + message);
+            failures.append(CameraFileError::aboutFile(accepted.first(), message));
     } else if (!accepted.isEmpty()) {
         loadImgInfos(accepted, types, gMImgManager, &failures);
     }
@@ -769,7 +737,7 @@ bool MImgAnalysisWidget::saveAnalysisTo(const QString &path)
     QString message;
     if (!m_data->saveFile(path, &message)) {
         box.close();
-        DialogProvider::critical(this, tr("保存"), tr("保存失败") + QStringLiteral("\n") + message);
+        DialogProvider::critical(this, tr("保存"), CameraFileError::saveFailed(path, message));
         return false;
     }
     m_modified = false;
@@ -868,7 +836,8 @@ void MImgAnalysisWidget::on_imgButton_clicked()
     if (choice.suffixAdded && !SaveFileChooser::confirmReplace(this, tr("导出"), choice.path))
         return;
     if (!MImgReports::saveChartJpeg(chartImage(), choice.path)) {
-        DialogProvider::critical(this, tr("导出"), tr("导出失败") + QStringLiteral("!"));
+        DialogProvider::critical(this, tr("导出"),
+                                 CameraFileError::exportFailed(choice.path, CameraFileError::cannotWrite()));
         return;
     }
     ExportNotice::fileWritten(this, choice.path, false);

@@ -2,6 +2,8 @@
 
 #include "mimgreports.h"
 
+#include <trailerprobe.h>
+
 #include <QDateTime>
 #include <QHash>
 #include <QIcon>
@@ -48,13 +50,10 @@ public:
     // Everything a report reads, taken now.
     MImgReportSources reportSources();
 
-    // The model of a camera file by the page's rule: ".jpg" looks at E-72,
-    // E-73 and E-28, ".bmp" at E-72 only (suffixes in any letter case);
-    // -1 for any other file or one that cannot be read.
-    static int probeDevType(const QString &path);
-    // Why probeDevType found no model in the file at path: damaged (cut at
-    // its end), unknown model, or cannot be opened.
-    static QString refusalReason(const QString &path);
+    // What a file is, by the verdict every page shares, for the endings
+    // this page takes: ".jpg" and ".bmp" in any letter case (any other is
+    // Unknown).
+    static TrailerProbe::Result probeFile(const QString &path);
 
     // Whether the page shows an analysis with images that its file does not
     // hold yet (images added, removed or sorted, the note edited). Reading

@@ -522,7 +522,7 @@ int loadImgInfos(const QStringList &paths, const QVector<int> &devTypes, MImgMan
         if (MImgFileReader::readImageResults(paths[i], &info, devTypes[i], &message))
             infos.append(info);
         else if (failures)
-            failures->append(paths[i] + QLatin1String(": ") + message);
+            failures->append(CameraFileError::aboutFile(paths[i], message));
     }
     if (infos.isEmpty())
         return 0;

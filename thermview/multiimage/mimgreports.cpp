@@ -4,6 +4,7 @@
 #include "mimgpdflayout.h"
 
 #include "atomicfilewriter.h"
+#include "camerafileerror.h"
 #include "cf.h"
 #include "cu.h"
 #include "desktopopener.h"
@@ -36,9 +37,10 @@ QString pageText(const char *source)
     return QCoreApplication::translate("MImgAnalysisWidget", source);
 }
 
-QString failedText()
+// A report at path that was not written (the writers say no more than that).
+QString failedText(const QString &path)
 {
-    return pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "导出失败")) + QLatin1Char('!');
+    return CameraFileError::exportFailed(path, CameraFileError::cannotWrite());
 }
 
 // Asks for the report's file, starting in reportDir (the settings' export
@@ -119,7 +121,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
     if (!QFileInfo(path).fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         if (!writeCsvReport(path, src)) {
             qWarning() << "multi-image CSV not written:" << path;
-            DialogProvider::critical(page, title, failedText());
+            DialogProvider::critical(page, title, failedText(path));
             return QString();
         }
         ExportNotice::fileWritten(page, path, false);
@@ -134,7 +136,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
     const bool written = WaitingJob::result(page, [path, task]() { return writePdfReport(path, task); });
     if (!written) {
         qWarning() << "multi-image PDF not written:" << path;
-        DialogProvider::critical(page, title, failedText());
+        DialogProvider::critical(page, title, failedText(path));
         return QString();
     }
     ExportNotice::fileWritten(page, path, true);
@@ -163,14 +165,14 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
     if (!base.isEmpty() && QDir().mkpath(base))
         scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
     if (!scratch || !scratch->isValid()) {
-        DialogProvider::critical(page, title, failedText());
+        DialogProvider::critical(page, title, failedText(path));
         return QString();
     }
     QString chartPath;
     if (!src.chartImage.isNull()) {
         chartPath = QFileInfo(scratch->filePath(QStringLiteral("chart.jpg"))).absoluteFilePath();
         if (!saveChartJpeg(src.chartImage, chartPath)) {
-            DialogProvider::critical(page, title, failedText());
+            DialogProvider::critical(page, title, failedText(path));
             return QString();
         }
     }
@@ -192,7 +194,7 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
                                  pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无法打开Word文件")));
         break;
     default:
-        DialogProvider::critical(page, title, failedText());
+        DialogProvider::critical(page, title, failedText(path));
         break;
     }
     return QString();

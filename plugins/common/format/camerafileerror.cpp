@@ -1,5 +1,7 @@
 #include "camerafileerror.h"
 
+#include <QDir>
+
 QString CameraFileError::cannotOpen()
 {
     return tr("无法打开文件");
@@ -33,4 +35,21 @@ QString CameraFileError::cannotWrite()
 QString CameraFileError::noPicture()
 {
     return tr("图像为空，文件未保存");
+}
+
+QString CameraFileError::aboutFile(const QString &path, const QString &reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+QString CameraFileError::saveFailed(const QString &path, const QString &reason)
+{
+    return tr("无法保存 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+        + (reason.isEmpty() ? cannotWrite() : reason);
+}
+
+QString CameraFileError::exportFailed(const QString &path, const QString &reason)
+{
+    return tr("无法导出 %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')
+        + (reason.isEmpty() ? cannotWrite() : reason);
 }

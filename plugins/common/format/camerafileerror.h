@@ -20,6 +20,14 @@ public:
     static QString unknownModel();   // the camera header names no known model
     static QString cannotWrite();    // the new file could not be written whole
     static QString noPicture();      // a save without the picture a camera file starts with
+
+    // The messages that name the file: "path: reason" for a file a page or
+    // window refuses, and a failed save or export of path with its reason
+    // (cannotWrite's when the writer gave none). Every page and family
+    // words these alike.
+    static QString aboutFile(const QString &path, const QString &reason);
+    static QString saveFailed(const QString &path, const QString &reason);
+    static QString exportFailed(const QString &path, const QString &reason);
 };
 
 namespace camerafile {

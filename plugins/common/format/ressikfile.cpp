@@ -267,8 +267,7 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
     const qint64 pixelBytes = qint64(pixelCount) * 8;
     const qint64 head = bytes.size() - TrailerLayout::StandardSize - pixelBytes;
     if (bytes.isEmpty() || pixelCount <= 0 || head < 0) {
-        *errorMessage = QStringLiteral("nothing to write");
-        return false;
+        return fail(errorMessage, CameraFileError::cannotWrite());
     }
     constexpr int FirstFields = 37 * 4;
     struct Step
@@ -305,16 +304,18 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
     if (!voiceNote.isEmpty())
         setVoiceFlag(bool(noteCopy));
     AtomicFileWriter writer(path, pairTag);
-    if (!writer.open()) {
-        *errorMessage = writer.errorString();
-        return false;
-    }
+    // the writer's reasons are the system's, in its language: logged, and
+    // the user is told ours
+    const auto writeFailed = [&writer, errorMessage] {
+        qWarning() << "Ressik file not written:" << writer.target() << writer.errorString();
+        return fail(errorMessage, CameraFileError::cannotWrite());
+    };
+    if (!writer.open())
+        return writeFailed();
     qint64 at = 0;
     for (const Step &step : steps) {
-        if (!writer.write(bytes.mid(int(at), int(step.length)))) {
-            *errorMessage = writer.errorString();
-            return false;
-        }
+        if (!writer.write(bytes.mid(int(at), int(step.length))))
+            return writeFailed();
         at += step.length;
         if (step.pauseAfter && pause)
             pause();
@@ -322,13 +323,12 @@ bool RessikFile::writeInSteps(const QString &path, const RessikFile &file, const
     Q_ASSERT(at == bytes.size());
     switch (VoiceNote::commitPair(writer, noteCopy.get())) {
     case VoiceNote::PairCommit::Failed:
-        *errorMessage = writer.errorString();
-        return false;
+        return writeFailed();
     case VoiceNote::PairCommit::NoteMissing:
         // the note could not be put in place: the file must not claim one
         setVoiceFlag(false);
-        if (!AtomicFileWriter::writeWhole(path, bytes, errorMessage))
-            return false;
+        if (!AtomicFileWriter::writeWhole(path, bytes))
+            return fail(errorMessage, CameraFileError::cannotWrite());
         break;
     case VoiceNote::PairCommit::Whole:
         break;

@@ -2,7 +2,6 @@
 
 #include "camerafileerror.h"
 #include "cameramodeltable.h"
-#include "formatrules.h"
 #include "kivcatalogue.h"
 #include "lorvanfile.h"
 #include "obranofile.h"
@@ -50,6 +49,23 @@ constexpr StepSlot kStepSlots[] = {
     {TrailerProbe::ModelAtE28, CameraModelTable::kJsonTail.modelName},
 };
 
+// The first known model the steps find, and the slot it lies in; -1 when
+// none is found.
+int findModel(QIODevice &file, TrailerProbe::Steps steps, CameraModelTable::EndSlot *where)
+{
+    for (const StepSlot &step : kStepSlots) {
+        if (!steps.testFlag(step.step))
+            continue;
+        const int type = modelAt(file, step.slot);
+        if (type >= 0) {
+            if (where)
+                *where = step.slot;
+            return type;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 TrailerProbe::Steps TrailerProbe::analysisPageSteps(const QString &path)
@@ -81,14 +97,7 @@ bool TrailerProbe::readAtEnd(QIODevice &file, qint64 distance, int size, QByteAr
 
 int TrailerProbe::probeDevType(QIODevice &file, Steps steps)
 {
-    for (const StepSlot &step : kStepSlots) {
-        if (!steps.testFlag(step.step))
-            continue;
-        const int type = modelAt(file, step.slot);
-        if (type >= 0)
-            return type;
-    }
-    return -1;
+    return findModel(file, steps, nullptr);
 }
 
 int TrailerProbe::probeDevType(const QString &path, Steps steps)
@@ -205,38 +214,84 @@ bool TrailerProbe::looksLikeCutCameraFile(QIODevice &file, const QString &path)
     return path.endsWith(QLatin1String(".bmp")) && ObranoFile::looksLikeCutFile(file);
 }
 
-TrailerProbe::Result TrailerProbe::probe(QIODevice &file, Steps steps, bool isVideo)
+TrailerProbe::Result TrailerProbe::probe(QIODevice &file, const QString &name)
+{
+    return verdict(file, name, true);
+}
+
+int TrailerProbe::recognisedType(QIODevice &file, const QString &name)
+{
+    return verdict(file, name, false).devType;
+}
+
+TrailerProbe::Result TrailerProbe::verdict(QIODevice &file, const QString &name, bool whyNot)
 {
     Result result;
-    const qint64 size = file.size();
-    qint64 shortest = std::numeric_limits<qint64>::max();
-    for (const StepSlot &step : kStepSlots) {
-        if (steps.testFlag(step.step))
-            shortest = qMin<qint64>(shortest, step.slot.fromEnd);
+    if (file.size() == 0) {
+        result.status = Status::Empty;
+        return result;
     }
+    const QString suffix = lowerSuffix(name);
+    const Steps steps = analysisPageSteps(suffix);
     if (!steps)
         return result;
-    if (size < shortest) {
+    // the rules below go by the ending alone, in lower case
+    const QString plainName = QLatin1String("file") + suffix;
+    // A model away from where its own layout keeps it is a file cut (or
+    // grown) at its end, which its reader refuses, whether or not the
+    // ending's steps look there; only the models of the BMP tail write
+    // ".bmp" files.
+    const auto ownPlace = [](int type, const CameraModelTable::EndSlot &where) {
+        const CameraModelTable::EndSlot &own = CameraModelTable::layoutOf(type).modelName;
+        return where.fromEnd == own.fromEnd && where.size == own.size;
+    };
+    CameraModelTable::EndSlot where{0, 0};
+    const int type = findModel(file, steps, &where);
+    if (type < 0) {
+        if (!whyNot)
+            return result;
+        const int elsewhere = findModel(file, AllSteps, &where);
+        // a camera file whose end was cut off names no model any more:
+        // damaged, not foreign
+        if ((elsewhere >= 0 && !ownPlace(elsewhere, where)) || looksLikeCutCameraFile(file, plainName))
+            result.status = Status::Damaged;
+        return result;
+    }
+    const bool bmp = suffix == QLatin1String(".bmp");
+    if (!ownPlace(type, where)
+        || (bmp && CameraModelTable::layoutOf(type).layout != CameraModelTable::Layout::BmpTail)) {
         result.status = Status::Damaged;
         return result;
     }
-    const int type = probeDevType(file, steps);
-    if (type < 0)
-        return result;
+    result.status = Status::Recognised;
     result.devType = type;
-    result.status = size < minimumFileSize(type, isVideo) ? Status::Damaged : Status::Recognised;
     return result;
 }
 
 TrailerProbe::Result TrailerProbe::probe(const QString &path)
 {
-    // only a regular file: a FIFO named like a camera file would block
-    // open() for ever
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         Result result;
         result.status = Status::CannotOpen;
         return result;
     }
-    return probe(file, analysisPageSteps(path), FormatRules::isVideoPath(path));
+    return probe(file, path);
+}
+
+QString TrailerProbe::messageFor(Status status)
+{
+    switch (status) {
+    case Status::Recognised:
+        break;
+    case Status::Damaged:
+        return CameraFileError::damaged();
+    case Status::Unknown:
+        return CameraFileError::unknownModel();
+    case Status::CannotOpen:
+        return CameraFileError::cannotOpen();
+    case Status::Empty:
+        return CameraFileError::empty();
+    }
+    return QString();
 }

@@ -45,27 +45,40 @@ public:
     // the file is too short or a count of seconds is out of range.
     static QDateTime readShotTime(QIODevice &file, const CameraModelTable::LayoutInfo &layout);
 
-    // What the end of a file says about it.
+    // What the end of a file says about it: the one verdict the file lister,
+    // the image-analysis page, the multi-image page and the family windows'
+    // load step share, so that every page names a file alike.
     enum class Status {
-        Recognised,  // a model of the catalogue, and the file is long enough for its layout
-        Damaged,     // too short for any model text, or for the layout of the model it names
-        Unknown,     // long enough, but no step finds a known model text
-        CannotOpen,
+        Recognised,  // a model of the catalogue, where its own layout keeps the name
+        Damaged,     // a camera file cut at its end (the model moved or gone, a body
+                     // or tail left), a model found where another layout keeps it,
+                     // or a ".bmp" naming a model that writes no ".bmp"
+        Unknown,     // no step finds a known model and nothing says it was cut
+        CannotOpen,  // not a regular file, or it cannot be opened for reading
+        Empty,       // the file holds no bytes
     };
     struct Result
     {
         Status status = Status::Unknown;
-        int devType = -1;   // the model found (also when Damaged by its layout), else -1
+        int devType = -1;   // the model, only when Recognised
     };
 
-    // The model of a file with the steps given, and whether the file can hold
-    // that model's layout: a photo its whole radiometric layout, a video
-    // (isVideo) the trailer. Device names lie at E-72 (4,062-byte trailer,
-    // the Obrano BMP), E-73 (4,063-byte trailer of types 9 and 10) and E-28
-    // (the JSON tail of type 7).
-    static Result probe(QIODevice &file, Steps steps, bool isVideo);
-    // Steps from the file lister's rule, video by suffix (case-insensitive).
+    // The verdict on the bytes of file, whose name's ending (letter case
+    // ignored) picks the steps as analysisPageSteps does, and tells a photo
+    // from a video and a picture; a name with none of the four endings is
+    // Unknown. Only the end of the file is read; its size is not checked
+    // against the model's layout (the family's reader does that).
+    static Result probe(QIODevice &file, const QString &name);
+    // The same for the file at path; only a regular file is opened (a FIFO
+    // named like a camera file would block open() for ever).
     static Result probe(const QString &path);
+    // The message a page shows for a verdict (CameraFileError's texts);
+    // empty for Recognised.
+    static QString messageFor(Status status);
+    // The model of a file probe calls Recognised, else -1, without telling
+    // why not: only the places a model is kept are read, which a listing of
+    // many files (most of them ordinary pictures) can afford.
+    static int recognisedType(QIODevice &file, const QString &name);
     // The smallest file of a device type that holds its layout; 0 for a
     // type the catalogue does not know.
     static qint64 minimumFileSize(int devType, bool isVideo);
@@ -91,6 +104,11 @@ public:
     // size bytes that end distance bytes before the end of file (distance >=
     // size), or false when the file is shorter than distance.
     static bool readAtEnd(QIODevice &file, qint64 distance, int size, QByteArray *out);
+
+private:
+    // probe's rules; whyNot false leaves a file without a model Unknown
+    // instead of looking for the marks of a cut one.
+    static Result verdict(QIODevice &file, const QString &name, bool whyNot);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TrailerProbe::Steps)

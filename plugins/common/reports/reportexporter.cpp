@@ -7,6 +7,7 @@
 #include "dialogprovider.h"
 #include "exportnotice.h"
 #include "exportpictures.h"
+#include "camerafileerror.h"
 #include "funscale.h"
 #include "graphicsview.h"
 #include "imageinforecord.h"
@@ -42,6 +43,13 @@ QString offeredName(QWidget *window, const QString &folder, const QString &suffi
     return QDir(folder).filePath(QFileInfo(image).completeBaseName() + suffix);
 }
 
+// A report or CSV file at path that was not written; the writers' own
+// reasons are the system's, in its language, and go to the log.
+QString notWritten(const QString &path)
+{
+    return CameraFileError::exportFailed(path, CameraFileError::cannotWrite());
+}
+
 // Runs the Word job on the global thread pool behind a waiting box and
 // returns its result once it has finished.
 int runWordJob(QWidget *window, const QString &path, const ReportData &data, const ReportFamily &family,
@@ -67,7 +75,7 @@ QString exportWord(QWidget *window, const ReportFamily &family, const QString &p
     if (!base.isEmpty() && QDir().mkpath(base))
         scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
     if (!scratch || !scratch->isValid()) {
-        DialogProvider::critical(window, title, ReportExporter::tr("导出失败") + QLatin1Char('!'));
+        DialogProvider::critical(window, title, notWritten(path));
         return QString();
     }
 
@@ -89,12 +97,12 @@ QString exportWord(QWidget *window, const ReportFamily &family, const QString &p
     pictures.visible = save(data.visibleImage, "vImg.jpg");
     pictures.thermal = save(data.thermalImage, "irImg.jpg");
     if (!written) {
-        DialogProvider::critical(window, title, ReportExporter::tr("导出失败") + QLatin1Char('!'));
+        DialogProvider::critical(window, title, notWritten(path));
         return QString();
     }
 
     if (runWordJob(window, path, data, family, pictures) < 1) {
-        DialogProvider::critical(window, ReportExporter::tr("Word"), ReportExporter::tr("导出失败"));
+        DialogProvider::critical(window, ReportExporter::tr("Word"), notWritten(path));
         return QString();
     }
     ExportNotice::fileWritten(window, path, true);
@@ -138,7 +146,7 @@ QString ReportExporter::exportReport(QWidget *window, const ReportFamily &family
     QString error;
     if (!ReportWriter::writePdf(path, data, family, &error)) {
         qWarning() << "PDF report not written:" << path << error;
-        DialogProvider::critical(window, tr("导出"), tr("导出失败") + QLatin1Char('!'));
+        DialogProvider::critical(window, tr("导出"), notWritten(path));
         return QString();
     }
     ExportNotice::fileWritten(window, path, true);
@@ -168,7 +176,7 @@ QString ReportExporter::exportCsv(QWidget *window, const ReportFamily &family, i
     QString error;
     if (!frame(&temperatures, &size) || !ReportWriter::writeCsv(choice.path, temperatures, size, &error)) {
         qWarning() << "CSV file not written:" << choice.path << error;
-        DialogProvider::critical(window, tr("导出"), tr("导出失败") + QLatin1Char('!'));
+        DialogProvider::critical(window, tr("导出"), notWritten(choice.path));
         return QString();
     }
     ExportNotice::fileWritten(window, choice.path, family.openCsvWhenWritten);

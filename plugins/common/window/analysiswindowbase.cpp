@@ -11,11 +11,13 @@
 #include "waitingjob.h"
 #include "graphicsview.h"
 #include "voicenote.h"
+#include "trailerprobe.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -125,7 +127,7 @@ bool AnalysisWindowBase::pictureReadyForSave()
     if (takeFirstPicture())
         return true;
     qWarning() << "no picture to save for" << openedFile();
-    DialogProvider::critical(waitingCover(), tr("保存"), CameraFileError::noPicture());
+    tellNotSaved(openedFile(), CameraFileError::noPicture());
     return false;
 }
 
@@ -238,8 +240,17 @@ bool AnalysisWindowBase::loadImageAnalysis(const QString &path, int devType)
     QString error;
     const LoadOutcome outcome = loadFile(path, devType, &error);
     if (outcome == LoadOutcome::Failed) {
+        // A file the reader finds no model in, or that holds no bytes, is
+        // named as the shared verdict names it (a cut file is damaged, not
+        // foreign), as the page does; a reason of the reader's own stands
+        // without the file being opened again.
+        if (error == CameraFileError::unknownModel() || QFileInfo(path).size() == 0) {
+            const QString verdict = TrailerProbe::messageFor(TrailerProbe::probe(path).status);
+            if (!verdict.isEmpty())
+                error = verdict;
+        }
         DialogProvider::critical(waitingCover(), tr("分析"),
-                                 error.isEmpty() ? tr("分析失败") + QLatin1Char('!') : error);
+                                 CameraFileError::aboutFile(path, error.isEmpty() ? tr("分析失败") : error));
     }
     return outcome == LoadOutcome::Shown;
 }

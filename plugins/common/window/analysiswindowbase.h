@@ -214,8 +214,10 @@ public:
     // ignore it. The
     // family's loadFile step reads the file once, through its worker, and
     // shows it. A file it cannot show gets one critical message box over
-    // waitingCover(), titled "分析", giving the step's reason, or
-    // "分析失败!" when it gives none; a name the family does not take
+    // waitingCover(), titled "分析", naming the file and the reason: the
+    // shared end-of-file verdict's (TrailerProbe) when that finds the file
+    // empty, damaged or of no known model, else the step's, or "分析失败"
+    // when it gives none; a name the family does not take
     // (NameRefused) gets none. False in both cases: the page then deletes
     // the window, whose file is left as it was.
     bool loadImageAnalysis(const QString &path, int devType = -1);
@@ -432,7 +434,7 @@ protected:
     virtual void retranslate() = 0;
     // Writes the window's state into its own file; true when it was
     // written. The editing steps end first (leaveEditing); a file that no
-    // longer exists is refused with "文件不存在，保存失败!" under "保存"
+    // longer exists is refused naming it with "文件不存在，保存失败!" under "保存"
     // (nothing is written); after writeFile succeeds the window has no
     // unsaved changes and updateFileImg is emitted.
     virtual bool saveChanges();
@@ -440,7 +442,7 @@ protected:
     // What the family's load step made of a file.
     enum class LoadOutcome {
         Shown,        // the picture or the video player is shown
-        Failed,       // not shown; the message says why (empty: "分析失败!")
+        Failed,       // not shown; the message says why (empty: "分析失败")
         NameRefused,  // the family takes no file of this name; nothing to say
     };
     // The family's load step (see loadImageAnalysis): reads path through
@@ -474,6 +476,13 @@ protected:
     virtual QString saveAsModelName() const { return QString(); }
     // The suffix, with its dot, of the kind save-as writes.
     virtual QString saveAsSuffix() const { return QStringLiteral(".jpg"); }
+    // What every family's writeFile says when path was not written: one
+    // critical message over waitingCover(), titled "保存", naming the file
+    // and the writer's reason (CameraFileError::saveFailed).
+    void tellNotSaved(const QString &path, const QString &reason);
+    // A save of the file at path, which is no longer there: the file named
+    // with "文件不存在，保存失败!" (the text alone while no file is open).
+    static QString missingFileText(const QString &path);
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }

@@ -6,6 +6,7 @@
 #include "analysissaverecord.h"
 #include "analysisworkerbase.h"
 #include "atomicfilewriter.h"
+#include "camerafileerror.h"
 #include "cf.h"
 #include "filedoor.h"
 #include "reportdata.h"
@@ -47,7 +48,7 @@ bool AnalysisWindowBase::saveChanges()
     leaveEditing();
     const QString path = openedFile();
     if (!QFileInfo(path).isFile()) {
-        DialogProvider::critical(this, tr("保存"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(this, tr("保存"), missingFileText(path));
         return false;
     }
     // the page reloads the file only when it really changed
@@ -56,6 +57,17 @@ bool AnalysisWindowBase::saveChanges()
     m_unsaved = false;
     emit updateFileImg(objectName(), path);
     return true;
+}
+
+QString AnalysisWindowBase::missingFileText(const QString &path)
+{
+    const QString text = tr("文件不存在，保存失败") + QLatin1Char('!');
+    return path.isEmpty() ? text : CameraFileError::aboutFile(path, text);
+}
+
+void AnalysisWindowBase::tellNotSaved(const QString &path, const QString &reason)
+{
+    DialogProvider::critical(waitingCover(), tr("保存"), CameraFileError::saveFailed(path, reason));
 }
 
 void AnalysisWindowBase::saveMClicked()
@@ -72,7 +84,7 @@ void AnalysisWindowBase::toSaveMClicked()
         return;
     const bool video = showsVideo();
     if (video && !QFileInfo(source).isFile()) {
-        DialogProvider::critical(this, tr("另存为"), tr("文件不存在，保存失败") + QLatin1Char('!'));
+        DialogProvider::critical(this, tr("另存为"), missingFileText(source));
         return;
     }
     const QString title = video ? tr("另存为") : tr("保存文件");

@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Nastavení fúze</translation>
     </message>

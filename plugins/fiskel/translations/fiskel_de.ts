@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Fusionsanpassung</translation>
     </message>

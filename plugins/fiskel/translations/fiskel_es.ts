@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Ajuste de fusión</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Настройка совмещения</translation>
     </message>

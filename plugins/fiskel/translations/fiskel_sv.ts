@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Fusionsjustering</translation>
     </message>

@@ -16,14 +16,6 @@
         <translation>Studený bod</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Uložit</translation>
     </message>

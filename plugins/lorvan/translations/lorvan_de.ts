@@ -16,14 +16,6 @@
         <translation>Kaltpunkt</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Speichern</translation>
     </message>

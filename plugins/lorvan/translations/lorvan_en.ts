@@ -16,14 +16,6 @@
         <translation>Cold spot</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Save failed</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Save</translation>
     </message>

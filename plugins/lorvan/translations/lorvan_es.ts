@@ -16,14 +16,6 @@
         <translation>Punto frío</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Error al guardar</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Guardar</translation>
     </message>

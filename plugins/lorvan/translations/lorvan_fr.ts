@@ -16,14 +16,6 @@
         <translation>Point froid</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Échec de l'enregistrement</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Enregistrer</translation>
     </message>

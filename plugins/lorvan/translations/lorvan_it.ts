@@ -16,14 +16,6 @@
         <translation>Punto freddo</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Salvataggio non riuscito</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Salva</translation>
     </message>

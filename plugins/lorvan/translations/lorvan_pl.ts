@@ -16,14 +16,6 @@
         <translation>Punkt zimny</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Zapis nie powiódł się</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Zapisz</translation>
     </message>

@@ -16,14 +16,6 @@
         <translation>Холодная точка</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Не удалось сохранить</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Сохранить</translation>
     </message>

@@ -16,14 +16,6 @@
         <translation>Kallpunkt</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Det gick inte att spara</translation>
-    </message>
-    <message>
         <source>储存</source>
         <translation>Spara</translation>
     </message>

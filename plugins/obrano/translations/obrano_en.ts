@@ -8,14 +8,6 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>保存失败!</source>
-        <translation>Save failed!</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Fusion adjustment</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>保存失败!</source>
-        <translation>Échec de l'enregistrement !</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Réglage de la fusion</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>保存失败!</source>
-        <translation>Salvataggio non riuscito!</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Regolazione fusione</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>imgAnalysisObrano</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>保存失败!</source>
-        <translation>Zapis nie powiódł się!</translation>
-    </message>
-    <message>
         <source>融合调节</source>
         <translation>Regulacja fuzji</translation>
     </message>

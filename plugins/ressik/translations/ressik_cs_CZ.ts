@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="zh_CN">
 <context>
-    <name>ImgAnalySis</name>
-    <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Uložení se nezdařilo</translation>
-    </message>
-</context>
-<context>
     <name>MenuAnalysis</name>
     <message>
         <source>色条工具</source>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
-    <name>ImgAnalySis</name>
-    <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>保存失败</source>
-        <translation>Speichern fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
     <name>MenuAnalysis</name>
     <message>
         <source>色条工具</source>

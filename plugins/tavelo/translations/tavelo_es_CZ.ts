@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analýza</translation>
-    </message>
-    <message>
         <source>是否进行融合校准</source>
         <translation>Provést kalibraci fúze?</translation>
     </message>

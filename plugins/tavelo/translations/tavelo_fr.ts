@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
         <source>是否进行融合校准</source>
         <translation>Effectuer le calibrage de la fusion ?</translation>
     </message>

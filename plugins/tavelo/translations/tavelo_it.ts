@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analisi</translation>
-    </message>
-    <message>
         <source>是否进行融合校准</source>
         <translation>Eseguire la calibrazione della fusione?</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Анализ</translation>
-    </message>
-    <message>
         <source>是否进行融合校准</source>
         <translation>Выполнить калибровку совмещения?</translation>
     </message>

@@ -8,14 +8,6 @@
         <translation>Form</translation>
     </message>
     <message>
-        <source>保存</source>
-        <translation>Spara</translation>
-    </message>
-    <message>
-        <source>分析</source>
-        <translation>Analys</translation>
-    </message>
-    <message>
         <source>是否进行融合校准</source>
         <translation>Utföra fusionskalibrering?</translation>
     </message>
