@@ -33,13 +33,17 @@
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
+#include <graphicscircleitem.h>
+#include <graphicslineitem.h>
 #include <graphicsmarkitem.h>
 #include <graphicsmarktextitem.h>
 #include <graphicspointitem.h>
+#include <graphicsrectitem.h>
 #include <graphicstemplabelitem.h>
 #include <graphicstoolnameitem.h>
 #include <graphicsview.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
 #include <lorvanfile.h>
 #include <messagecatcher.h>
 #include <obranofile.h>
@@ -54,6 +58,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainterPathStroker>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -101,8 +106,9 @@ void fillTrailerTools(CameraFileBuilder::TrailerRecipe &trailer, const QVector<T
 }
 
 // A file of the family in its thermal image mode with identity view, the
-// given tools and voice flag.
-QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0)
+// given tools and voice flag; a Tavelo file of the given model.
+QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0,
+                   const char *taveloModel = "KivVestro")
 {
     switch (family) {
     case Family::Tavelo: {
@@ -113,7 +119,7 @@ QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceF
         recipe.raw.resize(recipe.temperatures.size());
         for (int i = 0; i < recipe.raw.size(); ++i)
             recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
-        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+        recipe.trailer = CameraFileBuilder::sampleTrailer(taveloModel, false, false);
         recipe.trailer.params[1] = 0;
         recipe.trailer.params[37] = 0;
         recipe.trailer.params[3] = 0;
@@ -412,6 +418,8 @@ private slots:
     void videoReadoutsAreNotBlank();
     void labelsOfNearbyToolsDoNotCover_data();
     void labelsOfNearbyToolsDoNotCover();
+    void valuesAreClearOfOtherTools_data();
+    void valuesAreClearOfOtherTools();
     void slotsAreConnectedOnceWhenBuilt_data();
     void slotsAreConnectedOnceWhenBuilt();
     void missingVisiblePictureIsSaid_data();
@@ -1159,6 +1167,138 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
         for (int j = i + 1; j < texts.size(); ++j)
             QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
                      qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QSize>("scene");
+    // the family whose window several models share: one row per model of
+    // the fixture's frame size
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices)
+        if (qstrcmp(info.family, "Tavelo") == 0 && info.irW == 256 && info.irH == 192)
+            QTest::newRow(qPrintable(QStringLiteral("Tavelo ") + QLatin1String(info.displayName)))
+                << Family::Tavelo << QByteArray(info.fileName) << QSize(info.screenW, info.screenH);
+    QTest::newRow("Ressik") << Family::Ressik << QByteArray() << QSize(640, 480);
+    QTest::newRow("Obrano") << Family::Obrano << QByteArray() << QSize(640, 480);
+    QTest::newRow("Fiskel") << Family::Fiskel << QByteArray() << QSize(240, 320);
+    QTest::newRow("Lorvan") << Family::Lorvan << QByteArray() << QSize(LorvanFileBuilder::VW, LorvanFileBuilder::VH);
+}
+
+// A crowded picture: a rectangle round the centre marker with a line
+// starting beside its hottest spot, a second rectangle whose edge runs
+// beside it, a rectangle in the coldest corner, one on the hottest spot and a
+// point left of the centre marker. Every value the window shows lies inside
+// the picture, clear of every mark and marker value, of the other values,
+// and of the other tools' names and outlines.
+void TestFamilyWindowParts::valuesAreClearOfOtherTools()
+{
+    QFETCH(Family, family);
+    QFETCH(QByteArray, model);
+    QFETCH(QSize, scene);
+    const double W = scene.width();
+    const double H = scene.height();
+    const auto at = [W, H](double x, double y, double w, double h) {
+        return std::array<qint32, 4>{qint32(x * W), qint32(y * H), qint32(w * W), qint32(h * H)};
+    };
+    const QVector<Tool> tools = {
+        {"R1", at(0.30, 0.30, 0.40, 0.40), ""},
+        {"L1", {qint32(0.70 * W + 25), qint32(0.70 * H + 12), qint32(0.95 * W), qint32(0.92 * H)}, ""},
+        {"R2", {qint32(0.70 * W + 14), qint32(0.50 * H), qint32(0.18 * W), qint32(0.35 * H)}, ""},
+        {"R3", {2, 2, qint32(0.25 * W), qint32(0.20 * H)}, ""},
+        {"R4", {qint32(0.75 * W), qint32(0.80 * H), qint32(0.25 * W) - 2, qint32(0.20 * H) - 2}, ""},
+        {"P1", {qint32(0.50 * W) - 58, qint32(0.50 * H) - 13, 26, 26}, ""}};
+    const QString path = albumFile(QStringLiteral("IMG_20240111_101010") + suffixOf(family),
+                                   model.isEmpty() ? fixture(family, tools)
+                                                   : fixture(family, tools, 0, model.constData()));
+    ShotLanguage language;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QCOMPARE(s.view()->getSceneRect().size(), QSizeF(scene));
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), tools.size());
+
+    // Each tool's items follow its figure in the scene's order of making:
+    // what comes after a tool's figure and before the next one is its own.
+    struct Shown
+    {
+        QString tool;
+        QString what;
+        QRectF rect;
+    };
+    QVector<Shown> values, names, marks;
+    QVector<QPair<QString, QPainterPath>> edges;
+    const auto collect = [&]() {
+        values.clear();
+        names.clear();
+        marks.clear();
+        edges.clear();
+        QString tool;
+        QPainterPathStroker pen;
+        pen.setWidth(3);
+        for (QGraphicsItem *item : s.view()->scene()->items(Qt::AscendingOrder)) {
+            auto *object = item->toGraphicsObject();
+            if (!object || !object->isVisible())
+                continue;
+            const QString owner = object->data(GraphicsShapeItem::ToolNameKey).toString();
+            if (!owner.isEmpty())
+                tool = owner;
+            QPainterPath outline;
+            if (auto *line = qobject_cast<GraphicsLineItem *>(object)) {
+                outline.moveTo(line->line().p1());
+                outline.lineTo(line->line().p2());
+            } else if (auto *circle = qobject_cast<GraphicsCircleItem *>(object)) {
+                outline.addEllipse(circle->rect());
+            } else if (auto *rect = qobject_cast<GraphicsRectItem *>(object)) {
+                outline.addRect(rect->rect());
+            } else if (auto *point = qobject_cast<GraphicsPointItem *>(object)) {
+                marks.append({tool, QStringLiteral("%1's mark").arg(tool), point->mapRectToScene(point->rect())});
+            } else if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
+                if (!label->textRect().isEmpty())
+                    values.append({tool, label->text(), label->mapRectToScene(label->textRect())});
+            } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
+                if (!name->text().isEmpty())
+                    names.append({tool, name->text(), name->mapRectToScene(name->rect())});
+            } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
+                if (!value->text().isEmpty())
+                    marks.append({QString(), QStringLiteral("marker value %1").arg(value->text()),
+                                  value->mapRectToScene(value->rect())});
+            } else if (auto *mark = dynamic_cast<GraphicsMarkItem *>(object)) {
+                marks.append({QString(), QStringLiteral("mark of kind %1").arg(mark->kind()),
+                              mark->mapRectToScene(mark->rect())});
+            }
+            if (!outline.isEmpty())
+                edges.append({owner, object->sceneTransform().map(pen.createStroke(outline))});
+        }
+    };
+    // a value beside the point and at each other tool's hottest and coldest
+    // spot, with their marks; the frame's markers as the family shows them
+    QTRY_VERIFY2((collect(), values.size() == 1 + 2 * 5 && names.size() == 6 && marks.size() >= 1 + 2 * 5),
+                 qPrintable(QStringLiteral("%1 values, %2 names, %3 marks").arg(values.size()).arg(names.size())
+                                .arg(marks.size())));
+    shoot(&s.window, QStringLiteral("values-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    const QRectF picture = s.view()->getSceneRect();
+    for (int i = 0; i < values.size(); ++i) {
+        const Shown &value = values.at(i);
+        const QString what = QStringLiteral("%1's value %2").arg(value.tool, value.what);
+        QVERIFY2(picture.contains(value.rect), qPrintable(what + QStringLiteral(" leaves the picture")));
+        for (const Shown &mark : qAsConst(marks))
+            QVERIFY2(!value.rect.intersects(mark.rect), qPrintable(what + QStringLiteral(" lies on ") + mark.what));
+        for (const Shown &name : qAsConst(names))
+            QVERIFY2(name.tool == value.tool || !value.rect.intersects(name.rect),
+                     qPrintable(what + QStringLiteral(" lies under the name ") + name.what));
+        for (const auto &edge : qAsConst(edges))
+            QVERIFY2(edge.first == value.tool || !edge.second.intersects(value.rect),
+                     qPrintable(what + QStringLiteral(" is crossed by the outline of ") + edge.first));
+        for (int j = i + 1; j < values.size(); ++j)
+            QVERIFY2(!value.rect.intersects(values.at(j).rect),
+                     qPrintable(what + QStringLiteral(" covers ") + values.at(j).tool + QStringLiteral("'s value ")
+                                + values.at(j).what));
     }
 }
 
