@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -332,6 +333,12 @@ void GraphicsView::separateToolLabels()
     }
     for (ShapeToolRecord &rec : m_regions)
         addShape(rec);
+    QVector<QRectF> edgeBounds;
+    for (const QPainterPath &edge : qAsConst(edges))
+        edgeBounds.append(edge.boundingRect());
+    const auto crosses = [&](int tool, const QRectF &text) {
+        return edgeBounds.at(tool).intersects(text) && edges.at(tool).intersects(text);
+    };
 
     // The screen's right and down in scene units. Whatever the orientation,
     // a name sits above its tool and slides only along the tool's edge or
@@ -418,29 +425,6 @@ void GraphicsView::separateToolLabels()
             continue;
         const std::array<LabelRoom, 2> rooms =
             labelRooms(m_orientation, value.mark, m_sceneRect.width(), m_sceneRect.height());
-        // how much of a text lies outside the picture or under what it
-        // should keep clear of; an outline crossing the text counts as a band
-        // of the outline's width across it
-        const auto covered = [&](const QRectF &text) {
-            double sum = area(text) - area(text.intersected(m_sceneRect));
-            for (const QVector<QRectF> *taken : {&fixed, &placedNames, &placedValues})
-                for (const QRectF &t : *taken)
-                    sum += area(t.intersected(text));
-            for (int tool = 0; tool < edges.size(); ++tool)
-                if (tool != value.tool && edges.at(tool).intersects(text))
-                    sum += kEdgeWidth * std::min(text.width(), text.height());
-            return sum;
-        };
-        const auto isFree = [&](const QRectF &text) {
-            if (!m_sceneRect.contains(text) || coversAny(text, fixed) || coversAny(text, placedNames)
-                || coversAny(text, placedValues))
-                return false;
-            for (int tool = 0; tool < edges.size(); ++tool)
-                if (tool != value.tool && edges.at(tool).intersects(text))
-                    return false;
-            return true;
-        };
-
         // Beside the mark on the usual side, then nearest first: steps of
         // the text's whole height up or down the screen and of half its
         // width away from the mark, the pointer still ending at the mark;
@@ -452,6 +436,7 @@ void GraphicsView::separateToolLabels()
             QRectF text;
         };
         QVector<Place> places;
+        QRectF reach;
         for (int r = 0; r < 2; ++r) {
             putInRoom(label, rooms[size_t(r)]);
             const QRectF text = labelTextRect(label);
@@ -468,17 +453,55 @@ void GraphicsView::separateToolLabels()
             std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
                 return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
             });
-            for (const QPointF &step : qAsConst(steps))
+            for (const QPointF &step : qAsConst(steps)) {
                 places.append({r, step, text.translated(step)});
+                reach |= places.last().text;
+            }
         }
         if (places.isEmpty())
             continue;
+
+        // what this label must keep clear of, within its reach
+        QVector<QRectF> taken;
+        for (const QVector<QRectF> *list : {&fixed, &placedNames, &placedValues})
+            for (const QRectF &t : *list)
+                if (t.intersects(reach))
+                    taken.append(t);
+        QVector<int> nearEdges;
+        for (int tool = 0; tool < edges.size(); ++tool)
+            if (tool != value.tool && edgeBounds.at(tool).intersects(reach))
+                nearEdges.append(tool);
+        const auto isFree = [&](const QRectF &text) {
+            return m_sceneRect.contains(text) && !coversAny(text, taken)
+                && std::none_of(nearEdges.cbegin(), nearEdges.cend(), [&](int tool) { return crosses(tool, text); });
+        };
+        // How much of a text lies outside the picture or under what it
+        // should keep clear of, an outline crossing it counting as a band
+        // of the outline's width; counted no further than `bound`.
+        const auto covered = [&](const QRectF &text, double bound) {
+            double sum = area(text) - area(text.intersected(m_sceneRect));
+            for (const QRectF &t : qAsConst(taken)) {
+                if (sum >= bound)
+                    return sum;
+                if (t.intersects(text))
+                    sum += area(t.intersected(text));
+            }
+            for (int tool : qAsConst(nearEdges)) {
+                if (sum >= bound)
+                    return sum;
+                if (crosses(tool, text))
+                    sum += kEdgeWidth * std::min(text.width(), text.height());
+            }
+            return sum;
+        };
+
         auto best = std::find_if(places.cbegin(), places.cend(), [&](const Place &p) { return isFree(p.text); });
         if (best == places.cend()) {
-            double leastCovered = 0.0;
-            for (auto p = places.cbegin(); p != places.cend(); ++p) {
-                const double c = covered(p->text);
-                if (best == places.cend() || c < leastCovered) {
+            best = places.cbegin();
+            double leastCovered = covered(best->text, std::numeric_limits<double>::infinity());
+            for (auto p = places.cbegin() + 1; p != places.cend(); ++p) {
+                const double c = covered(p->text, leastCovered);
+                if (c < leastCovered) {
                     best = p;
                     leastCovered = c;
                 }
