@@ -258,6 +258,18 @@ bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
     return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
 }
 
+// QRectF::intersects for rectangles of positive size, inline: the value
+// labels' search tries it some hundred thousand times in a crowded picture.
+inline bool overlaps(const QRectF &a, const QRectF &b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+bool overlapsAny(const QRectF &r, const QVector<QRectF> &taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return overlaps(t, r); });
+}
+
 // How wide a tool's edge counts: its outline pen with a unit to spare on
 // either side.
 constexpr double kEdgeWidth = 5.0;
@@ -429,14 +441,38 @@ void GraphicsView::separateToolLabels()
         // the text's whole height up or down the screen and of half its
         // width away from the mark, the pointer still ending at the mark;
         // then the same on the other side.
+        // Most labels are free where they usually go, beside the mark.
+        putInRoom(label, rooms[0]);
+        const QRectF home = labelTextRect(label);
+        if (!home.isEmpty() && m_sceneRect.contains(home) && !overlapsAny(home, fixed)
+            && !overlapsAny(home, placedNames) && !overlapsAny(home, placedValues)) {
+            bool crossed = false;
+            for (int tool = 0; tool < edges.size() && !crossed; ++tool)
+                crossed = tool != value.tool && crosses(tool, home);
+            if (!crossed) {
+                placedValues.append(home);
+                continue;
+            }
+        }
+
         struct Place
         {
             int room;
+            int column; // the room's places at the same distance from the mark
             QPointF step;
             QRectF text;
         };
+        // What each column of places must keep clear of: only what comes
+        // near it is tried.
+        struct Column
+        {
+            QRectF reach;
+            QVector<QRectF> taken;
+            QVector<int> edges;
+        };
+        QVector<Column> columns(2 * (kAwaySteps + 1));
         QVector<Place> places;
-        QRectF reach;
+        places.reserve(2 * (kAwaySteps + 1) * (2 * kAcrossSteps + 1));
         for (int r = 0; r < 2; ++r) {
             putInRoom(label, rooms[size_t(r)]);
             const QRectF text = labelTextRect(label);
@@ -446,47 +482,67 @@ void GraphicsView::separateToolLabels()
             const QPointF offMark = text.center() - value.mark.center();
             const double side = offMark.x() * right.x() + offMark.y() * right.y() < 0 ? -1.0 : 1.0;
             const QPointF away = right * (side * (extent(text, right) + 2) / 2);
-            QVector<QPointF> steps;
-            for (int i = 0; i <= kAwaySteps; ++i)
-                for (int j = 0; j <= 2 * kAcrossSteps; ++j)
-                    steps << away * i + across * (j % 2 ? -(j + 1) / 2 : j / 2);
-            std::stable_sort(steps.begin(), steps.end(), [](const QPointF &a, const QPointF &b) {
-                return a.x() * a.x() + a.y() * a.y() < b.x() * b.x() + b.y() * b.y();
+            // nearest first; equally near ones in the order they are made
+            struct Order
+            {
+                double distance;
+                int index;
+            };
+            std::array<Order, (kAwaySteps + 1) * (2 * kAcrossSteps + 1)> order;
+            for (int i = 0; i <= kAwaySteps; ++i) {
+                const int column = r * (kAwaySteps + 1) + i;
+                columns[column].reach = text.translated(away * i - across * kAcrossSteps)
+                                      | text.translated(away * i + across * kAcrossSteps);
+                for (int j = 0; j <= 2 * kAcrossSteps; ++j) {
+                    const int index = i * (2 * kAcrossSteps + 1) + j;
+                    const QPointF step = away * i + across * (j % 2 ? -(j + 1) / 2 : j / 2);
+                    order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
+                }
+            }
+            std::sort(order.begin(), order.end(), [](const Order &a, const Order &b) {
+                return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
             });
-            for (const QPointF &step : qAsConst(steps)) {
-                places.append({r, step, text.translated(step)});
-                reach |= places.last().text;
+            for (const Order &o : order) {
+                const int i = o.index / (2 * kAcrossSteps + 1);
+                const int j = o.index % (2 * kAcrossSteps + 1);
+                const QPointF step = away * i + across * (j % 2 ? -(j + 1) / 2 : j / 2);
+                places.append({r, r * (kAwaySteps + 1) + i, step, text.translated(step)});
             }
         }
         if (places.isEmpty())
             continue;
 
-        // what this label must keep clear of, within its reach
-        QVector<QRectF> taken;
-        for (const QVector<QRectF> *list : {&fixed, &placedNames, &placedValues})
-            for (const QRectF &t : *list)
-                if (t.intersects(reach))
-                    taken.append(t);
-        QVector<int> nearEdges;
-        for (int tool = 0; tool < edges.size(); ++tool)
-            if (tool != value.tool && edgeBounds.at(tool).intersects(reach))
-                nearEdges.append(tool);
-        const auto isFree = [&](const QRectF &text) {
-            return m_sceneRect.contains(text) && !coversAny(text, taken)
-                && std::none_of(nearEdges.cbegin(), nearEdges.cend(), [&](int tool) { return crosses(tool, text); });
+        for (Column &column : columns) {
+            if (column.reach.isNull())
+                continue;
+            for (const QVector<QRectF> *list : {&fixed, &placedNames, &placedValues})
+                for (const QRectF &t : *list)
+                    if (overlaps(t, column.reach))
+                        column.taken.append(t);
+            for (int tool = 0; tool < edges.size(); ++tool)
+                if (tool != value.tool && edgeBounds.at(tool).intersects(column.reach))
+                    column.edges.append(tool);
+        }
+        const auto isFree = [&](const Place &place) {
+            const Column &column = columns.at(place.column);
+            return m_sceneRect.contains(place.text) && !overlapsAny(place.text, column.taken)
+                && std::none_of(column.edges.cbegin(), column.edges.cend(),
+                                [&](int tool) { return crosses(tool, place.text); });
         };
         // How much of a text lies outside the picture or under what it
         // should keep clear of, an outline crossing it counting as a band
         // of the outline's width; counted no further than `bound`.
-        const auto covered = [&](const QRectF &text, double bound) {
+        const auto covered = [&](const Place &place, double bound) {
+            const QRectF &text = place.text;
+            const Column &column = columns.at(place.column);
             double sum = area(text) - area(text.intersected(m_sceneRect));
-            for (const QRectF &t : qAsConst(taken)) {
+            for (const QRectF &t : column.taken) {
                 if (sum >= bound)
                     return sum;
-                if (t.intersects(text))
+                if (overlaps(t, text))
                     sum += area(t.intersected(text));
             }
-            for (int tool : qAsConst(nearEdges)) {
+            for (int tool : column.edges) {
                 if (sum >= bound)
                     return sum;
                 if (crosses(tool, text))
@@ -495,12 +551,12 @@ void GraphicsView::separateToolLabels()
             return sum;
         };
 
-        auto best = std::find_if(places.cbegin(), places.cend(), [&](const Place &p) { return isFree(p.text); });
+        auto best = std::find_if(places.cbegin(), places.cend(), isFree);
         if (best == places.cend()) {
             best = places.cbegin();
-            double leastCovered = covered(best->text, std::numeric_limits<double>::infinity());
+            double leastCovered = covered(*best, std::numeric_limits<double>::infinity());
             for (auto p = places.cbegin() + 1; p != places.cend(); ++p) {
-                const double c = covered(p->text, leastCovered);
+                const double c = covered(*p, leastCovered);
                 if (c < leastCovered) {
                     best = p;
                     leastCovered = c;
