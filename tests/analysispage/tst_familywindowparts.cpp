@@ -20,6 +20,7 @@
 #include "shell/ttabwidget.h"
 
 #include "../reports/pdfreadback.h"
+#include "../view/valuecover.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
@@ -33,12 +34,9 @@
 #include <cf.h>
 #include <desktopopener.h>
 #include <funscale.h>
-#include <graphicscircleitem.h>
-#include <graphicslineitem.h>
 #include <graphicsmarkitem.h>
 #include <graphicsmarktextitem.h>
 #include <graphicspointitem.h>
-#include <graphicsrectitem.h>
 #include <graphicstemplabelitem.h>
 #include <graphicstoolnameitem.h>
 #include <graphicsview.h>
@@ -58,7 +56,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainterPathStroker>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -1222,84 +1219,19 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QTRY_COMPARE(toolList->count(), tools.size());
 
-    // Each tool's items follow its figure in the scene's order of making:
-    // what comes after a tool's figure and before the next one is its own.
-    struct Shown
-    {
-        QString tool;
-        QString what;
-        QRectF rect;
-    };
-    QVector<Shown> values, names, marks;
-    QVector<QPair<QString, QPainterPath>> edges;
-    const auto collect = [&]() {
-        values.clear();
-        names.clear();
-        marks.clear();
-        edges.clear();
-        QString tool;
-        QPainterPathStroker pen;
-        pen.setWidth(3);
-        for (QGraphicsItem *item : s.view()->scene()->items(Qt::AscendingOrder)) {
-            auto *object = item->toGraphicsObject();
-            if (!object || !object->isVisible())
-                continue;
-            const QString owner = object->data(GraphicsShapeItem::ToolNameKey).toString();
-            if (!owner.isEmpty())
-                tool = owner;
-            QPainterPath outline;
-            if (auto *line = qobject_cast<GraphicsLineItem *>(object)) {
-                outline.moveTo(line->line().p1());
-                outline.lineTo(line->line().p2());
-            } else if (auto *circle = qobject_cast<GraphicsCircleItem *>(object)) {
-                outline.addEllipse(circle->rect());
-            } else if (auto *rect = qobject_cast<GraphicsRectItem *>(object)) {
-                outline.addRect(rect->rect());
-            } else if (auto *point = qobject_cast<GraphicsPointItem *>(object)) {
-                marks.append({tool, QStringLiteral("%1's mark").arg(tool), point->mapRectToScene(point->rect())});
-            } else if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
-                if (!label->textRect().isEmpty())
-                    values.append({tool, label->text(), label->mapRectToScene(label->textRect())});
-            } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
-                if (!name->text().isEmpty())
-                    names.append({tool, name->text(), name->mapRectToScene(name->rect())});
-            } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
-                if (!value->text().isEmpty())
-                    marks.append({QString(), QStringLiteral("marker value %1").arg(value->text()),
-                                  value->mapRectToScene(value->rect())});
-            } else if (auto *mark = dynamic_cast<GraphicsMarkItem *>(object)) {
-                marks.append({QString(), QStringLiteral("mark of kind %1").arg(mark->kind()),
-                              mark->mapRectToScene(mark->rect())});
-            }
-            if (!outline.isEmpty())
-                edges.append({owner, object->sceneTransform().map(pen.createStroke(outline))});
-        }
-    };
     // a value beside the point and at each other tool's hottest and coldest
     // spot, with their marks; the frame's markers as the family shows them
-    QTRY_VERIFY2((collect(), values.size() == 1 + 2 * 5 && names.size() == 6 && marks.size() >= 1 + 2 * 5),
-                 qPrintable(QStringLiteral("%1 values, %2 names, %3 marks").arg(values.size()).arg(names.size())
-                                .arg(marks.size())));
-    shoot(&s.window, QStringLiteral("values-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-
-    const QRectF picture = s.view()->getSceneRect();
-    for (int i = 0; i < values.size(); ++i) {
-        const Shown &value = values.at(i);
-        const QString what = QStringLiteral("%1's value %2").arg(value.tool, value.what);
-        QVERIFY2(picture.contains(value.rect), qPrintable(what + QStringLiteral(" leaves the picture")));
-        for (const Shown &mark : qAsConst(marks))
-            QVERIFY2(!value.rect.intersects(mark.rect), qPrintable(what + QStringLiteral(" lies on ") + mark.what));
-        for (const Shown &name : qAsConst(names))
-            QVERIFY2(name.tool == value.tool || !value.rect.intersects(name.rect),
-                     qPrintable(what + QStringLiteral(" lies under the name ") + name.what));
-        for (const auto &edge : qAsConst(edges))
-            QVERIFY2(edge.first == value.tool || !edge.second.intersects(value.rect),
-                     qPrintable(what + QStringLiteral(" is crossed by the outline of ") + edge.first));
-        for (int j = i + 1; j < values.size(); ++j)
-            QVERIFY2(!value.rect.intersects(values.at(j).rect),
-                     qPrintable(what + QStringLiteral(" covers ") + values.at(j).tool + QStringLiteral("'s value ")
-                                + values.at(j).what));
-    }
+    valuecover::SceneTexts shown;
+    QTRY_VERIFY2((shown = valuecover::collect(s.view()->scene()),
+                  shown.values.size() == 1 + 2 * 5 && shown.names.size() == 6 && shown.marks.size() >= 1 + 2 * 5),
+                 qPrintable(QStringLiteral("%1 values, %2 names, %3 marks")
+                                .arg(shown.values.size())
+                                .arg(shown.names.size())
+                                .arg(shown.marks.size())));
+    shoot(&s.window, QStringLiteral("values-")
+                         + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QStringList faults = valuecover::faults(shown, s.view()->getSceneRect());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // ---------------------------------------------------------------------------
