@@ -103,10 +103,10 @@ struct ViewRig
 
 constexpr int FramesPerRound = 5;
 
-// Frame in, six tools measured, labels and marks updated.
-void BM_FrameThroughView(benchmark::State &state)
+// Frame in, the rig's tools measured, labels and marks updated.
+void frameThroughView(benchmark::State &state, bool crowded)
 {
-    ViewRig rig;
+    ViewRig rig(crowded);
     const std::vector<float> frame = makeFrame();
     const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
     PairedRounds::run(
@@ -115,27 +115,26 @@ void BM_FrameThroughView(benchmark::State &state)
             QImage image = frameToImage(frame, bar);
             benchmark::DoNotOptimize(image.constBits());
         });
+}
+
+// Six tools.
+void BM_FrameThroughView(benchmark::State &state)
+{
+    frameThroughView(state, false);
 }
 BENCHMARK(BM_FrameThroughView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// As BM_FrameThroughView with forty tools crowded over each other.
+// Forty tools crowded over each other.
 void BM_FrameThroughCrowdedView(benchmark::State &state)
 {
-    ViewRig rig(true);
-    const std::vector<float> frame = makeFrame();
-    const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
-    PairedRounds::run(
-        state, FramesPerRound, [&] { rig.view.setTemperature(rig.frame.data()); },
-        [&] {
-            QImage image = frameToImage(frame, bar);
-            benchmark::DoNotOptimize(image.constBits());
-        });
+    frameThroughView(state, true);
 }
 BENCHMARK(BM_FrameThroughCrowdedView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The same plus the picture on a shown view: convert, hand it to the view
-// and have the window system's paint run (a synchronous repaint of the
-// shown viewport into its backing store), as the live page does per frame.
+// BM_FrameThroughView plus the picture on a shown view: convert, hand it to
+// the view and have the window system's paint run (a synchronous repaint of
+// the shown viewport into its backing store), as the live page does per
+// frame.
 void BM_FrameThroughViewPainted(benchmark::State &state)
 {
     ViewRig rig;

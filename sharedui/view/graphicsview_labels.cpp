@@ -245,14 +245,6 @@ QRectF labelTextRect(QGraphicsObject *item)
     return QRectF();
 }
 
-void moveLabel(QGraphicsObject *item, const QPointF &by)
-{
-    if (auto *label = qobject_cast<GraphicsTempLabelItem *>(item))
-        label->moveBox(by);
-    else if (auto *name = qobject_cast<GraphicsTextItem *>(item))
-        name->setRect(name->rect().translated(by));
-}
-
 bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
 {
     return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
@@ -417,7 +409,7 @@ void GraphicsView::separateToolLabels()
         for (const QPointF &step : qAsConst(steps)) {
             const QRectF moved = text.translated(step);
             if (m_sceneRect.contains(moved) && !coversAny(moved, fixed) && !coversAny(moved, placedNames)) {
-                moveLabel(item, step);
+                item->setRect(item->rect().translated(step));
                 placed = moved;
                 break;
             }
