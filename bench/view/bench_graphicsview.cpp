@@ -2,9 +2,11 @@
 // shown), against turning the same frame into a palette picture alone
 // (scan the range, map every pixel through the palette's 256 colours).
 //
-// Two rows, each against that baseline: BM_FrameThroughView (frame in, tools
-// measured, labels and marks updated) and BM_FrameThroughViewPainted (the
-// same plus the picture shown and painted, as the live page does per frame).
+// Three rows, each against that baseline: BM_FrameThroughView (frame in, tools
+// measured, labels and marks updated), BM_FrameThroughViewPainted (the
+// same plus the picture shown and painted, as the live page does per frame)
+// and BM_FrameThroughCrowdedView (as the first, with the most tools a view
+// takes, ten of each kind, overlapping, so that most labels look for room).
 // The measured code and the baseline alternate round by round in one
 // process, in an order that alternates from round to round, both timed with
 // this thread's processor clock (pairedrounds.h): measured_us, baseline_us
@@ -65,7 +67,7 @@ struct ViewRig
     GraphicsView view{QSize(640, 480)};
     std::vector<float> frame = makeFrame();
 
-    ViewRig()
+    explicit ViewRig(bool crowded = false)
     {
         view.setIRSize(KivPellam);
         view.resize(640, 480);
@@ -77,6 +79,18 @@ struct ViewRig
                              TempToolCountUtil::allTemperatureCalculate(frame.data(), kW, kH, infos, results);
                              view.delAllTempsReady(results);
                          });
+        if (crowded) {
+            // ten of each kind, staggered over each other
+            for (int i = 0; i < 10; ++i) {
+                const QPointF a(60 + 37 * i, 50 + 29 * i);
+                view.registerToolView(3, QPolygonF(QVector<QPointF>{a, a + QPointF(160, 110)}), -1);
+                view.registerToolView(2, QPolygonF(QVector<QPointF>{a + QPointF(40, 20), a + QPointF(150, 130)}), -1);
+                view.registerToolView(1, QPolygonF(QVector<QPointF>{a + QPointF(10, 90), a + QPointF(190, 10)}), -1);
+                view.registerToolView(0, QPolygonF(QVector<QPointF>{a + QPointF(80, 60)}), -1);
+            }
+            view.initMaxMinCenter(10, 10, 20, 20, kW / 2, kH / 2);
+            return;
+        }
         view.registerToolView(3, QPolygonF(QVector<QPointF>{QPointF(40, 40), QPointF(240, 190)}), -1);
         view.registerToolView(3, QPolygonF(QVector<QPointF>{QPointF(300, 200), QPointF(600, 440)}), -1);
         view.registerToolView(2, QPolygonF(QVector<QPointF>{QPointF(60, 250), QPointF(260, 420)}), -1);
@@ -89,10 +103,10 @@ struct ViewRig
 
 constexpr int FramesPerRound = 5;
 
-// Frame in, six tools measured, labels and marks updated.
-void BM_FrameThroughView(benchmark::State &state)
+// Frame in, the rig's tools measured, labels and marks updated.
+void frameThroughView(benchmark::State &state, bool crowded)
 {
-    ViewRig rig;
+    ViewRig rig(crowded);
     const std::vector<float> frame = makeFrame();
     const QImage bar = KivcolormapProvider::getInstance().getColorMap(2);
     PairedRounds::run(
@@ -102,11 +116,25 @@ void BM_FrameThroughView(benchmark::State &state)
             benchmark::DoNotOptimize(image.constBits());
         });
 }
+
+// Six tools.
+void BM_FrameThroughView(benchmark::State &state)
+{
+    frameThroughView(state, false);
+}
 BENCHMARK(BM_FrameThroughView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The same plus the picture on a shown view: convert, hand it to the view
-// and have the window system's paint run (a synchronous repaint of the
-// shown viewport into its backing store), as the live page does per frame.
+// Forty tools crowded over each other.
+void BM_FrameThroughCrowdedView(benchmark::State &state)
+{
+    frameThroughView(state, true);
+}
+BENCHMARK(BM_FrameThroughCrowdedView)->Iterations(30)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// BM_FrameThroughView plus the picture on a shown view: convert, hand it to
+// the view and have the window system's paint run (a synchronous repaint of
+// the shown viewport into its backing store), as the live page does per
+// frame.
 void BM_FrameThroughViewPainted(benchmark::State &state)
 {
     ViewRig rig;

@@ -247,11 +247,15 @@ protected:
     void setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float, bool);
     // Re-places names, labels and value texts after an orientation change.
     void itemPosAdjust();
-    // Moves the names and temperature labels of later tools (creation order)
-    // off the text of earlier ones and of the frame's marker values: each
-    // label that covers such text, or any mark, takes the nearest free place
-    // inside the scene on the side of its mark or tool the orientation gives
-    // it, or stays put when there is none.
+    // Keeps the tools' text apart. Names first, in creation order: a name
+    // that covers a mark, a marker value or an earlier name takes the
+    // nearest free place inside the scene on the side of its tool the
+    // orientation gives it, or stays put when there is none. Then each
+    // temperature label takes the first free place of a fixed list beside
+    // its mark (the usual side, then the other): inside the scene and clear
+    // of every mark, marker value, meter panel, name and earlier label and
+    // of the other tools' outlines; the least covered one when none is free.
+    // The same scene always gives the same places.
     void separateToolLabels();
     void setKivSceneRect(int w, int h);
     // 0 to 7, derived from the kept transform entries.

@@ -104,6 +104,8 @@ void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos,
         if (rec.hasReading)
             rec.tempDatas.append(STempDataStruct{maxPos.x(), maxPos.y(), max});
         const float t = rec.hasReading ? rec.temp : kNoReading;
+        if (!m_inResultBatch)
+            placeToolLabels();
         emit updateComplexTempToolDatas(rec.name, t, t, t, rec.polygon, rec.tempDatas);
         return;
     }

@@ -20,6 +20,7 @@
 #include "shell/ttabwidget.h"
 
 #include "../reports/pdfreadback.h"
+#include "../view/valuecover.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
@@ -40,6 +41,7 @@
 #include <graphicstoolnameitem.h>
 #include <graphicsview.h>
 #include <kitclock.h>
+#include <kivcatalogue.h>
 #include <lorvanfile.h>
 #include <messagecatcher.h>
 #include <obranofile.h>
@@ -101,8 +103,9 @@ void fillTrailerTools(CameraFileBuilder::TrailerRecipe &trailer, const QVector<T
 }
 
 // A file of the family in its thermal image mode with identity view, the
-// given tools and voice flag.
-QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0)
+// given tools and voice flag; a Tavelo file of the given model.
+QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0,
+                   const char *taveloModel = "KivVestro")
 {
     switch (family) {
     case Family::Tavelo: {
@@ -113,7 +116,7 @@ QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceF
         recipe.raw.resize(recipe.temperatures.size());
         for (int i = 0; i < recipe.raw.size(); ++i)
             recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
-        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+        recipe.trailer = CameraFileBuilder::sampleTrailer(taveloModel, false, false);
         recipe.trailer.params[1] = 0;
         recipe.trailer.params[37] = 0;
         recipe.trailer.params[3] = 0;
@@ -412,6 +415,8 @@ private slots:
     void videoReadoutsAreNotBlank();
     void labelsOfNearbyToolsDoNotCover_data();
     void labelsOfNearbyToolsDoNotCover();
+    void valuesAreClearOfOtherTools_data();
+    void valuesAreClearOfOtherTools();
     void slotsAreConnectedOnceWhenBuilt_data();
     void slotsAreConnectedOnceWhenBuilt();
     void missingVisiblePictureIsSaid_data();
@@ -1160,6 +1165,73 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
             QVERIFY2(!texts.at(i).rect.intersects(texts.at(j).rect),
                      qPrintable(QStringLiteral("\"%1\" covers \"%2\"").arg(texts.at(i).what, texts.at(j).what)));
     }
+}
+
+// ---------------------------------------------------------------------------
+
+void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QSize>("scene");
+    // the family whose window several models share: one row per model of
+    // the fixture's frame size
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices)
+        if (qstrcmp(info.family, "Tavelo") == 0 && info.irW == 256 && info.irH == 192)
+            QTest::newRow(qPrintable(QStringLiteral("Tavelo ") + QLatin1String(info.displayName)))
+                << Family::Tavelo << QByteArray(info.fileName) << QSize(info.screenW, info.screenH);
+    QTest::newRow("Ressik") << Family::Ressik << QByteArray() << QSize(640, 480);
+    QTest::newRow("Obrano") << Family::Obrano << QByteArray() << QSize(640, 480);
+    QTest::newRow("Fiskel") << Family::Fiskel << QByteArray() << QSize(240, 320);
+    QTest::newRow("Lorvan") << Family::Lorvan << QByteArray() << QSize(LorvanFileBuilder::VW, LorvanFileBuilder::VH);
+}
+
+// A crowded picture: a rectangle round the centre marker with a line
+// starting beside its hottest spot, a second rectangle whose edge runs
+// beside it, a rectangle in the coldest corner, one on the hottest spot and a
+// point left of the centre marker. Every value the window shows lies inside
+// the picture, clear of every mark and marker value, of the other values,
+// and of the other tools' names and outlines.
+void TestFamilyWindowParts::valuesAreClearOfOtherTools()
+{
+    QFETCH(Family, family);
+    QFETCH(QByteArray, model);
+    QFETCH(QSize, scene);
+    const double W = scene.width();
+    const double H = scene.height();
+    const auto at = [W, H](double x, double y, double w, double h) {
+        return std::array<qint32, 4>{qint32(x * W), qint32(y * H), qint32(w * W), qint32(h * H)};
+    };
+    const QVector<Tool> tools = {
+        {"R1", at(0.30, 0.30, 0.40, 0.40), ""},
+        {"L1", {qint32(0.70 * W + 25), qint32(0.70 * H + 12), qint32(0.95 * W), qint32(0.92 * H)}, ""},
+        {"R2", {qint32(0.70 * W + 14), qint32(0.50 * H), qint32(0.18 * W), qint32(0.35 * H)}, ""},
+        {"R3", {2, 2, qint32(0.25 * W), qint32(0.20 * H)}, ""},
+        {"R4", {qint32(0.75 * W), qint32(0.80 * H), qint32(0.25 * W) - 2, qint32(0.20 * H) - 2}, ""},
+        {"P1", {qint32(0.50 * W) - 58, qint32(0.50 * H) - 13, 26, 26}, ""}};
+    const QString path = albumFile(QStringLiteral("IMG_20240111_101010") + suffixOf(family),
+                                   model.isEmpty() ? fixture(family, tools)
+                                                   : fixture(family, tools, 0, model.constData()));
+    ShotLanguage language;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QCOMPARE(s.view()->getSceneRect().size(), QSizeF(scene));
+    auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
+    QTRY_COMPARE(toolList->count(), tools.size());
+
+    // a value beside the point and at each other tool's hottest and coldest
+    // spot, with their marks; the frame's markers as the family shows them
+    valuecover::SceneTexts shown;
+    QTRY_VERIFY2((shown = valuecover::collect(s.view()->scene()),
+                  shown.values.size() == 1 + 2 * 5 && shown.names.size() == 6 && shown.marks.size() >= 1 + 2 * 5),
+                 qPrintable(QStringLiteral("%1 values, %2 names, %3 marks")
+                                .arg(shown.values.size())
+                                .arg(shown.names.size())
+                                .arg(shown.marks.size())));
+    shoot(&s.window, QStringLiteral("values-")
+                         + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QStringList faults = valuecover::faults(shown, s.view()->getSceneRect());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "graphicstemplabelitem.h"
 #include "graphicstextitem.h"
 #include "graphicstoolnameitem.h"
+#include "valuecover.h"
 #include "viewtestsupport.h"
 
 #include <QScrollBar>
@@ -76,6 +77,8 @@ private slots:
     void orientationOperations();
     void placementFollowsOrientation_data();
     void placementFollowsOrientation();
+    void valuesKeepClearInEveryOrientation_data();
+    void valuesKeepClearInEveryOrientation();
     void initTransformAndGetTransform_data();
     void initTransformAndGetTransform();
     void zoomLimits_data();
@@ -297,6 +300,68 @@ void TestGraphicsViewTransform::placementFollowsOrientation()
     view.setTemperature(frame.data());
     const auto infos = all.at(0).at(0).value<QVector<SendTempToolInfo>>();
     QCOMPARE(infos.at(0).polygon, poly({{120, 80}, {200, 120}}));
+}
+
+void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code < 8; ++code)
+        QTest::addRow("code %d", code) << code;
+}
+
+// A crowded picture: a rectangle round the centre marker, a line starting
+// beside its hottest spot, a rectangle whose edge runs there, one in the
+// coldest corner, one on the hottest spot and a point left of the centre
+// marker. In every orientation each value lies inside the picture, clear of
+// every mark and marker value, of the other values and of the other tools'
+// names and outlines, and placing the labels anew puts them where they were.
+void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
+{
+    QFETCH(int, code);
+
+    ShownView shown;
+    ProbeView &view = shown.view;
+    Frame frame(256, 192, 20.0f);
+    view.initMaxMinCenter(255, 191, 0, 0, 128, 96);
+    view.setTemperature(frame.data());
+    applyOps(view, reach(code));
+    QCOMPARE(view.orientationCode(), code);
+
+    // tool, corners, coldest and hottest pixel
+    struct Tool
+    {
+        int type;
+        QPolygonF corners;
+        QPoint min;
+        QPoint max;
+    };
+    const QVector<Tool> tools = {{3, poly({{200, 150}, {440, 330}}), {81, 61}, {175, 131}},
+                                 {1, poly({{460, 335}, {600, 450}}), {184, 134}, {239, 179}},
+                                 {3, poly({{450, 250}, {560, 420}}), {181, 101}, {223, 167}},
+                                 {3, poly({{2, 2}, {150, 100}}), {1, 1}, {59, 39}},
+                                 {3, poly({{480, 380}, {638, 478}}), {192, 152}, {255, 191}},
+                                 {0, poly({{270, 240}}), {108, 96}, {108, 96}}};
+    int number[5] = {};
+    for (const Tool &tool : tools) {
+        view.registerToolView(tool.type, tool.corners, -1);
+        const int index = ++number[tool.type];
+        view.delComputedResult(tool.type, index, tool.min, tool.max, frame.at(tool.max.x(), tool.max.y()),
+                               frame.at(tool.min.x(), tool.min.y()), 30.0f,
+                               {STempDataStruct{tool.min.x(), tool.min.y(), frame.at(tool.min.x(), tool.min.y())},
+                                STempDataStruct{tool.max.x(), tool.max.y(), frame.at(tool.max.x(), tool.max.y())}});
+    }
+
+    const valuecover::SceneTexts texts = valuecover::collect(view.scene());
+    QCOMPARE(texts.values.size(), 1 + 2 * 5);
+    QCOMPARE(texts.names.size(), tools.size());
+    const QStringList faults = valuecover::faults(texts, view.getSceneRect());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    view.itemPosAdjust();
+    const valuecover::SceneTexts again = valuecover::collect(view.scene());
+    QCOMPARE(again.values.size(), texts.values.size());
+    for (int i = 0; i < texts.values.size(); ++i)
+        QCOMPARE(again.values.at(i).rect, texts.values.at(i).rect);
 }
 
 void TestGraphicsViewTransform::initTransformAndGetTransform_data()

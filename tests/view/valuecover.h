@@ -1,0 +1,111 @@
+#pragma once
+
+// What lies over the tools' values in a thermal view's scene: every value
+// label is checked against the picture's edge, every mark and marker value,
+// the other values, and the names and outlines of the other tools.
+
+#include "graphicscircleitem.h"
+#include "graphicslineitem.h"
+#include "graphicsmarkitem.h"
+#include "graphicsmarktextitem.h"
+#include "graphicspointitem.h"
+#include "graphicsrectitem.h"
+#include "graphicstemplabelitem.h"
+#include "graphicstoolnameitem.h"
+
+#include <QGraphicsScene>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QStringList>
+#include <QVector>
+
+namespace valuecover {
+
+struct Shown
+{
+    QString tool; // the tool it belongs to; empty for the frame's markers
+    QString what;
+    QRectF rect;  // scene units
+};
+
+struct SceneTexts
+{
+    QVector<Shown> values;
+    QVector<Shown> names;
+    QVector<Shown> marks; // marks, points and the markers' values
+    QVector<QPair<QString, QPainterPath>> edges; // each tool's outline as drawn
+};
+
+// The visible texts, marks and outlines. A tool's name, labels and marks
+// are made right after its figure, so in the scene's order of making what
+// follows a tool's figure and comes before the next one is its own.
+inline SceneTexts collect(QGraphicsScene *scene)
+{
+    SceneTexts shown;
+    QString tool;
+    QPainterPathStroker pen;
+    pen.setWidth(3);
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+        auto *object = item->toGraphicsObject();
+        if (!object || !object->isVisible())
+            continue;
+        const QString owner = object->data(GraphicsShapeItem::ToolNameKey).toString();
+        if (!owner.isEmpty())
+            tool = owner;
+        QPainterPath outline;
+        if (auto *line = qobject_cast<GraphicsLineItem *>(object)) {
+            outline.moveTo(line->line().p1());
+            outline.lineTo(line->line().p2());
+        } else if (auto *circle = qobject_cast<GraphicsCircleItem *>(object)) {
+            outline.addEllipse(circle->rect());
+        } else if (auto *rect = qobject_cast<GraphicsRectItem *>(object)) {
+            outline.addRect(rect->rect());
+        } else if (auto *point = qobject_cast<GraphicsPointItem *>(object)) {
+            shown.marks.append({tool, QStringLiteral("%1's mark").arg(tool), point->mapRectToScene(point->rect())});
+        } else if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
+            if (!label->textRect().isEmpty())
+                shown.values.append({tool, label->text(), label->mapRectToScene(label->textRect())});
+        } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
+            if (!name->text().isEmpty())
+                shown.names.append({tool, name->text(), name->mapRectToScene(name->rect())});
+        } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
+            if (!value->text().isEmpty())
+                shown.marks.append({QString(), QStringLiteral("marker value %1").arg(value->text()),
+                                    value->mapRectToScene(value->rect())});
+        } else if (auto *mark = dynamic_cast<GraphicsMarkItem *>(object)) {
+            shown.marks.append({QString(), QStringLiteral("mark of kind %1").arg(mark->kind()),
+                                mark->mapRectToScene(mark->rect())});
+        }
+        if (!outline.isEmpty())
+            shown.edges.append({owner, object->sceneTransform().map(pen.createStroke(outline))});
+    }
+    return shown;
+}
+
+// One line per value that leaves the picture or lies under something.
+inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
+{
+    QStringList found;
+    for (int i = 0; i < shown.values.size(); ++i) {
+        const Shown &value = shown.values.at(i);
+        const QString what = QStringLiteral("%1's value %2").arg(value.tool, value.what);
+        if (!picture.contains(value.rect))
+            found << what + QStringLiteral(" leaves the picture");
+        for (const Shown &mark : shown.marks)
+            if (value.rect.intersects(mark.rect))
+                found << what + QStringLiteral(" lies on ") + mark.what;
+        for (const Shown &name : shown.names)
+            if (name.tool != value.tool && value.rect.intersects(name.rect))
+                found << what + QStringLiteral(" lies under the name ") + name.what;
+        for (const auto &edge : shown.edges)
+            if (edge.first != value.tool && edge.second.intersects(value.rect))
+                found << what + QStringLiteral(" is crossed by the outline of ") + edge.first;
+        for (int j = i + 1; j < shown.values.size(); ++j)
+            if (value.rect.intersects(shown.values.at(j).rect))
+                found << what + QStringLiteral(" covers ") + shown.values.at(j).tool + QStringLiteral("'s value ")
+                        + shown.values.at(j).what;
+    }
+    return found;
+}
+
+} // namespace valuecover
