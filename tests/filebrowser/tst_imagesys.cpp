@@ -225,6 +225,8 @@ private slots:
     void scrollingLoadsTilesToTheEnd();
     void endReachedWhileHiddenPagesOnWhenShown_data();
     void endReachedWhileHiddenPagesOnWhenShown();
+    void keyHeldPagesThroughThousandsOfFiles_data();
+    void keyHeldPagesThroughThousandsOfFiles();
     void lookAlikeNamesSurvive_data();
     void lookAlikeNamesSurvive();
     void deleteWithoutDataFolderMakesIt();
@@ -1748,6 +1750,66 @@ void TestImageSys::scrollingLoadsTilesToTheEnd()
     QCOMPARE(bar->value(), bar->maximum());
     if (key != 0)
         QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
+    QDir(album() + "/big").removeRecursively();
+}
+
+void TestImageSys::keyHeldPagesThroughThousandsOfFiles_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    QTest::newRow("End") << int(Qt::Key_End);
+}
+
+// A folder of thousands of photos and a key held down, repeated as a
+// keyboard repeats it (a press every 30 ms, whatever the page is doing, so
+// also while it adds a page of tiles), the page pacing itself in real time
+// as the user meets it. Where the key stops moving anything, the user lets
+// go, waits, and holds it again: by then the last tile is on and shown.
+void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
+{
+    QFETCH(int, key);
+    KitClock::setTimeScale(1.0);
+    auto restore = qScopeGuard([] { KitClock::setTimeScale(0.0); });
+    auto page = makePage({});
+    const int count = 5000;
+    QCOMPARE(listBigFolder(*page, count).size(), count);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 120000);
+    FileBrowseListWidget *list = page->fileList();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    list->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+
+    int presses = 0;
+    QTimer repeat;
+    connect(&repeat, &QTimer::timeout, page.get(), [&] {
+        ++presses;
+        if (QWidget *target = QApplication::focusWidget())
+            QTest::keyClick(target, Qt::Key(key));
+    });
+    QScrollBar *bar = list->verticalScrollBar();
+    for (int hold = 0; hold < 2; ++hold) {
+        // Held until 100 presses in a row move nothing.
+        repeat.start(30);
+        int tiles = -1, value = -1, row = -1, pressesThen = presses;
+        while (presses - pressesThen < 100) {
+            QTest::qWait(30);
+            if (page->tileCount() != tiles || bar->value() != value || list->currentIndex().row() != row) {
+                tiles = page->tileCount();
+                value = bar->value();
+                row = list->currentIndex().row();
+                pressesThen = presses;
+            }
+        }
+        repeat.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 60000);
+        QTest::qWait(500);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+    }
+    QCOMPARE(page->tileCount(), count);
+    QCOMPARE(list->fileCount(), count);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(list->currentIndex().row() >= count - rowsOnScreen(list).size());
     QDir(album() + "/big").removeRecursively();
 }
 

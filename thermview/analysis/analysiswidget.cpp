@@ -21,6 +21,7 @@
 #include <kitclock.h>
 #include <kivdevtype.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
@@ -72,6 +73,16 @@ QIcon listTileIcon(const QString &filePath)
     if (picture.isNull())
         picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
     return QIcon(QPixmap::fromImage(picture));
+}
+
+// Opening a file is a few steps of some tens of milliseconds each on the
+// GUI thread (the list's picture, building the family's window, reading the
+// file into it): between them the window repaints and timers run, so that the
+// open holds the program up for one step at a time. The user's input waits
+// until the file is open, so nothing the user does lands between two steps.
+void runEventsBetweenSteps()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QString folderOf(const QString &filePath)
@@ -284,6 +295,7 @@ void AnalysisWidget::addImgItem(QString filePath)
         item->icon = QIcon(QPixmap::fromImage(thumbnail));
     }
     item->infoText = objectInfoText(*record);
+    runEventsBetweenSteps();
 
     if (ui->anlaysisToolWidget->isHidden())
         ui->anlaysisToolWidget->show();
@@ -326,6 +338,7 @@ bool AnalysisWidget::createAnalysisWidget(int index, AnalysisObjRecord *record)
         return false;
     AnalysisWindowBase *window = adapter->window();
     window->setObjectName(uniqueWindowName(adapter->namePrefix()));
+    runEventsBetweenSteps();
 
     // a window that cannot load its file has said why: no second message
     if (!adapter->loadImageAnalysis(record->filePath, record->devType)) {
