@@ -181,7 +181,7 @@ void TestTaveloModels::frameOfAnotherSizeIsRefused()
     const QList<ScriptedDialogProvider::Question> asked = page.addRefusedFile(path);
     QCOMPARE(page.page()->objectCount(), 0);
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked.at(1).text, CameraFileError::damaged());
+    QCOMPARE(asked.at(1).text, CameraFileError::aboutFile(path, CameraFileError::damaged()));
     QCOMPARE(AnalysisPageDriver::bytesOf(path), bytes);
 }
 
