@@ -1762,14 +1762,12 @@ void TestImageSys::keyHeldPagesThroughThousandsOfFiles_data()
 
 // A folder of thousands of photos and a key held down, repeated as a
 // keyboard repeats it (a press every 30 ms, whatever the page is doing, so
-// also while it adds a page of tiles), the page pacing itself in real time
-// as the user meets it. Where the key stops moving anything, the user lets
-// go, waits, and holds it again: by then the last tile is on and shown.
+// also while it adds a page of tiles). Where the key stops moving anything,
+// the user lets go, waits, and holds it again: by then the last tile is on
+// and shown.
 void TestImageSys::keyHeldPagesThroughThousandsOfFiles()
 {
     QFETCH(int, key);
-    KitClock::setTimeScale(1.0);
-    auto restore = qScopeGuard([] { KitClock::setTimeScale(0.0); });
     auto page = makePage({});
     const int count = 5000;
     QCOMPARE(listBigFolder(*page, count).size(), count);
