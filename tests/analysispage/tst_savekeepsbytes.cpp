@@ -844,6 +844,8 @@ void TestSaveKeepsBytes::lorvanToolWithoutReadingSavesNoValue()
         QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
     }
     checkNoValue("after the edit");
+    if (QTest::currentTestFailed())
+        return;
     {
         PageSession s;
         QVERIFY(s.open(path));
