@@ -300,7 +300,7 @@ void TestGraphicsViewTools::saveRestoreRoundTrip()
     QCOMPARE(first[1].minTemp, 33.5f);
     QCOMPARE(first[1].avgTemp, 33.5f);
     QCOMPARE(first[2].minTemp, 22.0f);
-    QCOMPARE(first[3].maxTemp, 0.0f);
+    QVERIFY(std::isnan(first[3].maxTemp));   // C1 has no reading yet
 
     // Restore as the windows do: a point at the centre of its box, any
     // other tool with its polygon, each with its saved number.
