@@ -44,12 +44,22 @@ void ToolListRecord::keepStoredPlaces(const ToolListRecord &stored, const ToolLi
 {
     // A stored slot whose name is of no tool kind (the window shows no tool
     // for it) goes back to its own slot as read; the window's tools fill
-    // the other slots in their order, so none of them moves either.
+    // the other slots in their order, so none of them moves either. Only
+    // when the user's tools need every slot does such a slot give way
+    // (the last ones first): the user's tools are never the ones dropped.
+    int toolsToPlace = 0;
+    for (const QString &name : toolNames)
+        toolsToPlace += name.isEmpty() ? 0 : 1;
+    int unplacedRoom = SlotCount - toolsToPlace;
     ToolListRecord merged = *this;
     int next = 0;
     for (int i = 0; i < SlotCount; ++i) {
         const QString &name = stored.toolNames[size_t(i)];
-        const bool unplaced = !name.isEmpty() && FormatRules::toolTypeForName(name) < 0;
+        bool unplaced = !name.isEmpty() && FormatRules::toolTypeForName(name) < 0;
+        if (unplaced && unplacedRoom <= 0)
+            unplaced = false;
+        else if (unplaced)
+            --unplacedRoom;
         const ToolListRecord &from = unplaced ? stored : *this;
         const int at = unplaced ? i : next++;
         merged.toolNames[size_t(i)] = at < SlotCount ? from.toolNames[size_t(at)] : QString();
