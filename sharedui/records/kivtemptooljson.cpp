@@ -1,5 +1,28 @@
 #include "kivtemptooljson.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A figure as the record holds it: a number, or NaN for null, the figure of
+// a tool without a reading. Any other value keeps the field as it is.
+void readFigure(const QJsonValue &value, float *figure)
+{
+    if (value.isDouble())
+        *figure = float(value.toDouble());
+    else if (value.isNull())
+        *figure = std::numeric_limits<float>::quiet_NaN();
+}
+
+// JSON has no number for "no reading": such a figure is written as null.
+QJsonValue figureValue(float figure)
+{
+    return std::isfinite(figure) ? QJsonValue(double(figure)) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
 QPolygonFJson KivTempToolJson::rectF() const { return m_rectF; }
 void KivTempToolJson::setRectF(const QPolygonFJson &rectF) { m_rectF = rectF; }
 int KivTempToolJson::toolType() const { return m_toolType; }
@@ -24,15 +47,9 @@ void KivTempToolJson::read(const QJsonObject &json)
     const QJsonValue toolIndex = json.value(QLatin1String("toolIndex"));
     if (toolIndex.isDouble())
         m_toolIndex = toolIndex.toInt();
-    const QJsonValue minTemp = json.value(QLatin1String("minTemp"));
-    if (minTemp.isDouble())
-        m_minTemp = float(minTemp.toDouble());
-    const QJsonValue maxTemp = json.value(QLatin1String("maxTemp"));
-    if (maxTemp.isDouble())
-        m_maxTemp = float(maxTemp.toDouble());
-    const QJsonValue avgTemp = json.value(QLatin1String("avgTemp"));
-    if (avgTemp.isDouble())
-        m_avgTemp = float(avgTemp.toDouble());
+    readFigure(json.value(QLatin1String("minTemp")), &m_minTemp);
+    readFigure(json.value(QLatin1String("maxTemp")), &m_maxTemp);
+    readFigure(json.value(QLatin1String("avgTemp")), &m_avgTemp);
 }
 
 void KivTempToolJson::write(QJsonObject &json) const
@@ -42,7 +59,7 @@ void KivTempToolJson::write(QJsonObject &json) const
     json.insert(QLatin1String("rect"), rect);
     json.insert(QLatin1String("toolType"), m_toolType);
     json.insert(QLatin1String("toolIndex"), m_toolIndex);
-    json.insert(QLatin1String("minTemp"), double(m_minTemp));
-    json.insert(QLatin1String("maxTemp"), double(m_maxTemp));
-    json.insert(QLatin1String("avgTemp"), double(m_avgTemp));
+    json.insert(QLatin1String("minTemp"), figureValue(m_minTemp));
+    json.insert(QLatin1String("maxTemp"), figureValue(m_maxTemp));
+    json.insert(QLatin1String("avgTemp"), figureValue(m_avgTemp));
 }

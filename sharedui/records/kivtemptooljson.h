@@ -29,8 +29,10 @@ public:
     void setAvgTemp(float avgTemp);
 
     // Keys: "rect" (object holding "polygon"), "toolType", "toolIndex",
-    // "minTemp", "maxTemp", "avgTemp". A key that is missing or of the wrong
-    // JSON type keeps the field's value.
+    // "minTemp", "maxTemp", "avgTemp". A figure that is no number (NaN: the
+    // tool had no reading) is written as null and null reads back as NaN.
+    // Any other key that is missing or of the wrong JSON type keeps the
+    // field's value.
     void read(const QJsonObject &json);
     void write(QJsonObject &json) const;
 

@@ -139,7 +139,7 @@ public:
     void registerMitDataView(const GraphicsMitDataType &data);
     // Appends every point, line, circle and rectangle tool, in creation
     // order, in saved form: polygon [p1, p2] in scene units, the name box,
-    // name, number and the last maximum, minimum and mean (all 0 for a tool
+    // name, number and the last maximum, minimum and mean (all NaN for a tool
     // that has no reading).
     void saveAllTempToolInfo(QList<SendTempToolInfo> &list);
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -678,6 +679,9 @@ void GraphicsView::registerMitDataView(const GraphicsMitDataType &data)
 
 void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
 {
+    // A tool without a reading hands out NaN, which a writer stores as its
+    // format's "no value"; 0 would be a reading the tool never had.
+    const float kNoReading = std::numeric_limits<float>::quiet_NaN();
     for (const QString &name : qAsConst(m_toolNames)) {
         SendTempToolInfo info;
         info.toolName = name;
@@ -686,8 +690,7 @@ void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
             info.toolIndex = rec->number;
             info.polygon = savedPolygon(rec->p1, rec->p2, rec->storedPolygon, rec->placedPolygon);
             info.labelRect = QRectF(rec->p1.x(), rec->p1.y() - 22, 30, 22);
-            // No reading saves 0: files and JSON hold no "no value".
-            info.maxTemp = info.minTemp = info.avgTemp = rec->hasReading ? rec->temp : 0.0f;
+            info.maxTemp = info.minTemp = info.avgTemp = rec->hasReading ? rec->temp : kNoReading;
             list.append(info);
             continue;
         }
@@ -706,9 +709,9 @@ void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
             info.labelRect = QRectF(rec->p1.x() - 11, rec->p1.y() - 22, 30, 22);
         else
             info.labelRect = QRectF(rec->p1.x(), rec->p1.y() - 22, 30, 22);
-        info.maxTemp = rec->hasReading ? rec->maxTemp : 0.0f;
-        info.minTemp = rec->hasReading ? rec->minTemp : 0.0f;
-        info.avgTemp = rec->hasReading ? rec->avgTemp : 0.0f;
+        info.maxTemp = rec->hasReading ? rec->maxTemp : kNoReading;
+        info.minTemp = rec->hasReading ? rec->minTemp : kNoReading;
+        info.avgTemp = rec->hasReading ? rec->avgTemp : kNoReading;
         list.append(info);
     }
 }

@@ -12,6 +12,8 @@
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
 #include "live/liveresources.h"
+#include "multiimage/mimgfilereader.h"
+#include "multiimage/simginfo.h"
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
@@ -272,6 +274,30 @@ Fixture lorvanFile()
     return {LorvanFileBuilder::file(recipe), recipe.display.size() + recipe.json.size()};
 }
 
+// A left-button drag on the view from one scene point to another.
+void dragOnView(GraphicsView *view, const QPointF &fromScene, const QPointF &toScene)
+{
+    const QPoint from = view->mapFromScene(fromScene);
+    const QPoint to = view->mapFromScene(toScene);
+    QWidget *viewport = view->viewport();
+    auto mouse = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// The analysis record (the JSON text in front of the 384,616 bytes of
+// block, frames, pictures and tail) of a Lorvan file; its length is the
+// last four bytes.
+QJsonObject lorvanRecord(const QByteArray &file)
+{
+    const quint32 length = qFromLittleEndian<quint32>(file.constData() + file.size() - 4);
+    return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
+}
+
 // The main window on page 2 with one file added through the page's own
 // add tile and file dialog.
 struct PageSession
@@ -324,6 +350,9 @@ private slots:
     void lorvanRecordComesBack();
     void fiskelWithoutVisiblePictureKeepsBytes_data();
     void fiskelWithoutVisiblePictureKeepsBytes();
+    void fiskelSlotOfUnknownNameKeepsBytes_data();
+    void fiskelSlotOfUnknownNameKeepsBytes();
+    void lorvanToolWithoutReadingSavesNoValue();
 
 private:
     // A camera file of the fixture's bytes in a folder of its own, with an
@@ -626,14 +655,7 @@ void TestSaveKeepsBytes::movedToolGetsItsNewPlace()
     // R3, stored at (40, 50, 60, 70) in slot 2, dragged by its middle
     const QPoint from = view->mapFromScene(QPointF(70, 85));
     const QPoint to = view->mapFromScene(QPointF(170, 185));
-    QWidget *viewport = view->viewport();
-    auto mouse = [viewport](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    dragOnView(view, QPointF(70, 85), QPointF(170, 185));
     const QPointF moved = QPointF(40, 50) + view->mapToScene(to) - view->mapToScene(from);
 
     s.clickSave();
@@ -673,14 +695,8 @@ void TestSaveKeepsBytes::lorvanRecordComesBack()
     s.clickSave();
     QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
 
-    // the JSON text lies in front of the 384,616 bytes of block, frames,
-    // pictures and tail; its length is the last four bytes
-    auto record = [](const QByteArray &file) {
-        const quint32 length = qFromLittleEndian<quint32>(file.constData() + file.size() - 4);
-        return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
-    };
-    QJsonObject before = record(fixture.bytes);
-    QJsonObject after = record(readBytes(path));
+    QJsonObject before = lorvanRecord(fixture.bytes);
+    QJsonObject after = lorvanRecord(readBytes(path));
     QVERIFY(!before.isEmpty());
     for (QJsonObject *o : {&before, &after}) {
         o->remove(QStringLiteral("isShowPalette"));
@@ -741,6 +757,104 @@ void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes_data()
 void TestSaveKeepsBytes::fiskelWithoutVisiblePictureKeepsBytes()
 {
     saveWithoutEditKeepsBytes();
+}
+
+void TestSaveKeepsBytes::fiskelSlotOfUnknownNameKeepsBytes_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<AllowedRanges>("allowed");
+
+    // every model of the family whose reader is the Fiskel photo's, a slot
+    // named as no tool the window knows first, in the middle and last
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    int models = 0;
+    for (const QString &family : registry.families()) {
+        for (int type : registry.devTypes(family)) {
+            const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+            if (!info || info->reader != KivCatalogue::FileReader::FiskelJpeg)
+                continue;
+            ++models;
+            for (int slot : {0, 2, 5}) {
+                CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(type);
+                recipe.trailer.tools[2] = {"L3", {10, 20, 200, 300}, {30, 40, 40, 16}, ""};
+                recipe.trailer.tools[3] = {"C4", {60, 120, 40, 40}, {60, 100, 40, 16}, ""};
+                recipe.trailer.tools[4] = {"R5", {70, 80, 30, 20}, {70, 58, 40, 16}, ""};
+                recipe.trailer.tools[size_t(slot)] = {"X9", {1, 2, 3, 4}, {5, 6, 7, 8}, ""};
+                QTest::addRow("%s type %d, slot %d", info->fileName, type, slot)
+                    << Fixture{CameraFileBuilder::file(recipe), recipe.displayJpeg.size()} << ".jpg"
+                    << fiskelWrittenRanges();
+            }
+        }
+    }
+    QVERIFY(models > 0);
+}
+
+// A slot whose name is no tool the window knows is not shown as a tool, but
+// a save without an edit writes it back where it was, as read, and every
+// tool after it keeps its own slot.
+void TestSaveKeepsBytes::fiskelSlotOfUnknownNameKeepsBytes()
+{
+    saveWithoutEditKeepsBytes();
+}
+
+// A tool moved onto pixels that hold no temperature has no reading: the save
+// writes its figures as null, page 3 reads them as no value, and a second
+// save without an edit writes them back as null.
+void TestSaveKeepsBytes::lorvanToolWithoutReadingSavesNoValue()
+{
+    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+    recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
+    recipe.json = QByteArray(R"({"tempInfos":[{"avgTemp":26.5,"maxTemp":33.5,"minTemp":21.5,)"
+                             R"("rect":{"polygon":[{"x":20,"y":30},{"x":120,"y":130}]},"toolIndex":2,"toolType":3}]})");
+    recipe.temperatures.fill(std::numeric_limits<float>::quiet_NaN(), LorvanFileBuilder::N);
+    const QString path = placeFile(LorvanFileBuilder::file(recipe), QStringLiteral(".jpg"));
+    QVERIFY(!path.isEmpty());
+
+    const auto checkNoValue = [&path](const char *when) {
+        const QJsonArray tools = lorvanRecord(readBytes(path)).value(QStringLiteral("tempInfos")).toArray();
+        QVERIFY2(tools.size() == 1, when);
+        const QJsonObject tool = tools.at(0).toObject();
+        for (const char *key : {"maxTemp", "minTemp", "avgTemp"})
+            QVERIFY2(tool.value(QLatin1String(key)).isNull(), qPrintable(QStringLiteral("%1: %2 is %3")
+                                                                             .arg(QLatin1String(when), QLatin1String(key))
+                                                                             .arg(tool.value(QLatin1String(key)).toDouble())));
+        SImgInfo info;
+        QString message;
+        QVERIFY2(MImgFileReader::readImageResults(path, &info, 7, &message), qPrintable(message));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(SImgInfo::isAbsent(info.values[SImgInfo::rectIndex(2) + k]), when);
+    };
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        auto *view = s.analysis->findChild<GraphicsView *>();
+        QVERIFY(view);
+        QTRY_VERIFY(!view->getBgImg().isNull());
+        QList<SendTempToolInfo> before;
+        view->saveAllTempToolInfo(before);
+        QCOMPARE(before.size(), 1);
+        dragOnView(view, QPointF(70, 80), QPointF(90, 100));
+        QList<SendTempToolInfo> after;
+        view->saveAllTempToolInfo(after);
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(after.at(0).polygon != before.at(0).polygon, "the drag did not move the tool");
+        s.clickSave();
+        QVERIFY2(QFileInfo(path).lastModified().date().year() > 2020, "the save wrote nothing");
+    }
+    checkNoValue("after the edit");
+    if (QTest::currentTestFailed())
+        return;
+    {
+        PageSession s;
+        QVERIFY(s.open(path));
+        auto *view = s.analysis->findChild<GraphicsView *>();
+        QVERIFY(view);
+        QTRY_VERIFY(!view->getBgImg().isNull());
+        s.clickSave();
+    }
+    checkNoValue("after a save without an edit");
 }
 
 QTEST_MAIN(TestSaveKeepsBytes)

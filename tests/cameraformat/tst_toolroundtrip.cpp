@@ -92,6 +92,7 @@ private slots:
     void obranoFile_data() { addToolRows(); }
     void obranoFile();
     void lorvanFile();
+    void slotOfNoToolKindGivesWayToTheUsersTools();
 };
 
 // Tavelo and Ressik: the parameter block through the record the windows
@@ -268,6 +269,37 @@ void TstToolRoundTrip::lorvanFile()
     QVERIFY(LorvanFile::decode(bytes, &again));
     QCOMPARE(again.jsonText, recipe.json);
     QCOMPARE(firstDifferenceFromEnd(LorvanFile::encode(again, recipe.display), bytes), -1);
+}
+
+// A stored slot the window shows no tool for stays in its place on a save,
+// but when the user has drawn a tool for every slot it is that slot, not
+// one of the user's tools, that is left out.
+void TstToolRoundTrip::slotOfNoToolKindGivesWayToTheUsersTools()
+{
+    ToolListRecord stored;
+    stored.toolNames[1] = "X9";
+    stored.toolRects[1] = QRectF(1, 2, 3, 4);
+
+    ToolListRecord fewer;
+    fewer.toolNames[0] = "P1";
+    fewer.toolRects[0] = QRectF(10, 10, 1, 1);
+    fewer.toolNames[1] = "R2";
+    fewer.toolRects[1] = QRectF(20, 20, 5, 5);
+    fewer.keepStoredPlaces(stored, ToolListRecord());
+    QCOMPARE(fewer.toolNames[0], QString("P1"));
+    QCOMPARE(fewer.toolNames[1], QString("X9"));
+    QCOMPARE(fewer.toolRects[1], QRectF(1, 2, 3, 4));
+    QCOMPARE(fewer.toolNames[2], QString("R2"));
+
+    ToolListRecord full;
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i) {
+        full.toolNames[size_t(i)] = QString("P%1").arg(i + 1);
+        full.toolRects[size_t(i)] = QRectF(10 * i, 10, 1, 1);
+    }
+    const ToolListRecord drawn = full;
+    full.keepStoredPlaces(stored, ToolListRecord());
+    for (int i = 0; i < ToolListRecord::SlotCount; ++i)
+        QCOMPARE(full.toolNames[size_t(i)], drawn.toolNames[size_t(i)]);
 }
 
 QTEST_GUILESS_MAIN(TstToolRoundTrip)

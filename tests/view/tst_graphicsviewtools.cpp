@@ -258,10 +258,11 @@ void TestGraphicsViewTools::savedForm()
     QCOMPARE(info.toolName, QString(QString("PLCR").at(type)) + "4");
     QCOMPARE(info.polygon, polygon);
     QCOMPARE(info.labelRect, labelRect);
-    // No reading yet: zeros, never NaN (files and JSON hold no "no value").
-    QCOMPARE(info.maxTemp, 0.0f);
-    QCOMPARE(info.minTemp, 0.0f);
-    QCOMPARE(info.avgTemp, 0.0f);
+    // No reading yet: no figures (NaN), never a 0 the tool did not read;
+    // each writer stores them as its format's "no value".
+    QVERIFY(std::isnan(info.maxTemp));
+    QVERIFY(std::isnan(info.minTemp));
+    QVERIFY(std::isnan(info.avgTemp));
 }
 
 void TestGraphicsViewTools::saveRestoreRoundTrip()
@@ -299,7 +300,7 @@ void TestGraphicsViewTools::saveRestoreRoundTrip()
     QCOMPARE(first[1].minTemp, 33.5f);
     QCOMPARE(first[1].avgTemp, 33.5f);
     QCOMPARE(first[2].minTemp, 22.0f);
-    QCOMPARE(first[3].maxTemp, 0.0f);
+    QVERIFY(std::isnan(first[3].maxTemp));   // C1 has no reading yet
 
     // Restore as the windows do: a point at the centre of its box, any
     // other tool with its polygon, each with its saved number.

@@ -8,6 +8,7 @@
 #include "temptoolcountutil.h"
 #include "filerangereader.h"
 #include "fiskelfile.h"
+#include "frameextremes.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "lorvanfile.h"
@@ -16,8 +17,6 @@
 #include "radiometricjpeg.h"
 #include "ressikfile.h"
 #include "trailercodec.h"
-
-#include <kernels/minmax.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -255,59 +254,18 @@ void measureTool(const float *temps, int w, int h, int type, const QPolygonF &po
     reading->count = result.tempDatas.size();
 }
 
-// Maximum and minimum of n values, a NaN never taken.
-void frameExtremes(const float *temps, int n, float *maxOut, float *minOut)
+// The frame's hot and cold spot as the analysis windows take them; a frame
+// without a finite pixel has none (infinite extremes, shown as no value).
+void putExtremes(const FrameExtremes &e, MImgToolResults *results)
 {
-    *maxOut = -std::numeric_limits<float>::infinity();
-    *minOut = std::numeric_limits<float>::infinity();
-    rawproc::kernels::frameMinMax(temps, n, maxOut, minOut);
+    results->maxTemp = e.found() ? e.maxTemp : -std::numeric_limits<float>::infinity();
+    results->minTemp = e.found() ? e.minTemp : std::numeric_limits<float>::infinity();
 }
 
-} // namespace
-
-void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults *results)
+// The tools' statistics over a w x h frame whose extremes are in results.
+void scanTools(const float *temps, int w, int h, MImgToolResults *results)
 {
-    if (!temps || w <= 0 || h <= 0)
-        return;
-    float maxT, minT;
-    frameExtremes(temps, w * h, &maxT, &minT);
-    scanFrame(temps, w, h, maxT, minT, results);
-}
-
-void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, float minTemp,
-                               MImgToolResults *results)
-{
-    if (!temps || w <= 0 || h <= 0)
-        return;
-    // An infinite pixel is no reading, as a NaN is not (the analysis windows
-    // skip both): extremes that came out infinite are taken again without
-    // them, which costs a second pass only for such a frame.
-    if (maxTemp == std::numeric_limits<float>::infinity()
-        || minTemp == -std::numeric_limits<float>::infinity()) {
-        maxTemp = -std::numeric_limits<float>::infinity();
-        minTemp = std::numeric_limits<float>::infinity();
-        for (const float *t = temps, *end = temps + qint64(w) * h; t != end; ++t) {
-            if (!std::isfinite(*t))
-                continue;
-            maxTemp = *t > maxTemp ? *t : maxTemp;
-            minTemp = *t < minTemp ? *t : minTemp;
-        }
-    }
-    // Extremes taken in lanes differ from a scan's only where equal values
-    // differ in their bits, +0 and -0: a scan keeps the first zero.
-    if (maxTemp == 0.0f || minTemp == 0.0f) {
-        const float *end = temps + qint64(w) * h;
-        const float *zero = std::find(temps, end, 0.0f);
-        if (zero != end) {
-            if (maxTemp == 0.0f)
-                maxTemp = *zero;
-            if (minTemp == 0.0f)
-                minTemp = *zero;
-        }
-    }
     results->hasFrame = true;
-    results->maxTemp = maxTemp;
-    results->minTemp = minTemp;
     results->centreTemp = temps[(h / 2) * w + w / 2];
 
     for (SPointToolInfo &p : results->points) {
@@ -323,6 +281,25 @@ void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, 
         measureTool(temps, w, h, kRectType, r.box(), &r);
     for (SCircleToolInfo &c : results->circles)
         measureTool(temps, w, h, kCircleType, c.box(), &c);
+}
+
+} // namespace
+
+void MImgFileReader::scanFrame(const float *temps, int w, int h, MImgToolResults *results)
+{
+    if (!temps || w <= 0 || h <= 0)
+        return;
+    putExtremes(FrameExtremes::of(temps, w * h), results);
+    scanTools(temps, w, h, results);
+}
+
+void MImgFileReader::scanFrame(const float *temps, int w, int h, float maxTemp, float minTemp,
+                               MImgToolResults *results)
+{
+    if (!temps || w <= 0 || h <= 0)
+        return;
+    putExtremes(FrameExtremes::of(temps, w * h, maxTemp, minTemp), results);
+    scanTools(temps, w, h, results);
 }
 
 void MImgFileReader::fillValues(const MImgToolResults &results, SImgInfo *info)

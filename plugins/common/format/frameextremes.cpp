@@ -38,6 +38,16 @@ FrameExtremes FrameExtremes::of(const float *t, int n)
             minT = t[i] < minT ? t[i] : minT;
         }
     }
+    return of(t, n, maxT, minT);
+}
+
+FrameExtremes FrameExtremes::of(const float *t, int n, float laneMax, float laneMin)
+{
+    FrameExtremes e;
+    if (!t || n <= 0)
+        return e;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float maxT = laneMax, minT = laneMin;
     // taken again without the infinities: a second pass only for such a frame
     if (maxT == inf || minT == -inf) {
         maxT = -inf;
@@ -53,6 +63,9 @@ FrameExtremes FrameExtremes::of(const float *t, int n)
         return e;
     e.maxAt = firstEqualValue(t, n, maxT);
     e.minAt = firstEqualValue(t, n, minT);
+    // extremes handed in that the frame does not hold: taken anew
+    if (e.maxAt < 0 || e.minAt < 0)
+        return of(t, n);
     e.maxTemp = t[e.maxAt];
     e.minTemp = t[e.minAt];
     return e;

@@ -18,4 +18,8 @@ struct FrameExtremes
 
     // The extremes of the first n values of t.
     CAMERAFORMAT_EXPORT static FrameExtremes of(const float *t, int n);
+    // The same when the largest and smallest value were already taken in
+    // lanes (t > max and t < min from -infinity and +infinity, NaN never
+    // taken, as a converting codec takes them): only the rest is done.
+    CAMERAFORMAT_EXPORT static FrameExtremes of(const float *t, int n, float laneMax, float laneMin);
 };

@@ -1,5 +1,6 @@
 #include "toollistrecord.h"
 
+#include "formatrules.h"
 #include "temptoolrecords.h"
 
 ToolListRecord ToolListRecord::fromTools(const QVector<SendTempToolInfo> &tools,
@@ -41,6 +42,34 @@ int slotOf(const ToolListRecord &list, const QString &name)
 
 void ToolListRecord::keepStoredPlaces(const ToolListRecord &stored, const ToolListRecord &placed)
 {
+    // A stored slot whose name is of no tool kind (the window shows no tool
+    // for it) goes back to its own slot as read; the window's tools fill
+    // the other slots in their order, so none of them moves either. Only
+    // when the user's tools need every slot does such a slot give way
+    // (the last ones first): the user's tools are never the ones dropped.
+    int toolsToPlace = 0;
+    for (const QString &name : toolNames)
+        toolsToPlace += name.isEmpty() ? 0 : 1;
+    int unplacedRoom = SlotCount - toolsToPlace;
+    ToolListRecord merged = *this;
+    int next = 0;
+    for (int i = 0; i < SlotCount; ++i) {
+        const QString &name = stored.toolNames[size_t(i)];
+        bool unplaced = !name.isEmpty() && FormatRules::toolTypeForName(name) < 0;
+        if (unplaced && unplacedRoom <= 0)
+            unplaced = false;
+        else if (unplaced)
+            --unplacedRoom;
+        const ToolListRecord &from = unplaced ? stored : *this;
+        const int at = unplaced ? i : next++;
+        merged.toolNames[size_t(i)] = at < SlotCount ? from.toolNames[size_t(at)] : QString();
+        merged.toolRects[size_t(i)] = at < SlotCount ? from.toolRects[size_t(at)] : QRectF();
+        merged.labelRects[size_t(i)] = at < SlotCount ? from.labelRects[size_t(at)] : QRectF();
+    }
+    toolNames = merged.toolNames;
+    toolRects = merged.toolRects;
+    labelRects = merged.labelRects;
+
     for (int i = 0; i < SlotCount; ++i) {
         const QString &name = toolNames[size_t(i)];
         if (name.isEmpty())

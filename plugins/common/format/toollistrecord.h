@@ -38,7 +38,9 @@ struct CAMERAFORMAT_EXPORT ToolListRecord
     // the view saved it right after stored was applied) under its name with
     // the same rectangle, the rectangle and the label rectangle become
     // stored's. A name stored twice counts by its first slot, as applying
-    // the list takes it.
+    // the list takes it. A slot of stored whose name is of no tool kind
+    // (no tool the window shows) keeps its slot with its name and
+    // rectangles; this list's tools take the other slots in order.
     void keepStoredPlaces(const ToolListRecord &stored, const ToolListRecord &placed);
 
     // "P", "L", "R" or "C" followed by a number 1 to 10 without sign or
