@@ -106,21 +106,16 @@ QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceF
 {
     switch (family) {
     case Family::Tavelo: {
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
         recipe.temperatures = gradient(256, 192);
         recipe.raw.resize(recipe.temperatures.size());
         for (int i = 0; i < recipe.raw.size(); ++i)
             recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
-        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
         recipe.trailer.params[1] = 0;
         recipe.trailer.params[37] = 0;
         recipe.trailer.params[3] = 0;
         recipe.trailer.params[4] = 0;
         recipe.trailer.transform = {};
-        recipe.trailer.version = "V1.3";
-        recipe.trailer.irSize = "256*192";
         recipe.trailer.voiceFlag = voiceFlag;
         fillTrailerTools(recipe.trailer, tools);
         return CameraFileBuilder::file(recipe);
@@ -1193,13 +1188,7 @@ void TestFamilyWindowParts::missingVisiblePictureIsSaid_data()
     CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
     fiskel.visibleMissing = true;
     QTest::newRow("Fiskel") << CameraFileBuilder::file(fiskel);
-    CameraFileBuilder::FileRecipe tavelo;
-    tavelo.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
-    tavelo.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
-    tavelo.raw = CameraFileBuilder::sampleRaw(256, 192);
-    tavelo.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    tavelo.trailer.version = "V1.3";
-    tavelo.trailer.irSize = "256*192";
+    CameraFileBuilder::FileRecipe tavelo = CameraFileBuilder::vestroPhoto();
     tavelo.visibleMissing = true;
     QTest::newRow("Tavelo") << CameraFileBuilder::file(tavelo);
 }

@@ -4,6 +4,7 @@
 // font metrics against the room its box and its ancestors leave it.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -209,6 +210,53 @@ inline QString pushedOut(const QAbstractButton *button)
     if (shown.width() >= button->width())
         return QString();
     return QStringLiteral("%1: %2 of %3 px on show").arg(button->objectName()).arg(shown.width()).arg(button->width());
+}
+
+// Every visible button under root that its panels cut at any side, one
+// line each; a button in a scrolled area is left out, as the user scrolls
+// to it.
+inline QStringList buttonsOutOfSight(const QWidget *root)
+{
+    QStringList out;
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->rect().isEmpty())
+            continue;
+        bool scrolled = false;
+        for (const QWidget *p = button->parentWidget(); p && p != root && !scrolled; p = p->parentWidget())
+            scrolled = qobject_cast<const QAbstractScrollArea *>(p) != nullptr;
+        const QRect shown = unclipped(button);
+        if (!scrolled && shown != button->rect())
+            out << QStringLiteral("%1: %2 x %3 of %4 x %5 px on show")
+                       .arg(button->objectName())
+                       .arg(qMax(0, shown.width()))
+                       .arg(qMax(0, shown.height()))
+                       .arg(button->width())
+                       .arg(button->height());
+    }
+    return out;
+}
+
+// Visible buttons and menus (a widget named "...Menu", which holds its own
+// buttons) under root that cover one another, one line a pair.
+inline QStringList coveredButtons(const QWidget *root)
+{
+    QList<const QWidget *> items;
+    for (const QWidget *child : root->findChildren<QWidget *>())
+        if (child->isVisible()
+            && (qobject_cast<const QAbstractButton *>(child) || child->objectName().endsWith(QLatin1String("Menu"))))
+            items << child;
+    QStringList out;
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect a(items.at(i)->mapTo(root, QPoint()), items.at(i)->size());
+        for (int j = i + 1; j < items.size(); ++j) {
+            if (items.at(i)->isAncestorOf(items.at(j)) || items.at(j)->isAncestorOf(items.at(i)))
+                continue;
+            const QRect b(items.at(j)->mapTo(root, QPoint()), items.at(j)->size());
+            if (a.intersects(b))
+                out << items.at(i)->objectName() + QStringLiteral(" covers ") + items.at(j)->objectName();
+        }
+    }
+    return out;
 }
 
 // Every visible label and text button under root; what is cut, one line each.
