@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
@@ -201,9 +202,26 @@ inline QString cutButton(const QPushButton *button)
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(button->objectName(), button->text()).arg(need).arg(room);
 }
 
-// A button pushed (partly) out of the panel that holds it, sideways.
+// Whether a widget sits in an area the user scrolls (one whose scroll bar
+// is on show), where what is out of sight is brought into it.
+inline bool inScrolledArea(const QWidget *widget)
+{
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p);
+        if (area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()))
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+// A button pushed (partly) out of the panel that holds it, sideways, other
+// than in an area the user scrolls.
 inline QString pushedOut(const QAbstractButton *button)
 {
+    if (inScrolledArea(button))
+        return QString();
     const QRect shown = unclipped(button);
     if (shown.height() <= 0)
         return QString();
@@ -213,19 +231,15 @@ inline QString pushedOut(const QAbstractButton *button)
 }
 
 // Every visible button under root that its panels cut at any side, one
-// line each; a button in a scrolled area is left out, as the user scrolls
-// to it.
+// line each, other than in an area the user scrolls.
 inline QStringList buttonsOutOfSight(const QWidget *root)
 {
     QStringList out;
     for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (!button->isVisible() || button->rect().isEmpty())
+        if (!button->isVisible() || button->rect().isEmpty() || inScrolledArea(button))
             continue;
-        bool scrolled = false;
-        for (const QWidget *p = button->parentWidget(); p && p != root && !scrolled; p = p->parentWidget())
-            scrolled = qobject_cast<const QAbstractScrollArea *>(p) != nullptr;
         const QRect shown = unclipped(button);
-        if (!scrolled && shown != button->rect())
+        if (shown != button->rect())
             out << QStringLiteral("%1: %2 x %3 of %4 x %5 px on show")
                        .arg(button->objectName())
                        .arg(qMax(0, shown.width()))

@@ -19,6 +19,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The room between the head row's items and its transform buttons, and
+// below the tool column's last item.
+constexpr int HeadTransformGap = 6;
+constexpr int ToolColumnFoot = 4;
+
+} // namespace
+
 void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
 {
     m_sideLook = sideLook;
@@ -177,6 +186,23 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
         moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
+    // A window lower or narrower than the tool column's or the head row's
+    // items scrolls them: none is cut off or laid over another.
+    int headExtent = 0;
+    for (QWidget *item : frame.head->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (item != frame.transform)
+            headExtent = qMax(headExtent, item->geometry().right() + 1);
+    }
+    if (frame.transform)
+        headExtent += HeadTransformGap + frame.transform->width();
+    frame.head->setMinimumWidth(headExtent);
+    int toolExtent = 0;
+    for (QWidget *item : frame.leftTool->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
+    frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
+    scrollFramePartWhenShort(frame.head, Qt::Horizontal);
+    scrollFramePartWhenShort(frame.leftTool, Qt::Vertical);
+
     // made after the family's own parts, as its form made it
     buildSidePanel();
     frame.settingScrollArea->setWidget(side.content);
@@ -217,6 +243,31 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void AnalysisWindowBase::scrollFramePartWhenShort(QWidget *part, Qt::Orientation along)
+{
+    QLayout *holder = part->parentWidget() ? part->parentWidget()->layout() : nullptr;
+    if (!holder)
+        return;
+    auto *area = new QScrollArea(part->parentWidget());
+    area->setObjectName(part->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // the bar takes the part's blank edge, never room from its neighbours
+    area->setHorizontalScrollBarPolicy(along == Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(along == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (along == Qt::Horizontal) {
+        area->setMinimumHeight(part->minimumHeight());
+        area->setMaximumHeight(part->maximumHeight());
+    } else {
+        area->setMinimumWidth(part->minimumWidth());
+        area->setMaximumWidth(part->maximumWidth());
+    }
+    area->setSizePolicy(part->sizePolicy());
+    delete holder->replaceWidget(part, area);
+    area->setWidget(part);
+    area->viewport()->setAutoFillBackground(false);
 }
 
 void AnalysisWindowBase::retranslateFrame()
