@@ -411,6 +411,8 @@ private slots:
     void slotsAreConnectedOnceWhenBuilt();
     void missingVisiblePictureIsSaid_data();
     void missingVisiblePictureIsSaid();
+    void visibleModeWithoutPictureIsSaid_data();
+    void visibleModeWithoutPictureIsSaid();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -1213,6 +1215,38 @@ void TestFamilyWindowParts::missingVisiblePictureIsSaid()
     QCOMPARE(words->text(), QCoreApplication::translate("AnalysisWindowBase",
                                                         "此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
     shoot(&s.window, QStringLiteral("novisible-") + QLatin1String(QTest::currentDataTag()));
+}
+
+void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid_data()
+{
+    missingVisiblePictureIsSaid_data();
+}
+
+// The visible image mode of a photo without a visible picture shows black:
+// a note over the view says why, and goes with the thermal mode.
+void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240107_101010.jpg"), bytes);
+    ShotLanguage language;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    auto *visibleEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageWhite"));
+    QVERIFY(visibleEntry);
+    if (!visibleEntry->isEnabled())
+        QSKIP("this window offers no visible mode for such a file");
+    const auto note = [&s] { return s.view()->findChild<QLabel *>(QStringLiteral("noVisibleNote")); };
+    QVERIFY(!note() || !note()->isVisible());
+    QTest::mouseClick(visibleEntry, Qt::LeftButton, {}, visibleEntry->rect().center());
+    QTRY_VERIFY(note() && note()->isVisible());
+    QCOMPARE(note()->text(), QCoreApplication::translate("AnalysisWindowBase", "此文件不含可见光图像"));
+    QVERIFY(s.view()->rect().contains(note()->geometry()));
+    shoot(&s.window, QStringLiteral("novisiblemode-") + QLatin1String(QTest::currentDataTag()));
+    auto *thermalEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
+    QVERIFY(thermalEntry);
+    QTest::mouseClick(thermalEntry, Qt::LeftButton, {}, thermalEntry->rect().center());
+    QTRY_VERIFY(!note()->isVisible());
 }
 
 QTEST_MAIN(TestFamilyWindowParts)
