@@ -15,6 +15,7 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <graphicsview.h>
+#include <scrollwhenshort.h>
 #include <waitingbox.h>
 
 #include <QSet>
@@ -101,7 +102,7 @@ void ImgAnalysisLorvan::buildForm()
         menu->setMinimumWidth(qMin(menu->maximumWidth(), qMax(menu->minimumWidth(), menu->width())));
     ui->headLorvan->setMinimumWidth(ui->horizontalLayout_2->minimumSize().width()
                                     + ui->transformlorvanWidget->width());
-    scrollFramePartWhenShort(ui->headLorvan, Qt::Horizontal);
+    scrollWhenShort(ui->headLorvan, Qt::Horizontal);
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     ui->funscale->setEndValuesInAutoMode(true);

@@ -440,16 +440,13 @@ void TestFamilyWindowFit::smallestWindowPagesShowWhole_data()
     QTest::addColumn<QString>("language");
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"),
                                     QStringLiteral("sv")}) {
-        // the browser and the analysis page whole; the live page and the
-        // multi-image page their tab names
         for (int page = 0; page < 4; ++page)
             QTest::addRow("page %d %s", page, qPrintable(language)) << page << language;
     }
 }
 
-// Every page at 1024 x 640, as it first shows: tab names whole; on the
-// browser and the analysis page texts whole, every button in sight and none
-// covering another.
+// Every page at 1024 x 640, as it first shows: tab names and texts whole,
+// every button in sight and none covering another.
 void TestFamilyWindowFit::smallestWindowPagesShowWhole()
 {
     QFETCH(int, page);
@@ -482,8 +479,6 @@ void TestFamilyWindowFit::smallestWindowPagesShowWhole()
         QCOMPARE(multi->form()->imgListWidget->itemCount(), 1);
         QCOMPARE(multi->form()->fNamelabelV->text(), QStringLiteral("temp.json"));
     }
-    if (page == 1 || page == 3)
-        return;
     cut << TextFit::cutTexts(shown);
     cut << TextFit::buttonsOutOfSight(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -576,10 +576,6 @@ protected:
         QLabel *tip = nullptr;
     };
     Picture buildPicture(const PictureLook &look);
-    // Puts a part of the window (the head row, the tool column) into a
-    // frameless scroll area in its place, which scrolls along one direction
-    // when the room is less than the part's least size.
-    void scrollFramePartWhenShort(QWidget *part, Qt::Orientation along);
     // Moves the family's own parts into the frame, right after its setupUi,
     // and fills the side panel from the shared form as the family's look
     // says (side).

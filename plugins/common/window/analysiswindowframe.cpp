@@ -10,6 +10,8 @@
 #include "ui_analysispicture.h"
 #include "ui_analysissidepanel.h"
 
+#include <scrollwhenshort.h>
+
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -200,8 +202,8 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     for (QWidget *item : frame.leftTool->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
     frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
-    scrollFramePartWhenShort(frame.head, Qt::Horizontal);
-    scrollFramePartWhenShort(frame.leftTool, Qt::Vertical);
+    scrollWhenShort(frame.head, Qt::Horizontal);
+    scrollWhenShort(frame.leftTool, Qt::Vertical);
 
     // made after the family's own parts, as its form made it
     buildSidePanel();
@@ -243,31 +245,6 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-}
-
-void AnalysisWindowBase::scrollFramePartWhenShort(QWidget *part, Qt::Orientation along)
-{
-    QLayout *holder = part->parentWidget() ? part->parentWidget()->layout() : nullptr;
-    if (!holder)
-        return;
-    auto *area = new QScrollArea(part->parentWidget());
-    area->setObjectName(part->objectName() + QStringLiteral("Scroll"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    // the bar takes the part's blank edge, never room from its neighbours
-    area->setHorizontalScrollBarPolicy(along == Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(along == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    if (along == Qt::Horizontal) {
-        area->setMinimumHeight(part->minimumHeight());
-        area->setMaximumHeight(part->maximumHeight());
-    } else {
-        area->setMinimumWidth(part->minimumWidth());
-        area->setMaximumWidth(part->maximumWidth());
-    }
-    area->setSizePolicy(part->sizePolicy());
-    delete holder->replaceWidget(part, area);
-    area->setWidget(part);
-    area->viewport()->setAutoFillBackground(false);
 }
 
 void AnalysisWindowBase::retranslateFrame()
