@@ -48,9 +48,10 @@ int main(int argc, char *argv[])
     QToolTip::setFont(QFont(QStringLiteral("Microsoft YaHei"), 9));
 
     KivDudavez window(true, true, true, nullptr);
-    // Centred on the available area of the window's own screen.
+    // Within the available area of the window's own screen, and centred on it.
     if (const QScreen *screen = window.screen()) {
         const QRect area = screen->availableGeometry();
+        window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
         window.move(area.topLeft()
                     + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2));
     }

@@ -16,6 +16,7 @@
 #include <cu.h>
 #include <dialogprovider.h>
 #include <graphicsview.h>
+#include <scrollwhenshort.h>
 #include <waitingbox.h>
 
 #include <QSet>
@@ -96,6 +97,13 @@ void ImgAnalysisLorvan::buildForm()
     area.transform = ui->transformlorvanWidget;
     pictureArea = new AnalysisPictureArea(LorvanWindowPolicy::picture(), area, this);
     view = pictureArea->view();
+    // a narrow window scrolls the head row rather than laying the turn
+    // buttons over its menus
+    for (QWidget *menu : {static_cast<QWidget *>(imgModelLorvanMenu), static_cast<QWidget *>(otherLorvanMenu)})
+        menu->setMinimumWidth(qMin(menu->maximumWidth(), qMax(menu->minimumWidth(), menu->width())));
+    ui->headLorvan->setMinimumWidth(ui->horizontalLayout_2->minimumSize().width()
+                                    + ui->transformlorvanWidget->width());
+    scrollWhenShort(ui->headLorvan, Qt::Horizontal);
     // the picture spans the frame's range in the automatic mode too: the bar
     // shows its ends
     ui->funscale->setEndValuesInAutoMode(true);

@@ -207,6 +207,10 @@
         <translation>Nelze přesunout do koše. Trvale smazat následující soubory?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Tento soubor neobsahuje viditelný obraz</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Tento soubor neobsahuje viditelný obraz. Snímek, který kamera pořídila spolu s viditelným obrazem, jej zobrazí zde.</translation>
     </message>

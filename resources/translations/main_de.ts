@@ -207,6 +207,10 @@
         <translation>Verschieben in den Papierkorb nicht möglich. Folgende Dateien endgültig löschen?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Diese Datei enthält kein Realbild</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Diese Datei enthält kein Realbild. Ein Foto, das die Kamera zusammen mit einem Realbild aufgenommen hat, zeigt es hier.</translation>
     </message>

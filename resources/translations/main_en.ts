@@ -207,6 +207,10 @@
         <translation>Cannot move to the trash. Delete the following files permanently?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>This file holds no visible image</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>This file holds no visible image. A photo the camera took together with a visible image shows it here.</translation>
     </message>

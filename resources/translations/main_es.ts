@@ -207,6 +207,10 @@
         <translation>No se puede mover a la papelera. ¿Eliminar definitivamente los siguientes archivos?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Este archivo no contiene imagen visible</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Este archivo no contiene imagen visible. Una foto que la cámara tomó junto con una imagen visible la muestra aquí.</translation>
     </message>

@@ -207,6 +207,10 @@
         <translation>Impossible de déplacer vers la corbeille. Supprimer définitivement les fichiers suivants ?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Ce fichier ne contient pas d'image visible</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Ce fichier ne contient pas d'image visible. Une photo prise par la caméra avec une image visible l'affiche ici.</translation>
     </message>

@@ -207,6 +207,10 @@
         <translation>Impossibile spostare nel cestino. Eliminare definitivamente i seguenti file?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Questo file non contiene un'immagine visibile</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Questo file non contiene un'immagine visibile. Una foto scattata dalla termocamera insieme a un'immagine visibile la mostra qui.</translation>
     </message>

@@ -207,6 +207,10 @@
         <translation>Nie można przenieść do kosza. Trwale usunąć następujące pliki?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Ten plik nie zawiera obrazu widzialnego</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Ten plik nie zawiera obrazu widzialnego. Zdjęcie wykonane przez kamerę razem z obrazem widzialnym pokazuje go tutaj.</translation>
     </message>

@@ -207,6 +207,10 @@
         <translation>Det går inte att flytta till papperskorgen. Ta bort följande filer permanent?</translation>
     </message>
     <message>
+        <source>此文件不含可见光图像</source>
+        <translation>Filen innehåller ingen visuell bild</translation>
+    </message>
+    <message>
         <source>此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。</source>
         <translation>Filen innehåller ingen visuell bild. Ett foto som kameran tog tillsammans med en visuell bild visar den här.</translation>
     </message>

@@ -122,21 +122,13 @@ QMessageBox::StandardButton buttonOf(Answer answer)
 
 QByteArray taveloPhoto()
 {
-    constexpr int w = 256, h = 192;   // type 4
-    CameraFileBuilder::FileRecipe recipe;
-    recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 4));
-    recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-    recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
-    recipe.raw = CameraFileBuilder::sampleRaw(w, h);
-    recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
+    CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();   // type 4
     recipe.trailer.tools = {};
     recipe.trailer.params[1] = 0;   // image mode: thermal
     recipe.trailer.params[37] = 0;
     recipe.trailer.params[3] = 0;   // automatic scale
     recipe.trailer.params[4] = 0;
     recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
     recipe.trailer.notes = "north wall";
     return CameraFileBuilder::file(recipe);
 }

@@ -109,21 +109,21 @@ QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceF
 {
     switch (family) {
     case Family::Tavelo: {
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
         recipe.temperatures = gradient(256, 192);
         recipe.raw.resize(recipe.temperatures.size());
         for (int i = 0; i < recipe.raw.size(); ++i)
             recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
-        recipe.trailer = CameraFileBuilder::sampleTrailer(taveloModel, false, false);
+        if (qstrcmp(taveloModel, "KivVestro") != 0) {
+            recipe.trailer = CameraFileBuilder::sampleTrailer(taveloModel, false, false);
+            recipe.trailer.version = "V1.3";
+            recipe.trailer.irSize = "256*192";
+        }
         recipe.trailer.params[1] = 0;
         recipe.trailer.params[37] = 0;
         recipe.trailer.params[3] = 0;
         recipe.trailer.params[4] = 0;
         recipe.trailer.transform = {};
-        recipe.trailer.version = "V1.3";
-        recipe.trailer.irSize = "256*192";
         recipe.trailer.voiceFlag = voiceFlag;
         fillTrailerTools(recipe.trailer, tools);
         return CameraFileBuilder::file(recipe);
@@ -421,6 +421,8 @@ private slots:
     void slotsAreConnectedOnceWhenBuilt();
     void missingVisiblePictureIsSaid_data();
     void missingVisiblePictureIsSaid();
+    void visibleModeWithoutPictureIsSaid_data();
+    void visibleModeWithoutPictureIsSaid();
 
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
@@ -1265,13 +1267,7 @@ void TestFamilyWindowParts::missingVisiblePictureIsSaid_data()
     CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
     fiskel.visibleMissing = true;
     QTest::newRow("Fiskel") << CameraFileBuilder::file(fiskel);
-    CameraFileBuilder::FileRecipe tavelo;
-    tavelo.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
-    tavelo.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
-    tavelo.raw = CameraFileBuilder::sampleRaw(256, 192);
-    tavelo.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-    tavelo.trailer.version = "V1.3";
-    tavelo.trailer.irSize = "256*192";
+    CameraFileBuilder::FileRecipe tavelo = CameraFileBuilder::vestroPhoto();
     tavelo.visibleMissing = true;
     QTest::newRow("Tavelo") << CameraFileBuilder::file(tavelo);
 }
@@ -1296,6 +1292,38 @@ void TestFamilyWindowParts::missingVisiblePictureIsSaid()
     QCOMPARE(words->text(), QCoreApplication::translate("AnalysisWindowBase",
                                                         "此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。"));
     shoot(&s.window, QStringLiteral("novisible-") + QLatin1String(QTest::currentDataTag()));
+}
+
+void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid_data()
+{
+    missingVisiblePictureIsSaid_data();
+}
+
+// The visible image mode of a photo without a visible picture shows black:
+// a note over the view says why, and goes with the thermal mode.
+void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240107_101010.jpg"), bytes);
+    ShotLanguage language;
+    PageSession s;
+    QVERIFY(s.open(path));
+    QTRY_VERIFY(!s.view()->getBgImg().isNull());
+    auto *visibleEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageWhite"));
+    QVERIFY(visibleEntry);
+    if (!visibleEntry->isEnabled())
+        QSKIP("this window offers no visible mode for such a file");
+    const auto note = [&s] { return s.view()->findChild<QLabel *>(QStringLiteral("noVisibleNote")); };
+    QVERIFY(!note() || !note()->isVisible());
+    QTest::mouseClick(visibleEntry, Qt::LeftButton, {}, visibleEntry->rect().center());
+    QTRY_VERIFY(note() && note()->isVisible());
+    QCOMPARE(note()->text(), QCoreApplication::translate("AnalysisWindowBase", "此文件不含可见光图像"));
+    QVERIFY(s.view()->rect().contains(note()->geometry()));
+    shoot(&s.window, QStringLiteral("novisiblemode-") + QLatin1String(QTest::currentDataTag()));
+    auto *thermalEntry = s.analysis->findChild<QAbstractButton *>(QStringLiteral("imageHot"));
+    QVERIFY(thermalEntry);
+    QTest::mouseClick(thermalEntry, Qt::LeftButton, {}, thermalEntry->rect().center());
+    QTRY_VERIFY(!note()->isVisible());
 }
 
 QTEST_MAIN(TestFamilyWindowParts)

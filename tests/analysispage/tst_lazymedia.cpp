@@ -1,7 +1,9 @@
 // The media framework (the media module, Qt Multimedia and its GStreamer
-// back-end; Qt Network comes with Qt Multimedia, though this test's support
-// library maps it anyway, as OpenCV maps GStreamer's core) is loaded only when a note or a video is played: a photo of every family opened on page 2, with or
-// without a voice note, loads none of it. Without the media module the
+// back-end, and Qt Network, which comes with Qt Multimedia; OpenCV maps
+// GStreamer's core anyway) is loaded only when a note or a video is played:
+// a photo of every family opened on page 2, with or without a voice note,
+// loads none of it. The test links only the file builders of the support,
+// so that nothing of its own maps Qt Network. Without the media module the
 // page's voice player, its voice recorder and the video bar say in the
 // user's language that the media component is missing, and the bar shows no
 // made-up length.
@@ -52,14 +54,7 @@ QByteArray shortWav()
 QByteArray photoOf(const QString &family, qint32 voiceFlag)
 {
     if (family == QLatin1String("Tavelo")) {
-        CameraFileBuilder::FileRecipe recipe;
-        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(256, 192, 4));
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(640, 480, 3));
-        recipe.temperatures = CameraFileBuilder::sampleTemperatures(256, 192);
-        recipe.raw = CameraFileBuilder::sampleRaw(256, 192);
-        recipe.trailer = CameraFileBuilder::sampleTrailer("KivVestro", false, false);
-        recipe.trailer.version = "V1.3";
-        recipe.trailer.irSize = "256*192";
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
         recipe.trailer.voiceFlag = voiceFlag;
         return CameraFileBuilder::file(recipe);
     }
@@ -156,22 +151,32 @@ QString TestLazyMedia::albumFile(const QString &name, const QByteArray &bytes)
 
 void TestLazyMedia::photosLoadNoMediaFramework()
 {
+    static const char *const media[] = {"libsharedmedia", "libQt5Multimedia", "libgstmediaplayer", "libQt5Network"};
+    // what is checked is not mapped before the first photo
+    for (const char *library : media)
+        QVERIFY2(!mapped(library), library);
     AnalysisWindowRegistry registry;
     registerAnalysisWindowFamilies(registry);
     const QStringList families = registry.families();
     QVERIFY(!families.isEmpty());
     for (const QString &family : families) {
-        const QByteArray bytes = photoOf(family, 1);
-        QVERIFY2(!bytes.isEmpty(), qPrintable(family + QStringLiteral(": no photo builder in this test")));
-        const QString path = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family), bytes);
-        QVERIFY(!path.isEmpty());
-        // a note beside it, which the page offers to its player
-        QVERIFY(writeBytes(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav"), shortWav()));
-        PageSession s;
-        QVERIFY2(s.open(path), qPrintable(family));
-        QCoreApplication::processEvents();
-        for (const char *library : {"libsharedmedia", "libQt5Multimedia", "libgstmediaplayer"})
-            QVERIFY2(!mapped(library), qPrintable(QStringLiteral("%1 loaded with a %2 photo").arg(library, family)));
+        for (const bool note : {false, true}) {
+            const QByteArray bytes = photoOf(family, note ? 1 : 0);
+            QVERIFY2(!bytes.isEmpty(), qPrintable(family + QStringLiteral(": no photo builder in this test")));
+            const QString path = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family), bytes);
+            QVERIFY(!path.isEmpty());
+            // a note beside it, which the page offers to its player
+            if (note)
+                QVERIFY(writeBytes(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav"),
+                                   shortWav()));
+            PageSession s;
+            QVERIFY2(s.open(path), qPrintable(family));
+            QCoreApplication::processEvents();
+            for (const char *library : media)
+                QVERIFY2(!mapped(library), qPrintable(QStringLiteral("%1 loaded with a %2 photo %3 a voice note")
+                                                          .arg(QLatin1String(library), family,
+                                                               note ? QStringLiteral("with") : QStringLiteral("without"))));
+        }
     }
 }
 

@@ -338,6 +338,9 @@ private slots:
         window.tabBar()->selectTabwidget(1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // the window keeps the size asked for
+        if (windowSize.isValid())
+            QTRY_COMPARE(window.size(), windowSize);
         RtAnalysis *page = window.findChild<RtAnalysis *>();
         QVERIFY(page);
         // For a screenshot the message runs at its real pace.

@@ -4,6 +4,7 @@
 // font metrics against the room its box and its ancestors leave it.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPair>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
@@ -200,15 +202,75 @@ inline QString cutButton(const QPushButton *button)
     return QStringLiteral("%1 \"%2\": %3 px of text in %4 px").arg(button->objectName(), button->text()).arg(need).arg(room);
 }
 
-// A button pushed (partly) out of the panel that holds it, sideways.
+// Whether a widget sits in an area the user scrolls (one whose scroll bar
+// is on show), where what is out of sight is brought into it.
+inline bool inScrolledArea(const QWidget *widget)
+{
+    for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p);
+        if (area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible()))
+            return true;
+        if (p->isWindow())
+            break;
+    }
+    return false;
+}
+
+// A button pushed (partly) out of the panel that holds it, sideways, other
+// than in an area the user scrolls.
 inline QString pushedOut(const QAbstractButton *button)
 {
+    if (inScrolledArea(button))
+        return QString();
     const QRect shown = unclipped(button);
     if (shown.height() <= 0)
         return QString();
     if (shown.width() >= button->width())
         return QString();
     return QStringLiteral("%1: %2 of %3 px on show").arg(button->objectName()).arg(shown.width()).arg(button->width());
+}
+
+// Every visible button under root that its panels cut at any side, one
+// line each, other than in an area the user scrolls.
+inline QStringList buttonsOutOfSight(const QWidget *root)
+{
+    QStringList out;
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->rect().isEmpty() || inScrolledArea(button))
+            continue;
+        const QRect shown = unclipped(button);
+        if (shown != button->rect())
+            out << QStringLiteral("%1: %2 x %3 of %4 x %5 px on show")
+                       .arg(button->objectName())
+                       .arg(qMax(0, shown.width()))
+                       .arg(qMax(0, shown.height()))
+                       .arg(button->width())
+                       .arg(button->height());
+    }
+    return out;
+}
+
+// Visible buttons and menus (a widget named "...Menu", which holds its own
+// buttons) under root that cover one another, one line a pair.
+inline QStringList coveredButtons(const QWidget *root)
+{
+    QList<const QWidget *> items;
+    for (const QWidget *child : root->findChildren<QWidget *>())
+        if (child->isVisible()
+            && (qobject_cast<const QAbstractButton *>(child) || child->objectName().endsWith(QLatin1String("Menu"))))
+            items << child;
+    QStringList out;
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect a(items.at(i)->mapTo(root, QPoint()), items.at(i)->size());
+        for (int j = i + 1; j < items.size(); ++j) {
+            if (items.at(i)->isAncestorOf(items.at(j)) || items.at(j)->isAncestorOf(items.at(i)))
+                continue;
+            const QRect b(items.at(j)->mapTo(root, QPoint()), items.at(j)->size());
+            if (a.intersects(b))
+                out << items.at(i)->objectName() + QStringLiteral(" covers ") + items.at(j)->objectName();
+        }
+    }
+    return out;
 }
 
 // Every visible label and text button under root; what is cut, one line each.

@@ -152,6 +152,8 @@ private slots:
     void profileHintInSight();
     void smallestWindowShowsWhole_data();
     void smallestWindowShowsWhole();
+    void smallestWindowPagesShowWhole_data();
+    void smallestWindowPagesShowWhole();
     void toolRowShowsWholeCards_data();
     void toolRowShowsWholeCards();
     void gripValuesKeepTheirSign_data();
@@ -400,9 +402,10 @@ void TestFamilyWindowFit::smallestWindowShowsWhole_data()
     }
 }
 
-// Asked for 1024 x 640, the window keeps its minimum size, at which the tab
-// bar's names and the page's texts are whole and no two buttons of the
-// analysis window cover each other.
+// At 1024 x 640, the smallest screen the window is laid out for, the window
+// opens at that size, the tab bar's names and the page's texts are whole,
+// every button of the analysis window is in sight and no two of them cover
+// each other.
 void TestFamilyWindowFit::smallestWindowShowsWhole()
 {
     QFETCH(int, family);
@@ -412,10 +415,12 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
     QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
     const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QSize smallest(1024, 640);
+    QVERIFY(KivDudavez::MinimumWindowSize.boundedTo(smallest) == KivDudavez::MinimumWindowSize);
     KivDudavez window;
-    QWidget *analysis = open(&window, family, QSize(1024, 640));
+    QWidget *analysis = open(&window, family, smallest);
     QVERIFY(analysis);
-    QTRY_COMPARE(window.size(), KivDudavez::MinimumWindowSize);
+    QTRY_COMPARE(window.size(), smallest);
     QTest::qWait(50);
     if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -423,24 +428,62 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
     }
     QStringList cut = TextFit::cutTexts(window.tabBar());
     cut << TextFit::cutTexts(window.findChild<AnalysisWidget *>());
+    cut << TextFit::buttonsOutOfSight(analysis);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
-    // no two buttons or menus of the window cover each other (a menu holds
-    // its own buttons)
-    QList<QWidget *> items;
-    for (QWidget *child : analysis->findChildren<QWidget *>())
-        if (child->isVisible()
-            && (qobject_cast<QAbstractButton *>(child) || child->objectName().endsWith(QLatin1String("Menu"))))
-            items << child;
-    for (int i = 0; i < items.size(); ++i) {
-        const QRect a(items.at(i)->mapTo(analysis, QPoint()), items.at(i)->size());
-        for (int j = i + 1; j < items.size(); ++j) {
-            if (items.at(i)->isAncestorOf(items.at(j)) || items.at(j)->isAncestorOf(items.at(i)))
-                continue;
-            const QRect b(items.at(j)->mapTo(analysis, QPoint()), items.at(j)->size());
-            QVERIFY2(!a.intersects(b), qPrintable(items.at(i)->objectName() + QStringLiteral(" covers ")
-                                                  + items.at(j)->objectName()));
-        }
+    const QStringList covered = TextFit::coveredButtons(analysis);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowFit::smallestWindowPagesShowWhole_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ru"),
+                                    QStringLiteral("sv")}) {
+        for (int page = 0; page < 4; ++page)
+            QTest::addRow("page %d %s", page, qPrintable(language)) << page << language;
     }
+}
+
+// Every page at 1024 x 640, as it first shows: tab names and texts whole,
+// every button in sight and none covering another.
+void TestFamilyWindowFit::smallestWindowPagesShowWhole()
+{
+    QFETCH(int, page);
+    QFETCH(QString, language);
+    ScriptedDialogProvider dialogs;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(THERMVIEW_APP_DIR "/kivtranslation/main/main_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    KivDudavez window;
+    window.resize(1024, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabBar()->selectTabwidget(page);
+    auto *body = window.findChild<QStackedWidget *>(QStringLiteral("body"));
+    QVERIFY(body);
+    QTRY_COMPARE(body->currentIndex(), page);
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    QTest::qWait(100);
+    QWidget *shown = body->currentWidget();
+    if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR")) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        window.grab().save(qEnvironmentVariable("THERMVIEW_SHOT_DIR") + QStringLiteral("/smallest_") + name + ".png");
+    }
+    QStringList cut = TextFit::cutTexts(window.tabBar());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (auto *multi = qobject_cast<MImgAnalysisWidget *>(shown)) {
+        // an empty multi-image page has nothing to save: its stand-in name
+        // is not marked as changed
+        QCOMPARE(multi->form()->imgListWidget->itemCount(), 1);
+        QCOMPARE(multi->form()->fNamelabelV->text(), QStringLiteral("temp.json"));
+    }
+    cut << TextFit::cutTexts(shown);
+    cut << TextFit::buttonsOutOfSight(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    const QStringList covered = TextFit::coveredButtons(shown);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
 }
 
 void TestFamilyWindowFit::toolRowShowsWholeCards_data()

@@ -168,7 +168,7 @@ CameraFileBuilder::FileRecipe CameraFileBuilder::photoWithoutVisible(const QByte
     return recipe;
 }
 
-QByteArray CameraFileBuilder::plainVestroFile(int seed)
+CameraFileBuilder::FileRecipe CameraFileBuilder::vestroPhoto(int seed)
 {
     constexpr int w = 256;
     constexpr int h = 192;
@@ -178,14 +178,20 @@ QByteArray CameraFileBuilder::plainVestroFile(int seed)
     recipe.temperatures = sampleTemperatures(w, h);
     recipe.raw = sampleRaw(w, h);
     recipe.trailer = sampleTrailer("KivVestro", false, false);
+    recipe.trailer.version = "V1.3";
+    recipe.trailer.irSize = "256*192";
+    return recipe;
+}
+
+QByteArray CameraFileBuilder::plainVestroFile(int seed)
+{
+    FileRecipe recipe = vestroPhoto(seed);
     recipe.trailer.tools = {};
     recipe.trailer.params[1] = 0;
     recipe.trailer.params[37] = 0;
     recipe.trailer.params[3] = 0;
     recipe.trailer.params[4] = 0;
     recipe.trailer.transform = {};
-    recipe.trailer.version = "V1.3";
-    recipe.trailer.irSize = "256*192";
     recipe.trailer.shotMs = Q_INT64_C(1600000000000);
     return file(recipe);
 }

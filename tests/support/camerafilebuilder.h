@@ -89,9 +89,12 @@ public:
     // 240 x 320 for the portrait models), as the writers store it, never in
     // infrared pixels.
     static TrailerRecipe sampleTrailer(const QByteArray &model, bool flagByteLayout, bool meterLayout);
-    // A plain 256 x 192 KivVestro photo (a Tavelo file) as the analysis page
-    // opens it: no tools, no transform, the parameters that would ask
-    // questions cleared; seed varies its pictures.
+    // A 256 x 192 KivVestro photo (a Tavelo file): the sample picture, frame
+    // and trailer, and a 640 x 480 visible picture; seed varies the pictures
+    // (the visible one is seed - 1's).
+    static FileRecipe vestroPhoto(int seed = 4);
+    // vestroPhoto as the analysis page opens it plainly: no tools, no
+    // transform, the parameters that would ask questions cleared.
     static QByteArray plainVestroFile(int seed = 4);
     // A radiometric photo of a model (its name and infrared size) without a
     // visible picture: the sample picture, frame and trailer, seed varying

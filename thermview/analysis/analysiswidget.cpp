@@ -1,4 +1,5 @@
 #include "analysiswidget.h"
+#include "shell/notespanelfit.h"
 #include "pictureops.h"
 #include "ui_analysiswidget.h"
 
@@ -677,10 +678,5 @@ void AnalysisWidget::showEvent(QShowEvent *event)
 
 void AnalysisWidget::fitNotesPanel()
 {
-    // a longer heading ("Примечания") takes more of the panel's width, never
-    // the recorder's place
-    const QMargins margins = ui->analyNoteWidget->layout()->contentsMargins();
-    const int need = ui->notesHeaderLayout->minimumSize().width() + margins.left() + margins.right();
-    ui->analyNoteWidget->setMinimumWidth(qMax(220, need));
-    ui->analyNoteWidget->setMaximumWidth(qMax(262, need));
+    fitNotesPanelWidth(ui->analyNoteWidget, ui->notesHeaderLayout);
 }

@@ -1,4 +1,5 @@
 #include "rtanalysis.h"
+#include "shell/notespanelfit.h"
 
 #include "ui_rtanalysis.h"
 
@@ -28,6 +29,8 @@
 #include "kivdevicetable.h"
 #include "snackbar.h"
 #include "waitingbox.h"
+
+#include <scrollwhenshort.h>
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -176,6 +179,12 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     , ui(new Ui::RtAnalysis)
 {
     ui->setupUi(this);
+    // a low window scrolls the tool column rather than cutting its last tools off
+    int toolExtent = 0;
+    for (QWidget *item : ui->toolWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
+    ui->toolWidget->setMinimumHeight(toolExtent + 4);
+    scrollWhenShort(ui->toolWidget, Qt::Vertical);
 
     retranslateEnvLabels();
 
@@ -496,9 +505,17 @@ void RtAnalysis::changeEvent(QEvent *event)
         retranslateEnvLabels();
         retranslateAlarmLabels();
         static_cast<NoCameraHint *>(m_noCameraHint)->retranslate();
+        fitNotesPanelWidth(ui->notesWidget, ui->horizontalLayout_2);
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void RtAnalysis::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // the heading has its style sheet's font now
+    fitNotesPanelWidth(ui->notesWidget, ui->horizontalLayout_2);
 }
 
 void RtAnalysis::resizeEvent(QResizeEvent *event)

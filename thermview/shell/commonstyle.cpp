@@ -80,10 +80,11 @@ void CommonStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     }
 }
 
-QString CommonStyle::tabButtonStyleSheet()
+QString CommonStyle::tabButtonStyleSheet(int pixelSize)
 {
-    return QStringLiteral("QPushButton{\t background-color:rgba(0, 0, 0,00%);\t border: 0px;\t font-size: 16px;\t "
+    return QStringLiteral("QPushButton{\t background-color:rgba(0, 0, 0,00%);\t border: 0px;\t font-size: %1px;\t "
                           "font-weight: 400;\t color: #A9A9A9;\t line-height: 22px;    outline: 0px;}"
                           "QPushButton::hover{  color: rgb(255,255,255);}"
-                          "QPushButton:checked {  color: rgb(255,255,255);}");
+                          "QPushButton:checked {  color: rgb(255,255,255);}")
+        .arg(pixelSize);
 }

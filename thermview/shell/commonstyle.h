@@ -16,6 +16,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
 
-    // Style sheet of the main window's tab-bar buttons.
-    static QString tabButtonStyleSheet();
+    // Style sheet of the main window's tab-bar buttons, their names in
+    // pixelSize pixels.
+    static QString tabButtonStyleSheet(int pixelSize = 16);
 };

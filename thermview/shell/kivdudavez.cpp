@@ -52,8 +52,6 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     : QFramelessMainWindow(parent, resizable, shadow, nativeFrame)
 {
     CU::registerMainWindow(this);
-    // The smallest size whose layout fits in every language: below it the
-    // tab names were cut and the analysis windows' head icons piled up.
     setMinimumSize(MinimumWindowSize);
     // Idle workers of the shared pool (file loads, folder listings) wait for
     // the next job without a deadline: a worker that expired would wake the

@@ -37,8 +37,9 @@ class KivDudavez : public QFramelessMainWindow
 {
     Q_OBJECT
 public:
-    // The window is never made smaller than this.
-    static constexpr QSize MinimumWindowSize{1366, 720};
+    // The window is never made smaller than this: the smallest screen it is
+    // laid out for, where every page, tab name and tool button still fits.
+    static constexpr QSize MinimumWindowSize{1024, 640};
 
     explicit KivDudavez(bool resizable = true, bool shadow = true, bool nativeFrame = true,
                         QWidget *parent = nullptr);

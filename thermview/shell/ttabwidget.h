@@ -9,7 +9,10 @@ class tTabwidget;
 
 // The main window's tab bar: four page buttons and the settings button.
 // selectTabwidget is the one way code switches pages, so the checked button
-// and the shown page always agree.
+// and the shown page always agree. The page names are never cut: where the
+// bar is too narrow for them at their full size (a small screen, a long
+// language), they and the gaps between them take the largest size at which
+// all of them fit.
 class tTabwidget : public QWidget
 {
     Q_OBJECT
@@ -30,8 +33,12 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitNames();
+
     Ui::tTabwidget *ui;
     QButtonGroup *m_group;
+    int m_namePixelSize = 0;
 };

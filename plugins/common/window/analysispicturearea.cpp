@@ -46,6 +46,8 @@ AnalysisPictureArea::AnalysisPictureArea(const Policy &policy, const Parts &part
 
     if (policy.hasSlider) {
         m_slider = new TransparencySlider(parts.area);
+        // its form's width at most (placeOverlays)
+        m_slider->setMinimumWidth(0);
         m_slider->hide();
     }
 
@@ -187,6 +189,8 @@ void AnalysisPictureArea::placeOverlays()
         m_panel->setGeometry(0, 0, m_area->width(), height);
     if (m_slider) {
         const int left = m_policy.sliderAtMargin && m_area->layout() ? m_area->layout()->contentsMargins().left() : 0;
+        // never wider than the picture's area: its bar gives way first
+        m_slider->resize(qMin(m_slider->maximumWidth(), m_area->width() - left), m_slider->height());
         m_slider->move(left, qMax(0, height - m_slider->height()));
     }
 }

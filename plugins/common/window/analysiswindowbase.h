@@ -679,6 +679,14 @@ protected:
     // so in its place (and again after a language change).
     void showVisiblePicture(ClickLabel *label, const QImage &visible);
     static QString noVisiblePictureText();
+
+public:
+    // The note over the view that the file holds no visible picture, shown
+    // while the visible image mode would show only black in its place.
+    void showNoVisibleNote(bool shown);
+    static QString noVisibleModeText();
+
+protected:
     void tellVideoReadouts();
 
     // The window a waiting box or a load failure's message covers: the
@@ -747,6 +755,7 @@ private:
     bool m_videoReadouts = false; // a video is shown: the readouts have no figures
     ClickLabel *m_visibleLabel = nullptr;   // see showVisiblePicture
     bool m_noVisiblePicture = false;
+    QLabel *m_noVisibleNote = nullptr;      // see showNoVisibleNote
     bool m_renderHeld = false;
     int m_idleTicks = 0;
 };

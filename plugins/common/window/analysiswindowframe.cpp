@@ -10,6 +10,8 @@
 #include "ui_analysispicture.h"
 #include "ui_analysissidepanel.h"
 
+#include <scrollwhenshort.h>
+
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +20,15 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The room between the head row's items and its transform buttons, and
+// below the tool column's last item.
+constexpr int HeadTransformGap = 6;
+constexpr int ToolColumnFoot = 4;
+
+} // namespace
 
 void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
 {
@@ -177,6 +188,23 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
         moveItems(m_itemsForm->leftToolItems, frame.leftTool) + moveItems(own.leftToolItems, frame.leftTool);
     if (own.picture)
         static_cast<QBoxLayout *>(frame.center->layout())->insertWidget(1, own.picture);
+    // A window lower or narrower than the tool column's or the head row's
+    // items scrolls them: none is cut off or laid over another.
+    int headExtent = 0;
+    for (QWidget *item : frame.head->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (item != frame.transform)
+            headExtent = qMax(headExtent, item->geometry().right() + 1);
+    }
+    if (frame.transform)
+        headExtent += HeadTransformGap + frame.transform->width();
+    frame.head->setMinimumWidth(headExtent);
+    int toolExtent = 0;
+    for (QWidget *item : frame.leftTool->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        toolExtent = qMax(toolExtent, item->geometry().bottom() + 1);
+    frame.leftTool->setMinimumHeight(toolExtent + ToolColumnFoot);
+    scrollWhenShort(frame.head, Qt::Horizontal);
+    scrollWhenShort(frame.leftTool, Qt::Vertical);
+
     // made after the family's own parts, as its form made it
     buildSidePanel();
     frame.settingScrollArea->setWidget(side.content);

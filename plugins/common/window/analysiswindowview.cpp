@@ -234,6 +234,32 @@ QString AnalysisWindowBase::noVisiblePictureText()
     return tr("此文件不含可见光图像。相机连同可见光图像一起拍下的照片会在这里显示它。");
 }
 
+QString AnalysisWindowBase::noVisibleModeText()
+{
+    return tr("此文件不含可见光图像");
+}
+
+void AnalysisWindowBase::showNoVisibleNote(bool shown)
+{
+    GraphicsView *view = thermalViewOf();
+    if (!view || (!shown && !m_noVisibleNote))
+        return;
+    if (!m_noVisibleNote) {
+        m_noVisibleNote = new QLabel(view);
+        m_noVisibleNote->setObjectName(QStringLiteral("noVisibleNote"));
+        m_noVisibleNote->setAlignment(Qt::AlignCenter);
+        m_noVisibleNote->setWordWrap(true);
+        m_noVisibleNote->setStyleSheet(QStringLiteral("color: rgb(230, 230, 230); background: transparent;"));
+        m_noVisibleNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_noVisibleNote->setText(noVisibleModeText());
+    // across the view's middle, as wide as the view allows
+    const int width = qMax(0, view->width() - 20);
+    const int height = m_noVisibleNote->heightForWidth(width);
+    m_noVisibleNote->setGeometry(10, qMax(0, (view->height() - height) / 2), width, height);
+    m_noVisibleNote->setVisible(shown);
+}
+
 void AnalysisWindowBase::showVisiblePicture(ClickLabel *label, const QImage &visible)
 {
     m_visibleLabel = label;

@@ -191,6 +191,10 @@ QImage ImageModeSwitch::display(const QImage &thermal)
     const QImage picture = compose(thermal);
     if (!m_policy.padToView || !picture.isNull())
         emit m_parts.window->sendDisplayImg(picture);
+    // the visible mode of a file without a visible picture shows black: say why
+    m_parts.window->showNoVisibleNote(m_parts.visible && m_parts.visible->isNull()
+                                      && composerMode(m_policy, m_parts.record->getImageMode())
+                                          == ImageComposer::VisibleMode);
     return picture;
 }
 
