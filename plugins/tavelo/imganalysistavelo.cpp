@@ -12,6 +12,7 @@
 #include "analysispicturearea.h"
 #include "analysissaverecord.h"
 #include "imagecomposer.h"
+#include "kivcatalogue.h"
 #include "labelelider.h"
 #include "menuimagetavelo.h"
 #include "menumarktavelo.h"

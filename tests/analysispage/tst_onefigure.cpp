@@ -377,7 +377,7 @@ void TestOneFigure::everyModelAndToolKind_data()
     QTest::addColumn<QString>("maxText");
     QTest::addColumn<int>("extremeIndex");    // the frame's maximum (0) or minimum (1) also compared; -1 none
 
-    for (const DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const DeviceInfo &info : KivCatalogue::devices()) {
         if (!info.family || modelPhoto(info, {}, {}).isEmpty())
             continue;
         const int w = info.irW, h = info.irH, W = info.screenW, H = info.screenH;

@@ -1,4 +1,5 @@
 #include "analysiswidget.h"
+#include "kivcatalogue.h"
 #include "pictureops.h"
 #include "ui_analysiswidget.h"
 

@@ -1,5 +1,6 @@
 #include "rtanalysis.h"
 
+#include "kivcatalogue.h"
 #include "ui_rtanalysis.h"
 
 #include "cameramodule.h"
