@@ -2,7 +2,7 @@
 
 // The device catalogue: everything the suite knows of a camera model, one
 // row per model. The rows themselves are no part of this header: each window
-// family's folder holds its models' rows (plugins/<family>/<family>models.h)
+// family's folder holds its models' rows (plugins/<family>/catalogue/<family>models.h)
 // and the catalogue's library gathers them, with the rows of the models no
 // window opens (othermodels.h), in the order of their type numbers. Code
 // that only needs a model's frame sizes or file name includes
