@@ -8,6 +8,25 @@
 
 #include <kivcatalogue.h>
 
+#include <array>
+
+namespace {
+
+// The sample's tools as a camera writes them: only the kinds the readers
+// know (point, line, rectangle, circle), in consecutive slots from the first.
+void keepKnownTools(CameraFileBuilder::TrailerRecipe &trailer)
+{
+    std::array<CameraFileBuilder::ToolSlotRecipe, 6> known{};
+    size_t n = 0;
+    for (const CameraFileBuilder::ToolSlotRecipe &tool : trailer.tools) {
+        if (!tool.name.isEmpty() && QByteArray("PLRC").contains(tool.name.at(0)))
+            known[n++] = tool;
+    }
+    trailer.tools = known;
+}
+
+} // namespace
+
 ModelPhoto modelPhoto(int type)
 {
     const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
@@ -26,13 +45,13 @@ ModelPhoto modelPhoto(int type)
         recipe.raw = CameraFileBuilder::sampleRaw(w, h);
         recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
         recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
-        recipe.trailer.tools = {};
+        keepKnownTools(recipe.trailer);
         return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
     }
     case KivCatalogue::FileReader::FiskelJpeg: {
         CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model, w, h);
         recipe.visibleJpeg = CameraFileBuilder::jpeg(visible, 90);
-        recipe.trailer.tools = {};
+        keepKnownTools(recipe.trailer);
         return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
     }
     case KivCatalogue::FileReader::RessikJpeg: {
