@@ -1,5 +1,6 @@
 #include "cu.h"
 
+#include "kivcatalogue.h"
 #include "kivdevicetable.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "commonutil_global.h"
-#include "kivcatalogue.h"
 #include "kivdevtype.h"
+#include "kivmodelbasics.h"
+#include "kivpalettes.h"
 #include "tempunits.h"
 
 #include <QDateTime>
@@ -44,7 +45,7 @@ COMMONUTIL_EXPORT bool isRtAnalysisDevType(int devType);               // bulk-U
 // An out-of-range unit value is taken as Celsius. NaN stays NaN.
 COMMONUTIL_EXPORT float TempconverC2Fk(float celsius, sw_temp_units unit);
 COMMONUTIL_EXPORT float TempconverC2Fk(float celsius, const QString &unitText);
-inline float TempconverFk2C(float value, sw_temp_units unit) { return KivCatalogue::toCelsius(value, unit); }
+inline float TempconverFk2C(float value, sw_temp_units unit) { return TempUnits::toCelsius(value, unit); }
 // a - b of two Celsius temperatures as a temperature difference in the unit
 // (scaled for Fahrenheit, never offset).
 COMMONUTIL_EXPORT float diffTempConversionValue(float a, float b, sw_temp_units unit);

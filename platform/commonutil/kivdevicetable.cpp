@@ -152,7 +152,7 @@ KivDeviceTable KivDeviceTable::builtIn()
     t.m_vendorB = kBuiltInVendorB;
     t.m_hasVendorA = true;
     t.m_hasVendorB = true;
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         KivDeviceRow row;
         row.modelName = QString::fromLatin1(info.fileName);
         row.devType = info.type;
@@ -226,7 +226,7 @@ QByteArray KivDeviceTable::builtInIniText()
         if (vendor != KivVendor::None)
             text += QByteArray("liveEventOnlyWhenConnectable=") + (onlyWhenConnectable ? "true" : "false") + "\n";
     };
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         section(info.fileName, info.type, info.usb.link, info.usb.vendor, info.usb.product, info.usb.diskProduct,
                 info.usb.diskPlaceholder, info.usb.liveEventOnlyWhenConnectable);
     }

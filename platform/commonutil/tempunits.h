@@ -12,3 +12,21 @@ enum DistanceUnitType : int {
     DISTANCE_UNIT_M = 0,
     DISTANCE_UNIT_FT = 1,
 };
+
+namespace TempUnits {
+
+// A value in the unit converted to Celsius; an unknown unit is Celsius.
+inline float toCelsius(float value, sw_temp_units unit)
+{
+    switch (unit) {
+    case TEMP_UNIT_F:
+        return float((double(value) - 32.0) / 1.8);
+    case TEMP_UNIT_K:
+        return float(double(value) - 273.15);
+    case TEMP_UNIT_C:
+        break;
+    }
+    return value;
+}
+
+} // namespace TempUnits

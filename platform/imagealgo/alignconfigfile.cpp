@@ -49,7 +49,7 @@ QByteArray AlignConfigFile::defaultHeader(const QString &family, int devType)
         return info.alignRect && info.family && family == QLatin1String(info.family);
     };
     const char *rect = nullptr;
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         if (!ofFamily(info))
             continue;
         if (info.type == devType) {

@@ -5,6 +5,7 @@
 #include "cu.h"
 #include "formatrules.h"
 #include "frameextremes.h"
+#include "kivcatalogue.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
 #include "tavelosidepanelreader.h"

@@ -2,6 +2,8 @@
 
 #include "lineboard.h"
 
+#include <cu.h>
+
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -128,12 +130,7 @@ int CustomLine::getGenre() const
 
 void CustomLine::setUnitTemp(QString unit)
 {
-    if (unit == QLatin1String("K"))
-        LineBoard::setUnitCode(1);
-    else if (unit == QStringLiteral("\u2109"))
-        LineBoard::setUnitCode(2);
-    else
-        LineBoard::setUnitCode(0);
+    LineBoard::setUnit(CU::TempuintStrToEnum(unit));
 }
 
 void CustomLine::setLinePoint(float scale)

@@ -93,15 +93,7 @@ void LineToolChart::AppendChart(QWidget *parent)
 
 float LineToolChart::toUnit(float celsius) const
 {
-    // this chart's codes: 0 Celsius, 1 Kelvin, 2 Fahrenheit
-    switch (m_unit) {
-    case 1:
-        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_K);
-    case 2:
-        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_F);
-    default:
-        return celsius;
-    }
+    return CU::TempconverC2FkShown(celsius, m_unit);
 }
 
 void LineToolChart::setLineToolData(float minTemp, float maxTemp, QList<float> temps, QString name)
@@ -148,10 +140,5 @@ void LineToolChart::hideChartView()
 
 void LineToolChart::temperatureUnitChange(QString unitName)
 {
-    if (unitName == QLatin1String("K"))
-        m_unit = 1;
-    else if (unitName == QStringLiteral("\u2109"))
-        m_unit = 2;
-    else
-        m_unit = 0;
+    m_unit = CU::TempuintStrToEnum(unitName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sharedui_global.h"
+#include "tempunits.h"
 
 #include <QList>
 #include <QObject>
@@ -53,6 +54,6 @@ private:
     QtCharts::QValueAxis *m_axisX = nullptr;
     QtCharts::QValueAxis *m_axisY = nullptr;
     QString m_name;
-    int m_unit = 0;  // 0 Celsius, 1 Kelvin, 2 Fahrenheit
+    sw_temp_units m_unit = TEMP_UNIT_C;
     int m_lastCount = 0;
 };

@@ -2,6 +2,7 @@
 #include "ui_funscale.h"
 
 #include "cu.h"
+#include "kivcatalogue.h"
 
 #include <QMouseEvent>
 #include <QRegion>

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-int s_unitCode = 0;
+sw_temp_units s_unit = TEMP_UNIT_C;
 }
 
 LineBoard::LineBoard(QWidget *parent, int x1, int y1, int x2, int y2)
@@ -129,27 +129,19 @@ bool LineBoard::closestPoint(int x, int y, float temp)
     return true;
 }
 
-int LineBoard::unitCode()
+sw_temp_units LineBoard::unit()
 {
-    return s_unitCode;
+    return s_unit;
 }
 
-void LineBoard::setUnitCode(int code)
+void LineBoard::setUnit(sw_temp_units unit)
 {
-    s_unitCode = code;
+    s_unit = unit;
 }
 
 float LineBoard::toUnit(float celsius)
 {
-    // this chart's codes: 0 Celsius, 1 Kelvin, 2 Fahrenheit
-    switch (s_unitCode) {
-    case 1:
-        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_K);
-    case 2:
-        return CU::TempconverC2FkShown(celsius, TEMP_UNIT_F);
-    default:
-        return celsius;
-    }
+    return CU::TempconverC2FkShown(celsius, s_unit);
 }
 
 void LineBoard::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 #include "sharedui_global.h"
 
 #include "linep.h"
+#include "tempunits.h"
 
 #include <QColor>
 #include <QLabel>
@@ -47,10 +48,10 @@ public:
     const QList<lineP> &getPointList() const { return m_points; }
     void clearPointList();
 
-    // The shared unit: 0 Celsius, 1 Kelvin, 2 Fahrenheit.
-    static int unitCode();
-    static void setUnitCode(int code);
-    // celsius in the shared unit, rounded to one decimal (Kelvin, Fahrenheit).
+    // The shared unit of every line's figures.
+    static sw_temp_units unit();
+    static void setUnit(sw_temp_units unit);
+    // celsius in the shared unit as the readouts show it (one decimal).
     static float toUnit(float celsius);
 
 protected:

@@ -1,5 +1,5 @@
 // No edit of a family window is dropped without a question: for a camera
-// file of each of the five families, opened on page 2 of the real main
+// file of each registered family, opened on page 2 of the real main
 // window, every edit a save writes (a tool drawn on the view, a difference
 // pair, the palette, the scale mode, the scale limits dragged on the colour
 // bar, the emissivity, the image mode, a mark, a turn, the fusion value,
@@ -10,18 +10,22 @@
 // shows it). A window without an edit goes without a question.
 
 #include "analysispagedriver.h"
+#include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
+#include "modelphoto.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
 #include <analysispicturearea.h>
+#include <analysiswindowregistry.h>
 #include <cu.h>
 #include <drawwidget.h>
 #include <funscale.h>
 #include <graphicsview.h>
 #include <imageinforecord.h>
+#include <kivcatalogue.h>
 #include <menumarkbase.h>
 #include <menuselectionbase.h>
 #include <menutoolbase.h>
@@ -49,6 +53,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -172,20 +178,70 @@ QByteArray lorvanPhoto()
     return LorvanFileBuilder::file(recipe);
 }
 
-struct Family
+// A photo of its own for each family whose window this test knows: what
+// it shows of every edit.
+struct OwnPhoto
 {
-    const char *name;
+    const char *family;
     const char *fileName;
     QByteArray (*bytes)();
 };
 
-const Family Families[] = {
+const OwnPhoto OwnPhotos[] = {
     {"Tavelo", "IMG_20200913_122640.jpg", taveloPhoto},
     {"Ressik", "IMG_20200913_122641.jpg", ressikPhoto},
     {"Obrano", "IMG_20231114_221320.bmp", obranoPhoto},
     {"Fiskel", "IMG_20210102_101010.jpg", fiskelPhoto},
     {"Lorvan", "IMG_20230101_101012.jpg", lorvanPhoto},
 };
+
+struct Family
+{
+    QByteArray name;
+    QString fileName;
+    std::function<QByteArray()> bytes;
+    // A photo of the family's models may carry a voice note (catalogue).
+    bool voiceNotes = false;
+};
+
+// Every registered family, in the registry's order: its own photo where
+// the list above has one, else a photo of its first model built for the
+// reader the model's catalogue row names.
+QVector<Family> registeredFamilies()
+{
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    QVector<Family> families;
+    for (const QString &name : analysisWindowFamilyNames()) {
+        Family family;
+        family.name = name.toLatin1();
+        const QList<int> types = registry.devTypes(name);
+        for (int type : types) {
+            const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+            family.voiceNotes = family.voiceNotes || (info && info->recordings.voiceNotes);
+        }
+        for (const OwnPhoto &own : OwnPhotos) {
+            if (family.name == own.family) {
+                family.fileName = QLatin1String(own.fileName);
+                family.bytes = own.bytes;
+            }
+        }
+        if (!family.bytes && !types.isEmpty()) {
+            const ModelPhoto photo = modelPhoto(types.first());
+            family.fileName = QStringLiteral("IMG_20240101_1010%1").arg(families.size(), 2, 10, QLatin1Char('0'))
+                              + photo.suffix;
+            family.bytes = [photo] { return photo.bytes; };
+        }
+        families.append(family);
+    }
+    return families;
+}
+
+const QVector<Family> &families()
+{
+    static const QVector<Family> all = registeredFamilies();
+    return all;
+}
 
 // ---- The edits, made the way the user makes them, and what of each the
 // window shows.
@@ -551,24 +607,27 @@ QString shownState(Edit edit, AnalysisWindowBase *window, AnalysisWidget *page)
 // Whether the family's window offers the edit: the Fiskel tool strip has
 // no difference entry, and its scale menu and colour-bar beacons are never
 // shown; Ressik has no fusion alignment, and only Ressik sets a fusion
-// distance; only the Tavelo family keeps voice notes (the page's recorder
-// is off for the others, whose saves keep no new note).
+// distance; only families whose models' photos carry voice notes keep them
+// (the page's recorder is off for the others, whose saves keep no new
+// note). A family this test has no photo of its own for is asked about
+// the edits every window offers and its voice notes.
 bool offers(const Family &family, Edit edit)
 {
-    const bool fiskel = qstrcmp(family.name, "Fiskel") == 0;
-    const bool ressik = qstrcmp(family.name, "Ressik") == 0;
-    const bool tavelo = qstrcmp(family.name, "Tavelo") == 0;
+    const bool known = std::any_of(std::begin(OwnPhotos), std::end(OwnPhotos),
+                                   [&family](const OwnPhoto &own) { return family.name == own.family; });
+    const bool fiskel = family.name == "Fiskel";
+    const bool ressik = family.name == "Ressik";
     switch (edit) {
     case Edit::Pair:
     case Edit::Scale:
     case Edit::ScaleLimits:
-        return !fiskel;
+        return known && !fiskel;
     case Edit::Alignment:
-        return !ressik;
+        return known && !ressik;
     case Edit::Distance:
         return ressik;
     case Edit::Voice:
-        return tavelo;
+        return family.voiceNotes;
     default:
         return true;
     }
@@ -628,17 +687,11 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
-    // one table per family: "tst_analysisunsaved fiskel" runs one
-    void tavelo_data() { addRows(0); }
-    void tavelo() { editAsksBeforeItIsDropped(); }
-    void ressik_data() { addRows(1); }
-    void ressik() { editAsksBeforeItIsDropped(); }
-    void obrano_data() { addRows(2); }
-    void obrano() { editAsksBeforeItIsDropped(); }
-    void fiskel_data() { addRows(3); }
-    void fiskel() { editAsksBeforeItIsDropped(); }
-    void lorvan_data() { addRows(4); }
-    void lorvan() { editAsksBeforeItIsDropped(); }
+    // Rows of every registered family, each named after its family first:
+    // every edit kind x every action x (cancel, then discard or save);
+    // without an edit, one row per action.
+    void editAsksBeforeItIsDropped_data();
+    void editAsksBeforeItIsDropped();
     // A voice note can be recorded only for a window whose save keeps it.
     void voiceNoteOnlyWhereASaveKeepsIt_data();
     void voiceNoteOnlyWhereASaveKeepsIt();
@@ -646,10 +699,6 @@ private slots:
     void saveQuestionSpeaksTheUsersLanguage();
 
 private:
-    // Rows: every edit kind x every action x (cancel, then discard or
-    // save); without an edit, one row per action.
-    void addRows(int family);
-    void editAsksBeforeItIsDropped();
     // Runs the action with answer queued for the save question; the number
     // of questions asked before it.
     int act(Action action, Answer answer, const QString &path);
@@ -701,7 +750,7 @@ void TestAnalysisUnsaved::cleanupTestCase()
     m_dialogs.reset();
 }
 
-void TestAnalysisUnsaved::addRows(int f)
+void TestAnalysisUnsaved::editAsksBeforeItIsDropped_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<Edit>("edit");
@@ -712,12 +761,13 @@ void TestAnalysisUnsaved::addRows(int f)
                           Edit::Fusion,   Edit::Alignment,   Edit::Distance,   Edit::Notes,     Edit::QrText,
                           Edit::Voice};
     const Action actions[] = {Action::Remove, Action::LoadAgain, Action::CloseProgram};
-    {
+    for (int f = 0; f < families().size(); ++f) {
         for (Edit edit : edits) {
-            if (!offers(Families[f], edit))
+            if (!offers(families().at(f), edit))
                 continue;
             for (Action action : actions) {
-                const QByteArray row = QByteArray(editName(edit)) + ", " + actionName(action);
+                const QByteArray row =
+                    families().at(f).name + ": " + editName(edit) + ", " + actionName(action);
                 // without an edit nothing is asked: one row per action
                 if (edit == Edit::None) {
                     QTest::newRow(row.constData()) << f << edit << action << Answer::Discard;
@@ -734,17 +784,17 @@ void TestAnalysisUnsaved::addRows(int f)
 void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt_data()
 {
     QTest::addColumn<int>("family");
-    for (int f = 0; f < int(sizeof Families / sizeof Families[0]); ++f)
-        QTest::newRow(Families[f].name) << f;
+    for (int f = 0; f < families().size(); ++f)
+        QTest::newRow(families().at(f).name.constData()) << f;
 }
 
 void TestAnalysisUnsaved::voiceNoteOnlyWhereASaveKeepsIt()
 {
     QFETCH(int, family);
-    const Family &f = Families[family];
+    const Family &f = families().at(family);
     QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
     QVERIFY(folder.isValid());
-    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), f.bytes());
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), f.fileName, f.bytes());
     QVERIFY(!path.isEmpty());
     AnalysisWindowAdapter *adapter = m_driver->addFile(path);
     QVERIFY(adapter);
@@ -800,10 +850,10 @@ void TestAnalysisUnsaved::saveQuestionSpeaksTheUsersLanguage()
     QCoreApplication::installTranslator(&translator);
     const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
 
-    const Family &f = Families[0];
+    const Family &f = families().first();
     QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
     QVERIFY(folder.isValid());
-    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), f.bytes());
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), f.fileName, f.bytes());
     QVERIFY(!path.isEmpty());
     AnalysisWindowAdapter *adapter = m_driver->addFile(path);
     QVERIFY(adapter);
@@ -826,14 +876,14 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
     QFETCH(Edit, edit);
     QFETCH(Action, action);
     QFETCH(Answer, answer);
-    const Family &f = Families[family];
+    const Family &f = families().at(family);
     ScriptedDialogProvider &dialogs = *m_dialogs;
     AnalysisWidget *page = m_driver->page();
 
     QTemporaryDir folder(m_home.filePath(QStringLiteral("album/XXXXXX")));
     QVERIFY(folder.isValid());
     QByteArray original = f.bytes();
-    const QString path = AnalysisPageDriver::writeFile(folder.path(), QLatin1String(f.fileName), original);
+    const QString path = AnalysisPageDriver::writeFile(folder.path(), f.fileName, original);
     QVERIFY(!path.isEmpty());
 
     AnalysisWindowAdapter *adapter = m_driver->addFile(path);
@@ -872,7 +922,7 @@ void TestAnalysisUnsaved::editAsksBeforeItIsDropped()
         const int asked = act(action, Answer::Cancel, path);
         QCOMPARE(saveQuestions(dialogs, asked), 1);
         QCOMPARE(dialogs.questions().last().title, QStringLiteral("分析"));
-        QCOMPARE(dialogs.questions().last().text, QLatin1String(f.fileName) + SaveQuestionSuffix);
+        QCOMPARE(dialogs.questions().last().text, f.fileName + SaveQuestionSuffix);
         QVERIFY(window);
         QCOMPARE(page->objectCount(), 1);
         QCOMPARE(m_driver->currentWindow(), window.data());

@@ -12,6 +12,7 @@
 // do not cover each other's text.
 
 #include "analysispagedriver.h"
+#include "analysiswindowfamilies.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
@@ -24,11 +25,13 @@
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
+#include "modelphoto.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
+#include <analysiswindowregistry.h>
 #include <camerafileerror.h>
 #include <clicklabel.h>
 #include <cf.h>
@@ -755,7 +758,7 @@ void TestFamilyWindowParts::reportRightAfterOpening()
 
 void TestFamilyWindowParts::cutFileSaysDamaged_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("suffix");
     QTest::addColumn<QByteArray>("whole");
     QTest::addColumn<int>("cut");   // bytes cut off the end
 
@@ -773,26 +776,37 @@ void TestFamilyWindowParts::cutFileSaysDamaged_data()
     const int blockEnd = frameEnd + 76800;
     for (int cut : {1, 17, 20, 28, 40, 72, 400, 1200, visibleEnd + 100000, grayEnd + 50, frameEnd + 50,
                     blockEnd + 20, blockEnd + 544 + 10}) {
-        QTest::addRow("Lorvan with record cut by %d", cut) << Family::Lorvan << withRecord << cut;
+        QTest::addRow("Lorvan with record cut by %d", cut) << suffixOf(Family::Lorvan) << withRecord << cut;
         if (cut < blockEnd + 544)
-            QTest::addRow("Lorvan without record cut by %d", cut) << Family::Lorvan << withoutRecord << cut;
+            QTest::addRow("Lorvan without record cut by %d", cut) << suffixOf(Family::Lorvan) << withoutRecord << cut;
     }
     // Ressik: the 4,062-byte trailer, the pixel records before it
     const QByteArray ressik = fixture(Family::Ressik);
     for (int cut : {1, 17, 40, 72, 100, 1000, 4062, 4100, 20000})
-        QTest::addRow("Ressik cut by %d", cut) << Family::Ressik << ressik << cut;
+        QTest::addRow("Ressik cut by %d", cut) << suffixOf(Family::Ressik) << ressik << cut;
+    // every registered family: a photo of its first model, cut in its
+    // trailer or tail and in front of it
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const QList<int> types = registry.devTypes(family);
+        const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
+        QVERIFY2(!photo.isNull(), qPrintable(family));
+        for (int cut : {1, 17, 40, 72, 400})
+            QTest::addRow("%s photo cut by %d", qPrintable(family), cut) << photo.suffix << photo.bytes << cut;
+    }
 }
 
 // A camera file cut at its end is refused by the page as damaged, not as a
 // model it does not know, and stays as it was.
 void TestFamilyWindowParts::cutFileSaysDamaged()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, suffix);
     QFETCH(QByteArray, whole);
     QFETCH(int, cut);
     QVERIFY(cut < whole.size());
     const QByteArray bytes = whole.chopped(cut);
-    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffixOf(family), bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffix, bytes);
     QVERIFY(!path.isEmpty());
     ScriptedDialogProvider dialogs;
     KivDudavez window;

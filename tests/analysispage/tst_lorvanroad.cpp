@@ -21,7 +21,7 @@
 #include <kitclock.h>
 #include <lorvanfile.h>
 #include <lorvaninforecord.h>
-#include <menuimagelorvan.h>
+#include <lorvanmenus.h>
 #include <scripteddialogprovider.h>
 #include <toolpanelcontroller.h>
 

@@ -1,6 +1,6 @@
 // A save without an edit, through the real main window and page 2, keeps
 // every byte of the camera file except the few the format makes the save
-// write anew. One row per family: a file built byte by byte with tools,
+// write anew. Rows for every registered family: a file built byte by byte with tools,
 // difference pairs, notes, QR text, picture-in-picture and every stored
 // field filled with values a camera writes, saved with the window's save
 // button, and compared with what it was. The bytes each row lets change are
@@ -17,9 +17,11 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include "analysiswindowfamilies.h"
 #include "camerafilebuilder.h"
 #include "fiskelfilebuilder.h"
 #include "lorvanfilebuilder.h"
+#include "modelphoto.h"
 #include "obranofilebuilder.h"
 #include "ressikfilebuilder.h"
 
@@ -298,6 +300,54 @@ QJsonObject lorvanRecord(const QByteArray &file)
     return QJsonDocument::fromJson(file.mid(file.size() - 384616 - int(length), int(length))).object();
 }
 
+// A file of each registered family, in the registry's order: the
+// family's own fixture above where there is one, else a photo of its first
+// model built for the reader the model's catalogue row names.
+struct FamilyFile
+{
+    QString family;
+    KivCatalogue::FileReader reader = KivCatalogue::FileReader::None;
+    Fixture fixture;
+    QString suffix;
+    bool own = false; // the family has rows of its own in this test
+};
+
+QVector<FamilyFile> familyFiles()
+{
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    QVector<FamilyFile> files;
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const QList<int> types = registry.devTypes(family);
+        const KivCatalogue::DeviceInfo *info = types.isEmpty() ? nullptr : KivCatalogue::deviceInfo(types.first());
+        FamilyFile file;
+        file.family = family;
+        file.reader = info ? info->reader : KivCatalogue::FileReader::None;
+        file.own = true;
+        if (family == QLatin1String("Tavelo")) {
+            file.fixture = taveloFile("KivVestro", "256*192", 256, 192, false);
+        } else if (family == QLatin1String("Ressik")) {
+            file.fixture = ressikFile();
+        } else if (family == QLatin1String("Fiskel")) {
+            file.fixture = fiskelFile();
+        } else if (family == QLatin1String("Obrano")) {
+            file.fixture = obranoFile();
+        } else if (family == QLatin1String("Lorvan")) {
+            file.fixture = lorvanFile();
+        } else {
+            file.own = false;
+            const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
+            file.fixture = {photo.bytes, photo.frontLength};
+            file.suffix = photo.suffix;
+        }
+        if (file.own)
+            file.suffix = file.reader == KivCatalogue::FileReader::ObranoBmp ? QStringLiteral(".bmp")
+                                                                              : QStringLiteral(".jpg");
+        files.append(file);
+    }
+    return files;
+}
+
 // The main window on page 2 with one file added through the page's own
 // add tile and file dialog.
 struct PageSession
@@ -438,10 +488,27 @@ void TestSaveKeepsBytes::saveWithoutEditKeepsBytes_data()
     QTest::newRow("Obrano leftovers") << obranoLeftovers() << ".bmp" << obrano;
     // the JSON text, its length at the end, the palette table and the
     // tail's flags; the gray image comes back as the camera wrote it
-    QTest::newRow("Lorvan") << lorvanFile() << ".jpg"
-                            << AllowedRanges{{4, 4, true, "the JSON text's length"},
-                                             {384616, 544, true, "parameter block: palette table, unit, mode, figures"},
-                                             {8, 4, true, "tail flags from the record"}};
+    const AllowedRanges lorvan{{4, 4, true, "the JSON text's length"},
+                               {384616, 544, true, "parameter block: palette table, unit, mode, figures"},
+                               {8, 4, true, "tail flags from the record"}};
+    QTest::newRow("Lorvan") << lorvanFile() << ".jpg" << lorvan;
+
+    // a family without rows of its own: a photo of its first model, with
+    // what the rows of its reader above let change
+    for (const FamilyFile &file : familyFiles()) {
+        if (file.own)
+            continue;
+        AllowedRanges allowed;
+        switch (file.reader) {
+        case KivCatalogue::FileReader::RadiometricJpeg: allowed = shared; break;
+        case KivCatalogue::FileReader::RessikJpeg: allowed = ressik; break;
+        case KivCatalogue::FileReader::FiskelJpeg: allowed = fiskel; break;
+        case KivCatalogue::FileReader::ObranoBmp: allowed = obrano; break;
+        case KivCatalogue::FileReader::LorvanJson: allowed = lorvan; break;
+        default: continue;
+        }
+        QTest::newRow(qPrintable(file.family)) << file.fixture << file.suffix << allowed;
+    }
 }
 
 void TestSaveKeepsBytes::saveWithoutEditKeepsBytes()
@@ -567,11 +634,8 @@ void TestSaveKeepsBytes::saveRightAfterOpening_data()
 {
     QTest::addColumn<Fixture>("fixture");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("Tavelo") << taveloFile("KivVestro", "256*192", 256, 192, false) << ".jpg";
-    QTest::newRow("Ressik") << ressikFile() << ".jpg";
-    QTest::newRow("Fiskel") << fiskelFile() << ".jpg";
-    QTest::newRow("Obrano") << obranoFile() << ".bmp";
-    QTest::newRow("Lorvan") << lorvanFile() << ".jpg";
+    for (const FamilyFile &file : familyFiles())
+        QTest::newRow(qPrintable(file.family)) << file.fixture << file.suffix;
 }
 
 // A save the moment a file is open, before the worker's first picture has

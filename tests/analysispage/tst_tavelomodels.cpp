@@ -13,7 +13,7 @@
 #include <graphicsmitdataitem.h>
 #include <graphicsview.h>
 #include <imganalysistavelo.h>
-#include <menumarktavelo.h>
+#include <tavelomenus.h>
 
 #include <QAbstractButton>
 #include <QGraphicsScene>

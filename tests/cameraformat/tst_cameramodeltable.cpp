@@ -18,13 +18,13 @@ private slots:
 
 void TstCameraModelTable::everyCatalogueModelHasALayout()
 {
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         bool found = false;
-        for (const CameraModelTable::ModelRow &row : CameraModelTable::kModels)
+        for (const CameraModelTable::ModelRow &row : CameraModelTable::models())
             found = found || row.type == info.type;
         QVERIFY2(found, info.fileName);
     }
-    for (const CameraModelTable::ModelRow &row : CameraModelTable::kModels)
+    for (const CameraModelTable::ModelRow &row : CameraModelTable::models())
         QVERIFY2(KivCatalogue::deviceInfo(row.type), qPrintable(QString::number(row.type)));
 }
 

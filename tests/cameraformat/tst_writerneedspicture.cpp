@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<FileReader>("reader");
         QList<FileReader> seen;
-        for (const KivCatalogue::DeviceInfo &device : KivCatalogue::kDevices) {
+        for (const KivCatalogue::DeviceInfo &device : KivCatalogue::devices()) {
             if (seen.contains(device.reader) || samplePhoto(device.type, device.reader).isEmpty())
                 continue;
             seen << device.reader;

@@ -263,7 +263,7 @@ void TestKivDeviceTable::everyModelIsIdentifiedOnce()
     // rows share a disk product or a vendor's product identifier (a copied
     // row would otherwise answer for another model's camera).
     const KivDeviceTable table = KivDeviceTable::builtIn();
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         const KivDeviceRow *row = table.rowForType(info.type);
         QVERIFY2(row, info.fileName);
         QCOMPARE(row->modelName, QString::fromLatin1(info.fileName));

@@ -9,7 +9,7 @@
 // (fuzz_tavelo_frames).
 //
 // The target's copy of the readers takes every frame a sixteenth as wide
-// and high (THERMVIEW_FUZZ_SMALL_FRAMES, kivcatalogue.h): 16 x 12 for the
+// and high (THERMVIEW_FUZZ_SMALL_FRAMES, kivmodelbasics.h): 16 x 12 for the
 // 256 x 192 models, so that every input is read whole thousands of times a
 // second. The header's stated frame size stays the camera's.
 //

@@ -61,13 +61,14 @@ def add_newfamily(root):
     source = os.path.join(root, "plugins", "fiskel")
     target = os.path.join(root, "plugins", "newfamily")
     shutil.copytree(source, target, ignore=shutil.ignore_patterns("translations"))
-    for name in os.listdir(target):
-        path = os.path.join(target, name)
-        with open(path, encoding="utf-8") as f:
-            text = f.read().replace("Fiskel", "Newfamily").replace("fiskel", "newfamily")
-        os.remove(path)
-        with open(os.path.join(target, name.replace("fiskel", "newfamily")), "w", encoding="utf-8") as f:
-            f.write(text)
+    for folder, _, names in os.walk(target):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8") as f:
+                text = f.read().replace("Fiskel", "Newfamily").replace("fiskel", "newfamily")
+            os.remove(path)
+            with open(os.path.join(folder, name.replace("fiskel", "newfamily")), "w", encoding="utf-8") as f:
+                f.write(text)
 
 
 def run(root, command):

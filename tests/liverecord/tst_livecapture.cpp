@@ -1,4 +1,5 @@
 #include "live/liveresources.h"
+#include "kivcatalogue.h"
 #include "live/recording/vrecorderwidget.h"
 #include "live/rtanalysis.h"
 #include "live/usb/rtstate.h"
@@ -398,7 +399,7 @@ private slots:
     void streamingAndRecordingStartNoPoolWork_data()
     {
         QTest::addColumn<int>("type");
-        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
             if (CU::isRtAnalysisDevType(info.type))
                 QTest::newRow(info.fileName) << info.type;
         }

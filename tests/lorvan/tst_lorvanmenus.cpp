@@ -1,9 +1,4 @@
-#include "menuanalysislorvan.h"
-#include "menucentrelorvan.h"
-#include "menuimagelorvan.h"
-#include "menupalettelorvan.h"
-#include "menuscalelorvan.h"
-#include "menutoollorvan.h"
+#include "lorvanmenus.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,9 +1,4 @@
-#include "menuimagetavelo.h"
-#include "menumarktavelo.h"
-#include "menuothertavelo.h"
-#include "menupalettetavelo.h"
-#include "menuscaletavelo.h"
-#include "menutooltavelo.h"
+#include "tavelomenus.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

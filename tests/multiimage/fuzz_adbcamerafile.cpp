@@ -4,7 +4,7 @@
 // messages, the same bits. The ranges are read from the bytes in memory,
 // as the reader reads them from a file; every input's fields and its whole
 // photo are compared (the frame is a sixteenth as wide and high in this
-// copy of the reader, kivcatalogue.h).
+// copy of the reader, kivmodelbasics.h).
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
 #include "adbsplice.h"

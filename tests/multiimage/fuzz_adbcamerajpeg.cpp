@@ -1,7 +1,7 @@
 // The adb camera's photo reader: the chain of blocks and the "toolState"
 // text. Every input is read for its fields and read whole, and the two
 // reads must agree; the frame is a sixteenth as wide and high in this copy
-// of the reader (kivcatalogue.h), so whole reads run thousands a second.
+// of the reader (kivmodelbasics.h), so whole reads run thousands a second.
 #include "../formatfuzz/fuzzpadding.h"
 #include "adbcamerajpeg.h"
 #include "adbsplice.h"

@@ -52,7 +52,7 @@ void TestFamilyModelTable::everyRegisteredFamilyServesItsCatalogueModels()
 {
     for (const QString &family : familyNames()) {
         QList<int> expected;
-        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+        for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
             if (info.family && family == QLatin1String(info.family))
                 expected.append(info.type);
         }
@@ -65,7 +65,7 @@ void TestFamilyModelTable::everyCatalogueFamilyIsRegistered()
 {
     // a row naming a family no folder registered (a misspelling) would open
     // no window for its files
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         if (!info.family)
             continue;
         QVERIFY2(familyNames().contains(QLatin1String(info.family)), qPrintable(rowName(info)));
@@ -98,7 +98,7 @@ void TestFamilyModelTable::servedModels()
     int withRect = 0;
     int defaults = 0;
     int rows = 0;
-    for (const KivCatalogue::DeviceInfo &row : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &row : KivCatalogue::devices()) {
         if (!row.family || family != QLatin1String(row.family))
             continue;
         ++rows;
@@ -118,14 +118,14 @@ void TestFamilyModelTable::servedModels()
 void TestFamilyModelTable::catalogueRowsAreWhole_data()
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(KivCatalogue::kDevices)); ++i)
-        QTest::newRow(qPrintable(rowName(KivCatalogue::kDevices[i]))) << i;
+    for (int i = 0; i < int(KivCatalogue::devices().size()); ++i)
+        QTest::newRow(qPrintable(rowName(KivCatalogue::devices()[i]))) << i;
 }
 
 void TestFamilyModelTable::catalogueRowsAreWhole()
 {
     QFETCH(int, index);
-    const KivCatalogue::DeviceInfo &info = KivCatalogue::kDevices[index];
+    const KivCatalogue::DeviceInfo &info = KivCatalogue::devices()[index];
     QVERIFY(info.type >= 0);
     QCOMPARE(KivCatalogue::deviceInfo(info.type), &info); // one row per type
     QVERIFY(info.fileName && std::strlen(info.fileName) > 0 && std::strlen(info.fileName) <= 10);
@@ -177,7 +177,7 @@ void TestFamilyModelTable::liveModelsHaveABulkLink()
 {
     // the live page measures exactly the models that speak the bulk link
     const KivDeviceTable table = KivDeviceTable::builtIn();
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         const KivDeviceRow *row = table.rowForType(info.type);
         const bool bulk = row && row->liveLink == KivLiveLink::UsbBulk;
         QVERIFY2(info.usbLiveAnalysis == bulk, qPrintable(rowName(info)));

@@ -18,6 +18,7 @@
 #include "textfit.h"
 
 #include <analysiswindowfamilies.h>
+#include <analysiswindowregistry.h>
 
 #include <camerafilebuilder.h>
 #include <cf.h>
@@ -32,6 +33,7 @@
 #include <kitclock.h>
 #include <lorvanfilebuilder.h>
 #include <mimgfixtures.h>
+#include <modelphoto.h>
 #include <obranofilebuilder.h>
 #include <ressikfilebuilder.h>
 #include <scripteddialogprovider.h>
@@ -116,13 +118,29 @@ int sampleOf(const QString &family)
     return -1;
 }
 
+// The registered families no sample above is for (one added later): each
+// opens a photo of its first model, built for the reader the model's
+// catalogue row names, written after the samples in this order.
+QStringList familiesWithoutSample()
+{
+    QStringList out;
+    for (const QString &family : analysisWindowFamilyNames()) {
+        if (sampleOf(family) < 0)
+            out << family;
+    }
+    return out;
+}
+
 // The registered families (the rows of every per-family case), each with
-// its sample; a family without one fails the case's table.
+// the index of its file: its sample, else its first model's photo.
 QList<QPair<QString, int>> familySamples()
 {
     QList<QPair<QString, int>> out;
-    for (const QString &family : analysisWindowFamilyNames())
-        out.append({family, sampleOf(family)});
+    const QStringList later = familiesWithoutSample();
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const int own = sampleOf(family);
+        out.append({family, own >= 0 ? own : int(std::size(Samples)) + later.indexOf(family)});
+    }
     return out;
 }
 
@@ -187,6 +205,18 @@ void TestFamilyWindowFit::initTestCase()
         QFile file(path);
         const QByteArray bytes = sample.bytes();
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        m_paths << path;
+    }
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    for (const QString &family : familiesWithoutSample()) {
+        const QList<int> types = registry.devTypes(family);
+        const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
+        QVERIFY2(!photo.isNull(), qPrintable(QStringLiteral("no photo of a model for ") + family));
+        const QString path = album + QStringLiteral("/IMG_20240101_1010%1").arg(m_paths.size(), 2, 10, QLatin1Char('0'))
+                             + photo.suffix;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(photo.bytes) == photo.bytes.size());
         m_paths << path;
     }
     // as the program starts: its fonts, style and base font

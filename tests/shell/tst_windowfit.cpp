@@ -17,7 +17,7 @@
 #include <cu.h>
 #include <graphicsview.h>
 #include <imganalysistavelo.h>
-#include <menuscaletavelo.h>
+#include <tavelomenus.h>
 #include <scripteddialogprovider.h>
 #include <selectbutton.h>
 

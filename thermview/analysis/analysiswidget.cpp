@@ -1,5 +1,6 @@
 #include "analysiswidget.h"
 #include "shell/notespanelfit.h"
+#include "kivcatalogue.h"
 #include "pictureops.h"
 #include "ui_analysiswidget.h"
 

@@ -1,4 +1,5 @@
 #include "imagesys.h"
+#include "kivcatalogue.h"
 #include "ui_imagesys.h"
 
 #include "fileopscontroller.h"

@@ -1,6 +1,7 @@
 #include "rtanalysis.h"
 #include "shell/notespanelfit.h"
 
+#include "kivcatalogue.h"
 #include "ui_rtanalysis.h"
 
 #include "cameramodule.h"

@@ -1,5 +1,6 @@
 #include "rtfunscale.h"
 
+#include "kivcatalogue.h"
 #include "ui_rtfunscale.h"
 
 #include "cu.h"

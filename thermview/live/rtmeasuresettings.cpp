@@ -1,5 +1,6 @@
 #include "rtmeasuresettings.h"
 
+#include "kivcatalogue.h"
 #include "rtexchange.h"
 #include "rtstate.h"
 

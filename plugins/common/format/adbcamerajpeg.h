@@ -30,14 +30,15 @@
 struct CAMERAFORMAT_EXPORT AdbCameraJpeg
 {
     static constexpr int DevType = 5;
-    // a sixteenth as wide and high in the fuzz targets' copy (kivcatalogue.h)
+    // a sixteenth as wide and high in the fuzz targets' copy (kivmodelbasics.h)
     static constexpr int Width = 640 / KivCatalogue::kFrameDivisor;
     static constexpr int Height = 512 / KivCatalogue::kFrameDivisor;
     static constexpr int PixelCount = Width * Height;
     static constexpr int TempHeadSize = 40;
     static constexpr qint32 TempBlockLength = TempHeadSize + PixelCount * 4; // 1,310,760
     static_assert(KivCatalogue::kFrameDivisor != 1 || TempBlockLength == 1310760, "the camera's layout");
-    static constexpr int ShotTimeFromEnd = CameraModelTable::layoutOf(DevType).shotTime.fromEnd;
+    // The model's files end in the trailer (its catalogue row's layout).
+    static constexpr int ShotTimeFromEnd = CameraModelTable::kTrailer.shotTime.fromEnd;
     // Tool coordinates of "toolState" are in this space.
     static constexpr int ToolSpaceWidth = 600;
     static constexpr int ToolSpaceHeight = 480;

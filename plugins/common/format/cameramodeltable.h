@@ -3,8 +3,7 @@
 #include "kivcatalogue.h"
 #include "kivdevtype.h"
 
-#include <array>
-#include <cstddef>
+#include <QVector>
 
 // The end of every camera model's files, in one table: which layout a model
 // writes, where its device name and shot time lie and how the time is
@@ -71,21 +70,19 @@ inline constexpr const LayoutInfo &layoutInfo(Layout layout)
 }
 
 // Every catalogue model with its layout, in the catalogue's order.
-inline constexpr auto kModels = [] {
-    std::array<ModelRow, std::size(KivCatalogue::kDevices)> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = {KivDevType(KivCatalogue::kDevices[i].type), &layoutInfo(KivCatalogue::kDevices[i].layout)};
+inline QVector<ModelRow> models()
+{
+    QVector<ModelRow> rows;
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices())
+        rows.append({KivDevType(info.type), &layoutInfo(info.layout)});
     return rows;
-}();
+}
 
 // The layout of devType's files; the trailer for a type not in the table.
-inline constexpr const LayoutInfo &layoutOf(int devType)
+inline const LayoutInfo &layoutOf(int devType)
 {
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
-        if (info.type == devType)
-            return layoutInfo(info.layout);
-    }
-    return kTrailer;
+    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+    return info ? layoutInfo(info->layout) : kTrailer;
 }
 
 } // namespace CameraModelTable

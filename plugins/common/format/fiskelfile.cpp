@@ -9,6 +9,7 @@
 #include "formatrules.h"
 #include "frameextremes.h"
 #include "kivcatalogue.h"
+#include "tempunits.h"
 #include "radiometricjpeg.h"
 #include "storedfields.h"
 #include "storedvieworientation.h"
@@ -101,7 +102,7 @@ float FiskelFile::ambientTempC() const
     const float value = text.trimmed().toFloat(&ok);
     if (!ok || !std::isfinite(value))
         return 0.0f;
-    return KivCatalogue::toCelsius(value, static_cast<sw_temp_units>(unit));
+    return TempUnits::toCelsius(value, static_cast<sw_temp_units>(unit));
 }
 
 QVector<FiskelFile::Tool> FiskelFile::tools() const

@@ -7,6 +7,7 @@
 #include "endianarray.h"
 #include "cameraheader.h"
 #include "imageinforecord.h"
+#include "kivcatalogue.h"
 #include "toollistrecord.h"
 #include "toolslot.h"
 

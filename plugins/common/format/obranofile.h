@@ -43,7 +43,7 @@ class QIODevice;
 
 struct CAMERAFORMAT_EXPORT ObranoFile
 {
-    // The parts' sizes follow from the frame's (kivcatalogue.h: the fuzz
+    // The parts' sizes follow from the frame's (kivmodelbasics.h: the fuzz
     // targets' copy has small frames); at the camera's size they are the
     // ones above.
     static constexpr int Width = 384 / KivCatalogue::kFrameDivisor;

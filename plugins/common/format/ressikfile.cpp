@@ -7,6 +7,7 @@
 #include "camerafileerror.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
+#include "tempunits.h"
 #include "paramblockmapping.h"
 #include "radiometricjpeg.h"
 #include "storedfields.h"
@@ -41,7 +42,7 @@ float ambientCelsius(const QString &text)
             const float value = text.left(text.size() - 4).trimmed().toFloat(&ok);
             if (!ok || !std::isfinite(value))
                 return 25.0f;
-            return KivCatalogue::toCelsius(value, static_cast<sw_temp_units>(unit));
+            return TempUnits::toCelsius(value, static_cast<sw_temp_units>(unit));
         }
     }
     return 25.0f;

@@ -1,5 +1,7 @@
 #include "trailerlayout.h"
 
+#include "kivcatalogue.h"
+
 TrailerLayout TrailerLayout::forDevType(int devType)
 {
     if (CameraModelTable::layoutOf(devType).layout == CameraModelTable::Layout::FlagByteTrailer)

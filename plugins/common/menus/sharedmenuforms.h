@@ -3,9 +3,9 @@
 #include "menuforms.h"
 #include "plugincommon_global.h"
 
-// The menus several families show alike, described once: each family's menu
-// class builds one of these with its own resource folder (where the icons
-// are found under the same names). Their texts belong to the forms'
+// The menus several families show alike, described once: the shared menu
+// classes (sharedmenus.h) build one of these with the family's resource
+// folder (where the icons are found under the same names). Their texts belong to the forms'
 // translation contexts, MenuToolStrip and MenuImageBar.
 namespace MenuForms {
 

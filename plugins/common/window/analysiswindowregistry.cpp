@@ -7,7 +7,7 @@
 void AnalysisWindowRegistry::add(const QString &family, Creator creator)
 {
     QList<int> types;
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices) {
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices()) {
         if (info.family && family == QLatin1String(info.family))
             types.append(info.type);
     }

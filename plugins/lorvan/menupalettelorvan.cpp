@@ -1,7 +1,0 @@
-#include "menupalettelorvan.h"
-
-MenuPaletteLorvan::MenuPaletteLorvan(QWidget *parent)
-    : MenuPalettePopup(parent)
-{
-    setObjectName(QStringLiteral("MenuPaletteLorvan"));
-}

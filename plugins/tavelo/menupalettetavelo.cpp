@@ -1,7 +1,0 @@
-#include "menupalettetavelo.h"
-
-MenuPaletteTavelo::MenuPaletteTavelo(QWidget *parent)
-    : MenuPalettePopup(parent)
-{
-    setObjectName(QStringLiteral("MenuPaletteTavelo"));
-}

@@ -1,0 +1,80 @@
+#include "modelphoto.h"
+
+#include "camerafilebuilder.h"
+#include "fiskelfilebuilder.h"
+#include "lorvanfilebuilder.h"
+#include "obranofilebuilder.h"
+#include "ressikfilebuilder.h"
+
+#include <kivcatalogue.h>
+
+#include <array>
+
+namespace {
+
+// The sample's tools as a camera writes them: only the kinds the readers
+// know (point, line, rectangle, circle), in consecutive slots from the first.
+void keepKnownTools(CameraFileBuilder::TrailerRecipe &trailer)
+{
+    std::array<CameraFileBuilder::ToolSlotRecipe, 6> known{};
+    size_t n = 0;
+    for (const CameraFileBuilder::ToolSlotRecipe &tool : trailer.tools) {
+        if (!tool.name.isEmpty() && QByteArray("PLRC").contains(tool.name.at(0)))
+            known[n++] = tool;
+    }
+    trailer.tools = known;
+}
+
+} // namespace
+
+ModelPhoto modelPhoto(int type)
+{
+    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+    if (!info)
+        return {};
+    const QByteArray model(info->fileName);
+    const int w = info->irW;
+    const int h = info->irH;
+    const QImage visible = CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 4);
+    switch (info->reader) {
+    case KivCatalogue::FileReader::RadiometricJpeg: {
+        CameraFileBuilder::FileRecipe recipe;
+        recipe.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(w, h, 3), 85);
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(visible, 90);
+        recipe.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
+        recipe.raw = CameraFileBuilder::sampleRaw(w, h);
+        recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
+        recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
+        keepKnownTools(recipe.trailer);
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
+    }
+    case KivCatalogue::FileReader::FiskelJpeg: {
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model, w, h);
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(visible, 90);
+        keepKnownTools(recipe.trailer);
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
+    }
+    case KivCatalogue::FileReader::RessikJpeg: {
+        const RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(type);
+        return {RessikFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.file.displayJpeg.size())};
+    }
+    case KivCatalogue::FileReader::ObranoBmp: {
+        // real pictures in front, as a camera writes them
+        ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.display = ObranoFileBuilder::bmp(64, 48);
+        recipe.visibleBmp = ObranoFileBuilder::bmp(info->vimgW, info->vimgH);
+        recipe.visibleLength = recipe.visibleBmp.size();
+        return {ObranoFileBuilder::file(recipe), QStringLiteral(".bmp"), int(recipe.display.size())};
+    }
+    case KivCatalogue::FileReader::LorvanJson: {
+        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 5), 85);
+        return {LorvanFileBuilder::file(recipe), QStringLiteral(".jpg"),
+                int(recipe.display.size() + recipe.json.size())};
+    }
+    case KivCatalogue::FileReader::AdbJpeg:
+    case KivCatalogue::FileReader::None:
+        break;
+    }
+    return {};
+}

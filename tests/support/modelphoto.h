@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A photo of a camera model of the device catalogue, built byte by byte by
+// the builder of the reader the model's row names, with the model's name and
+// frame sizes, the builder's sample tools and a visible picture of the
+// model's visible size: what a test that runs over every registered window
+// family opens for a family it has no fixture of its own for (a family
+// added later is tested through its catalogue rows alone).
+struct ModelPhoto
+{
+    QByteArray bytes;       // empty for a type the catalogue does not know or a reader no builder writes
+    QString suffix;         // ".jpg" or ".bmp"
+    // The bytes in front of what the format keeps at the file's end: the
+    // display picture (for the JSON layout, with the record behind it).
+    int frontLength = 0;
+    bool isNull() const { return bytes.isEmpty(); }
+};
+
+ModelPhoto modelPhoto(int type);
