@@ -1192,7 +1192,7 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
     QTest::addColumn<QSize>("scene");
     // the family whose window several models share: one row per model of
     // the fixture's frame size
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::kDevices)
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices())
         if (qstrcmp(info.family, "Tavelo") == 0 && info.irW == 256 && info.irH == 192)
             QTest::newRow(qPrintable(QStringLiteral("Tavelo ") + QLatin1String(info.displayName)))
                 << Family::Tavelo << QByteArray(info.fileName) << QSize(info.screenW, info.screenH);
