@@ -30,6 +30,8 @@
 #include <analysiswindowfamilies.h>
 #include <analysiswindowregistry.h>
 #include <cf.h>
+#include <algorithm>
+#include <cmath>
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <kivcatalogue.h>
@@ -686,6 +688,15 @@ void TestSaveKeepsBytes::saveTwiceWritesSameBytes()
     auto *view = s.analysis->findChild<GraphicsView *>();
     QVERIFY(view);
     QTRY_VERIFY(!view->getBgImg().isNull());
+    // the saved picture carries the tools' values: both saves after the
+    // readings of every tool are in (a save clicked before them draws fewer)
+    const auto everyToolRead = [view] {
+        QList<SendTempToolInfo> tools;
+        view->saveAllTempToolInfo(tools);
+        return std::all_of(tools.cbegin(), tools.cend(),
+                           [](const SendTempToolInfo &t) { return std::isfinite(t.maxTemp); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(everyToolRead(), 60000);
     const int asked = s.dialogs.questions().size();
     s.clickSave();
     const QByteArray first = readBytes(path);
