@@ -398,6 +398,8 @@ private slots:
     void saveRightAfterOpening();
     void saveTwiceWritesSameBytes_data();
     void saveTwiceWritesSameBytes();
+    void saveBeforeReadingsCarriesThem_data();
+    void saveBeforeReadingsCarriesThem();
     void movedToolGetsItsNewPlace();
     void lorvanRecordComesBack();
     void fiskelWithoutVisiblePictureKeepsBytes_data();
@@ -707,6 +709,44 @@ void TestSaveKeepsBytes::saveTwiceWritesSameBytes()
     QCOMPARE(second.size(), first.size());
     const QVector<Run> runs = differingRuns(first, second);
     QVERIFY2(runs.isEmpty(), qPrintable(QStringLiteral("the second save changed ") + describe(runs, first.size())));
+}
+
+void TestSaveKeepsBytes::saveBeforeReadingsCarriesThem_data()
+{
+    saveRightAfterOpening_data();
+}
+
+// A save clicked the moment the file is open, before the tools' readings
+// have come back from the worker, writes the picture with their values: a
+// save once every reading is in writes the same bytes.
+void TestSaveKeepsBytes::saveBeforeReadingsCarriesThem()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QString, suffix);
+    const QString path = placeFile(fixture.bytes, suffix);
+    QVERIFY(!path.isEmpty());
+    PageSession s;
+    QVERIFY(s.open(path));
+    auto *view = s.analysis->findChild<GraphicsView *>();
+    QVERIFY(view);
+    const int asked = s.dialogs.questions().size();
+    s.clickSave();
+    const QByteArray first = readBytes(path);
+    QVERIFY(!first.isEmpty());
+    const auto everyToolRead = [view] {
+        QList<SendTempToolInfo> tools;
+        view->saveAllTempToolInfo(tools);
+        return std::all_of(tools.cbegin(), tools.cend(),
+                           [](const SendTempToolInfo &t) { return std::isfinite(t.maxTemp); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(everyToolRead(), 60000);
+    s.clickSave();
+    QCOMPARE(s.dialogs.questions().size(), asked);
+    const QByteArray second = readBytes(path);
+    QCOMPARE(second.size(), first.size());
+    const QVector<Run> runs = differingRuns(first, second);
+    QVERIFY2(runs.isEmpty(), qPrintable(QStringLiteral("the save after the readings changed ")
+                                        + describe(runs, first.size())));
 }
 
 // The stored rectangles stay only while a tool stays where it was: the

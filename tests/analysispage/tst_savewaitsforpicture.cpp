@@ -6,12 +6,7 @@
 // byte for the model's reader.
 
 #include "analysispagedriver.h"
-
-#include "camerafilebuilder.h"
-#include "fiskelfilebuilder.h"
-#include "lorvanfilebuilder.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
+#include "modelphoto.h"
 
 #include <analysiswindowfamilies.h>
 #include <analysiswindowregistry.h>
@@ -25,35 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-// A photo of the model for its catalogue reader; empty for a reader no
-// builder writes. suffix: the file's suffix.
-QByteArray samplePhoto(int type, QString *suffix)
-{
-    *suffix = QStringLiteral(".jpg");
-    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
-    if (!info)
-        return {};
-    switch (info->reader) {
-    case KivCatalogue::FileReader::RadiometricJpeg: {
-        CameraFileBuilder::FileRecipe recipe =
-            CameraFileBuilder::photoWithoutVisible(CU::getKivdevName(type).toUtf8(), CU::getKivIRSize(type), type);
-        recipe.trailer.transform = {};
-        return CameraFileBuilder::file(recipe);
-    }
-    case KivCatalogue::FileReader::RessikJpeg:
-        return RessikFileBuilder::file(RessikFileBuilder::sample(type));
-    case KivCatalogue::FileReader::ObranoBmp:
-        *suffix = QStringLiteral(".bmp");
-        return ObranoFileBuilder::file(ObranoFileBuilder::sample());
-    case KivCatalogue::FileReader::FiskelJpeg:
-        return CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(type));
-    case KivCatalogue::FileReader::LorvanJson:
-        return LorvanFileBuilder::file(LorvanFileBuilder::sample());
-    default:
-        return {};
-    }
-}
 
 // Every worker's picture held back while it lives.
 struct HeldPictures
@@ -102,10 +68,9 @@ void TestSaveWaitsForPicture::familyRows()
     for (const QString &family : registry.families()) {
         const QList<int> types = registry.devTypes(family);
         QVERIFY2(!types.isEmpty(), qPrintable(family));
-        QString suffix;
-        const QByteArray bytes = samplePhoto(types.first(), &suffix);
-        QVERIFY2(!bytes.isEmpty(), qPrintable(QStringLiteral("no sample photo for %1").arg(family)));
-        QTest::newRow(qPrintable(family)) << bytes << suffix;
+        const ModelPhoto photo = modelPhoto(types.first());
+        QVERIFY2(!photo.isNull(), qPrintable(QStringLiteral("no sample photo for %1").arg(family)));
+        QTest::newRow(qPrintable(family)) << photo.bytes << photo.suffix;
     }
 }
 

@@ -62,9 +62,14 @@ ToolListRecord AnalysisSaveRecord::toolList(GraphicsView *view, const QListWidge
 
 AnalysisWorkerBase::FrameSnapshot AnalysisSaveRecord::settledFrames(AnalysisWorkerBase *worker, bool threadRunning)
 {
-    if (threadRunning)
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    waitForWorker(worker, threadRunning);
     return worker->snapshot();
+}
+
+void AnalysisSaveRecord::waitForWorker(AnalysisWorkerBase *worker, bool threadRunning)
+{
+    if (worker && threadRunning)
+        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 QByteArray AnalysisSaveRecord::jpegBytes(const QImage &picture, int quality)

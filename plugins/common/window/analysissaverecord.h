@@ -46,6 +46,10 @@ public:
     // just sent may still be on its way: the call waits until the worker
     // has taken everything sent before it.
     static AnalysisWorkerBase::FrameSnapshot settledFrames(AnalysisWorkerBase *worker, bool threadRunning);
+    // Returns once the worker, while its thread runs, has run everything
+    // queued to it before the call (its queue runs in order). The worker
+    // never waits for the GUI thread, so this ends.
+    static void waitForWorker(AnalysisWorkerBase *worker, bool threadRunning);
     // The picture as RGB888 JPEG at the given quality; empty when it could
     // not be encoded (a null picture among others).
     static QByteArray jpegBytes(const QImage &picture, int quality);

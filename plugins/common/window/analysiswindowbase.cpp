@@ -1,5 +1,6 @@
 #include "analysiswindowbase.h"
 
+#include "analysissaverecord.h"
 #include "analysisworkerbase.h"
 #include "camerafileerror.h"
 #include "ui_analysisframe.h"
@@ -80,6 +81,29 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     m_worker = nullptr;
 }
 
+void AnalysisWindowBase::bringInReadings()
+{
+    QPointer<AnalysisWindowBase> alive(this);
+    // Two rounds: the first hands over what the worker had posted (a frame,
+    // the colour bar's range, readings), and a frame handed to the view asks
+    // for the readings of every tool anew; the second hands those over.
+    for (int round = 0; round < 2 && alive; ++round) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
+        // a worker on the GUI thread answers each request as it is made
+        if (!worker || !isWorkerRunning())
+            return;
+        // everything asked of the worker before has been answered and posted
+        AnalysisSaveRecord::waitForWorker(worker, true);
+        QList<QPointer<QObject>> receivers{QPointer<QObject>(this)};
+        for (QObject *child : findChildren<QObject *>())
+            receivers.append(child);
+        for (const QPointer<QObject> &receiver : qAsConst(receivers)) {
+            if (receiver)
+                QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
+        }
+    }
+}
+
 bool AnalysisWindowBase::takeFirstPicture()
 {
     if (showsVideo())
@@ -87,8 +111,10 @@ bool AnalysisWindowBase::takeFirstPicture()
     GraphicsView *view = thermalViewOf();
     if (!view)
         return false;
-    if (!view->getBgImg().isNull())
+    if (!view->getBgImg().isNull()) {
+        bringInReadings();
         return true;
+    }
     // the window and its worker may go while the events run below
     QPointer<AnalysisWindowBase> alive(this);
     QPointer<GraphicsView> shown(view);
@@ -110,15 +136,19 @@ bool AnalysisWindowBase::takeFirstPicture()
         } else {
             render();
         }
-        if (!view->getBgImg().isNull())
+        if (!view->getBgImg().isNull()) {
+            bringInReadings();
             return true;
+        }
         if (deadline.hasExpired())
             return false;
         WaitingBox::sleep(20);
         if (!alive || !shown)
             return false;
-        if (!view->getBgImg().isNull())
+        if (!view->getBgImg().isNull()) {
+            bringInReadings();
             return true;
+        }
     }
 }
 

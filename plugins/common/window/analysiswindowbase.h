@@ -414,10 +414,19 @@ protected:
     // window takes it the usual way (its setImageDisplay) before returning;
     // a worker that has none to give yet (still busy with the frame) is
     // asked again, the events going on meanwhile, until the picture is
-    // there or PictureWaitMs (scaled by KitClock) have passed. True when
+    // there or PictureWaitMs (scaled by KitClock) have passed. Then the
+    // tools' readings of that picture are taken in too (bringInReadings),
+    // as the saved picture and the report carry their values. True when
     // the view holds a picture, and for a window showing a video.
     bool takeFirstPicture();
     static constexpr int PictureWaitMs = 30000;
+    // The view asks the worker for the tools' readings as tools and frames
+    // come, and the worker posts its answers (readings, frames, the colour
+    // bar's range) to the window's objects; a save clicked in between would
+    // draw the tools without their values, and the next save with them.
+    // Waits until the worker has answered everything asked of it and hands
+    // the answers over. The worker never waits for the GUI thread.
+    void bringInReadings();
     // The first step of writing a picture into a camera file: the file's
     // picture exists (takeFirstPicture), or the save is refused with
     // CameraFileError::noPicture() under "保存" (false), writing nothing.
