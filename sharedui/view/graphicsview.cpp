@@ -475,19 +475,10 @@ void GraphicsView::addTempToolView(int type, QPolygonF polygon)
     QPolygonF scenePoints;
     for (const QPointF &p : qAsConst(polygon))
         scenePoints.append(mapToScene(QPoint(int(p.x()), int(p.y()))));
-
-    // A shape without extent would measure nothing; stay in drawing mode so
-    // the user can draw it again.
-    if (type >= 1 && type <= 3) {
-        if (scenePoints.size() < 2)
-            return;
-        const QPointF d = scenePoints[1] - scenePoints[0];
-        const bool degenerate = type == 1 ? (d.x() == 0 && d.y() == 0) : (d.x() == 0 || d.y() == 0);
-        if (degenerate)
-            return;
-    }
-    registerToolView(type, scenePoints, -1);
-    m_drawWidget->hide();
+    // A shape without extent stays in drawing mode so the user can draw it
+    // again.
+    if (m_tools->registerDrawn(type, scenePoints))
+        m_drawWidget->hide();
 }
 
 void GraphicsView::setToolType(AddTempToolType type)

@@ -290,6 +290,20 @@ void ToolStore::registerTool(int type, const QPolygonF &polygon, int index, Plac
     emit sendTemperature(type, number, irPolygon);
 }
 
+bool ToolStore::registerDrawn(int type, const QPolygonF &scenePoints)
+{
+    if (type >= 1 && type <= 3) {
+        if (scenePoints.size() < 2)
+            return false;
+        const QPointF d = scenePoints[1] - scenePoints[0];
+        const bool degenerate = type == 1 ? (d.x() == 0 && d.y() == 0) : (d.x() == 0 || d.y() == 0);
+        if (degenerate)
+            return false;
+    }
+    registerTool(type, scenePoints, -1, PlacedByHand);
+    return true;
+}
+
 void ToolStore::registerRegion(const QPolygonF &polygon, int index)
 {
     if (polygon.size() != 2)

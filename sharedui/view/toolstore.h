@@ -44,6 +44,9 @@ public:
     // Creates a tool from scene points: 0 point, 1 line, 2 circle,
     // 3 rectangle; index > 0 asks for that number, else the lowest free one.
     void registerTool(int type, const QPolygonF &polygon, int index, Placement placement);
+    // A tool drawn by hand, in scene points; false, and nothing made, for a
+    // shape without extent (it would measure nothing).
+    bool registerDrawn(int type, const QPolygonF &scenePoints);
     // A fixed region "Ai<n>" over two scene points; index -1 takes the next
     // number. Regions are measured every frame, but not saved or selectable.
     void registerRegion(const QPolygonF &polygon, int index);
