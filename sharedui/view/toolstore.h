@@ -53,8 +53,10 @@ public:
     // A meter panel below the ones already shown.
     void registerMitData(const GraphicsMitDataType &data);
 
-    // Removes one point, line, circle or rectangle tool by name.
-    void remove(const QString &toolName);
+    // Removes one point, line, circle or rectangle tool by name. The name
+    // is taken as a copy: removing a selected item changes the selection,
+    // whose receivers may change the string the caller passed.
+    void remove(QString toolName);
     // Removes every point, line, circle and rectangle tool.
     void clearTools();
     // The scene deleted every item after clearTools: the regions and meter
