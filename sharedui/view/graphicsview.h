@@ -5,9 +5,6 @@
 #include "drawwidget.h"
 #include "graphicsmitdatatype.h"
 #include "kivdevtype.h"
-#include "markerrecord.h"
-#include "pointtoolrecord.h"
-#include "shapetoolrecord.h"
 #include "temperatureframe.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
@@ -21,9 +18,9 @@
 
 #include <memory>
 
-class LiveAlarmMarks;
 class GlobalMarkers;
 class HoverReadout;
+class LiveAlarmMarks;
 class PictureInPicture;
 class ToolEditor;
 class ToolLabelPlacer;
@@ -62,12 +59,12 @@ class ViewTransformer;
 // their whole name only. Each kind holds the numbers 1 to 10; a tool never
 // gets a number that another tool of its kind holds. GUI thread only.
 //
-// The view keeps the QGraphicsView's part (the scene, the background
-// picture (ViewBackground), the drawing overlay, the events) and hands the rest to the
-// objects it holds: ViewFrame (geometry and the frame), ViewTransformer
-// (zoom and orientation), ToolStore (the tools), ToolEditor (what the user
-// does to them), ToolReadings (their measurements), ToolLabelPlacer (where
-// their texts go), GlobalMarkers, HoverReadout, PictureInPicture and
+// The view keeps the QGraphicsView's part (the scene, the drawing overlay,
+// the events) and hands the rest to the objects it holds: ViewFrame
+// (geometry and the frame), ViewTransformer (zoom and orientation),
+// ViewBackground (the picture), ToolStore (the tools), ToolEditor (what the
+// user does to them), ToolReadings (their measurements), ToolLabelPlacer
+// (where their texts go), GlobalMarkers, HoverReadout, PictureInPicture and
 // LiveAlarmMarks.
 class SHAREDUI_EXPORT GraphicsView : public QGraphicsView
 {
