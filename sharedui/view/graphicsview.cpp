@@ -1,12 +1,12 @@
-// GraphicsView itself: the scene, the background picture, the drawing
-// overlay and the events; what it shows and measures is kept by the objects
-// it holds, to which its slots and methods hand over.
+// GraphicsView itself: the scene, the drawing overlay and the events; what
+// it shows and measures is kept by the objects it holds, to which its slots
+// and methods hand over.
 #include "graphicsview.h"
 
-#include "livealarmmarks.h"
 #include "cu.h"
 #include "globalmarkers.h"
 #include "hoverreadout.h"
+#include "livealarmmarks.h"
 #include "materialscrollbar.h"
 #include "pictureinpicture.h"
 #include "tooleditor.h"
@@ -60,8 +60,8 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     m_markers = std::make_unique<GlobalMarkers>(*m_scene, *m_frame);
     m_placer = std::make_unique<ToolLabelPlacer>(*m_frame, *m_transformer, *m_tools, *m_markers);
     m_tools->setLabelPlacer(m_placer.get());
-    m_results = std::make_unique<ToolReadings>(*m_tools, *m_frame, *m_placer);
-    m_editor = std::make_unique<ToolEditor>(*m_scene, *m_tools, *m_results, *m_placer);
+    m_readings = std::make_unique<ToolReadings>(*m_tools, *m_frame, *m_placer);
+    m_editor = std::make_unique<ToolEditor>(*m_scene, *m_tools, *m_readings, *m_placer);
     m_hover = std::make_unique<HoverReadout>(*m_scene, *m_frame, *m_transformer);
     m_pip = std::make_unique<PictureInPicture>(*m_scene);
     m_alarms = std::make_unique<LiveAlarmMarks>(*m_scene);
@@ -96,7 +96,7 @@ void GraphicsView::connectParts()
     connect(m_editor.get(), &ToolEditor::sendTemperature, this, &GraphicsView::sendTemperature);
     connect(m_editor.get(), &ToolEditor::currentSelectTempTool, this, &GraphicsView::currentSelectTempTool);
     connect(m_editor.get(), &ToolEditor::toSaveTempToolOpt, this, &GraphicsView::toSaveTempToolOpt);
-    connect(m_results.get(), &ToolReadings::updateComplexTempToolDatas, this, &GraphicsView::updateComplexTempToolDatas);
+    connect(m_readings.get(), &ToolReadings::updateComplexTempToolDatas, this, &GraphicsView::updateComplexTempToolDatas);
     connect(m_pip.get(), &PictureInPicture::rectPosChanged, this, &GraphicsView::pipRectPosChanged);
     connect(m_pip.get(), &PictureInPicture::toSaveOpt, this, &GraphicsView::toSavePipOpt);
 }
@@ -419,7 +419,7 @@ void GraphicsView::setTemperature(float *data)
         return;
     m_frame->setData(data);
     m_markers->readFrame();
-    const QVector<SendTempToolInfo> infos = m_results->frameRequests();
+    const QVector<SendTempToolInfo> infos = m_readings->frameRequests();
     emit globalTempValueChanged(m_markers->temp(GlobalMarkers::MarkerMax), m_markers->temp(GlobalMarkers::MarkerMin),
                                 m_markers->temp(GlobalMarkers::MarkerCenter));
     emit allTemperatureCalculate(infos);
@@ -427,13 +427,13 @@ void GraphicsView::setTemperature(float *data)
 
 void GraphicsView::delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults)
 {
-    m_results->allReady(allToolInfoResults);
+    m_readings->allReady(allToolInfoResults);
 }
 
 void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
                                      float avg, QVector<STempDataStruct> toolTempDatas)
 {
-    m_results->computed(toolType, toolIndex, minPos, maxPos, max, min, avg, toolTempDatas);
+    m_readings->computed(toolType, toolIndex, minPos, maxPos, max, min, avg, toolTempDatas);
 }
 
 void GraphicsView::setTempUnitType(sw_temp_units type)
@@ -444,7 +444,7 @@ void GraphicsView::setTempUnitType(sw_temp_units type)
     if (!m_frame->data())
         return;
     m_markers->relabel();
-    m_results->relabelAll();
+    m_readings->relabelAll();
 }
 
 // --- Tools ----------------------------------------------------------------------

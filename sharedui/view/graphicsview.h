@@ -266,7 +266,7 @@ private:
     std::unique_ptr<ToolStore> m_tools;
     std::unique_ptr<GlobalMarkers> m_markers;
     std::unique_ptr<ToolLabelPlacer> m_placer;
-    std::unique_ptr<ToolReadings> m_results;
+    std::unique_ptr<ToolReadings> m_readings;
     std::unique_ptr<ToolEditor> m_editor;
     std::unique_ptr<HoverReadout> m_hover;
     std::unique_ptr<PictureInPicture> m_pip;
