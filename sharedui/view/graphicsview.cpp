@@ -510,7 +510,7 @@ void GraphicsView::delCurSelectTempTool()
 
 void GraphicsView::delSelectTempTool(QString toolName)
 {
-    m_tools->remove(toolName);
+    m_tools->removeTool(toolName);
 }
 
 void GraphicsView::clearAllTempTool()

@@ -149,7 +149,7 @@ void ToolEditor::select(const QString &toolName)
 void ToolEditor::removeSelected()
 {
     if (!m_curSelectTool.isEmpty())
-        m_tools.remove(m_curSelectTool);
+        m_tools.removeTool(m_curSelectTool);
 }
 
 void ToolEditor::deleteSelectedRect()
@@ -157,7 +157,7 @@ void ToolEditor::deleteSelectedRect()
     const QList<QGraphicsItem *> selected = m_scene.selectedItems();
     if (selected.isEmpty() || selected.first()->type() != GraphicsRectItem::Type)
         return;
-    m_tools.remove(selected.first()->data(GraphicsShapeItem::ToolNameKey).toString());
+    m_tools.removeTool(selected.first()->data(GraphicsShapeItem::ToolNameKey).toString());
 }
 
 void ToolEditor::bringToFront()

@@ -403,7 +403,7 @@ void ToolStore::removePointItems(PointToolRecord &rec)
     rec.label = nullptr;
 }
 
-void ToolStore::remove(QString toolName)
+void ToolStore::removeTool(QString toolName)
 {
     if (toolName.isEmpty())
         return;

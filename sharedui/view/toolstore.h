@@ -56,7 +56,7 @@ public:
     // Removes one point, line, circle or rectangle tool by name. The name
     // is taken as a copy: removing a selected item changes the selection,
     // whose receivers may change the string the caller passed.
-    void remove(QString toolName);
+    void removeTool(QString toolName);
     // Removes every point, line, circle and rectangle tool.
     void clearTools();
     // The scene deleted every item after clearTools: the regions and meter
