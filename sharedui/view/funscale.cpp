@@ -1,24 +1,18 @@
 #include "funscale.h"
 #include "ui_funscale.h"
 
+#include "funscalebeacons.h"
+
 #include "cu.h"
 #include "kivcatalogue.h"
 
 #include <QMouseEvent>
-#include <QRegion>
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
 
 namespace {
-
-const char *const kUpNormal = "border-image: url(:/funscale/beaconUp2.png);\nbackground-color: transparent;\n";
-const char *const kUpPressed = "border-image: url(:/funscale/beaconUp1.png);\nbackground-color: transparent;\n";
-const char *const kDownNormal =
-    "border-image: url(:/funscale/beaconDown2.png);\nbackground-color: transparent;\n";
-const char *const kDownPressed =
-    "border-image: url(:/funscale/beaconDown1.png);\nbackground-color: transparent;\n";
 
 // Strip pictures by PC palette index; index 1 has a second variant.
 const char *const kStrips[] = {
@@ -34,10 +28,10 @@ const char *const kSecondRedHotStrip = "border-image: url(:/funscale/colormap_re
 
 constexpr int kFrameX = 89;
 constexpr int kFrameY = 30;
-constexpr int kFrameWidth = 33;
-constexpr int kBeaconWidth = 35;
-constexpr int kBeaconHeight = 24;
-constexpr int kLabelWidth = 50;
+constexpr int kFrameWidth = FunScaleBeacons::kFrameWidth;
+constexpr int kBeaconHeight = FunScaleBeacons::kBeaconHeight;
+constexpr int kBeaconWidth = FunScaleBeacons::kBeaconWidth;
+constexpr int kLabelWidth = FunScaleBeacons::kLabelWidth;
 constexpr int kManualMode = 5;
 
 // Fixed layout of the manual mode's saved rectangles: a 360-unit strip at x 600.
@@ -53,10 +47,9 @@ bool deviceLimits(int type, KivCatalogue::BarLimits &limits)
     return limits.known;
 }
 
-// Qt's QRect::bottom() is the last row; the bar works with the row below it.
 int endY(const QRect &r)
 {
-    return r.y() + r.height();
+    return FunScaleBeacons::endY(r);
 }
 
 bool finite(float v)
@@ -71,6 +64,7 @@ FunScale::FunScale(QWidget *parent)
     , ui(new Ui::FunScale)
 {
     ui->setupUi(this);
+    m_beacons = std::make_unique<FunScaleBeacons>(*ui);
     ui->maxLabel->setText(CU::TempconverC2FkToStr(50.0f, m_unit));
     ui->minLabel->setText(CU::TempconverC2FkToStr(0.0f, m_unit));
     ColorScaleSetVisible(true);
@@ -86,27 +80,12 @@ bool FunScale::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        clipBeaconsUnderEndValues();
+        m_beacons->clipUnderEndValues();
         break;
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void FunScale::clipBeaconsUnderEndValues()
-{
-    for (QWidget *beacon : {ui->scaleUp, ui->scaleDown}) {
-        QRegion drawn(beacon->rect());
-        for (QWidget *end : {ui->maxLabel, ui->minLabel}) {
-            if (!end->isHidden())
-                drawn -= QRegion(end->geometry().translated(-beacon->pos()));
-        }
-        if (drawn == QRegion(beacon->rect()) || drawn.isEmpty())
-            beacon->clearMask();
-        else
-            beacon->setMask(drawn);
-    }
 }
 
 FunScale::~FunScale()
@@ -132,38 +111,6 @@ QString FunScale::oneDecimalText(float celsius) const
     if (!finite(celsius))
         return QStringLiteral("--");
     return CU::TempconverC2FkToStr(celsius, m_unit);
-}
-
-void FunScale::placeUpper(int y)
-{
-    ui->scaleUp->move(ui->scaleUp->x(), y);
-    ui->upValueLabel->move(ui->scaleUp->x() - kLabelWidth, y);
-}
-
-void FunScale::placeLower(int y)
-{
-    ui->scaleDown->move(ui->scaleDown->x(), y);
-    ui->downValueLabel->move(ui->scaleDown->x() - kLabelWidth, y);
-}
-
-// Beacons at the strip's ends, covers empty, the whole strip coloured.
-void FunScale::resetBeaconsToEnds()
-{
-    const QRect frame = frameRect();
-    ui->scaleUp->setGeometry(frame.x() - kBeaconWidth, frame.y() - kBeaconHeight, kBeaconWidth, kBeaconHeight);
-    ui->scaleDown->setGeometry(frame.x() - kBeaconWidth, endY(frame), kBeaconWidth, kBeaconHeight);
-    ui->upValueLabel->move(ui->scaleUp->x() - kLabelWidth, ui->scaleUp->y());
-    ui->downValueLabel->move(ui->scaleDown->x() - kLabelWidth, ui->scaleDown->y());
-    ui->upCover->setGeometry(frame.x(), frame.y(), kLabelWidth, 0);
-    ui->downCover->setGeometry(frame.x(), endY(frame), kLabelWidth, 0);
-    ui->colorStrip->setGeometry(frame);
-}
-
-void FunScale::placeStripBetweenCovers()
-{
-    const int top = endY(ui->upCover->geometry());
-    const int bottom = ui->downCover->y();
-    ui->colorStrip->setGeometry(frameRect().x(), top, kFrameWidth, std::max(0, bottom - top));
 }
 
 void FunScale::layoutChildren()
@@ -217,7 +164,7 @@ void FunScale::layoutChildren()
     else
         ui->downCover->setGeometry(frame.x(), m_scaleMode >= 2 ? endY(frame) : frame.y(), frame.width(), 0);
     if (manual)
-        placeStripBetweenCovers();
+        m_beacons->placeStripBetweenCovers(frameRect());
     else
         ui->colorStrip->setGeometry(frame);
 
@@ -314,14 +261,14 @@ void FunScale::ScaleMenuSignal(int num)
         ui->upValueLabel->hide();
         ui->scaleDown->hide();
         ui->downValueLabel->hide();
-        resetBeaconsToEnds();
+        m_beacons->resetToEnds(frameRect());
         emit changeCScaleMaxMin(qint8(num), m_rangeMax, m_rangeMin, false, false);
         break;
     case 2:
         showEndLabels();
         if (previous == 2)
             break;
-        resetBeaconsToEnds();
+        m_beacons->resetToEnds(frameRect());
         restoreRangeLabels();
         ui->scaleUp->show();
         ui->upValueLabel->show();
@@ -340,7 +287,7 @@ void FunScale::ScaleMenuSignal(int num)
         showEndLabels();
         if (previous == num)
             break;
-        resetBeaconsToEnds();
+        m_beacons->resetToEnds(frameRect());
         if (num == 3) {
             restoreRangeLabels();
             ui->scaleUp->hide();
@@ -370,11 +317,11 @@ void FunScale::ScaleMenuSignal(int num)
                 upY = int(std::clamp(up, double(frame.y() - kBeaconHeight), double(endY(frame) - kBeaconHeight)));
                 downY = int(std::clamp(down, double(upY + kBeaconHeight), double(endY(frame))));
             }
-            placeUpper(upY);
-            placeLower(downY);
+            m_beacons->placeUpper(upY);
+            m_beacons->placeLower(downY);
             ui->upCover->setGeometry(frame.x(), frame.y(), kFrameWidth, endY(ui->scaleUp->geometry()) - frame.y());
             ui->downCover->setGeometry(frame.x(), downY, kFrameWidth, endY(frame) - downY);
-            placeStripBetweenCovers();
+            m_beacons->placeStripBetweenCovers(frameRect());
             ui->scaleUp->show();
             ui->upValueLabel->show();
         }
@@ -518,7 +465,7 @@ void FunScale::upDataColorScale(float max, float min)
             if (min < m_seekUp && span > 0.0)
                 y -= (double(m_seekUp) - min) / span * h;
         }
-        placeUpper(int(y));
+        m_beacons->placeUpper(int(y));
         ui->upCover->setGeometry(frame.x(), frame.y(), kFrameWidth, endY(ui->scaleUp->geometry()) - frame.y());
     }
     if (!ui->scaleDown->isHidden()) {
@@ -529,7 +476,7 @@ void FunScale::upDataColorScale(float max, float min)
             else if (span > 0.0)
                 y = endY(frame) - (double(m_seekDown) - min) / span * h;
         }
-        placeLower(int(y));
+        m_beacons->placeLower(int(y));
         ui->downCover->setGeometry(frame.x(), ui->scaleDown->y(), kFrameWidth, endY(frame) - ui->scaleDown->y());
     }
 }
@@ -546,7 +493,7 @@ void FunScale::upDataColorScaleManual(FunScale::ScaleState beacon)
             const float part = fh > 0 ? float(edge - frame.y()) / fh : 0.0f;
             m_seekUp = std::max(m_rangeMin, m_rangeMax - (m_rangeMax - m_rangeMin) * part);
         } else {
-            placeStripBetweenCovers();
+            m_beacons->placeStripBetweenCovers(frameRect());
             const float part = fh > 0 ? float(endY(frame) - edge) / fh : 1.0f;
             m_seekUp = std::max(m_devMin, m_devMin + (m_devMax - m_devMin) * part);
         }
@@ -563,7 +510,7 @@ void FunScale::upDataColorScaleManual(FunScale::ScaleState beacon)
             const float part = fh > 0 ? float(edge - frame.y()) / fh : 1.0f;
             m_seekDown = std::min(m_rangeMax, m_rangeMax - (m_rangeMax - m_rangeMin) * part);
         } else {
-            placeStripBetweenCovers();
+            m_beacons->placeStripBetweenCovers(frameRect());
             const float part = fh > 0 ? float(endY(frame) - edge) / fh : 0.0f;
             m_seekDown = std::min(m_devMax, m_devMin + (m_devMax - m_devMin) * part);
         }
@@ -581,64 +528,17 @@ void FunScale::ColorMouseEvent(QEvent::Type type, QPoint *event)
 {
     if (!event || (ui->scaleUp->isHidden() && ui->scaleDown->isHidden()))
         return;
-    const QPoint pos = *event;
-    const QRect frame = frameRect();
-
     switch (type) {
-    case QEvent::MouseButtonPress: {
-        // Only a shown beacon can be grabbed; a hidden one waits at its end.
-        const QRect up = ui->scaleUp->geometry();
-        const QRect down = ui->scaleDown->geometry();
-        ScaleState hit = ScaleNone;
-        if (!ui->scaleUp->isHidden() && up.x() - 10 < pos.x() && pos.x() < up.x() + up.width() + 10
-            && up.y() - 10 < pos.y() && pos.y() < up.y() + up.height())
-            hit = ScaleUp;
-        else if (!ui->scaleDown->isHidden() && down.x() - 10 < pos.x() && pos.x() < down.x() + down.width() + 10
-                 && down.y() < pos.y() && pos.y() < down.y() + down.height() + 10)
-            hit = ScaleDown;
-        if (hit != ScaleNone) {
-            m_dragged = hit;
-            const QPoint grab = pos - (hit == ScaleUp ? up.topLeft() : down.topLeft());
-            m_grabX = grab.x();
-            m_grabY = grab.y();
-            ui->scaleUp->setStyleSheet(QString::fromLatin1(hit == ScaleUp ? kUpPressed : kUpNormal));
-            ui->scaleDown->setStyleSheet(QString::fromLatin1(hit == ScaleDown ? kDownPressed : kDownNormal));
-            (hit == ScaleUp ? ui->scaleUp : ui->scaleDown)->raise();
-            ui->maxLabel->raise();
-            ui->minLabel->raise();
+    case QEvent::MouseButtonPress:
+        if (m_beacons->press(*event) != ScaleNone)
             emit toSaveScaleSeekOpt(qint8(m_scaleMode), m_seekUp, m_seekDown, m_rangeMax, m_rangeMin);
-        }
-        m_mouseState = 2;
         break;
-    }
-    case QEvent::MouseMove: {
-        if (m_mouseState != 2 || m_dragged == ScaleNone)
-            return;
-        int y = pos.y() - m_grabY;
-        if (m_dragged == ScaleUp) {
-            const int h = ui->scaleUp->height();
-            y = std::min(y, ui->scaleDown->y() - h);
-            y = std::max(y, frame.y() - h);
-            placeUpper(y);
-            ui->upCover->setGeometry(frame.x(), frame.y(), kFrameWidth, endY(ui->scaleUp->geometry()) - frame.y());
-        } else {
-            y = std::max(y, endY(ui->scaleUp->geometry()));
-            y = std::min(y, endY(frame));
-            placeLower(y);
-            ui->downCover->setGeometry(frame.x(), y, kFrameWidth, endY(frame) - y);
-        }
-        upDataColorScaleManual(m_dragged);
+    case QEvent::MouseMove:
+        if (m_beacons->drag(*event, frameRect()))
+            upDataColorScaleManual(m_beacons->dragged());
         break;
-    }
     case QEvent::MouseButtonRelease:
-        if (m_dragged == ScaleUp)
-            ui->scaleUp->setStyleSheet(QString::fromLatin1(kUpNormal));
-        else if (m_dragged == ScaleDown)
-            ui->scaleDown->setStyleSheet(QString::fromLatin1(kDownNormal));
-        m_dragged = ScaleNone;
-        m_grabX = 0;
-        m_grabY = 0;
-        m_mouseState = 3;
+        m_beacons->release();
         break;
     default:
         break;

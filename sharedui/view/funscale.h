@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace Ui {
 class FunScale;
 }
+class FunScaleBeacons;
 
 // The vertical colour-scale bar beside an analysis window's thermal view: the
 // current palette as a strip, the temperatures of its top and bottom and, in
@@ -101,28 +103,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A beacon at an end of the bar reaches into that end's value box: the
-    // part under the box is not drawn, so it cannot read as part of the
-    // value (a minus sign under the beacon's edge).
-    void clipBeaconsUnderEndValues();
     void layoutChildren();
-    void placeUpper(int y);
-    void placeLower(int y);
-    void resetBeaconsToEnds();
-    void placeStripBetweenCovers();
     QString displayText(float celsius) const;
     QString oneDecimalText(float celsius) const;
     QRect frameRect() const;
     std::array<QWidget *, 10> scaleChildren() const;
 
     Ui::FunScale *ui;
+    std::unique_ptr<FunScaleBeacons> m_beacons; // works on ui
     sw_temp_units m_unit = TEMP_UNIT_C;
-    quint8 m_mouseState = 0; // 0 idle, 2 after a press, 3 after a release
     int m_scaleMode = 0;
     int m_colorIndex = 0;
-    ScaleState m_dragged = ScaleNone;
-    int m_grabX = 0;
-    int m_grabY = 0;
     float m_devMax = 0.0f;
     float m_devMin = 0.0f;
     float m_rangeMax = 50.0f;

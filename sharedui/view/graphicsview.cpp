@@ -1,26 +1,31 @@
-// GraphicsView itself: construction, geometry, the background picture and the
-#include "pictureops.h"
-// live page's alarm marks. Its other concerns have a file each:
-// graphicsview_<concern>.cpp.
+// GraphicsView itself: the scene, the drawing overlay and the events; what
+// it shows and measures is kept by the objects it holds, to which its slots
+// and methods hand over.
 #include "graphicsview.h"
-#include "temptoolcountutil.h"
 
 #include "cu.h"
-#include "graphicsbgwidget.h"
-#include "graphicsmitdataitem.h"
-#include "graphicspipitem.h"
-#include "graphicstextitem.h"
+#include "globalmarkers.h"
+#include "hoverreadout.h"
+#include "livealarmmarks.h"
 #include "materialscrollbar.h"
-#include "vieworientation.h"
+#include "pictureinpicture.h"
+#include "tooleditor.h"
+#include "toollabelplacer.h"
+#include "toolreadings.h"
+#include "toolstore.h"
+#include "viewbackground.h"
+#include "viewframe.h"
+#include "viewtransformer.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
 GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     : QGraphicsView(parent)
-    , m_showScaleX(std::nan(""))
-    , m_showScaleY(std::nan(""))
+    , m_background(std::make_unique<ViewBackground>())
 {
     qRegisterMetaType<STempDataStruct>("STempDataStruct");
     qRegisterMetaType<TemperatureFrame>("TemperatureFrame");
@@ -35,17 +40,14 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     f.setPixelSize(14);
     setFont(f);
 
-    m_sceneRect = QRectF(0, 0, displaySize.width(), displaySize.height());
-    m_innerRect = m_sceneRect.adjusted(4, 4, -4, -4);
-    m_isSmallView = displaySize.width() <= 240;
-    m_scene = new QGraphicsScene(m_sceneRect, this);
+    m_frame = std::make_unique<ViewFrame>(displaySize);
+    m_scene = new QGraphicsScene(m_frame->sceneRect(), this);
     // The scene holds a handful of items (the tools, their labels, the
     // picture-in-picture frame): a linear search finds them as fast as an
     // index would, and an index is rebuilt on a timer of its own two seconds
     // after every change, which wakes an otherwise idle program.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
-    m_toolColor = QColor(255, 255, 255, 255);
 
     setRenderHint(QPainter::Antialiasing, true);
 
@@ -53,19 +55,22 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
     m_drawWidget->setGeometry(rect());
     m_drawWidget->hide();
 
-    m_pointSlots.fill(false);
-    m_circleSlots.fill(false);
-    m_rectSlots.fill(false);
-    m_lineSlots.fill(false);
+    m_transformer = std::make_unique<ViewTransformer>(*this, *m_frame, [this] { return maximumViewportSize(); });
+    m_tools = std::make_unique<ToolStore>(*m_scene, *m_frame);
+    m_markers = std::make_unique<GlobalMarkers>(*m_scene, *m_frame);
+    m_placer = std::make_unique<ToolLabelPlacer>(*m_frame, *m_transformer, *m_tools, *m_markers);
+    m_tools->setLabelPlacer(m_placer.get());
+    m_readings = std::make_unique<ToolReadings>(*m_tools, *m_frame, *m_placer);
+    m_editor = std::make_unique<ToolEditor>(*m_scene, *m_tools, *m_readings, *m_placer);
+    m_hover = std::make_unique<HoverReadout>(*m_scene, *m_frame, *m_transformer);
+    m_pip = std::make_unique<PictureInPicture>(*m_scene);
+    m_alarms = std::make_unique<LiveAlarmMarks>(*m_scene);
 
-    initHoverItem();
+    m_hover->create();
 
     // The frame is hidden until the user asks for it: while shown it takes
     // presses over most of the picture.
-    m_pipItem = new GraphicsPipItem(156, 116, 328, 248, int(m_sceneRect.width()), int(m_sceneRect.height()), 4);
-    m_pipItem->hide();
-    m_scene->addItem(m_pipItem);
-    connectPipItem();
+    m_pip->create(QRectF(156, 116, 328, 248), int(m_frame->sceneRect().width()), int(m_frame->sceneRect().height()));
 
     setMouseTracking(true);
 
@@ -79,7 +84,21 @@ GraphicsView::GraphicsView(QSize displaySize, QWidget *parent)
 
     connect(m_drawWidget, &DrawWidget::sendToolPos, this, &GraphicsView::addTempToolView);
     connect(m_drawWidget, &DrawWidget::scrollStep, this, &GraphicsView::scaleThis);
-    connect(m_scene, &QGraphicsScene::selectionChanged, this, &GraphicsView::delSceneSelectionChanged);
+    connectParts();
+}
+
+void GraphicsView::connectParts()
+{
+    connect(m_scene, &QGraphicsScene::selectionChanged, m_editor.get(), &ToolEditor::selectionChanged);
+    connect(m_tools.get(), &ToolStore::toolMovePressed, this, &GraphicsView::deltempToolMovePress);
+    connect(m_tools.get(), &ToolStore::toolMoveReleased, this, &GraphicsView::delTempToolRectChange);
+    connect(m_tools.get(), &ToolStore::sendTemperature, this, &GraphicsView::sendTemperature);
+    connect(m_editor.get(), &ToolEditor::sendTemperature, this, &GraphicsView::sendTemperature);
+    connect(m_editor.get(), &ToolEditor::currentSelectTempTool, this, &GraphicsView::currentSelectTempTool);
+    connect(m_editor.get(), &ToolEditor::toSaveTempToolOpt, this, &GraphicsView::toSaveTempToolOpt);
+    connect(m_readings.get(), &ToolReadings::updateComplexTempToolDatas, this, &GraphicsView::updateComplexTempToolDatas);
+    connect(m_pip.get(), &PictureInPicture::rectPosChanged, this, &GraphicsView::pipRectPosChanged);
+    connect(m_pip.get(), &PictureInPicture::toSaveOpt, this, &GraphicsView::toSavePipOpt);
 }
 
 GraphicsView::~GraphicsView()
@@ -87,121 +106,85 @@ GraphicsView::~GraphicsView()
     // The scene outlives this destructor (it is a child object); keep its
     // selection signals away from a half-destroyed view.
     disconnect(m_scene, nullptr, this, nullptr);
-    clearAllTempToolNoSignal();
-    for (ShapeToolRecord &rec : m_regions)
-        removeShapeItems(rec);
-    m_regions.clear();
-    for (GraphicsMitDataItem *item : m_mitItems) {
-        m_scene->removeItem(item);
-        delete item;
-    }
-    m_mitItems.clear();
+    disconnect(m_scene, nullptr, m_editor.get(), nullptr);
+    // The tools take their items out of the scene.
+    m_tools.reset();
 }
 
 // --- Geometry -----------------------------------------------------------------
 
 void GraphicsView::setIRSize(KivDevType type)
 {
-    const QSize size = CU::getKivIRSize(type);
-    // A frame laid out for another size must not be read with this one.
-    if (size != m_irSize) {
-        m_tempData = nullptr;
-        m_heldFrame.reset();
-    }
-    m_irSize = size;
-    if (m_irSize.width() > 0 && m_irSize.height() > 0) {
-        m_ratioX = TempToolCountUtil::sceneRatio(m_sceneRect.width(), m_irSize.width());
-        m_ratioY = TempToolCountUtil::sceneRatio(m_sceneRect.height(), m_irSize.height());
-    } else {
-        m_ratioX = 1.0f;
-        m_ratioY = 1.0f;
-    }
+    m_frame->setIRSize(type);
 }
 
 QRectF GraphicsView::getSceneRect() const
 {
-    return m_sceneRect;
+    return m_frame->sceneRect();
+}
+
+void GraphicsView::setKivSceneRect(int w, int h)
+{
+    m_frame->setSceneSize(w, h);
+    m_scene->setSceneRect(m_frame->sceneRect());
+}
+
+void GraphicsView::getSencePos(const QPointF &scenePos, int &x, int &y)
+{
+    m_frame->scenePixel(scenePos, x, y);
+}
+
+float GraphicsView::getSenceTemp(const double &x, const double &y)
+{
+    int px = 0;
+    int py = 0;
+    return getSenceTemp(x, y, px, py);
+}
+
+float GraphicsView::getSenceTemp(const double &x, const double &y, int &px, int &py)
+{
+    return m_frame->sceneTemp(QPointF(x, y), px, py);
+}
+
+float GraphicsView::getSenceTemp(const QPointF &scenePos)
+{
+    return getSenceTemp(scenePos.x(), scenePos.y());
 }
 
 void GraphicsView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    applyFitScale();
+    m_transformer->applyFitScale();
     fitDrawWidget();
-}
-
-void GraphicsView::setFitToView(bool on)
-{
-    m_fitToView = on;
-    applyFitScale();
-    fitDrawWidget();
-}
-
-void GraphicsView::applyFitScale()
-{
-    qreal fit = 1.0;
-    if (m_fitToView && m_sceneRect.width() > 0 && m_sceneRect.height() > 0) {
-        // the room without scroll bars; a quarter-turned picture lies across it
-        const QSize room = maximumViewportSize() - QSize(2, 2);
-        const bool across = isQuarterTurned();
-        const qreal w = across ? m_sceneRect.height() : m_sceneRect.width();
-        const qreal h = across ? m_sceneRect.width() : m_sceneRect.height();
-        fit = qMin(room.width() / w, room.height() / h);
-        if (!(fit > 0.05))
-            fit = 0.05;
-    }
-    if (qFuzzyCompare(fit, m_fitScale))
-        return;
-    const qreal change = fit / m_fitScale;
-    const QTransform t = transform();
-    m_fitScale = fit;
-    setTransform(ViewOrientation::withLinear(t, t.m11() * change, t.m12() * change, t.m21() * change, t.m22() * change));
 }
 
 void GraphicsView::fitDrawWidget()
 {
     if (!m_drawWidget)
         return;
+    const QRectF &inner = m_frame->innerRect();
     m_drawWidget->setGeometry(viewport()->geometry());
-    m_drawWidget->setDrawRect(mapFromScene(m_innerRect.topLeft()), mapFromScene(m_innerRect.bottomRight()));
-}
-
-bool GraphicsView::isQuarterTurned() const
-{
-    return m_orientation == 2 || m_orientation == 3 || m_orientation == 6 || m_orientation == 7;
+    m_drawWidget->setDrawRect(mapFromScene(inner.topLeft()), mapFromScene(inner.bottomRight()));
 }
 
 // --- Pictures -----------------------------------------------------------------
 
 void GraphicsView::setBgImg(QImage img)
 {
-    if (img.isNull()) {
-        m_bgImg = img;
-    } else {
-        m_bgImg = PictureOps::converted(img, QImage::Format_RGB32);
-        // The picture the scaled copy was made from, set again (the preview
-        // takes the background away to draw only the overlays and then puts
-        // it back), keeps that copy: scaling it again gives the same pixels
-        // and, on a zoomed view, costs a picture of fresh memory per click.
-        if (m_bgImg.cacheKey() != m_showSourceKey) {
-            m_showScaleX = std::nan("");
-            m_showScaleY = std::nan("");
-        }
-    }
+    m_background->setPicture(img);
     setBackgroundBrush(backgroundBrush());
 }
 
 QImage GraphicsView::getBgImg() const
 {
-    if (m_hoverItem)
-        m_hoverItem->hide();
+    m_hover->hide();
     m_scene->clearSelection();
-    return m_bgImg;
+    return m_background->picture();
 }
 
 QImage GraphicsView::getShowImg() const
 {
-    return m_showImg;
+    return m_background->shown();
 }
 
 void GraphicsView::updateBgFlag()
@@ -212,52 +195,22 @@ void GraphicsView::updateBgFlag()
 void GraphicsView::saveGraphicsBefore()
 {
     m_scene->clearSelection();
-    if (m_hoverItem)
-        m_hoverItem->hide();
+    m_hover->hide();
 }
 
 void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     QGraphicsView::drawBackground(painter, rect);
-
-    if (!m_bgImg.isNull() && scene()) {
-        const QTransform t = transform();
-        double fx = 1.0;
-        double fy = 1.0;
-        if (t.m11() != 0 && t.m22() != 0 && (t.m12() == 0 || t.m21() == 0)) {
-            fx = std::abs(t.m11());
-            fy = std::abs(t.m22());
-        } else if (t.m12() != 0 && t.m21() != 0) {
-            fx = std::abs(t.m12());
-            fy = std::abs(t.m21());
-        }
-        // NaN never compares equal, so a new picture always rescales.
-        if (!(fx == m_showScaleX) || !(fy == m_showScaleY)) {
-            m_showImg = PictureOps::smoothScaled(m_bgImg, int(m_bgImg.width() * fx), int(m_bgImg.height() * fy));
-            m_showScaleX = fx;
-            m_showScaleY = fy;
-            m_showSourceKey = m_bgImg.cacheKey();
-        }
-        painter->drawImage(m_sceneRect, m_showImg);
-    } else if (m_isRtAnalysis) {
-        painter->fillRect(m_sceneRect, Qt::black);
-    }
-}
-
-void GraphicsView::setKivSceneRect(int w, int h)
-{
-    m_sceneRect = QRectF(0, 0, w, h);
-    m_innerRect = m_sceneRect.adjusted(4, 4, -4, -4);
-    m_isSmallView = w <= 240;
-    m_scene->setSceneRect(m_sceneRect);
+    if (scene())
+        m_background->draw(painter, transform(), m_frame->sceneRect());
 }
 
 // --- Live page --------------------------------------------------------------------
 
 void GraphicsView::setIsRtAnalysis(bool isRtAnalysis)
 {
-    m_isRtAnalysis = isRtAnalysis;
+    m_background->setBlackWhenMissing(isRtAnalysis);
     updateBgFlag();
 }
 
@@ -272,108 +225,367 @@ void GraphicsView::setIRAndShowSize(KivDevType type)
         setKivSceneRect(display.width(), display.height());
     setIRSize(type);
 
-    const int W = int(m_sceneRect.width());
-    const int H = int(m_sceneRect.height());
-    m_pipItem = new GraphicsPipItem(W / 4.0, H / 4.0, W / 2.0, H / 2.0, W, H, 4);
-    m_pipItem->hide();
-    m_scene->addItem(m_pipItem);
-    connectPipItem();
+    const int W = int(m_frame->sceneRect().width());
+    const int H = int(m_frame->sceneRect().height());
+    m_pip->create(QRectF(W / 4.0, H / 4.0, W / 2.0, H / 2.0), W, H);
 
-    initHoverItem();
-    m_hoverDisabled = true;
+    m_hover->create();
+    m_hover->disable();
 
-    m_highAlarmItem = makeAlarmMark(QStringLiteral(":/alert/HAlarm.png"));
-    m_lowAlarmItem = makeAlarmMark(QStringLiteral(":/alert/LAlarm.png"));
+    m_alarms->create(m_frame->sceneRect());
 
     fitDrawWidget();
-}
-
-GraphicsBgWidget *GraphicsView::makeAlarmMark(const QString &path)
-{
-    const QImage picture(path);
-    auto *item = new GraphicsBgWidget();
-    item->setImage(picture);
-    const int cx = int(m_sceneRect.width()) / 2;
-    const int cy = int(m_sceneRect.height()) / 2;
-    const int pw = picture.width();
-    const int ph = picture.height();
-    item->setRect(QRectF(cx - pw / 2, cy - ph / 2, pw, ph));
-    item->setZValue(999);
-    item->setScale(1, 1);
-    item->hide();
-    m_scene->addItem(item);
-    return item;
-}
-
-void GraphicsView::scaleAlarmMarks(double sx, double sy)
-{
-    if (m_highAlarmItem)
-        m_highAlarmItem->setScale(sx, sy);
-    if (m_lowAlarmItem)
-        m_lowAlarmItem->setScale(sx, sy);
-}
-
-void GraphicsView::scaleManual(double sx, double sy)
-{
-    // A zero or undefined factor would collapse the view beyond inversion.
-    if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0 || sy == 0)
-        return;
-    const QTransform t = transform();
-    sx *= m_fitScale;
-    sy *= m_fitScale;
-    auto withSignOf = [](qreal old, double given) {
-        return old > 0 ? std::abs(given) : (old < 0 ? -std::abs(given) : given);
-    };
-    if (t.m12() == 0 || t.m21() == 0)
-        setTransform(ViewOrientation::withLinear(t, withSignOf(t.m11(), sx), t.m12(), t.m21(), withSignOf(t.m22(), sy)));
-    else
-        setTransform(ViewOrientation::withLinear(t, t.m11(), withSignOf(t.m12(), sx), withSignOf(t.m21(), sy), t.m22()));
-    fitDrawWidget();
-    scaleAlarmMarks(std::abs(sx), std::abs(sy));
 }
 
 void GraphicsView::updateLAlertFlag(bool flag)
 {
-    m_lowAlarmFlag = flag;
-    if (!flag && m_lowAlarmItem)
-        m_lowAlarmItem->hide();
+    m_alarms->setLowFlag(flag);
 }
 
 void GraphicsView::updateHAlertFlag(bool flag)
 {
-    m_highAlarmFlag = flag;
-    if (!flag && m_highAlarmItem)
-        m_highAlarmItem->hide();
+    m_alarms->setHighFlag(flag);
 }
 
 void GraphicsView::updateLAlertValue(double value)
 {
-    m_lowAlarmValue = value;
+    m_alarms->setLowValue(value);
 }
 
 void GraphicsView::updateHAlertValue(double value)
 {
-    m_highAlarmValue = value;
+    m_alarms->setHighValue(value);
 }
 
 void GraphicsView::updateAlertUi(double min, double max)
 {
-    if (!m_lowAlarmItem || !m_highAlarmItem)
+    m_alarms->update(min, max);
+}
+
+// --- Zoom, rotation and mirroring ------------------------------------------------
+
+qreal GraphicsView::fitScale() const
+{
+    return m_transformer->fitScale();
+}
+
+int GraphicsView::orientationCode() const
+{
+    return m_transformer->orientationCode();
+}
+
+void GraphicsView::setFitToView(bool on)
+{
+    m_transformer->setFitToView(on);
+    fitDrawWidget();
+}
+
+void GraphicsView::scaleManual(double sx, double sy)
+{
+    if (!m_transformer->scaleManual(sx, sy))
         return;
-    const bool low = m_lowAlarmFlag && min < m_lowAlarmValue;
-    const bool high = m_highAlarmFlag && max > m_highAlarmValue;
-    if (low && high) {
-        const bool lowShown = m_lowAlarmItem->isVisible();
-        m_lowAlarmItem->setVisible(!lowShown);
-        m_highAlarmItem->setVisible(lowShown);
-    } else if (low) {
-        m_highAlarmItem->hide();
-        m_lowAlarmItem->setVisible(!m_lowAlarmItem->isVisible());
-    } else if (high) {
-        m_lowAlarmItem->hide();
-        m_highAlarmItem->setVisible(!m_highAlarmItem->isVisible());
-    } else {
-        m_lowAlarmItem->hide();
-        m_highAlarmItem->hide();
+    fitDrawWidget();
+    m_alarms->scale(std::abs(sx), std::abs(sy));
+}
+
+void GraphicsView::wheelEvent(QWheelEvent *event)
+{
+    // The wheel zooms; it never scrolls.
+    scaleThis(event->angleDelta().y() / 8 > 0, event->position().toPoint());
+    event->accept();
+}
+
+void GraphicsView::scaleThis(bool isAmplify, QPoint mousePos)
+{
+    double zx = 1.0;
+    double zy = 1.0;
+    if (!m_transformer->zoomStep(isAmplify, mousePos, zx, zy))
+        return;
+    fitDrawWidget();
+    m_alarms->scale(std::abs(zx), std::abs(zy));
+}
+
+void GraphicsView::restoreView()
+{
+    // The drawing area follows the picture.
+    if (m_transformer->restoreZoom())
+        fitDrawWidget();
+}
+
+void GraphicsView::trun90()
+{
+    m_transformer->turnQuarter(true);
+    itemPosAdjust();
+}
+
+void GraphicsView::trunNeg90()
+{
+    m_transformer->turnQuarter(false);
+    itemPosAdjust();
+}
+
+void GraphicsView::level180()
+{
+    m_transformer->mirror();
+    itemPosAdjust();
+}
+
+void GraphicsView::levelNeg180()
+{
+    // -180 degrees about the same axis is the same mirror.
+    level180();
+}
+
+void GraphicsView::initTransform(const QTransform &transform)
+{
+    m_transformer->setOrientation(transform);
+    itemPosAdjust();
+}
+
+QTransform GraphicsView::getTransform() const
+{
+    return m_transformer->orientation();
+}
+
+void GraphicsView::itemPosAdjust()
+{
+    fitDrawWidget();
+    // the marker values first: the tools' labels keep off where they are now
+    m_markers->placeTexts(*m_placer);
+    m_placer->placeToolLabels();
+}
+
+// --- Mouse ----------------------------------------------------------------------
+
+void GraphicsView::hideHoverItem()
+{
+    m_hover->hide();
+}
+
+void GraphicsView::leaveEvent(QEvent *event)
+{
+    QGraphicsView::leaveEvent(event);
+    hideHoverItem();
+}
+
+void GraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event);
+    m_hover->pressed(!m_scene->selectedItems().isEmpty());
+}
+
+void GraphicsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    m_hover->released();
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    m_hover->moved(mapToScene(event->pos()));
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+// --- Markers --------------------------------------------------------------------
+
+void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int centerX, int centerY)
+{
+    m_markers->setPixels(maxX, maxY, minX, minY, centerX, centerY, *m_placer);
+}
+
+void GraphicsView::setShowMarkFlag(int type, bool show)
+{
+    m_markers->setShown(type, show);
+}
+
+void GraphicsView::clearSelectionState()
+{
+    m_scene->clearSelection();
+}
+
+// --- Frames and results ------------------------------------------------------------
+
+void GraphicsView::setTemperatureFrame(TemperatureFrame frame)
+{
+    if (!frame)
+        return;
+    m_frame->holdFrame(std::move(frame));
+    setTemperature(m_frame->data());
+}
+
+void GraphicsView::setTemperature(float *data)
+{
+    if (!data)
+        return;
+    m_frame->setData(data);
+    m_markers->readFrame();
+    const QVector<SendTempToolInfo> infos = m_readings->frameRequests();
+    emit globalTempValueChanged(m_markers->temp(GlobalMarkers::MarkerMax), m_markers->temp(GlobalMarkers::MarkerMin),
+                                m_markers->temp(GlobalMarkers::MarkerCenter));
+    emit allTemperatureCalculate(infos);
+}
+
+void GraphicsView::delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults)
+{
+    m_readings->allReady(allToolInfoResults);
+}
+
+void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
+                                     float avg, QVector<STempDataStruct> toolTempDatas)
+{
+    m_readings->computed(toolType, toolIndex, minPos, maxPos, max, min, avg, toolTempDatas);
+}
+
+void GraphicsView::setTempUnitType(sw_temp_units type)
+{
+    if (type == m_frame->unit())
+        return;
+    m_frame->setUnit(type);
+    if (!m_frame->data())
+        return;
+    m_markers->relabel();
+    m_readings->relabelAll();
+}
+
+// --- Tools ----------------------------------------------------------------------
+
+void GraphicsView::registerToolView(int type, const QPolygonF &polygon, int index, Placement placement)
+{
+    m_tools->registerTool(type, polygon, index,
+                          placement == StoredPlace ? ToolStore::StoredPlace : ToolStore::PlacedByHand);
+}
+
+void GraphicsView::registerAiToolView(const QPolygonF &polygon, int index)
+{
+    m_tools->registerRegion(polygon, index);
+}
+
+void GraphicsView::registerMitDataView(const GraphicsMitDataType &data)
+{
+    m_tools->registerMitData(data);
+}
+
+void GraphicsView::saveAllTempToolInfo(QList<SendTempToolInfo> &list)
+{
+    m_tools->saveAll(list);
+}
+
+void GraphicsView::addTempToolView(int type, QPolygonF polygon)
+{
+    QPolygonF scenePoints;
+    for (const QPointF &p : qAsConst(polygon))
+        scenePoints.append(mapToScene(QPoint(int(p.x()), int(p.y()))));
+    // A shape without extent stays in drawing mode so the user can draw it
+    // again.
+    if (m_tools->registerDrawn(type, scenePoints))
+        m_drawWidget->hide();
+}
+
+void GraphicsView::setToolType(AddTempToolType type)
+{
+    m_drawWidget->setToolType(type);
+}
+
+void GraphicsView::setOptModel(GraphicsView::OptModel mode)
+{
+    if (mode == NormalModel) {
+        m_drawWidget->hide();
+        return;
     }
+    hideHoverItem();
+    fitDrawWidget();
+    m_drawWidget->show();
+    m_drawWidget->raise();
+}
+
+void GraphicsView::setCurSelectTempTool(const QString &toolName)
+{
+    m_editor->select(toolName);
+}
+
+void GraphicsView::delCurSelectTempTool()
+{
+    m_editor->removeSelected();
+}
+
+void GraphicsView::delSelectTempTool(QString toolName)
+{
+    m_tools->removeTool(toolName);
+}
+
+void GraphicsView::clearAllTempTool()
+{
+    m_tools->clearTools();
+    emit clearToolSignal();
+}
+
+void GraphicsView::clearAll()
+{
+    m_tools->clearTools();
+    m_scene->clearSelection();
+    // The scene deletes every remaining item: regions, meter panels,
+    // markers, the frame, the hover readout and the alarm marks.
+    m_scene->clear();
+    m_tools->forgetSceneItems();
+    m_markers->forget();
+    m_pip->forget();
+    m_hover->forget();
+    m_alarms->forget();
+}
+
+void GraphicsView::setTempToolRect(const QString &toolName, QPolygonF &polygon)
+{
+    m_editor->restoreGeometry(toolName, polygon);
+}
+
+void GraphicsView::deltempToolMovePress(QString toolName)
+{
+    m_editor->movePressed(toolName);
+}
+
+void GraphicsView::delTempToolRectChange(QString toolName, QPolygonF polygon)
+{
+    m_editor->moveReleased(toolName, polygon);
+}
+
+void GraphicsView::deleteItem()
+{
+    m_editor->deleteSelectedRect();
+}
+
+void GraphicsView::bringToFront()
+{
+    m_editor->bringToFront();
+}
+
+void GraphicsView::sendToBack()
+{
+    m_editor->sendToBack();
+}
+
+// --- Picture-in-picture -------------------------------------------------------------
+
+void GraphicsView::showPip()
+{
+    m_pip->show();
+}
+
+void GraphicsView::hidePip()
+{
+    m_pip->hide();
+}
+
+void GraphicsView::setPipRectF(QRectF rect)
+{
+    m_pip->setRect(rect);
+}
+
+void GraphicsView::delPipToolMovePress(QString)
+{
+    m_pip->movePressed();
+}
+
+void GraphicsView::delPipToolRectChange(QString, QPolygonF polygon)
+{
+    m_pip->rectChanged(polygon);
 }

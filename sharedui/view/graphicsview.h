@@ -5,9 +5,6 @@
 #include "drawwidget.h"
 #include "graphicsmitdatatype.h"
 #include "kivdevtype.h"
-#include "markerrecord.h"
-#include "pointtoolrecord.h"
-#include "shapetoolrecord.h"
 #include "temperatureframe.h"
 #include "tempunits.h"
 #include "temptoolrecords.h"
@@ -19,15 +16,19 @@
 #include <QTransform>
 #include <QVector>
 
-#include <array>
+#include <memory>
 
-class GraphicsBgWidget;
-class GraphicsMarkTextItem;
-class GraphicsMitDataItem;
-class GraphicsPipItem;
-class GraphicsTempLabelItem;
-class GraphicsTextItem;
-class GraphicsToolNameItem;
+class GlobalMarkers;
+class HoverReadout;
+class LiveAlarmMarks;
+class PictureInPicture;
+class ToolEditor;
+class ToolLabelPlacer;
+class ToolReadings;
+class ToolStore;
+class ViewBackground;
+class ViewFrame;
+class ViewTransformer;
 
 // The thermal view on which every thermal picture of the suite is shown and
 // measured: the picture as background, measurement tools, the global
@@ -57,6 +58,14 @@ class GraphicsToolNameItem;
 // Tools are named by kind letter and number (TempToolName) and found by
 // their whole name only. Each kind holds the numbers 1 to 10; a tool never
 // gets a number that another tool of its kind holds. GUI thread only.
+//
+// The view keeps the QGraphicsView's part (the scene, the drawing overlay,
+// the events) and hands the rest to the objects it holds: ViewFrame
+// (geometry and the frame), ViewTransformer (zoom and orientation),
+// ViewBackground (the picture), ToolStore (the tools), ToolEditor (what the
+// user does to them), ToolReadings (their measurements), ToolLabelPlacer
+// (where their texts go), GlobalMarkers, HoverReadout, PictureInPicture and
+// LiveAlarmMarks.
 class SHAREDUI_EXPORT GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -86,7 +95,7 @@ public:
     // 0.5 and 4) multiplies that fitted size. Off (the default): one scene
     // unit is one pixel at zoom 1.
     void setFitToView(bool on);
-    qreal fitScale() const { return m_fitScale; }
+    qreal fitScale() const;
 
     // --- Pictures --------------------------------------------------------
     // Hides the hover readout and clears the selection (callers grab the
@@ -236,139 +245,31 @@ protected:
     float getSenceTemp(const double &x, const double &y);
     float getSenceTemp(const double &x, const double &y, int &px, int &py);
     float getSenceTemp(const QPointF &scenePos);
-    void initHoverItem();
-    void setHoverItemPos(GraphicsTextItem *item);
-
-    // Label and name placement, following the orientation code.
-    void setPointTempPos(GraphicsTempLabelItem *label, const QRectF &markRect);
-    void setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &markerRect);
-    void setToolNamePos(GraphicsToolNameItem *item, const QPointF &topLeft, const QPointF &bottomRight);
-    void setLineNamePos(GraphicsToolNameItem *item, const QPointF &p1, const QPointF &p2);
-    void setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float, bool);
     // Re-places names, labels and value texts after an orientation change.
     void itemPosAdjust();
-    // Keeps the tools' text apart. Names first, in creation order: a name
-    // that covers a mark, a marker value or an earlier name takes the
-    // nearest free place inside the scene on the side of its tool the
-    // orientation gives it, or stays put when there is none. Then each
-    // temperature label takes the first free place of a fixed list beside
-    // its mark (the usual side, then the other): inside the scene and clear
-    // of every mark, marker value, meter panel, name and earlier label and
-    // of the other tools' outlines; the least covered one when none is free.
-    // The same scene always gives the same places.
-    void separateToolLabels();
-    void setKivSceneRect(int w, int h);
     // 0 to 7, derived from the kept transform entries.
-    int orientationCode() const { return m_orientation; }
-
-private slots:
-    void delSceneSelectionChanged();
+    int orientationCode() const;
 
 private:
-    QString formatTemp(float celsius) const;
-    QPointF sceneToIR(const QPointF &scenePos) const;
-    // The infrared polygon a line, circle, rectangle or region is measured
-    // on: its two defining points, or, while a stored tool the view pulled
-    // inside the picture still stands where it was put, the place it was
-    // stored at, so that a tool partly off the picture covers the pixels of
-    // its whole shape that lie on it (as every other reader of the file).
-    QPolygonF measuredPolygon(const ShapeToolRecord &rec) const;
-    bool isQuarterTurned() const;
-    bool hasFrame() const;
-    float frameValue(int column, int row) const;
+    void setKivSceneRect(int w, int h);
     // Fits the overlay to the viewport and hands it the picture's area.
     void fitDrawWidget();
-    std::array<bool, 11> *numberSlots(int toolType);
-    int takeNumber(std::array<bool, 11> &taken, int requested) const;
-    PointToolRecord *findPoint(const QString &toolName);
-    ShapeToolRecord *findShape(const QString &toolName, int *type = nullptr);
-    void connectPipItem();
-    void keepOrientation(const QTransform &t);
-    void applyOrientationChange(const QTransform &t);
-    void scaleAlarmMarks(double sx, double sy);
-    GraphicsBgWidget *makeAlarmMark(const QString &path);
-    QVector<ShapeToolRecord> *shapeList(int toolType);
-    void showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint maxPos, float max, float min, float avg,
-                         const QVector<STempDataStruct> &pixels, bool reading);
-    void relabelShape(ShapeToolRecord &rec);
-    void hideShapeDecorations(ShapeToolRecord &rec);
-    void removeShapeItems(ShapeToolRecord &rec);
-    void removePointItems(PointToolRecord &rec);
-    void clearAllTempToolNoSignal();
-    // Every tool's labels at their usual places, then separated.
-    void placeToolLabels();
-    void readMarker(MarkerRecord &marker);
+    void connectParts();
 
+    std::unique_ptr<ViewBackground> m_background;
     QGraphicsScene *m_scene = nullptr;
-
-    // Geometry
-    QRectF m_sceneRect;
-    QRectF m_innerRect;
-    bool m_isSmallView = false;
-    QSize m_irSize;
-    float m_ratioX = 1.0f;
-    float m_ratioY = 1.0f;
-
-    // Pictures
-    QImage m_bgImg;
-    QImage m_showImg;
-    double m_showScaleX;
-    double m_showScaleY;
-    qint64 m_showSourceKey = 0; // QImage::cacheKey of the picture m_showImg was scaled from
-
-    float *m_tempData = nullptr; // borrowed, never freed here
-    TemperatureFrame m_heldFrame;  // what m_tempData points into, when shared
-    sw_temp_units m_unit = TEMP_UNIT_C;
-
-    // Orientation: the linear entries of the transform after the last
-    // rotation or mirroring, and the code 0..7 derived from them.
-    qreal m_m11 = 1.0;
-    qreal m_m12 = 0.0;
-    qreal m_m21 = 0.0;
-    qreal m_m22 = 1.0;
-    bool m_fitToView = false;
-    qreal m_fitScale = 1.0;   // the transform's factor at zoom 1
-    void applyFitScale();
-    int m_orientation = 0;
-
-    enum { MarkerMax = 0, MarkerMin = 1, MarkerCenter = 2 };
-    std::array<MarkerRecord, 3> m_markers;
-    bool m_showMax = true;
-    bool m_showMin = true;
-    bool m_showCenter = true;
-    bool m_showValues = true;
-
-    QVector<PointToolRecord> m_points;
-    QVector<ShapeToolRecord> m_circles;
-    QVector<ShapeToolRecord> m_rects;
-    QVector<ShapeToolRecord> m_lines;
-    QVector<ShapeToolRecord> m_regions;
-    QVector<GraphicsMitDataItem *> m_mitItems;
-    QStringList m_toolNames; // points, lines, circles, rectangles in creation order
-    bool m_inResultBatch = false; // delAllTempsReady places the labels once, at its end
-
-    std::array<bool, 11> m_pointSlots{};
-    std::array<bool, 11> m_circleSlots{};
-    std::array<bool, 11> m_rectSlots{};
-    std::array<bool, 11> m_lineSlots{};
-
-    GraphicsTextItem *m_hoverItem = nullptr;
-    bool m_hoverDisabled = false;
-    bool m_pressOnSelected = false;
-
-    GraphicsPipItem *m_pipItem = nullptr;
     DrawWidget *m_drawWidget = nullptr;
-    QString m_curSelectTool;
 
-    bool m_isRtAnalysis = false;
-    QColor m_toolColor;
+    // Declared in the order they are made; each may use those above it.
+    std::unique_ptr<ViewFrame> m_frame;
+    std::unique_ptr<ViewTransformer> m_transformer;
+    std::unique_ptr<ToolStore> m_tools;
+    std::unique_ptr<GlobalMarkers> m_markers;
+    std::unique_ptr<ToolLabelPlacer> m_placer;
+    std::unique_ptr<ToolReadings> m_readings;
+    std::unique_ptr<ToolEditor> m_editor;
+    std::unique_ptr<HoverReadout> m_hover;
+    std::unique_ptr<PictureInPicture> m_pip;
+    std::unique_ptr<LiveAlarmMarks> m_alarms;
 
-    // Live-page alarms: thresholds in Celsius; the marks exist only after
-    // setIRAndShowSize.
-    bool m_lowAlarmFlag = false;
-    bool m_highAlarmFlag = false;
-    double m_lowAlarmValue = 25.0;
-    double m_highAlarmValue = 25.0;
-    GraphicsBgWidget *m_highAlarmItem = nullptr;
-    GraphicsBgWidget *m_lowAlarmItem = nullptr;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the source files of GraphicsView share (graphicsview*.cpp). In an
-// unnamed namespace, as each of those files' own helpers are.
+// What the thermal view's classes share in their sources (GraphicsView and
+// the collaborators it holds). In an unnamed namespace, as each of those
+// files' own helpers are.
 
+#include <QGraphicsItem>
 #include <QPolygonF>
 
 #include <limits>
@@ -14,6 +16,12 @@ constexpr float kNoReading = std::numeric_limits<float>::quiet_NaN();
 inline QPolygonF twoPoints(const QPointF &a, const QPointF &b)
 {
     return QPolygonF() << a << b;
+}
+
+inline void setShown(QGraphicsItem *item, bool shown)
+{
+    if (item && item->isVisible() != shown)
+        item->setVisible(shown);
 }
 
 } // namespace

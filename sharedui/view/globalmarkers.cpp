@@ -1,10 +1,20 @@
-// GraphicsView: the maximum, minimum and centre markers.
-#include "graphicsview.h"
+#include "globalmarkers.h"
 
 #include "graphicsmarkitem.h"
 #include "graphicsmarktextitem.h"
+#include "toollabelplacer.h"
+#include "viewframe.h"
 
-void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int centerX, int centerY)
+#include <QGraphicsScene>
+
+GlobalMarkers::GlobalMarkers(QGraphicsScene &scene, const ViewFrame &frame)
+    : m_scene(scene)
+    , m_frame(frame)
+{
+}
+
+void GlobalMarkers::setPixels(int maxX, int maxY, int minX, int minY, int centerX, int centerY,
+                              const ToolLabelPlacer &placer)
 {
     m_markers[MarkerMax].x = maxX;
     m_markers[MarkerMax].y = maxY;
@@ -16,42 +26,42 @@ void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int 
     const bool shown[3] = {m_showMax, m_showMin, m_showCenter};
     auto placeText = [&](MarkerRecord &marker, bool markerShown) {
         if (marker.text) {
-            setMarkItemPos(marker.text, marker.mark->rect());
+            placer.setMarkItemPos(marker.text, marker.mark->rect());
             marker.text->setText(QString());
         } else {
             marker.text = new GraphicsMarkTextItem(QString());
             marker.text->setRect(QRectF(0, 0, 70, 22));
-            setMarkItemPos(marker.text, marker.mark->rect());
+            placer.setMarkItemPos(marker.text, marker.mark->rect());
             marker.text->setVisible(markerShown && m_showValues);
-            m_scene->addItem(marker.text);
+            m_scene.addItem(marker.text);
         }
     };
     auto markRect = [&](int x, int y) {
-        return m_isSmallView ? QRectF(x - 12, y - 12, 25, 25) : QRectF(x - 14, y - 14, 29, 29);
+        return m_frame.isSmallView() ? QRectF(x - 12, y - 12, 25, 25) : QRectF(x - 14, y - 14, 29, 29);
     };
 
     for (int i : {int(MarkerMax), int(MarkerMin)}) {
         MarkerRecord &marker = m_markers[i];
-        const int x = int(float(marker.x) * m_ratioX);
-        const int y = int(float(marker.y) * m_ratioY);
+        const int x = int(float(marker.x) * m_frame.ratioX());
+        const int y = int(float(marker.y) * m_frame.ratioY());
         if (marker.mark) {
             marker.mark->moveCenterTo(x, y);
         } else {
             marker.mark = new GraphicsMarkItem(markRect(x, y), i == MarkerMax ? GraphicsMarkItem::GlobalMax
                                                                               : GraphicsMarkItem::GlobalMin);
             marker.mark->setVisible(shown[i]);
-            m_scene->addItem(marker.mark);
+            m_scene.addItem(marker.mark);
         }
         placeText(marker, shown[i]);
     }
 
     MarkerRecord &center = m_markers[MarkerCenter];
     if (!center.mark) {
-        const int cx = int(m_sceneRect.width() / 2);
-        const int cy = int(m_sceneRect.height() / 2);
+        const int cx = int(m_frame.sceneRect().width() / 2);
+        const int cy = int(m_frame.sceneRect().height() / 2);
         center.mark = new GraphicsMarkItem(markRect(cx, cy), GraphicsMarkItem::Center);
         center.mark->setVisible(m_showCenter);
-        m_scene->addItem(center.mark);
+        m_scene.addItem(center.mark);
     }
     placeText(center, m_showCenter);
 
@@ -59,7 +69,7 @@ void GraphicsView::initMaxMinCenter(int maxX, int maxY, int minX, int minY, int 
         marker.active = true;
 }
 
-void GraphicsView::setShowMarkFlag(int type, bool show)
+void GlobalMarkers::setShown(int type, bool show)
 {
     auto apply = [&](MarkerRecord &marker) {
         if (marker.mark)
@@ -94,14 +104,39 @@ void GraphicsView::setShowMarkFlag(int type, bool show)
     }
 }
 
-void GraphicsView::clearSelectionState()
+void GlobalMarkers::readFrame()
 {
-    m_scene->clearSelection();
+    for (MarkerRecord &marker : m_markers) {
+        if (!marker.active)
+            continue;
+        marker.temp = m_frame.frameValue(marker.x, marker.y);
+        if (marker.text)
+            marker.text->setText(m_frame.formatTemp(marker.temp));
+    }
 }
 
-void GraphicsView::readMarker(MarkerRecord &marker)
+void GlobalMarkers::relabel()
 {
-    marker.temp = frameValue(marker.x, marker.y);
-    if (marker.text)
-        marker.text->setText(formatTemp(marker.temp));
+    for (MarkerRecord &marker : m_markers) {
+        if (marker.text)
+            marker.text->setText(m_frame.formatTemp(marker.temp));
+    }
+}
+
+void GlobalMarkers::placeTexts(const ToolLabelPlacer &placer)
+{
+    for (MarkerRecord &marker : m_markers) {
+        if (marker.mark && marker.text)
+            placer.setMarkItemPos(marker.text, marker.mark->rect());
+    }
+}
+
+void GlobalMarkers::forget()
+{
+    for (MarkerRecord &marker : m_markers) {
+        marker.mark = nullptr;
+        marker.text = nullptr;
+        marker.temp = 0.0f;
+        marker.active = false;
+    }
 }

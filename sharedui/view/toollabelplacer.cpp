@@ -1,5 +1,5 @@
-// GraphicsView: where the tools' value and name labels go, and keeping them apart.
-#include "graphicsview.h"
+// ToolLabelPlacer: where the tools' value and name labels go, and keeping them apart.
+#include "toollabelplacer.h"
 
 #include "graphicscircleitem.h"
 #include "graphicslineitem.h"
@@ -10,6 +10,8 @@
 #include "graphicstemplabelitem.h"
 #include "graphicstextitem.h"
 #include "graphicstoolnameitem.h"
+#include "globalmarkers.h"
+#include "viewframe.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -84,14 +86,31 @@ void putInRoom(GraphicsTempLabelItem *label, const LabelRoom &room)
 
 } // namespace
 
-void GraphicsView::setPointTempPos(GraphicsTempLabelItem *label, const QRectF &r)
+ToolLabelPlacer::ToolLabelPlacer(const ViewFrame &frame, const ViewTransformer &transformer, ToolStore &tools,
+                                 const GlobalMarkers &markers)
+    : m_transformer(transformer)
+    , m_tools(tools)
+    , m_orientation(transformer.orientationCode())
+    , m_sceneRect(frame.sceneRect())
+    , m_points(tools.points())
+    , m_lines(tools.lines())
+    , m_rects(tools.rects())
+    , m_circles(tools.circles())
+    , m_regions(tools.regions())
+    , m_toolNames(tools.toolNames())
+    , m_mitItems(tools.mitItems())
+    , m_markers(markers.markers())
+{
+}
+
+void ToolLabelPlacer::setPointTempPos(GraphicsTempLabelItem *label, const QRectF &r) const
 {
     if (!label)
         return;
     putInRoom(label, labelRooms(m_orientation, r, m_sceneRect.width(), m_sceneRect.height()).front());
 }
 
-void GraphicsView::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r)
+void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r) const
 {
     if (!text)
         return;
@@ -131,7 +150,7 @@ void GraphicsView::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r)
     text->setRect(box);
 }
 
-void GraphicsView::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl, const QPointF &br)
+void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl, const QPointF &br) const
 {
     if (!item)
         return;
@@ -183,7 +202,7 @@ void GraphicsView::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl,
     item->setRect(box);
 }
 
-void GraphicsView::setLineNamePos(GraphicsToolNameItem *item, const QPointF &p1, const QPointF &p2)
+void ToolLabelPlacer::setLineNamePos(GraphicsToolNameItem *item, const QPointF &p1, const QPointF &p2) const
 {
     if (!item)
         return;
@@ -200,7 +219,8 @@ void GraphicsView::setLineNamePos(GraphicsToolNameItem *item, const QPointF &p1,
     item->setRect(box);
 }
 
-void GraphicsView::setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float, bool)
+void ToolLabelPlacer::setToolNameContext(GraphicsToolNameItem *item, const QString &text, float, float, float,
+                                         bool) const
 {
     if (!item)
         return;
@@ -208,7 +228,7 @@ void GraphicsView::setToolNameContext(GraphicsToolNameItem *item, const QString 
     item->show();
 }
 
-void GraphicsView::placeToolLabels()
+void ToolLabelPlacer::placeToolLabels()
 {
     for (PointToolRecord &rec : m_points) {
         setPointTempPos(rec.label, rec.item->rect());
@@ -310,7 +330,7 @@ struct ValueLabel
 
 } // namespace
 
-void GraphicsView::separateToolLabels()
+void ToolLabelPlacer::separateToolLabels()
 {
     // each tool's name, value labels and outline, earliest tool first;
     // regions after the tools

@@ -1,12 +1,13 @@
-// GraphicsView: new frames, and the results computed for the tools drawn on them.
-#include "graphicsview.h"
+#include "toolreadings.h"
 
 #include "graphicsmarkitem.h"
-#include "graphicsmarktextitem.h"
 #include "graphicspointitem.h"
 #include "graphicstemplabelitem.h"
 #include "graphicstoolnameitem.h"
 #include "graphicsview_p.h"
+#include "toollabelplacer.h"
+#include "toolstore.h"
+#include "viewframe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,85 +19,68 @@ bool validPixel(const QPoint &p)
     return p.x() >= 0 && p.y() >= 0;
 }
 
-void setShown(QGraphicsItem *item, bool shown)
-{
-    if (item && item->isVisible() != shown)
-        item->setVisible(shown);
-}
-
 } // namespace
 
-void GraphicsView::setTemperatureFrame(TemperatureFrame frame)
+ToolReadings::ToolReadings(ToolStore &tools, const ViewFrame &frame, ToolLabelPlacer &placer, QObject *parent)
+    : QObject(parent)
+    , m_tools(tools)
+    , m_frame(frame)
+    , m_placer(placer)
 {
-    if (!frame)
-        return;
-    m_heldFrame = std::move(frame);
-    setTemperature(const_cast<float *>(m_heldFrame.get()));
 }
 
-void GraphicsView::setTemperature(float *data)
+QVector<SendTempToolInfo> ToolReadings::frameRequests() const
 {
-    if (!data)
-        return;
-    if (data != m_heldFrame.get())
-        m_heldFrame.reset();
-    m_tempData = data;
-
-    for (MarkerRecord &marker : m_markers) {
-        if (marker.active)
-            readMarker(marker);
-    }
-
     QVector<SendTempToolInfo> infos;
-    infos.reserve(m_circles.size() + m_rects.size() + m_lines.size() + m_points.size() + m_regions.size());
+    infos.reserve(m_tools.circles().size() + m_tools.rects().size() + m_tools.lines().size()
+                  + m_tools.points().size() + m_tools.regions().size());
     auto addShapes = [&](const QVector<ShapeToolRecord> &list, int type) {
         for (const ShapeToolRecord &rec : list) {
             SendTempToolInfo info;
             info.toolType = type;
             info.toolIndex = rec.number;
-            info.polygon = measuredPolygon(rec);
+            info.polygon = m_tools.measuredPolygon(rec);
             infos.append(info);
         }
     };
-    addShapes(m_circles, 2);
-    addShapes(m_rects, 3);
-    addShapes(m_lines, 1);
-    for (const PointToolRecord &rec : m_points) {
+    addShapes(m_tools.circles(), 2);
+    addShapes(m_tools.rects(), 3);
+    addShapes(m_tools.lines(), 1);
+    for (const PointToolRecord &rec : m_tools.points()) {
         SendTempToolInfo info;
         info.toolType = 0;
         info.toolIndex = rec.number;
-        info.polygon = QPolygonF() << sceneToIR(rec.item->rect().center());
+        info.polygon = m_tools.measuredPolygon(rec);
         infos.append(info);
     }
-    addShapes(m_regions, 4);
-
-    emit globalTempValueChanged(m_markers[MarkerMax].temp, m_markers[MarkerMin].temp, m_markers[MarkerCenter].temp);
-    emit allTemperatureCalculate(infos);
+    addShapes(m_tools.regions(), 4);
+    return infos;
 }
 
-void GraphicsView::delAllTempsReady(QVector<SendTempToolResult> allToolInfoResults)
+void ToolReadings::allReady(const QVector<SendTempToolResult> &results)
 {
     m_inResultBatch = true;
-    for (const SendTempToolResult &r : qAsConst(allToolInfoResults))
-        delComputedResult(r.toolType, r.toolIndex, r.minPos, r.maxPos, r.maxTemp, r.minTemp, r.avgTemp, r.tempDatas);
+    for (const SendTempToolResult &r : results)
+        computed(r.toolType, r.toolIndex, r.minPos, r.maxPos, r.maxTemp, r.minTemp, r.avgTemp, r.tempDatas);
     m_inResultBatch = false;
-    placeToolLabels();
+    m_placer.placeToolLabels();
 }
 
-void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min,
-                                     float avg, QVector<STempDataStruct> toolTempDatas)
+void ToolReadings::computed(int toolType, int toolIndex, QPoint minPos, QPoint maxPos, float max, float min, float avg,
+                           const QVector<STempDataStruct> &toolTempDatas)
 {
     if (toolType == 0) {
-        auto it = std::find_if(m_points.begin(), m_points.end(),
+        QVector<PointToolRecord> &points = m_tools.points();
+        auto it = std::find_if(points.begin(), points.end(),
                                [&](const PointToolRecord &r) { return r.number == toolIndex; });
-        if (it == m_points.end())
+        if (it == points.end())
             return;
         PointToolRecord &rec = *it;
         // A point needs its pixel: workers may leave the pixel list empty
         // and give the pixel through maxPos only.
         rec.hasReading = validPixel(maxPos) && std::isfinite(max);
         rec.temp = rec.hasReading ? max : 0.0f;
-        rec.label->setText(rec.hasReading ? formatTemp(max) : formatTemp(kNoReading));
+        rec.label->setText(rec.hasReading ? m_frame.formatTemp(max) : m_frame.formatTemp(kNoReading));
         rec.nameItem->setText(rec.name);
         rec.label->show();
         rec.nameItem->show();
@@ -105,12 +89,12 @@ void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos,
             rec.tempDatas.append(STempDataStruct{maxPos.x(), maxPos.y(), max});
         const float t = rec.hasReading ? rec.temp : kNoReading;
         if (!m_inResultBatch)
-            placeToolLabels();
+            m_placer.placeToolLabels();
         emit updateComplexTempToolDatas(rec.name, t, t, t, rec.polygon, rec.tempDatas);
         return;
     }
 
-    QVector<ShapeToolRecord> *list = shapeList(toolType);
+    QVector<ShapeToolRecord> *list = m_tools.shapeList(toolType);
     if (!list)
         return;
     auto it = std::find_if(list->begin(), list->end(), [&](const ShapeToolRecord &r) { return r.number == toolIndex; });
@@ -121,7 +105,7 @@ void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos,
         && std::isfinite(min) && std::isfinite(avg);
     showShapeResult(rec, minPos, maxPos, max, min, avg, toolTempDatas, reading);
     if (!m_inResultBatch)
-        placeToolLabels();
+        m_placer.placeToolLabels();
     if (toolType == 4)
         return;
     if (rec.hasReading)
@@ -130,12 +114,12 @@ void GraphicsView::delComputedResult(int toolType, int toolIndex, QPoint minPos,
         emit updateComplexTempToolDatas(rec.name, kNoReading, kNoReading, kNoReading, rec.polygon, rec.tempDatas);
 }
 
-void GraphicsView::showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint maxPos, float max, float min,
-                                   float avg, const QVector<STempDataStruct> &pixels, bool reading)
+void ToolReadings::showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint maxPos, float max, float min, float avg,
+                                  const QVector<STempDataStruct> &pixels, bool reading)
 {
     rec.hasReading = reading;
     if (!reading) {
-        hideShapeDecorations(rec);
+        ToolStore::hideShapeDecorations(rec);
         rec.maxTemp = 0.0f;
         rec.minTemp = 0.0f;
         rec.avgTemp = 0.0f;
@@ -144,12 +128,12 @@ void GraphicsView::showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint m
         rec.nameItem->show();
         return;
     }
-    rec.maxMark->moveCenterTo(maxPos.x() * m_ratioX, maxPos.y() * m_ratioY);
-    rec.minMark->moveCenterTo(minPos.x() * m_ratioX, minPos.y() * m_ratioY);
-    setPointTempPos(rec.maxLabel, rec.maxMark->rect());
-    setPointTempPos(rec.minLabel, rec.minMark->rect());
-    rec.maxLabel->setText(formatTemp(max));
-    rec.minLabel->setText(formatTemp(min));
+    rec.maxMark->moveCenterTo(maxPos.x() * m_frame.ratioX(), maxPos.y() * m_frame.ratioY());
+    rec.minMark->moveCenterTo(minPos.x() * m_frame.ratioX(), minPos.y() * m_frame.ratioY());
+    m_placer.setPointTempPos(rec.maxLabel, rec.maxMark->rect());
+    m_placer.setPointTempPos(rec.minLabel, rec.minMark->rect());
+    rec.maxLabel->setText(m_frame.formatTemp(max));
+    rec.minLabel->setText(m_frame.formatTemp(min));
     setShown(rec.nameItem, true);
     setShown(rec.maxLabel, true);
     setShown(rec.minLabel, true);
@@ -163,35 +147,34 @@ void GraphicsView::showShapeResult(ShapeToolRecord &rec, QPoint minPos, QPoint m
     rec.nameItem->show();
 }
 
-void GraphicsView::hideShapeDecorations(ShapeToolRecord &rec)
+void ToolReadings::measurePointNow(PointToolRecord &rec)
 {
-    setShown(rec.maxLabel, false);
-    setShown(rec.minLabel, false);
-    setShown(rec.maxMark, false);
-    setShown(rec.minMark, false);
+    int px = 0;
+    int py = 0;
+    const float t = m_frame.hasFrame() ? m_frame.sceneTemp(rec.item->rect().center(), px, py) : kNoReading;
+    rec.hasReading = std::isfinite(t);
+    rec.temp = rec.hasReading ? t : 0.0f;
+    rec.label->setText(m_frame.formatTemp(t));
+    rec.nameItem->setText(rec.name);
+    rec.label->show();
+    rec.nameItem->show();
+    rec.tempDatas.clear();
+    if (rec.hasReading)
+        rec.tempDatas.append(STempDataStruct{px, py, t});
+    const float reported = rec.hasReading ? t : kNoReading;
+    emit updateComplexTempToolDatas(rec.name, reported, reported, reported, rec.polygon, rec.tempDatas);
 }
 
-void GraphicsView::relabelShape(ShapeToolRecord &rec)
+void ToolReadings::relabelShape(ShapeToolRecord &rec)
 {
     rec.nameItem->setText(rec.name);
     rec.nameItem->show();
-    rec.maxLabel->setText(formatTemp(rec.hasReading ? rec.maxTemp : kNoReading));
-    rec.minLabel->setText(formatTemp(rec.hasReading ? rec.minTemp : kNoReading));
+    rec.maxLabel->setText(m_frame.formatTemp(rec.hasReading ? rec.maxTemp : kNoReading));
+    rec.minLabel->setText(m_frame.formatTemp(rec.hasReading ? rec.minTemp : kNoReading));
 }
 
-void GraphicsView::setTempUnitType(sw_temp_units type)
+void ToolReadings::relabelAll()
 {
-    if (type == m_unit)
-        return;
-    m_unit = type;
-    if (!m_tempData)
-        return;
-
-    for (MarkerRecord &marker : m_markers) {
-        if (marker.text)
-            marker.text->setText(formatTemp(marker.temp));
-    }
-
     // Reports go out after every text is rewritten: a receiver may delete
     // tools, which must not happen while these lists are walked.
     struct Report
@@ -202,14 +185,14 @@ void GraphicsView::setTempUnitType(sw_temp_units type)
         QVector<STempDataStruct> pixels;
     };
     QVector<Report> reports;
-    for (PointToolRecord &rec : m_points) {
+    for (PointToolRecord &rec : m_tools.points()) {
         const float t = rec.hasReading ? rec.temp : kNoReading;
-        rec.label->setText(formatTemp(t));
+        rec.label->setText(m_frame.formatTemp(t));
         rec.nameItem->setText(rec.name);
         rec.nameItem->show();
         reports.append({rec.name, t, t, t, rec.polygon, rec.tempDatas});
     }
-    for (QVector<ShapeToolRecord> *list : {&m_circles, &m_rects, &m_lines}) {
+    for (QVector<ShapeToolRecord> *list : {&m_tools.circles(), &m_tools.rects(), &m_tools.lines()}) {
         for (ShapeToolRecord &rec : *list) {
             relabelShape(rec);
             if (rec.hasReading)
@@ -218,7 +201,7 @@ void GraphicsView::setTempUnitType(sw_temp_units type)
                 reports.append({rec.name, kNoReading, kNoReading, kNoReading, rec.polygon, rec.tempDatas});
         }
     }
-    for (ShapeToolRecord &rec : m_regions)
+    for (ShapeToolRecord &rec : m_tools.regions())
         relabelShape(rec);
 
     for (const Report &r : qAsConst(reports))
