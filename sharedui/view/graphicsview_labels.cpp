@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -93,21 +94,89 @@ inline bool overlaps(const QRectF &a, const QRectF &b)
 // either side.
 constexpr double kEdgeWidth = 5.0;
 
-// The band a tool's outline is drawn in (scene units). An upright
-// rectangle's band is the ring between two boxes, tested without a path;
-// a line's or circle's is its stroke. A tool without an outline of its own
-// (a point is its mark) has a null reach and crosses nothing.
+// Whether the segment meets the rectangle (Liang-Barsky clipping).
+bool segmentMeets(const QLineF &line, const QRectF &r)
+{
+    const double dx = line.dx();
+    const double dy = line.dy();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - r.left(), r.right() - line.x1(), line.y1() - r.top(), r.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Where a point lies against an upright ellipse of centre c and half-axes
+// a, b: below 1 inside, above 1 outside.
+inline double ellipseLevel(const QPointF &p, const QPointF &c, double a, double b)
+{
+    const double x = (p.x() - c.x()) / a;
+    const double y = (p.y() - c.y()) / b;
+    return x * x + y * y;
+}
+
+// The band a tool's outline is drawn in (scene units), kEdgeWidth wide:
+// for an upright rectangle the ring between two boxes, for a line the
+// segment widened to a box, for an upright ellipse the ring between two
+// ellipses; a stroke's path only for a turned tool. The tests are this
+// cheap because every value label tries them a few hundred times per
+// frame in a crowded picture. A tool without an outline of its own (a
+// point is its mark) has a null reach and crosses nothing.
 struct Outline
 {
+    enum Kind { None, Box, Segment, Ellipse, Stroke };
+    Kind kind = None;
     QRectF reach;      // the band's bounds
+    QRectF figure;     // a rectangle or the ellipse's bounds
     QRectF inside;     // a rectangle's inside clear of the band
-    QPainterPath band; // empty for a rectangle
+    QLineF segment;
+    QPainterPath band; // a turned tool's stroke
 
     bool crosses(const QRectF &text) const
     {
-        if (reach.isNull() || !overlaps(reach, text))
+        if (kind == None || !overlaps(reach, text))
             return false;
-        return band.isEmpty() ? !inside.contains(text) : band.intersects(text);
+        const double half = kEdgeWidth / 2;
+        switch (kind) {
+        case Box:
+            return !inside.contains(text);
+        case Segment:
+            return segmentMeets(segment, text.adjusted(-half, -half, half, half));
+        case Ellipse: {
+            const QPointF c = figure.center();
+            const double a = figure.width() / 2;
+            const double b = figure.height() / 2;
+            const QPointF nearest(std::clamp(c.x(), text.left(), text.right()),
+                                  std::clamp(c.y(), text.top(), text.bottom()));
+            if (ellipseLevel(nearest, c, a + half, b + half) > 1.0)
+                return false;
+            if (a <= half || b <= half)
+                return true;
+            for (const QPointF &corner : {text.topLeft(), text.topRight(), text.bottomLeft(), text.bottomRight()})
+                if (ellipseLevel(corner, c, a - half, b - half) >= 1.0)
+                    return true;
+            return false;
+        }
+        case Stroke:
+            return band.intersects(text);
+        case None:
+            break;
+        }
+        return false;
     }
 };
 
@@ -117,20 +186,35 @@ Outline outlineOf(QGraphicsObject *item)
     if (!item || !item->isVisible())
         return outline;
     const QTransform toScene = item->sceneTransform();
+    const bool upright = toScene.type() <= QTransform::TxScale;
+    const double half = kEdgeWidth / 2;
     QPainterPath drawn;
     if (auto *line = qobject_cast<GraphicsLineItem *>(item)) {
+        if (upright) {
+            outline.kind = Outline::Segment;
+            outline.segment = toScene.map(line->line());
+            outline.reach = QRectF(outline.segment.p1(), outline.segment.p2()).normalized().adjusted(-half, -half,
+                                                                                                    half, half);
+            return outline;
+        }
         drawn.moveTo(line->line().p1());
         drawn.lineTo(line->line().p2());
     } else if (qobject_cast<GraphicsPointItem *>(item)) {
         return outline;
     } else if (auto *circle = qobject_cast<GraphicsCircleItem *>(item)) {
+        if (upright) {
+            outline.kind = Outline::Ellipse;
+            outline.figure = toScene.mapRect(circle->rect());
+            outline.reach = outline.figure.adjusted(-half, -half, half, half);
+            return outline;
+        }
         drawn.addEllipse(circle->rect());
     } else if (auto *shape = qobject_cast<GraphicsShapeItem *>(item)) {
-        if (toScene.type() <= QTransform::TxScale) {
-            const QRectF r = toScene.mapRect(shape->rect());
-            const double half = kEdgeWidth / 2;
-            outline.reach = r.adjusted(-half, -half, half, half);
-            outline.inside = r.adjusted(half, half, -half, -half);
+        if (upright) {
+            outline.kind = Outline::Box;
+            outline.figure = toScene.mapRect(shape->rect());
+            outline.reach = outline.figure.adjusted(-half, -half, half, half);
+            outline.inside = outline.figure.adjusted(half, half, -half, -half);
             return outline;
         }
         drawn.addRect(shape->rect());
@@ -139,6 +223,7 @@ Outline outlineOf(QGraphicsObject *item)
     }
     QPainterPathStroker stroker;
     stroker.setWidth(kEdgeWidth);
+    outline.kind = Outline::Stroke;
     outline.band = toScene.map(stroker.createStroke(drawn));
     outline.reach = outline.band.boundingRect();
     return outline;
@@ -391,6 +476,19 @@ QRectF labelTextRect(QGraphicsObject *item)
     return QRectF();
 }
 
+// QRectF::contains and operator| for rectangles of positive size, inline.
+inline bool contains(const QRectF &outer, const QRectF &r)
+{
+    return outer.left() <= r.left() && r.right() <= outer.right() && outer.top() <= r.top()
+        && r.bottom() <= outer.bottom();
+}
+
+inline QRectF united(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
 {
     return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
@@ -407,12 +505,14 @@ bool overlapsAny(const QRectF &r, const QVector<QRectF> &taken)
 // pointer still plainly belongs to its mark; in a small picture a text is a
 // quarter of the picture wide, so a wider search would carry labels to the
 // other end of it.
-constexpr int kBackSteps = 1;
-constexpr int kAwaySteps = 3;
-constexpr int kAcrossSteps = 4;
+constexpr int kAlongParts = 4;
+constexpr int kAcrossParts = 2;
+constexpr int kBackSteps = 2;
+constexpr int kAwaySteps = 6;
+constexpr int kAcrossSteps = 8;
 constexpr int kColumns = kBackSteps + kAwaySteps + 1;
 // and no further than one and a half text lengths from the spot it marks
-constexpr double kReach = 1.5;
+constexpr double kReach = 2.0;
 constexpr int kRows = 2 * kAcrossSteps + 1;
 
 // What a unit of area costs a value that finds no free place: a name
@@ -421,17 +521,23 @@ constexpr int kRows = 2 * kAcrossSteps + 1;
 constexpr double kNameCost = 0.25;
 constexpr double kOutsideCost = 100.0;
 
+// With this many values or fewer covered, the values are placed once more
+// with those first: a crowded corner often has room for all in another
+// order. More covered ones would rarely fit either way, and each try costs
+// a whole search.
+constexpr int kRetriedCovers = 3;
+
 double area(const QRectF &r)
 {
     return r.isEmpty() ? 0.0 : r.width() * r.height();
 }
 
-// How far a point lies from a rectangle; 0 inside it.
-double gapTo(const QPointF &p, const QRectF &r)
+// The square of how far a point lies from a rectangle; 0 inside it.
+double squaredGap(const QPointF &p, const QRectF &r)
 {
     const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
     const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
 }
 
 // A value label, the mark it points at and the outline of its own tool.
@@ -568,8 +674,22 @@ void GraphicsView::separateToolLabels()
     // below); else the least covered place near the mark. The same tools
     // give the same places, so a report shows the labels where the window
     // does.
+    struct Choice
+    {
+        bool placed = false;
+        bool covered = false; // by something other than a name
+        int room = 0;
+        QPointF step;
+    };
     QVector<QRectF> placedValues;
-    for (const ValueLabel &value : qAsConst(values)) {
+    // Places the values in the given order; gives how many found no place
+    // clear of everything but names.
+    const auto placeValues = [&](const QVector<int> &order, QVector<Choice> &choices) {
+        placedValues.clear();
+        choices.fill(Choice(), values.size());
+        int covers = 0;
+    for (int v : order) {
+        const ValueLabel &value = values.at(v);
         GraphicsTempLabelItem *label = value.label;
         if (!label || !label->isVisible())
             continue;
@@ -584,6 +704,7 @@ void GraphicsView::separateToolLabels()
             for (int tool = 0; tool < edges.size() && !crossed; ++tool)
                 crossed = tool != value.tool && edges.at(tool).crosses(home);
             if (!crossed) {
+                choices[v].placed = true;
                 placedValues.append(home);
                 continue;
             }
@@ -600,6 +721,8 @@ void GraphicsView::separateToolLabels()
             int column; // the room's places at the same distance from the mark
             QPointF step;
             QRectF text;
+            bool inside; // the picture holds it
+            bool coarse; // on every second step both ways
         };
         // What each column of places must keep clear of: only what comes
         // near it is tried.
@@ -620,53 +743,77 @@ void GraphicsView::separateToolLabels()
                 continue;
             const QPointF tip = label->mapToScene(label->pointerTip());
             const double reach = kReach * std::max(text.width(), text.height());
-            const QPointF across = down * (extent(text, down) + 2);
+            const QPointF across = down * ((extent(text, down) + 2) / kAcrossParts);
             const QPointF offMark = text.center() - value.mark.center();
             const double side = offMark.x() * right.x() + offMark.y() * right.y() < 0 ? -1.0 : 1.0;
-            const QPointF away = right * (side * (extent(text, right) + 2) / 2);
-            const int first = places.size();
-            for (int c = 0; c < kColumns; ++c) {
-                for (int j = 0; j < kRows; ++j) {
-                    QPointF step = away * (c - kBackSteps) + across * (j % 2 ? -(j + 1) / 2 : j / 2);
-                    step += pulledIn(text.translated(step), m_sceneRect);
-                    const QRectF moved = text.translated(step);
-                    if (gapTo(tip, moved) > reach)
-                        continue;
-                    places.append({r, r * kColumns + c, step, moved});
-                    columns[r * kColumns + c].reach |= moved;
-                }
-            }
+            const QPointF away = right * (side * (extent(text, right) + 2) / kAlongParts);
+            const auto stepOf = [&](int index) {
+                const int j = index % kRows;
+                return away * (index / kRows - kBackSteps) + across * (j % 2 ? -(j + 1) / 2 : j / 2);
+            };
             // nearest first; equally near ones in the order they are made
-            std::stable_sort(places.begin() + first, places.end(), [](const Place &a, const Place &b) {
-                return a.step.x() * a.step.x() + a.step.y() * a.step.y()
-                     < b.step.x() * b.step.x() + b.step.y() * b.step.y();
+            struct Order
+            {
+                double distance;
+                int index;
+            };
+            std::array<Order, kColumns * kRows> order;
+            for (int index = 0; index < kColumns * kRows; ++index) {
+                const QPointF step = stepOf(index);
+                order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
+            }
+            std::sort(order.begin(), order.end(), [](const Order &a, const Order &b) {
+                return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
             });
+            for (const Order &o : order) {
+                QPointF step = stepOf(o.index);
+                step += pulledIn(text.translated(step), m_sceneRect);
+                const QRectF moved = text.translated(step);
+                if (squaredGap(tip, moved) > reach * reach)
+                    continue;
+                const int c = o.index / kRows;
+                const int j = o.index % kRows;
+                places.append({r, r * kColumns + c, step, moved, contains(m_sceneRect, moved),
+                               (c - kBackSteps) % 2 == 0 && (j % 4 == 0 || j % 4 == 3)});
+                QRectF &reachOfColumn = columns[r * kColumns + c].reach;
+                reachOfColumn = reachOfColumn.isNull() ? moved : united(reachOfColumn, moved);
+            }
         }
         if (places.isEmpty())
             continue;
 
+        // what comes near any place, then near each column
+        QRectF neighbourhood;
+        for (const Column &column : qAsConst(columns))
+            if (!column.reach.isNull())
+                neighbourhood = neighbourhood.isNull() ? column.reach : united(neighbourhood, column.reach);
+        Column near;
+        for (const QVector<QRectF> *list : {&fixed, &placedValues})
+            for (const QRectF &t : *list)
+                if (overlaps(t, neighbourhood))
+                    near.taken.append(t);
+        for (const QRectF &t : qAsConst(placedNames))
+            if (overlaps(t, neighbourhood))
+                near.names.append(t);
+        for (int tool = 0; tool < edges.size(); ++tool)
+            if (tool != value.tool && edges.at(tool).crosses(neighbourhood))
+                near.edges.append(tool);
         for (Column &column : columns) {
             if (column.reach.isNull())
                 continue;
-            for (const QVector<QRectF> *list : {&fixed, &placedValues})
-                for (const QRectF &t : *list)
-                    if (overlaps(t, column.reach))
-                        column.taken.append(t);
-            for (const QRectF &t : qAsConst(placedNames))
+            for (const QRectF &t : qAsConst(near.taken))
+                if (overlaps(t, column.reach))
+                    column.taken.append(t);
+            for (const QRectF &t : qAsConst(near.names))
                 if (overlaps(t, column.reach))
                     column.names.append(t);
-            for (int tool = 0; tool < edges.size(); ++tool)
-                if (tool != value.tool && edges.at(tool).crosses(column.reach))
+            for (int tool : qAsConst(near.edges))
+                if (edges.at(tool).crosses(column.reach))
                     column.edges.append(tool);
         }
-        const auto isFreeButNames = [&](const Place &place) {
-            const Column &column = columns.at(place.column);
-            return m_sceneRect.contains(place.text) && !overlapsAny(place.text, column.taken)
-                && std::none_of(column.edges.cbegin(), column.edges.cend(),
-                                [&](int tool) { return edges.at(tool).crosses(place.text); });
-        };
-        const auto isFree = [&](const Place &place) {
-            return isFreeButNames(place) && !overlapsAny(place.text, columns.at(place.column).names);
+        const auto crossed = [&](const Column &column, const QRectF &text) {
+            return std::any_of(column.edges.cbegin(), column.edges.cend(),
+                               [&](int tool) { return edges.at(tool).crosses(text); });
         };
         // How much of a text lies outside the picture or under what it
         // should keep clear of, an outline crossing it counting as a band
@@ -674,7 +821,7 @@ void GraphicsView::separateToolLabels()
         const auto covered = [&](const Place &place, double bound) {
             const QRectF &text = place.text;
             const Column &column = columns.at(place.column);
-            double sum = kOutsideCost * (area(text) - area(text.intersected(m_sceneRect)));
+            double sum = place.inside ? 0.0 : kOutsideCost * (area(text) - area(text.intersected(m_sceneRect)));
             for (const QRectF &t : column.taken) {
                 if (sum >= bound)
                     return sum;
@@ -696,23 +843,71 @@ void GraphicsView::separateToolLabels()
             return sum;
         };
 
-        auto best = std::find_if(places.cbegin(), places.cend(), isFree);
-        if (best == places.cend())
-            best = std::find_if(places.cbegin(), places.cend(), isFreeButNames);
-        if (best == places.cend()) {
-            best = places.cbegin();
-            double leastCovered = covered(*best, std::numeric_limits<double>::infinity());
-            for (auto p = places.cbegin() + 1; p != places.cend(); ++p) {
-                const double c = covered(*p, leastCovered);
-                if (c < leastCovered) {
-                    best = p;
+        // the first free place, else the first only names are in the way
+        // of, else the least covered of the coarser places
+        const Place *best = nullptr;
+        const Place *butNames = nullptr;
+        for (const Place &place : qAsConst(places)) {
+            const Column &column = columns.at(place.column);
+            if (!place.inside || overlapsAny(place.text, column.taken) || crossed(column, place.text))
+                continue;
+            if (!overlapsAny(place.text, column.names)) {
+                best = &place;
+                break;
+            }
+            if (!butNames)
+                butNames = &place;
+        }
+        if (!best)
+            best = butNames;
+        const bool noneClear = !best;
+        if (!best) {
+            double leastCovered = std::numeric_limits<double>::infinity();
+            for (const Place &place : qAsConst(places)) {
+                if (!place.coarse && best)
+                    continue;
+                const double c = covered(place, leastCovered);
+                if (!best || c < leastCovered) {
+                    best = &place;
                     leastCovered = c;
                 }
             }
         }
-        putInRoom(label, rooms[size_t(best->room)]);
-        label->moveBox(best->step);
+        covers += noneClear ? 1 : 0;
+        choices[v] = {true, noneClear, best->room, best->step};
         placedValues.append(best->text);
+    }
+        return covers;
+    };
+    QVector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    QVector<Choice> choices;
+    const int covers = placeValues(order, choices);
+    // A few values covered: once more with those first, kept where fewer
+    // are covered.
+    if (covers > 0 && covers <= kRetriedCovers) {
+        QVector<int> again;
+        for (int v : qAsConst(order))
+            if (choices.at(v).covered)
+                again.append(v);
+        for (int v : qAsConst(order))
+            if (!choices.at(v).covered)
+                again.append(v);
+        const QVector<QRectF> firstPlaced = placedValues;
+        QVector<Choice> retried;
+        if (placeValues(again, retried) < covers)
+            choices = retried;
+        else
+            placedValues = firstPlaced;
+    }
+    for (int v = 0; v < values.size(); ++v) {
+        GraphicsTempLabelItem *label = values.at(v).label;
+        if (!label || !label->isVisible() || !choices.at(v).placed)
+            continue;
+        const std::array<LabelRoom, 2> rooms =
+            labelRooms(m_orientation, values.at(v).mark, m_sceneRect.width(), m_sceneRect.height());
+        putInRoom(label, rooms[size_t(choices.at(v).room)]);
+        label->moveBox(choices.at(v).step);
     }
 
     // Last, a name a value had to take moves off it to the nearest place
@@ -722,12 +917,21 @@ void GraphicsView::separateToolLabels()
         const QRectF text = placedNames.at(n);
         if (!overlapsAny(text, placedValues))
             continue;
-        for (const QPointF &step : nameStepsFor(text)) {
+        const QVector<QPointF> steps = nameStepsFor(text);
+        QRectF neighbourhood = text;
+        for (const QPointF &step : steps)
+            neighbourhood = united(neighbourhood, text.translated(step));
+        QVector<QRectF> taken;
+        for (const QVector<QRectF> *list : {&fixed, &placedValues})
+            for (const QRectF &t : *list)
+                if (overlaps(t, neighbourhood))
+                    taken.append(t);
+        for (int other = 0; other < placedNames.size(); ++other)
+            if (other != n && overlaps(placedNames.at(other), neighbourhood))
+                taken.append(placedNames.at(other));
+        for (const QPointF &step : steps) {
             const QRectF moved = text.translated(step);
-            bool free = m_sceneRect.contains(moved) && !overlapsAny(moved, fixed) && !overlapsAny(moved, placedValues);
-            for (int other = 0; other < placedNames.size() && free; ++other)
-                free = other == n || !overlaps(moved, placedNames.at(other));
-            if (free) {
+            if (contains(m_sceneRect, moved) && !overlapsAny(moved, taken)) {
                 GraphicsToolNameItem *item = placedNameItems.at(n);
                 item->setRect(item->rect().translated(step));
                 placedNames[n] = moved;

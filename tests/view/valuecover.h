@@ -101,7 +101,7 @@ inline double gapTo(const QPointF &p, const QRectF &r)
 }
 
 // One line per value that leaves the picture, lies under something or
-// further than one and a half of its text's lengths from the spot it
+// further than twice its text's length from the spot it
 // marks, and per marker value an outline crosses.
 inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
 {
@@ -116,7 +116,7 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
         if (!picture.contains(value.rect))
             found << what + QStringLiteral(" leaves the picture");
         const double gap = gapTo(value.tip, value.rect);
-        if (gap > 1.5 * std::max(value.rect.width(), value.rect.height()))
+        if (gap > 2.0 * std::max(value.rect.width(), value.rect.height()))
             found << what + QStringLiteral(" lies %1 units from the spot it marks").arg(gap);
         for (const Shown &mark : shown.marks)
             if (value.rect.intersects(mark.rect))
