@@ -499,19 +499,18 @@ bool overlapsAny(const QRectF &r, const QVector<QRectF> &taken)
     return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return overlaps(t, r); });
 }
 
-// How far a value label may go from its mark: steps of half its width away
-// from the mark (and one back, over the mark's side), and of its height up
-// and down the screen. Enough to get past a neighbour's text, while the
-// pointer still plainly belongs to its mark; in a small picture a text is a
-// quarter of the picture wide, so a wider search would carry labels to the
-// other end of it.
+// Where a value label may go round its mark: steps of a quarter of its
+// width away from the mark (two back, over the mark) and of half its height
+// up and down the screen, no further than twice the text's length from the
+// spot it marks. Enough to get past a neighbour's text while the pointer
+// still plainly belongs to its mark: in a small picture a text is a quarter
+// of the picture wide, so a wider search would carry it across the picture.
 constexpr int kAlongParts = 4;
 constexpr int kAcrossParts = 2;
 constexpr int kBackSteps = 2;
 constexpr int kAwaySteps = 6;
 constexpr int kAcrossSteps = 8;
 constexpr int kColumns = kBackSteps + kAwaySteps + 1;
-// and no further than one and a half text lengths from the spot it marks
 constexpr double kReach = 2.0;
 constexpr int kRows = 2 * kAcrossSteps + 1;
 
