@@ -90,12 +90,25 @@ inline bool overlaps(const QRectF &a, const QRectF &b)
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+// QRectF::contains and operator| for rectangles of positive size, inline.
+inline bool contains(const QRectF &outer, const QRectF &r)
+{
+    return outer.left() <= r.left() && r.right() <= outer.right() && outer.top() <= r.top()
+        && r.bottom() <= outer.bottom();
+}
+
+inline QRectF united(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
 // How wide a tool's edge counts: its outline pen with a unit to spare on
 // either side.
 constexpr double kEdgeWidth = 5.0;
 
 // Whether the segment meets the rectangle (Liang-Barsky clipping).
-bool segmentMeets(const QLineF &line, const QRectF &r)
+inline bool segmentMeets(const QLineF &line, const QRectF &r)
 {
     const double dx = line.dx();
     const double dy = line.dy();
@@ -250,7 +263,7 @@ bool crossesAny(const QVector<Outline> &outlines, const QRectF &text)
 
 // What moves a rectangle over the picture's edge back inside; nothing for
 // one inside or larger than the picture.
-QPointF pulledIn(const QRectF &r, const QRectF &picture)
+inline QPointF pulledIn(const QRectF &r, const QRectF &picture)
 {
     QPointF by;
     if (r.width() <= picture.width())
@@ -330,8 +343,18 @@ QVector<QRectF> markerValueBoxes(int orientation, const QRectF &r, double W, dou
 // crossed.
 QRectF clearOfOutlines(const QVector<QRectF> &boxes, const QVector<Outline> &outlines)
 {
-    const auto free = std::find_if(boxes.begin(), boxes.end(),
-                                   [&outlines](const QRectF &box) { return !crossesAny(outlines, box); });
+    if (!crossesAny(outlines, boxes.front()))
+        return boxes.front();
+    QRectF reach;
+    for (const QRectF &box : boxes)
+        reach = reach.isNull() ? box : united(reach, box);
+    QVector<const Outline *> near;
+    for (const Outline &outline : outlines)
+        if (outline.crosses(reach))
+            near.append(&outline);
+    const auto free = std::find_if(boxes.begin() + 1, boxes.end(), [&near](const QRectF &box) {
+        return std::none_of(near.begin(), near.end(), [&box](const Outline *o) { return o->crosses(box); });
+    });
     return free == boxes.end() ? boxes.front() : *free;
 }
 
@@ -476,19 +499,6 @@ QRectF labelTextRect(QGraphicsObject *item)
     return QRectF();
 }
 
-// QRectF::contains and operator| for rectangles of positive size, inline.
-inline bool contains(const QRectF &outer, const QRectF &r)
-{
-    return outer.left() <= r.left() && r.right() <= outer.right() && outer.top() <= r.top()
-        && r.bottom() <= outer.bottom();
-}
-
-inline QRectF united(const QRectF &a, const QRectF &b)
-{
-    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
 bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
 {
     return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
@@ -514,11 +524,10 @@ constexpr int kColumns = kBackSteps + kAwaySteps + 1;
 constexpr double kReach = 2.0;
 constexpr int kRows = 2 * kAcrossSteps + 1;
 
-// What a unit of area costs a value that finds no free place: a name
-// costs least, as it moves off the value afterwards; leaving the picture
-// costs most.
+// What a unit of area under a name costs a value that finds no free
+// place, against one under anything else: little, as the name moves off
+// the value afterwards.
 constexpr double kNameCost = 0.25;
-constexpr double kOutsideCost = 100.0;
 
 // With this many values or fewer covered, the values are placed once more
 // with those first: a crowded corner often has room for all in another
@@ -531,8 +540,17 @@ double area(const QRectF &r)
     return r.isEmpty() ? 0.0 : r.width() * r.height();
 }
 
+// The step of a value label's place `index`: columns of kRows places
+// away from the mark, the first kBackSteps back over it; in each column
+// the places beside the mark first, then alternately up and down.
+inline QPointF stepOf(const QPointF &away, const QPointF &across, int index)
+{
+    const int j = index % kRows;
+    return away * (index / kRows - kBackSteps) + across * (j % 2 ? -(j + 1) / 2 : j / 2);
+}
+
 // The square of how far a point lies from a rectangle; 0 inside it.
-double squaredGap(const QPointF &p, const QRectF &r)
+inline double squaredGap(const QPointF &p, const QRectF &r)
 {
     const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
     const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
@@ -709,83 +727,68 @@ void GraphicsView::separateToolLabels()
             }
         }
 
-        // Beside the mark on the usual side, then nearest first: steps of
-        // the text's whole height up or down the screen and of half its
-        // width away from the mark (or one back over it), the pointer still
-        // ending at the mark; a place over the picture's edge pulled in;
-        // only places near the mark; then the same on the other side.
-        struct Place
+        // Beside the mark on the usual side, nearest first, then the same
+        // on the other side: steps away from the mark (or back over it) and
+        // up or down the screen, the pointer still ending at the mark; a
+        // place over the picture's edge pulled in; only places near the
+        // spot the label marks.
+        struct Room
         {
-            int room;
-            int column; // the room's places at the same distance from the mark
-            QPointF step;
             QRectF text;
-            bool inside; // the picture holds it
-            bool coarse; // on every second step both ways
+            QPointF tip;
+            QPointF away;
+            QPointF across;
+            double reach;
+            // the steps, nearest first; equally near ones in the order made
+            std::array<std::pair<double, int>, kColumns * kRows> order;
         };
-        // What each column of places must keep clear of: only what comes
-        // near it is tried.
+        std::array<Room, 2> search;
+        // What the places of one column (the same distance from the mark)
+        // must keep clear of, gathered when the search first gets there.
         struct Column
         {
             QRectF reach;
+            bool gathered = false;
             QVector<QRectF> taken;
             QVector<QRectF> names;
             QVector<int> edges;
         };
-        QVector<Column> columns(2 * kColumns);
-        QVector<Place> places;
-        places.reserve(2 * kColumns * kRows);
-        for (int r = 0; r < 2; ++r) {
-            putInRoom(label, rooms[size_t(r)]);
-            const QRectF text = labelTextRect(label);
-            if (text.isEmpty())
+        std::array<Column, 2 * kColumns> columns;
+        QRectF neighbourhood;
+        for (size_t r = 0; r < 2; ++r) {
+            Room &room = search[r];
+            putInRoom(label, rooms[r]);
+            room.text = labelTextRect(label);
+            if (room.text.isEmpty())
                 continue;
-            const QPointF tip = label->mapToScene(label->pointerTip());
-            const double reach = kReach * std::max(text.width(), text.height());
-            const QPointF across = down * ((extent(text, down) + 2) / kAcrossParts);
-            const QPointF offMark = text.center() - value.mark.center();
+            room.tip = label->mapToScene(label->pointerTip());
+            room.reach = kReach * std::max(room.text.width(), room.text.height());
+            room.across = down * ((extent(room.text, down) + 2) / kAcrossParts);
+            const QPointF offMark = room.text.center() - value.mark.center();
             const double side = offMark.x() * right.x() + offMark.y() * right.y() < 0 ? -1.0 : 1.0;
-            const QPointF away = right * (side * (extent(text, right) + 2) / kAlongParts);
-            const auto stepOf = [&](int index) {
-                const int j = index % kRows;
-                return away * (index / kRows - kBackSteps) + across * (j % 2 ? -(j + 1) / 2 : j / 2);
-            };
-            // nearest first; equally near ones in the order they are made
-            struct Order
-            {
-                double distance;
-                int index;
-            };
-            std::array<Order, kColumns * kRows> order;
+            room.away = right * (side * (extent(room.text, right) + 2) / kAlongParts);
             for (int index = 0; index < kColumns * kRows; ++index) {
-                const QPointF step = stepOf(index);
-                order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
+                const QPointF step = stepOf(room.away, room.across, index);
+                room.order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
             }
-            std::sort(order.begin(), order.end(), [](const Order &a, const Order &b) {
-                return a.distance < b.distance || (a.distance == b.distance && a.index < b.index);
-            });
-            for (const Order &o : order) {
-                QPointF step = stepOf(o.index);
-                step += pulledIn(text.translated(step), m_sceneRect);
-                const QRectF moved = text.translated(step);
-                if (squaredGap(tip, moved) > reach * reach)
-                    continue;
-                const int c = o.index / kRows;
-                const int j = o.index % kRows;
-                places.append({r, r * kColumns + c, step, moved, contains(m_sceneRect, moved),
-                               (c - kBackSteps) % 2 == 0 && (j % 4 == 0 || j % 4 == 3)});
-                QRectF &reachOfColumn = columns[r * kColumns + c].reach;
-                reachOfColumn = reachOfColumn.isNull() ? moved : united(reachOfColumn, moved);
+            std::sort(room.order.begin(), room.order.end());
+            // A column's places, pulled in or not, lie between its top
+            // and bottom ones pulled in.
+            for (int c = 0; c < kColumns; ++c) {
+                QRectF ends[2];
+                for (int e = 0; e < 2; ++e) {
+                    const QRectF end = room.text.translated(stepOf(room.away, room.across, c * kRows + kRows - 2 + e));
+                    ends[e] = end.translated(pulledIn(end, m_sceneRect));
+                }
+                Column &column = columns[r * kColumns + size_t(c)];
+                column.reach = united(ends[0], ends[1]);
+                neighbourhood = neighbourhood.isNull() ? column.reach : united(neighbourhood, column.reach);
             }
         }
-        if (places.isEmpty())
+        if (neighbourhood.isNull())
             continue;
 
-        // what comes near any place, then near each column
-        QRectF neighbourhood;
-        for (const Column &column : qAsConst(columns))
-            if (!column.reach.isNull())
-                neighbourhood = neighbourhood.isNull() ? column.reach : united(neighbourhood, column.reach);
+        // What comes near any place, then near each column.
         Column near;
         for (const QVector<QRectF> *list : {&fixed, &placedValues})
             for (const QRectF &t : *list)
@@ -797,43 +800,44 @@ void GraphicsView::separateToolLabels()
         for (int tool = 0; tool < edges.size(); ++tool)
             if (tool != value.tool && edges.at(tool).crosses(neighbourhood))
                 near.edges.append(tool);
-        for (Column &column : columns) {
-            if (column.reach.isNull())
-                continue;
-            for (const QRectF &t : qAsConst(near.taken))
-                if (overlaps(t, column.reach))
-                    column.taken.append(t);
-            for (const QRectF &t : qAsConst(near.names))
-                if (overlaps(t, column.reach))
-                    column.names.append(t);
-            for (int tool : qAsConst(near.edges))
-                if (edges.at(tool).crosses(column.reach))
-                    column.edges.append(tool);
-        }
-        const auto crossed = [&](const Column &column, const QRectF &text) {
-            return std::any_of(column.edges.cbegin(), column.edges.cend(),
+        const auto columnAt = [&](int index) -> const Column & {
+            Column &column = columns[size_t(index)];
+            if (!column.gathered) {
+                column.gathered = true;
+                for (const QRectF &t : qAsConst(near.taken))
+                    if (overlaps(t, column.reach))
+                        column.taken.append(t);
+                for (const QRectF &t : qAsConst(near.names))
+                    if (overlaps(t, column.reach))
+                        column.names.append(t);
+                for (int tool : qAsConst(near.edges))
+                    if (edges.at(tool).crosses(column.reach))
+                        column.edges.append(tool);
+            }
+            return column;
+        };
+        const auto crossed = [&](const Column &o, const QRectF &text) {
+            return std::any_of(o.edges.cbegin(), o.edges.cend(),
                                [&](int tool) { return edges.at(tool).crosses(text); });
         };
-        // How much of a text lies outside the picture or under what it
-        // should keep clear of, an outline crossing it counting as a band
-        // of the outline's width; counted no further than `bound`.
-        const auto covered = [&](const Place &place, double bound) {
-            const QRectF &text = place.text;
-            const Column &column = columns.at(place.column);
-            double sum = place.inside ? 0.0 : kOutsideCost * (area(text) - area(text.intersected(m_sceneRect)));
-            for (const QRectF &t : column.taken) {
+        // How much of a text lies under what it should keep clear of, an
+        // outline crossing it counting as a band of the outline's width;
+        // counted no further than `bound`.
+        const auto covered = [&](const Column &o, const QRectF &text, double bound) {
+            double sum = 0.0;
+            for (const QRectF &t : o.taken) {
                 if (sum >= bound)
                     return sum;
                 if (overlaps(t, text))
                     sum += area(t.intersected(text));
             }
-            for (const QRectF &t : column.names) {
+            for (const QRectF &t : o.names) {
                 if (sum >= bound)
                     return sum;
                 if (overlaps(t, text))
                     sum += kNameCost * area(t.intersected(text));
             }
-            for (int tool : column.edges) {
+            for (int tool : o.edges) {
                 if (sum >= bound)
                     return sum;
                 if (edges.at(tool).crosses(text))
@@ -841,40 +845,73 @@ void GraphicsView::separateToolLabels()
             }
             return sum;
         };
-
-        // the first free place, else the first only names are in the way
-        // of, else the least covered of the coarser places
-        const Place *best = nullptr;
-        const Place *butNames = nullptr;
-        for (const Place &place : qAsConst(places)) {
-            const Column &column = columns.at(place.column);
-            if (!place.inside || overlapsAny(place.text, column.taken) || crossed(column, place.text))
-                continue;
-            if (!overlapsAny(place.text, column.names)) {
-                best = &place;
-                break;
-            }
-            if (!butNames)
-                butNames = &place;
-        }
-        if (!best)
-            best = butNames;
-        const bool noneClear = !best;
-        if (!best) {
-            double leastCovered = std::numeric_limits<double>::infinity();
-            for (const Place &place : qAsConst(places)) {
-                if (!place.coarse && best)
+        // Walks the places in order until `visit` says stop.
+        const auto walk = [&](const auto &visit) {
+            for (size_t r = 0; r < 2; ++r) {
+                const Room &room = search[r];
+                if (room.text.isEmpty())
                     continue;
-                const double c = covered(place, leastCovered);
-                if (!best || c < leastCovered) {
-                    best = &place;
-                    leastCovered = c;
+                for (const auto &o : room.order) {
+                    QPointF step = stepOf(room.away, room.across, o.second);
+                    step += pulledIn(room.text.translated(step), m_sceneRect);
+                    const QRectF text = room.text.translated(step);
+                    if (squaredGap(room.tip, text) > room.reach * room.reach)
+                        continue;
+                    const int c = o.second / kRows - kBackSteps;
+                    const int j = o.second % kRows;
+                    const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
+                    if (!visit(int(r), columnAt(int(r) * kColumns + o.second / kRows), step, text, coarse))
+                        return;
                 }
             }
+        };
+
+        // the first free place, else the first only names are in the way
+        // of, else the least covered of the coarser places inside the
+        // picture
+        struct Found
+        {
+            bool found = false;
+            int room = 0;
+            QPointF step;
+            QRectF text;
+        };
+        Found best;
+        Found butNames;
+        walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool) {
+            if (!contains(m_sceneRect, text))
+                return true;
+            if (overlapsAny(text, o.taken) || crossed(o, text))
+                return true;
+            if (!overlapsAny(text, o.names)) {
+                best = {true, room, step, text};
+                return false;
+            }
+            if (!butNames.found)
+                butNames = {true, room, step, text};
+            return true;
+        });
+        if (!best.found)
+            best = butNames;
+        const bool noneClear = !best.found;
+        if (!best.found) {
+            double leastCovered = std::numeric_limits<double>::infinity();
+            walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
+                if ((!coarse && best.found) || !contains(m_sceneRect, text))
+                    return true;
+                const double c = covered(o, text, leastCovered);
+                if (!best.found || c < leastCovered) {
+                    best = {true, room, step, text};
+                    leastCovered = c;
+                }
+                return true;
+            });
         }
+        if (!best.found)
+            continue;
         covers += noneClear ? 1 : 0;
-        choices[v] = {true, noneClear, best->room, best->step};
-        placedValues.append(best->text);
+        choices[v] = {true, noneClear, best.room, best.step};
+        placedValues.append(best.text);
     }
         return covers;
     };
