@@ -522,6 +522,9 @@ constexpr int kAwaySteps = 6;
 constexpr int kAcrossSteps = 8;
 constexpr int kColumns = kBackSteps + kAwaySteps + 1;
 constexpr double kReach = 2.0;
+// What is near the places is gathered for this many columns at a time.
+constexpr int kColumnGroup = 3;
+constexpr int kColumnGroups = (kColumns + kColumnGroup - 1) / kColumnGroup;
 constexpr int kRows = 2 * kAcrossSteps + 1;
 
 // What a unit of area under a name costs a value that finds no free
@@ -753,7 +756,7 @@ void GraphicsView::separateToolLabels()
             QVector<QRectF> names;
             QVector<int> edges;
         };
-        std::array<Column, 2 * kColumns> columns;
+        std::array<Column, 2 * kColumnGroups> columns;
         QRectF neighbourhood;
         for (size_t r = 0; r < 2; ++r) {
             Room &room = search[r];
@@ -780,9 +783,10 @@ void GraphicsView::separateToolLabels()
                     const QRectF end = room.text.translated(stepOf(room.away, room.across, c * kRows + kRows - 2 + e));
                     ends[e] = end.translated(pulledIn(end, m_sceneRect));
                 }
-                Column &column = columns[r * kColumns + size_t(c)];
-                column.reach = united(ends[0], ends[1]);
-                neighbourhood = neighbourhood.isNull() ? column.reach : united(neighbourhood, column.reach);
+                Column &column = columns[r * kColumnGroups + size_t(c / kColumnGroup)];
+                const QRectF reach = united(ends[0], ends[1]);
+                column.reach = column.reach.isNull() ? reach : united(column.reach, reach);
+                neighbourhood = neighbourhood.isNull() ? reach : united(neighbourhood, reach);
             }
         }
         if (neighbourhood.isNull())
@@ -860,7 +864,8 @@ void GraphicsView::separateToolLabels()
                     const int c = o.second / kRows - kBackSteps;
                     const int j = o.second % kRows;
                     const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
-                    if (!visit(int(r), columnAt(int(r) * kColumns + o.second / kRows), step, text, coarse))
+                    const int group = int(r) * kColumnGroups + o.second / kRows / kColumnGroup;
+                    if (!visit(int(r), columnAt(group), step, text, coarse))
                         return;
                 }
             }
@@ -878,10 +883,30 @@ void GraphicsView::separateToolLabels()
         };
         Found best;
         Found butNames;
-        walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool) {
+        struct Seen
+        {
+            int room;
+            const Column *column;
+            QPointF step;
+            QRectF text;
+        };
+        QVector<Seen> coarsePlaces; // inside the picture, for the least covered
+        QRectF lastBlocker;
+        walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
             if (!contains(m_sceneRect, text))
                 return true;
-            if (overlapsAny(text, o.taken) || crossed(o, text))
+            if (coarse || coarsePlaces.isEmpty())
+                coarsePlaces.append({room, &o, step, text});
+            // neighbouring places are mostly blocked by the same text
+            if (overlaps(lastBlocker, text))
+                return true;
+            const auto blocker = std::find_if(o.taken.cbegin(), o.taken.cend(),
+                                              [&text](const QRectF &t) { return overlaps(t, text); });
+            if (blocker != o.taken.cend()) {
+                lastBlocker = *blocker;
+                return true;
+            }
+            if (crossed(o, text))
                 return true;
             if (!overlapsAny(text, o.names)) {
                 best = {true, room, step, text};
@@ -896,16 +921,13 @@ void GraphicsView::separateToolLabels()
         const bool noneClear = !best.found;
         if (!best.found) {
             double leastCovered = std::numeric_limits<double>::infinity();
-            walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
-                if ((!coarse && best.found) || !contains(m_sceneRect, text))
-                    return true;
-                const double c = covered(o, text, leastCovered);
+            for (const Seen &place : qAsConst(coarsePlaces)) {
+                const double c = covered(*place.column, place.text, leastCovered);
                 if (!best.found || c < leastCovered) {
-                    best = {true, room, step, text};
+                    best = {true, place.room, place.step, place.text};
                     leastCovered = c;
                 }
-                return true;
-            });
+            }
         }
         if (!best.found)
             continue;
