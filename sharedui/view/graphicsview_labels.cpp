@@ -280,8 +280,8 @@ constexpr int kMarkerValueSteps = 4;
 // Where a marker's value may go, the orientation's usual place first (on
 // the screen below the marker, or beside it when the view is quarter
 // turned, on the other side where that leaves the picture), then the
-// other side, the two sides across and the first two slid half their
-// length along; every later one inside the picture.
+// other side, the two sides across and places round the usual one; every
+// later one inside the picture.
 QVector<QRectF> markerValueBoxes(int orientation, const QRectF &r, double W, double H)
 {
     const auto clampTo = [](double v, double length, double extent) {
@@ -615,14 +615,11 @@ void GraphicsView::separateToolLabels()
     for (ShapeToolRecord &rec : m_regions)
         addShape(rec);
 
-    // The markers' values first keep clear of the outlines (the tools may
-    // have moved since the markers were placed), as setMarkItemPos places
-    // them.
+    // The markers' values first keep clear of the outlines: the tools may
+    // have moved since the markers were placed.
     for (MarkerRecord &marker : m_markers)
         if (marker.text && marker.mark)
-            marker.text->setRect(clearOfOutlines(
-                markerValueBoxes(m_orientation, marker.mark->rect(), m_sceneRect.width(), m_sceneRect.height()),
-                edges));
+            setMarkItemPos(marker.text, marker.mark->rect());
 
     // The screen's right and down in scene units. Whatever the orientation,
     // a name sits above its tool and slides only along the tool's edge or
@@ -708,233 +705,235 @@ void GraphicsView::separateToolLabels()
         placedValues.clear();
         choices.fill(Choice(), values.size());
         int covers = 0;
-    for (int v : order) {
-        const ValueLabel &value = values.at(v);
-        GraphicsTempLabelItem *label = value.label;
-        if (!label || !label->isVisible())
-            continue;
-        const std::array<LabelRoom, 2> rooms =
-            labelRooms(m_orientation, value.mark, m_sceneRect.width(), m_sceneRect.height());
-        // Most labels are free where they usually go, beside the mark.
-        putInRoom(label, rooms[0]);
-        const QRectF home = labelTextRect(label);
-        if (!home.isEmpty() && m_sceneRect.contains(home) && !overlapsAny(home, fixed)
-            && !overlapsAny(home, placedNames) && !overlapsAny(home, placedValues)) {
-            bool crossed = false;
-            for (int tool = 0; tool < edges.size() && !crossed; ++tool)
-                crossed = tool != value.tool && edges.at(tool).crosses(home);
-            if (!crossed) {
-                choices[v].placed = true;
-                placedValues.append(home);
+        for (int v : order) {
+            const ValueLabel &value = values.at(v);
+            GraphicsTempLabelItem *label = value.label;
+            if (!label || !label->isVisible())
                 continue;
-            }
-        }
-
-        // Beside the mark on the usual side, nearest first, then the same
-        // on the other side: steps away from the mark (or back over it) and
-        // up or down the screen, the pointer still ending at the mark; a
-        // place over the picture's edge pulled in; only places near the
-        // spot the label marks.
-        struct Room
-        {
-            QRectF text;
-            QPointF tip;
-            QPointF away;
-            QPointF across;
-            double reach;
-            // the steps, nearest first; equally near ones in the order made
-            std::array<std::pair<double, int>, kColumns * kRows> order;
-        };
-        std::array<Room, 2> search;
-        // What the places of one column (the same distance from the mark)
-        // must keep clear of, gathered when the search first gets there.
-        struct Column
-        {
-            QRectF reach;
-            bool gathered = false;
-            QVector<QRectF> taken;
-            QVector<QRectF> names;
-            QVector<int> edges;
-        };
-        std::array<Column, 2 * kColumnGroups> columns;
-        QRectF neighbourhood;
-        for (size_t r = 0; r < 2; ++r) {
-            Room &room = search[r];
-            putInRoom(label, rooms[r]);
-            room.text = labelTextRect(label);
-            if (room.text.isEmpty())
-                continue;
-            room.tip = label->mapToScene(label->pointerTip());
-            room.reach = kReach * std::max(room.text.width(), room.text.height());
-            room.across = down * ((extent(room.text, down) + 2) / kAcrossParts);
-            const QPointF offMark = room.text.center() - value.mark.center();
-            const double side = offMark.x() * right.x() + offMark.y() * right.y() < 0 ? -1.0 : 1.0;
-            room.away = right * (side * (extent(room.text, right) + 2) / kAlongParts);
-            for (int index = 0; index < kColumns * kRows; ++index) {
-                const QPointF step = stepOf(room.away, room.across, index);
-                room.order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
-            }
-            std::sort(room.order.begin(), room.order.end());
-            // A column's places, pulled in or not, lie between its top
-            // and bottom ones pulled in.
-            for (int c = 0; c < kColumns; ++c) {
-                QRectF ends[2];
-                for (int e = 0; e < 2; ++e) {
-                    const QRectF end = room.text.translated(stepOf(room.away, room.across, c * kRows + kRows - 2 + e));
-                    ends[e] = end.translated(pulledIn(end, m_sceneRect));
+            const std::array<LabelRoom, 2> rooms =
+                labelRooms(m_orientation, value.mark, m_sceneRect.width(), m_sceneRect.height());
+            // Most labels are free where they usually go, beside the mark.
+            putInRoom(label, rooms[0]);
+            const QRectF home = labelTextRect(label);
+            if (!home.isEmpty() && m_sceneRect.contains(home) && !overlapsAny(home, fixed)
+                && !overlapsAny(home, placedNames) && !overlapsAny(home, placedValues)) {
+                bool crossed = false;
+                for (int tool = 0; tool < edges.size() && !crossed; ++tool)
+                    crossed = tool != value.tool && edges.at(tool).crosses(home);
+                if (!crossed) {
+                    choices[v].placed = true;
+                    placedValues.append(home);
+                    continue;
                 }
-                Column &column = columns[r * kColumnGroups + size_t(c / kColumnGroup)];
-                const QRectF reach = united(ends[0], ends[1]);
-                column.reach = column.reach.isNull() ? reach : united(column.reach, reach);
-                neighbourhood = neighbourhood.isNull() ? reach : united(neighbourhood, reach);
             }
-        }
-        if (neighbourhood.isNull())
-            continue;
 
-        // What comes near any place, then near each column.
-        Column near;
-        for (const QVector<QRectF> *list : {&fixed, &placedValues})
-            for (const QRectF &t : *list)
-                if (overlaps(t, neighbourhood))
-                    near.taken.append(t);
-        for (const QRectF &t : qAsConst(placedNames))
-            if (overlaps(t, neighbourhood))
-                near.names.append(t);
-        for (int tool = 0; tool < edges.size(); ++tool)
-            if (tool != value.tool && edges.at(tool).crosses(neighbourhood))
-                near.edges.append(tool);
-        const auto columnAt = [&](int index) -> const Column & {
-            Column &column = columns[size_t(index)];
-            if (!column.gathered) {
-                column.gathered = true;
-                for (const QRectF &t : qAsConst(near.taken))
-                    if (overlaps(t, column.reach))
-                        column.taken.append(t);
-                for (const QRectF &t : qAsConst(near.names))
-                    if (overlaps(t, column.reach))
-                        column.names.append(t);
-                for (int tool : qAsConst(near.edges))
-                    if (edges.at(tool).crosses(column.reach))
-                        column.edges.append(tool);
-            }
-            return column;
-        };
-        const auto crossed = [&](const Column &o, const QRectF &text) {
-            return std::any_of(o.edges.cbegin(), o.edges.cend(),
-                               [&](int tool) { return edges.at(tool).crosses(text); });
-        };
-        // How much of a text lies under what it should keep clear of, an
-        // outline crossing it counting as a band of the outline's width;
-        // counted no further than `bound`.
-        const auto covered = [&](const Column &o, const QRectF &text, double bound) {
-            double sum = 0.0;
-            for (const QRectF &t : o.taken) {
-                if (sum >= bound)
-                    return sum;
-                if (overlaps(t, text))
-                    sum += area(t.intersected(text));
-            }
-            for (const QRectF &t : o.names) {
-                if (sum >= bound)
-                    return sum;
-                if (overlaps(t, text))
-                    sum += kNameCost * area(t.intersected(text));
-            }
-            for (int tool : o.edges) {
-                if (sum >= bound)
-                    return sum;
-                if (edges.at(tool).crosses(text))
-                    sum += kEdgeWidth * std::min(text.width(), text.height());
-            }
-            return sum;
-        };
-        // Walks the places in order until `visit` says stop.
-        const auto walk = [&](const auto &visit) {
+            // Beside the mark on the usual side, nearest first, then the same
+            // on the other side: steps away from the mark (or back over it) and
+            // up or down the screen, the pointer still ending at the mark; a
+            // place over the picture's edge pulled in; only places near the
+            // spot the label marks.
+            struct Room
+            {
+                QRectF text;
+                QPointF tip;
+                QPointF away;
+                QPointF across;
+                double reach;
+                // the steps, nearest first; equally near ones in the order made
+                std::array<std::pair<double, int>, kColumns * kRows> order;
+            };
+            std::array<Room, 2> search;
+            // What the places of kColumnGroup neighbouring columns (a column:
+            // the places at one distance from the mark) must keep clear of,
+            // gathered when the search first gets there.
+            struct Column
+            {
+                QRectF reach;
+                bool gathered = false;
+                QVector<QRectF> taken;
+                QVector<QRectF> names;
+                QVector<int> edges;
+            };
+            std::array<Column, 2 * kColumnGroups> columns;
+            QRectF neighbourhood;
             for (size_t r = 0; r < 2; ++r) {
-                const Room &room = search[r];
+                Room &room = search[r];
+                putInRoom(label, rooms[r]);
+                room.text = labelTextRect(label);
                 if (room.text.isEmpty())
                     continue;
-                for (const auto &o : room.order) {
-                    QPointF step = stepOf(room.away, room.across, o.second);
-                    step += pulledIn(room.text.translated(step), m_sceneRect);
-                    const QRectF text = room.text.translated(step);
-                    if (squaredGap(room.tip, text) > room.reach * room.reach)
-                        continue;
-                    const int c = o.second / kRows - kBackSteps;
-                    const int j = o.second % kRows;
-                    const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
-                    const int group = int(r) * kColumnGroups + o.second / kRows / kColumnGroup;
-                    if (!visit(int(r), columnAt(group), step, text, coarse))
-                        return;
+                room.tip = label->mapToScene(label->pointerTip());
+                room.reach = kReach * std::max(room.text.width(), room.text.height());
+                room.across = down * ((extent(room.text, down) + 2) / kAcrossParts);
+                const QPointF offMark = room.text.center() - value.mark.center();
+                const double side = offMark.x() * right.x() + offMark.y() * right.y() < 0 ? -1.0 : 1.0;
+                room.away = right * (side * (extent(room.text, right) + 2) / kAlongParts);
+                for (int index = 0; index < kColumns * kRows; ++index) {
+                    const QPointF step = stepOf(room.away, room.across, index);
+                    room.order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
+                }
+                std::sort(room.order.begin(), room.order.end());
+                // A column's places, pulled in or not, lie between its top
+                // and bottom ones pulled in.
+                for (int c = 0; c < kColumns; ++c) {
+                    QRectF ends[2];
+                    for (int e = 0; e < 2; ++e) {
+                        const int index = c * kRows + kRows - 2 + e; // the column's last up and down
+                        const QRectF end = room.text.translated(stepOf(room.away, room.across, index));
+                        ends[e] = end.translated(pulledIn(end, m_sceneRect));
+                    }
+                    Column &column = columns[r * kColumnGroups + size_t(c / kColumnGroup)];
+                    const QRectF reach = united(ends[0], ends[1]);
+                    column.reach = column.reach.isNull() ? reach : united(column.reach, reach);
+                    neighbourhood = neighbourhood.isNull() ? reach : united(neighbourhood, reach);
                 }
             }
-        };
+            if (neighbourhood.isNull())
+                continue;
 
-        // the first free place, else the first only names are in the way
-        // of, else the least covered of the coarser places inside the
-        // picture
-        struct Found
-        {
-            bool found = false;
-            int room = 0;
-            QPointF step;
-            QRectF text;
-        };
-        Found best;
-        Found butNames;
-        struct Seen
-        {
-            int room;
-            const Column *column;
-            QPointF step;
-            QRectF text;
-        };
-        QVector<Seen> coarsePlaces; // inside the picture, for the least covered
-        QRectF lastBlocker;
-        walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
-            if (!contains(m_sceneRect, text))
+            // What comes near any place, then near each column.
+            Column near;
+            for (const QVector<QRectF> *list : {&fixed, &placedValues})
+                for (const QRectF &t : *list)
+                    if (overlaps(t, neighbourhood))
+                        near.taken.append(t);
+            for (const QRectF &t : qAsConst(placedNames))
+                if (overlaps(t, neighbourhood))
+                    near.names.append(t);
+            for (int tool = 0; tool < edges.size(); ++tool)
+                if (tool != value.tool && edges.at(tool).crosses(neighbourhood))
+                    near.edges.append(tool);
+            const auto columnAt = [&](int index) -> const Column & {
+                Column &column = columns[size_t(index)];
+                if (!column.gathered) {
+                    column.gathered = true;
+                    for (const QRectF &t : qAsConst(near.taken))
+                        if (overlaps(t, column.reach))
+                            column.taken.append(t);
+                    for (const QRectF &t : qAsConst(near.names))
+                        if (overlaps(t, column.reach))
+                            column.names.append(t);
+                    for (int tool : qAsConst(near.edges))
+                        if (edges.at(tool).crosses(column.reach))
+                            column.edges.append(tool);
+                }
+                return column;
+            };
+            const auto crossed = [&](const Column &o, const QRectF &text) {
+                return std::any_of(o.edges.cbegin(), o.edges.cend(),
+                                   [&](int tool) { return edges.at(tool).crosses(text); });
+            };
+            // How much of a text lies under what it should keep clear of, an
+            // outline crossing it counting as a band of the outline's width;
+            // counted no further than `bound`.
+            const auto covered = [&](const Column &o, const QRectF &text, double bound) {
+                double sum = 0.0;
+                for (const QRectF &t : o.taken) {
+                    if (sum >= bound)
+                        return sum;
+                    if (overlaps(t, text))
+                        sum += area(t.intersected(text));
+                }
+                for (const QRectF &t : o.names) {
+                    if (sum >= bound)
+                        return sum;
+                    if (overlaps(t, text))
+                        sum += kNameCost * area(t.intersected(text));
+                }
+                for (int tool : o.edges) {
+                    if (sum >= bound)
+                        return sum;
+                    if (edges.at(tool).crosses(text))
+                        sum += kEdgeWidth * std::min(text.width(), text.height());
+                }
+                return sum;
+            };
+            // Walks the places in order until `visit` says stop.
+            const auto walk = [&](const auto &visit) {
+                for (size_t r = 0; r < 2; ++r) {
+                    const Room &room = search[r];
+                    if (room.text.isEmpty())
+                        continue;
+                    for (const auto &o : room.order) {
+                        QPointF step = stepOf(room.away, room.across, o.second);
+                        step += pulledIn(room.text.translated(step), m_sceneRect);
+                        const QRectF text = room.text.translated(step);
+                        if (squaredGap(room.tip, text) > room.reach * room.reach)
+                            continue;
+                        const int c = o.second / kRows - kBackSteps;
+                        const int j = o.second % kRows;
+                        const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
+                        const int group = int(r) * kColumnGroups + o.second / kRows / kColumnGroup;
+                        if (!visit(int(r), columnAt(group), step, text, coarse))
+                            return;
+                    }
+                }
+            };
+
+            // the first free place, else the first only names are in the way
+            // of, else the least covered of the coarser places inside the
+            // picture
+            struct Found
+            {
+                bool found = false;
+                int room = 0;
+                QPointF step;
+                QRectF text;
+            };
+            Found best;
+            Found butNames;
+            struct Seen
+            {
+                int room;
+                const Column *column;
+                QPointF step;
+                QRectF text;
+            };
+            QVector<Seen> coarsePlaces; // inside the picture, for the least covered
+            QRectF lastBlocker;
+            walk([&](int room, const Column &o, const QPointF &step, const QRectF &text, bool coarse) {
+                if (!contains(m_sceneRect, text))
+                    return true;
+                if (coarse || coarsePlaces.isEmpty())
+                    coarsePlaces.append({room, &o, step, text});
+                // neighbouring places are mostly blocked by the same text
+                if (overlaps(lastBlocker, text))
+                    return true;
+                const auto blocker = std::find_if(o.taken.cbegin(), o.taken.cend(),
+                                                  [&text](const QRectF &t) { return overlaps(t, text); });
+                if (blocker != o.taken.cend()) {
+                    lastBlocker = *blocker;
+                    return true;
+                }
+                if (crossed(o, text))
+                    return true;
+                if (!overlapsAny(text, o.names)) {
+                    best = {true, room, step, text};
+                    return false;
+                }
+                if (!butNames.found)
+                    butNames = {true, room, step, text};
                 return true;
-            if (coarse || coarsePlaces.isEmpty())
-                coarsePlaces.append({room, &o, step, text});
-            // neighbouring places are mostly blocked by the same text
-            if (overlaps(lastBlocker, text))
-                return true;
-            const auto blocker = std::find_if(o.taken.cbegin(), o.taken.cend(),
-                                              [&text](const QRectF &t) { return overlaps(t, text); });
-            if (blocker != o.taken.cend()) {
-                lastBlocker = *blocker;
-                return true;
-            }
-            if (crossed(o, text))
-                return true;
-            if (!overlapsAny(text, o.names)) {
-                best = {true, room, step, text};
-                return false;
-            }
-            if (!butNames.found)
-                butNames = {true, room, step, text};
-            return true;
-        });
-        if (!best.found)
-            best = butNames;
-        const bool noneClear = !best.found;
-        if (!best.found) {
-            double leastCovered = std::numeric_limits<double>::infinity();
-            for (const Seen &place : qAsConst(coarsePlaces)) {
-                const double c = covered(*place.column, place.text, leastCovered);
-                if (!best.found || c < leastCovered) {
-                    best = {true, place.room, place.step, place.text};
-                    leastCovered = c;
+            });
+            if (!best.found)
+                best = butNames;
+            const bool noneClear = !best.found;
+            if (!best.found) {
+                double leastCovered = std::numeric_limits<double>::infinity();
+                for (const Seen &place : qAsConst(coarsePlaces)) {
+                    const double c = covered(*place.column, place.text, leastCovered);
+                    if (!best.found || c < leastCovered) {
+                        best = {true, place.room, place.step, place.text};
+                        leastCovered = c;
+                    }
                 }
             }
+            if (!best.found)
+                continue;
+            covers += noneClear ? 1 : 0;
+            choices[v] = {true, noneClear, best.room, best.step};
+            placedValues.append(best.text);
         }
-        if (!best.found)
-            continue;
-        covers += noneClear ? 1 : 0;
-        choices[v] = {true, noneClear, best.room, best.step};
-        placedValues.append(best.text);
-    }
         return covers;
     };
     QVector<int> order(values.size());
