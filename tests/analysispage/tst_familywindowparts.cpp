@@ -1206,8 +1206,10 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
 // starting beside its hottest spot, a second rectangle whose edge runs
 // beside it, a rectangle in the coldest corner, one on the hottest spot and a
 // point left of the centre marker. Every value the window shows lies inside
-// the picture, clear of every mark and marker value, of the other values,
-// and of the other tools' names and outlines.
+// the picture, near the spot it marks, clear of every mark and marker value,
+// of the other values, and of the other tools' names and outlines; no
+// outline crosses a marker's value; and the report shows them all where the
+// window does.
 void TestFamilyWindowParts::valuesAreClearOfOtherTools()
 {
     QFETCH(Family, family);
@@ -1248,6 +1250,22 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
                          + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
     const QStringList faults = valuecover::faults(shown, s.view()->getSceneRect());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // The report's picture is the scene as the window shows it: making the
+    // report moves no value, name or marker value.
+    const QString report = m_album + QStringLiteral("/values.pdf");
+    s.dialogs.answerText(report);
+    s.click("exportM");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 30000);
+    QVERIFY(!PdfReadback::pictures(report).isEmpty());
+    const valuecover::SceneTexts reported = valuecover::collect(s.view()->scene());
+    for (const auto &list : {qMakePair(&shown.values, &reported.values), qMakePair(&shown.names, &reported.names),
+                             qMakePair(&shown.markerValues, &reported.markerValues)}) {
+        QCOMPARE(list.second->size(), list.first->size());
+        for (int i = 0; i < list.first->size(); ++i)
+            QVERIFY2(list.second->at(i).rect == list.first->at(i).rect,
+                     qPrintable(list.first->at(i).what + QStringLiteral(" moved for the report")));
+    }
 }
 
 // ---------------------------------------------------------------------------

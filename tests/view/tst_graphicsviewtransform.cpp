@@ -156,11 +156,11 @@ void TestGraphicsViewTransform::placementFollowsOrientation_data()
                                << QRectF(85, 75, 30, 22) << QRectF(187, 112, 30, 22) << QRectF(213, 140, 100, 20)
                                << QRectF(412.5, 240, 100, 20) << QRectF(215.5, 265, 70, 22)
                                << QRectF(410, 110, 80, 24);
-    // R1's maximum label would cover the centre marker's value, and one
-    // step up R1's minimum mark: it slides down beside its mark
+    // R1's maximum label would cover the centre marker's value (gone beside
+    // the marker, off R1's edge): it slides down a step beside its mark
     QTest::newRow("1 mirrored") << 1 << QRectF(470, 175, 30, 22) << QRectF(120, 275, 30, 22)
                                 << QRectF(85, 75, 30, 22) << QRectF(183, 112, 30, 22) << QRectF(87, 140, 100, 20)
-                                << QRectF(287.5, 284, 100, 20) << QRectF(215.5, 265, 70, 22)
+                                << QRectF(287.5, 262, 100, 20) << QRectF(215.5, 265, 70, 22)
                                 << QRectF(310, 110, 80, 24);
     // R1's name would cover the hottest spot's value: it slides along the
     // rectangle's edge (screen left)
@@ -311,10 +311,12 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation_data()
 
 // A crowded picture: a rectangle round the centre marker, a line starting
 // beside its hottest spot, a rectangle whose edge runs there, one in the
-// coldest corner, one on the hottest spot and a point left of the centre
-// marker. In every orientation each value lies inside the picture, clear of
-// every mark and marker value, of the other values and of the other tools'
-// names and outlines, and placing the labels anew puts them where they were.
+// coldest corner, one on the hottest spot, a point left of the centre
+// marker and a line through the centre marker's usual value. In every
+// orientation each value lies inside the picture, near the spot it marks,
+// clear of every mark and marker value, of the other values and of the
+// other tools' names and outlines; no outline crosses a marker's value;
+// and placing the labels anew puts them where they were.
 void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
 {
     QFETCH(int, code);
@@ -340,7 +342,8 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
                                  {3, poly({{450, 250}, {560, 420}}), {181, 101}, {223, 167}},
                                  {3, poly({{2, 2}, {150, 100}}), {1, 1}, {59, 39}},
                                  {3, poly({{480, 380}, {638, 478}}), {192, 152}, {255, 191}},
-                                 {0, poly({{270, 240}}), {108, 96}, {108, 96}}};
+                                 {0, poly({{270, 240}}), {108, 96}, {108, 96}},
+                                 {1, poly({{250, 265}, {400, 265}}), {100, 106}, {160, 106}}};
     int number[5] = {};
     for (const Tool &tool : tools) {
         view.registerToolView(tool.type, tool.corners, -1);
@@ -352,7 +355,7 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
     }
 
     const valuecover::SceneTexts texts = valuecover::collect(view.scene());
-    QCOMPARE(texts.values.size(), 1 + 2 * 5);
+    QCOMPARE(texts.values.size(), 1 + 2 * 6);
     QCOMPARE(texts.names.size(), tools.size());
     const QStringList faults = valuecover::faults(texts, view.getSceneRect());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

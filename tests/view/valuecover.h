@@ -2,7 +2,9 @@
 
 // What lies over the tools' values in a thermal view's scene: every value
 // label is checked against the picture's edge, every mark and marker value,
-// the other values, and the names and outlines of the other tools.
+// the other values, and the names and outlines of the other tools, and for
+// how far it lies from the spot it marks; every marker value against the
+// tools' outlines.
 
 #include "graphicscircleitem.h"
 #include "graphicslineitem.h"
@@ -19,6 +21,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
+#include <cmath>
+
 namespace valuecover {
 
 struct Shown
@@ -26,6 +31,7 @@ struct Shown
     QString tool; // the tool it belongs to; empty for the frame's markers
     QString what;
     QRectF rect;  // scene units
+    QPointF tip;  // a value's: the spot its pointer marks
 };
 
 struct SceneTexts
@@ -33,6 +39,7 @@ struct SceneTexts
     QVector<Shown> values;
     QVector<Shown> names;
     QVector<Shown> marks; // marks, points and the markers' values
+    QVector<Shown> markerValues;
     QVector<QPair<QString, QPainterPath>> edges; // each tool's outline as drawn
 };
 
@@ -64,14 +71,17 @@ inline SceneTexts collect(QGraphicsScene *scene)
             shown.marks.append({tool, QStringLiteral("%1's mark").arg(tool), point->mapRectToScene(point->rect())});
         } else if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
             if (!label->textRect().isEmpty())
-                shown.values.append({tool, label->text(), label->mapRectToScene(label->textRect())});
+                shown.values.append({tool, label->text(), label->mapRectToScene(label->textRect()),
+                                     label->mapToScene(label->pointerTip())});
         } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
             if (!name->text().isEmpty())
                 shown.names.append({tool, name->text(), name->mapRectToScene(name->rect())});
         } else if (auto *value = qobject_cast<GraphicsMarkTextItem *>(object)) {
-            if (!value->text().isEmpty())
+            if (!value->text().isEmpty()) {
                 shown.marks.append({QString(), QStringLiteral("marker value %1").arg(value->text()),
                                     value->mapRectToScene(value->rect())});
+                shown.markerValues.append(shown.marks.constLast());
+            }
         } else if (auto *mark = dynamic_cast<GraphicsMarkItem *>(object)) {
             shown.marks.append({QString(), QStringLiteral("mark of kind %1").arg(mark->kind()),
                                 mark->mapRectToScene(mark->rect())});
@@ -82,15 +92,32 @@ inline SceneTexts collect(QGraphicsScene *scene)
     return shown;
 }
 
-// One line per value that leaves the picture or lies under something.
+// How far a point lies from a rectangle; 0 inside it.
+inline double gapTo(const QPointF &p, const QRectF &r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// One line per value that leaves the picture, lies under something or
+// further than twice its text's length from the spot it
+// marks, and per marker value an outline crosses.
 inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
 {
     QStringList found;
+    for (const Shown &value : shown.markerValues)
+        for (const auto &edge : shown.edges)
+            if (edge.second.intersects(value.rect))
+                found << value.what + QStringLiteral(" is crossed by the outline of ") + edge.first;
     for (int i = 0; i < shown.values.size(); ++i) {
         const Shown &value = shown.values.at(i);
         const QString what = QStringLiteral("%1's value %2").arg(value.tool, value.what);
         if (!picture.contains(value.rect))
             found << what + QStringLiteral(" leaves the picture");
+        const double gap = gapTo(value.tip, value.rect);
+        if (gap > 2.0 * std::max(value.rect.width(), value.rect.height()))
+            found << what + QStringLiteral(" lies %1 units from the spot it marks").arg(gap);
         for (const Shown &mark : shown.marks)
             if (value.rect.intersects(mark.rect))
                 found << what + QStringLiteral(" lies on ") + mark.what;
