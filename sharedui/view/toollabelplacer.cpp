@@ -637,7 +637,7 @@ void ToolLabelPlacer::separateToolLabels()
 
     // The markers' values first keep clear of the outlines: the tools may
     // have moved since the markers were placed.
-    for (MarkerRecord &marker : m_markers)
+    for (const MarkerRecord &marker : m_markers)
         if (marker.text && marker.mark)
             setMarkItemPos(marker.text, marker.mark->rect());
 
