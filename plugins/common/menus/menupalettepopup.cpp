@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-MenuPalettePopup::MenuPalettePopup(QWidget *parent)
+MenuPalettePopup::MenuPalettePopup(const QString &name, QWidget *parent)
     : MenuPopupBase(parent)
 {
-    setObjectName(QStringLiteral("MenuPalettePopup"));
+    setObjectName(name);
     MenuForms::Form form;
     form.kind = MenuForms::Kind::DropDown;
     form.context = "MenuPalettePopup";

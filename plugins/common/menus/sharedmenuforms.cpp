@@ -1,5 +1,6 @@
 #include "sharedmenuforms.h"
 
+#include "menumarkbase.h"
 #include "menutoolbase.h"
 
 namespace MenuForms {
@@ -39,6 +40,45 @@ Form imageBar(const QString &folder)
                     {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImageBar", "可见光"), 1},
                     {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImageBar", "融合图"), 2},
                     {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImageBar", "画中画"), 3}};
+    return form;
+}
+
+Form markStrip(const QString &folder)
+{
+    Form form;
+    form.kind = Kind::MarkStrip;
+    form.context = "MenuMarkStrip";
+    form.folder = folder;
+    form.size = QSize(52, 190);
+    form.fixedSize = true;
+    form.entries = {
+        {"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuMarkStrip", "中心点"), MenuMarkBase::CentreMark},
+        {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuMarkStrip", "高温点"), MenuMarkBase::MaxMark},
+        {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuMarkStrip", "低温点"), MenuMarkBase::MinMark},
+        {"textTem", "ic_numt.png", QT_TRANSLATE_NOOP("MenuMarkStrip", "温度值"), MenuMarkBase::ValueTextMark}};
+    return form;
+}
+
+Form scaleDropDown(const QString &folder, bool withAutomatic)
+{
+    Form form;
+    form.kind = Kind::DropDown;
+    form.context = "MenuScaleDropDown";
+    form.folder = folder;
+    // 44 pixels an entry: the list and its panel grow with the automatic mode
+    form.size = QSize(234, withAutomatic ? 276 : 232);
+    form.innerName = "scaleMenu";
+    form.innerHeight = withAutomatic ? 268 : 224;
+    form.entryHeight = 0; // the entries keep their own height and share the panel
+    if (withAutomatic)
+        form.entries.push_back({"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "自动等温"), 0});
+    form.entries.insert(
+        form.entries.end(),
+        {{"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "比例等温"), 1},
+         {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向下等温"), 2},
+         {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向上等温"), 3},
+         {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "区间等温"), 4},
+         {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "手动等温"), 5}});
     return form;
 }
 

@@ -6,7 +6,8 @@
 // The menus several families show alike, described once: the shared menu
 // classes (sharedmenus.h) build one of these with the family's resource
 // folder (where the icons are found under the same names). Their texts belong to the forms'
-// translation contexts, MenuToolStrip and MenuImageBar.
+// translation contexts, MenuToolStrip, MenuImageBar, MenuMarkStrip and
+// MenuScaleDropDown.
 namespace MenuForms {
 
 // The tool strip: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle 2
@@ -16,5 +17,15 @@ PLUGINCOMMON_EXPORT Form toolStrip(const QString &folder);
 // The image-mode bar: imageHot 0 (thermal), imageWhite 1 (visible),
 // imageFuse 2 (fusion), imagePip 3 (picture in picture).
 PLUGINCOMMON_EXPORT Form imageBar(const QString &folder);
+
+// The marker strip: centreTem 0, maxTem 1, minTem 2, textTem 3 (the value
+// texts), top to bottom, 52 x 190 fixed.
+PLUGINCOMMON_EXPORT Form markStrip(const QString &folder);
+
+// The colour-scale drop-down, compact entries with their pictures beside the
+// texts: scaleAGC 0 (automatic, where withAutomatic), scaleAuto 1
+// (proportional), scaleDown 2, scaleUp 3, scaleUpDown 4 (interval),
+// scaleLock 5 (manual).
+PLUGINCOMMON_EXPORT Form scaleDropDown(const QString &folder, bool withAutomatic);
 
 } // namespace MenuForms
