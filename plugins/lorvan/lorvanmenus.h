@@ -56,7 +56,7 @@ class IMAGEANALYSISLORVAN_EXPORT MenuPaletteLorvan : public MenuPalettePopup
 
 public:
     explicit MenuPaletteLorvan(QWidget *parent = nullptr)
-        : MenuPalettePopup(QStringLiteral("MenuPaletteLorvan"), parent)
+        : MenuPalettePopup(QStringLiteral("MenuPaletteLorvan"), MenuForms::DropDownEntries::Compact, parent)
     {
     }
 };
@@ -71,7 +71,7 @@ class IMAGEANALYSISLORVAN_EXPORT MenuScaleLorvan : public ScaleDropDownMenu
 public:
     explicit MenuScaleLorvan(QWidget *parent = nullptr)
         : ScaleDropDownMenu(QStringLiteral("MenuScaleLorvan"), QStringLiteral(":/lorvanres"), Automatic::LeftOut,
-                            parent)
+                            MenuForms::DropDownEntries::Compact, parent)
     {
     }
 };

@@ -35,30 +35,6 @@ void MenuImageObrano::emitChoice(int id)
 
 // ---------------------------------------------------------------------------
 
-MenuPaletteObrano::MenuPaletteObrano(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuPaletteObrano"));
-    MenuForms::Form form = obranoForm(MenuForms::Kind::DropDown, "MenuPaletteObrano", QSize(220, 320));
-    form.innerName = "paletteMenu";
-    form.swatches = true;
-    form.entries = {{"whitehot", "ic_whitehot_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "白热"), 0},
-                    {"redhot", "ic_redhot_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "红热"), 1},
-                    {"iron", "ic_iron_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "铁红"), 2},
-                    {"blackhot", "ic_blackhot_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "黑热"), 3},
-                    {"rain_bowhc", "ic_rainhc_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "高彩虹"), 4},
-                    {"lava", "ic_lava_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "熔岩"), 5},
-                    {"rain_bow", "ic_rain_menu.png", QT_TRANSLATE_NOOP("MenuPaletteObrano", "彩虹"), 6}};
-    buildDropDown(form);
-}
-
-void MenuPaletteObrano::emitChoice(int id)
-{
-    emit colorSignal(uchar(id));
-}
-
-// ---------------------------------------------------------------------------
-
 MenuScaleObrano::MenuScaleObrano(QWidget *parent)
     : MenuPopupBase(parent)
 {
@@ -86,10 +62,7 @@ MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
 {
     auto *palette = new MenuPaletteObrano(this);
     auto *scale = new MenuScaleObrano(this);
-    MenuForms::Form form = obranoForm(MenuForms::Kind::Host, "MenuAnalysisObrano", QSize(122, 58));
-    form.entries = {{"menupalette", "ic_color.png", QT_TRANSLATE_NOOP("MenuAnalysisObrano", "色板切换")},
-                    {"menuscale", "ic_scale.png", QT_TRANSLATE_NOOP("MenuAnalysisObrano", "色条工具")}};
-    buildForm(form, palette, scale);
+    buildForm(MenuForms::paletteScaleBar(122), palette, scale);
     connect(palette, &MenuPaletteObrano::colorSignal, this, &MenuAnalysisObrano::colorSignal);
     connect(scale, &MenuScaleObrano::scaleSignal, this, &MenuAnalysisObrano::scaleSignal);
 }
@@ -120,29 +93,4 @@ void MenuMarkObrano::mainMenuSetFocus(uint32_t markType, bool isChecked)
 void MenuMarkObrano::emitMark(int markType, bool isShow)
 {
     emit markSignal(uchar(markType), isShow);
-}
-
-// ---------------------------------------------------------------------------
-
-MenuToolObrano::MenuToolObrano(QWidget *parent)
-    : MenuToolBase(parent)
-{
-    MenuForms::Form form = obranoForm(MenuForms::Kind::ToolStrip, "MenuToolObrano", QSize(52, 282));
-    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "点 (P)"), PointTool,
-                     QT_TRANSLATE_NOOP("MenuToolObrano", "P")},
-                    {"line", "ic_linetool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "线 (L)"), LineTool,
-                     QT_TRANSLATE_NOOP("MenuToolObrano", "L")},
-                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "矩形 (R)"), RectTool,
-                     QT_TRANSLATE_NOOP("MenuToolObrano", "R")},
-                    {"circle", "ic_circletool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "圆形 (C)"), CircleTool,
-                     QT_TRANSLATE_NOOP("MenuToolObrano", "C")},
-                    {"diff", "ic_difftool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "区域对比"), DiffTool},
-                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuToolObrano", "删除 (Delete)"), DeleteTool,
-                     QT_TRANSLATE_NOOP("MenuToolObrano", "Del")}};
-    buildForm(form);
-}
-
-void MenuToolObrano::emitTool(int tool)
-{
-    emit toolSignal(uchar(tool));
 }

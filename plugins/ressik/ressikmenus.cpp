@@ -32,53 +32,13 @@ MenuImage::MenuImage(QWidget *parent)
 
 // ---------------------------------------------------------------------------
 
-MenuPalette::MenuPalette(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuPalette"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::DropDown, "MenuPalette", QSize(220, 320));
-    form.innerName = "paletteMenu";
-    form.swatches = true;
-    form.entries = {{"whitehot", "ic_whitehot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "白热"), 0},
-                    {"redhot", "ic_redhot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "红热"), 1},
-                    {"iron", "ic_iron_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "铁红"), 2},
-                    {"blackhot", "ic_blackhot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "黑热"), 3},
-                    {"rain_bowhc", "ic_rainhc_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "高彩虹"), 4},
-                    {"lava", "ic_lava_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "熔岩"), 5},
-                    {"rain_bow", "ic_rain_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "彩虹"), 6}};
-    buildDropDown(form);
-}
-
-// ---------------------------------------------------------------------------
-
-MenuScale::MenuScale(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuScale"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::DropDown, "MenuScale", QSize(234, 276));
-    form.innerName = "scaleMenu";
-    form.innerHeight = 268;
-    form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScale", "自动等温"), 0},
-                    {"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScale", "比例等温"), 1},
-                    {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScale", "向下等温"), 2},
-                    {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScale", "向上等温"), 3},
-                    {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScale", "区间等温"), 4},
-                    {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScale", "手动等温"), 5}};
-    buildDropDown(form);
-}
-
-// ---------------------------------------------------------------------------
-
 MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
+    : MenuPaletteScaleHost(parent)
 {
     setObjectName(QStringLiteral("MenuAnalysis"));
     auto *palette = new MenuPalette(this);
     auto *scale = new MenuScale(this);
-    MenuForms::Form form = ressikForm(MenuForms::Kind::Host, "MenuAnalysis", QSize(104, 58));
-    form.entries = {{"menupalette", "ic_color.png", QT_TRANSLATE_NOOP("MenuAnalysis", "色板切换")},
-                    {"menuscale", "ic_scale.png", QT_TRANSLATE_NOOP("MenuAnalysis", "色条工具")}};
-    buildForm(form, palette, scale);
+    adoptPopups(palette, scale);
     connect(palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
     connect(scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
 }

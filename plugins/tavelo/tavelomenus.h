@@ -56,7 +56,7 @@ class IMAGEANALYSISTAVELO_EXPORT MenuPaletteTavelo : public MenuPalettePopup
 
 public:
     explicit MenuPaletteTavelo(QWidget *parent = nullptr)
-        : MenuPalettePopup(QStringLiteral("MenuPaletteTavelo"), parent)
+        : MenuPalettePopup(QStringLiteral("MenuPaletteTavelo"), MenuForms::DropDownEntries::Compact, parent)
     {
     }
 };
@@ -71,7 +71,7 @@ class IMAGEANALYSISTAVELO_EXPORT MenuScaleTavelo : public ScaleDropDownMenu
 public:
     explicit MenuScaleTavelo(QWidget *parent = nullptr)
         : ScaleDropDownMenu(QStringLiteral("MenuScaleTavelo"), QStringLiteral(":/tavelores"), Automatic::Offered,
-                            parent)
+                            MenuForms::DropDownEntries::Compact, parent)
     {
     }
 };

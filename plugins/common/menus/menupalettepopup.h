@@ -2,6 +2,7 @@
 
 #include "menupopupbase.h"
 #include "plugincommon_global.h"
+#include "sharedmenuforms.h"
 
 // The palette drop-down of the families that offer the seven PC palettes,
 // numbered by the PC palette index: whitehot 0, redhot 1, iron 2, blackhot
@@ -13,7 +14,7 @@ class PLUGINCOMMON_EXPORT MenuPalettePopup : public MenuPopupBase
     Q_OBJECT
 
 public:
-    MenuPalettePopup(const QString &name, QWidget *parent = nullptr);
+    MenuPalettePopup(const QString &name, MenuForms::DropDownEntries entries, QWidget *parent = nullptr);
 
 signals:
     void colorSignal(uchar colorIndex);

@@ -59,7 +59,7 @@ Form markStrip(const QString &folder)
     return form;
 }
 
-Form scaleDropDown(const QString &folder, bool withAutomatic)
+Form scaleDropDown(const QString &folder, bool withAutomatic, DropDownEntries entries)
 {
     Form form;
     form.kind = Kind::DropDown;
@@ -69,7 +69,7 @@ Form scaleDropDown(const QString &folder, bool withAutomatic)
     form.size = QSize(234, withAutomatic ? 276 : 232);
     form.innerName = "scaleMenu";
     form.innerHeight = withAutomatic ? 268 : 224;
-    form.entryHeight = 0; // the entries keep their own height and share the panel
+    form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
     if (withAutomatic)
         form.entries.push_back({"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "自动等温"), 0});
     form.entries.insert(
@@ -79,6 +79,38 @@ Form scaleDropDown(const QString &folder, bool withAutomatic)
          {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向上等温"), 3},
          {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "区间等温"), 4},
          {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "手动等温"), 5}});
+    return form;
+}
+
+Form paletteDropDown(DropDownEntries entries)
+{
+    Form form;
+    form.kind = Kind::DropDown;
+    form.context = "MenuPalettePopup";
+    form.folder = QStringLiteral(":/funscale");
+    form.size = QSize(220, 320);
+    form.innerName = "paletteMenu";
+    form.swatches = true;
+    form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
+    form.entries = {{"whitehot", "ic_whitehot_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "白热"), 0},
+                    {"redhot", "ic_redhot_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "红热"), 1},
+                    {"iron", "ic_iron_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "铁红"), 2},
+                    {"blackhot", "ic_blackhot_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "黑热"), 3},
+                    {"rain_bowhc", "ic_rainhc_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "高彩虹"), 4},
+                    {"lava", "ic_lava_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "熔岩"), 5},
+                    {"rain_bow", "ic_rain_menu.png", QT_TRANSLATE_NOOP("MenuPalettePopup", "彩虹"), 6}};
+    return form;
+}
+
+Form paletteScaleBar(int width)
+{
+    Form form;
+    form.kind = Kind::Host;
+    form.context = "MenuPaletteScaleHost";
+    form.folder = QStringLiteral(":/menus");
+    form.size = QSize(width, 58);
+    form.entries = {{"menupalette", "ic_color.png", QT_TRANSLATE_NOOP("MenuPaletteScaleHost", "色板切换")},
+                    {"menuscale", "ic_scale.png", QT_TRANSLATE_NOOP("MenuPaletteScaleHost", "色条工具")}};
     return form;
 }
 

@@ -56,11 +56,11 @@ void MarkStripMenu::emitMark(int markType, bool isShow)
 }
 
 ScaleDropDownMenu::ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic,
-                                     QWidget *parent)
+                                     MenuForms::DropDownEntries entries, QWidget *parent)
     : MenuPopupBase(parent)
 {
     setObjectName(name);
-    buildDropDown(MenuForms::scaleDropDown(folder, automatic == Automatic::Offered));
+    buildDropDown(MenuForms::scaleDropDown(folder, automatic == Automatic::Offered, entries));
 }
 
 void ScaleDropDownMenu::emitChoice(int id)

@@ -5,6 +5,7 @@
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 #include "plugincommon_global.h"
+#include "sharedmenuforms.h"
 
 #include <cstdint>
 
@@ -78,7 +79,8 @@ class PLUGINCOMMON_EXPORT ScaleDropDownMenu : public MenuPopupBase
 public:
     enum class Automatic { Offered, LeftOut };
 
-    ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic, QWidget *parent = nullptr);
+    ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic,
+                      MenuForms::DropDownEntries entries, QWidget *parent = nullptr);
 
 signals:
     void scaleSignal(uchar scaleIndex);
