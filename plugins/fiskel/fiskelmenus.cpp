@@ -4,17 +4,7 @@
 
 namespace {
 
-const QString FiskelFolder = QStringLiteral(":/fiskelres");
-
-MenuForms::Form fiskelForm(MenuForms::Kind kind, const char *context, QSize size)
-{
-    MenuForms::Form form;
-    form.kind = kind;
-    form.context = context;
-    form.folder = FiskelFolder;
-    form.size = size;
-    return form;
-}
+const QString Folder = QStringLiteral(":/fiskelres");
 
 } // namespace
 
@@ -24,7 +14,7 @@ MenuScaleFiskel::MenuScaleFiskel(QWidget *parent)
     : MenuPopupBase(parent)
 {
     setObjectName(QStringLiteral("MenuScaleFiskel"));
-    MenuForms::Form form = fiskelForm(MenuForms::Kind::DropDown, "MenuScaleFiskel", QSize(220, 232));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::DropDown, "MenuScaleFiskel", Folder, QSize(220, 232));
     form.innerName = "scaleMenu";
     form.innerHeight = 224;
     form.swatches = true;
@@ -63,7 +53,7 @@ MenuToolFiskel::MenuToolFiskel(QWidget *parent)
     : MenuToolBase(parent)
 {
     setObjectName(QStringLiteral("MenuToolFiskel"));
-    MenuForms::Form form = fiskelForm(MenuForms::Kind::ToolStrip, "MenuToolFiskel", QSize(52, 136));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuToolFiskel", Folder, QSize(52, 136));
     form.spacing = 4;
     form.margin = 4;
     form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "点"), PointTool},

@@ -2,15 +2,7 @@
 
 namespace {
 
-MenuForms::Form obranoForm(MenuForms::Kind kind, const char *context, QSize size)
-{
-    MenuForms::Form form;
-    form.kind = kind;
-    form.context = context;
-    form.folder = QStringLiteral(":/obranores");
-    form.size = size;
-    return form;
-}
+const QString Folder = QStringLiteral(":/obranores");
 
 } // namespace
 
@@ -19,7 +11,7 @@ MenuForms::Form obranoForm(MenuForms::Kind kind, const char *context, QSize size
 MenuImageObrano::MenuImageObrano(QWidget *parent)
     : MenuSelectionBase(parent)
 {
-    MenuForms::Form form = obranoForm(MenuForms::Kind::ImageBar, "MenuImageObrano", QSize(190, 58));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImageObrano", Folder, QSize(190, 58));
     // the visible picture is mode 0 in this family
     form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "热成像"), 1},
                     {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "可见光"), 0},
@@ -39,7 +31,7 @@ MenuScaleObrano::MenuScaleObrano(QWidget *parent)
     : MenuPopupBase(parent)
 {
     setObjectName(QStringLiteral("MenuScaleObrano"));
-    MenuForms::Form form = obranoForm(MenuForms::Kind::DropDown, "MenuScaleObrano", QSize(234, 232));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::DropDown, "MenuScaleObrano", Folder, QSize(234, 232));
     form.innerName = "scaleMenu";
     form.innerHeight = 224;
     form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), 1},
@@ -72,7 +64,7 @@ MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
 MenuMarkObrano::MenuMarkObrano(QWidget *parent)
     : MenuMarkBase(parent)
 {
-    MenuForms::Form form = obranoForm(MenuForms::Kind::MarkStrip, "MenuMarkObrano", QSize(52, 144));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuMarkObrano", Folder, QSize(52, 144));
     form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "中心点"), CentreMark},
                     {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "高温点"), MaxMark},
                     {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "低温点"), MinMark}};

@@ -4,15 +4,7 @@
 
 namespace {
 
-MenuForms::Form ressikForm(MenuForms::Kind kind, const char *context, QSize size)
-{
-    MenuForms::Form form;
-    form.kind = kind;
-    form.context = context;
-    form.folder = QStringLiteral(":/ressikres");
-    form.size = size;
-    return form;
-}
+const QString Folder = QStringLiteral(":/ressikres");
 
 } // namespace
 
@@ -22,7 +14,7 @@ MenuImage::MenuImage(QWidget *parent)
     : MenuSelectionBase(parent)
 {
     setObjectName(QStringLiteral("MenuImage"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::ImageBar, "MenuImage", QSize(190, 58));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImage", Folder, QSize(190, 58));
     form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImage", "热成像"), 0},
                     {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImage", "可见光"), 1},
                     {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImage", "融合图"), 2},
@@ -49,7 +41,7 @@ MenuCentre::MenuCentre(QWidget *parent)
     : MenuMarkBase(parent)
 {
     setObjectName(QStringLiteral("MenuCentre"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::MarkStrip, "MenuCentre", QSize(52, 190));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuCentre", Folder, QSize(52, 190));
     form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuCentre", "中心点"), CentreMark},
                     {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuCentre", "高温点"), MaxMark},
                     {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuCentre", "低温点"), MinMark},
@@ -93,7 +85,7 @@ MenuTool::MenuTool(QWidget *parent)
     : MenuToolBase(parent)
 {
     setObjectName(QStringLiteral("MenuTool"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::ToolStrip, "MenuTool", QSize(52, 277));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
     form.spacing = 5;
     form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), PointTool,
                      QT_TRANSLATE_NOOP("MenuTool", "P")},
