@@ -70,6 +70,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 enum class Family { Tavelo, Ressik, Obrano, Fiskel, Lorvan };
@@ -467,6 +469,7 @@ private slots:
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
     void addFamilies();
+    void addSuperResolutionFamilies();
 
     QTemporaryDir m_home;
     QString m_album;
@@ -505,6 +508,23 @@ void TestFamilyWindowParts::addFamilies()
     QTest::addColumn<QString>("family");
     for (const QString &family : analysisWindowFamilyNames())
         QTest::newRow(qPrintable(family)) << family;
+}
+
+// One row a registered window family whose models' catalogue rows offer the
+// super-resolution picture (column "family").
+void TestFamilyWindowParts::addSuperResolutionFamilies()
+{
+    QTest::addColumn<QString>("family");
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const QList<int> types = registry.devTypes(family);
+        if (std::any_of(types.cbegin(), types.cend(), [](int type) {
+                const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+                return info && info->superResolution;
+            }))
+            QTest::newRow(qPrintable(family)) << family;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -890,15 +910,14 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
 
 void TestFamilyWindowParts::superResolutionOneClickOnePreview_data()
 {
-    QTest::addColumn<Family>("family");
-    QTest::newRow("Fiskel") << Family::Fiskel;
-    QTest::newRow("Lorvan") << Family::Lorvan;
+    addSuperResolutionFamilies();
 }
 
 void TestFamilyWindowParts::superResolutionOneClickOnePreview()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240104_101010.jpg"), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
@@ -925,15 +944,14 @@ void TestFamilyWindowParts::superResolutionOneClickOnePreview()
 
 void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing_data()
 {
-    QTest::addColumn<Family>("family");
-    QTest::newRow("Fiskel") << Family::Fiskel;
-    QTest::newRow("Lorvan") << Family::Lorvan;
+    addSuperResolutionFamilies();
 }
 
 void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240105_101010.jpg"), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
