@@ -7,11 +7,7 @@ namespace MenuForms {
 
 Form toolStrip(const QString &folder)
 {
-    Form form;
-    form.kind = Kind::ToolStrip;
-    form.context = "MenuToolStrip";
-    form.folder = folder;
-    form.size = QSize(52, 277);
+    Form form = makeForm(Kind::ToolStrip, "MenuToolStrip", folder, QSize(52, 277));
     form.spacing = 5;
     form.entries = {
         {"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuToolStrip", "点 (P)"), MenuToolBase::PointTool,
@@ -30,11 +26,7 @@ Form toolStrip(const QString &folder)
 
 Form imageBar(const QString &folder)
 {
-    Form form;
-    form.kind = Kind::ImageBar;
-    form.context = "MenuImageBar";
-    form.folder = folder;
-    form.size = QSize(190, 58);
+    Form form = makeForm(Kind::ImageBar, "MenuImageBar", folder, QSize(190, 58));
     form.fixedSize = true;
     form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImageBar", "热成像"), 0},
                     {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImageBar", "可见光"), 1},
@@ -45,11 +37,7 @@ Form imageBar(const QString &folder)
 
 Form markStrip(const QString &folder)
 {
-    Form form;
-    form.kind = Kind::MarkStrip;
-    form.context = "MenuMarkStrip";
-    form.folder = folder;
-    form.size = QSize(52, 190);
+    Form form = makeForm(Kind::MarkStrip, "MenuMarkStrip", folder, QSize(52, 190));
     form.fixedSize = true;
     form.entries = {
         {"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuMarkStrip", "中心点"), MenuMarkBase::CentreMark},
@@ -61,12 +49,8 @@ Form markStrip(const QString &folder)
 
 Form scaleDropDown(const QString &folder, bool withAutomatic, DropDownEntries entries)
 {
-    Form form;
-    form.kind = Kind::DropDown;
-    form.context = "MenuScaleDropDown";
-    form.folder = folder;
     // 44 pixels an entry: the list and its panel grow with the automatic mode
-    form.size = QSize(234, withAutomatic ? 276 : 232);
+    Form form = makeForm(Kind::DropDown, "MenuScaleDropDown", folder, QSize(234, withAutomatic ? 276 : 232));
     form.innerName = "scaleMenu";
     form.innerHeight = withAutomatic ? 268 : 224;
     form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
@@ -84,11 +68,7 @@ Form scaleDropDown(const QString &folder, bool withAutomatic, DropDownEntries en
 
 Form paletteDropDown(DropDownEntries entries)
 {
-    Form form;
-    form.kind = Kind::DropDown;
-    form.context = "MenuPalettePopup";
-    form.folder = QStringLiteral(":/funscale");
-    form.size = QSize(220, 320);
+    Form form = makeForm(Kind::DropDown, "MenuPalettePopup", QStringLiteral(":/funscale"), QSize(220, 320));
     form.innerName = "paletteMenu";
     form.swatches = true;
     form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
@@ -104,11 +84,7 @@ Form paletteDropDown(DropDownEntries entries)
 
 Form paletteScaleBar(int width)
 {
-    Form form;
-    form.kind = Kind::Host;
-    form.context = "MenuPaletteScaleHost";
-    form.folder = QStringLiteral(":/menus");
-    form.size = QSize(width, 58);
+    Form form = makeForm(Kind::Host, "MenuPaletteScaleHost", QStringLiteral(":/menus"), QSize(width, 58));
     form.entries = {{"menupalette", "ic_color.png", QT_TRANSLATE_NOOP("MenuPaletteScaleHost", "色板切换")},
                     {"menuscale", "ic_scale.png", QT_TRANSLATE_NOOP("MenuPaletteScaleHost", "色条工具")}};
     return form;
