@@ -1,49 +1,40 @@
 #pragma once
 
 #include "imageanalysisfiskel_global.h"
-#include "menumarkbase.h"
+#include "menupalettepopup.h"
 #include "menupalettescalebase.h"
-#include "menupopupbase.h"
-#include "menuselectionbase.h"
-#include "menutoolbase.h"
-
-#include <cstdint>
+#include "sharedmenus.h"
 
 // The six menus of the Fiskel window, built from their forms (MenuForms)
-// with their icons from the plug-in's resource folder ":/fiskelres". Each
-// re-applies its texts, tool tips and shortcut keys on a language change, in
-// its own translation context (the class name). GUI thread only.
+// with their icons from the plug-in's resource folder ":/fiskelres": the
+// image-mode bar, the marker strip and the palette drop-down are the shared
+// ones (sharedmenus.h) under the Fiskel names. Each re-applies its texts,
+// tool tips and shortcut keys on a language change. GUI thread only.
 
 // Image-mode bar: imageHot 0 (thermal), imageWhite 1 (visible), imageFuse 2
 // (fusion), imagePip 3 (picture in picture).
-class IMAGEANALYSISFISKEL_EXPORT MenuImageFiskel : public MenuSelectionBase
+class IMAGEANALYSISFISKEL_EXPORT MenuImageFiskel : public ImageBarMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuImageFiskel(QWidget *parent = nullptr);
-
-signals:
-    void imageSignal(int mode);
-
-protected:
-    void emitChoice(int id) override;
+    explicit MenuImageFiskel(QWidget *parent = nullptr)
+        : ImageBarMenu(QStringLiteral("MenuImageFiskel"), QStringLiteral(":/fiskelres"), parent)
+    {
+    }
 };
 
 // Palette drop-down, by PC palette index: whitehot 0, redhot 1, iron 2,
-// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6.
-class IMAGEANALYSISFISKEL_EXPORT MenuPaletteFiskel : public MenuPopupBase
+// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6; entries 40 high.
+class IMAGEANALYSISFISKEL_EXPORT MenuPaletteFiskel : public MenuPalettePopup
 {
     Q_OBJECT
 
 public:
-    explicit MenuPaletteFiskel(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-
-protected:
-    void emitChoice(int id) override;
+    explicit MenuPaletteFiskel(QWidget *parent = nullptr)
+        : MenuPalettePopup(QStringLiteral("MenuPaletteFiskel"), MenuForms::DropDownEntries::Tall, parent)
+    {
+    }
 };
 
 // Colour-scale drop-down: scaleAuto 1, scaleDown 2, scaleUp 3, scaleUpDown
@@ -78,34 +69,21 @@ signals:
     void colorSignal(int colorIndex);
     void scaleSignal(int scaleIndex);
 
-protected:
-
 private:
     MenuPaletteFiskel *m_palette;
     MenuScaleFiskel *m_scale;
 };
 
 // Marker strip: centreTem 0, maxTem 1, minTem 2, textTem 3 (value texts).
-class IMAGEANALYSISFISKEL_EXPORT MenuCentreFiskel : public MenuMarkBase
+class IMAGEANALYSISFISKEL_EXPORT MenuCentreFiskel : public MarkStripMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuCentreFiskel(QWidget *parent = nullptr);
-
-signals:
-    void markSignal(int markType, bool isShow);
-
-public slots:
-    // The four flags and the entries' check states; emits nothing.
-    void setCentreFlag(bool pos, bool max, bool min, bool text);
-    // Flag and check state of one mark (0 to 3; others change nothing).
-    void mainMenuSetFocus(uint32_t markType, bool isChecked);
-    // The flag of one mark (0 to 3) alone: the entry keeps its check state.
-    void setCenterSingleFlag(uchar markType, bool flag);
-
-protected:
-    void emitMark(int markType, bool isShow) override;
+    explicit MenuCentreFiskel(QWidget *parent = nullptr)
+        : MarkStripMenu(QStringLiteral("MenuCentreFiskel"), QStringLiteral(":/fiskelres"), parent)
+    {
+    }
 };
 
 // Tool strip: point 0, rect 3 and del 5 (key "Del"); not checkable.

@@ -7,8 +7,6 @@ const ReportFamily &FiskelReportFamily::table()
         f.resourceFolder = QStringLiteral("fiskelres");
         f.modelName = ReportFamily::DisplayName;
         f.irSizeRow = ReportFamily::FrameSize;
-        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
-        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.pictureFolder = ReportFamily::MultiImageFolder;
         f.colorBarStripOnly = true;
         f.openCsvWhenWritten = true;

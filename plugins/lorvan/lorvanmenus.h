@@ -1,18 +1,13 @@
 #pragma once
 
 #include "imageanalysislorvan_global.h"
-#include "menumarkbase.h"
 #include "menupalettepopup.h"
 #include "menupalettescalehost.h"
-#include "menupopupbase.h"
 #include "sharedmenus.h"
 
-#include <cstdint>
-
-// The menus of the Lorvan window, built from their forms (MenuForms) with
-// their icons from the plug-in's resource folder ":/lorvanres". The tool
-// strip and the image-mode bar are the shared ones (sharedmenus.h). GUI
-// thread only.
+// The menus of the Lorvan window: the shared ones (sharedmenus.h) under the
+// Lorvan names, with their icons from the plug-in's resource folder
+// ":/lorvanres". GUI thread only.
 
 // Host of the Lorvan window's palette and colour-scale pop-ups; the
 // window takes their choices as int.
@@ -30,26 +25,15 @@ signals:
 
 // Marker menu of the Lorvan window: centreTem 0, maxTem 1, minTem 2 and
 // textTem 3 (the value texts of the markers).
-class IMAGEANALYSISLORVAN_EXPORT MenuCentreLorvan : public MenuMarkBase
+class IMAGEANALYSISLORVAN_EXPORT MenuCentreLorvan : public MarkStripMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuCentreLorvan(QWidget *parent = nullptr);
-
-signals:
-    void markSignal(int markType, bool isShow);
-
-public slots:
-    // Shows the state of one marker (0 to 3; other types do nothing).
-    void mainMenuSetFocus(uint32_t markType, bool isChecked);
-    // Stores and shows all four flags (centre, maximum, minimum, value texts).
-    void setCentreFlag(bool pos, bool max, bool min, bool text);
-    // Stores the flag of type 0 to 3 without touching the entries.
-    void setCenterSingleFlag(uchar markType, bool flag);
-
-protected:
-    void emitMark(int markType, bool isShow) override;
+    explicit MenuCentreLorvan(QWidget *parent = nullptr)
+        : MarkStripMenu(QStringLiteral("MenuCentreLorvan"), QStringLiteral(":/lorvanres"), parent)
+    {
+    }
 };
 
 // Image-mode menu of the Lorvan window: imageHot 0 (thermal), imageWhite 1
@@ -71,24 +55,25 @@ class IMAGEANALYSISLORVAN_EXPORT MenuPaletteLorvan : public MenuPalettePopup
     Q_OBJECT
 
 public:
-    explicit MenuPaletteLorvan(QWidget *parent = nullptr);
+    explicit MenuPaletteLorvan(QWidget *parent = nullptr)
+        : MenuPalettePopup(QStringLiteral("MenuPaletteLorvan"), MenuForms::DropDownEntries::Compact, parent)
+    {
+    }
 };
 
 // Colour-scale mode pop-up of the Lorvan window, without the automatic
 // mode: scaleAuto 1 (proportional), scaleDown 2, scaleUp 3, scaleUpDown 4
 // (interval), scaleLock 5 (manual).
-class IMAGEANALYSISLORVAN_EXPORT MenuScaleLorvan : public MenuPopupBase
+class IMAGEANALYSISLORVAN_EXPORT MenuScaleLorvan : public ScaleDropDownMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuScaleLorvan(QWidget *parent = nullptr);
-
-signals:
-    void scaleSignal(uchar scaleIndex);
-
-protected:
-    void emitChoice(int id) override;
+    explicit MenuScaleLorvan(QWidget *parent = nullptr)
+        : ScaleDropDownMenu(QStringLiteral("MenuScaleLorvan"), QStringLiteral(":/lorvanres"), Automatic::LeftOut,
+                            MenuForms::DropDownEntries::Compact, parent)
+    {
+    }
 };
 
 // Tool menu of the Lorvan window: point 0 ("P"), line 1 ("L"), circle 2

@@ -7,8 +7,6 @@ const ReportFamily &LorvanReportFamily::table()
         f.resourceFolder = QStringLiteral("lorvanres");
         f.modelName = ReportFamily::DisplayName;
         f.irSizeRow = ReportFamily::FrameSize;
-        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
-        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.reportDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "保存文件");
         f.csvDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
         f.openCsvWhenWritten = true;

@@ -132,9 +132,5 @@ QImage ImageAnalysisThreadObrano::renderImage(FrameStats *stats)
 void ImageAnalysisThreadObrano::renderTick()
 {
     FrameStats stats;
-    const QImage image = renderImage(&stats);
-    if (image.isNull())
-        return;
-    emit updateIrImage(image);
-    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+    emitPicture(renderImage(&stats), stats);
 }

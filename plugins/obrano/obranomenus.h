@@ -1,18 +1,15 @@
 #pragma once
 
 #include "imageanalysisobrano_global.h"
-#include "menumarkbase.h"
+#include "menupalettepopup.h"
 #include "menupalettescalebase.h"
-#include "menupopupbase.h"
-#include "menuselectionbase.h"
-#include "menutoolbase.h"
-
-#include <cstdint>
+#include "sharedmenus.h"
 
 // The six pop-up menus of the Obrano window, built from their forms
 // (MenuForms) with the object names and sizes the window's header and tool
-// strip expect; every text goes through the translator in the class's own
-// context and is set again on a language change.
+// strip expect; the palette drop-down and the tool strip are the shared ones
+// (sharedmenus.h) under the Obrano names. Every text goes through the
+// translator and is set again on a language change.
 
 // Image modes, left to right imageHot, imageWhite, imageFuse, imagePip; the
 // numbers put the visible picture first: imageWhite 0, imageHot 1,
@@ -32,19 +29,16 @@ protected:
 };
 
 // Palette pop-up, by the PC palette index: whitehot 0, redhot 1, iron 2,
-// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6.
-class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPopupBase
+// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6; entries 40 high.
+class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPalettePopup
 {
     Q_OBJECT
 
 public:
-    explicit MenuPaletteObrano(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-
-protected:
-    void emitChoice(int id) override;
+    explicit MenuPaletteObrano(QWidget *parent = nullptr)
+        : MenuPalettePopup(QStringLiteral("MenuPaletteObrano"), MenuForms::DropDownEntries::Tall, parent)
+    {
+    }
 };
 
 // Colour-scale pop-up: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
@@ -100,18 +94,15 @@ protected:
 };
 
 // Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
-// 2 ("C"), diff 4 (no key), del 5 ("Del"). The keys work while the
-// top-level window showing the strip is active.
-class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public MenuToolBase
+// 2 ("C"), diff 4 (no key), del 5 ("Del"): the shared tool strip. The keys
+// work while the top-level window showing the strip is active.
+class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public ToolStripMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuToolObrano(QWidget *parent = nullptr);
-
-signals:
-    void toolSignal(uchar tool);
-
-protected:
-    void emitTool(int tool) override;
+    explicit MenuToolObrano(QWidget *parent = nullptr)
+        : ToolStripMenu(QStringLiteral("MenuToolObrano"), QStringLiteral(":/obranores"), parent)
+    {
+    }
 };

@@ -10,8 +10,6 @@ const ReportFamily &ObranoReportFamily::table()
         f.modelName = ReportFamily::DisplayName;
         f.csvFilterGap = QString();
         f.irSizeRow = ReportFamily::Fixed384x288;
-        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
-        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.colorBarStripOnly = true;
         return f;
     }();

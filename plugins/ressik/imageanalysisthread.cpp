@@ -38,13 +38,7 @@ bool ImageAnalysisThread::installFile(const RessikFile &file)
 
 QImage ImageAnalysisThread::renderImage(FrameStats *stats)
 {
-    CachedFrameRenderer::Frames frames;
-    frames.temperatures = temperatures();
-    frames.raw = rawFrame();
-    frames.width = frameWidth();
-    frames.height = frameHeight();
-    frames.temperatureSerial = temperatureSerial();
-    frames.rawSerial = rawSerial();
+    const CachedFrameRenderer::Frames frames = currentFrames();
     const bool known = KivCatalogue::rendersRawFrame(devType(), frames.width, frames.height);
     return m_render.render(frames, renderParams(), known, stats);
 }
@@ -52,9 +46,5 @@ QImage ImageAnalysisThread::renderImage(FrameStats *stats)
 void ImageAnalysisThread::renderTick()
 {
     FrameStats stats;
-    const QImage image = renderImage(&stats);
-    if (image.isNull())
-        return;
-    emit updateIrImage(image);
-    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+    emitPicture(renderImage(&stats), stats);
 }

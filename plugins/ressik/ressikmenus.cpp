@@ -4,15 +4,7 @@
 
 namespace {
 
-MenuForms::Form ressikForm(MenuForms::Kind kind, const char *context, QSize size)
-{
-    MenuForms::Form form;
-    form.kind = kind;
-    form.context = context;
-    form.folder = QStringLiteral(":/ressikres");
-    form.size = size;
-    return form;
-}
+const QString Folder = QStringLiteral(":/ressikres");
 
 } // namespace
 
@@ -22,7 +14,7 @@ MenuImage::MenuImage(QWidget *parent)
     : MenuSelectionBase(parent)
 {
     setObjectName(QStringLiteral("MenuImage"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::ImageBar, "MenuImage", QSize(190, 58));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImage", Folder, QSize(190, 58));
     form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImage", "热成像"), 0},
                     {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImage", "可见光"), 1},
                     {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImage", "融合图"), 2},
@@ -32,53 +24,13 @@ MenuImage::MenuImage(QWidget *parent)
 
 // ---------------------------------------------------------------------------
 
-MenuPalette::MenuPalette(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuPalette"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::DropDown, "MenuPalette", QSize(220, 320));
-    form.innerName = "paletteMenu";
-    form.swatches = true;
-    form.entries = {{"whitehot", "ic_whitehot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "白热"), 0},
-                    {"redhot", "ic_redhot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "红热"), 1},
-                    {"iron", "ic_iron_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "铁红"), 2},
-                    {"blackhot", "ic_blackhot_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "黑热"), 3},
-                    {"rain_bowhc", "ic_rainhc_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "高彩虹"), 4},
-                    {"lava", "ic_lava_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "熔岩"), 5},
-                    {"rain_bow", "ic_rain_menu.png", QT_TRANSLATE_NOOP("MenuPalette", "彩虹"), 6}};
-    buildDropDown(form);
-}
-
-// ---------------------------------------------------------------------------
-
-MenuScale::MenuScale(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuScale"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::DropDown, "MenuScale", QSize(234, 276));
-    form.innerName = "scaleMenu";
-    form.innerHeight = 268;
-    form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScale", "自动等温"), 0},
-                    {"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScale", "比例等温"), 1},
-                    {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScale", "向下等温"), 2},
-                    {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScale", "向上等温"), 3},
-                    {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScale", "区间等温"), 4},
-                    {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScale", "手动等温"), 5}};
-    buildDropDown(form);
-}
-
-// ---------------------------------------------------------------------------
-
 MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
+    : MenuPaletteScaleHost(parent)
 {
     setObjectName(QStringLiteral("MenuAnalysis"));
     auto *palette = new MenuPalette(this);
     auto *scale = new MenuScale(this);
-    MenuForms::Form form = ressikForm(MenuForms::Kind::Host, "MenuAnalysis", QSize(104, 58));
-    form.entries = {{"menupalette", "ic_color.png", QT_TRANSLATE_NOOP("MenuAnalysis", "色板切换")},
-                    {"menuscale", "ic_scale.png", QT_TRANSLATE_NOOP("MenuAnalysis", "色条工具")}};
-    buildForm(form, palette, scale);
+    adoptPopups(palette, scale);
     connect(palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
     connect(scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
 }
@@ -89,7 +41,7 @@ MenuCentre::MenuCentre(QWidget *parent)
     : MenuMarkBase(parent)
 {
     setObjectName(QStringLiteral("MenuCentre"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::MarkStrip, "MenuCentre", QSize(52, 190));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuCentre", Folder, QSize(52, 190));
     form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuCentre", "中心点"), CentreMark},
                     {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuCentre", "高温点"), MaxMark},
                     {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuCentre", "低温点"), MinMark},
@@ -133,7 +85,7 @@ MenuTool::MenuTool(QWidget *parent)
     : MenuToolBase(parent)
 {
     setObjectName(QStringLiteral("MenuTool"));
-    MenuForms::Form form = ressikForm(MenuForms::Kind::ToolStrip, "MenuTool", QSize(52, 277));
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
     form.spacing = 5;
     form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), PointTool,
                      QT_TRANSLATE_NOOP("MenuTool", "P")},

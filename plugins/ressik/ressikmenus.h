@@ -1,14 +1,13 @@
 #pragma once
 
 #include "imageanalysisressik_global.h"
-#include "menumarkbase.h"
-#include "menupalettescalebase.h"
-#include "menupopupbase.h"
-#include "menuselectionbase.h"
-#include "menutoolbase.h"
+#include "menupalettepopup.h"
+#include "menupalettescalehost.h"
+#include "sharedmenus.h"
 
 // The six menus of the Ressik window, built from their forms (MenuForms);
-// icons and swatches come from ":/ressikres". A menu only reports clicks
+// icons come from ":/ressikres". The palette and colour-scale drop-downs and
+// their host are the shared ones (sharedmenus.h) under the Ressik names. A menu only reports clicks
 // with a small code and shows what the window tells it ("focus" slots,
 // which report nothing back). Texts are translated with the class name as
 // context. GUI thread only.
@@ -29,41 +28,37 @@ protected:
     void emitChoice(int id) override { emit imageSignal(uchar(id)); }
 };
 
-// The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPopupBase
+// The seven palettes, 0 whitehot to 6 rain_bow, entries 40 high; a
+// drop-down of MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPalettePopup
 {
     Q_OBJECT
 
 public:
-    explicit MenuPalette(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-
-protected:
-    void emitChoice(int id) override { emit colorSignal(uchar(id)); }
+    explicit MenuPalette(QWidget *parent = nullptr)
+        : MenuPalettePopup(QStringLiteral("MenuPalette"), MenuForms::DropDownEntries::Tall, parent)
+    {
+    }
 };
 
-// The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
-// MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuScale : public MenuPopupBase
+// The six colour-scale modes, 0 scaleAGC to 5 scaleLock, entries 40 high; a
+// drop-down of MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuScale : public ScaleDropDownMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuScale(QWidget *parent = nullptr);
-
-signals:
-    void scaleSignal(uchar scaleIndex);
-
-protected:
-    void emitChoice(int id) override { emit scaleSignal(uchar(id)); }
+    explicit MenuScale(QWidget *parent = nullptr)
+        : ScaleDropDownMenu(QStringLiteral("MenuScale"), QStringLiteral(":/ressikres"), Automatic::Offered,
+                            MenuForms::DropDownEntries::Tall, parent)
+    {
+    }
 };
 
 // The host bar with the two buttons that open the palette and the scale
 // drop-downs (menus "MenuPalettemenu" and "MenuScalemenu"); it relays their
 // choices and the window's focus requests.
-class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleBase
+class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleHost
 {
     Q_OBJECT
 

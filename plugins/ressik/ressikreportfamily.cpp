@@ -7,8 +7,6 @@ const ReportFamily &RessikReportFamily::table()
         f.resourceFolder = QStringLiteral("ressikres");
         f.modelName = ReportFamily::CatalogueName;
         f.irSizeRow = ReportFamily::FrameSize;
-        f.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
-        f.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
         f.manualRange = &ReportFamily::catalogueRange;
         return f;
     }();

@@ -165,13 +165,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
 
 QImage ImageAnalysisThreadTavelo::renderImage(FrameStats *stats)
 {
-    CachedFrameRenderer::Frames frames;
-    frames.temperatures = temperatures();
-    frames.raw = rawFrame();
-    frames.width = frameWidth();
-    frames.height = frameHeight();
-    frames.temperatureSerial = temperatureSerial();
-    frames.rawSerial = rawSerial();
+    const CachedFrameRenderer::Frames frames = currentFrames();
     RenderParams p = renderParams();
     const KivCatalogue::AnalysisFacts &facts = KivCatalogue::analysisFacts(devType());
     if (!facts.automaticScale && p.scaleMode == 0)
@@ -186,11 +180,7 @@ void ImageAnalysisThreadTavelo::renderTick()
     if (!KivCatalogue::analysisFacts(devType()).automaticScale && params().scaleMode == 0)
         params().scaleMode = 1;
     FrameStats stats;
-    const QImage image = renderImage(&stats);
-    if (image.isNull())
-        return;
-    emit updateIrImage(image);
-    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+    emitPicture(renderImage(&stats), stats);
 }
 
 void ImageAnalysisThreadTavelo::setFuseAlginXAndY(const QString &filePath, int fuseAlginX, int fuseAlginY)

@@ -11,8 +11,6 @@ ReportFamily makeTable()
     family.modelName = ReportFamily::CatalogueName;
     family.csvFilterGap = QStringLiteral(" ");
     family.irSizeRow = ReportFamily::FrameSize;
-    family.pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
-    family.wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
     family.pictureFolder = ReportFamily::TemporaryFolder;
     family.colorBarStripOnly = false;
     family.manualRange = &ReportFamily::catalogueRange;

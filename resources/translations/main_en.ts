@@ -887,6 +887,25 @@
     </message>
 </context>
 <context>
+    <name>MenuMarkStrip</name>
+    <message>
+        <source>中心点</source>
+        <translation>Center spot</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Cold spot</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperature values</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Hot spot</translation>
+    </message>
+</context>
+<context>
     <name>MenuPalettePopup</name>
     <message>
         <source>彩虹</source>
@@ -926,6 +945,33 @@
     <message>
         <source>色板切换</source>
         <translation>Change palette</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleDropDown</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isotherm interval</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isotherm above</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isotherm below</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -887,6 +887,25 @@
     </message>
 </context>
 <context>
+    <name>MenuMarkStrip</name>
+    <message>
+        <source>中心点</source>
+        <translation>Punkt centralny</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Punkt zimny</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Wartości temperatury</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Punkt gorący</translation>
+    </message>
+</context>
+<context>
     <name>MenuPalettePopup</name>
     <message>
         <source>彩虹</source>
@@ -926,6 +945,33 @@
     <message>
         <source>色板切换</source>
         <translation>Zmień paletę</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleDropDown</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Izoterma przedziałowa</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Izoterma powyżej</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Izoterma poniżej</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ręczna</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proporcjonalna</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -887,6 +887,25 @@
     </message>
 </context>
 <context>
+    <name>MenuMarkStrip</name>
+    <message>
+        <source>中心点</source>
+        <translation>Центральная точка</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Холодная точка</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Значения температуры</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Горячая точка</translation>
+    </message>
+</context>
+<context>
     <name>MenuPalettePopup</name>
     <message>
         <source>彩虹</source>
@@ -926,6 +945,33 @@
     <message>
         <source>色板切换</source>
         <translation>Сменить палитру</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleDropDown</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Изотерма в интервале</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Изотерма выше</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Изотерма ниже</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Пропорциональный</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Авто</translation>
     </message>
 </context>
 <context>

@@ -887,6 +887,25 @@
     </message>
 </context>
 <context>
+    <name>MenuMarkStrip</name>
+    <message>
+        <source>中心点</source>
+        <translation>Centrumpunkt</translation>
+    </message>
+    <message>
+        <source>低温点</source>
+        <translation>Kallpunkt</translation>
+    </message>
+    <message>
+        <source>温度值</source>
+        <translation>Temperaturvärden</translation>
+    </message>
+    <message>
+        <source>高温点</source>
+        <translation>Varmpunkt</translation>
+    </message>
+</context>
+<context>
     <name>MenuPalettePopup</name>
     <message>
         <source>彩虹</source>
@@ -926,6 +945,33 @@
     <message>
         <source>色板切换</source>
         <translation>Byt palett</translation>
+    </message>
+</context>
+<context>
+    <name>MenuScaleDropDown</name>
+    <message>
+        <source>区间等温</source>
+        <translation>Isoterm intervall</translation>
+    </message>
+    <message>
+        <source>向上等温</source>
+        <translation>Isoterm över</translation>
+    </message>
+    <message>
+        <source>向下等温</source>
+        <translation>Isoterm under</translation>
+    </message>
+    <message>
+        <source>手动等温</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>比例等温</source>
+        <translation>Proportionell</translation>
+    </message>
+    <message>
+        <source>自动等温</source>
+        <translation>Auto</translation>
     </message>
 </context>
 <context>

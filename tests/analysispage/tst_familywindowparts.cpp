@@ -70,6 +70,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 enum class Family { Tavelo, Ressik, Obrano, Fiskel, Lorvan };
@@ -200,6 +202,43 @@ QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceF
     }
     }
     return QByteArray();
+}
+
+// The family whose fixture above has the name; false for a family the
+// fixtures do not know (one registered later).
+bool knownFamily(const QString &name, Family *family)
+{
+    static const QHash<QString, Family> byName = {{QStringLiteral("Tavelo"), Family::Tavelo},
+                                                  {QStringLiteral("Ressik"), Family::Ressik},
+                                                  {QStringLiteral("Obrano"), Family::Obrano},
+                                                  {QStringLiteral("Fiskel"), Family::Fiskel},
+                                                  {QStringLiteral("Lorvan"), Family::Lorvan}};
+    const auto it = byName.constFind(name);
+    if (it == byName.cend())
+        return false;
+    *family = it.value();
+    return true;
+}
+
+// A file of a registered window family: the fixture above with the given
+// tools and voice flag where the family has one, else a photo of its first
+// model of the catalogue (with its builder's sample tools).
+struct FamilyFile
+{
+    QString suffix;
+    QByteArray bytes;
+};
+
+FamilyFile familyFile(const QString &name, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0)
+{
+    Family family;
+    if (knownFamily(name, &family))
+        return {suffixOf(family), fixture(family, tools, voiceFlag)};
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    const QList<int> types = registry.devTypes(name);
+    const ModelPhoto photo = types.isEmpty() ? ModelPhoto() : modelPhoto(types.first());
+    return {photo.suffix, photo.bytes};
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -430,6 +469,7 @@ private slots:
 private:
     QString albumFile(const QString &name, const QByteArray &bytes);
     void addFamilies();
+    void addSuperResolutionFamilies();
 
     QTemporaryDir m_home;
     QString m_album;
@@ -462,13 +502,29 @@ QString TestFamilyWindowParts::albumFile(const QString &name, const QByteArray &
     return writeBytes(path, bytes) ? path : QString();
 }
 
+// One row a registered window family, by its name (column "family").
 void TestFamilyWindowParts::addFamilies()
 {
-    QTest::newRow("Tavelo") << Family::Tavelo;
-    QTest::newRow("Ressik") << Family::Ressik;
-    QTest::newRow("Obrano") << Family::Obrano;
-    QTest::newRow("Fiskel") << Family::Fiskel;
-    QTest::newRow("Lorvan") << Family::Lorvan;
+    QTest::addColumn<QString>("family");
+    for (const QString &family : analysisWindowFamilyNames())
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+// One row a registered window family whose models' catalogue rows offer the
+// super-resolution picture (column "family").
+void TestFamilyWindowParts::addSuperResolutionFamilies()
+{
+    QTest::addColumn<QString>("family");
+    AnalysisWindowRegistry registry;
+    registerAnalysisWindowFamilies(registry);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const QList<int> types = registry.devTypes(family);
+        if (std::any_of(types.cbegin(), types.cend(), [](int type) {
+                const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
+                return info && info->superResolution;
+            }))
+            QTest::newRow(qPrintable(family)) << family;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -577,17 +633,8 @@ Q_DECLARE_METATYPE(Replaced)
 
 void TestFamilyWindowParts::saveAsTrashesWhatItReplaces_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<Replaced>("replaced");
-    const struct
-    {
-        const char *name;
-        Family family;
-    } families[] = {{"Tavelo", Family::Tavelo},
-                    {"Ressik", Family::Ressik},
-                    {"Obrano", Family::Obrano},
-                    {"Fiskel", Family::Fiskel},
-                    {"Lorvan", Family::Lorvan}};
     const struct
     {
         const char *name;
@@ -596,10 +643,10 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces_data()
                  {"a picture without a note", Replaced::PictureAlone},
                  {"a stranger's note alone", Replaced::StrangersNote},
                  {"a read-only note", Replaced::ReadOnlyNote}};
-    for (const auto &f : families)
+    for (const QString &family : analysisWindowFamilyNames())
         for (const auto &c : cases)
-            QTest::newRow(qPrintable(QStringLiteral("%1, onto %2").arg(QLatin1String(f.name), QLatin1String(c.name))))
-                << f.family << c.what;
+            QTest::newRow(qPrintable(QStringLiteral("%1, onto %2").arg(family, QLatin1String(c.name))))
+                << family << c.what;
 }
 
 // Save-as onto a name where something is: the question names every file
@@ -607,13 +654,13 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces_data()
 // its .trashinfo, to be restored under its own name.
 void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(Replaced, replaced);
-    const QString source =
-        albumFile(QStringLiteral("KivVorlen_mug") + suffixOf(family), fixture(family, {}, 0));
+    const FamilyFile file = familyFile(family, {}, 0);
+    const QString source = albumFile(QStringLiteral("KivVorlen_mug") + file.suffix, file.bytes);
     QVERIFY(!source.isEmpty());
-    const QString target = m_album + QStringLiteral("/KivVestro_radiator") + suffixOf(family);
-    const QByteArray oldPicture = fixture(family, {}, 1);
+    const QString target = m_album + QStringLiteral("/KivVestro_radiator") + file.suffix;
+    const QByteArray oldPicture = familyFile(family, {}, 1).bytes;
     const QByteArray oldNote("RIFF note of the picture replaced");
     QMap<QString, QByteArray> expected;
     if (replaced != Replaced::StrangersNote) {
@@ -664,14 +711,14 @@ void TestFamilyWindowParts::saveAsTrashesWhatItReplaces()
 
 void TestFamilyWindowParts::unitChangeReachesWindow_data()
 {
-    QTest::addColumn<Family>("family");
     addFamilies();
 }
 
 void TestFamilyWindowParts::unitChangeReachesWindow()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240102_101010") + suffixOf(family), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240102_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     auto *readout = s.analysis->findChild<QLabel *>(QStringLiteral("messMax"));
@@ -705,7 +752,6 @@ void TestFamilyWindowParts::unitChangeReachesWindow()
 
 void TestFamilyWindowParts::reportRightAfterOpening_data()
 {
-    QTest::addColumn<Family>("family");
     addFamilies();
 }
 
@@ -715,8 +761,9 @@ void TestFamilyWindowParts::reportRightAfterOpening_data()
 // picture among them) and the CSV the same temperatures.
 void TestFamilyWindowParts::reportRightAfterOpening()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + suffixOf(family), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + file.suffix, file.bytes);
     QVERIFY(!path.isEmpty());
     const auto exportBoth = [this](PageSession &s, const QString &name) {
         const int asked = s.dialogs.questions().size();
@@ -824,28 +871,20 @@ void TestFamilyWindowParts::cutFileSaysDamaged()
 
 void TestFamilyWindowParts::restoreShowsThermalPicture_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("entry");
-    const struct
-    {
-        const char *name;
-        Family family;
-    } families[] = {{"Tavelo", Family::Tavelo},
-                    {"Ressik", Family::Ressik},
-                    {"Obrano", Family::Obrano},
-                    {"Fiskel", Family::Fiskel},
-                    {"Lorvan", Family::Lorvan}};
-    for (const auto &f : families)
+    for (const QString &family : analysisWindowFamilyNames())
         for (const char *entry : {"imageWhite", "imageFuse", "imagePip"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 from %2").arg(QLatin1String(f.name), QLatin1String(entry))))
-                << f.family << QString::fromLatin1(entry);
+            QTest::newRow(qPrintable(QStringLiteral("%1 from %2").arg(family, QLatin1String(entry))))
+                << family << QString::fromLatin1(entry);
 }
 
 void TestFamilyWindowParts::restoreShowsThermalPicture()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(QString, entry);
-    const QString path = albumFile(QStringLiteral("IMG_20240103_101010") + suffixOf(family), fixture(family));
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240103_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     GraphicsView *view = s.view();
@@ -871,15 +910,14 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
 
 void TestFamilyWindowParts::superResolutionOneClickOnePreview_data()
 {
-    QTest::addColumn<Family>("family");
-    QTest::newRow("Fiskel") << Family::Fiskel;
-    QTest::newRow("Lorvan") << Family::Lorvan;
+    addSuperResolutionFamilies();
 }
 
 void TestFamilyWindowParts::superResolutionOneClickOnePreview()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240104_101010.jpg"), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240104_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
@@ -906,15 +944,14 @@ void TestFamilyWindowParts::superResolutionOneClickOnePreview()
 
 void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing_data()
 {
-    QTest::addColumn<Family>("family");
-    QTest::newRow("Fiskel") << Family::Fiskel;
-    QTest::newRow("Lorvan") << Family::Lorvan;
+    addSuperResolutionFamilies();
 }
 
 void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240105_101010.jpg"), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
@@ -1103,7 +1140,6 @@ void TestFamilyWindowParts::videoReadoutsAreNotBlank()
 
 void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover_data()
 {
-    QTest::addColumn<Family>("family");
     addFamilies();
 }
 
@@ -1113,12 +1149,13 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover_data()
 // inside the picture.
 void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     const QVector<Tool> tools = {{"P1", {60, 100, 26, 26}, ""},
                                  {"P2", {66, 108, 26, 26}, ""},
                                  {"R3", {50, 90, 60, 60}, ""},
                                  {"C4", {55, 95, 50, 50}, ""}};
-    const QString path = albumFile(QStringLiteral("IMG_20240109_101010") + suffixOf(family), fixture(family, tools));
+    const FamilyFile file = familyFile(family, tools);
+    const QString path = albumFile(QStringLiteral("IMG_20240109_101010") + file.suffix, file.bytes);
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
@@ -1272,7 +1309,6 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
 
 void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt_data()
 {
-    QTest::addColumn<Family>("family");
     addFamilies();
 }
 
@@ -1282,8 +1318,9 @@ void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt_data()
 // slot once, when the whole window is built.
 void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt()
 {
-    QFETCH(Family, family);
-    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + suffixOf(family), fixture(family));
+    QFETCH(QString, family);
+    const FamilyFile file = familyFile(family);
+    const QString path = albumFile(QStringLiteral("IMG_20240105_101010") + file.suffix, file.bytes);
     MessageCatcher messages;
     PageSession s;
     QVERIFY(s.open(path));

@@ -171,6 +171,8 @@ void TestFiskelMenus::toolStripAndItsDeleteKey()
 
 void TestFiskelMenus::languageChangeTranslatesEveryMenu()
 {
+    // each menu asks in its form's context: the shared menus' (MenuImageBar,
+    // MenuMarkStrip, MenuPaletteScaleHost, MenuPalettePopup) or its own
     MenuAnalysisFiskel host;
     MenuImageFiskel image;
     MenuCentreFiskel marks;
@@ -178,12 +180,12 @@ void TestFiskelMenus::languageChangeTranslatesEveryMenu()
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
-    QCOMPARE(entry(&image, "imagePip")->toolTip(), QStringLiteral("MenuImageFiskel:画中画"));
-    QCOMPARE(entry(&marks, "textTem")->toolTip(), QStringLiteral("MenuCentreFiskel:温度值"));
+    QCOMPARE(entry(&image, "imagePip")->toolTip(), QStringLiteral("MenuImageBar:画中画"));
+    QCOMPARE(entry(&marks, "textTem")->toolTip(), QStringLiteral("MenuMarkStrip:温度值"));
     QCOMPARE(entry(&tools, "rect")->toolTip(), QStringLiteral("MenuToolFiskel:矩形"));
     QCOMPARE(host.findChild<QToolButton *>(QStringLiteral("menupalette"))->toolTip(),
-             QStringLiteral("MenuAnalysisFiskel:色板切换"));
-    QCOMPARE(entry(host.paletteMenu(), "iron")->text(), QStringLiteral("MenuPaletteFiskel:铁红"));
+             QStringLiteral("MenuPaletteScaleHost:色板切换"));
+    QCOMPARE(entry(host.paletteMenu(), "iron")->text(), QStringLiteral("MenuPalettePopup:铁红"));
     QCOMPARE(entry(host.scaleMenu(), "scaleLock")->text(), QStringLiteral("MenuScaleFiskel:手动等温"));
     QCoreApplication::removeTranslator(&translator);
 }

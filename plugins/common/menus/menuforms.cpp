@@ -173,6 +173,16 @@ QList<QAbstractButton *> buildHost(QWidget *menu, const MenuForms::Form &form)
 
 } // namespace
 
+MenuForms::Form MenuForms::makeForm(Kind kind, const char *context, const QString &folder, QSize size)
+{
+    Form form;
+    form.kind = kind;
+    form.context = context;
+    form.folder = folder;
+    form.size = size;
+    return form;
+}
+
 QString MenuForms::transparentStyle()
 {
     return QStringLiteral("background-color: rgba(0,0,0,0%);");

@@ -60,6 +60,10 @@ struct Form
     int entryHeight = 40;             // DropDown: each entry's fixed height; the text's own when 0
 };
 
+// A form of kind in translation context, with its icons in folder and the
+// given size; the caller adds the entries and what else differs.
+PLUGINCOMMON_EXPORT Form makeForm(Kind kind, const char *context, const QString &folder, QSize size);
+
 // The style that keeps a menu's own background fully transparent.
 PLUGINCOMMON_EXPORT QString transparentStyle();
 

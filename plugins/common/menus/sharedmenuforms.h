@@ -6,8 +6,13 @@
 // The menus several families show alike, described once: the shared menu
 // classes (sharedmenus.h) build one of these with the family's resource
 // folder (where the icons are found under the same names). Their texts belong to the forms'
-// translation contexts, MenuToolStrip and MenuImageBar.
+// translation contexts, MenuToolStrip, MenuImageBar, MenuMarkStrip,
+// MenuScaleDropDown, MenuPalettePopup and MenuPaletteScaleHost.
 namespace MenuForms {
+
+// How high a drop-down's entries are: each as high as its text (the list
+// shares the panel), or each 40 pixels.
+enum class DropDownEntries { Compact, Tall };
 
 // The tool strip: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle 2
 // ("C"), diff 4, del 5 ("Del"), top to bottom; no clear entry.
@@ -16,5 +21,23 @@ PLUGINCOMMON_EXPORT Form toolStrip(const QString &folder);
 // The image-mode bar: imageHot 0 (thermal), imageWhite 1 (visible),
 // imageFuse 2 (fusion), imagePip 3 (picture in picture).
 PLUGINCOMMON_EXPORT Form imageBar(const QString &folder);
+
+// The marker strip: centreTem 0, maxTem 1, minTem 2, textTem 3 (the value
+// texts), top to bottom, 52 x 190 fixed.
+PLUGINCOMMON_EXPORT Form markStrip(const QString &folder);
+
+// The colour-scale drop-down, its pictures beside the texts: scaleAGC 0
+// (automatic, where withAutomatic), scaleAuto 1 (proportional), scaleDown 2,
+// scaleUp 3, scaleUpDown 4 (interval), scaleLock 5 (manual).
+PLUGINCOMMON_EXPORT Form scaleDropDown(const QString &folder, bool withAutomatic, DropDownEntries entries);
+
+// The palette drop-down, swatches behind the texts, by PC palette index:
+// whitehot 0, redhot 1, iron 2, blackhot 3, rain_bowhc 4, lava 5,
+// rain_bow 6. Its swatches are the palette pictures under ":/funscale".
+PLUGINCOMMON_EXPORT Form paletteDropDown(DropDownEntries entries);
+
+// The host bar of the palette and colour-scale drop-downs, width wide:
+// menupalette opens the palette, menuscale the scale drop-down.
+PLUGINCOMMON_EXPORT Form paletteScaleBar(int width);
 
 } // namespace MenuForms

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "menumarkbase.h"
+#include "menupopupbase.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 #include "plugincommon_global.h"
+#include "sharedmenuforms.h"
+
+#include <cstdint>
 
 // The menus several families show alike (their forms in sharedmenuforms.h),
 // written once: a family's menu class only names itself and gives the
@@ -35,6 +40,50 @@ public:
 
 signals:
     void imageSignal(int mode);
+
+protected:
+    void emitChoice(int id) override;
+};
+
+// The marker strip: centreTem 0, maxTem 1, minTem 2, textTem 3 (the value
+// texts of the markers).
+class PLUGINCOMMON_EXPORT MarkStripMenu : public MenuMarkBase
+{
+    Q_OBJECT
+
+public:
+    MarkStripMenu(const QString &name, const QString &folder, QWidget *parent = nullptr);
+
+signals:
+    void markSignal(int markType, bool isShow);
+
+public slots:
+    // Shows the state of one marker (0 to 3; other types do nothing).
+    void mainMenuSetFocus(uint32_t markType, bool isChecked);
+    // Stores and shows all four flags (centre, maximum, minimum, value texts).
+    void setCentreFlag(bool pos, bool max, bool min, bool text);
+    // Stores the flag of type 0 to 3 without touching the entries.
+    void setCenterSingleFlag(uchar markType, bool flag);
+
+protected:
+    void emitMark(int markType, bool isShow) override;
+};
+
+// The colour-scale mode drop-down: scaleAGC 0 (automatic; where the family
+// offers it), scaleAuto 1 (proportional), scaleDown 2, scaleUp 3,
+// scaleUpDown 4 (interval), scaleLock 5 (manual).
+class PLUGINCOMMON_EXPORT ScaleDropDownMenu : public MenuPopupBase
+{
+    Q_OBJECT
+
+public:
+    enum class Automatic { Offered, LeftOut };
+
+    ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic,
+                      MenuForms::DropDownEntries entries, QWidget *parent = nullptr);
+
+signals:
+    void scaleSignal(uchar scaleIndex);
 
 protected:
     void emitChoice(int id) override;

@@ -157,6 +157,26 @@ void AnalysisWorkerBase::ImageAnalysisUpdate()
     renderTick();
 }
 
+CachedFrameRenderer::Frames AnalysisWorkerBase::currentFrames() const
+{
+    CachedFrameRenderer::Frames frames;
+    frames.temperatures = temperatures();
+    frames.raw = rawFrame();
+    frames.width = frameWidth();
+    frames.height = frameHeight();
+    frames.temperatureSerial = temperatureSerial();
+    frames.rawSerial = rawSerial();
+    return frames;
+}
+
+void AnalysisWorkerBase::emitPicture(const QImage &picture, const FrameStats &stats)
+{
+    if (picture.isNull())
+        return;
+    emit updateIrImage(picture);
+    emit updateColorMaxMin(stats.maxTemp, stats.minTemp, unitCode());
+}
+
 void AnalysisWorkerBase::holdPictures(bool hold)
 {
     g_picturesHeld.store(hold, std::memory_order_release);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cachedframerenderer.h"
+#include "framestats.h"
 #include "plugincommon_global.h"
 #include "renderparams.h"
 #include "temperatureframe.h"
@@ -131,6 +133,12 @@ protected:
     quint64 rawSerial() const { return m_rawSerial; }
     quint64 temperatureSerial() const { return m_temperatureSerial; }
     RenderParams &params() { return m_params; }
+    // The frames as they stand, with their change counters, for a
+    // CachedFrameRenderer.
+    CachedFrameRenderer::Frames currentFrames() const;
+    // Emits a rendered picture and its frame's extremes in the current unit;
+    // a null picture (nothing to render) emits nothing.
+    void emitPicture(const QImage &picture, const FrameStats &stats);
     void setColorIndexDirect(int colorIndex) { m_params.colorIndex = static_cast<quint8>(colorIndex); }
 
 private:

@@ -35,9 +35,10 @@ struct ReportFamily
     QString fallbackLogo;
     IrSizeRow irSizeRow = FrameSize;
     // Whether the device type's report lists the ambient temperature and
-    // humidity rows (the families take the catalogue's, catalogueAmbientRows).
-    std::function<bool(int devType)> pdfAmbientRows = [](int) { return false; };
-    std::function<bool(int devType)> wordAmbientRows = [](int) { return false; };
+    // humidity rows: the model's row of the device catalogue says
+    // (cataloguePdfAmbientRows, catalogueWordAmbientRows).
+    std::function<bool(int devType)> pdfAmbientRows = &ReportFamily::cataloguePdfAmbientRows;
+    std::function<bool(int devType)> wordAmbientRows = &ReportFamily::catalogueWordAmbientRows;
     PictureFolder pictureFolder = TemporaryFolder;
     // A written CSV file is opened on the desktop at once.
     bool openCsvWhenWritten = false;

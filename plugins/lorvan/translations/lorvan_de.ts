@@ -72,46 +72,4 @@
         <translation>Heißpunkt</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Mittelpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kaltpunkt</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Temperaturwerte</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Heißpunkt</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherme Intervall</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherme oberhalb</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherme unterhalb</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportional</translation>
-    </message>
-</context>
 </TS>

@@ -72,46 +72,4 @@
         <translation>Hot spot</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Center spot</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Cold spot</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Temperature values</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Hot spot</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherm interval</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherm above</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherm below</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportional</translation>
-    </message>
-</context>
 </TS>

@@ -72,46 +72,4 @@
         <translation>Punto caliente</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto central</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto frío</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valores de temperatura</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caliente</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma de intervalo</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma por encima</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma por debajo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcional</translation>
-    </message>
-</context>
 </TS>

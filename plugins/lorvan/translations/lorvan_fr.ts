@@ -72,46 +72,4 @@
         <translation>Point chaud</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Point central</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Point froid</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valeurs de température</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Point chaud</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherme intervalle</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherme au-dessus</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherme en dessous</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionnel</translation>
-    </message>
-</context>
 </TS>

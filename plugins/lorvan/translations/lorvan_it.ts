@@ -72,46 +72,4 @@
         <translation>Punto caldo</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punto centrale</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punto freddo</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Valori di temperatura</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punto caldo</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-</context>
 </TS>

@@ -72,46 +72,4 @@
         <translation>Punkt gorący</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Punkt centralny</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Punkt zimny</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Wartości temperatury</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Punkt gorący</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Izoterma przedziałowa</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Izoterma powyżej</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Izoterma poniżej</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ręczna</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcjonalna</translation>
-    </message>
-</context>
 </TS>

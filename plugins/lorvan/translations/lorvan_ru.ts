@@ -72,46 +72,4 @@
         <translation>Горячая точка</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Центральная точка</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Холодная точка</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Значения температуры</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Горячая точка</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Изотерма в интервале</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Изотерма выше</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Изотерма ниже</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ручной</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Пропорциональный</translation>
-    </message>
-</context>
 </TS>

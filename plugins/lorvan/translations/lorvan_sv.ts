@@ -72,46 +72,4 @@
         <translation>Varmpunkt</translation>
     </message>
 </context>
-<context>
-    <name>MenuCentreLorvan</name>
-    <message>
-        <source>中心点</source>
-        <translation>Centrumpunkt</translation>
-    </message>
-    <message>
-        <source>低温点</source>
-        <translation>Kallpunkt</translation>
-    </message>
-    <message>
-        <source>温度值</source>
-        <translation>Temperaturvärden</translation>
-    </message>
-    <message>
-        <source>高温点</source>
-        <translation>Varmpunkt</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScaleLorvan</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterm intervall</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterm över</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterm under</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionell</translation>
-    </message>
-</context>
 </TS>

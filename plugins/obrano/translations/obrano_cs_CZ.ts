@@ -13,17 +13,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Barevná škála</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Změnit paletu</translation>
-    </message>
-</context>
-<context>
     <name>MenuImageObrano</name>
     <message>
         <source>可见光</source>
@@ -58,37 +47,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Duha</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Láva</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Bílá horká</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Červená horká</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Železo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Duha HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Černá horká</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleObrano</name>
     <message>
         <source>区间等温</source>
@@ -109,53 +67,6 @@
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Smazat (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Porovnání oblastí</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Kruh (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Bod (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Obdélník (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Čára (L)</translation>
     </message>
 </context>
 </TS>

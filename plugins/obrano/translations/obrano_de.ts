@@ -13,17 +13,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Farbskala</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Palette wechseln</translation>
-    </message>
-</context>
-<context>
     <name>MenuImageObrano</name>
     <message>
         <source>可见光</source>
@@ -58,37 +47,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Regenbogen</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Weiß heiß</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rot heiß</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Eisen</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Regenbogen HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Schwarz heiß</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleObrano</name>
     <message>
         <source>区间等温</source>
@@ -109,53 +67,6 @@
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Löschen (Entf)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Bereichsvergleich</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Kreis (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punkt (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rechteck (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linie (L)</translation>
     </message>
 </context>
 </TS>

@@ -13,17 +13,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Escala de colores</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambiar paleta</translation>
-    </message>
-</context>
-<context>
     <name>MenuImageObrano</name>
     <message>
         <source>可见光</source>
@@ -58,37 +47,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcoíris</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Blanco caliente</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rojo caliente</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Hierro</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcoíris HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Negro caliente</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleObrano</name>
     <message>
         <source>区间等温</source>
@@ -109,53 +67,6 @@
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Eliminar (Supr)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Comparación de áreas</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Círculo (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punto (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Rectángulo (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Línea (L)</translation>
     </message>
 </context>
 </TS>

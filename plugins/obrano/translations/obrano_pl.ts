@@ -13,17 +13,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Skala barw</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Zmień paletę</translation>
-    </message>
-</context>
-<context>
     <name>MenuImageObrano</name>
     <message>
         <source>可见光</source>
@@ -58,37 +47,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Tęcza</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lawa</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Biały gorący</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Czerwony gorący</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Żelazo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Tęcza HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Czarny gorący</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleObrano</name>
     <message>
         <source>区间等温</source>
@@ -109,53 +67,6 @@
     <message>
         <source>自动等温</source>
         <translation>Auto</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Usuń (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Porównanie obszarów</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Okrąg (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Punkt (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Prostokąt (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Linia (L)</translation>
     </message>
 </context>
 </TS>

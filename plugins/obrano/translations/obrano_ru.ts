@@ -13,17 +13,6 @@
     </message>
 </context>
 <context>
-    <name>MenuAnalysisObrano</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Цветовая шкала</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Сменить палитру</translation>
-    </message>
-</context>
-<context>
     <name>MenuImageObrano</name>
     <message>
         <source>可见光</source>
@@ -58,37 +47,6 @@
     </message>
 </context>
 <context>
-    <name>MenuPaletteObrano</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Радуга</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Лава</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Белый горячий</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Красный горячий</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Железо</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Радуга HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Чёрный горячий</translation>
-    </message>
-</context>
-<context>
     <name>MenuScaleObrano</name>
     <message>
         <source>区间等温</source>
@@ -109,53 +67,6 @@
     <message>
         <source>自动等温</source>
         <translation>Авто</translation>
-    </message>
-</context>
-<context>
-    <name>MenuToolObrano</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>Del</source>
-        <translation>Del</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>P</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>删除 (Delete)</source>
-        <translation>Удалить (Delete)</translation>
-    </message>
-    <message>
-        <source>区域对比</source>
-        <translation>Сравнение областей</translation>
-    </message>
-    <message>
-        <source>圆形 (C)</source>
-        <translation>Круг (C)</translation>
-    </message>
-    <message>
-        <source>点 (P)</source>
-        <translation>Точка (P)</translation>
-    </message>
-    <message>
-        <source>矩形 (R)</source>
-        <translation>Прямоугольник (R)</translation>
-    </message>
-    <message>
-        <source>线 (L)</source>
-        <translation>Линия (L)</translation>
     </message>
 </context>
 </TS>

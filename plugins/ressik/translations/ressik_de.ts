@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Farbskala</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Palette wechseln</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Fusionsbild</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Regenbogen</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Weiß heiß</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rot heiß</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Eisen</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Regenbogen HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Schwarz heiß</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherme Intervall</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherme oberhalb</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherme unterhalb</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportional</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

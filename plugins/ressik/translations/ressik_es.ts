@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Escala de colores</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambiar paleta</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Imagen fusionada</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcoíris</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Blanco caliente</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rojo caliente</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Hierro</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcoíris HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Negro caliente</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma de intervalo</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma por encima</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma por debajo</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcional</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_CZ" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Barevná škála</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Změnit paletu</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Fúzní obraz</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Duha</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Láva</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Bílá horká</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Červená horká</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Železo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Duha HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Černá horká</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Izoterma v intervalu</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Izoterma nad</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Izoterma pod</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ruční</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcionální</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Échelle de couleurs</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Changer de palette</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Image fusionnée</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Arc-en-ciel</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lave</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Blanc chaud</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rouge chaud</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Fer</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arc-en-ciel HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Noir chaud</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isotherme intervalle</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isotherme au-dessus</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isotherme en dessous</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuel</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionnel</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

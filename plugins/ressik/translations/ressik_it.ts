@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Scala colori</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Cambia tavolozza</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Immagine fusa</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Arcobaleno</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Bianco caldo</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rosso caldo</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Ferro</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Arcobaleno HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Nero caldo</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterma intervallo</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterma sopra</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterma sotto</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuale</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporzionale</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Skala barw</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Zmień paletę</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Obraz fuzji</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Tęcza</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lawa</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Biały gorący</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Czerwony gorący</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Żelazo</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Tęcza HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Czarny gorący</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Izoterma przedziałowa</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Izoterma powyżej</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Izoterma poniżej</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ręczna</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proporcjonalna</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Цветовая шкала</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Сменить палитру</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Совмещённое изображение</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Радуга</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Лава</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Белый горячий</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Красный горячий</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Железо</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Радуга HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Чёрный горячий</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Изотерма в интервале</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Изотерма выше</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Изотерма ниже</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Ручной</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Пропорциональный</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Авто</translation>
     </message>
 </context>
 <context>

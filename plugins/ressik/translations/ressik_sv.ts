@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="zh_CN">
 <context>
-    <name>MenuAnalysis</name>
-    <message>
-        <source>色条工具</source>
-        <translation>Färgskala</translation>
-    </message>
-    <message>
-        <source>色板切换</source>
-        <translation>Byt palett</translation>
-    </message>
-</context>
-<context>
     <name>MenuCentre</name>
     <message>
         <source>中心点</source>
@@ -48,64 +37,6 @@
     <message>
         <source>融合图</source>
         <translation>Fusionsbild</translation>
-    </message>
-</context>
-<context>
-    <name>MenuPalette</name>
-    <message>
-        <source>彩虹</source>
-        <translation>Regnbåge</translation>
-    </message>
-    <message>
-        <source>熔岩</source>
-        <translation>Lava</translation>
-    </message>
-    <message>
-        <source>白热</source>
-        <translation>Vitvarm</translation>
-    </message>
-    <message>
-        <source>红热</source>
-        <translation>Rödvarm</translation>
-    </message>
-    <message>
-        <source>铁红</source>
-        <translation>Järn</translation>
-    </message>
-    <message>
-        <source>高彩虹</source>
-        <translation>Regnbåge HC</translation>
-    </message>
-    <message>
-        <source>黑热</source>
-        <translation>Svartvarm</translation>
-    </message>
-</context>
-<context>
-    <name>MenuScale</name>
-    <message>
-        <source>区间等温</source>
-        <translation>Isoterm intervall</translation>
-    </message>
-    <message>
-        <source>向上等温</source>
-        <translation>Isoterm över</translation>
-    </message>
-    <message>
-        <source>向下等温</source>
-        <translation>Isoterm under</translation>
-    </message>
-    <message>
-        <source>手动等温</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
-        <source>比例等温</source>
-        <translation>Proportionell</translation>
-    </message>
-    <message>
-        <source>自动等温</source>
-        <translation>Auto</translation>
     </message>
 </context>
 <context>
