@@ -41,7 +41,7 @@ bool AnalysisSaveFlow::confirmClose(QWidget *parent, const QString &fileName)
     if (answer == QMessageBox::Discard)
         return true;
     if (answer == QMessageBox::Save)
-        return saveChanges();
+        return m_window.saveChanges();   // a family may state its own
     return false;
 }
 

@@ -77,12 +77,12 @@ void ToolListRows::appendPair(const QString &pairText)
 
 void ToolListRows::removeTool(QListWidgetItem *item)
 {
-    remove(m_toolList, item);
+    dropRow(m_toolList, item);
 }
 
 void ToolListRows::removePair(QListWidgetItem *item)
 {
-    remove(m_diffList, item);
+    dropRow(m_diffList, item);
 }
 
 void ToolListRows::append(QListWidget *list, const QString &name)
@@ -100,7 +100,7 @@ void ToolListRows::append(QListWidget *list, const QString &name)
     }
 }
 
-void ToolListRows::remove(QListWidget *list, QListWidgetItem *item)
+void ToolListRows::dropRow(QListWidget *list, QListWidgetItem *item)
 {
     const QString name = item->data(ToolNameRole).toString();
     if (list == m_toolList) {
@@ -120,7 +120,7 @@ void ToolListRows::removePairsOf(const QString &toolName)
     for (int i = list->count() - 1; i >= 0; --i) {
         QListWidgetItem *item = list->item(i);
         if (TempToolName::diffInvolves(item->data(ToolNameRole).toString(), toolName))
-            remove(list, item);
+            dropRow(list, item);
     }
 }
 

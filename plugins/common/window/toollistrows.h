@@ -52,7 +52,7 @@ public:
 
 private:
     void append(QListWidget *list, const QString &name);
-    void remove(QListWidget *list, QListWidgetItem *item);
+    void dropRow(QListWidget *list, QListWidgetItem *item);
 
     QListWidget *m_toolList;
     QListWidget *m_diffList;
