@@ -39,7 +39,7 @@
 #include <cmath>
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
-    : AnalysisWindowBase(FiskelWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(FiskelWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
     buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side(),

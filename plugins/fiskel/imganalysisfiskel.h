@@ -2,7 +2,7 @@
 
 #include "alignsettingfile.h"
 #include "analysispicturearea.h"
-#include "analysiswindowbase.h"
+#include "familyanalysiswindow.h"
 #include "fiskelfile.h"
 #include "imageanalysisfiskel_global.h"
 #include "imagealgohandle.h"
@@ -45,7 +45,7 @@ class WaitingBox;
 // The window owns its view, panel, undo stack, worker (also when a video
 // never starts it), image-algorithm handle and alignment file; the
 // destructor takes them down in that order. GUI thread only.
-class IMAGEANALYSISFISKEL_EXPORT ImgAnalysisFiskel : public AnalysisWindowBase
+class IMAGEANALYSISFISKEL_EXPORT ImgAnalysisFiskel : public FamilyAnalysisWindow<ImageInfoRecord>
 {
     Q_OBJECT
 
@@ -69,8 +69,6 @@ public:
     static bool isPictureName(const QString &path) { return FiskelFile::isPhotoName(path); }
 
     bool isVideo() const { return videoMode; }
-    const ImageInfoRecord &currentRecord() const { return currentInfo; }
-    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     SuperResolutionFlow *superResolution() const { return superFlow; }
     ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
@@ -173,8 +171,6 @@ private:
     VideoPane *videoPane;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
-    ImageInfoRecord currentInfo;
-    ImageInfoRecord loadedInfo;
     QTransform loadedTransform;
     QImage irDisplayImage;
     KivDevType devType = KivDevType(-1);

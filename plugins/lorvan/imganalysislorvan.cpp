@@ -21,23 +21,8 @@
 
 #include <QSet>
 
-namespace {
-
-AnalysisWindowBase::Policy lorvanPolicy()
-{
-    AnalysisWindowBase::Policy policy;
-    policy.renderIntervalMs = 200;
-    policy.hasRenderTimer = true;
-    // the bar shows the record's extremes; the worker's go elsewhere
-    policy.scaleBarShowsRecordExtremes = true;
-    policy.workerExtremesToScaleBar = false;
-    return policy;
-}
-
-} // namespace
-
 ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
-    : AnalysisWindowBase(lorvanPolicy(), parent)
+    : FamilyAnalysisWindow(LorvanWindowPolicy::window(), parent)
 {
     setObjectName(QStringLiteral("ImgAnalysisLorvan"));
     worker = new ImageAnalysisThreadLorvan;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alignsettingfile.h"
-#include "analysiswindowbase.h"
+#include "familyanalysiswindow.h"
 #include "imageanalysislorvan_global.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
@@ -50,7 +50,7 @@ class UndoStack;
 // The window owns its view, menus, panel, undo stack, worker, image-algorithm
 // handle and alignment file; the destructor takes them down in that order.
 // GUI thread only.
-class IMAGEANALYSISLORVAN_EXPORT ImgAnalysisLorvan : public AnalysisWindowBase
+class IMAGEANALYSISLORVAN_EXPORT ImgAnalysisLorvan : public FamilyAnalysisWindow<LorvanInfoRecord>
 {
     Q_OBJECT
 
@@ -84,8 +84,6 @@ public:
     // The 295 x 320 report picture.
     QImage createExportIrImg();
 
-    const LorvanInfoRecord &currentRecord() const { return currentInfo; }
-    const LorvanInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     FunScale *scaleBar() const { return scaleBarOf(); }
     ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
@@ -157,8 +155,6 @@ private:
     SuperResolutionFlow *superFlow = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
-    LorvanInfoRecord currentInfo;
-    LorvanInfoRecord loadedInfo;
     // By tool name, the tools the record applied last held, and the polygons
     // the view saved right after: a tool still at its placed polygon is
     // saved as stored, figure and readings (a point is drawn as a square

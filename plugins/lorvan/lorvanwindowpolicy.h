@@ -1,17 +1,29 @@
 #pragma once
 
 #include "analysispicturearea.h"
+#include "analysiswindowbase.h"
 #include "imagemodeswitch.h"
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Lorvan window's tool panel, undo stack, image modes and picture
-// area do differently from the defaults. Header-only: the window passes these
-// values to ToolPanelController::createWithUndo, ImageModeSwitch and
-// AnalysisPictureArea, and tests that compare the families' rules use them
+// What the Lorvan window, its tool panel, undo stack, image modes and
+// picture area do differently from the defaults. Header-only: the window
+// passes these values to AnalysisWindowBase, ToolPanelController::
+// createWithUndo, ImageModeSwitch and AnalysisPictureArea, and tests that compare the families' rules use them
 // without the window's library.
 struct LorvanWindowPolicy
 {
+    static AnalysisWindowBase::Policy window()
+    {
+        AnalysisWindowBase::Policy p;
+        p.renderIntervalMs = 200;
+        p.hasRenderTimer = true;
+        // the bar shows the record's extremes; the worker's go elsewhere
+        p.scaleBarShowsRecordExtremes = true;
+        p.workerExtremesToScaleBar = false;
+        return p;
+    }
+
     static ToolPanelController::Policy tools()
     {
         ToolPanelController::Policy p;

@@ -30,21 +30,8 @@
 
 #include <cmath>
 
-namespace {
-
-AnalysisWindowBase::Policy obranoPolicy()
-{
-    AnalysisWindowBase::Policy p;
-    p.resizeNudgeMs = 10;
-    // the mark menu keeps its value-text entry as the user left it
-    p.markMenuKeepsValueText = true;
-    return p;
-}
-
-} // namespace
-
 ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
-    : AnalysisWindowBase(obranoPolicy(), parent)
+    : FamilyAnalysisWindow(ObranoWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
     buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alignsettingfile.h"
-#include "analysiswindowbase.h"
+#include "familyanalysiswindow.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
 #include "imageanalysisobrano_global.h"
@@ -50,7 +50,7 @@ class WaitingBox;
 // The window owns its form, view, menus, worker thread, image-algorithm
 // handle and alignment file; the destructor takes them down in that order
 // (see AnalysisWindowBase). GUI thread only.
-class IMAGEANALYSISOBRANO_EXPORT ImgAnalysisObrano : public AnalysisWindowBase
+class IMAGEANALYSISOBRANO_EXPORT ImgAnalysisObrano : public FamilyAnalysisWindow<ImageInfoRecord>
 {
     Q_OBJECT
 
@@ -73,8 +73,6 @@ public:
     // file is open.
     bool saveImgFile(const QString &target);
 
-    const ImageInfoRecord &currentRecord() const { return currentInfo; }
-    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     QImage lastDisplayImage() const { return displayImage; }
     FunScale *scaleBar() const;
@@ -173,8 +171,6 @@ private:
     QLabel *hintLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
-    ImageInfoRecord currentInfo;
-    ImageInfoRecord loadedInfo;
     QTransform loadedTransform;
     QImage thermalImage;         // the worker's last picture
     QImage displayImage;         // the last picture sent to the view

@@ -7,13 +7,22 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Obrano window's tool panel, undo stack, image modes and picture
+// What the Obrano window, its tool panel, undo stack, image modes and picture
 // area do differently from the defaults. Header-only: the window passes these
-// values to ToolPanelController::createWithUndo, ImageModeSwitch and
-// AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
+// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
+// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
+// families' rules use them without the window's library.
 struct ObranoWindowPolicy
 {
+    static AnalysisWindowBase::Policy window()
+    {
+        AnalysisWindowBase::Policy p;
+        p.resizeNudgeMs = 10;
+        // the mark menu keeps its value-text entry as the user left it
+        p.markMenuKeepsValueText = true;
+        return p;
+    }
+
     static ToolPanelController::Policy tools()
     {
         ToolPanelController::Policy p;

@@ -34,7 +34,7 @@
 #include <cmath>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
-    : AnalysisWindowBase(Policy(), parent)
+    : FamilyAnalysisWindow(RessikWindowPolicy::window(), parent)
 {
     visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysiswindowbase.h"
+#include "familyanalysiswindow.h"
 #include "imageanalysisressik_global.h"
 #include "imagemodeswitch.h"
 #include "imageinforecord.h"
@@ -57,7 +57,7 @@ class WaitingBox;
 // Saving writes the whole file beside its target and replaces the target
 // only when it is complete; the raw frame written is the one read. Reports
 // (PDF, Word, CSV) go through the shared report engine. GUI thread only.
-class IMAGEANALYSISRESSIK_EXPORT ImgAnalySis : public AnalysisWindowBase
+class IMAGEANALYSISRESSIK_EXPORT ImgAnalySis : public FamilyAnalysisWindow<ImageInfoRecord>
 {
     Q_OBJECT
 
@@ -71,8 +71,6 @@ public:
     // The visible-light picture: always 640 x 480 RGB888 (black when the
     // file has none).
     QImage visiblePicture() const { return visibleImage; }
-    const ImageInfoRecord &currentRecord() const { return currentInfo; }
-    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     GraphicsView *thermalView() const { return view; }
     float emissivity() const { return currentInfo.getEmissivity(); }
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
@@ -164,8 +162,6 @@ private:
     std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
 
     RessikFile file;            // the file as read; the raw frame is saved from here
-    ImageInfoRecord loadedInfo;
-    ImageInfoRecord currentInfo;
     QImage visibleSource;       // the file's visible picture as decoded (null: none)
     QImage thermalImage;        // the last picture the worker rendered
     QImage visibleCropImage;    // V: the visible picture in the display's geometry

@@ -7,13 +7,18 @@
 #include "toolpanelcontroller.h"
 #include "undostack.h"
 
-// What the Ressik window's tool panel, undo stack, image modes and picture
+// What the Ressik window, its tool panel, undo stack, image modes and picture
 // area do differently from the defaults. Header-only: the window passes these
-// values to ToolPanelController::createWithUndo, ImageModeSwitch and
-// AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
+// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
+// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
+// families' rules use them without the window's library.
 struct RessikWindowPolicy
 {
+    static AnalysisWindowBase::Policy window()
+    {
+        return AnalysisWindowBase::Policy();
+    }
+
     static ToolPanelController::Policy tools()
     {
         ToolPanelController::Policy p;

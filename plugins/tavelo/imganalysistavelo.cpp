@@ -40,7 +40,7 @@
 #include <QVBoxLayout>
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
-    : AnalysisWindowBase(Policy(), parent)
+    : FamilyAnalysisWindow(TaveloWindowPolicy::window(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
     buildFrame(TaveloWindowPolicy::frame(), TaveloWindowPolicy::side(),

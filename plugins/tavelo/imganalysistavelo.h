@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alignsettingfile.h"
-#include "analysiswindowbase.h"
+#include "familyanalysiswindow.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
 #include "imageanalysistavelo_global.h"
@@ -47,7 +47,7 @@ class WaitingBox;
 // The window owns its form, view, menus, worker thread, image-algorithm
 // handle and alignment file; the destructor takes them down in that order
 // (see AnalysisWindowBase). GUI thread only.
-class IMAGEANALYSISTAVELO_EXPORT ImgAnalySisTavelo : public AnalysisWindowBase
+class IMAGEANALYSISTAVELO_EXPORT ImgAnalySisTavelo : public FamilyAnalysisWindow<ImageInfoRecord>
 {
     Q_OBJECT
 
@@ -71,8 +71,6 @@ public:
 
     // Read-only views of the window's state for the page's side panel,
     // reports and tests.
-    const ImageInfoRecord &currentRecord() const { return currentInfo; }
-    const ImageInfoRecord &loadedRecord() const { return loadedInfo; }
     QPoint fuseOffsets() const { return QPoint(trailer.fuseLeftOffset, trailer.fuseTopOffset); }
     QRect pipInset() const { return pipInnerRect; }
     float transparency() const { return fusionTransparency; }
@@ -168,8 +166,6 @@ private:
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     QSize displaySize = QSize(640, 480);
-    ImageInfoRecord loadedInfo;
-    ImageInfoRecord currentInfo;
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
     VideoPane *videoPane;

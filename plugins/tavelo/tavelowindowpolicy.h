@@ -8,13 +8,18 @@
 #include "undostack.h"
 #include "videopane.h"
 
-// What the Tavelo window's tool panel, undo stack, image modes and picture
+// What the Tavelo window, its tool panel, undo stack, image modes and picture
 // area do differently from the defaults. Header-only: the window passes these
-// values to ToolPanelController::createWithUndo, ImageModeSwitch and
-// AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
+// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
+// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
+// families' rules use them without the window's library.
 struct TaveloWindowPolicy
 {
+    static AnalysisWindowBase::Policy window()
+    {
+        return AnalysisWindowBase::Policy();
+    }
+
     static ToolPanelController::Policy tools()
     {
         ToolPanelController::Policy p;

@@ -1,39 +1,34 @@
 #include "analysiswindowbase.h"
 
-#include "analysissaverecord.h"
 #include "analysisworkerbase.h"
 #include "camerafileerror.h"
-#include "ui_analysisframe.h"
-#include "ui_analysisframeitems.h"
-#include "ui_analysissidepanel.h"
-#include "kitclock.h"
 #include "dialogprovider.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "scalestaterecord.h"
+#include "trailerprobe.h"
+#include "undostack.h"
 #include "waitingbox.h"
 #include "waitingjob.h"
-#include "graphicsview.h"
-#include "voicenote.h"
-#include "trailerprobe.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDebug>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 
 AnalysisWindowBase::AnalysisWindowBase(const Policy &policy, QWidget *parent)
     : QWidget(parent)
-    , renderTimer(new QTimer(this))
+    , m_frameParts(new AnalysisWindowFrame(this))
+    , frame(m_frameParts->frame)
+    , side(m_frameParts->side)
     , m_policy(policy)
+    // made before any family's own connection to its timer
+    , m_pacer(new RenderPacer(policy.renderIntervalMs, policy.hasRenderTimer, this))
+    , m_display(new AnalysisDisplayState(*this))
+    , m_saveFlow(new AnalysisSaveFlow(*this))
 {
+    renderTimer = m_pacer->timer();
     connect(this, &AnalysisWindowBase::updateToThreadSleepTime, this, &AnalysisWindowBase::switchRenderTimer);
-    // Connected before any family's own handlers, so a tick is counted
-    // before the worker is asked.
-    connect(renderTimer, &QTimer::timeout, this, &AnalysisWindowBase::renderTicked);
-    // Input anywhere may change what the window composes.
-    if (m_policy.hasRenderTimer)
-        QCoreApplication::instance()->installEventFilter(this);
 }
 
 AnalysisWindowBase::~AnalysisWindowBase()
@@ -58,19 +53,14 @@ void AnalysisWindowBase::startWorker()
     connect(&workerThread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_workerStarted = true;
     workerThread.start(QThread::InheritPriority);
-    if (m_policy.hasRenderTimer) {
-        renderTimer->setInterval(m_policy.renderIntervalMs);
-        m_renderArmed = true;
-        kickRender();
-    }
+    m_pacer->arm();
 }
 
 void AnalysisWindowBase::stopWorker(QObject *view)
 {
     if (view)
         view->blockSignals(true);
-    m_renderArmed = false;
-    renderTimer->stop();
+    m_pacer->disarm();
     if (workerThread.isRunning()) {
         workerThread.quit();
         workerThread.wait();
@@ -79,115 +69,6 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     if (!m_workerStarted)
         delete m_worker;
     m_worker = nullptr;
-}
-
-void AnalysisWindowBase::bringInReadings()
-{
-    QPointer<AnalysisWindowBase> alive(this);
-    // Two rounds: the first hands over what the worker had posted (a frame,
-    // the colour bar's range, readings), and a frame handed to the view asks
-    // for the readings of every tool anew; the second hands those over.
-    for (int round = 0; round < 2 && alive; ++round) {
-        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
-        // a worker on the GUI thread answers each request as it is made
-        if (!worker || !isWorkerRunning())
-            return;
-        // everything asked of the worker before has been answered and posted
-        AnalysisSaveRecord::waitForWorker(worker, true);
-        QList<QPointer<QObject>> receivers{QPointer<QObject>(this)};
-        for (QObject *child : findChildren<QObject *>())
-            receivers.append(child);
-        for (const QPointer<QObject> &receiver : qAsConst(receivers)) {
-            if (receiver)
-                QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
-        }
-    }
-}
-
-bool AnalysisWindowBase::takeFirstPicture()
-{
-    if (showsVideo())
-        return true;
-    GraphicsView *view = thermalViewOf();
-    if (!view)
-        return false;
-    if (!view->getBgImg().isNull()) {
-        bringInReadings();
-        return true;
-    }
-    // the window and its worker may go while the events run below
-    QPointer<AnalysisWindowBase> alive(this);
-    QPointer<GraphicsView> shown(view);
-    const QDeadlineTimer deadline(KitClock::scaled(PictureWaitMs));
-    for (;;) {
-        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_worker);
-        if (!worker)
-            return false;
-        const auto render = [worker] {
-            worker->requestRender();
-            worker->ImageAnalysisUpdate();
-        };
-        if (isWorkerRunning()) {
-            QMetaObject::invokeMethod(worker, render, Qt::BlockingQueuedConnection);
-            // the picture is posted to this window (updateIrImage is queued
-            // across the threads): delivered now, with what was posted to it
-            // before
-            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        } else {
-            render();
-        }
-        if (!view->getBgImg().isNull()) {
-            bringInReadings();
-            return true;
-        }
-        if (deadline.hasExpired())
-            return false;
-        WaitingBox::sleep(20);
-        if (!alive || !shown)
-            return false;
-        if (!view->getBgImg().isNull()) {
-            bringInReadings();
-            return true;
-        }
-    }
-}
-
-bool AnalysisWindowBase::pictureReadyForSave()
-{
-    if (takeFirstPicture())
-        return true;
-    qWarning() << "no picture to save for" << openedFile();
-    tellNotSaved(openedFile(), CameraFileError::noPicture());
-    return false;
-}
-
-bool AnalysisWindowBase::isRenderTimerActive() const
-{
-    return m_renderArmed;
-}
-
-void AnalysisWindowBase::kickRender()
-{
-    m_idleTicks = 0;
-    if (m_renderArmed && !m_renderHeld && !renderTimer->isActive())
-        renderTimer->start();
-}
-
-void AnalysisWindowBase::holdRender(bool hold)
-{
-    m_renderHeld = hold;
-    if (hold)
-        renderTimer->stop();
-    else
-        kickRender();
-}
-
-void AnalysisWindowBase::renderTicked()
-{
-    // The worker renders on this tick if anything changed; a change made
-    // meanwhile kicks again, so counting ticks since the last kick is enough.
-    if (++m_idleTicks >= IdleTicksBeforeStop)
-        renderTimer->stop();
 }
 
 bool AnalysisWindowBase::event(QEvent *event)
@@ -201,29 +82,6 @@ bool AnalysisWindowBase::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
-}
-
-bool AnalysisWindowBase::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_renderArmed) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            kickRender();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void AnalysisWindowBase::updateResize()
@@ -299,13 +157,10 @@ void AnalysisWindowBase::switchRenderTimer(const QString &objName)
         return;
     if (isMyName(objName)) {
         // a window that never started its worker has nothing to render
-        if (m_workerStarted) {
-            m_renderArmed = true;
-            kickRender();
-        }
+        if (m_workerStarted)
+            m_pacer->arm();
     } else {
-        m_renderArmed = false;
-        renderTimer->stop();
+        m_pacer->disarm();
     }
 }
 
@@ -313,13 +168,10 @@ void AnalysisWindowBase::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        retranslateFrame();
+        m_frameParts->retranslate();
         retranslate();
-        if (m_videoReadouts)
-            tellVideoReadouts();
-        if (m_visibleLabel && m_noVisiblePicture)
-            m_visibleLabel->setPlaceholder(noVisiblePictureText());
-        fitSidePanel();
+        m_display->retranslate();
+        m_sideFit.fit();
     }
 }
 
@@ -327,7 +179,7 @@ void AnalysisWindowBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // the texts have their fonts and style sheets now
-    fitSidePanel();
+    m_sideFit.fit();
 }
 
 void AnalysisWindowBase::waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job)
@@ -338,4 +190,166 @@ void AnalysisWindowBase::waitingBoxLet(WaitingBox *box, const std::function<void
 QWidget *AnalysisWindowBase::waitingCover()
 {
     return WaitingJob::coverFor(this);
+}
+
+void AnalysisWindowBase::fillFrame(const FrameOwn &own)
+{
+    m_frameParts->fill(own);
+}
+
+void AnalysisWindowBase::connectHeadButtons()
+{
+    static const struct
+    {
+        const char *name;
+        void (AnalysisWindowBase::*slot)();
+    } buttons[] = {
+        {"turnM", &AnalysisWindowBase::turnMClicked},     {"levelM", &AnalysisWindowBase::levelMClicked},
+        {"returnM", &AnalysisWindowBase::returnMClicked}, {"recoverM", &AnalysisWindowBase::recoverMClicked},
+        {"exportM", &AnalysisWindowBase::exportMClicked}, {"excelM", &AnalysisWindowBase::excelMClicked},
+        {"saveM", &AnalysisWindowBase::saveMClicked},     {"toSaveM", &AnalysisWindowBase::toSaveMClicked},
+        {"img3DBtn", &AnalysisWindowBase::img3dClicked},
+    };
+    for (const auto &entry : buttons) {
+        if (auto *button = findChild<QAbstractButton *>(QLatin1String(entry.name)))
+            connect(button, &QAbstractButton::clicked, this, entry.slot);
+    }
+}
+
+GraphicsView *AnalysisWindowBase::thermalViewOf() const
+{
+    return panel ? panel->parts().view : nullptr;
+}
+
+FunScale *AnalysisWindowBase::scaleBarOf() const
+{
+    return panel ? panel->parts().scaleBar : nullptr;
+}
+
+ScaleStateRecord AnalysisWindowBase::scaleOfRecord(const ImageInfoRecord &record, float seekMax, float seekMin)
+{
+    return AnalysisDisplayState::scaleOfRecord(record, seekMax, seekMin);
+}
+
+void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
+                                        GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
+                                        std::function<void()> leaveFusion)
+{
+    AnalysisToolWiring::setUp(*this, tools, undoPolicy, view, statusLabel, record, std::move(leaveFusion));
+}
+
+// The tool panel's slots that are more than a forward
+
+void AnalysisWindowBase::changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown)
+{
+    Q_UNUSED(flag);
+    Q_UNUSED(max);
+    Q_UNUSED(min);
+    Q_UNUSED(enUp);
+    Q_UNUSED(enDown);
+    panel->changeSeekMaxMin();
+}
+
+void AnalysisWindowBase::updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
+                                              QVector<STempDataStruct> tempDatas)
+{
+    panel->updateToolInfoWidget(toolName, max, min, avg, rect, tempDatas);
+}
+
+void AnalysisWindowBase::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
+{
+    panel->delGlobalTempValueChanged(maxTemp, minTemp, centerTemp);
+}
+
+void AnalysisWindowBase::setToolItemText(QString name, float maxt, float mint, float avgt)
+{
+    panel->setToolItemText(name, maxt, mint, avgt);
+}
+
+void AnalysisWindowBase::diffToolInitAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolInitAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolAppend(QString diffName1, QString diffName2)
+{
+    panel->diffToolAppend(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::diffToolClose(QString diffName1, QString diffName2)
+{
+    panel->diffToolClose(diffName1, diffName2);
+}
+
+void AnalysisWindowBase::mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect)
+{
+    undo->recordToolMove(toolName, rect);
+}
+
+void AnalysisWindowBase::mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min)
+{
+    undo->recordScaleSeek(flag, upValue, downValue, max, min);
+}
+
+void AnalysisWindowBase::returnMClicked()
+{
+    leaveDrawing();
+    undo->undo();
+}
+
+void AnalysisWindowBase::messEmissivityValueUpdate(double value)
+{
+    leaveDrawing();
+    emit mainUpdateEmissivity(float(value));
+    panel->record()->setEmissivity(float(value));
+}
+
+void AnalysisWindowBase::exitDrawToolModel(bool withFusion)
+{
+    if (panel)
+        panel->leaveDrawing(withFusion);
+}
+
+void AnalysisWindowBase::leaveEditing()
+{
+    leaveDrawing();
+}
+
+void AnalysisWindowBase::dropTools()
+{
+    // a tool asked for before the restore is abandoned with the drawing
+    panel->setDrawingTool(false);
+    thermalViewOf()->clearAllTempTool();
+}
+
+// Unsaved changes and the restore
+
+void AnalysisWindowBase::markEdited()
+{
+    if (!loading)
+        m_unsaved = true;
+}
+
+void AnalysisWindowBase::recoverMClicked()
+{
+    leaveEditing();
+    if (!isFileOpen())
+        return;
+    loading = true;
+    {
+        WaitingBox box(waitingCover());
+        waitingBoxLet(&box, [this](WaitingBox *b) {
+            b->raise();
+            b->show();
+            restoreSteps(b);
+        });
+    }
+    loading = false;
+    restoreFinished();
+}
+
+void AnalysisWindowBase::restorePause(bool first)
+{
+    const UndoStack::Policy &pace = undo->policy();
+    WaitingBox::sleep(unsigned(first ? pace.restoreFirstPauseMs : pace.restorePauseMs));
 }

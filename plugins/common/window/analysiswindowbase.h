@@ -2,8 +2,14 @@
 
 #include "alignsettingfile.h"
 #include "analysisfileinfo.h"
+#include "analysisdisplaystate.h"
+#include "analysissaveflow.h"
+#include "analysistoolwiring.h"
+#include "analysiswindowframe.h"
 #include "imagealgohandle.h"
 #include "plugincommon_global.h"
+#include "renderpacer.h"
+#include "sidepanelfit.h"
 #include "temptoolrecords.h"
 #include "toolpanelcontroller.h"
 
@@ -32,26 +38,14 @@ class ImageModeSwitch;
 class MenuMarkBase;
 class QDoubleSpinBox;
 class QLabel;
-class QListWidget;
-class QPushButton;
 class QScrollArea;
-class QSpinBox;
 struct ScaleStateRecord;
 class QTimer;
-class QToolButton;
-class QVBoxLayout;
 struct ReportData;
 struct ReportFamily;
-class TemperatureCurve;
 class ToolPanelController;
 class UndoStack;
 class WaitingBox;
-
-namespace Ui {
-class AnalysisFrame;
-class AnalysisFrameItems;
-class AnalysisSidePanel;
-}
 
 // What every analysis window of the five plug-ins shares: the part of the
 // image-analysis page's contract that is the same for all (the file texts,
@@ -82,9 +76,21 @@ class AnalysisSidePanel;
 // timer before quitting the thread and waits for the thread without a time
 // limit; then it releases its own resources (image-algorithm handle,
 // alignment file, form). Everything here runs on the GUI thread.
+//
+// The window is the one face the page, the menus and the family see; the
+// work is done by the parts it holds, each owning one concern: the frame
+// and its forms (AnalysisWindowFrame), the side panel's width
+// (SidePanelFit), the render timer (RenderPacer), the tool panel's making
+// and wiring (AnalysisToolWiring), the display state a file brings
+// (AnalysisDisplayState) and save, save-as and the reports
+// (AnalysisSaveFlow). The members below pass on to them.
 class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget
 {
     Q_OBJECT
+
+    friend class AnalysisDisplayState;
+    friend class AnalysisSaveFlow;
+    friend class AnalysisToolWiring;
 
 public:
     struct Policy
@@ -102,108 +108,21 @@ public:
         bool workerExtremesToScaleBar = true;
     };
 
-    // The shared frame (see buildFrame): its parts keep the names the
-    // family's style sheets and users know; where a family's frame looks
-    // different, it says so here.
-    struct FrameLook
-    {
-        QString img, left, head, fileButtons, transform, center, leftTool, toolBox, param;
-        bool imgBackground = true;        // the grey behind the whole frame
-        bool toolBoxBackground = false;   // white behind the tool lists
-        int toolBoxSpacing = 0;           // between the two lists; -1: the style's
-        bool listsScrollPerPixel = true;  // the lists' vertical scrolling
-        bool listsHeightLimited = true;   // each list at most 120 high
-        bool diffListFixedHeight = false; // the difference list keeps its own height
-        int centerRightMargin = 0;
-        int sideMargin = 2;               // left and right of the side panel
-        int sideMinWidth = 220;
-        int sideMaxWidth = 262;
-        int sideScrollMinWidth = 0;
-        bool headingWraps = true;         // the side panel's heading
-        // The head row's own items stand after the transform buttons in the
-        // keyboard's order, rather than between them and the file buttons.
-        bool headItemsAfterTransform = false;
-        // The head row's items: the image menu, a divider and the other
-        // menu, this wide.
-        int otherMenuWidth = 98;
-        // The tool column, top down: the mark menu, a divider, the tool
-        // menu, a divider and the 3-D button; the menus' heights, the lower
-        // divider's top and the button's place.
-        int markMenuHeight = 190;
-        int toolMenuHeight = 277;
-        int lowerDividerTop = 490;
-        QPoint button3D = QPoint(9, 499);
-        bool menusEnabled = true;         // the four menus and the 3-D button before a file is read
-        QString icons;                    // the family's folder of the 3-D button's icon, with its final '/'
-    };
-
-    // One of the family's four menus: its own class, made by buildFrame in
-    // its place under the family's name.
-    struct FrameMenu
-    {
-        QString name;
-        std::function<QWidget *(QWidget *parent)> make;
-    };
+    // The frame's looks, menus and parts: see AnalysisWindowFrame.
+    using FrameLook = AnalysisWindowFrame::FrameLook;
+    using FrameMenu = AnalysisWindowFrame::FrameMenu;
+    using FrameMenus = AnalysisWindowFrame::FrameMenus;
+    using PictureLook = AnalysisWindowFrame::PictureLook;
+    using SideLook = AnalysisWindowFrame::SideLook;
+    using Side = AnalysisWindowFrame::Side;
+    using FrameOwn = AnalysisWindowFrame::FrameOwn;
+    using Frame = AnalysisWindowFrame::Frame;
+    using Picture = AnalysisWindowFrame::Picture;
     template <class Menu>
     static FrameMenu frameMenu(const char *name)
     {
-        return {QString::fromLatin1(name), [](QWidget *parent) -> QWidget * { return new Menu(parent); }};
+        return AnalysisWindowFrame::frameMenu<Menu>(name);
     }
-    // The head row's two menus (image, other) and the tool column's two
-    // (mark, tool).
-    struct FrameMenus
-    {
-        FrameMenu image, other, mark, tool;
-    };
-
-    // How a family's picture area (see buildPicture) differs.
-    struct PictureLook
-    {
-        // height of the tip row above the picture; 0: no tip row
-        int tipHeight = 0;
-    };
-
-    // The side panel's contents (see fillFrame): one form for every
-    // family, under the same names; where a family's panel looks
-    // different, it says so here.
-    struct SideLook
-    {
-        QString icons;                  // the family's folder of the heading icons, with its final '/'
-        int spacing = 0;                // between the panel's rows; -1: the style's
-        int rowSpacing = 0;             // between a caption and its value; -1: the style's
-        bool headingToggles = false;    // an empty button closes each heading
-        bool togglesPoint = true;       // ... under the pointing hand
-        bool fusionRow = true;          // the fusion value
-        bool distanceRow = false;       // the distance value
-        bool fixedRowHeights = true;    // captions 32 high, the parameters' names 40 high
-        bool flatButtons = false;       // the heading icons and the parameters' names are flat
-        bool headingTitlesStretch = false; // a heading's title takes the row's room
-        bool valuesEnabled = true;      // the parameter boxes before a file is read
-        QString valueSheet;             // the parameter boxes' style sheet; empty: the form's
-        int pictureMinHeight = 0;       // the visible picture's part, with its heading
-        int chartMaxHeight = QWIDGETSIZE_MAX;
-        QSize spacerHint = QSize(20, 40); // the room below the last row
-        bool spacerStretches = false;   // ... takes the panel's room before any row
-    };
-    // The side panel's parts a family reaches (set by fillFrame).
-    struct Side
-    {
-        QWidget *content = nullptr;
-        QLabel *centerN = nullptr;
-        QLabel *maxN = nullptr;
-        QLabel *minN = nullptr;
-        QLabel *messC = nullptr;
-        QLabel *messMax = nullptr;
-        QLabel *messMin = nullptr;
-        QPushButton *fusionN = nullptr;      // null without the fusion row
-        QSpinBox *messFusionV = nullptr;     // null without the fusion row
-        QDoubleSpinBox *messDistanceV = nullptr; // null without the distance row
-        QDoubleSpinBox *emissivityV = nullptr;
-        QPushButton *vimgBtn = nullptr;
-        QLabel *vimgIcon = nullptr;
-        ClickLabel *vimgLabel = nullptr;
-        TemperatureCurve *lineChartWidget = nullptr;
-    };
 
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
@@ -260,9 +179,9 @@ public:
     // Whether this window renders on its timer (it is the one on show and
     // its worker runs); the timer itself runs only while work may be
     // pending, see the class comment.
-    bool isRenderTimerActive() const;
+    bool isRenderTimerActive() const { return m_pacer->isArmed(); }
     // Ticks in a row with nothing new after which the timer stops.
-    static constexpr int IdleTicksBeforeStop = 3;
+    static constexpr int IdleTicksBeforeStop = RenderPacer::IdleTicksBeforeStop;
     bool isWorkerStarted() const { return m_workerStarted; }
     bool isWorkerRunning() const { return workerThread.isRunning(); }
     // The worker object, for diagnostics (null once it is released); it may
@@ -291,13 +210,13 @@ public:
     // close: no unsaved changes, "discard", or "save" and the save
     // succeeded. False for "cancel" and for a failed save (the save has
     // shown why).
-    bool confirmClose(QWidget *parent, const QString &fileName);
+    bool confirmClose(QWidget *parent, const QString &fileName) { return m_saveFlow->confirmClose(parent, fileName); }
 
     // The tool lists' controller and the undo stack (children of the
     // window, made by the family's constructor).
     ToolPanelController *toolPanel() const { return panel; }
     UndoStack *undoHistory() const { return undo; }
-    int undoCount() const;
+    int undoCount() const { return undo->size(); }
 
     // Runs job with box on the GUI thread and closes the box; a null box
     // runs nothing (the restore and the GUI-thread saves run this way).
@@ -305,9 +224,9 @@ public:
 
 public slots:
     // Something may need rendering: runs the timer of an armed window.
-    void kickRender();
+    void kickRender() { m_pacer->kick(); }
     // The save button: saveChanges().
-    void saveMClicked();
+    void saveMClicked() { saveChanges(); }
     // Save as: after the editing steps end (leaveEditing), asks through the
     // dialog seam for a new file of the kind shown (title "保存文件", or
     // "另存为" for a video, whose opened file must still exist), with the
@@ -316,50 +235,50 @@ public slots:
     // updateToSaveFileDir with the new file's folder; the window stays on
     // the file it opened. Nothing while no file is open or the model has
     // no name.
-    void toSaveMClicked();
+    void toSaveMClicked() { m_saveFlow->saveAs(); }
     // The PDF/Word report and the CSV file of the frame as shown
     // (ReportExporter), once the editing steps end (leaveEditing); nothing
     // while no file is open or the family has no report table. The report
     // holds the file's name and texts, the readouts, the emissivity and
     // both lists as the tool panel shows them, and what fillReport adds.
-    void exportMClicked();
-    void excelMClicked();
+    void exportMClicked() { m_saveFlow->exportReport(); }
+    void excelMClicked() { m_saveFlow->exportCsv(); }
     // The settings' export folder changed: both report dialogs start there.
-    void toPdfDirChanged();
+    void toPdfDirChanged() { m_saveFlow->exportDirChanged(); }
 
     // The tool panel's slots under the names the page and the menus use;
     // each passes straight on to the window's ToolPanelController (or
     // records into its UndoStack).
-    void toolMenuClicked(int type);
-    void markMenuClicked(int markType, bool isShow);
-    void markMenuSetFocus(int markType, bool isShow);
-    void colorMenuSetFocous(int colorIndex);
-    void scaleMenuClicked(int scaleIndex);
-    void scaleMenuSetFocous(int scaleIndex);
+    void toolMenuClicked(int type) { panel->toolMenuClicked(type); }
+    void markMenuClicked(int markType, bool isShow) { panel->markMenuClicked(markType, isShow); }
+    void markMenuSetFocus(int markType, bool isShow) { panel->markMenuSetFocus(markType, isShow); }
+    void colorMenuSetFocous(int colorIndex) { panel->colorMenuSetFocous(colorIndex); }
+    void scaleMenuClicked(int scaleIndex) { panel->scaleMenuClicked(scaleIndex); }
+    void scaleMenuSetFocous(int scaleIndex) { panel->scaleMenuSetFocous(scaleIndex); }
     // The scale bar's limits moved (the worker takes the values itself).
     void changeSeekMaxMin(qint8 flag, float max, float min, bool enUp, bool enDown);
     void updateToolInfoWidget(QString toolName, float max, float min, float avg, QPolygonF rect,
                               QVector<STempDataStruct> tempDatas);
-    void delCurrentSelectTempTool(QString toolName);
-    void delClearToolSignal();
+    void delCurrentSelectTempTool(QString toolName) { panel->delCurrentSelectTempTool(toolName); }
+    void delClearToolSignal() { panel->delClearToolSignal(); }
     void delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp);
     void setToolItemText(QString name, float maxt, float mint, float avgt);
-    void setDiffItemText(QString toolName);
+    void setDiffItemText(QString toolName) { panel->setDiffItemText(toolName); }
     void diffToolInitAppend(QString diffName1, QString diffName2);
     void diffToolAppend(QString diffName1, QString diffName2);
-    void diffToolClose(QString toolName);
+    void diffToolClose(QString toolName) { panel->diffToolClose(toolName); }
     void diffToolClose(QString diffName1, QString diffName2);
-    void diffNumErrTip();
-    void tempToolAppend(QString name);
-    void tempToolClose(QString name);
-    void tempToolShow(QString name);
+    void diffNumErrTip() { panel->diffNumErrTip(); }
+    void tempToolAppend(QString name) { panel->tempToolAppend(name); }
+    void tempToolClose(QString name) { panel->tempToolClose(name); }
+    void tempToolShow(QString name) { panel->tempToolShow(name); }
     void mainDelToSaveTempToolOpt(QString toolName, QPolygonF rect);
     void mainDelToSaveScaleOpt(qint8 flag, float upValue, float downValue, float max, float min);
-    void mainDelToSavePipOpt(QRectF rect);
+    void mainDelToSavePipOpt(QRectF rect) { undo->recordPip(rect); }
     // Turn by 90 degrees, mirror, and undo the last edit; each leaves a
     // drawing tool and the fusion alignment first.
-    void turnMClicked();
-    void levelMClicked();
+    void turnMClicked() { panel->turnClicked(); }
+    void levelMClicked() { panel->levelClicked(); }
     virtual void returnMClicked();
     // Back to the file as it was loaded: once the editing steps end
     // (leaveEditing) and with a file open, a waiting box over the window
@@ -373,7 +292,7 @@ public slots:
     // take it.
     virtual void messEmissivityValueUpdate(double value);
     // The palette menu's choice (the tool panel's handler).
-    virtual void colorMenuClicked(int colorIndex);
+    virtual void colorMenuClicked(int colorIndex) { panel->colorMenuClicked(colorIndex); }
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -415,22 +334,15 @@ protected:
     // a worker that has none to give yet (still busy with the frame) is
     // asked again, the events going on meanwhile, until the picture is
     // there or PictureWaitMs (scaled by KitClock) have passed. Then the
-    // tools' readings of that picture are taken in too (bringInReadings),
-    // as the saved picture and the report carry their values. True when
-    // the view holds a picture, and for a window showing a video.
-    bool takeFirstPicture();
-    static constexpr int PictureWaitMs = 30000;
-    // The view asks the worker for the tools' readings as tools and frames
-    // come, and the worker posts its answers (readings, frames, the colour
-    // bar's range) to the window's objects; a save clicked in between would
-    // draw the tools without their values, and the next save with them.
-    // Waits until the worker has answered everything asked of it and hands
-    // the answers over. The worker never waits for the GUI thread.
-    void bringInReadings();
+    // tools' readings of that picture are taken in too, as the saved picture
+    // and the report carry their values. True when the view holds a
+    // picture, and for a window showing a video.
+    bool takeFirstPicture() { return m_saveFlow->takeFirstPicture(); }
+    static constexpr int PictureWaitMs = AnalysisSaveFlow::PictureWaitMs;
     // The first step of writing a picture into a camera file: the file's
     // picture exists (takeFirstPicture), or the save is refused with
     // CameraFileError::noPicture() under "保存" (false), writing nothing.
-    bool pictureReadyForSave();
+    bool pictureReadyForSave() { return m_saveFlow->pictureReadyForSave(); }
     // The first teardown step: view (may be null) blocked, timer stopped,
     // thread quit and waited for, an unstarted worker deleted. Safe to call
     // more than once.
@@ -446,7 +358,7 @@ protected:
     // longer exists is refused naming it with "文件不存在，保存失败!" under "保存"
     // (nothing is written); after writeFile succeeds the window has no
     // unsaved changes and updateFileImg is emitted.
-    virtual bool saveChanges();
+    virtual bool saveChanges() { return m_saveFlow->saveChanges(); }
 
     // What the family's load step made of a file.
     enum class LoadOutcome {
@@ -488,10 +400,10 @@ protected:
     // What every family's writeFile says when path was not written: one
     // critical message over waitingCover(), titled "保存", naming the file
     // and the writer's reason (CameraFileError::saveFailed).
-    void tellNotSaved(const QString &path, const QString &reason);
+    void tellNotSaved(const QString &path, const QString &reason) { m_saveFlow->tellNotSaved(path, reason); }
     // A save of the file at path, which is no longer there: the file named
     // with "文件不存在，保存失败!" (the text alone while no file is open).
-    static QString missingFileText(const QString &path);
+    static QString missingFileText(const QString &path) { return AnalysisSaveFlow::missingFileText(path); }
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }
@@ -520,86 +432,39 @@ protected:
     // horizontal scroll bar) is kept at least as wide as that content needs,
     // up to maxWidth, so that no caption, value or button of it is cut in a
     // longer language; its own minimum stays the least width.
-    void keepSidePanelFitting(QWidget *panel, QScrollArea *scroll, int maxWidth = 360);
+    void keepSidePanelFitting(QWidget *panel, QScrollArea *scroll, int maxWidth = 360)
+    {
+        m_sideFit.keep(panel, scroll, maxWidth);
+    }
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // While held (a paced restore), the timer stays stopped whatever asks
     // for a render; releasing it kicks once.
-    void holdRender(bool hold);
+    void holdRender(bool hold) { m_pacer->hold(hold); }
 
-    // ---- The frame every family window shows (analysisframe.ui): the head
-    // row with the file buttons on its left and the transform buttons on
-    // its right, the centre row (tool column, picture, colour bar), the
-    // tool lists under it and the side panel, whose heading sits over a
-    // scroll area; the head row's menus and the tool column's menus, dividers
-    // and 3-D button (analysisframeitems.ui). A family's own form holds
-    // what else goes into it.
-
-    // The family's own parts, from its form: items of the head row and of
-    // the tool column beyond the frame's (holders whose children keep their
-    // places and are moved into the frame after the frame's items; the
-    // holders are deleted), the picture between the tool column and the
-    // colour bar, and the side panel's content.
-    struct FrameOwn
-    {
-        QWidget *headItems = nullptr;
-        QWidget *leftToolItems = nullptr;
-        QWidget *picture = nullptr;
-    };
-    // The frame's widgets (set by buildFrame).
-    struct Frame
-    {
-        QWidget *img = nullptr;
-        QWidget *left = nullptr;
-        QWidget *head = nullptr;
-        QWidget *fileButtons = nullptr;
-        QWidget *transform = nullptr;
-        QWidget *center = nullptr;
-        QWidget *leftTool = nullptr;
-        QWidget *toolBox = nullptr;
-        QWidget *param = nullptr;
-        QToolButton *saveM = nullptr;
-        QToolButton *toSaveM = nullptr;
-        QToolButton *exportM = nullptr;
-        QToolButton *excelM = nullptr;
-        QToolButton *turnM = nullptr;
-        QToolButton *levelM = nullptr;
-        QToolButton *returnM = nullptr;
-        QToolButton *recoverM = nullptr;
-        FunScale *funscale = nullptr;
-        QListWidget *tempToolListWidget = nullptr;
-        QListWidget *diffToolListWidget = nullptr;
-        QLabel *heading = nullptr;
-        QScrollArea *settingScrollArea = nullptr;
-        // the family's menus (FrameMenus) and the 3-D button
-        QWidget *imageMenu = nullptr;
-        QWidget *otherMenu = nullptr;
-        QWidget *markMenu = nullptr;
-        QWidget *toolMenu = nullptr;
-        QToolButton *img3DBtn = nullptr;
-    };
+    // ---- The frame every family window shows (see AnalysisWindowFrame).
     // Builds the frame over the whole window with the family's menus in it,
     // first thing in the family's constructor (before its own form's
     // setupUi, which then names the window and connects its on_ slots once).
-    void buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus);
-    // The picture area of a window showing one picture, from the shared form,
-    // a child of the window not yet in any layout (fillFrame's picture):
-    // "widget" with its layout "mainVLayout", empty but for the tip row
-    // "tipLabel" where the family's look has one. Made right after the
-    // family's setupUi, where its form made it.
-    struct Picture
+    void buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
     {
-        QWidget *area = nullptr;
-        QVBoxLayout *layout = nullptr;
-        QLabel *tip = nullptr;
-    };
-    Picture buildPicture(const PictureLook &look);
+        m_frameParts->build(look, sideLook, menus);
+    }
+    // The picture area of a window showing one picture (see
+    // AnalysisWindowFrame::Picture), made right after the family's setupUi,
+    // where its form made it.
+    Picture buildPicture(const PictureLook &look) { return m_frameParts->buildPicture(look); }
     // Moves the family's own parts into the frame, right after its setupUi,
     // and fills the side panel from the shared form as the family's look
     // says (side).
     void fillFrame(const FrameOwn &own);
-    Frame frame;
-    Side side;
+
+private:
+    // declared before frame and side, which are its parts
+    std::unique_ptr<AnalysisWindowFrame> m_frameParts;
+
+protected:
+    AnalysisWindowFrame::Frame &frame;
+    AnalysisWindowFrame::Side &side;
 
     // Joins the head buttons, found by object name ("turnM", "levelM",
     // "returnM", "recoverM", "exportM", "excelM", "saveM", "toSaveM",
@@ -621,7 +486,7 @@ protected:
                         std::function<void()> leaveFusion = {});
     // Both lists as one row of whole cards; the tool list selects one row,
     // the difference list none and hides while it is empty.
-    void initListWidget();
+    void initListWidget() { AnalysisToolWiring::arrangeLists(panel); }
     // The view and the colour bar of the tool panel (null before
     // setUpToolPanel).
     GraphicsView *thermalViewOf() const;
@@ -635,69 +500,52 @@ protected:
     // messEmissivityValueUpdate (the worker's own emissivity slot is the
     // family's to connect).
     // Begins with ViewWiring::connectWindow; the family's connections follow.
-    void connectCommon(AnalysisWorkerBase *worker);
+    void connectCommon(AnalysisWorkerBase *worker) { AnalysisToolWiring::connectCommon(*this, worker); }
 
     // Back to normal mode with an empty hint; withFusion also closes the
     // fusion alignment (the panel's leaveFusion).
     void exitDrawToolModel(bool withFusion);
     void leaveDrawing() { exitDrawToolModel(true); }
     // Records one undo entry (the state before an edit).
-    void saveUndoOpt(int kind, const QStringList &values);
+    void saveUndoOpt(int kind, const QStringList &values) { undo->record(kind, values); }
 
-    // The unit of the settings, now used by the view and the panel (rows,
-    // differences, profile, readouts); returned for the family's own use.
-    sw_temp_units refreshTempUnit();
-    // Before a file is read: the view's zoom and tools reset and its frame
-    // size set for devType.
-    void resetView(int devType);
-    // After a file is read: the view's markers at the record's extremes,
-    // the worker's frame for the view's readings, normal mode.
-    void showLoadedFrame(const ImageInfoRecord &record, AnalysisWorkerBase *worker);
-
-    // The emissivity box shows value; its handler is not run (the box shows
-    // two decimals, the worker keeps the file's own value).
-    void showEmissivity(double value);
-    // The file's emissivity back: the box, the record and the worker.
-    void restoreEmissivity(float emissivity);
-    // The palette menu's focus and the colour bar's strip.
-    void applyPalette(int colorIndex);
-    // The scale menu's focus on the record's scale mode and the colour bar
-    // in the stored state for devType (palette 0, the bar's own layout);
-    // withUnit: the bar takes the panel's unit first. See the policy's
-    // scaleBarShowsRecordExtremes.
-    void applyScaleState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit);
-    // The stored scale state a record without one stands for: its scale
-    // mode, the given seeks and its extremes as the range.
+    // What a loaded file shows: AnalysisDisplayState states each step.
+    sw_temp_units refreshTempUnit() { return m_display->refreshTempUnit(); }
+    void resetView(int devType) { m_display->resetView(devType); }
+    void showLoadedFrame(const ImageInfoRecord &record, AnalysisWorkerBase *worker)
+    {
+        m_display->showLoadedFrame(record, worker);
+    }
+    void showEmissivity(double value) { m_display->showEmissivity(value); }
+    void restoreEmissivity(float emissivity) { m_display->restoreEmissivity(emissivity); }
+    void applyPalette(int colorIndex) { m_display->applyPalette(colorIndex); }
+    void applyScaleState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit)
+    {
+        m_display->applyScaleState(record, scale, devType, withUnit);
+    }
     static ScaleStateRecord scaleOfRecord(const ImageInfoRecord &record, float seekMax = 0.0f, float seekMin = 0.0f);
-    // The mark menu's entries and the view's markers from the record (see
-    // the policy's markMenuKeepsValueText and valueTextLocked).
-    void applyMarks(const ImageInfoRecord &record);
+    void applyMarks(const ImageInfoRecord &record) { m_display->applyMarks(record); }
     // Whether the value-text entry is off and disabled for this file.
     virtual bool valueTextLocked() const { return false; }
-    // Emissivity, palette, scale and marks, in this order.
-    void applyDisplayState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit);
+    void applyDisplayState(const ImageInfoRecord &record, const ScaleStateRecord &scale, int devType, bool withUnit)
+    {
+        m_display->applyDisplayState(record, scale, devType, withUnit);
+    }
     // The restore's first step: drawing ended and every tool gone.
     void dropTools();
-    // A video's frame readouts: a video holds no temperatures, so each shows
-    // "--" and its tool tip says where temperatures are found.
-    void showVideoReadouts();
-    // Runs the form's retranslation and keeps the readouts, which hold the
-    // file's values rather than the form's texts.
-    void retranslateKeepingReadouts(const std::function<void()> &retranslateForm);
-    // The side panel's visible picture of the file; a file without one says
-    // so in its place (and again after a language change).
-    void showVisiblePicture(ClickLabel *label, const QImage &visible);
-    static QString noVisiblePictureText();
+    void showVideoReadouts() { m_display->showVideoReadouts(); }
+    void retranslateKeepingReadouts(const std::function<void()> &retranslateForm)
+    {
+        m_display->retranslateKeepingReadouts(retranslateForm);
+    }
+    void showVisiblePicture(ClickLabel *label, const QImage &visible) { m_display->showVisiblePicture(label, visible); }
+    static QString noVisiblePictureText() { return AnalysisDisplayState::noVisiblePictureText(); }
 
 public:
-    // The note over the view that the file holds no visible picture, shown
-    // while the visible image mode would show only black in its place.
-    void showNoVisibleNote(bool shown);
-    static QString noVisibleModeText();
+    void showNoVisibleNote(bool shown) { m_display->showNoVisibleNote(shown); }
+    static QString noVisibleModeText() { return AnalysisDisplayState::noVisibleModeText(); }
 
 protected:
-    void tellVideoReadouts();
-
     // The window a waiting box or a load failure's message covers: the
     // program's main window, else this window's own top-level window.
     QWidget *waitingCover();
@@ -713,13 +561,10 @@ protected:
     QDoubleSpinBox *emissivityBox = nullptr;   // the form's, if it has one
     MenuMarkBase *stateMarkMenu = nullptr;     // the form's mark menu
 
-    // The opened file's name as the report shows it; where the report and
-    // CSV dialogs start (empty until used).
+    // The opened file's name as the report shows it.
     QString openedFileName;
-    QString reportDir;
-    QString csvDir;
 
-    QTimer *renderTimer;     // parent: the window; fires the worker's render tick
+    QTimer *renderTimer;     // the RenderPacer's; fires the worker's render tick
     QThread workerThread;
     AnalysisFileInfo fileInfo;
 
@@ -738,33 +583,13 @@ protected:
 
 private:
     void switchRenderTimer(const QString &objName);
-    void retranslateFrame();
-    void fitSidePanel();
 
-    QPointer<QWidget> m_sidePanel;
-    QPointer<QScrollArea> m_sideScroll;
-    int m_sideLeastWidth = 0;
-    int m_sideMostWidth = 0;
-    int m_sideMaxWidth = 0;
-    void renderTicked();
-
-    void buildSidePanel();
-
-    std::unique_ptr<Ui::AnalysisFrame> m_frameForm;
-    std::unique_ptr<Ui::AnalysisFrameItems> m_itemsForm;
-    std::unique_ptr<Ui::AnalysisSidePanel> m_sideForm;
-    std::unique_ptr<QWidget> m_sideSpare; // the side rows the family has not
-    SideLook m_sideLook;
-    bool m_headItemsAfterTransform = false;
     Policy m_policy;
+    RenderPacer *m_pacer;   // child of the window
+    SidePanelFit m_sideFit;
+    std::unique_ptr<AnalysisDisplayState> m_display;
+    std::unique_ptr<AnalysisSaveFlow> m_saveFlow;
     QObject *m_worker = nullptr;   // owned until the thread runs
     bool m_workerStarted = false;
     bool m_unsaved = false;
-    bool m_renderArmed = false;   // this window renders on its timer
-    bool m_videoReadouts = false; // a video is shown: the readouts have no figures
-    ClickLabel *m_visibleLabel = nullptr;   // see showVisiblePicture
-    bool m_noVisiblePicture = false;
-    QLabel *m_noVisibleNote = nullptr;      // see showNoVisibleNote
-    bool m_renderHeld = false;
-    int m_idleTicks = 0;
 };

@@ -1,8 +1,7 @@
-// AnalysisWindowBase: the frame every family window shows, built from the
-// one form, named and dressed as the family says, and filled with the
-// family's own parts.
+// The frame every family window shows, built from the one form, named and
+// dressed as the family says, and filled with the family's own parts.
 
-#include "analysiswindowbase.h"
+#include "analysiswindowframe.h"
 
 #include "funscale.h"
 #include "ui_analysisframe.h"
@@ -30,15 +29,22 @@ constexpr int ToolColumnFoot = 4;
 
 } // namespace
 
-void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
+AnalysisWindowFrame::AnalysisWindowFrame(QWidget *window)
+    : m_window(window)
+{
+}
+
+AnalysisWindowFrame::~AnalysisWindowFrame() = default;
+
+void AnalysisWindowFrame::build(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
 {
     m_sideLook = sideLook;
     m_frameForm.reset(new Ui::AnalysisFrame);
     Ui::AnalysisFrame *form = m_frameForm.get();
     // the family's own form names the window
-    const QString ownName = objectName();
-    form->setupUi(this);
-    setObjectName(ownName);
+    const QString ownName = m_window->objectName();
+    form->setupUi(m_window);
+    m_window->setObjectName(ownName);
 
     frame.img = form->img;
     frame.left = form->left;
@@ -70,7 +76,7 @@ void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideL
         {frame.fileButtons, look.fileButtons}, {frame.transform, look.transform}, {frame.center, look.center},
         {frame.leftTool, look.leftTool}, {frame.toolBox, look.toolBox}, {frame.param, look.param},
     };
-    const QList<QWidget *> styled = findChildren<QWidget *>();
+    const QList<QWidget *> styled = m_window->findChildren<QWidget *>();
     for (const auto &entry : names) {
         const QRegularExpression selector(QLatin1Char('#') + QRegularExpression::escape(entry.first->objectName())
                                           + QStringLiteral("\\b"));
@@ -117,8 +123,8 @@ void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideL
     // family's own items.
     m_itemsForm.reset(new Ui::AnalysisFrameItems);
     Ui::AnalysisFrameItems *items = m_itemsForm.get();
-    items->setupUi(this);
-    setObjectName(ownName);
+    items->setupUi(m_window);
+    m_window->setObjectName(ownName);
     // Each menu stands where its place stood among its neighbours; the place
     // goes (the form's retranslation names none of them).
     const auto makeMenu = [&look](QWidget *place, const FrameMenu &menu) {
@@ -151,11 +157,11 @@ void AnalysisWindowBase::buildFrame(const FrameLook &look, const SideLook &sideL
     frame.img3DBtn = items->img3DBtn;
 }
 
-AnalysisWindowBase::Picture AnalysisWindowBase::buildPicture(const PictureLook &look)
+AnalysisWindowFrame::Picture AnalysisWindowFrame::buildPicture(const PictureLook &look)
 {
     Ui::AnalysisPicture form;
     Picture picture;
-    picture.area = new QWidget(this);
+    picture.area = new QWidget(m_window);
     form.setupUi(picture.area);
     picture.layout = form.mainVLayout;
     if (look.tipHeight > 0) {
@@ -168,7 +174,7 @@ AnalysisWindowBase::Picture AnalysisWindowBase::buildPicture(const PictureLook &
     return picture;
 }
 
-void AnalysisWindowBase::fillFrame(const FrameOwn &own)
+void AnalysisWindowFrame::fill(const FrameOwn &own)
 {
     // children keep their places (the head row and the tool column place
     // their items by hand) and their own shown or hidden state
@@ -239,7 +245,7 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     for (QWidget *widget : qAsConst(order)) {
         // a head item's pop-up menu is a window of its own and keeps its
         // own order
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->window() != window())
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->window() != m_window->window())
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
@@ -247,23 +253,23 @@ void AnalysisWindowBase::fillFrame(const FrameOwn &own)
     }
 }
 
-void AnalysisWindowBase::retranslateFrame()
+void AnalysisWindowFrame::retranslate()
 {
     if (m_frameForm)
-        m_frameForm->retranslateUi(this);
+        m_frameForm->retranslateUi(m_window);
     if (m_itemsForm)
-        m_itemsForm->retranslateUi(this);
+        m_itemsForm->retranslateUi(m_window);
     // the form has no text for the readouts: they keep the file's values
     if (m_sideForm)
         m_sideForm->retranslateUi(side.content);
 }
 
-void AnalysisWindowBase::buildSidePanel()
+void AnalysisWindowFrame::buildSidePanel()
 {
     const SideLook &look = m_sideLook;
     m_sideForm.reset(new Ui::AnalysisSidePanel);
     Ui::AnalysisSidePanel *form = m_sideForm.get();
-    side.content = new QWidget(this);
+    side.content = new QWidget(m_window);
     form->setupUi(side.content);
 
     const std::pair<QPushButton *, const char *> icons[] = {

@@ -6,7 +6,6 @@
 #include "graphicsview.h"
 #include "imageinforecord.h"
 #include "kitclock.h"
-#include "tempboxdelegate.h"
 #include "temperaturecurve.h"
 #include "temptoolname.h"
 #include "toollistrecord.h"
@@ -16,25 +15,7 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 
-#include <cmath>
-
 namespace {
-
-constexpr int ToolNameRole = TempBoxDelegate::TitleRole;
-constexpr int MinRole = TempBoxDelegate::MinTextRole;
-constexpr int MaxRole = TempBoxDelegate::MaxTextRole;
-constexpr int AvgRole = TempBoxDelegate::AvgTextRole;
-const QSize RowSize(130, 120);
-
-// One decimal; a tool without a reading (NaN) shows "--" as the view does,
-// and a value that rounds to zero is "0.0", never "-0.0".
-QString rowText(float value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("--");
-    const QString text = QString::number(value, 'f', 1);
-    return text == QLatin1String("-0.0") ? QStringLiteral("0.0") : text;
-}
 
 bool isPointName(const QString &name)
 {
@@ -76,6 +57,7 @@ ToolPanelController::ToolPanelController(const Policy &policy, const Parts &part
     : QObject(parent)
     , m_policy(policy)
     , m_parts(parts)
+    , m_rows(parts.toolList, parts.diffList, m_results)
 {
     Q_ASSERT(parts.view && parts.toolList && parts.diffList && parts.record);
     connect(m_parts.toolList, &QListWidget::itemClicked, this, &ToolPanelController::onToolRowClicked);
@@ -88,26 +70,12 @@ ToolPanelController::~ToolPanelController() = default;
 
 QListWidgetItem *ToolPanelController::toolRow(const QString &name) const
 {
-    if (name.isEmpty())
-        return nullptr;
-    QListWidget *list = m_parts.toolList;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        if (item->data(ToolNameRole).toString() == name)
-            return item;
-    }
-    return nullptr;
+    return m_rows.toolRow(name);
 }
 
 QListWidgetItem *ToolPanelController::diffRow(const QString &first, const QString &second) const
 {
-    QListWidget *list = m_parts.diffList;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        if (TempToolName::diffIsPair(item->data(ToolNameRole).toString(), first, second))
-            return item;
-    }
-    return nullptr;
+    return m_rows.diffRow(first, second);
 }
 
 int ToolPanelController::toolRowCount() const
@@ -128,46 +96,6 @@ int ToolPanelController::kindCount(int kind) const
 int *ToolPanelController::countOf(int kind)
 {
     return kind >= 0 && kind <= 3 ? &m_counts[size_t(kind)] : nullptr;
-}
-
-void ToolPanelController::appendRow(QListWidget *list, const QString &name)
-{
-    auto *item = new QListWidgetItem;
-    item->setSizeHint(RowSize);
-    item->setData(ToolNameRole, name);
-    list->addItem(item);
-    if (list == m_parts.toolList) {
-        m_results.appendRow(name);
-    } else {
-        QString first, second;
-        if (TempToolName::splitDiffName(name, &first, &second))
-            m_results.appendPair(first, second);
-    }
-}
-
-void ToolPanelController::removeRow(QListWidget *list, QListWidgetItem *item)
-{
-    const QString name = item->data(ToolNameRole).toString();
-    if (list == m_parts.toolList) {
-        m_results.removeTool(name);
-    } else {
-        QString first, second;
-        if (TempToolName::splitDiffName(name, &first, &second))
-            m_results.removePair(first, second);
-    }
-    list->setItemWidget(item, nullptr);
-    delete list->takeItem(list->row(item));
-}
-
-void ToolPanelController::writeToolRow(const QString &name)
-{
-    QListWidgetItem *item = toolRow(name);
-    if (!item)
-        return;
-    const ToolItemInfo row = m_results.toolRow(name, m_unit);
-    item->setData(MinRole, row.minText);
-    item->setData(AvgRole, row.avgText);
-    item->setData(MaxRole, row.maxText);
 }
 
 void ToolPanelController::showLine(const QString &name, const ToolReading &reading)
@@ -202,7 +130,7 @@ void ToolPanelController::setTempUnit(sw_temp_units unit)
 {
     m_unit = unit;
     for (auto it = m_results.readings().cbegin(); it != m_results.readings().cend(); ++it) {
-        writeToolRow(it.key());
+        m_rows.writeToolRow(it.key(), m_unit);
         setDiffItemText(it.key());
         showLine(it.key(), it.value());
     }
@@ -305,7 +233,7 @@ void ToolPanelController::updateToolInfoWidget(const QString &toolName, float ma
         reading.avgTemp = avg;
         reading.tempDatas = tempDatas;
         reading.polygon = rect;
-        writeToolRow(toolName);
+        m_rows.writeToolRow(toolName, m_unit);
         setDiffItemText(toolName);
         showLine(toolName, reading);
     } else {
@@ -317,7 +245,7 @@ void ToolPanelController::updateToolInfoWidget(const QString &toolName, float ma
         reading.polygon = rect;
         reading.tempDatas = tempDatas;
         m_results.reading(toolName) = reading;
-        writeToolRow(toolName);
+        m_rows.writeToolRow(toolName, m_unit);
         if (int *count = countOf(listKind(toolName))) {
             ++*count;
             // only a tool asked for from the menu is an edit; restored and
@@ -336,39 +264,12 @@ void ToolPanelController::updateToolInfoWidget(const QString &toolName, float ma
 
 void ToolPanelController::setToolItemText(const QString &name, float maxt, float mint, float avgt)
 {
-    QListWidgetItem *item = toolRow(name);
-    if (!item)
-        return;
-    if (isPointName(name)) {
-        // a point has one temperature
-        item->setData(MinRole, rowText(maxt));
-        item->setData(AvgRole, rowText(maxt));
-        item->setData(MaxRole, rowText(maxt));
-    } else {
-        item->setData(MinRole, rowText(mint));
-        item->setData(AvgRole, rowText(avgt));
-        item->setData(MaxRole, rowText(maxt));
-    }
+    m_rows.writeToolTexts(name, maxt, mint, avgt);
 }
 
 void ToolPanelController::setDiffItemText(const QString &toolName)
 {
-    QListWidget *list = m_parts.diffList;
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        const QString text = item->data(ToolNameRole).toString();
-        if (!TempToolName::diffInvolves(text, toolName))
-            continue;
-        QString first;
-        QString second;
-        TempToolName::splitDiffName(text, &first, &second);
-        if (!m_results.contains(first) || !m_results.contains(second))
-            continue;
-        const ToolItemInfo row = m_results.diffRow(first, second, m_unit);
-        item->setData(MinRole, row.minText);
-        item->setData(MaxRole, row.maxText);
-        item->setData(AvgRole, row.avgText);
-    }
+    m_rows.writePairRows(toolName, m_unit);
 }
 
 // ---------------------------------------------------------------------------
@@ -378,7 +279,7 @@ void ToolPanelController::onToolRowClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const QString name = item->data(ToolNameRole).toString();
+    const QString name = ToolListRows::nameOf(item);
     if (name != m_currentToolName)
         m_parts.view->setCurSelectTempTool(name);
 }
@@ -458,7 +359,7 @@ void ToolPanelController::tempToolClose(const QString &name)
             m_parts.lineChart->clearShow();
         QListWidget *list = m_parts.toolList;
         const int index = list->row(row);
-        removeRow(list, row);
+        m_rows.removeTool(row);
         if (m_policy.resetCurrentRowOnClose && list->currentRow() == index)
             list->setCurrentRow(0);
     }
@@ -482,18 +383,13 @@ void ToolPanelController::diffToolClose(const QString &toolName)
 {
     if (toolName.isEmpty())
         return;
-    QListWidget *list = m_parts.diffList;
-    for (int i = list->count() - 1; i >= 0; --i) {
-        QListWidgetItem *item = list->item(i);
-        if (TempToolName::diffInvolves(item->data(ToolNameRole).toString(), toolName))
-            removeRow(list, item);
-    }
+    m_rows.removePairsOf(toolName);
 }
 
 void ToolPanelController::diffToolClose(const QString &diffName1, const QString &diffName2)
 {
     if (QListWidgetItem *item = diffRow(diffName1, diffName2))
-        removeRow(m_parts.diffList, item);
+        m_rows.removePair(item);
 }
 
 void ToolPanelController::diffNumErrTip()
@@ -524,12 +420,7 @@ void ToolPanelController::delClearToolSignal()
 {
     m_counts = {{0, 0, 0, 0}};
     m_results.clear();
-    for (QListWidget *list : {m_parts.toolList, m_parts.diffList}) {
-        while (list->count() > 0) {
-            list->setItemWidget(list->item(0), nullptr);
-            delete list->takeItem(0);
-        }
-    }
+    m_rows.clear();
 }
 
 void ToolPanelController::restorePairs(const QList<QPair<QString, QString>> &pairs, const QStringList &toolNames)
@@ -601,7 +492,7 @@ void ToolPanelController::keepStoredPlaces(ToolListRecord *saved) const
 }
 
 // ---------------------------------------------------------------------------
-// Readouts, marks, palette, scale, rotation
+// Readouts and the colour bar
 
 void ToolPanelController::delGlobalTempValueChanged(float maxTemp, float minTemp, float centerTemp)
 {
@@ -625,118 +516,4 @@ void ToolPanelController::delGlobalTempValueChanged(float maxTemp, float minTemp
 void ToolPanelController::changeSeekMaxMin()
 {
     leaveDrawing(m_policy.seekChangeLeavesFusion);
-}
-
-static void setMarkFlag(ImageInfoRecord *record, int markType, bool isShow)
-{
-    switch (markType) {
-    case 0:
-        record->setShowCenter(isShow);
-        break;
-    case 1:
-        record->setShowMax(isShow);
-        break;
-    case 2:
-        record->setShowMin(isShow);
-        break;
-    case 3:
-        record->setShowValue(isShow);
-        break;
-    default:
-        break;
-    }
-}
-
-void ToolPanelController::markMenuClicked(int markType, bool isShow)
-{
-    leaveDrawing(true);
-    m_parts.view->setShowMarkFlag(markType, isShow);
-    if (markType < 0 || markType > 3)
-        return;
-    const ImageInfoRecord *record = m_parts.record;
-    const bool before = markType == 0   ? record->isShowCenter()
-                        : markType == 1 ? record->isShowMax()
-                        : markType == 2 ? record->isShowMin()
-                                        : record->isShowValue();
-    if (m_parts.undo)
-        m_parts.undo->record(UndoStack::Mark,
-                             {QString::number(markType), before ? QStringLiteral("1") : QStringLiteral("0")});
-    setMarkFlag(m_parts.record, markType, isShow);
-}
-
-void ToolPanelController::markMenuSetFocus(int markType, bool isShow)
-{
-    m_parts.view->setShowMarkFlag(markType, isShow);
-    emit markFocusRequested(markType, isShow);
-    setMarkFlag(m_parts.record, markType, isShow);
-}
-
-void ToolPanelController::colorMenuClicked(int colorIndex)
-{
-    leaveDrawing(true);
-    if (m_parts.undo)
-        m_parts.undo->record(UndoStack::Color, {QString::number(m_parts.record->getColorIndex())});
-    if (m_parts.scaleBar)
-        m_parts.scaleBar->displayColorScale(colorIndex);
-    m_parts.record->setColorIndex(colorIndex);
-}
-
-void ToolPanelController::colorMenuSetFocous(int colorIndex)
-{
-    const QString name = colorIndex >= 0 && colorIndex < int(m_policy.paletteNames.size())
-        ? m_policy.paletteNames[size_t(colorIndex)]
-        : m_policy.paletteFallback;
-    if (!name.isEmpty())
-        emit colorFocusRequested(name);
-    if (m_policy.focusStoresInRecord)
-        m_parts.record->setColorIndex(colorIndex);
-}
-
-void ToolPanelController::scaleMenuClicked(int scaleIndex)
-{
-    leaveDrawing(true);
-    const int before = m_parts.record->getScaleMode();
-    float up = 0.0f;
-    float down = 0.0f;
-    float max = 0.0f;
-    float min = 0.0f;
-    if (m_parts.undo) {
-        // with a moved beacon the bar's range goes back with the mode
-        if (m_parts.scaleBar && m_parts.scaleBar->manualGetOpt(up, down, max, min))
-            m_parts.undo->recordScaleSeek(before, up, down, max, min);
-        else
-            m_parts.undo->record(UndoStack::Scale, {QString::number(before)});
-    }
-    if (m_parts.scaleBar)
-        m_parts.scaleBar->ScaleMenuSignal(scaleIndex);
-    m_parts.record->setScaleMode(scaleIndex);
-}
-
-void ToolPanelController::scaleMenuSetFocous(int scaleIndex)
-{
-    const QString name = scaleIndex >= 0 && scaleIndex < int(m_policy.scaleNames.size())
-        ? m_policy.scaleNames[size_t(scaleIndex)]
-        : m_policy.scaleFallback;
-    if (!name.isEmpty())
-        emit scaleFocusRequested(name);
-    if (m_policy.focusStoresInRecord)
-        m_parts.record->setScaleMode(scaleIndex);
-}
-
-void ToolPanelController::turnClicked()
-{
-    leaveDrawing(true);
-    m_parts.view->trun90();
-    emit rotateModeChanged(m_parts.view->getTransform());
-    if (m_parts.undo)
-        m_parts.undo->record(UndoStack::Turn, {});
-}
-
-void ToolPanelController::levelClicked()
-{
-    leaveDrawing(true);
-    m_parts.view->level180();
-    emit rotateModeChanged(m_parts.view->getTransform());
-    if (m_parts.undo)
-        m_parts.undo->record(UndoStack::Level, {});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "displaymenuhandlers.h"
 #include "plugincommon_global.h"
 #include "tempunits.h"
 #include "toollistrecord.h"
+#include "toollistrows.h"
 #include "temptoolrecords.h"
 #include "toolreading.h"
 #include "toolresults.h"
@@ -41,13 +43,10 @@ class TemperatureCurve;
 // it. What differs between the families is in Policy, whose values each
 // family passes.
 //
-// Rows: every row of both lists carries its texts in the item-data roles of
-// TempBoxDelegate: 256 the name (a tool name, or a pair text first + "△" +
-// second), 257 lowest, 258 highest, 259 mean, each with one decimal in the
-// current unit. Those texts are only what the list paints: the figures live
-// in results() (ToolResults), which the rows, the readouts and the reports
-// all format from. A row is always found by its whole name: "P1" never matches
-// "P10", and a pair row involves exactly its two tools (TempToolName).
+// Rows: see ToolListRows (names and texts in TempBoxDelegate's roles, found
+// by whole name). Those texts are only what the list paints: the figures
+// live in results() (ToolResults), which the rows, the readouts and the
+// reports all format from.
 //
 // Undo: every user edit is recorded in the UndoStack given in Parts as the
 // state before the change; the handlers that undo and restore use (the
@@ -198,15 +197,16 @@ public slots:
     // The window's side of the colour bar's new limits.
     void changeSeekMaxMin();
 
-    void markMenuClicked(int markType, bool isShow);
-    void markMenuSetFocus(int markType, bool isShow) override;
-    void colorMenuClicked(int colorIndex);
-    void colorMenuSetFocous(int colorIndex) override;
-    void scaleMenuClicked(int scaleIndex);
-    void scaleMenuSetFocous(int scaleIndex) override;
+    // The display menus and the turn buttons (DisplayMenuHandlers).
+    void markMenuClicked(int markType, bool isShow) { m_menus.markMenuClicked(markType, isShow); }
+    void markMenuSetFocus(int markType, bool isShow) override { m_menus.markMenuSetFocus(markType, isShow); }
+    void colorMenuClicked(int colorIndex) { m_menus.colorMenuClicked(colorIndex); }
+    void colorMenuSetFocous(int colorIndex) override { m_menus.colorMenuSetFocous(colorIndex); }
+    void scaleMenuClicked(int scaleIndex) { m_menus.scaleMenuClicked(scaleIndex); }
+    void scaleMenuSetFocous(int scaleIndex) override { m_menus.scaleMenuSetFocous(scaleIndex); }
     // A quarter turn clockwise; a left-right mirror.
-    void turnClicked();
-    void levelClicked();
+    void turnClicked() { m_menus.turnClicked(); }
+    void levelClicked() { m_menus.levelClicked(); }
 
     void tempToolAppend(const QString &name);
     void tempToolClose(const QString &name) override;
@@ -239,13 +239,9 @@ signals:
 
 private:
     void onToolRowClicked(QListWidgetItem *item);
-    // A row for a tool (its name) or a difference (its pair text), name in
-    // role 256 as the delegate reads it.
-    void addToolToListWidget(const QString &name) { appendRow(m_parts.toolList, name); }
-    void addDiffToListWidget(const QString &pair) { appendRow(m_parts.diffList, pair); }
-    void appendRow(QListWidget *list, const QString &name);
-    void removeRow(QListWidget *list, QListWidgetItem *item);
-    void writeToolRow(const QString &name);
+    // A row for a tool (its name) or a difference (its pair text).
+    void addToolToListWidget(const QString &name) { m_rows.appendTool(name); }
+    void addDiffToListWidget(const QString &pair) { m_rows.appendPair(pair); }
     void showLine(const QString &name, const ToolReading &reading);
     int *countOf(int kind);
     void critical(const QString &title, const QString &text);
@@ -255,6 +251,8 @@ private:
     sw_temp_units m_unit = TEMP_UNIT_C;
 
     ToolResults m_results;
+    ToolListRows m_rows;   // the two lists' rows, kept with m_results
+    DisplayMenuHandlers m_menus{*this};
     // The list the last restoreToolList applied, and the view's tools as it
     // saved them right after (keepStoredPlaces).
     ToolListRecord m_storedTools;

@@ -1,0 +1,269 @@
+// How an analysis window's state leaves it: save, save-as and the reports.
+
+#include "analysissaveflow.h"
+
+#include "analysissaverecord.h"
+#include "analysiswindowbase.h"
+#include "analysisworkerbase.h"
+#include "atomicfilewriter.h"
+#include "camerafileerror.h"
+#include "cf.h"
+#include "dialogprovider.h"
+#include "filedoor.h"
+#include "graphicsview.h"
+#include "kitclock.h"
+#include "reportdata.h"
+#include "reportexporter.h"
+#include "savefilechooser.h"
+#include "toolpanelcontroller.h"
+#include "voicenote.h"
+#include "waitingbox.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+
+AnalysisSaveFlow::AnalysisSaveFlow(AnalysisWindowBase &window)
+    : m_window(window)
+{
+}
+
+bool AnalysisSaveFlow::confirmClose(QWidget *parent, const QString &fileName)
+{
+    if (!m_window.m_unsaved)
+        return true;
+    const QMessageBox::StandardButton answer =
+        DialogProvider::question(parent, tr("分析"), tr("%1 有未保存的修改，是否保存").arg(fileName) + QLatin1Char('?'),
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save)
+        return m_window.saveChanges();   // a family may state its own
+    return false;
+}
+
+bool AnalysisSaveFlow::saveChanges()
+{
+    m_window.leaveEditing();
+    const QString path = m_window.openedFile();
+    if (!QFileInfo(path).isFile()) {
+        DialogProvider::critical(&m_window, tr("保存"), missingFileText(path));
+        return false;
+    }
+    // the page reloads the file only when it really changed
+    if (!m_window.writeFile(path))
+        return false;
+    m_window.m_unsaved = false;
+    emit m_window.updateFileImg(m_window.objectName(), path);
+    return true;
+}
+
+QString AnalysisSaveFlow::missingFileText(const QString &path)
+{
+    const QString text = tr("文件不存在，保存失败") + QLatin1Char('!');
+    return path.isEmpty() ? text : CameraFileError::aboutFile(path, text);
+}
+
+void AnalysisSaveFlow::tellNotSaved(const QString &path, const QString &reason)
+{
+    DialogProvider::critical(m_window.waitingCover(), tr("保存"), CameraFileError::saveFailed(path, reason));
+}
+
+
+void AnalysisSaveFlow::saveAs()
+{
+    m_window.leaveEditing();
+    const QString name = m_window.saveAsModelName();
+    const QString source = m_window.openedFile();
+    if (name.isEmpty() || source.isEmpty())
+        return;
+    const bool video = m_window.showsVideo();
+    if (video && !QFileInfo(source).isFile()) {
+        DialogProvider::critical(&m_window, tr("另存为"), missingFileText(source));
+        return;
+    }
+    const QString title = video ? tr("另存为") : tr("保存文件");
+    const QString suffix = m_window.saveAsSuffix();
+    // The question about replacing is asked below, naming every file
+    // replaced, not only the name the dialog knows of.
+    const SaveFileChooser::Choice choice =
+        SaveFileChooser::choose(&m_window, title, source, {name + QStringLiteral(" (*") + suffix + QLatin1Char(')')},
+                                {suffix}, QFileDialog::DontConfirmOverwrite);
+    if (choice.isEmpty())
+        return;
+    // The target's voice note was recorded for the picture being replaced
+    // (or is a stranger's): it goes with the old picture, and the new
+    // picture stands with its own note, which a family keeping notes copies
+    // along in writeFile, or with none. A target whose note name is the
+    // opened file's own keeps it.
+    const QString targetNote = VoiceNote::pathFor(choice.path);
+    const bool noteReplaced =
+        QFileInfo(targetNote).absoluteFilePath() != QFileInfo(VoiceNote::pathFor(source)).absoluteFilePath();
+    QStringList replaced;
+    if (QFileInfo::exists(choice.path))
+        replaced << choice.path;
+    if (noteReplaced && (QFileInfo::exists(targetNote) || QFileInfo(targetNote).isSymLink())
+        && !QFileInfo(targetNote).isDir())
+        replaced << targetNote;
+    const bool toTrash = replaced.isEmpty() || FileDoor::canTrash(replaced.first());
+    if (!replaced.isEmpty()) {
+        QStringList names;
+        for (const QString &path : qAsConst(replaced))
+            names << QFileInfo(path).fileName();
+        const QString question =
+            toTrash ? tr("以下文件将被替换并移到回收站，是否继续") + QLatin1Char('?')
+                    : tr("无法移到回收站。要永久删除以下文件吗？");
+        if (DialogProvider::question(&m_window, title, question + QLatin1Char('\n') + names.join(QLatin1Char('\n')),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    // the window stays on the file it opened
+    bool written = false;
+    {
+        // The commit that puts the new picture in place sets the old note
+        // aside under the picture's tag and keeps the old picture in the
+        // trash; the old note follows it there once the new one is whole.
+        AtomicFileWriter::Replacement replacement(choice.path, noteReplaced ? targetNote : QString(), toTrash);
+        written = m_window.writeFile(choice.path);
+    }
+    if (written)
+        emit m_window.updateToSaveFileDir(choice.path.left(choice.path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+void AnalysisSaveFlow::bringInReadings()
+{
+    QPointer<AnalysisWindowBase> alive(&m_window);
+    // Two rounds: the first hands over what the worker had posted (a frame,
+    // the colour bar's range, readings), and a frame handed to the view asks
+    // for the readings of every tool anew; the second hands those over.
+    for (int round = 0; round < 2 && alive; ++round) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        // a worker on the GUI thread answers each request as it is made
+        if (!worker || !m_window.isWorkerRunning())
+            return;
+        // everything asked of the worker before has been answered and posted
+        AnalysisSaveRecord::waitForWorker(worker, true);
+        QList<QPointer<QObject>> receivers{QPointer<QObject>(&m_window)};
+        for (QObject *child : m_window.findChildren<QObject *>())
+            receivers.append(child);
+        for (const QPointer<QObject> &receiver : qAsConst(receivers)) {
+            if (receiver)
+                QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
+        }
+    }
+}
+
+bool AnalysisSaveFlow::takeFirstPicture()
+{
+    if (m_window.showsVideo())
+        return true;
+    GraphicsView *view = m_window.thermalViewOf();
+    if (!view)
+        return false;
+    if (!view->getBgImg().isNull()) {
+        bringInReadings();
+        return true;
+    }
+    // the window and its worker may go while the events run below
+    QPointer<AnalysisWindowBase> alive(&m_window);
+    QPointer<GraphicsView> shown(view);
+    const QDeadlineTimer deadline(KitClock::scaled(PictureWaitMs));
+    for (;;) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        if (!worker)
+            return false;
+        const auto render = [worker] {
+            worker->requestRender();
+            worker->ImageAnalysisUpdate();
+        };
+        if (m_window.isWorkerRunning()) {
+            QMetaObject::invokeMethod(worker, render, Qt::BlockingQueuedConnection);
+            // the picture is posted to this window (updateIrImage is queued
+            // across the threads): delivered now, with what was posted to it
+            // before
+            QCoreApplication::sendPostedEvents(&m_window, QEvent::MetaCall);
+        } else {
+            render();
+        }
+        if (!view->getBgImg().isNull()) {
+            bringInReadings();
+            return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        WaitingBox::sleep(20);
+        if (!alive || !shown)
+            return false;
+        if (!view->getBgImg().isNull()) {
+            bringInReadings();
+            return true;
+        }
+    }
+}
+
+bool AnalysisSaveFlow::pictureReadyForSave()
+{
+    if (takeFirstPicture())
+        return true;
+    qWarning() << "no picture to save for" << m_window.openedFile();
+    tellNotSaved(m_window.openedFile(), CameraFileError::noPicture());
+    return false;
+}
+
+// Reports
+
+void AnalysisSaveFlow::exportReport()
+{
+    m_window.leaveEditing();
+    const ReportFamily *family = m_window.reportFamily();
+    if (!family || !m_window.isFileOpen())
+        return;
+    const int devType = m_window.reportDevType();
+    ReportExporter::exportReport(&m_window, *family, devType, &m_reportDir, [this, family, devType] {
+        takeFirstPicture();
+        ReportData data;
+        ReportExporter::fillCommon(&data, *family, devType, m_window.reportFrameSize());
+        const ToolPanelController::Parts &parts = m_window.panel->parts();
+        data.fileName = m_window.openedFileName;
+        data.shotTimeRaw = m_window.fileInfo.shotTimeRaw;
+        data.emissivity = parts.record->getEmissivity();
+        data.qrCode = m_window.fileInfo.qrCode;
+        data.notes = m_window.fileInfo.notes;
+        ReportExporter::fillResults(&data, m_window.panel->results(), m_window.panel->tempUnit());
+        m_window.fillReport(&data);
+        return data;
+    });
+}
+
+void AnalysisSaveFlow::exportCsv()
+{
+    m_window.leaveEditing();
+    const ReportFamily *family = m_window.reportFamily();
+    if (!family || !m_window.isFileOpen())
+        return;
+    const int devType = m_window.reportDevType();
+    ReportExporter::exportCsv(&m_window, *family, devType, &m_csvDir, [this](QVector<float> *frame, QSize *size) {
+        auto *worker = qobject_cast<AnalysisWorkerBase *>(m_window.m_worker);
+        if (!worker)
+            return false;
+        // a turn just made may still be on its way to the worker
+        const AnalysisWorkerBase::FrameSnapshot frames =
+            AnalysisSaveRecord::settledFrames(worker, m_window.isWorkerRunning());
+        *frame = frames.viewFrame;
+        *size = frames.viewSize;
+        return !frame->isEmpty();
+    });
+}
+
+void AnalysisSaveFlow::exportDirChanged()
+{
+    m_reportDir = *CF::GRTE_PDFPath();
+    m_csvDir = m_reportDir;
+}
+
+
+
