@@ -14,6 +14,8 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     setItemDelegate(delegate);
     setModel(model);
     setSpacing(6);
+    // the tiles follow the list's height (AnalysisObjDelegate::sizeHint)
+    setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
 
     connect(this, &QListView::doubleClicked, this, &AnalysisListWidget::emitItemDoubleClicked);
