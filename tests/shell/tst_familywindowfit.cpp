@@ -471,11 +471,8 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
 
 void TestFamilyWindowFit::tileNameShowsWhole_data()
 {
-    QTest::addColumn<int>("family");
-    for (const auto &[name, family] : familySamples()) {
-        QVERIFY2(family >= 0, qPrintable(QStringLiteral("no sample file for ") + name));
-        QTest::newRow(qPrintable(name)) << family;
-    }
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
 }
 
 // At 1024 x 640 the analysis page's list is shorter than a full tile: the
