@@ -16,6 +16,8 @@ FOLDERS = ["sharedbase", "sharedui", "platform", "plugins", "thermview", "resboo
 DOOR = {
     "platform/settingscore/filedoor.cpp",
     "platform/settingscore/atomicfilewriter.cpp",
+    # the writer's sweep of its own leftover copies
+    "platform/settingscore/stalecopysweep.cpp",
 }
 MARKER = "file-door:"
 CALLS = re.compile(

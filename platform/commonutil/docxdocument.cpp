@@ -1,5 +1,7 @@
 #include "docxdocument.h"
 
+#include "docxbodywriter.h"
+
 #include <KZip>
 
 #include <QBuffer>
@@ -13,69 +15,13 @@
 
 namespace {
 
-// Page geometry in twentieths of a point: A4, 72 pt above and below the
-// text, 90 pt left and right.
-constexpr int PageWidth = 11906;
-constexpr int PageHeight = 16838;
-constexpr int MarginTopBottom = 1440;
-constexpr int MarginLeftRight = 1800;
-constexpr int TextWidthTwips = PageWidth - 2 * MarginLeftRight;
-constexpr qint64 EmuPerPoint = 12700;
 constexpr int MaxTableCells = 100000;
 
-const char *const NsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-const char *const NsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-const char *const NsWp = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
-const char *const NsA = "http://schemas.openxmlformats.org/drawingml/2006/main";
-const char *const NsPic = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 const char *const NsRel = "http://schemas.openxmlformats.org/package/2006/relationships";
 const char *const ImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 const char *const StylesRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char *const DocumentRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
-
-QString justification(int alignment)
-{
-    switch (alignment) {
-    case 2:
-        return QStringLiteral("right");
-    case 4:
-        return QStringLiteral("center");
-    case 8:
-        return QStringLiteral("both");
-    default:
-        return QStringLiteral("left");
-    }
-}
-
-// XML 1.0 carries tab, line feed, carriage return, and the characters from
-// U+0020 on except surrogates, U+FFFE and U+FFFF.
-QString xmlSafe(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate()) {
-            if (i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                out.append(c);
-                out.append(text.at(++i));
-            }
-            continue;
-        }
-        if (c.isLowSurrogate())
-            continue;
-        if (u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u != 0xFFFE && u != 0xFFFF))
-            out.append(c);
-    }
-    return out;
-}
-
-int pointsToTwips(qreal points)
-{
-    return int(std::lround(points * 20.0));
-}
 
 } // namespace
 
@@ -125,7 +71,7 @@ DocxDocument::~DocxDocument() = default;
 
 qreal DocxDocument::textWidth()
 {
-    return TextWidthTwips / 20.0;
+    return DocxBodyWriter::TextWidthTwips / 20.0;
 }
 
 void DocxDocument::addParagraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext)
@@ -232,262 +178,8 @@ DocxDocument::Picture DocxDocument::loadPicture(const QString &path, const QSize
 
 namespace {
 
-using MediaList = std::vector<std::pair<QString, QByteArray>>;
+using MediaList = DocxBodyWriter::MediaList;
 
-QString mediaRelId(size_t index)
-{
-    return QStringLiteral("rIdImage%1").arg(index + 1);
-}
-
-class DocumentWriter
-{
-public:
-    explicit DocumentWriter(QByteArray *out)
-        : xml(out)
-    {
-    }
-
-    void paragraph(const QString &text, int alignment, qreal pointSize, bool bold, bool keepWithNext = false,
-                   int headingLevel = 0, const QString &fontFamily = QString())
-    {
-        xml.writeStartElement(QStringLiteral("w:p"));
-        paragraphProperties(alignment, keepWithNext, headingLevel);
-        runs(text, pointSize, bold, fontFamily);
-        xml.writeEndElement();
-    }
-
-    void pictureParagraph(const DocxDocument::Picture &picture, int alignment)
-    {
-        xml.writeStartElement(QStringLiteral("w:p"));
-        paragraphProperties(alignment);
-        xml.writeStartElement(QStringLiteral("w:r"));
-        drawing(picture);
-        xml.writeEndElement();
-        xml.writeEndElement();
-    }
-
-    void table(const DocxDocument::Table &t)
-    {
-        const int columns = t.columnCount();
-        const int width = TextWidthTwips / columns;
-        xml.writeStartElement(QStringLiteral("w:tbl"));
-        xml.writeStartElement(QStringLiteral("w:tblPr"));
-        valueElement(QStringLiteral("w:tblW"), {{"w:w", QString::number(width * columns)}, {"w:type", "dxa"}});
-        xml.writeStartElement(QStringLiteral("w:tblBorders"));
-        for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-            if (t.isBordered())
-                valueElement(QLatin1String(side),
-                             {{"w:val", "single"}, {"w:sz", "4"}, {"w:space", "0"}, {"w:color", "000000"}});
-            else
-                valueElement(QLatin1String(side), {{"w:val", "nil"}});
-        }
-        xml.writeEndElement();
-        valueElement(QStringLiteral("w:tblLayout"), {{"w:type", "fixed"}});
-        xml.writeStartElement(QStringLiteral("w:tblCellMar"));
-        valueElement(QStringLiteral("w:left"), {{"w:w", "108"}, {"w:type", "dxa"}});
-        valueElement(QStringLiteral("w:right"), {{"w:w", "108"}, {"w:type", "dxa"}});
-        xml.writeEndElement();
-        xml.writeEndElement(); // tblPr
-
-        xml.writeStartElement(QStringLiteral("w:tblGrid"));
-        for (int c = 0; c < columns; ++c)
-            valueElement(QStringLiteral("w:gridCol"), {{"w:w", QString::number(width)}});
-        xml.writeEndElement();
-
-        for (int r = 0; r < t.rowCount(); ++r) {
-            const bool header = r == 0 && t.hasHeaderRow();
-            xml.writeStartElement(QStringLiteral("w:tr"));
-            if (header) {
-                xml.writeStartElement(QStringLiteral("w:trPr"));
-                xml.writeEmptyElement(QStringLiteral("w:tblHeader"));
-                xml.writeEndElement();
-            }
-            for (int c = 0; c < columns; ++c)
-                cell(*t.cell(r, c), width, header);
-            xml.writeEndElement();
-        }
-        xml.writeEndElement(); // tbl
-    }
-
-    void section()
-    {
-        xml.writeStartElement(QStringLiteral("w:sectPr"));
-        valueElement(QStringLiteral("w:pgSz"), {{"w:w", QString::number(PageWidth)},
-                                                {"w:h", QString::number(PageHeight)}});
-        valueElement(QStringLiteral("w:pgMar"),
-                     {{"w:top", QString::number(MarginTopBottom)}, {"w:right", QString::number(MarginLeftRight)},
-                      {"w:bottom", QString::number(MarginTopBottom)}, {"w:left", QString::number(MarginLeftRight)},
-                      {"w:header", "851"}, {"w:footer", "992"}, {"w:gutter", "0"}});
-        xml.writeEndElement();
-    }
-
-    QXmlStreamWriter xml;
-    MediaList media;
-
-private:
-    void valueElement(const QString &name, std::initializer_list<std::pair<const char *, QString>> attributes)
-    {
-        xml.writeEmptyElement(name);
-        for (const auto &a : attributes)
-            xml.writeAttribute(QLatin1String(a.first), a.second);
-    }
-
-    void paragraphProperties(int alignment, bool keepWithNext = false, int headingLevel = 0)
-    {
-        xml.writeStartElement(QStringLiteral("w:pPr"));
-        // the schema orders pStyle first, then keepNext, then jc
-        if (headingLevel > 0)
-            valueElement(QStringLiteral("w:pStyle"), {{"w:val", QStringLiteral("Heading%1").arg(headingLevel)}});
-        if (keepWithNext)
-            xml.writeEmptyElement(QStringLiteral("w:keepNext"));
-        valueElement(QStringLiteral("w:jc"), {{"w:val", justification(alignment)}});
-        xml.writeEndElement();
-    }
-
-    void runProperties(qreal pointSize, bool bold, const QString &fontFamily)
-    {
-        if (pointSize <= 0 && !bold && fontFamily.isEmpty())
-            return;
-        xml.writeStartElement(QStringLiteral("w:rPr"));
-        if (!fontFamily.isEmpty())
-            valueElement(QStringLiteral("w:rFonts"), {{"w:ascii", fontFamily}, {"w:hAnsi", fontFamily},
-                                                      {"w:eastAsia", fontFamily}, {"w:cs", fontFamily}});
-        if (bold) {
-            xml.writeEmptyElement(QStringLiteral("w:b"));
-            xml.writeEmptyElement(QStringLiteral("w:bCs"));
-        }
-        if (pointSize > 0) {
-            const QString halfPoints = QString::number(qMax(2L, std::lround(pointSize * 2)));
-            valueElement(QStringLiteral("w:sz"), {{"w:val", halfPoints}});
-            valueElement(QStringLiteral("w:szCs"), {{"w:val", halfPoints}});
-        }
-        xml.writeEndElement();
-    }
-
-    // One run; line breaks become <w:br/>, tabs <w:tab/>.
-    void runs(const QString &rawText, qreal pointSize, bool bold, const QString &fontFamily = QString())
-    {
-        const QString text = xmlSafe(rawText);
-        if (text.isEmpty())
-            return;
-        xml.writeStartElement(QStringLiteral("w:r"));
-        runProperties(pointSize, bold, fontFamily);
-        QString piece;
-        auto flush = [&] {
-            if (piece.isEmpty())
-                return;
-            xml.writeStartElement(QStringLiteral("w:t"));
-            xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            xml.writeCharacters(piece);
-            xml.writeEndElement();
-            piece.clear();
-        };
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                flush();
-                xml.writeEmptyElement(QStringLiteral("w:br"));
-                if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-            } else if (c == QLatin1Char('\t')) {
-                flush();
-                xml.writeEmptyElement(QStringLiteral("w:tab"));
-            } else {
-                piece.append(c);
-            }
-        }
-        flush();
-        xml.writeEndElement();
-    }
-
-    void cell(const DocxDocument::Cell &c, int width, bool header)
-    {
-        xml.writeStartElement(QStringLiteral("w:tc"));
-        xml.writeStartElement(QStringLiteral("w:tcPr"));
-        valueElement(QStringLiteral("w:tcW"), {{"w:w", QString::number(width)}, {"w:type", "dxa"}});
-        // the schema orders shd before tcMar; text of the automatic colour
-        // turns light on a dark fill
-        if (!c.shading.isEmpty())
-            valueElement(QStringLiteral("w:shd"), {{"w:val", "clear"}, {"w:color", "auto"}, {"w:fill", c.shading}});
-        const auto &m = c.margins;
-        if (m[0] >= 0 || m[1] >= 0 || m[2] >= 0 || m[3] >= 0) {
-            xml.writeStartElement(QStringLiteral("w:tcMar"));
-            // schema order: top, left, bottom, right
-            const std::pair<const char *, int> sides[] = {{"w:top", m[2]}, {"w:left", m[0]},
-                                                          {"w:bottom", m[3]}, {"w:right", m[1]}};
-            for (const auto &side : sides) {
-                if (side.second >= 0)
-                    valueElement(QLatin1String(side.first),
-                                 {{"w:w", QString::number(pointsToTwips(side.second))}, {"w:type", "dxa"}});
-            }
-            xml.writeEndElement();
-        }
-        valueElement(QStringLiteral("w:vAlign"), {{"w:val", "center"}});
-        xml.writeEndElement(); // tcPr
-
-        bool wroteParagraph = false;
-        if (!c.picture.isNull()) {
-            DocxDocument::Picture picture = c.picture;
-            pictureParagraph(picture, c.pictureAlignment);
-            wroteParagraph = true;
-        }
-        if (!c.text.isEmpty() || !wroteParagraph)
-            paragraph(c.text, c.alignment, 0, header);
-        xml.writeEndElement(); // tc
-    }
-
-    void drawing(const DocxDocument::Picture &picture)
-    {
-        const int number = int(media.size()) + 1;
-        const QString relId = mediaRelId(media.size());
-        const QString partName = QStringLiteral("media/image%1.%2").arg(number).arg(picture.extension);
-        media.emplace_back(partName, picture.data);
-
-        const QString cx = QString::number(qMax<qint64>(1, std::llround(picture.size.width() * EmuPerPoint)));
-        const QString cy = QString::number(qMax<qint64>(1, std::llround(picture.size.height() * EmuPerPoint)));
-        const QString id = QString::number(number);
-        const QString name = QStringLiteral("Picture %1").arg(number);
-
-        xml.writeStartElement(QStringLiteral("w:drawing"));
-        xml.writeStartElement(QStringLiteral("wp:inline"));
-        for (const char *d : {"distT", "distB", "distL", "distR"})
-            xml.writeAttribute(QLatin1String(d), QStringLiteral("0"));
-        valueElement(QStringLiteral("wp:extent"), {{"cx", cx}, {"cy", cy}});
-        valueElement(QStringLiteral("wp:docPr"), {{"id", id}, {"name", name}});
-        xml.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
-        valueElement(QStringLiteral("a:graphicFrameLocks"), {{"noChangeAspect", "1"}});
-        xml.writeEndElement();
-        xml.writeStartElement(QStringLiteral("a:graphic"));
-        xml.writeStartElement(QStringLiteral("a:graphicData"));
-        xml.writeAttribute(QStringLiteral("uri"), QLatin1String(NsPic));
-        xml.writeStartElement(QStringLiteral("pic:pic"));
-        xml.writeStartElement(QStringLiteral("pic:nvPicPr"));
-        valueElement(QStringLiteral("pic:cNvPr"), {{"id", id}, {"name", partName.section(QLatin1Char('/'), -1)}});
-        xml.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
-        xml.writeEndElement();
-        xml.writeStartElement(QStringLiteral("pic:blipFill"));
-        valueElement(QStringLiteral("a:blip"), {{"r:embed", relId}});
-        xml.writeStartElement(QStringLiteral("a:stretch"));
-        xml.writeEmptyElement(QStringLiteral("a:fillRect"));
-        xml.writeEndElement();
-        xml.writeEndElement(); // blipFill
-        xml.writeStartElement(QStringLiteral("pic:spPr"));
-        xml.writeStartElement(QStringLiteral("a:xfrm"));
-        valueElement(QStringLiteral("a:off"), {{"x", "0"}, {"y", "0"}});
-        valueElement(QStringLiteral("a:ext"), {{"cx", cx}, {"cy", cy}});
-        xml.writeEndElement();
-        xml.writeStartElement(QStringLiteral("a:prstGeom"));
-        xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-        xml.writeEmptyElement(QStringLiteral("a:avLst"));
-        xml.writeEndElement();
-        xml.writeEndElement(); // spPr
-        xml.writeEndElement(); // pic
-        xml.writeEndElement(); // graphicData
-        xml.writeEndElement(); // graphic
-        xml.writeEndElement(); // inline
-        xml.writeEndElement(); // drawing
-    }
-};
 
 QByteArray contentTypes()
 {
@@ -533,7 +225,7 @@ QByteArray documentRelationships(const MediaList &media)
     xml.writeAttribute(QStringLiteral("Target"), QStringLiteral("styles.xml"));
     for (size_t i = 0; i < media.size(); ++i) {
         xml.writeEmptyElement(QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), mediaRelId(i));
+        xml.writeAttribute(QStringLiteral("Id"), DocxBodyWriter::mediaRelId(i));
         xml.writeAttribute(QStringLiteral("Type"), QLatin1String(ImageRelType));
         xml.writeAttribute(QStringLiteral("Target"), media[i].first);
     }
@@ -589,15 +281,8 @@ QByteArray DocxDocument::documentXml() const
 QByteArray DocxDocument::serialize(std::vector<std::pair<QString, QByteArray>> *media) const
 {
     QByteArray out;
-    DocumentWriter w(&out);
-    w.xml.writeStartDocument(QStringLiteral("1.0"), true);
-    w.xml.writeStartElement(QStringLiteral("w:document"));
-    w.xml.writeAttribute(QStringLiteral("xmlns:w"), QLatin1String(NsW));
-    w.xml.writeAttribute(QStringLiteral("xmlns:r"), QLatin1String(NsR));
-    w.xml.writeAttribute(QStringLiteral("xmlns:wp"), QLatin1String(NsWp));
-    w.xml.writeAttribute(QStringLiteral("xmlns:a"), QLatin1String(NsA));
-    w.xml.writeAttribute(QStringLiteral("xmlns:pic"), QLatin1String(NsPic));
-    w.xml.writeStartElement(QStringLiteral("w:body"));
+    DocxBodyWriter w(&out);
+    w.startDocument();
     bool endsWithTable = false;
     for (const auto &block : m_blocks) {
         switch (block->kind) {
@@ -619,11 +304,7 @@ QByteArray DocxDocument::serialize(std::vector<std::pair<QString, QByteArray>> *
             break;
         }
     }
-    // the body must end with a paragraph before the section properties
-    w.paragraph(QString(), 1, 0, false);
-    w.section();
-    w.xml.writeEndElement(); // body
-    w.xml.writeEndDocument();
+    w.finishDocument();
     if (media)
         *media = std::move(w.media);
     return out;

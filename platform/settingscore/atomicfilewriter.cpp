@@ -1,6 +1,8 @@
 #include "atomicfilewriter.h"
 
 #include "filedoor.h"
+#include "safesavenames.h"
+#include "stalecopysweep.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,9 +12,6 @@
 #include <QDebug>
 #include <QHash>
 #include <QMutex>
-#include <QRandomGenerator>
-#include <QSet>
-#include <QVector>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,17 +25,6 @@ std::function<bool(const QString &)> &commitFilter()
 {
     static std::function<bool(const QString &)> filter;
     return filter;
-}
-
-std::function<QDateTime()> &sweepClock()
-{
-    static std::function<QDateTime()> clock;
-    return clock;
-}
-
-QDateTime sweepNow()
-{
-    return sweepClock() ? sweepClock()() : QDateTime::currentDateTime();
 }
 
 // The save-as replacements in progress (AtomicFileWriter::Replacement), by
@@ -85,261 +73,12 @@ bool entryThere(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-constexpr int StaleAfterSeconds = 60;
-constexpr int TagLength = 8;
-constexpr int MaxNameBytes = 255;
-
-QLatin1String marker()
-{
-    return QLatin1String(".kivtmp-");
-}
-
-// An old voice note set aside while its picture is replaced.
-QLatin1String keptMarker()
-{
-    return QLatin1String(".kivold-");
-}
-
-// The record that a pair commit began while its note's name was free.
-QLatin1String freeMarker()
-{
-    return QLatin1String(".kivnil-");
-}
-
-static_assert(sizeof(".kivtmp-") == sizeof(".kivold-") && sizeof(".kivnil-") == sizeof(".kivold-"),
-              "markers of one length");
-
-// The target's name as it appears inside its copy's name: whole when
-// ".<name>.kivtmp-xxxxxxxx" fits a file name, else cut at a character.
-QString copyStem(const QString &targetName)
-{
-    const int extra = 1 + marker().size() + TagLength;
-    QString stem = targetName;
-    while (!stem.isEmpty() && stem.toUtf8().size() + extra > MaxNameBytes) {
-        stem.chop(1);
-        if (!stem.isEmpty() && stem.at(stem.size() - 1).isHighSurrogate())
-            stem.chop(1);
-    }
-    return stem;
-}
-
-// The one place the names of a target's new copy and of a set-aside voice
-// note are made; recognising a name means making it again from its parts
-// and comparing exactly, so a look-alike in another case or spelling is
-// never taken for one.
-QString copyName(const QString &targetName, const QString &tag)
-{
-    return QLatin1Char('.') + copyStem(targetName) + marker() + tag;
-}
-
-QString asideName(const QString &noteName, const QString &tag)
-{
-    return QLatin1Char('.') + copyStem(noteName) + keptMarker() + tag;
-}
-
-QString freeRecordName(const QString &noteName, const QString &tag)
-{
-    return QLatin1Char('.') + copyStem(noteName) + freeMarker() + tag;
-}
-
-// The voice note of a picture of this name (VoiceNote's rule, which this
-// library cannot link): the name up to its last ".", then "mic.wav".
-QString noteNameOf(const QString &pictureName)
-{
-    const int dot = pictureName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : pictureName.left(dot) + QLatin1String("mic.wav");
-}
-
-bool isNoteName(const QString &name)
-{
-    return name.size() > int(sizeof("mic.wav")) - 1 && name.endsWith(QLatin1String("mic.wav"));
-}
-
-QString randomTag()
-{
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString tag;
-    for (int i = 0; i < TagLength; ++i)
-        tag += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(36)]);
-    return tag;
-}
-
-bool isStale(const QFileInfo &info, int graceSeconds = StaleAfterSeconds)
-{
-    return info.isFile() && !info.isSymLink()
-           && info.lastModified().secsTo(sweepNow()) > graceSeconds;
-}
-
-bool isTag(const QStringRef &tag)
-{
-    if (tag.size() != TagLength)
-        return false;
-    for (const QChar c : tag) {
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
-            return false;
-    }
-    return true;
-}
-
-bool isPlainFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
-}
-
-bool renameIfFree(const QString &from, const QString &to)
-{
-    return FileDoor::renameNoReplace(from, to);
-}
-
-// Splits ".<name><marker><tag>" into name and tag when name is exactly what
-// make(name, tag) gives; false for anything else.
-bool parseName(const QString &name, QLatin1String mark, QString (*make)(const QString &, const QString &),
-               QString *target, QString *tag)
-{
-    const int tagAt = name.size() - TagLength;
-    const int markerAt = tagAt - mark.size();
-    if (markerAt < 2 || !isTag(name.midRef(tagAt)))
-        return false;
-    const QString t = name.mid(1, markerAt - 1);
-    const QString g = name.mid(tagAt);
-    if (make(t, g) != name)
-        return false;
-    *target = t;
-    *tag = g;
-    return true;
-}
-
-bool parseFreeRecordName(const QString &name, QString *noteName, QString *tag)
-{
-    return parseName(name, freeMarker(), freeRecordName, noteName, tag) && isNoteName(*noteName);
-}
-
-bool parseAsideName(const QString &name, QString *noteName, QString *tag)
-{
-    return parseName(name, keptMarker(), asideName, noteName, tag) && isNoteName(*noteName);
-}
-
-bool parseCopyName(const QString &name, QString *targetName, QString *tag)
-{
-    return parseName(name, marker(), copyName, targetName, tag);
-}
-
-// Qt's name filters ignore case; the names are tested exactly afterwards.
-QStringList copiesIn(const QDir &dir)
-{
-    return dir.entryList({QStringLiteral(".*") + marker() + QString(TagLength, QLatin1Char('?'))},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
-}
-
-void removeCopiesOf(const QString &target)
-{
-    const QFileInfo t(target);
-    const QString base = t.fileName();
-    if (base.isEmpty())
-        return;
-    const QDir dir = t.absoluteDir();
-    for (const QString &name : copiesIn(dir)) {
-        const QFileInfo copy(dir.filePath(name));
-        if (AtomicFileWriter::isCopyName(name, base) && isStale(copy))
-            QFile::remove(copy.filePath());
-    }
-}
-
 void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
-    }
-}
-
-// See removeStaleCopies. A set-aside note is settled once it has been aside
-// longer than the grace period (its change time: the rename that set it
-// aside); until then a pair commit may still be running. Only names exactly
-// as moveAside and open() make them take part: a set-aside voice note
-// (".<x>mic.wav.kivold-<tag>"), the note's new copy and the copies of a
-// picture whose note that is, all under one tag. A set-aside note is only
-// ever renamed to its own note name, and only while its pair shows it
-// belongs there: the pair's picture copy, or the picture itself, is in the
-// folder. One whose name had to be shortened cannot tell its note's name and
-// stays where it is, as does anything else.
-void settleInterruptedPairs(const QDir &dir, int graceSeconds)
-{
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    struct Aside
-    {
-        QString name, note, tag;
-        bool free; // a record that the note's name was free, no note
-    };
-    QVector<Aside> asides;
-    QHash<QString, QStringList> copiesByTag; // tag -> copy names
-    QHash<QString, QString> copyTargets;     // copy name -> its target's name
-    QSet<QString> picturesNotes;             // the note names of the pictures in the folder
-    for (const QString &name : names) {
-        QString part, tag;
-        if (parseAsideName(name, &part, &tag)) {
-            asides.append({name, part, tag, false});
-        } else if (parseFreeRecordName(name, &part, &tag)) {
-            asides.append({name, part, tag, true});
-        } else if (parseCopyName(name, &part, &tag)) {
-            copiesByTag[tag].append(name);
-            copyTargets.insert(name, part);
-        } else {
-            const QString note = noteNameOf(name);
-            if (!note.isEmpty())
-                picturesNotes.insert(note);
-        }
-    }
-    const QDateTime now = sweepNow();
-    for (const Aside &aside : qAsConst(asides)) {
-        const QFileInfo info(dir.filePath(aside.name));
-        if (info.isSymLink() || !info.isFile() || info.metadataChangeTime().secsTo(now) <= graceSeconds)
-            continue;
-        if (copyStem(aside.note + QLatin1Char('x')) != aside.note + QLatin1Char('x'))
-            continue; // at the length where names are shortened
-        const QString notePath = dir.filePath(aside.note);
-        const QString noteCopyName = copyName(aside.note, aside.tag);
-        const QString noteCopy = dir.filePath(noteCopyName);
-        const bool noteCopyThere = copiesByTag.value(aside.tag).contains(noteCopyName) && isPlainFile(noteCopy);
-        QStringList pictureCopies;
-        for (const QString &copy : copiesByTag.value(aside.tag)) {
-            const QString path = dir.filePath(copy);
-            if (copy != noteCopyName && noteNameOf(copyTargets.value(copy)) == aside.note && isPlainFile(path))
-                pictureCopies.append(path);
-        }
-        if (!pictureCopies.isEmpty()) {
-            // Killed before the picture was replaced: the old pair stands.
-            if (noteCopyThere)
-                QFile::remove(noteCopy);
-            for (const QString &path : qAsConst(pictureCopies))
-                QFile::remove(path);
-            if (aside.free)
-                QFile::remove(info.filePath());
-            else if (!renameIfFree(info.filePath(), notePath))
-                qWarning() << "a set-aside voice note could not go back:" << info.filePath();
-        } else if (!picturesNotes.contains(aside.note)) {
-            // No picture of this note, nor its copy: nothing shows a pair
-            // this program was saving here.
-            continue;
-        } else if (noteCopyThere) {
-            // The new picture took its name: its note follows, the note of
-            // the picture it replaced goes.
-            if (!renameIfFree(noteCopy, notePath))
-                qWarning() << "a new voice note could not take its name:" << noteCopy;
-            if (aside.free)
-                QFile::remove(info.filePath());
-            else
-                AtomicFileWriter::retireAside(info.filePath(), notePath);
-        } else if (aside.free) {
-            QFile::remove(info.filePath());
-        } else {
-            // The picture's copy goes only by taking the picture's name, or
-            // after the note was put back (AtomicFileWriter::commit): the
-            // picture was replaced, with a note (whole) or without one.
-            AtomicFileWriter::retireAside(info.filePath(), notePath);
-        }
     }
 }
 
@@ -353,7 +92,7 @@ AtomicFileWriter::AtomicFileWriter(const QString &target, const QString &tag)
 
 QString AtomicFileWriter::newTag()
 {
-    return randomTag();
+    return SafeSaveNames::randomTag();
 }
 
 AtomicFileWriter::~AtomicFileWriter()
@@ -371,15 +110,15 @@ void AtomicFileWriter::discard()
 
 QString AtomicFileWriter::copyName(const QString &targetName, const QString &tag)
 {
-    return ::copyName(targetName, tag);
+    return SafeSaveNames::copyName(targetName, tag);
 }
 
 bool AtomicFileWriter::isCopyName(const QString &name, const QString &targetName)
 {
     QString stem, tag;
-    if (!parseCopyName(name, &stem, &tag))
+    if (!SafeSaveNames::parseCopyName(name, &stem, &tag))
         return false;
-    return targetName.isEmpty() || stem == copyStem(targetName);
+    return targetName.isEmpty() || stem == SafeSaveNames::copyStem(targetName);
 }
 
 bool AtomicFileWriter::open()
@@ -412,16 +151,16 @@ bool AtomicFileWriter::open()
     const QDir dir = target.absoluteDir();
     // An interrupted pair commit's new note may be among this target's
     // copies: settle those before the stale copies go.
-    settleInterruptedPairs(dir, StaleAfterSeconds);
-    removeCopiesOf(m_final);
+    StaleCopySweep::settleInterruptedPairs(dir, StaleCopySweep::StaleAfterSeconds);
+    StaleCopySweep::removeCopiesOf(m_final);
 
     // a save-as in progress gives the pair it replaces one tag
     if (replacementOf(m_target, &pending) || replacementOf(m_final, &pending))
         m_tag = pending.tag;
     const bool tagGiven = !m_tag.isEmpty();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString tag = tagGiven ? m_tag : randomTag();
-        m_file.setFileName(dir.filePath(copyName(target.fileName(), tag)));
+        const QString tag = tagGiven ? m_tag : SafeSaveNames::randomTag();
+        m_file.setFileName(dir.filePath(SafeSaveNames::copyName(target.fileName(), tag)));
         // NewOnly: never reuse (or follow a link planted under) the name.
         if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_tag = tag;
@@ -560,15 +299,15 @@ bool AtomicFileWriter::sync()
 bool AtomicFileWriter::putAsideNoteBack()
 {
     const QFileInfo target(m_final.isEmpty() ? m_target : m_final);
-    const QString note = noteNameOf(target.fileName());
+    const QString note = SafeSaveNames::noteNameOf(target.fileName());
     if (note.isEmpty() || m_tag.isEmpty())
         return true;
     const QDir dir = target.absoluteDir();
     // a record of a free note name goes first: no note to put back
-    const QString record = dir.filePath(freeRecordName(note, m_tag));
-    if (isPlainFile(record) && !QFile::remove(record))
+    const QString record = dir.filePath(SafeSaveNames::freeRecordName(note, m_tag));
+    if (StaleCopySweep::isPlainFile(record) && !QFile::remove(record))
         return false;
-    const QString aside = dir.filePath(asideName(note, m_tag));
+    const QString aside = dir.filePath(SafeSaveNames::asideName(note, m_tag));
     if (!entryThere(aside))
         return true;
     if (moveBack(aside, dir.filePath(note)))
@@ -612,7 +351,7 @@ AtomicFileWriter::Replacement::Replacement(const QString &target, const QString 
     PendingReplacement r;
     r.target = m_key;
     r.note = absolute(notePath);
-    r.tag = randomTag();
+    r.tag = SafeSaveNames::randomTag();
     r.toTrash = toTrash;
     QMutexLocker lock(&replacementLock());
     replacements().insert(m_key, r);
@@ -628,7 +367,7 @@ AtomicFileWriter::Replacement::~Replacement()
     if (!r.replaced || r.note.isEmpty())
         return;
     const QFileInfo note(r.note);
-    const QString aside = note.absoluteDir().filePath(asideName(note.fileName(), r.tag));
+    const QString aside = note.absoluteDir().filePath(SafeSaveNames::asideName(note.fileName(), r.tag));
     if (!entryThere(aside))
         return;
     // a step of its own, as a commit is, for the filter
@@ -662,17 +401,17 @@ QString AtomicFileWriter::moveAside(const QString &path, const QString &tag)
 {
     if (commitFilter() && !commitFilter()(path))
         return QString();
-    if (!isTag(QStringRef(&tag)))
+    if (!SafeSaveNames::isTag(QStringRef(&tag)))
         return QString();
     const QFileInfo info(path);
     const QDir dir = info.absoluteDir();
     // Only a voice note is ever set aside, so that the sweep can tell its
     // pair from a user's look-alike name.
-    if (!isNoteName(info.fileName()))
+    if (!SafeSaveNames::isNoteName(info.fileName()))
         return QString();
-    const QString aside = dir.filePath(asideName(info.fileName(), tag));
+    const QString aside = dir.filePath(SafeSaveNames::asideName(info.fileName(), tag));
     // never over a file that is there already
-    if (!renameIfFree(info.absoluteFilePath(), aside))
+    if (!FileDoor::renameNoReplace(info.absoluteFilePath(), aside))
         return QString();
     syncFolder(dir.absolutePath());
     return aside;
@@ -683,9 +422,9 @@ QString AtomicFileWriter::markNoteFree(const QString &path, const QString &tag)
     if (commitFilter() && !commitFilter()(path))
         return QString();
     const QFileInfo info(path);
-    if (!isTag(QStringRef(&tag)) || !isNoteName(info.fileName()))
+    if (!SafeSaveNames::isTag(QStringRef(&tag)) || !SafeSaveNames::isNoteName(info.fileName()))
         return QString();
-    const QString record = info.absoluteDir().filePath(freeRecordName(info.fileName(), tag));
+    const QString record = info.absoluteDir().filePath(SafeSaveNames::freeRecordName(info.fileName(), tag));
     QFile file(record);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return QString();
@@ -697,7 +436,8 @@ QString AtomicFileWriter::markNoteFree(const QString &path, const QString &tag)
 void AtomicFileWriter::clearNoteFree(const QString &record)
 {
     QString note, tag;
-    if (parseFreeRecordName(QFileInfo(record).fileName(), &note, &tag) && isPlainFile(record))
+    if (SafeSaveNames::parseFreeRecordName(QFileInfo(record).fileName(), &note, &tag)
+        && StaleCopySweep::isPlainFile(record))
         QFile::remove(record);
 }
 
@@ -705,27 +445,17 @@ bool AtomicFileWriter::moveBack(const QString &aside, const QString &path)
 {
     if (commitFilter() && !commitFilter()(path))
         return false;
-    return renameIfFree(aside, path);
+    return FileDoor::renameNoReplace(aside, path);
 }
 
 int AtomicFileWriter::removeStaleCopies(const QString &folder, int graceSeconds)
 {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return 0;
-    settleInterruptedPairs(dir, graceSeconds);
-    int removed = 0;
-    for (const QString &name : copiesIn(dir)) {
-        const QFileInfo copy(dir.filePath(name));
-        if (isCopyName(name) && isStale(copy, graceSeconds) && QFile::remove(copy.filePath()))
-            ++removed;
-    }
-    return removed;
+    return StaleCopySweep::removeStaleCopies(folder, graceSeconds);
 }
 
 void AtomicFileWriter::setSweepClock(std::function<QDateTime()> now)
 {
-    sweepClock() = std::move(now);
+    StaleCopySweep::setClock(std::move(now));
 }
 
 void AtomicFileWriter::setCommitFilter(std::function<bool(const QString &)> filter)

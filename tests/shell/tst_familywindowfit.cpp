@@ -5,6 +5,9 @@
 //
 // With THERMVIEW_SHOT_DIR set, each case also leaves a screenshot there.
 
+#include "analysis/analysislistwidget.h"
+#include "analysis/analysisobjdelegate.h"
+#include "analysis/analysisobjmodel.h"
 #include "analysis/analysiswidget.h"
 #include "multiimage/countinfotablewidget.h"
 #include "multiimage/imginfotablewidget.h"
@@ -170,6 +173,8 @@ private slots:
     void profileHintInSight();
     void smallestWindowShowsWhole_data();
     void smallestWindowShowsWhole();
+    void tileNameShowsWhole_data();
+    void tileNameShowsWhole();
     void smallestWindowPagesShowWhole_data();
     void smallestWindowPagesShowWhole();
     void toolRowShowsWholeCards_data();
@@ -462,6 +467,51 @@ void TestFamilyWindowFit::smallestWindowShowsWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     const QStringList covered = TextFit::coveredButtons(analysis);
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+}
+
+void TestFamilyWindowFit::tileNameShowsWhole_data()
+{
+    // a row per registered family, as the tool row's
+    toolRowShowsWholeCards_data();
+}
+
+// At 1024 x 640 the analysis page's list is shorter than a full tile: the
+// open file's tile, scrolled to, is on show whole, and so is its file name
+// under the thumbnail (wrapped where it is long, never shortened).
+void TestFamilyWindowFit::tileNameShowsWhole()
+{
+    QFETCH(int, family);
+    ScriptedDialogProvider dialogs;
+    KivDudavez window;
+    QVERIFY(open(&window, family, QSize(1024, 640)));
+    QTRY_COMPARE(window.size(), QSize(1024, 640));
+    auto *page = window.findChild<AnalysisWidget *>();
+    auto *list = page->findChild<AnalysisListWidget *>();
+    auto *delegate = qobject_cast<AnalysisObjDelegate *>(list->itemDelegate());
+    QVERIFY(list && delegate);
+    const QModelIndex index = list->objModel()->index(page->currentObjectIndex(), 0);
+    const QString name = index.data(AnalysisObjModel::FileNameRole).toString();
+    QCOMPARE(name, QFileInfo(m_paths.at(family)).fileName());
+    auto cut = [&]() -> QString {
+        list->scrollTo(index);
+        QStyleOptionViewItem option;
+        option.rect = list->visualRect(index);
+        option.font = list->font();
+        option.fontMetrics = list->fontMetrics();
+        option.widget = list;
+        const QRect band = delegate->nameRect(option, index);
+        const QRect needed = option.fontMetrics.boundingRect(band, Qt::AlignCenter | Qt::TextWrapAnywhere, name);
+        if (!list->viewport()->rect().contains(option.rect))
+            return QStringLiteral("the tile %1,%2 %3x%4 is not whole in the list's %5 px")
+                .arg(option.rect.x()).arg(option.rect.y()).arg(option.rect.width()).arg(option.rect.height())
+                .arg(list->viewport()->height());
+        if (!option.rect.contains(band) || !band.contains(needed))
+            return QStringLiteral("the name needs %1x%2, its band is %3x%4")
+                .arg(needed.width()).arg(needed.height()).arg(band.width()).arg(band.height());
+        return QString();
+    };
+    QString why;
+    QTRY_VERIFY2_WITH_TIMEOUT((why = cut()).isEmpty(), qPrintable(why), 30000);
 }
 
 void TestFamilyWindowFit::smallestWindowPagesShowWhole_data()

@@ -1,5 +1,7 @@
 #include "analysisfileprobe.h"
 
+#include <camerafileerror.h>
+
 #include "cameramodeltable.h"
 #include "kivcatalogue.h"
 #include "trailerprobe.h"
@@ -78,4 +80,20 @@ bool AnalysisFileProbe::isVideoName(const QString &fileName)
 {
     return fileName.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive)
         || fileName.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
+}
+
+QString AnalysisFileProbe::refusal(const Result &result)
+{
+    switch (result.outcome) {
+    case CannotOpen:
+        return CameraFileError::cannotOpen();
+    case Empty:
+        return CameraFileError::empty();
+    case Damaged:
+        return CameraFileError::damaged();
+    case Recognised:
+        return QString();
+    default:
+        return CameraFileError::unknownModel();
+    }
 }

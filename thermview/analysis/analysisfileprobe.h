@@ -45,6 +45,9 @@ public:
     };
 
     static Result probe(const QString &path);
+    // Why a probed file cannot be analysed, for the user
+    // (CameraFileError's texts); empty for a recognised model.
+    static QString refusal(const Result &result);
 
     // ".avi" or ".mp4" at the end of the name, letter case ignored (the list
     // tile's video badge); the page's own rules use the exact endings.

@@ -4,6 +4,9 @@
 #include "analysisobjitem.h"
 #include "analysisobjmodel.h"
 
+#include "pictureops.h"
+
+#include <QImageReader>
 #include <QItemSelectionModel>
 
 AnalysisListWidget::AnalysisListWidget(QWidget *parent)
@@ -14,6 +17,8 @@ AnalysisListWidget::AnalysisListWidget(QWidget *parent)
     setItemDelegate(delegate);
     setModel(model);
     setSpacing(6);
+    // the tiles follow the list's height (AnalysisObjDelegate::sizeHint)
+    setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
 
     connect(this, &QListView::doubleClicked, this, &AnalysisListWidget::emitItemDoubleClicked);
@@ -107,4 +112,33 @@ bool AnalysisListWidget::eventFilter(QObject *watched, QEvent *event)
 void AnalysisListWidget::mousePressEvent(QMouseEvent *event)
 {
     QAbstractItemView::mousePressEvent(event);
+}
+
+QIcon AnalysisListWidget::tileIcon(const QString &filePath)
+{
+    constexpr int MaxSide = 16384;
+    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
+    const QSize tile(154, 134); // the delegate's picture area
+    QImageReader reader(filePath);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    QImage picture;
+    if (full.isValid() && !full.isEmpty() && full.width() <= MaxSide && full.height() <= MaxSide
+        && qint64(full.width()) * full.height() <= MaxPixels) {
+        const QSize wanted = full.scaled(tile * 2, Qt::KeepAspectRatio);
+        if (wanted.width() < full.width() && wanted.height() < full.height())
+            reader.setScaledSize(wanted);
+        if (reader.read(&picture) && (picture.width() > tile.width() || picture.height() > tile.height()))
+            picture = PictureOps::smoothScaled(picture, tile, Qt::KeepAspectRatio);
+    }
+    if (picture.isNull())
+        picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
+    return QIcon(QPixmap::fromImage(picture));
+}
+
+QIcon AnalysisListWidget::videoTileIcon(const QImage &frame)
+{
+    const QImage thumbnail = frame.isNull() ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
+                                            : PictureOps::smoothScaled(frame, 160, 120, Qt::KeepAspectRatio);
+    return QIcon(QPixmap::fromImage(thumbnail));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QListView>
 
@@ -29,6 +30,16 @@ public:
     QList<AnalysisObjItem *> selectedItems() const;
     void setItemInfo(int row, const QString &text);
     void setItemInfoAndIcon(int row, const QString &text, const QIcon &icon);
+
+    // The tile's picture of a photo: its display picture decoded straight
+    // to the tile's size (twice it, for a sharp smooth scaling) where the
+    // format allows. A header that claims a picture beyond any camera's is
+    // not decoded at all: the tile shows the error picture instead of the
+    // page spending gigabytes on it.
+    static QIcon tileIcon(const QString &filePath);
+    // The tile's picture of a video: its first frame (frame), or the error
+    // picture where it has none.
+    static QIcon videoTileIcon(const QImage &frame);
 
     AnalysisObjModel *objModel() const { return model; }
     int count() const;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QListView>
 #include <QPainter>
 
 AnalysisObjDelegate::AnalysisObjDelegate(QObject *parent)
@@ -14,9 +15,45 @@ AnalysisObjDelegate::AnalysisObjDelegate(QObject *parent)
 {
 }
 
-QSize AnalysisObjDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+namespace {
+
+constexpr int TileWidth = 160;
+constexpr int TileHeight = 140;
+// the least a tile keeps of its picture above the name
+constexpr int MinPictureHeight = 40;
+constexpr Qt::TextFlag NameWrap = Qt::TextWrapAnywhere;
+
+} // namespace
+
+QSize AnalysisObjDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return QSize(160, 140);
+    // A tile is no taller than the list shows, so that the one scrolled to
+    // is on show whole with its name; never so short that the whole name
+    // leaves no picture.
+    const auto *view = qobject_cast<const QListView *>(option.widget);
+    if (!view)
+        return QSize(TileWidth, TileHeight);
+    const int room = view->viewport()->height() - 2 * view->spacing();
+    const int nameWidth = view->viewport()->width() - 2 * view->spacing() - 2 * nameMargin;
+    const int name = nameBandHeight(option.fontMetrics, index.data(AnalysisObjModel::FileNameRole).toString(),
+                                    nameWidth);
+    return QSize(TileWidth, qMax(qMin(room, TileHeight), name + MinPictureHeight));
+}
+
+int AnalysisObjDelegate::nameBandHeight(const QFontMetrics &metrics, const QString &name, int width)
+{
+    if (width <= 0)
+        return 20;
+    const int text = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignHCenter | NameWrap, name).height();
+    return qMax(20, text + 4);
+}
+
+QRect AnalysisObjDelegate::nameRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect r = option.rect;
+    const int width = r.width() - 2 * nameMargin;
+    const int height = nameBandHeight(option.fontMetrics, index.data(AnalysisObjModel::FileNameRole).toString(), width);
+    return QRect(r.x() + nameMargin, r.y() + r.height() - height, width, height);
 }
 
 void AnalysisObjDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -68,10 +105,9 @@ void AnalysisObjDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->drawPixmap(c.x() + (c.width() - thumb.width()) / 2, c.y() + (c.height() - thumb.height()) / 2,
                             thumb);
         painter->setPen(Qt::white);
-        const QRect band(r.x() + nameMargin, r.y() + r.height() - 20, r.width() - 2 * nameMargin, 20);
-        // a long camera file name keeps its start and its ending
-        painter->drawText(band, Qt::AlignCenter,
-                          painter->fontMetrics().elidedText(fileName, Qt::ElideMiddle, band.width()));
+        // a long camera file name wraps: it is read whole, never shortened
+        painter->setFont(option.font);
+        painter->drawText(nameRect(option, index), Qt::AlignCenter | NameWrap, fileName);
         if (AnalysisFileProbe::isVideoName(fileName))
             painter->drawPixmap(QRect(c.x() + c.width() - 39, c.y() + c.height() - 39, 30, 30), videoFlagPixmap);
     }

@@ -8,8 +8,8 @@
 #include "analysislistwidget.h"
 #include "analysisobjitem.h"
 #include "analysiswindowfactory.h"
-#include "img3dview.h"
-#include "superscoredialog.h"
+#include "analysisviewers.h"
+#include "analysisvoicepanel.h"
 #include "video/videobackend.h"
 #include "vimgview.h"
 
@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -49,33 +48,6 @@ static void initAnalysisResources()
 namespace {
 
 const char *const kShownTimeFormat = "yyyy/MM/dd hh:mm:ss";
-
-// The list tile's picture of a photo: its display picture decoded straight
-// to the tile's size (twice it, for a sharp smooth scaling) where the format
-// allows. A header that claims a picture beyond any camera's is not decoded
-// at all: the tile shows the error picture instead of the page spending
-// gigabytes on it.
-QIcon listTileIcon(const QString &filePath)
-{
-    constexpr int MaxSide = 16384;
-    constexpr qint64 MaxPixels = qint64(32) * 1024 * 1024;
-    const QSize tile(154, 134); // the delegate's picture area
-    QImageReader reader(filePath);
-    reader.setDecideFormatFromContent(true);
-    const QSize full = reader.size();
-    QImage picture;
-    if (full.isValid() && !full.isEmpty() && full.width() <= MaxSide && full.height() <= MaxSide
-        && qint64(full.width()) * full.height() <= MaxPixels) {
-        const QSize wanted = full.scaled(tile * 2, Qt::KeepAspectRatio);
-        if (wanted.width() < full.width() && wanted.height() < full.height())
-            reader.setScaledSize(wanted);
-        if (reader.read(&picture) && (picture.width() > tile.width() || picture.height() > tile.height()))
-            picture = PictureOps::smoothScaled(picture, tile, Qt::KeepAspectRatio);
-    }
-    if (picture.isNull())
-        picture = QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"));
-    return QIcon(QPixmap::fromImage(picture));
-}
 
 // Opening a file is a few steps of some tens of milliseconds each on the
 // GUI thread (the list's picture, building the family's window, reading the
@@ -114,8 +86,9 @@ AnalysisWidget::AnalysisWidget(QWidget *parent)
     connect(ui->messMedackV, &PlainTextEdit::editingFinished, this, &AnalysisWidget::delNoteStrUpdate);
     connect(ui->voiceRecordW, &VoiceRecorderWidget::recordFinish, this, &AnalysisWidget::delVoiceRecordComplete);
     connect(ui->voiceRecordW, &VoiceRecorderWidget::vRecordErr, this, &AnalysisWidget::delVoiceRecordError);
-    connect(ui->voiceMedackWidget, &VoicePlayer::playVoicePathChange, this,
-            &AnalysisWidget::delPlayVoicePathChange);
+    voicePanel = new AnalysisVoicePanel(ui->voiceMedackWidget, ui->voiceRecordW, this);
+    connect(voicePanel, &AnalysisVoicePanel::userPathChanged, this, &AnalysisWidget::delPlayVoicePathChange);
+    viewers = new AnalysisViewers(this);
     connect(ui->qrCodeShowWidget, &QrCodeShowWidget::updateQrCodeValue, this, &AnalysisWidget::delQrCodeChange);
 
     ui->qrCodeShowWidget->setEnabled(false);
@@ -149,7 +122,6 @@ AnalysisWidget::~AnalysisWidget()
     for (const QString &path : qAsConst(alignPaths))
         // file-door: alignment files this page wrote in the program's config folder this run
         QFile::remove(path);
-    delete vimgView.data();
     delete ui;
 }
 
@@ -161,7 +133,7 @@ void AnalysisWidget::setWindowFactory(std::unique_ptr<AnalysisWindowFactory> fac
 
 VimgView *AnalysisWidget::visibleLightView() const
 {
-    return vimgView.data();
+    return viewers->visibleLightView();
 }
 
 const AnalysisObjRecord *AnalysisWidget::objectRecord(int index) const
@@ -231,14 +203,8 @@ void AnalysisWidget::addImgItem(QString filePath)
     // The file is probed before anything else, so that a file the page
     // cannot analyse never closes an open object to make room for it.
     const AnalysisFileProbe::Result probe = AnalysisFileProbe::probe(filePath);
-    QString refusal;
-    if (probe.outcome == AnalysisFileProbe::CannotOpen)
-        refusal = CameraFileError::cannotOpen();
-    else if (probe.outcome == AnalysisFileProbe::Empty)
-        refusal = CameraFileError::empty();
-    else if (probe.outcome == AnalysisFileProbe::Damaged)
-        refusal = CameraFileError::damaged();
-    else if (probe.outcome != AnalysisFileProbe::Recognised || !windowFactory->supports(probe.devType))
+    QString refusal = AnalysisFileProbe::refusal(probe);
+    if (refusal.isEmpty() && !windowFactory->supports(probe.devType))
         refusal = CameraFileError::unknownModel();
     if (!refusal.isEmpty()) {
         DialogProvider::warning(this, tr("分析"), CameraFileError::aboutFile(filePath, refusal));
@@ -288,13 +254,10 @@ void AnalysisWidget::addImgItem(QString filePath)
     // Cameras write ".JPG" as well as ".jpg": a picture is told from a video by its suffix in any case.
     const QString suffix = QFileInfo(record->fileName).suffix().toLower();
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp")) {
-        item->icon = listTileIcon(filePath);
+        item->icon = AnalysisListWidget::tileIcon(filePath);
     } else {
         record->videoFrame = VideoBackend::firstFrame(filePath);
-        const QImage thumbnail = record->videoFrame.isNull()
-            ? QImage(QStringLiteral(":/img/listView/ic_imgLoaderr.png"))
-            : PictureOps::smoothScaled(record->videoFrame, 160, 120, Qt::KeepAspectRatio);
-        item->icon = QIcon(QPixmap::fromImage(thumbnail));
+        item->icon = AnalysisListWidget::videoTileIcon(record->videoFrame);
     }
     item->infoText = objectInfoText(*record);
     runEventsBetweenSteps();
@@ -412,35 +375,10 @@ void AnalysisWidget::delListCurrentRowChanged(AnalysisObjItem *item)
 
 void AnalysisWidget::showVoicePanel(const AnalysisObjRecord &record)
 {
-    VoicePlayer *player = ui->voiceMedackWidget;
-    if (record.window && record.window->hasVoiceNotes()) {
-        const QString voicePath = record.window->window()->getAnalysisFileInfo()->voicePath;
-        player->stopPlayVoice();
-        loadPlayerQuietly(voicePath);
-        player->setDisableThis(voicePath.isEmpty());
-        ui->voiceRecordW->setEnabled(true);
-    } else {
-        ui->voiceRecordW->setEnabled(false);
-        loadPlayerQuietly(QString());
-        player->setDisableThis(true);
-    }
-}
-
-void AnalysisWidget::loadPlayerQuietly(const QString &path)
-{
-    // The player reports every path it is given; a path the page loads to
-    // show an object's note must not be taken for a new note of the
-    // current object.
-    playerLoadByPage = true;
-    ui->voiceMedackWidget->setVoiceMeadia(path);
-    playerLoadByPage = false;
-}
-
-void AnalysisWidget::resetVoicePlayer()
-{
-    ui->voiceMedackWidget->stopPlayVoice();
-    loadPlayerQuietly(QString());
-    ui->voiceMedackWidget->setDisableThis(true);
+    if (record.window && record.window->hasVoiceNotes())
+        voicePanel->showNote(record.window->window()->getAnalysisFileInfo()->voicePath);
+    else
+        voicePanel->showNone();
 }
 
 // ---------------------------------------------------------------------------
@@ -486,9 +424,7 @@ bool AnalysisWidget::confirmCloseAll()
 
 void AnalysisWidget::delVoiceRecordError(int error)
 {
-    const QString text = VoiceRecorderWidget::errorText(error);
-    if (!text.isEmpty())
-        DialogProvider::critical(this, VoiceRecorderWidget::errorTitle(), text);
+    AnalysisVoicePanel::showRecordError(this, error);
 }
 
 void AnalysisWidget::remAnalyObjWItem(int index)
@@ -520,7 +456,7 @@ void AnalysisWidget::remAnalyObjWItem(int index)
     ui->analyObjListWidget->removeItem(index);
 
     if (objRecords.empty()) {
-        resetVoicePlayer();
+        voicePanel->reset();
         ui->qrCodeShowWidget->setQrCodeValue(QString());
         ui->anlaysisToolWidget->hide();
         ui->messMedackV->clear();
@@ -560,7 +496,7 @@ void AnalysisWidget::updateListItemToImg(QString objName, QString filePath)
     if (filePath.endsWith(QLatin1String(".avi")) || filePath.endsWith(QLatin1String(".mp4")))
         ui->analyObjListWidget->setItemInfo(index, text);
     else
-        ui->analyObjListWidget->setItemInfoAndIcon(index, text, listTileIcon(filePath));
+        ui->analyObjListWidget->setItemInfoAndIcon(index, text, AnalysisListWidget::tileIcon(filePath));
     emit addModifyFileDir(folderOf(filePath));
 }
 
@@ -583,15 +519,12 @@ void AnalysisWidget::takeEditedNotes()
 
 void AnalysisWidget::delPlayVoicePathChange(QString voicePath)
 {
-    if (playerLoadByPage)
-        return;
     emit analysisUpdateVoicePath(currentObjName, voicePath);
 }
 
 void AnalysisWidget::delVoiceRecordComplete(QString voicePath)
 {
-    ui->voiceMedackWidget->setVoiceMeadia(voicePath);
-    ui->voiceMedackWidget->setDisableThis(false);
+    voicePanel->recordComplete(voicePath);
 }
 
 void AnalysisWidget::delQrCodeChange(QString qrCode)
@@ -604,32 +537,17 @@ void AnalysisWidget::delQrCodeChange(QString qrCode)
 
 void AnalysisWidget::delShowVimg(QImage vimg)
 {
-    if (!vimgView) {
-        vimgView = new VimgView(nullptr, true, true, true);
-        vimgView->setObjectName(QStringLiteral("VimgView"));
-        // a picture window left open must not keep the program running
-        // after the main window closed
-        vimgView->setAttribute(Qt::WA_QuitOnClose, false);
-        vimgView->installEventFilter(this);
-        vimgView->show();
-    }
-    vimgView->setVimg(vimg);
+    viewers->showVisibleLight(vimg);
 }
 
 void AnalysisWidget::delShow3DImg(QString objName, float *temp, int w, int h, int colorIndex)
 {
-    Img3DView view(this, true, true, true);
-    view.load3DImg(objName, temp, w, h, colorIndex, CU::TempuintStrToEnum(*CF::GRTE_UnitTemp()));
-    DialogProvider::current()->execDialog(view);
+    viewers->show3D(objName, temp, w, h, colorIndex);
 }
 
 void AnalysisWidget::delSendShowSuperImg(QImage img, QString filePath)
 {
-    SuperScoreDialog dialog(this, true, true, true);
-    dialog.setSuperImg(img, filePath);
-    if (DialogProvider::current()->execDialog(dialog) != QDialog::Accepted)
-        return;
-    const QString savePath = dialog.savePath();
+    const QString savePath = viewers->previewSuperImage(img, filePath);
     if (savePath.isEmpty() || currentIndex < 0 || currentIndex >= int(objRecords.size()))
         return;
     const AnalysisObjRecord *record = objRecords[size_t(currentIndex)].get();
@@ -650,10 +568,6 @@ bool AnalysisWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->stackedWidget && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         updateNoFileHint();
-    if (event->type() == QEvent::Close && watched->objectName() == QLatin1String("VimgView")) {
-        watched->deleteLater();
-        vimgView = nullptr;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

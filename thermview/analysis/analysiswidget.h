@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class AnalysisViewers;
+class AnalysisVoicePanel;
 class AnalysisWindowFactory;
 class QLabel;
 class VimgView;
@@ -119,11 +121,6 @@ private:
     void delListItemClicked(AnalysisObjItem *item);
     // The recorder and the player for the object: its own voice note or none.
     void showVoicePanel(const AnalysisObjRecord &record);
-    // Stops and empties the player without telling any window.
-    void resetVoicePlayer();
-    // Loads path into the player without passing it on to a window: the
-    // page's own loads show a note, they do not change one.
-    void loadPlayerQuietly(const QString &path);
     int recordIndexOfPath(const QString &filePath) const;
     // Whether object index may close: its window's save, discard or cancel
     // question when it has unsaved changes; true for an object without one.
@@ -139,7 +136,7 @@ private:
     QStringList alignPaths;
     QString currentObjName;
     int currentIndex = 0;
-    QPointer<VimgView> vimgView;
-    bool playerLoadByPage = false;
+    AnalysisVoicePanel *voicePanel = nullptr;
+    AnalysisViewers *viewers = nullptr;
     QLabel *noFileHint = nullptr;
 };

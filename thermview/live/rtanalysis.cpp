@@ -4,16 +4,16 @@
 #include "kivcatalogue.h"
 #include "ui_rtanalysis.h"
 
-#include "cameramodule.h"
 #include "rtanalysisthread.h"
+#include "rtdevicecontrols.h"
+#include "rtdeviceconnection.h"
+#include "rtnocamerahint.h"
 #include "rtimagecommands.h"
 #include "rtmeasuresettings.h"
 #include "rtpicturearea.h"
 #include "rtreadouts.h"
 #include "rttoollist.h"
 #include "liverecordcontroller.h"
-#include "rtconnectexception.h"
-#include "rtdevicescan.h"
 #include "rtstate.h"
 #include "rtwait.h"
 #include "usbcontrol.h"
@@ -21,159 +21,21 @@
 #include "uvccamerabackend.h"
 #include "vrecorderwidget.h"
 
-#include "connectbutton.h"
 
 #include "cf.h"
 #include "cu.h"
 #include "graphicsview.h"
 #include "kitclock.h"
-#include "kivdevicetable.h"
 #include "snackbar.h"
 #include "waitingbox.h"
 
 #include <scrollwhenshort.h>
 
 #include <QButtonGroup>
-#include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <kivlog.h>
-
-namespace {
-
-const QString kDevButtonStyle = QStringLiteral(
-    "QPushButton{\tfont-size: 14px;\tfont-weight: 400;\tcolor: #333333;\tline-height: 43px;\tborder: 0px;"
-    "\tbackground: #F8F8F8;\ttext-align: left;}QPushButton:checked{\tbackground-color: rgba(150, 150, 150, 66%);}"
-    "QPushButton::pressed{ background-color: rgba(0, 0, 150, 60%);}");
-
-const QString kRightIcon = QStringLiteral(":/img/base/ic_right.png");
-const QString kDownIcon = QStringLiteral(":/img/base/ic_dowArrow.png");
-
-// Entry names of the menus for the values a camera reports (compared as
-// their lowest byte).
-QString imageEntryName(qint32 value)
-{
-    switch (quint8(value)) {
-    case 1:
-        return QStringLiteral("imageWhite");
-    case 2:
-        return QStringLiteral("imageFuse");
-    case 3:
-        return QStringLiteral("imagePip");
-    default:
-        return QStringLiteral("imageHot");
-    }
-}
-
-QString paletteEntryName(qint32 value)
-{
-    switch (quint8(value)) {
-    case 1:
-        return QStringLiteral("rain_bow");
-    case 2:
-        return QStringLiteral("whitehot");
-    case 3:
-        return QStringLiteral("redhot");
-    case 4:
-        return QStringLiteral("blackhot");
-    case 5:
-        return QStringLiteral("lava");
-    case 6:
-        return QStringLiteral("rain_bowhc");
-    default:
-        return QStringLiteral("iron");
-    }
-}
-
-QString scaleEntryName(qint32 value)
-{
-    switch (quint8(value)) {
-    case 1:
-        return QStringLiteral("scaleAuto");
-    case 2:
-        return QStringLiteral("scaleDown");
-    case 3:
-        return QStringLiteral("scaleUp");
-    case 4:
-        return QStringLiteral("scaleUpDown");
-    case 5:
-        return QStringLiteral("scaleLock");
-    default:
-        return QStringLiteral("scaleAGC");
-    }
-}
-
-// The text over the empty picture while no camera is connected: what is
-// missing and what to do. It sits in the middle of its parent, at most
-// MaxWidth wide so that it stays on the picture, and follows the parent's
-// size; mouse input goes through to the view under it. The page's snackbar
-// shows its messages across the middle of the page ("未找到相机" after a
-// refresh), so the hint keeps clear of that band: above it where there is
-// room, else below it.
-class NoCameraHint : public QLabel
-{
-public:
-    static constexpr int MaxWidth = 520;
-    // Half the height kept free around the page's middle: a one-line
-    // snackbar message (18 px text plus its 30 px of box) and a gap.
-    static constexpr int SnackHalfBand = 40;
-
-    NoCameraHint(QWidget *parent, QWidget *page)
-        : QLabel(parent), m_page(page)
-    {
-        setObjectName(QStringLiteral("noCameraHint"));
-        setAlignment(Qt::AlignCenter);
-        setWordWrap(true);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setStyleSheet(QStringLiteral("QLabel{color: rgb(225, 225, 225); font-size: 15px;"
-                                     " background: rgba(40, 40, 40, 220); border-radius: 8px;}"));
-        setMargin(16);
-        parent->installEventFilter(this);
-        retranslate();
-    }
-
-    void retranslate()
-    {
-        setText(RtAnalysis::tr("未连接相机") + QStringLiteral("\n\n")
-                + RtAnalysis::tr("请用USB线连接相机并开机，然后点击“刷新”。若相机仍未列出，请拔下USB线再重新连接；仍未列出时，请计算机管理员允许本程序使用相机的USB接口（用户手册中有说明）。"));
-        place();
-    }
-
-    void place()
-    {
-        const QRect area = parentWidget()->rect();
-        const int w = qMax(0, qMin(area.width() - 40, MaxWidth));
-        const int h = qMin(area.height(), heightForWidth(w));
-        QRect r = QRect(QPoint(0, 0), QSize(w, h)).translated(area.center() - QPoint(w / 2, h / 2));
-        const int middle = parentWidget()->mapFrom(m_page, m_page->rect().center()).y();
-        const int bandTop = middle - SnackHalfBand;
-        const int bandBottom = middle + SnackHalfBand;
-        if (r.bottom() >= bandTop && r.top() <= bandBottom) {
-            if (bandTop - h >= area.top())
-                r.moveBottom(bandTop - 1);
-            else if (bandBottom + 1 + h <= area.bottom() + 1)
-                r.moveTop(bandBottom + 1);
-        }
-        setGeometry(r);
-        raise();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            place();
-        return QLabel::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *m_page;
-};
-
-} // namespace
 
 RtAnalysis::RtAnalysis(QWidget *parent)
     : QWidget(parent)
@@ -197,8 +59,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     ui->distenceV->hide();
 
     m_snackbar = new Snackbar(this);
-    m_devGroup = new QButtonGroup(this);
-    m_devGroup->setExclusive(true);
     m_usb = new UsbControl(this);
     m_cameras = UvcCameraBackend::create(this);
 
@@ -212,7 +72,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     ui->centerVLayout->addWidget(m_view);
     m_view->setStyleSheet(QStringLiteral("QGraphicsView{border:none;background-color:transparent;}"));
     m_view->setOptModel(GraphicsView::NormalModel);
-    m_noCameraHint = new NoCameraHint(ui->centerWidget, this);
+    m_noCameraHint = new RtNoCameraHint(ui->centerWidget, this);
 
     m_recordTick = new QTimer(this);
     m_recordTick->setTimerType(Qt::PreciseTimer);
@@ -237,7 +97,6 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(this, &RtAnalysis::mainMenuColorSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuPaletteSetFocus);
     connect(this, &RtAnalysis::mainMenuScaleSetFocus, ui->collectMenu, &RtMenuAnalysis::mainMenuScaleSetFocus);
     connect(this, &RtAnalysis::mainMenuImageSetFocus, ui->imgModelMenu, &RtMenuImage::mainMenuSetFocus);
-    connect(m_devGroup, &QButtonGroup::idClicked, this, &RtAnalysis::devBtnClickResponse);
     connect(m_usb, &UsbControl::sendImgToShow, m_view, &GraphicsView::setBgImg);
     connect(m_usb, &UsbControl::disRtConnect, this, &RtAnalysis::delDevDisconnect);
     connect(m_sectionGroup, &QButtonGroup::idClicked, this, &RtAnalysis::settingShowResponse);
@@ -268,7 +127,7 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     recordParts.voicePlayer = ui->voiceMedackWidget;
     recordParts.recordTick = m_recordTick;
     recordParts.snack = [this](const QString &text) { showSnack(text); };
-    recordParts.unit = [this] { return m_displayUnit; };
+    recordParts.unit = [this] { return m_controls->displayUnit(); };
     recordParts.pipRect = [this] { return m_pipRect; };
     recordParts.feedRecorder = [this](VRecorderWidget *recorder) {
         connect(this, &RtAnalysis::saveVideo, recorder, &VRecorderWidget::saveVideoSlot);
@@ -282,7 +141,49 @@ RtAnalysis::RtAnalysis(QWidget *parent)
     connect(ui->voiceRecordW, &VoiceRecorderWidget::vRecordErr, m_record,
             &LiveRecordController::delVoiceRecordError);
 
+    RtDeviceConnection::Parts connection;
+    connection.page = this;
+    connection.ui = ui;
+    connection.view = m_view;
+    connection.usb = m_usb;
+    connection.cameras = m_cameras.get();
+    connection.snackbar = m_snackbar;
+    connection.snack = [this](const QString &text) { showSnack(text); };
+    connection.projectionMode = [this] { return m_projectionMode; };
+    connection.applyDeviceState = [this](KivDevType type) { applyDeviceState(type); };
+    connection.setDeviceControls = [this](bool connected, KivDevType type) { setDeviceControls(connected, type); };
+    connection.relayoutSoon = [this](int delayMs) { relayoutSoon(delayMs); };
+    connection.resetLivePage = [this] { resetLivePage(); };
+    connection.leaveLivePicture = [this] {
+        // A recording running at the disconnection is finished as the user's stop would.
+        if (ui->videoTBtn->isChecked()) {
+            ui->videoTBtn->setChecked(false);
+            m_record->videoToggled(false);
+        }
+        leaveFullScreen();
+    };
+    m_connection = new RtDeviceConnection(connection, this);
+
     setUpMeasurement();
+
+    RtDeviceControls::Parts controls;
+    controls.ui = ui;
+    controls.view = m_view;
+    controls.noCameraHint = m_noCameraHint;
+    controls.worker = m_worker;
+    controls.toolList = m_toolList;
+    controls.measure = m_measure;
+    controls.readouts = m_readouts;
+    controls.heartbeat = m_heartbeat;
+    controls.relayoutSoon = [this](int delayMs) { relayoutSoon(delayMs); };
+    controls.applyPipState = [this] { applyPipState(); };
+    controls.linkBusy = [this] { return !canConnectDevice(); };
+    m_controls = new RtDeviceControls(controls, this);
+    connect(m_controls, &RtDeviceControls::sendUnitCmdSingle, this, &RtAnalysis::sendUnitCmdSingle);
+    connect(m_controls, &RtDeviceControls::mainMenuImageSetFocus, this, &RtAnalysis::mainMenuImageSetFocus);
+    connect(m_controls, &RtDeviceControls::mainMenuColorSetFocus, this, &RtAnalysis::mainMenuColorSetFocus);
+    connect(m_controls, &RtDeviceControls::mainMenuScaleSetFocus, this, &RtAnalysis::mainMenuScaleSetFocus);
+    connect(m_controls, &RtDeviceControls::fitDravikChangeKToC, this, &RtAnalysis::fitDravikChangeKToC);
 
     setDeviceControls(false, KivUnknown);
     relayoutSoon(10);
@@ -363,7 +264,7 @@ void RtAnalysis::setUpMeasurement()
     connect(ui->markMenu, &RtMenuMark::markSignal, m_imageCommands, &RtImageCommands::delSendRtMarkSignal);
 
     m_pictureArea = new RtPictureArea(m_view, ui->centerWidget, ui->widget_3, ui->horizontalLayout_5,
-                                      [this] { return m_connected; }, this);
+                                      [this] { return m_connection->isConnected(); }, this);
 }
 
 void RtAnalysis::leaveFullScreen()
@@ -466,7 +367,37 @@ void RtAnalysis::closeDevice()
 
 bool RtAnalysis::canConnectDevice() const
 {
-    return m_usb->isReaderStopped() && m_canConnect;
+    return m_usb->isReaderStopped() && m_connection->canConnect();
+}
+
+CameraVideoSurface *RtAnalysis::cameraSurface() const
+{
+    return m_connection->surface();
+}
+
+QButtonGroup *RtAnalysis::deviceButtonGroup() const
+{
+    return m_connection->buttonGroup();
+}
+
+QVector<int> RtAnalysis::deviceList() const
+{
+    return m_connection->deviceTypes();
+}
+
+bool RtAnalysis::isConnected() const
+{
+    return m_connection->isConnected();
+}
+
+QString RtAnalysis::connectedDeviceName() const
+{
+    return m_connection->connectedName();
+}
+
+QLabel *RtAnalysis::noCameraHint() const
+{
+    return m_noCameraHint;
 }
 
 KivDevType RtAnalysis::currentDevType() const
@@ -505,7 +436,7 @@ void RtAnalysis::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslateEnvLabels();
         retranslateAlarmLabels();
-        static_cast<NoCameraHint *>(m_noCameraHint)->retranslate();
+        m_noCameraHint->retranslate();
         fitNotesPanelWidth(ui->notesWidget, ui->horizontalLayout_2);
         return;
     }
@@ -525,7 +456,7 @@ void RtAnalysis::resizeEvent(QResizeEvent *event)
     if (m_snackbar)
         m_snackbar->setGeometry(rect());
     if (m_noCameraHint)
-        static_cast<NoCameraHint *>(m_noCameraHint)->place();
+        m_noCameraHint->place();
     const int w = ui->hWidget->width();
     const int h = ui->hWidget->height();
     ui->modelBtn->move(w - ui->modelBtn->width() - 2, (h - ui->modelBtn->height()) / 2);
@@ -543,304 +474,24 @@ void RtAnalysis::showSnack(const QString &text)
     m_snackbar->addMessage(text);
 }
 
-// --- Device list -----------------------------------------------------------
-
 void RtAnalysis::onReflushBtnClicked(bool isDisableReflush)
 {
-    if (!m_canConnect || m_refreshing)
-        return;
-    m_refreshing = true;
-    if (isDisableReflush)
-        ui->reflushBtn->setEnabled(false);
-
-    delDevDisconnect();
-
-    WaitingBox box(RtWait::coverWindow(this));
-    box.raise();
-    box.show();
-    WaitingBox::sleep(500);
-
-    while (!m_devGroup->buttons().isEmpty()) {
-        WaitingBox::sleep(10);
-        QAbstractButton *button = m_devGroup->buttons().constFirst();
-        ui->devVLayout->removeWidget(button);
-        m_devGroup->removeButton(button);
-        button->close();
-        button->deleteLater();
-    }
-    m_devTypes.clear();
-    m_uvcCameras.clear();
-
-    scanUvcCameras();
-    m_devTypes += UsbControl::scanBulkDevices();
-    buildDeviceButtons();
-
-    WaitingBox::sleep(2000);
-    box.close();
-    // the list may look as before: say that it was looked at
-    showSnack(m_devTypes.isEmpty() ? tr("未找到相机") : tr("找到%1台相机").arg(m_devTypes.size()));
-    if (isDisableReflush)
-        ui->reflushBtn->setEnabled(true);
-    m_refreshing = false;
+    m_connection->refresh(isDisableReflush);
 }
-
-void RtAnalysis::scanUvcCameras()
-{
-    const KivDeviceTable table = KivDeviceTable::current();
-    const QVector<UvcCameraInfo> cameras = m_cameras->availableCameras();
-    for (const UvcCameraInfo &camera : cameras) {
-        const int type = RtDeviceScan::uvcCameraType(camera, table);
-        if (type < 0)
-            continue;
-        m_devTypes.append(type);
-        m_uvcCameras.append(camera);
-    }
-}
-
-void RtAnalysis::buildDeviceButtons()
-{
-    for (int i = 1; i <= m_devTypes.size(); ++i) {
-        const int type = m_devTypes.at(i - 1);
-        auto *button = new ConnectButton(this);
-        button->setBtnText(RtDeviceScan::buttonText(type, i));
-        if (CU::isRtAnalysisDevType(type))
-            button->setDevIndex(RtDeviceScan::bulkDeviceIndex(m_devTypes, i - 1));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setAutoRepeat(false);
-        button->setCheckable(true);
-        button->setMinimumSize(0, 34);
-        button->setMaximumSize(16777215, 50);
-        button->setStyleSheet(kDevButtonStyle);
-        ui->devVLayout->addWidget(button);
-        m_devGroup->addButton(button, i - 1);
-    }
-}
-
-// --- Hot-plug ---------------------------------------------------------------
 
 void RtAnalysis::UVCInit_Ressik(qint8 en, QString name)
 {
-    if (!ui->reflushBtn->isEnabled())
-        return;
-    ui->reflushBtn->setEnabled(false);
-
-    if (en == 2) {
-        // The camera needs a while after it appears on the bus before it
-        // answers; the slower models longer.
-        const int delay = KivCatalogue::liveFacts(KivCatalogue::typeForName(name)).arrivalDelayMs;
-        KitClock::singleShot(delay, this, [this] {
-            onReflushBtnClicked(false);
-            if (m_devTypes.size() == 1) {
-                devBtnClickResponse(0);
-                const QList<QAbstractButton *> buttons = m_devGroup->buttons();
-                if (RtState::devType() != -1 && !buttons.isEmpty())
-                    buttons.constFirst()->setChecked(true);
-            }
-            ui->reflushBtn->setEnabled(true);
-        });
-        return;
-    }
-
-    auto rebuild = [this] {
-        onReflushBtnClicked(false);
-        ui->reflushBtn->setEnabled(true);
-    };
-    if (KivCatalogue::liveFacts(KivCatalogue::typeForName(name)).rescanAtOnceOnRemoval) {
-        rebuild();
-    } else {
-        KitClock::singleShot(2000, this, rebuild);
-    }
+    m_connection->hotPlug(en, name);
 }
-
-// --- Connection ---------------------------------------------------------------
-
-// A failed handshake step is reported with its own number.
-static_assert(int(UsbHandshake::OpenFailed) == RtConnectException::OpenFailed
-                  && int(UsbHandshake::MenuHideFailed) == RtConnectException::MenuHideFailed
-                  && int(UsbHandshake::InitFailed) == RtConnectException::InitFailed
-                  && int(UsbHandshake::FrameRequestFailed) == RtConnectException::FrameRequestFailed,
-              "handshake results are the connection failure codes");
 
 void RtAnalysis::devBtnClickResponse(int vuvarida)
 {
-    if (!m_canConnect)
-        return;
-    m_canConnect = false;
-
-    QPointer<ConnectButton> button = qobject_cast<ConnectButton *>(m_devGroup->button(vuvarida));
-    if (!button || vuvarida < 0 || vuvarida >= m_devTypes.size() || button->btnText() == m_connectedName) {
-        m_canConnect = true;
-        return;
-    }
-    const KivDevType type = KivDevType(m_devTypes.at(vuvarida));
-
-    if (RtState::devType() != -1) {
-        showSnack(tr("%1 正在关闭设备!").arg(m_connectedName));
-        RtWait::untilSnackbarEnds(m_snackbar);
-        delDevDisconnect();
-    }
-    if (!button || !button->isEnabled()) {
-        m_canConnect = true;
-        return;
-    }
-    showSnack(tr("设备正在连接中，在此期间请勿拔掉设备!"));
-    RtWait::untilSnackbarEnds(m_snackbar);
-
-    WaitingBox box(RtWait::coverWindow(this));
-    box.raise();
-    box.show();
-    m_view->setIRAndShowSize(type);
-
-    const bool bulk = CU::isRtAnalysisDevType(type);
-    int failure = -1;
-    try {
-        if (bulk) {
-            const UsbHandshake::Result result = UsbHandshake::connect(
-                *m_usb, type, button ? button->devIndex() : 0, m_projectionMode,
-                [this, type] { applyDeviceState(type); });
-            if (result != UsbHandshake::Connected)
-                throw RtConnectException(result);
-        } else if (!openUvcCamera(m_uvcCameras.value(vuvarida), type)) {
-            failure = 0;
-        }
-    } catch (const RtConnectException &e) {
-        qCDebug(KivLog::live) << e.what() << e.code();
-        failure = e.code();
-    }
-
-    if (failure >= 0) {
-        m_devGroup->setExclusive(false);
-        if (QAbstractButton *checked = m_devGroup->checkedButton())
-            checked->setChecked(false);
-        m_devGroup->setExclusive(true);
-        if (bulk) {
-            ui->voiceRecordW->setEnabled(true);
-            if (failure > RtConnectException::OpenFailed) {
-                if (failure == RtConnectException::FrameRequestFailed)
-                    resetLivePage();
-                UsbHandshake::close(*m_usb);
-            }
-        }
-        RtState::setDevType(-1);
-        m_connected = false;
-        box.close();
-        if (!bulk)
-            showSnack(tr("连接错误"));
-        else if (failure == RtConnectException::OpenFailed)
-            showSnack(tr("连接失败，请参考设置中帮助文档安装驱动"));
-        else
-            showSnack(tr("连接错误，请重新连接后重试"));
-        KitClock::singleShot(2900, this, [this] { m_canConnect = true; });
-        return;
-    }
-
-    m_connectedName = button ? button->btnText() : RtDeviceScan::buttonText(type, vuvarida + 1);
-    WaitingBox::sleep(200);
-    if (CU::isRtAnalysisDevType(type)) {
-        ui->collectMenu->setRedhotStyle(KivCatalogue::barLimits(type).secondRedHot);
-        if (KivCatalogue::liveFacts(type).environmentInputs) {
-            showEnvironmentInputs();
-        } else {
-            for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
-                               static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
-                               static_cast<QWidget *>(ui->reflectTempN),
-                               static_cast<QWidget *>(ui->reflectTempV)}) {
-                w->hide();
-            }
-        }
-        m_usb->setRetryMode(true);
-    } else {
-        setDeviceControls(false, type);
-        relayoutSoon(1);
-    }
-    RtState::setDevType(type);
-    m_connected = true;
-    box.close();
-    m_canConnect = true;
+    m_connection->connectDevice(vuvarida);
 }
-
-bool RtAnalysis::openUvcCamera(const UvcCameraInfo &info, KivDevType type)
-{
-    m_cameras->stopCamera();
-    WaitingBox::sleep(800);
-    // The surface is made on the first start: it comes from the camera
-    // module, which the page loads only now, and is connected by name, as the
-    // page links nothing of the module.
-    const CameraModuleApi *module = cameraModule();
-    if (!m_surface && module) {
-        m_surface = module->newSurface(this);
-        connect(module->object(m_surface), SIGNAL(sendImgToShow(QImage)), m_view, SLOT(setBgImg(QImage)));
-    }
-    if (m_surface)
-        module->setRotation(m_surface, KivCatalogue::liveFacts(type).rotatedVideo);
-    m_cameras->startCamera(info, m_surface ? module->viewfinder(m_surface) : nullptr);
-    WaitingBox::sleep(1000);
-    return m_cameras->hasCamera() && m_cameras->errorString().isEmpty();
-}
-
-void RtAnalysis::showEnvironmentInputs()
-{
-    for (QWidget *w : {static_cast<QWidget *>(ui->humidityN), static_cast<QWidget *>(ui->humidityV),
-                       static_cast<QWidget *>(ui->aTempN), static_cast<QWidget *>(ui->aTempV),
-                       static_cast<QWidget *>(ui->reflectTempN), static_cast<QWidget *>(ui->reflectTempV)}) {
-        w->show();
-    }
-}
-
-// --- Disconnection ------------------------------------------------------------
 
 void RtAnalysis::delDevDisconnect()
 {
-    WaitingBox box(RtWait::coverWindow(this));
-    box.raise();
-    box.show();
-
-    const int type = RtState::devType();
-    if (type == -1) {
-        box.close();
-        m_connected = false;
-        return;
-    }
-    if (CU::isRtAnalysisDevType(type)) {
-        UsbHandshake::close(*m_usb);
-    } else {
-        m_cameras->stopCamera();
-    }
-
-    m_devGroup->blockSignals(false);
-    m_devGroup->setExclusive(false);
-    for (QAbstractButton *button : m_devGroup->buttons())
-        button->setChecked(false);
-    m_devGroup->setExclusive(true);
-
-    if (!m_connectedName.isEmpty()) {
-        // The device stays out of the list until the next refresh.
-        for (QAbstractButton *button : m_devGroup->buttons()) {
-            if (button->text().simplified() == m_connectedName) {
-                m_devGroup->removeButton(button);
-                button->close();
-                button->deleteLater();
-                break;
-            }
-        }
-    }
-
-    // A recording running at the disconnection is finished as the user's stop would.
-    if (ui->videoTBtn->isChecked()) {
-        ui->videoTBtn->setChecked(false);
-        m_record->videoToggled(false);
-    }
-
-    leaveFullScreen();
-    m_view->clearAllTempTool();
-    m_view->setBgImg(QImage());
-    WaitingBox::sleep(200);
-
-    RtState::setDevType(-1);
-    m_connectedName.clear();
-    resetLivePage();
-    m_connected = false;
-    box.close();
+    m_connection->disconnectDevice();
 }
 
 void RtAnalysis::resetLivePage()
@@ -860,172 +511,24 @@ void RtAnalysis::resetLivePage()
     m_record->resetVoiceNote();
 }
 
-// --- Form state -----------------------------------------------------------------
-
 void RtAnalysis::setDeviceControls(bool connected, KivDevType type)
 {
-    QPushButton *const showButtons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
-    QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
-
-    m_noCameraHint->setVisible(!connected);
-    if (!connected) {
-        m_noCameraHint->raise();
-        ui->funScale->hide();
-        ui->photoTBtn->setEnabled(false);
-        ui->videoTBtn->setEnabled(false);
-        for (QWidget *panel : panels)
-            panel->hide();
-        for (QPushButton *button : showButtons) {
-            button->setIcon(QIcon(kRightIcon));
-            button->setEnabled(false);
-        }
-        ui->collectMenu->setEnabled(false);
-        ui->imgModelMenu->disableMenu();
-        ui->markMenu->disableMenu();
-        ui->toolMenu->setEnabled(false);
-        ui->funScale->ScaleMenuSignal(0);
-        ui->modelBtn->hide();
-        ui->voiceRecordW->setEnabled(false);
-        ui->messMedackV->setEnabled(false);
-    } else {
-        ui->funScale->show();
-        ui->photoTBtn->setEnabled(true);
-        ui->videoTBtn->setEnabled(true);
-        for (QWidget *panel : panels)
-            panel->show();
-        for (QPushButton *button : showButtons) {
-            button->setIcon(QIcon(kDownIcon));
-            button->setEnabled(true);
-        }
-        ui->collectMenu->setEnabled(true);
-        ui->imgModelMenu->enableMenu();
-        ui->markMenu->enableMenu();
-        ui->toolMenu->setEnabled(true);
-        ui->modelBtn->setToolTip(tr("投屏"));
-        ui->modelBtn->setIcon(QIcon(QStringLiteral(":/img/analysis/ic_projector.png")));
-        ui->modelBtn->show();
-        ui->voiceRecordW->setEnabled(true);
-        ui->messMedackV->setEnabled(true);
-        const KivCatalogue::LiveFacts &live = KivCatalogue::liveFacts(type);
-        if (!live.fullTools) {
-            ui->toolMenu->hideExtraTools(true);
-            ui->collectMenu->hideScaleMenu(true);
-            ui->diffToolListWidget->hide();
-            ui->voiceMedackWidget->setEnabled(false);
-            ui->voiceRecordW->setEnabled(false);
-        } else if (!live.voiceNotes) {
-            ui->voiceMedackWidget->setEnabled(false);
-            ui->voiceRecordW->setEnabled(false);
-        } else {
-            ui->toolMenu->hideExtraTools(false);
-            ui->collectMenu->hideScaleMenu(false);
-            if (ui->diffToolListWidget->isHidden())
-                ui->diffToolListWidget->show();
-            ui->voiceMedackWidget->setEnabled(true);
-            ui->voiceRecordW->setEnabled(true);
-        }
-    }
-    ui->shutterBtn->setEnabled(false);
+    m_controls->setDeviceControls(connected, type);
 }
 
 void RtAnalysis::settingShowResponse(int vuvarida)
 {
-    QPushButton *const buttons[] = {ui->tempShowBtn, ui->paramShowBtn, ui->warmShowBtn, ui->unitShowBtn};
-    QWidget *const panels[] = {ui->tempeWidget, ui->paramWidget, ui->alertWidget, ui->unitWidget};
-    if (vuvarida < 0 || vuvarida > 3)
-        return;
-    QWidget *panel = panels[vuvarida];
-    if (panel->isHidden()) {
-        panel->show();
-        buttons[vuvarida]->setIcon(QIcon(kDownIcon));
-    } else {
-        panel->hide();
-        buttons[vuvarida]->setIcon(QIcon(kRightIcon));
-    }
+    m_controls->toggleSettingsPanel(vuvarida);
 }
 
 void RtAnalysis::applyDeviceState(KivDevType type)
 {
-    const QSignalBlocker scaleBlocker(ui->funScale);
-
-    setDeviceControls(true, type);
-    relayoutSoon(1);
-
-    m_toolList->resetCounts();
-    const quint8 marks = RtState::menuState().markFlags;
-    ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, marks & 0x08);
-    const KivCatalogue::LiveFacts &live = KivCatalogue::liveFacts(type);
-    if (live.valueTextsAlways) {
-        // The camera always shows the value texts.
-        ui->markMenu->setMarkFlags(marks & 0x01, marks & 0x02, marks & 0x04, true);
-        ui->markMenu->disableTextTem();
-    }
-
-    applyPipState();
-
-    emit mainMenuImageSetFocus(imageEntryName(RtState::imageModeState().imageMode));
-    emit mainMenuColorSetFocus(paletteEntryName(RtState::colorScaleState().colorIndex));
-    emit mainMenuScaleSetFocus(scaleEntryName(RtState::colorScaleState().scaleIndex));
-
-    m_unitText = *CF::GRTE_UnitTemp();
-    m_displayUnit = CU::TempConversionStr2f(m_unitText);
-    ui->funScale->RecordColorScale(type, &RtState::colorScaleState(), sw_temp_units(m_displayUnit));
-    ui->setCUnitLabel->setText(m_unitText);
-
-    // The camera's own unit code: 0 "℃", 1 "K", 2 "℉"; not every model
-    // offers Kelvin.
-    int cameraUnit = 0;
-    if (m_displayUnit == TEMP_UNIT_F)
-        cameraUnit = 2;
-    else if (m_displayUnit == TEMP_UNIT_K && live.kelvin)
-        cameraUnit = 1;
-    m_view->setTempUnitType(sw_temp_units(m_displayUnit));
-    m_measure->applyDeviceState(type);
-    m_toolList->setDisplayUnit(sw_temp_units(m_displayUnit));
-    m_readouts->setUnit(sw_temp_units(m_displayUnit), m_unitText);
-
-    const QSize ir = CU::getKivIRSize(type);
-    RtState::setDevInfo(type, ir.width(), ir.height());
-    m_worker->setFrameSize(ir.width(), ir.height());
-    if (live.keepsZoom) {
-        RtState::ImageModeState &image = RtState::imageModeState();
-        if (image.imgScale == 0.0f)
-            image.imgScale = 1.4f;
-        if (quint32(image.imgOffsetX) > 336)
-            image.imgOffsetX = 0;
-        if (quint32(image.imgOffsetY) > 448)
-            image.imgOffsetY = 0;
-    }
-
-    if (live.unitAfterConnect) {
-        const bool kelvin = live.kelvin;
-        const bool heartbeat = live.heartbeat;
-        KitClock::singleShot(200, this, [this, cameraUnit, kelvin, heartbeat] {
-            if (!kelvin)
-                emit fitDravikChangeKToC();
-            emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
-            if (heartbeat)
-                m_heartbeat->start();
-        });
-    }
+    m_controls->applyDeviceState(type);
 }
 
 void RtAnalysis::updateSettingParm()
 {
-    const int type = RtState::devType();
-    if (type == -1 || !CU::isRtAnalysisDevType(type))
-        return;
-    m_unitText = *CF::GRTE_UnitTemp();
-    m_displayUnit = CU::TempConversionStr2f(m_unitText);
-    m_measure->refillForUnits(type);
-    m_toolList->setDisplayUnit(sw_temp_units(m_displayUnit));
-    m_readouts->setUnit(sw_temp_units(m_displayUnit), m_unitText);
-    m_view->setTempUnitType(sw_temp_units(m_displayUnit));
-    if (!canConnectDevice()) {
-        const int cameraUnit = m_displayUnit == TEMP_UNIT_F ? 2 : (m_displayUnit == TEMP_UNIT_K ? 1 : 0);
-        emit sendUnitCmdSingle(Cmd::TempUnit, cameraUnit);
-        ui->setCUnitLabel->setText(m_unitText);
-    }
+    m_controls->updateUnits();
 }
 
 // --- Picture ------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "kivdevtype.h"
 #include "usbcommand.h"
-#include "uvccamerainfo.h"
 
 #include <QImage>
 #include <QRect>
@@ -19,8 +18,11 @@ class QLabel;
 class QThread;
 class QTimer;
 class RtAnalysisThread;
+class RtDeviceConnection;
+class RtDeviceControls;
 class RtImageCommands;
 class RtMeasureSettings;
+class RtNoCameraHint;
 class RtPictureArea;
 class RtReadouts;
 class RtToolList;
@@ -37,12 +39,10 @@ class RtAnalysis;
 // picks or the one hot-plug announces, shows its live picture in the thermal
 // view, and closes it again.
 //
-// A bulk camera is opened through UsbControl and set up with a handshake
-// (menu-hide, init, first frame request); a step that fails raises
-// RtConnectException inside devBtnClickResponse, which closes the link again
-// and tells the user in the page's snackbar. A video-class camera runs as a
-// Qt Multimedia camera drawing into CameraVideoSurface; both come from the
-// camera module, loaded by the first such camera.
+// The device list and the connection are RtDeviceConnection's, the
+// controls for the connection state and the camera's reported state
+// RtDeviceControls'; the page builds its parts, wires them and keeps the
+// projection mode, the picture-in-picture rectangle and the recording tick.
 //
 // Everything runs on the GUI thread. The waits of a refresh, a connection or
 // a disconnection process events (WaitingBox::sleep), so packets, timers and
@@ -71,19 +71,19 @@ public:
     // Read access for the main window's wiring and for tests.
     GraphicsView *graphicsView() const { return m_view; }
     UsbControl *usbControl() const { return m_usb; }
-    CameraVideoSurface *cameraSurface() const { return m_surface; }
+    CameraVideoSurface *cameraSurface() const;
     Snackbar *snackbar() const { return m_snackbar; }
-    QButtonGroup *deviceButtonGroup() const { return m_devGroup; }
+    QButtonGroup *deviceButtonGroup() const;
     // KivDevType per listed device, in button order.
-    QVector<int> deviceList() const { return m_devTypes; }
-    bool isConnected() const { return m_connected; }
-    QString connectedDeviceName() const { return m_connectedName; }
+    QVector<int> deviceList() const;
+    bool isConnected() const;
+    QString connectedDeviceName() const;
     int projectionMode() const { return m_projectionMode; }
     QRect pipRect() const { return m_pipRect; }
     // The text of the last snackbar message (for diagnostics and tests).
     QString lastSnackMessage() const { return m_lastSnackMessage; }
     // The hint over the picture while no camera is connected.
-    QLabel *noCameraHint() const { return m_noCameraHint; }
+    QLabel *noCameraHint() const;
 
     // Shows, hides, enables and disables the controls for the connection
     // state and the camera type.
@@ -168,13 +168,7 @@ private slots:
 private:
     void setUpMeasurement();
     void showSnack(const QString &text);
-    void scanUvcCameras();
-    void buildDeviceButtons();
-    // Replaces a running video-class camera by the one of info; true when it
-    // runs without error a second after its start.
-    bool openUvcCamera(const UvcCameraInfo &info, KivDevType type);
     void resetLivePage();
-    void showEnvironmentInputs();
     void relayoutSoon(int delayMs);
     void recordingTick();
     void setPipRectFromView(const QRectF &rect);
@@ -182,12 +176,10 @@ private:
 
     Ui::RtAnalysis *ui;
     Snackbar *m_snackbar = nullptr;
-    QButtonGroup *m_devGroup = nullptr;
-    CameraVideoSurface *m_surface = nullptr;  // made by the first camera start (camera module)
     UsbControl *m_usb = nullptr;
     std::unique_ptr<UvcCameraBackend> m_cameras;
     QLabel *m_stillLabel = nullptr;
-    QLabel *m_noCameraHint = nullptr;   // over the picture while no camera is connected
+    RtNoCameraHint *m_noCameraHint = nullptr;   // over the picture while no camera is connected
     GraphicsView *m_view = nullptr;
     QTimer *m_recordTick = nullptr;
     LiveRecordController *m_record = nullptr;
@@ -200,17 +192,10 @@ private:
     RtReadouts *m_readouts = nullptr;
     RtImageCommands *m_imageCommands = nullptr;
     RtPictureArea *m_pictureArea = nullptr;
+    RtDeviceConnection *m_connection = nullptr;
+    RtDeviceControls *m_controls = nullptr;
 
-    QVector<int> m_devTypes;
-    QVector<UvcCameraInfo> m_uvcCameras;
-    QString m_connectedName;
     QString m_lastSnackMessage;
-    bool m_connected = false;
-    bool m_canConnect = true;
-    bool m_refreshing = false;
     int m_projectionMode = 1;
     QRect m_pipRect;
-    // Temperature unit of the form (sw_temp_units) and the stored unit text.
-    int m_displayUnit = 0;
-    QString m_unitText = QStringLiteral("°C");
 };

@@ -1,5 +1,8 @@
 #include "obranofile.h"
 
+#include "obranolayout.h"
+#include "obranoreader.h"
+
 #include "pictureops.h"
 #include "analysisfileinfo.h"
 #include "atomicfilewriter.h"
@@ -7,14 +10,11 @@
 #include "bytewriter.h"
 #include "camerafileerror.h"
 #include "cameraheader.h"
-#include "endianarray.h"
-#include "filerangereader.h"
 #include "formatrules.h"
 #include "kivcatalogue.h"
 #include "storedfields.h"
 #include "storedvieworientation.h"
 #include "textslot.h"
-#include "trailerprobe.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -23,34 +23,8 @@
 #include <QStringList>
 #include <QtEndian>
 
-#include <cmath>
-#include <cstring>
 
 namespace {
-
-constexpr int VisibleFromEnd = ObranoFile::TailSize;
-constexpr CameraModelTable::EndSlot ObranoNameSlot = CameraModelTable::kBmpTail.modelName;
-constexpr int LengthFromEnd = VisibleFromEnd - ObranoFile::VisibleAreaSize;
-constexpr int RadiometricFromEnd = LengthFromEnd - 4;
-constexpr int RadiometricSize = ObranoFile::RadiometricSize;
-constexpr int EntryCount = ObranoFile::FrameParamCount + ObranoFile::PixelCount;
-constexpr int ColourEntries = ObranoFile::PixelCount * 3 / 4;
-constexpr int NotesFromEnd = RadiometricFromEnd - RadiometricSize;
-constexpr int RawFromEnd = NotesFromEnd - ObranoFile::NotesBlockSize;
-constexpr int ReservedFromEnd = RawFromEnd - 2 * ObranoFile::PixelCount;
-constexpr int ReservedSize = ObranoFile::ReservedSize;
-constexpr int FieldsFromEnd = ReservedFromEnd - ReservedSize;
-static_assert(FieldsFromEnd == ObranoFile::FieldsSize, "the parts fill the tail");
-static_assert(KivCatalogue::kFrameDivisor != 1
-                  || (ObranoFile::TailSize == CameraModelTable::kBmpTail.endSize && LengthFromEnd == 1564546
-                      && NotesFromEnd == 667518 && RawFromEnd == 666042 && ReservedFromEnd == 444858
-                      && EntryCount == 110602 && ColourEntries == 82944),
-              "the camera's layout");
-static_assert(ObranoFile::PixelCount % 4 == 0, "the colour stream fills whole entries");
-constexpr int ToolsFromEnd = 2302;
-constexpr int ToolSlotSize = 40;
-constexpr int QrFromEnd = 2062;
-constexpr int HeaderFromEnd = 92;
 
 // The parts of the tail that StoredFields compares (ObranoFile::keptPart):
 // the notes block, then the field block with everything behind it.
@@ -58,14 +32,14 @@ QByteArray keptPartOf(const QByteArray &bytes)
 {
     if (bytes.size() < ObranoFile::TailSize)
         return QByteArray();
-    return bytes.mid(bytes.size() - NotesFromEnd, ObranoFile::NotesBlockSize) + bytes.right(ObranoFile::FieldsSize);
+    return bytes.mid(bytes.size() - ObranoLayout::NotesFromEnd, ObranoFile::NotesBlockSize) + bytes.right(ObranoFile::FieldsSize);
 }
 
 void putKeptPart(QByteArray *bytes, const QByteArray &part)
 {
     if (bytes->size() < ObranoFile::TailSize || part.size() != ObranoFile::NotesBlockSize + ObranoFile::FieldsSize)
         return;
-    bytes->replace(bytes->size() - NotesFromEnd, ObranoFile::NotesBlockSize, part.left(ObranoFile::NotesBlockSize));
+    bytes->replace(bytes->size() - ObranoLayout::NotesFromEnd, ObranoFile::NotesBlockSize, part.left(ObranoFile::NotesBlockSize));
     bytes->replace(bytes->size() - ObranoFile::FieldsSize, ObranoFile::FieldsSize, part.mid(ObranoFile::NotesBlockSize));
 }
 
@@ -93,8 +67,8 @@ QVector<StoredFields::Field> keptFields()
         if (offset < 20 || offset >= 132)
             fields << StoredFields::Field{block + offset, 4, sameAs < 0 ? -1 : block + sameAs, readWith};
     }
-    fields << StoredFields::Field{block + FieldsFromEnd - QrFromEnd, 1970};
-    int header = block + FieldsFromEnd - HeaderFromEnd;
+    fields << StoredFields::Field{block + ObranoLayout::FieldsFromEnd - ObranoLayout::QrFromEnd, 1970};
+    int header = block + ObranoLayout::FieldsFromEnd - ObranoLayout::HeaderFromEnd;
     for (int size : {10, 10, 10, 10, 8, 10, 10, 10, 10}) {
         fields << StoredFields::Field{header, size};
         header += size;
@@ -103,11 +77,6 @@ QVector<StoredFields::Field> keptFields()
 }
 
 using camerafile::fail;
-
-float finiteOr(float v, float fallback)
-{
-    return std::isfinite(v) ? v : fallback;
-}
 
 // A 24-bit BMP of a black width x height picture (rows padded to 4 bytes).
 QByteArray blackBmp(int width, int height)
@@ -154,184 +123,19 @@ bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *error
     return decode(bytes, out, errorMessage, DecodeParts::Everything);
 }
 
-namespace {
-
-// Where the parts of an Obrano file lie in memory: each pointer is the
-// start of its part (the distances from the end E in the comments), read
-// where the file lies in memory or read on its own from the file.
-struct ObranoParts
-{
-    const char *visible = nullptr;  // E-2,793,346 (Everything only), 1,228,800 bytes
-    const char *block = nullptr;    // E-1,564,546: the visible length, then the radiometric entries
-    const char *notes = nullptr;    // E-667,518, NotesReadSize bytes
-    const char *raw = nullptr;      // E-666,042 (Everything only), N uint16
-    const char *fields = nullptr;   // E-2,490 up to E
-};
-
-constexpr int BlockReadSize = 4 + 8 * (ObranoFile::FrameParamCount + ObranoFile::PixelCount);
-constexpr int NotesReadSize = 520;
-
-// The parts' values: no check left but the model's name (the caller has
-// checked the size).
-bool decodeParts(const ObranoParts &p, ObranoFile *out, QString *errorMessage, DecodeParts parts)
-{
-    const bool everything = parts == DecodeParts::Everything;
-    const char *end = p.fields + FieldsFromEnd;
-    const QString name = TextSlot::decode(end - ObranoNameSlot.fromEnd, ObranoNameSlot.size);
-    if (KivCatalogue::typeForName(name) != KivHarnok)
-        return fail(errorMessage, TrailerProbe::noModelMessage(end, FieldsFromEnd));
-
-    ObranoFile f;
-    f.deviceName = name;
-    f.visibleLength = qFromLittleEndian<qint32>(p.block);
-    if (everything) {
-        // visible picture: the BMP's own size field says how much of the area it is
-        const char *visible = p.visible;
-        int bmpSize = 0;
-        if (visible[0] == 'B' && visible[1] == 'M')
-            bmpSize = qFromLittleEndian<qint32>(visible + 2);
-        if (bmpSize > 0 && bmpSize <= ObranoFile::VisibleAreaSize)
-            f.visibleBmp = QByteArray(visible, bmpSize);
-    }
-
-    const char *block = p.block + 4;
-    for (int k = 0; k < ObranoFile::FrameParamCount; ++k)
-        f.frameParams[k] = qFromLittleEndian<float>(block + 8 * k);
-    if (parts != DecodeParts::Fields) {
-        f.temperatures = EndianArray::uninitialisedFloats(ObranoFile::PixelCount);
-        float *temps = f.temperatures.data();
-        const char *entry = block + 8 * ObranoFile::FrameParamCount;
-        f.frameExtremes = EndianArray::fromLittleEndian32WithExtremes(entry, ObranoFile::PixelCount, 8, temps);
-    }
-    if (everything) {
-        // the colour stream: the second four bytes of entries 0..82,943, three bytes a pixel
-        QByteArray stream(ColourEntries * 4, Qt::Uninitialized);
-        char *sp = stream.data();
-        for (int k = 0; k < ColourEntries; ++k)
-            std::memcpy(sp + 4 * k, block + 8 * k + 4, 4);
-        f.colors.resize(ObranoFile::PixelCount);
-        quint32 *colors = f.colors.data();
-        const auto *c = reinterpret_cast<const uchar *>(sp);
-        for (int i = 0; i < ObranoFile::PixelCount; ++i)
-            colors[i] = quint32(c[3 * i]) | (quint32(c[3 * i + 1]) << 8) | (quint32(c[3 * i + 2]) << 16);
-    }
-
-    const char *notes = p.notes;
-    f.notes = TextSlot::decode(notes, 476);
-    f.imgLeftOffset = qFromLittleEndian<qint32>(notes + 476);
-    f.imgTopOffset = qFromLittleEndian<qint32>(notes + 480);
-    for (int i = 0; i < 6; ++i)
-        f.transformValues[i] = qFromLittleEndian<float>(notes + 496 + 4 * i);
-
-    if (everything) {
-        f.raw.resize(ObranoFile::PixelCount);
-        qFromLittleEndian<quint16>(p.raw, ObranoFile::PixelCount, f.raw.data());
-    }
-
-    const char *fb = p.fields;
-    auto i32 = [fb](int offset) { return qFromLittleEndian<qint32>(fb + offset); };
-    auto f32 = [fb](int offset) { return qFromLittleEndian<float>(fb + offset); };
-    f.showCenter = fb[0] != 0;
-    f.showMin = fb[1] != 0;
-    f.showMax = fb[2] != 0;
-    f.showValue = true;
-    f.colorIndex = KivCatalogue::peltraToPc(i32(4), 2);
-    f.scaleMode = i32(8);
-    if (f.scaleMode < 0 || f.scaleMode > 5)
-        f.scaleMode = 0;
-    f.scaleStateIndex = i32(16);
-    if (f.scaleStateIndex < 0 || f.scaleStateIndex > 5)
-        f.scaleStateIndex = 0;
-    for (int i = 0; i < 28; ++i)
-        f.scaleRects[i] = i32(20 + 4 * i);
-    f.barSeekMax = finiteOr(f32(132), 0.0f);
-    f.barSeekMin = finiteOr(f32(136), 0.0f);
-    f.seekMax = finiteOr(f32(140), 0.0f);
-    f.seekMin = finiteOr(f32(144), 0.0f);
-    const int mode = i32(148);
-    f.imageMode = mode == 5 ? 2 : (mode >= 0 && mode <= 3 ? mode : 0);
-    // a damaged frame must not overflow QRect's edges
-    f.pipRect = QRect(qBound(-100000, i32(152), 100000), qBound(-100000, i32(156), 100000),
-                      qBound(-100000, i32(160), 100000), qBound(-100000, i32(164), 100000));
-    const float distance = f32(168);
-    f.fuseDistance = std::isfinite(distance) && distance >= 0.0f ? distance : ObranoFile::DefaultFuseDistance;
-    const float fusion = f32(172);
-    f.fusionValue = fusion >= 0.0f && fusion <= 1.0f ? fusion : ObranoFile::DefaultFusionValue;
-    f.fileParams = {i32(176), i32(180)};
-    f.fileScale = finiteOr(f32(184), 0.8f);
-
-    const char *tools = end - ToolsFromEnd;
-    for (int i = 0; i < 6; ++i) {
-        const char *slot = tools + i * ToolSlotSize;
-        ToolSlot &t = f.toolSlots[i];
-        t.name = TextSlot::decode(slot, 12);
-        for (int v = 0; v < 4; ++v)
-            t.rect[v] = qFromLittleEndian<qint32>(slot + 12 + 4 * v);
-        t.pairText = TextSlot::decode(slot + 28, 12);
-    }
-    f.qrText = TextSlot::decode(end - QrFromEnd, 1970);
-    f.headerBytes = QByteArray(end - HeaderFromEnd, 88);
-    f.emissivity = FormatRules::sanitizeEmissivity(qFromLittleEndian<float>(end - 62));
-    f.shotTimeSeconds = qFromLittleEndian<qint64>(end - CameraModelTable::kBmpTail.shotTime.fromEnd);
-    if (everything)
-        f.storedPart = QByteArray(p.notes, ObranoFile::NotesBlockSize) + QByteArray(p.fields, ObranoFile::FieldsSize);
-    *out = f;
-    return true;
-}
-
-} // namespace
-
 bool ObranoFile::decode(const QByteArray &bytes, ObranoFile *out, QString *errorMessage, DecodeParts parts)
 {
-    const int size = bytes.size();
-    if (size < TailSize)
-        return fail(errorMessage, CameraFileError::damaged());
-    // The size check covers every fixed offset of the parts.
-    const char *end = bytes.constData() + size;
-    ObranoParts p;
-    p.visible = end - VisibleFromEnd;
-    p.block = end - LengthFromEnd;
-    p.notes = end - NotesFromEnd;
-    p.raw = end - RawFromEnd;
-    p.fields = end - FieldsFromEnd;
-    return decodeParts(p, out, errorMessage, parts);
+    return ObranoReader::decode(bytes, out, errorMessage, parts);
+}
+
+bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage, DecodeParts parts)
+{
+    return ObranoReader::read(path, out, errorMessage, parts);
 }
 
 bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage)
 {
     return read(path, out, errorMessage, DecodeParts::Everything);
-}
-
-bool ObranoFile::read(const QString &path, ObranoFile *out, QString *errorMessage, DecodeParts parts)
-{
-    if (parts == DecodeParts::Measurements) {
-        // The measurements lie in three parts of the tail: the two pictures
-        // and the raw frame (two thirds of the file) are not read.
-        FileRangeReader file(path, TailSize);
-        if (file.isOpen()) {
-            const qint64 end = file.size();
-            QByteArray buffer(BlockReadSize + NotesReadSize + FieldsFromEnd, Qt::Uninitialized);
-            char *b = buffer.data();
-            ObranoParts p;
-            p.block = b;
-            p.notes = b + BlockReadSize;
-            p.fields = b + BlockReadSize + NotesReadSize;
-            if (!file.read(end - FieldsFromEnd, FieldsFromEnd, b + BlockReadSize + NotesReadSize))
-                return fail(errorMessage, CameraFileError::cannotRead());
-            // a file of another model is refused before its frame is read
-            if (KivCatalogue::typeForName(TextSlot::decode(p.fields + FieldsFromEnd - ObranoNameSlot.fromEnd, ObranoNameSlot.size))
-                != KivHarnok)
-                return fail(errorMessage, TrailerProbe::noModelMessage(p.fields + FieldsFromEnd, FieldsFromEnd));
-            if (!file.read(end - LengthFromEnd, BlockReadSize, b)
-                || !file.read(end - NotesFromEnd, NotesReadSize, b + BlockReadSize))
-                return fail(errorMessage, CameraFileError::cannotRead());
-            return decodeParts(p, out, errorMessage, parts);
-        }
-    }
-    QByteArray bytes;
-    if (!FormatRules::readWholeFile(path, &bytes, errorMessage))
-        return false;
-    return decode(bytes, out, errorMessage, parts);
 }
 
 QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayBmp)
@@ -346,7 +150,7 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
     w.writeZeros(VisibleAreaSize - file.visibleBmp.size());
     w.writeLeI32(file.visibleLength);
 
-    QByteArray stream(ColourEntries * 4, '\0');
+    QByteArray stream(ObranoLayout::ColourEntries * 4, '\0');
     auto *s = reinterpret_cast<uchar *>(stream.data());
     for (int i = 0; i < PixelCount; ++i) {
         const quint32 c = file.colors[i];
@@ -354,14 +158,14 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
         s[3 * i + 1] = uchar(c >> 8);
         s[3 * i + 2] = uchar(c >> 16);
     }
-    for (int k = 0; k < EntryCount; ++k) {
+    for (int k = 0; k < ObranoLayout::EntryCount; ++k) {
         w.writeLeF32(k < FrameParamCount ? file.frameParams[k] : file.temperatures[k - FrameParamCount]);
-        if (k < ColourEntries)
+        if (k < ObranoLayout::ColourEntries)
             w.writeBytes(QByteArray::fromRawData(stream.constData() + 4 * k, 4));
         else
             w.writeLeI32(0);
     }
-    w.writeZeros(RadiometricSize - EntryCount * 8);
+    w.writeZeros(ObranoLayout::RadiometricSize - ObranoLayout::EntryCount * 8);
 
     w.writeBytes(encodeNotes(file));
 
@@ -369,7 +173,7 @@ QByteArray ObranoFile::encode(const ObranoFile &file, const QByteArray &displayB
         w.writeLeU16(v);
     const QByteArray black = blackBmp(Width, Height);
     w.writeBytes(black);
-    w.writeZeros(ReservedSize - black.size());
+    w.writeZeros(ObranoLayout::ReservedSize - black.size());
 
     w.writeBytes(encodeFields(file));
     Q_ASSERT(w.size() - start == TailSize);
@@ -473,8 +277,8 @@ bool ObranoFile::looksLikeCutFile(QIODevice &file)
         return false;
     // a model slot holding a proper text names a model, only not ours:
     // that file is foreign, not cut
-    if (size >= ObranoNameSlot.fromEnd && file.seek(size - ObranoNameSlot.fromEnd)) {
-        if (TextSlot::holdsPlainText(file.read(ObranoNameSlot.size)))
+    if (size >= ObranoLayout::ObranoNameSlot.fromEnd && file.seek(size - ObranoLayout::ObranoNameSlot.fromEnd)) {
+        if (TextSlot::holdsPlainText(file.read(ObranoLayout::ObranoNameSlot.size)))
             return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framestatisticsscanner.h"
 #include "framestats.h"
+#include "rawframeequalizer.h"
 #include "plugincommon_global.h"
 #include "renderparams.h"
 
@@ -57,11 +59,11 @@ public:
     // and black below. Keeps its work like render.
     void render384x288(const quint16 *source, const FrameStats &stats, const RenderParams &params, QImage *image);
 
-    // Walks the frame in row-major order; the first pixel of an extreme
-    // wins and NaN never becomes one. A span below 2 degrees widens the raw
-    // range by g = (1 - span x 0.5) x 250 on each side, computed in int and
-    // kept within 0..65535. An all-NaN frame keeps the start values.
-    static FrameStats scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height);
+    // FrameStatisticsScanner::scan (kept here for the renderer's callers).
+    static FrameStats scanFrameStatistics(const float *temps, const quint16 *raw, int width, int height)
+    {
+        return FrameStatisticsScanner::scan(temps, raw, width, height);
+    }
 
     // One-off renders with nothing kept (a fresh renderer each call).
     // raw: 256 x 192 values; image: 256 x 192 RGB888.
@@ -71,10 +73,17 @@ public:
     static void colorizeFrame320x240(const quint16 *raw, const FrameStats &stats,
                                      const RenderParams &params, QImage *image);
 
-    // Histogram equalisation into levels 0..255 over 10 bins with a clip
+    // RawFrameEqualizer::equalize (kept here for the renderer's callers):
+    // histogram equalisation into levels 0..255 over 10 bins with a clip
     // limit in percent. NaN values stay NaN.
-    static void equalize(const double *in, double *out, int n, double clipPercent);
-    static void equalize(const float *in, float *out, int n, double clipPercent);
+    static void equalize(const double *in, double *out, int n, double clipPercent)
+    {
+        RawFrameEqualizer::equalize(in, out, n, clipPercent);
+    }
+    static void equalize(const float *in, float *out, int n, double clipPercent)
+    {
+        RawFrameEqualizer::equalize(in, out, n, clipPercent);
+    }
     // The detail layer of the 320 x 240 path (0 at the border), from the
     // unclamped raw frame and the raw range [low, high].
     static void detailLayer320x240(const quint16 *raw, int low, int high, quint8 *detail);
