@@ -1,11 +1,11 @@
-#include "imagesys.h"
+#include "pcfolderbuttons.h"
 #include "ui_imagesys.h"
 
-#include "filebrowselistwidget.h"
-#include "fileobjitem.h"
+#include "browseactivity.h"
 #include "fileopscontroller.h"
 #include "folderbutton.h"
-#include "imagesysguards.h"
+#include "foldertiles.h"
+#include "imagesys.h"
 #include "kivfolderbtntree.h"
 
 #include <cf.h>
@@ -13,10 +13,15 @@
 
 #include <QButtonGroup>
 
-// The PC folders (the album folder's sub-folders as buttons, or any folder
-// chosen) and the file operations, which FileOpsController carries out.
+PcFolderButtons::PcFolderButtons(ImageSys *page, Ui::ImageSys *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+    , pcGroup(new QButtonGroup(page))
+{
+}
 
-void ImageSys::uncheckPcButton()
+void PcFolderButtons::uncheck()
 {
     if (QAbstractButton *checked = pcGroup->checkedButton()) {
         pcGroup->setExclusive(false);
@@ -25,44 +30,42 @@ void ImageSys::uncheckPcButton()
     }
 }
 
-void ImageSys::pcBtnTabClickResponse(int id)
+void PcFolderButtons::buttonClicked(int id)
 {
-    if (m_waiting)
+    if (m_page->activity().isWaiting())
         return;
     auto *button = qobject_cast<FolderButton *>(pcGroup->button(id));
     if (!button)
         return;
-    OperationScope scope(this);
+    OperationScope scope(m_page->activity());
     ui->folderBtnTree->clearChecked();
-    currentDir = *CF::GRTE_folderPath() + QStringLiteral("/") + button->btnText() + QStringLiteral("/");
-    qrIndex = 0;
-    pcMode = true;
-    ui->toolButton_down->setEnabled(false);
-    ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
-    listFolder(currentDir, 0, 11);
+    showFolder(*CF::GRTE_folderPath() + QStringLiteral("/") + button->btnText() + QStringLiteral("/"));
 }
 
-void ImageSys::readLocalDirButtonClicked()
+void PcFolderButtons::chooseFolder()
 {
-    if (m_waiting)
+    if (m_page->activity().isWaiting())
         return;
     const QString dir = DialogProvider::current()->getExistingDirectory(
-        this, tr("选择文件夹"), *CF::GRTE_folderPath() + QStringLiteral("/"),
+        m_page, tr("选择文件夹"), *CF::GRTE_folderPath() + QStringLiteral("/"),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (dir.isEmpty())
         return;
-    OperationScope scope(this);
+    OperationScope scope(m_page->activity());
     ui->folderBtnTree->clearChecked();
-    uncheckPcButton();
-    currentDir = dir;
-    pcMode = true;
-    qrIndex = 0;
-    ui->toolButton_down->setEnabled(false);
-    ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
-    listFolder(currentDir, 0, 11);
+    uncheck();
+    showFolder(dir);
 }
 
-void ImageSys::loadLocalDirs(QString path)
+void PcFolderButtons::showFolder(const QString &dir)
+{
+    m_page->setPlace(true, dir, 0);
+    ui->toolButton_down->setEnabled(false);
+    ui->toolButton_paste->setEnabled(m_page->fileOperations()->hasClipboard());
+    m_page->tiles().listFolder(dir, 0, 11);
+}
+
+void PcFolderButtons::load(QString path)
 {
     path = QDir::fromNativeSeparators(path);
     QDir dir(path);
@@ -74,7 +77,7 @@ void ImageSys::loadLocalDirs(QString path)
         const QString &name = names.at(i);
         auto *button = new FolderButton(ui->locDirWidget);
         button->setCheckable(true);
-        connect(button, &FolderButton::on_trig, this, &ImageSys::delLocalDirBtnSignal);
+        connect(button, &FolderButton::on_trig, m_page, &ImageSys::delLocalDirBtnSignal);
         button->setObjectName(QStringLiteral("DataBaSe") + name);
         button->setBtnText(name);
         button->setToolTip(name);
@@ -90,7 +93,7 @@ void ImageSys::loadLocalDirs(QString path)
     ui->locDirWidget->setMinimumHeight(names.size() * 42 + 8);
 }
 
-void ImageSys::reflushLocalDirs()
+void PcFolderButtons::reload()
 {
     for (QAbstractButton *button : pcGroup->buttons()) {
         pcGroup->removeButton(button);
@@ -98,54 +101,23 @@ void ImageSys::reflushLocalDirs()
         button->deleteLater();
     }
     ui->locDirWidget->setMinimumHeight(0);
-    loadLocalDirs(*CF::GRTE_folderPath() + QStringLiteral("/"));
+    load(*CF::GRTE_folderPath() + QStringLiteral("/"));
 }
 
-void ImageSys::placePcButtons()
+void PcFolderButtons::place()
 {
     const QList<QAbstractButton *> buttons = pcGroup->buttons();
     for (int i = 0; i < buttons.size(); ++i)
         buttons.at(i)->setGeometry(20, 8 + 42 * i, ui->locDirArea->width() - 40, 34);
 }
 
-void ImageSys::resizeEvent(QResizeEvent *event)
-{
-    placePcButtons();
-    QWidget::resizeEvent(event);
-}
-
-void ImageSys::delLocalDirBtnSignal(QString name, qint8 code)
+void PcFolderButtons::folderAction(const QString &name, qint8 code)
 {
     const auto *button = ui->locDirWidget->findChild<FolderButton *>(name);
-    m_fileOps->folderAction(name, button ? button->btnText() : name.mid(8), code);
+    m_page->fileOperations()->folderAction(name, button ? button->btnText() : name.mid(8), code);
 }
 
-void ImageSys::initFileOperations()
-{
-    FileOpsController::Page page;
-    page.widget = this;
-    page.currentDir = [this] { return currentDir; };
-    page.selectedPaths = [this] { return selectedLocalPaths(); };
-    page.categoryFolderListed = [this] { return qrIndex >= 1; };
-    page.relist = [this] { listFolder(currentDir, qrIndex, pcMode ? 11 : devType); };
-    page.reloadFolders = [this] { reflushLocalDirs(); };
-    page.clearList = [this] { emptyFileList(); };
-    page.showRenamedFolder = [this](const QString &dir, const QString &name) { showRenamedFolder(dir, name); };
-    m_fileOps = new FileOpsController(page, this);
-    connect(m_fileOps, &FileOpsController::pasteEnabledChanged, ui->toolButton_paste, &QWidget::setEnabled);
-}
-
-QStringList ImageSys::selectedLocalPaths() const
-{
-    QStringList paths;
-    for (const FileObjItem *item : ui->listWidget->selectedItems()) {
-        if (item && item->local && !item->path.isEmpty())
-            paths << item->path;
-    }
-    return paths;
-}
-
-void ImageSys::showRenamedFolder(const QString &dir, const QString &name)
+void PcFolderButtons::showRenamedFolder(const QString &dir, const QString &name)
 {
     const QString objectName = QStringLiteral("DataBaSe") + name;
     for (QAbstractButton *button : pcGroup->buttons()) {
@@ -153,17 +125,6 @@ void ImageSys::showRenamedFolder(const QString &dir, const QString &name)
             button->setChecked(true);
     }
     ui->folderBtnTree->clearChecked();
-    currentDir = dir;
-    pcMode = true;
-    qrIndex = 0;
-    listFolder(dir, 0, 11);
+    m_page->setPlace(true, dir, 0);
+    m_page->tiles().listFolder(dir, 0, 11);
 }
-
-void ImageSys::mkLocalDir() { m_fileOps->mkLocalDir(); }
-void ImageSys::explorerDir() { m_fileOps->explorerDir(); }
-void ImageSys::explorerFile() { m_fileOps->explorerFile(); }
-void ImageSys::copyButtonClicked() { m_fileOps->copySelection(); }
-void ImageSys::pasteButtonClicked() { m_fileOps->paste(); }
-void ImageSys::cutButtonClicked() { m_fileOps->cutSelection(); }
-void ImageSys::delButtonClicked() { m_fileOps->deleteSelection(); }
-void ImageSys::renameButtonClicked() { m_fileOps->renameSelection(); }
