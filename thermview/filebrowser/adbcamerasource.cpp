@@ -19,6 +19,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QtConcurrent>
 #include <kivlog.h>
 
 AdbCameraSource::AdbCameraSource(ImageSys *page, Ui::ImageSys *form)
@@ -156,8 +157,14 @@ QString AdbCameraSource::thumbnailFolderForLink()
 bool AdbCameraSource::listFirstPage(int qr)
 {
     BrowseActivity &activity = m_page->activity();
-    if (!m_cacheFolder.isEmpty())
-        ThumbnailCache::removeAdbThumbnails(m_cacheFolder);
+    if (!m_cacheFolder.isEmpty()) {
+        // The last listing's thumbnails go before the new page is asked for;
+        // a folder of many is emptied off the GUI thread.
+        const QString folder = m_cacheFolder;
+        QFuture<int> removal = QtConcurrent::run([folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
+        while (!removal.isFinished())
+            activity.sleep(5);
+    }
     if (qr < 1) {
         adbQrCode.clear();
     } else {
