@@ -33,7 +33,25 @@ FolderButton::FolderButton(QWidget *parent)
 {
     setLayoutDirection(Qt::RightToLeft);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &FolderButton::showMenu);
+}
 
+MenuWidget *FolderButton::menuWidget()
+{
+    makeMenu();
+    return m_menuWidget;
+}
+
+QMenu *FolderButton::popupMenu()
+{
+    makeMenu();
+    return m_menu;
+}
+
+void FolderButton::makeMenu()
+{
+    if (m_menu)
+        return;
     m_menu = new QMenu(this);
     m_menu->setWindowFlags(m_menu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_menu->setAttribute(Qt::WA_TranslucentBackground);
@@ -46,8 +64,6 @@ FolderButton::FolderButton(QWidget *parent)
     auto *widgetAction = new QWidgetAction(m_menu);
     widgetAction->setDefaultWidget(m_menuWidget);
     m_menu->addAction(widgetAction);
-
-    connect(this, &QWidget::customContextMenuRequested, this, &FolderButton::showMenu);
     connect(m_menuWidget, &MenuWidget::actionClicked, this, &FolderButton::delMenuAction);
 }
 
@@ -72,12 +88,13 @@ int FolderButton::actionCode(const QString &key)
 
 void FolderButton::showMenu(const QPoint &)
 {
-    m_menu->exec(QCursor::pos());
+    popupMenu()->exec(QCursor::pos());
 }
 
 void FolderButton::delMenuAction(const QString &key)
 {
-    m_menu->hide();
+    if (m_menu)
+        m_menu->hide();
     const int code = actionCode(key);
     if (code < 0)
         return;
@@ -97,6 +114,8 @@ void FolderButton::paintEvent(QPaintEvent *)
 
 void FolderButton::relabel()
 {
+    if (!m_menuWidget)
+        return; // made later in the language then chosen
     for (const FolderAction &action : kActions)
         m_menuWidget->updateActionName(QLatin1String(action.key), tr(action.label));
 }

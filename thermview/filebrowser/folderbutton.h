@@ -23,8 +23,11 @@ public:
 
     // The key of a pop-up action to its code in on_trig; -1 for none.
     static int actionCode(const QString &key);
-    MenuWidget *menuWidget() const { return m_menuWidget; }
-    QMenu *popupMenu() const { return m_menu; }
+    // The pop-up, made when first asked for: a device group's buttons never
+    // show it, and a group's worth of menus polished with the group would
+    // hold up the GUI thread each time the device scan rebuilds the tree.
+    MenuWidget *menuWidget();
+    QMenu *popupMenu();
 
 signals:
     void on_trig(QString objectName, qint8 code);
@@ -37,6 +40,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void makeMenu();
     void showMenu(const QPoint &pos);
     void relabel();
 

@@ -1,28 +1,23 @@
 #include "imagesys.h"
 #include "ui_imagesys.h"
 
-#include "imagesysguards.h"
+#include "adbcamerasource.h"
+#include "browseactivity.h"
+#include "browsermenus.h"
+#include "cameradrives.h"
+#include "fileobjitem.h"
+#include "fileopscontroller.h"
+#include "foldertiles.h"
 #include "kivfolderbtntree.h"
+#include "pcfolderbuttons.h"
 #include "pellamlink.h"
-#include "thumbnailcache.h"
-
-#include "driveenumerator.h"
 
 #include <cu.h>
 #include <kitclock.h>
-#include <waitingbox.h>
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QMainWindow>
 #include <QTimer>
-
-// The page itself: construction, its seams, and the waits and follow-ups
-// that keep its operations from running over one another. The camera
-// drives are in imagesysdrives.cpp, the adb-linked camera in
-// imagesysadb.cpp, the file list in imagesysfilelist.cpp, the PC folders
-// and file operations in imagesyspcfolders.cpp, the context menus in
-// imagesysmenus.cpp.
 
 static void initFileBrowserResources()
 {
@@ -42,25 +37,25 @@ ImageSys::ImageSys(QWidget *parent)
 {
     initFileBrowserResources();
     qRegisterMetaType<KivFileInfo>("KivFileInfo");
-    pcGroup = new QButtonGroup(this);
-    m_enumerator = DriveEnumerator::current();
+    // The parts come first: they are children made before the form's
+    // widgets and the adb link, so they are gone before those when the page
+    // goes, and nothing those send on their way out reaches a part.
+    m_activity = new BrowseActivity(this);
+    m_adb = new AdbCameraSource(this, ui);
+    m_drives = new CameraDrives(this, ui);
+    m_pcFolders = new PcFolderButtons(this, ui);
+    m_tiles = new FolderTiles(this, ui);
+    m_menus = new BrowserMenus(this, ui);
 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ImageSys"));
     ui->setupUi(this);
-    initListWidget();
-    updatePlaceholder();
-    initContextMenus();
+    m_tiles->init();
+    m_tiles->updatePlaceholder();
+    m_menus->init();
     initFileOperations();
+    m_adb->init();
 
-    pellamRequest = PellamLink::create(this);
-    // Without a private cache folder the adb camera's thumbnails are not
-    // stored at all (cacheDir stays unset: never the working folder).
-    m_cacheFolder = ThumbnailCache::ensureFolder();
-    if (!m_cacheFolder.isEmpty())
-        cacheDir.setPath(m_cacheFolder);
-
-    connectPellamLink();
     connect(ui->toolButton_open, &QToolButton::clicked, this, &ImageSys::readLocalDirButtonClicked);
     connect(ui->toolButton_copy, &QToolButton::clicked, this, &ImageSys::copyButtonClicked);
     connect(ui->toolButton_paste, &QToolButton::clicked, this, &ImageSys::pasteButtonClicked);
@@ -73,18 +68,24 @@ ImageSys::ImageSys(QWidget *parent)
     connect(ui->locDirFlushBtn, &QPushButton::clicked, this, &ImageSys::reflushLocalDirs);
     connect(ui->folderBtnTree, &KivFolderBtnTree::renderKivFolderBtnInfo, this, &ImageSys::kivGroupClickResponse);
     connect(ui->folderBtnTree, &KivFolderBtnTree::connectDevId, this, &ImageSys::delConnectDev);
-    connect(pcGroup, &QButtonGroup::idClicked, this, &ImageSys::pcBtnTabClickResponse);
+    connect(pcButtons(), &QButtonGroup::idClicked, this, &ImageSys::pcBtnTabClickResponse);
+
+    // What an operation put off runs once it has ended.
+    connect(m_activity, &BrowseActivity::linkLostDue, this, [this](bool told) {
+        resetCurrentDevice();
+        if (!told)
+            m_adb->tellFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+    });
+    connect(m_activity, &BrowseActivity::pagingDue, m_tiles, [this] { m_tiles->pageOnIfAtEnd(); });
+    connect(m_activity, &BrowseActivity::scanDue, this, &ImageSys::scanDevices);
+    connect(m_activity, &BrowseActivity::changedDirsDue, this, &ImageSys::CurrentIndex);
 
     startupTimer = new QTimer(this);
     startupTimer->setSingleShot(true);
     startupTimer->setInterval(KitClock::scaled(2000));
     connect(startupTimer, &QTimer::timeout, this, [this] {
         reflushLocalDirs();
-        // Nobody waits for the start-up scan: a waiting box laid over the
-        // whole window and taken away again cost two repaints of it that
-        // the user has no use for, moments after the window appeared.
-        m_quietScan = true;
-        scanDevices();
+        m_drives->startUpScan();
     });
     startupTimer->start();
 }
@@ -94,68 +95,127 @@ ImageSys::~ImageSys()
     delete ui;
 }
 
+void ImageSys::initFileOperations()
+{
+    FileOpsController::Page page;
+    page.widget = this;
+    page.currentDir = [this] { return currentDir; };
+    page.selectedPaths = [this] { return m_tiles->selectedLocalPaths(); };
+    page.categoryFolderListed = [this] { return qrIndex >= 1; };
+    page.relist = [this] { listFolder(currentDir, qrIndex, pcMode ? 11 : connectedType()); };
+    page.reloadFolders = [this] { reflushLocalDirs(); };
+    page.clearList = [this] { emptyFileList(); };
+    page.showRenamedFolder = [this](const QString &dir, const QString &name) {
+        m_pcFolders->showRenamedFolder(dir, name);
+    };
+    m_fileOps = new FileOpsController(page, this);
+    connect(m_fileOps, &FileOpsController::pasteEnabledChanged, ui->toolButton_paste, &QWidget::setEnabled);
+}
+
+void ImageSys::setPlace(bool pc, const QString &dir, int qr)
+{
+    pcMode = pc;
+    currentDir = dir;
+    qrIndex = qr;
+}
+
+bool ImageSys::showsAdbCamera() const
+{
+    return !pcMode && m_drives->connectedType() == KivPellam;
+}
+
 void ImageSys::setDriveEnumerator(std::shared_ptr<const DriveEnumerator> enumerator)
 {
-    m_enumerator = enumerator ? std::move(enumerator) : DriveEnumerator::current();
+    m_drives->setEnumerator(std::move(enumerator));
 }
 
-KivFolderBtnTree *ImageSys::folderTree() const
+void ImageSys::setPellamLink(PellamLink *link) { m_adb->setLink(link); }
+void ImageSys::scanDevices() { m_drives->scan(); }
+void ImageSys::loadLocalDirs(QString path) { m_pcFolders->load(path); }
+void ImageSys::listFolder(QString path, int qr, int type) { m_tiles->listFolder(path, qr, type); }
+void ImageSys::addFileItem(const QString &path, const QString &name, int type) { m_tiles->addFileItem(path, name, type); }
+void ImageSys::emptyFileList() { m_tiles->clear(); }
+void ImageSys::updatePlaceholder() { m_tiles->updatePlaceholder(); }
+
+void ImageSys::resetCurrentDevice()
 {
-    return ui->folderBtnTree;
+    m_drives->resetConnected();
+    m_adb->clearQrCode();
 }
 
-FileBrowseListWidget *ImageSys::fileList() const
-{
-    return ui->listWidget;
-}
+int ImageSys::connectedGroup() const { return m_drives->connectedGroup(); }
+int ImageSys::connectedType() const { return m_drives->connectedType(); }
+int ImageSys::pageSizeValue() const { return m_tiles->pageSize(); }
+int ImageSys::tileCount() const { return m_tiles->count(); }
+const QList<KivFileInfo> &ImageSys::listed() const { return m_tiles->listed(); }
+QStringList ImageSys::groupRoots() const { return m_drives->roots(); }
+QList<QStringList> ImageSys::groupQrValues() const { return m_drives->qrValues(); }
+QString ImageSys::thumbnailCacheFolder() const { return m_adb->cacheFolder(); }
+bool ImageSys::isBusy() const { return m_activity->isBusy(); }
+KivFolderBtnTree *ImageSys::folderTree() const { return ui->folderBtnTree; }
+FileBrowseListWidget *ImageSys::fileList() const { return ui->listWidget; }
+QButtonGroup *ImageSys::pcButtons() const { return m_pcFolders->group(); }
+PellamLink *ImageSys::pellamLink() const { return m_adb->link(); }
+MenuWidget *ImageSys::listMenuWidget() const { return m_menus->listPanel(); }
+MenuWidget *ImageSys::folderMenuWidget() const { return m_menus->folderPanel(); }
+QStringList ImageSys::listMenuKeys() const { return m_menus->listMenuKeys(); }
 
-QWidget *ImageSys::waitingParent()
-{
-    if (QWidget *main = CU::getMainWindow())
-        return main;
-    return window();
-}
+void ImageSys::folderInit_Ressik(qint8, QString) { m_drives->deviceChanged(); }
+void ImageSys::on_usbUpData_clicked() { m_drives->refreshAsked(); }
+void ImageSys::kivGroupClickResponse(int groupId, int btnId) { m_drives->folderChosen(groupId, btnId); }
+void ImageSys::delConnectDev(int groupId) { m_drives->groupChosen(groupId); }
+void ImageSys::delKivPellamFileConnect() { m_adb->linkClosed(); }
+void ImageSys::delItemInfoChange(int row, QString filePath) { m_adb->fileArrived(row, filePath); }
+void ImageSys::downButtonClicked() { m_adb->downloadSelection(); }
 
-void ImageSys::pageSleep(unsigned int ms)
-{
-    MarkWaiting waiting(m_waiting);
-    WaitingBox::sleep(ms);
-}
+void ImageSys::pcBtnTabClickResponse(int id) { m_pcFolders->buttonClicked(id); }
+void ImageSys::readLocalDirButtonClicked() { m_pcFolders->chooseFolder(); }
+void ImageSys::reflushLocalDirs() { m_pcFolders->reload(); }
+void ImageSys::delLocalDirBtnSignal(QString name, qint8 code) { m_pcFolders->folderAction(name, code); }
 
-void ImageSys::runFollowUps()
-{
-    if (m_linkLostAtLimit) {
-        m_linkLostAtLimit = false;
-        const bool told = m_adbFailureTold;
-        QTimer::singleShot(0, this, [this, told] {
-            resetCurrentDevice();
-            if (!told)
-                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
-        });
-    }
-    m_adbFailureTold = false;
-    if (m_pagingMissed) {
-        m_pagingMissed = false;
-        QTimer::singleShot(0, this, &ImageSys::pageOnIfAtEnd);
-    }
-    if (m_pendingScan) {
-        m_pendingScan = false;
-        QTimer::singleShot(0, this, &ImageSys::scanDevices);
-    }
-    if (!m_pendingDirs.isEmpty()) {
-        const QSet<QString> dirs = m_pendingDirs;
-        m_pendingDirs.clear();
-        QTimer::singleShot(0, this, [this, dirs] { CurrentIndex(dirs); });
-    }
-}
+void ImageSys::CurrentIndex(QSet<QString> modifyDirs) { m_tiles->foldersChanged(modifyDirs); }
+void ImageSys::delListWidgetValueChange(int value) { m_tiles->scrolled(value); }
+void ImageSys::onListWidgetItemSelectionChanged() { m_tiles->selectionChanged(); }
+void ImageSys::allToolButtonClicked() { m_tiles->selectAll(); }
+void ImageSys::allCancelButtonClicked() { m_tiles->clearSelection(); }
+
+void ImageSys::mkLocalDir() { m_fileOps->mkLocalDir(); }
+void ImageSys::explorerDir() { m_fileOps->explorerDir(); }
+void ImageSys::explorerFile() { m_fileOps->explorerFile(); }
+void ImageSys::copyButtonClicked() { m_fileOps->copySelection(); }
+void ImageSys::pasteButtonClicked() { m_fileOps->paste(); }
+void ImageSys::cutButtonClicked() { m_fileOps->cutSelection(); }
+void ImageSys::delButtonClicked() { m_fileOps->deleteSelection(); }
+void ImageSys::renameButtonClicked() { m_fileOps->renameSelection(); }
+
+void ImageSys::on_listWidget_customContextMenuRequested(QPoint) { m_menus->showListMenu(); }
+void ImageSys::on_locDirArea_customContextMenuRequested(QPoint) { m_menus->showFolderMenu(); }
+void ImageSys::onListMenuAction(QString key) { m_menus->listAction(key); }
+void ImageSys::onFolderMenuAction(QString key) { m_menus->folderAction(key); }
 
 void ImageSys::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && ui) {
         ui->retranslateUi(this);
-        if (listMenuPanel && folderMenuPanel)
-            relabelMenus();
-        updatePlaceholder();
+        if (m_menus)
+            m_menus->relabel();
+        m_tiles->updatePlaceholder();
     }
     QWidget::changeEvent(event);
+}
+
+void ImageSys::resizeEvent(QResizeEvent *event)
+{
+    m_pcFolders->place();
+    QWidget::resizeEvent(event);
+}
+
+void ImageSys::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Busy, the operation's follow-ups take the note when it ends.
+    if (m_activity->pagingMissed() && !isBusy()) {
+        m_activity->clearPagingMissed();
+        QTimer::singleShot(0, m_tiles, [this] { m_tiles->pageOnIfAtEnd(); });
+    }
 }

@@ -2,7 +2,6 @@
 
 #include "dudavezlister.h"
 
-#include <QDir>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -11,16 +10,20 @@
 
 #include <memory>
 
+class AdbCameraSource;
+class BrowseActivity;
+class BrowserMenus;
+class CameraDrives;
 class DriveEnumerator;
 class FileOpsController;
 class FileBrowseListWidget;
+class FolderTiles;
 class MenuWidget;
-class QMenu;
 class KivFolderBtnTree;
+class PcFolderButtons;
 class PellamLink;
 class QButtonGroup;
 class QTimer;
-struct FileObjItem;
 namespace Ui {
 class ImageSys;
 }
@@ -31,15 +34,19 @@ class ImageSys;
 // page. A double click hands a file to the image-analysis page
 // (imageSysAnalysis).
 //
+// The page holds what it shows (the place: a PC folder, or a camera group's
+// folder) and its parts, each owning one side of it: the camera drives
+// (CameraDrives), the adb-linked camera (AdbCameraSource), the PC folders
+// (PcFolderButtons), the tiles of the place shown (FolderTiles), the context
+// menus (BrowserMenus), the file operations (FileOpsController) and the
+// guard that keeps its operations from running over one another
+// (BrowseActivity). Its slots are the doors the form, the main window and
+// the tests use; they hand over to the part concerned.
+//
 // Everything runs on the GUI thread except the drive enumeration, the
 // folder listing and the runs of adb, which run on the global thread pool
 // while the page waits behind a waiting box (polling every 200 ms, or in the
-// adb link's nested loop). Those waits keep events
-// flowing, so a device event, the refresh button or a page switch can reach
-// the page while one of its operations waits: a scan asked for then runs
-// once afterwards, a relisting of changed folders too, and any other request
-// that arrives during a wait is dropped. No two operations ever run over the
-// same lists at once.
+// adb link's nested loop).
 class ImageSys : public QWidget
 {
     Q_OBJECT
@@ -69,32 +76,42 @@ public:
     void emptyFileList();
     // The empty list's text: where to start, or that the folder is empty.
     void updatePlaceholder();
+    // No camera group connected (and no adb folder chosen).
     void resetCurrentDevice();
 
     // State, for the main window and tests.
     bool isPcMode() const { return pcMode; }
     QString currentFolder() const { return currentDir; }
     int currentQrIndex() const { return qrIndex; }
-    int connectedGroup() const { return devIndex; }
-    int connectedType() const { return devType; }
-    int pageSizeValue() const { return pageSize; }
-    int tileCount() const { return itemCount; }
-    const QList<KivFileInfo> &listed() const { return listedFiles; }
-    QStringList groupRoots() const { return deviceRoots; }
-    QList<QStringList> groupQrValues() const { return qrValueLists; }
+    int connectedGroup() const;
+    int connectedType() const;
+    int pageSizeValue() const;
+    int tileCount() const;
+    const QList<KivFileInfo> &listed() const;
+    QStringList groupRoots() const;
+    QList<QStringList> groupQrValues() const;
     // The private cache folder; empty when it could not be made safely.
-    QString thumbnailCacheFolder() const { return m_cacheFolder; }
-    bool isBusy() const { return m_waiting || m_depth > 0; }
+    QString thumbnailCacheFolder() const;
+    bool isBusy() const;
     QTimer *startupTimerObject() const { return startupTimer; }
     KivFolderBtnTree *folderTree() const;
     FileBrowseListWidget *fileList() const;
-    QButtonGroup *pcButtons() const { return pcGroup; }
+    QButtonGroup *pcButtons() const;
     FileOpsController *fileOperations() const { return m_fileOps; }
-    PellamLink *pellamLink() const { return pellamRequest; }
-    MenuWidget *listMenuWidget() const { return listMenuPanel; }
-    MenuWidget *folderMenuWidget() const { return folderMenuPanel; }
+    PellamLink *pellamLink() const;
+    MenuWidget *listMenuWidget() const;
+    MenuWidget *folderMenuWidget() const;
     // The keys the file list's menu offers now, in order.
     QStringList listMenuKeys() const;
+
+    // The page's parts, for one another.
+    BrowseActivity &activity() const { return *m_activity; }
+    CameraDrives &drives() const { return *m_drives; }
+    AdbCameraSource &adbCamera() const { return *m_adb; }
+    PcFolderButtons &pcFolders() const { return *m_pcFolders; }
+    FolderTiles &tiles() const { return *m_tiles; }
+    // The adb camera's folder is shown (not a PC folder, not a drive).
+    bool showsAdbCamera() const;
 
 signals:
     void imageSysAnalysis(QString filepath);
@@ -142,84 +159,25 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    friend class OperationScope;
+    // The parts that choose what is shown.
+    friend class CameraDrives;
+    friend class PcFolderButtons;
 
-    void initListWidget();
-    void initContextMenus();
+    void setPlace(bool pc, const QString &dir, int qr);
     void initFileOperations();
-    // Paths of the selected tiles that are files on this computer, in
-    // selection order (the adb camera's tiles are not).
-    QStringList selectedLocalPaths() const;
-    void showRenamedFolder(const QString &dir, const QString &name);
-    void connectPellamLink();
-    void relabelMenus();
-    void connectGroup(int groupId);
-    bool connectPellam(int groupId);
-    // The adb thumbnails' folder for the link, or empty (nothing is stored
-    // then); says once that there is none.
-    QString thumbnailFolderForLink();
-    void readQrFolderFile(int groupId, int type);
-    void onItemDoubleClicked(FileObjItem *item);
-    // Pages on when the view sits at its end, as a scroll there would.
-    void pageOnIfAtEnd();
-    void addNextAdbPage();
-    void placePcButtons();
-    void uncheckPcButton();
-    QWidget *waitingParent();
-    // WaitingBox::sleep, marking the page as waiting meanwhile.
-    void pageSleep(unsigned int ms);
-    void runFollowUps();
-    // A critical message about the camera or its link, noted as said for
-    // the operation under way.
-    void tellAdbFailure(const QString &title, const QString &text);
-    // What the user can do when the device scan could not use adb.
-    static QString adbAdvice(bool adbFound);
-    // The adb camera's thumbnail page has arrived or failed: tiles, or one
-    // message saying what failed unless a rescan follows anyway.
-    void takeAdbPage();
 
     Ui::ImageSys *ui = nullptr;
-    QButtonGroup *pcGroup = nullptr;
     bool pcMode = false;
     QString currentDir;
     int qrIndex = 0;
     QTimer *startupTimer = nullptr;
-    int devIndex = -1;
-    int devType = -1;
-    QString adbQrCode;
-    QStringList deviceNames;
-    QStringList deviceRoots;
-    QList<QStringList> qrValueLists;
-    PellamLink *pellamRequest = nullptr;
-    QDir cacheDir;
-    QString m_cacheFolder;
-    bool m_toldNoThumbnailFolder = false;
-    int adbPage = 1;
-    int adbPageCount = 98;
-    QList<KivFileInfo> listedFiles;
-    int itemCount = 0;
-    int pageSize = 128;
 
-    QMenu *listMenu = nullptr;
-    MenuWidget *listMenuPanel = nullptr;
-    QMenu *folderMenu = nullptr;
-    MenuWidget *folderMenuPanel = nullptr;
+    BrowseActivity *m_activity = nullptr;
+    CameraDrives *m_drives = nullptr;
+    AdbCameraSource *m_adb = nullptr;
+    PcFolderButtons *m_pcFolders = nullptr;
+    FolderTiles *m_tiles = nullptr;
+    BrowserMenus *m_menus = nullptr;
     // The clipboard and every file and folder operation.
     FileOpsController *m_fileOps = nullptr;
-
-    std::shared_ptr<const DriveEnumerator> m_enumerator;
-    // Reentrancy guard: m_waiting while a wait of this page processes events,
-    // m_depth while an operation runs; follow-ups queued meanwhile.
-    bool m_waiting = false;
-    int m_depth = 0;
-    bool m_pendingScan = false;
-    bool m_pagingMissed = false; // the view scrolled while the page was busy, or was hidden when looked at
-    bool m_linkLostAtLimit = false; // the camera hung up once too often while an operation ran
-    bool m_adbFailureTold = false;  // the running operation said what failed with the camera
-    int m_autoRescans = 0;
-    int m_rescanGeneration = 0; // a delayed rescan runs only if no scan was asked for since
-    bool m_scanAsked = false;    // the running scan was asked for by the user
-    bool m_quietScan = false;    // the start-up scan: no waiting box over the window
-    QString m_adbFailureShown;   // the adb failure last reported, until adb works again
-    QSet<QString> m_pendingDirs;
 };

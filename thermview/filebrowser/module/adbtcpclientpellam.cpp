@@ -3,10 +3,9 @@
 #include "adbnames.h"
 #include "adbrequest.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
 #include <kivlog.h>
-
 
 namespace {
 
@@ -37,7 +36,7 @@ TcpClientPellam::TcpClientPellam(const QString &host)
 TcpClientPellam::~TcpClientPellam()
 {
     // An unfinished download leaves no temporary file behind.
-    m_download.abort();
+    m_file.abortDownload();
     // Closed here, while this is still whole: the base class would close
     // the socket from its own destructor and report the state change to
     // slots of a client already torn down.
@@ -72,15 +71,14 @@ void TcpClientPellam::resetStream()
     // reply sent again, and nothing is owed on it.
     ++m_connection;
     if (m_curType == 1)
-        m_download.abort(); // an answer cut off with its connection
+        m_file.abortDownload(); // an answer cut off with its connection
     m_curType = -1;         // the head command, if any, is asked again or cleared
     m_requestWritten = false;
     m_owesReply = false;
-    m_fileOpened = false;
+    m_file.clearBegun();
     m_rx = Rx::Boundary;
-    m_skipType = -1;
-    m_skipReader.reset();
-    m_fileReader.reset();
+    m_skipper.reset();
+    m_file.resetReader();
     m_rxBuffer.clear();
     m_taken.clear();
     m_lastReceived = 0;
@@ -182,13 +180,8 @@ void TcpClientPellam::startNextCmd()
     const AdbCommand &command = m_queue.first();
     m_curType = command.type;
     m_requestWritten = true;
-    if (command.type == 1) {
-        m_fileIndex = command.fileIndex;
-        m_fileReader.reset();
-        m_bodyHash.reset();
-        m_fileOpened = false;
-        m_nextProgress = 0;
-    }
+    if (command.type == 1)
+        m_file.begin(command.fileIndex);
     touch();
     write(command.frame);
 }
@@ -238,10 +231,10 @@ void TcpClientPellam::scheduleSend(int ms)
 void TcpClientPellam::reconnectKeepingQueue()
 {
     if (m_curType == 1)
-        m_download.abort();
+        m_file.abortDownload();
     m_curType = -1;
     m_requestWritten = false;
-    m_fileOpened = false;
+    m_file.clearBegun();
     if (m_port == 0)
         return;
     emit resyncing();
@@ -266,7 +259,7 @@ void TcpClientPellam::finishCommand()
         m_queue.removeFirst();
     m_curType = -1;
     m_requestWritten = false;
-    m_fileOpened = false;
+    m_file.clearBegun();
     notePartialAnswer();
     if (m_queue.isEmpty()) {
         emit cmdFinished(ticket);
@@ -289,20 +282,19 @@ void TcpClientPellam::clearQueue()
         m_owesReply = true;
         if (m_rx == Rx::Answer) {
             m_rx = Rx::Skip;
-            m_skipType = 1;
-            m_skipReader = m_fileReader;
+            m_skipper.continueFile(m_file.reader());
         } else if (m_rx == Rx::Boundary && !m_rxBuffer.isEmpty() && m_rxBuffer.at(0) == char(m_curType + 1)) {
             m_rx = Rx::Skip;
-            m_skipType = m_curType;
+            m_skipper.start(m_curType);
         }
     }
     m_queue.clear();
     m_curType = -1;
     notePartialAnswer();
     m_requestWritten = false;
-    m_download.abort();
-    m_fileOpened = false;
-    m_fileReader.reset();
+    m_file.abortDownload();
+    m_file.clearBegun();
+    m_file.resetReader();
     m_sendTimer.stop();
     m_drainStarted = -1;
 }
@@ -322,12 +314,12 @@ void TcpClientPellam::setDiscarding(bool on)
 
 void TcpClientPellam::setThumbnailDir(const QString &dir)
 {
-    m_thumbnailDir = dir;
+    m_thumbnails.setFolder(dir);
 }
 
 void TcpClientPellam::setProgressStep(int bytes)
 {
-    m_progressStep = bytes > 0 ? bytes : 1;
+    m_file.setProgressStep(bytes);
 }
 
 void TcpClientPellam::setDrain(int quietMs, int limitMs)
@@ -436,10 +428,9 @@ qint64 TcpClientPellam::atBoundary(const char *data, qint64 size, bool fromBuffe
     // connection sent again is skipped by its own lengths, whenever it comes.
     if (size < 5)
         return -1;
-    if (isTakenCopy(type, pellamReplyHead(data))) {
+    if (m_taken.hasCopy(type, pellamReplyHead(data))) {
         m_rx = Rx::Skip;
-        m_skipType = type;
-        m_skipReader.reset();
+        m_skipper.start(type);
         return 0;
     }
     if (answering) {
@@ -452,60 +443,13 @@ qint64 TcpClientPellam::atBoundary(const char *data, qint64 size, bool fromBuffe
 
 qint64 TcpClientPellam::skipBytes(const char *data, qint64 size, bool fromBuffer)
 {
-    if (m_skipType == 1) {
-        const qint64 used = m_skipReader.feed(data, size, AdbReply::FileReplyReader::BodySink());
-        const AdbReply::FileReplyReader::State state = m_skipReader.state();
-        if (state == AdbReply::FileReplyReader::State::Finished) {
-            m_skipReader.reset();
-            m_rx = Rx::Boundary;
-        } else if (state == AdbReply::FileReplyReader::State::Failed) {
-            m_skipReader.reset();
-            m_rx = Rx::Garbage; // no CR LF where the lengths put it: out of step
-        }
-        return used;
-    }
-    if (!fromBuffer)
-        return -1;
-    const QByteArray view = QByteArray::fromRawData(data, int(size));
-    const AdbReply::Scan scan = m_skipType == 0 ? AdbReply::scanThumbnails(view) : AdbReply::scanQrList(view);
-    if (scan.status == AdbReply::Status::NeedMore)
-        return -1;
-    if (scan.status == AdbReply::Status::Invalid) {
+    AdbReplySkipper::Outcome outcome;
+    const qint64 used = m_skipper.feed(data, size, fromBuffer, &outcome);
+    if (outcome == AdbReplySkipper::Outcome::Done)
+        m_rx = Rx::Boundary;
+    else if (outcome == AdbReplySkipper::Outcome::OutOfStep)
         m_rx = Rx::Garbage;
-        return 0;
-    }
-    m_rx = Rx::Boundary;
-    return scan.size;
-}
-
-bool TcpClientPellam::isTakenCopy(int type, quint32 head) const
-{
-    for (const Taken &taken : m_taken) {
-        if (taken.type == type && taken.head == head)
-            return true;
-    }
-    return false;
-}
-
-const TcpClientPellam::Taken *TcpClientPellam::takenFor(int type, const QByteArray &digest) const
-{
-    for (const Taken &taken : m_taken) {
-        if (taken.type == type && taken.digest == digest)
-            return &taken;
-    }
-    return nullptr;
-}
-
-bool TcpClientPellam::sameRequest(const Taken &taken, const AdbCommand &command) const
-{
-    switch (command.type) {
-    case 0:
-        return taken.qrCode == command.qrCode && taken.page == command.page;
-    case 1:
-        return taken.fileName == command.fileName;
-    default:
-        return true; // there is one QR list
-    }
+    return used;
 }
 
 // The answer repeats, byte for byte, a reply taken on this connection for
@@ -516,7 +460,7 @@ void TcpClientPellam::answerRepeatsAnother(const QString &what)
 {
     AdbCommand &command = m_queue.first();
     if (command.type == 1)
-        m_download.abort(); // the temporary file made for it, and nothing else
+        m_file.abortDownload(); // the temporary file made for it, and nothing else
     if (command.fresh == 0) {
         ++command.fresh;
         qWarning() << "adb camera: the reply for" << what << "repeats an earlier one; asking again on a new connection";
@@ -547,9 +491,9 @@ qint64 TcpClientPellam::takeCollectedAnswer()
         if (m_rxBuffer.size() >= 5) {
             const quint32 head = pellamReplyHead(m_rxBuffer.constData());
             if (qint32(head) > command.count) {
-                if (isTakenCopy(0, head)) {
+                if (m_taken.hasCopy(0, head)) {
                     m_rx = Rx::Skip;
-                    m_skipType = 0;
+                    m_skipper.start(0);
                     return 0;
                 }
                 failLink(AdbReply::Error::Unmatched);
@@ -566,17 +510,11 @@ qint64 TcpClientPellam::takeCollectedAnswer()
         }
         const QByteArray digest = QCryptographicHash::hash(
             QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)), QCryptographicHash::Sha1);
-        if (const Taken *taken = takenFor(0, digest); taken && !sameRequest(*taken, command)) {
+        if (m_taken.repeatsAnother(0, digest, command)) {
             answerRepeatsAnother(QStringLiteral("page %1 of \"%2\"").arg(command.page).arg(command.qrCode));
             return 0;
         }
-        Taken taken;
-        taken.type = 0;
-        taken.head = pellamReplyHead(m_rxBuffer.constData());
-        taken.digest = digest;
-        taken.qrCode = command.qrCode;
-        taken.page = command.page;
-        m_taken.append(taken);
+        m_taken.note(pellamReplyHead(m_rxBuffer.constData()), digest, command);
         finishThumbnails(records);
         finishCommand();
         return scan.size;
@@ -589,12 +527,10 @@ qint64 TcpClientPellam::takeCollectedAnswer()
         failLink(scan.error);
         return 0;
     }
-    Taken taken;
-    taken.type = 2;
-    taken.head = pellamReplyHead(m_rxBuffer.constData());
-    taken.digest = QCryptographicHash::hash(QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)),
-                                            QCryptographicHash::Sha1);
-    m_taken.append(taken);
+    m_taken.note(pellamReplyHead(m_rxBuffer.constData()),
+                 QCryptographicHash::hash(QByteArray::fromRawData(m_rxBuffer.constData(), int(scan.size)),
+                                          QCryptographicHash::Sha1),
+                 command);
     const AdbReply::QrList list = AdbReply::parseQrList(json);
     m_folderNames = list.folderNames;
     m_qrCodes = list.qrCodes;
@@ -608,99 +544,51 @@ qint64 TcpClientPellam::takeCollectedAnswer()
 // asked again on a new connection; a broken reply fails the link.
 qint64 TcpClientPellam::takeFileBytes(const char *data, qint64 size)
 {
-    const auto sink = [this](const char *bytes, qint64 n) {
-        m_bodyHash.addData(bytes, int(n));
-        m_download.write(bytes, n);
-        if (m_download.isOpen() && m_download.written() >= m_nextProgress) {
-            m_nextProgress = m_download.written() + m_progressStep;
-            emit fileProgress(m_fileIndex, m_download.written(), m_fileReader.declaredLength());
-        }
-    };
-    qint64 pos = 0;
-    while (pos < size) {
-        pos += m_fileReader.feed(data + pos, size - pos, sink);
-        const AdbReply::FileReplyReader::State state = m_fileReader.state();
-        if (state == AdbReply::FileReplyReader::State::Failed) {
-            failLink(m_fileReader.error());
-            return pos;
-        }
-        const AdbCommand &command = m_queue.first();
-        if (!m_fileOpened && state != AdbReply::FileReplyReader::State::Header) {
-            m_fileOpened = true;
-            qCDebug(KivLog::adb) << "mPacketSize" << qint64(m_fileReader.declaredLength()) + 2;
-            m_download.begin(command.targetDir, command.fileName);
-        }
-        if (state != AdbReply::FileReplyReader::State::Finished)
-            continue;
-        m_rx = Rx::Boundary;
-        const quint32 length = m_fileReader.declaredLength();
-        const QByteArray digest = m_bodyHash.result() + QByteArray::number(length);
-        m_fileReader.reset();
-        if (const Taken *taken = takenFor(1, digest); taken && !sameRequest(*taken, command)) {
-            // Never saved as this file: it holds another file's bytes, or
-            // this one's only when the camera keeps the same bytes twice,
-            // which the new connection then shows.
-            answerRepeatsAnother(command.fileName);
-            return pos;
-        }
-        Taken taken;
-        taken.type = 1;
-        taken.head = length;
-        taken.digest = digest;
-        taken.fileName = command.fileName;
-        m_taken.append(taken);
-        const int row = command.fileIndex;
-        const AdbFileDownload::Failure opened = m_download.failure();
-        const QString finalPath = m_download.commit();
-        if (!finalPath.isEmpty()) {
-            emit itemInfoChange(row, finalPath);
-        } else {
-            emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
-                                                                                   : FileFailure::WriteFailed);
-        }
-        finishCommand();
+    const AdbCommand &command = m_queue.first();
+    const int row = command.fileIndex;
+    AdbFileReceiver::Outcome outcome;
+    const qint64 pos = m_file.feed(
+        data, size, command, [this, row](qint64 written, qint64 total) { emit fileProgress(row, written, total); },
+        &outcome);
+    if (outcome == AdbFileReceiver::Outcome::Failed) {
+        failLink(m_file.error());
         return pos;
     }
+    if (outcome != AdbFileReceiver::Outcome::Finished)
+        return pos;
+    m_rx = Rx::Boundary;
+    if (m_taken.repeatsAnother(1, m_file.digest(), command)) {
+        // Never saved as this file: it holds another file's bytes, or
+        // this one's only when the camera keeps the same bytes twice,
+        // which the new connection then shows.
+        answerRepeatsAnother(command.fileName);
+        return pos;
+    }
+    m_taken.note(m_file.length(), m_file.digest(), command);
+    AdbFileDownload::Failure opened = AdbFileDownload::Failure::None;
+    const QString finalPath = m_file.commit(&opened);
+    if (!finalPath.isEmpty()) {
+        emit itemInfoChange(row, finalPath);
+    } else {
+        emit fileFailed(row, opened == AdbFileDownload::Failure::CannotCreate ? FileFailure::CannotCreate
+                                                                               : FileFailure::WriteFailed);
+    }
+    finishCommand();
     return pos;
 }
 
 void TcpClientPellam::finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records)
 {
     qCDebug(KivLog::adb) << "文件数量" << records.size();
-    m_thumbnailPaths.clear();
     QVector<AdbMadeFile> made;
-    const QDir dir(m_thumbnailDir);
-    for (const AdbReply::ThumbnailRecord &record : records) {
-        const QString name = AdbNames::safeName(record.name);
-        if (name.isEmpty())
-            continue; // never a path outside the cache folder
-        if (m_thumbnailDir.isEmpty()) {
-            // No private folder to keep them in: nothing is written, the
-            // tile is listed by its name alone.
-            m_thumbnailPaths.append(name);
-            continue;
-        }
-        const QString path = dir.filePath(name);
-        // Written as a new file; an entry of that name is replaced only
-        // when it is a thumbnail this client wrote, never anything else.
-        const auto previous = m_madeThumbnails.constFind(path);
-        AdbMadeFile file;
-        if (AdbFileDownload::writeNewFile(path, record.data, &file,
-                                          previous == m_madeThumbnails.constEnd() ? nullptr : &*previous)) {
-            m_madeThumbnails.insert(path, file);
-            made.append(file);
-        }
-        // Listed even when it could not be written: the list shows its
-        // error picture then.
-        m_thumbnailPaths.append(path);
-    }
-    emit thumbnailsReceived(m_queue.first().ticket, m_thumbnailPaths, made);
+    const QStringList paths = m_thumbnails.store(records, &made);
+    emit thumbnailsReceived(m_queue.first().ticket, paths, made);
 }
 
 void TcpClientPellam::failLink(AdbReply::Error error)
 {
     qWarning() << "adb camera reply rejected, error" << int(error);
-    const int row = m_curType == 1 ? m_fileIndex : -1;
+    const int row = m_curType == 1 ? m_file.row() : -1;
     const bool wasFile = m_curType == 1;
     clearQueue();
     if (wasFile)

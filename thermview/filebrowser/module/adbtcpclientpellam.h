@@ -1,12 +1,14 @@
 #pragma once
 
 #include "adbclientport.h"
-#include "adbfiledownload.h"
+#include "adbcommand.h"
+#include "adbfilereceiver.h"
 #include "adbreply.h"
+#include "adbreplyskipper.h"
+#include "adbtakenreplies.h"
+#include "adbthumbnailstore.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTcpSocket>
@@ -14,24 +16,6 @@
 #include <QVector>
 
 #include <atomic>
-
-// One queued command of the adb client. type 0 thumbnails, 1 file, 2 QR
-// list; the command byte on the wire is type + 1. ticket ties the replies to
-// the facade's request, so a reply of an abandoned request is not taken for
-// the answer to a newer one.
-struct AdbCommand
-{
-    int type = -1;
-    QByteArray frame;   // the whole request, built when the command is queued
-    quint64 ticket = 0;
-    int page = 0;       // thumbnails: the page and count as sent, and the QR code
-    int count = 0;
-    QString qrCode;
-    int fileIndex = -1; // files: the row of the file in the file list
-    QString fileName;   // files: the safe name the download is stored under
-    QString targetDir;  // files: the chosen folder
-    int fresh = 0;      // times it was asked again on a new connection
-};
 
 // The socket of the adb-linked camera, in the adb module. Made without parent
 // (newClient of the module's table) and moved to a thread of its own by
@@ -66,7 +50,7 @@ public:
 
     QStringList folderNames() const { return m_folderNames; }
     QStringList qrCodes() const { return m_qrCodes; }
-    QStringList thumbnailPaths() const { return m_thumbnailPaths; }
+    QStringList thumbnailPaths() const { return m_thumbnails.paths(); }
     int queueLength() const { return m_queue.size(); }
     int currentType() const { return m_curType; }
 
@@ -126,17 +110,6 @@ private:
         Skip,     // a reply nobody asks for now, skipped by its lengths
         Garbage,  // bytes that are no reply: dropped until the link is quiet
     };
-    // A reply taken on this connection, by what a copy of it would show.
-    struct Taken
-    {
-        int type = -1;
-        quint32 head = 0;   // the number after the command byte (N or L)
-        QByteArray digest;  // of the whole reply
-        QString fileName;   // files: the name asked for
-        QString qrCode;     // pages: the listing and page
-        int page = 0;
-    };
-
     void readPending();
     void processIncoming(const char *data, qint64 size);
     qint64 step(const char *data, qint64 size, bool fromBuffer);
@@ -144,9 +117,6 @@ private:
     qint64 takeCollectedAnswer();
     qint64 takeFileBytes(const char *data, qint64 size);
     qint64 skipBytes(const char *data, qint64 size, bool fromBuffer);
-    bool isTakenCopy(int type, quint32 head) const;
-    const Taken *takenFor(int type, const QByteArray &digest) const;
-    bool sameRequest(const Taken &taken, const AdbCommand &command) const;
     void answerRepeatsAnother(const QString &what);
     void finishThumbnails(const QVector<AdbReply::ThumbnailRecord> &records);
     void finishCommand();
@@ -178,16 +148,9 @@ private:
     QByteArray m_rxBuffer;
 
     Rx m_rx = Rx::Boundary;
-    int m_skipType = -1;
-    AdbReply::FileReplyReader m_skipReader;
-    AdbReply::FileReplyReader m_fileReader;
-    AdbFileDownload m_download;
-    bool m_fileOpened = false; // the running file command's header was taken
-    int m_fileIndex = -1;
-    qint64 m_nextProgress = 0;
-    int m_progressStep = 1 << 20;
-    QCryptographicHash m_bodyHash{QCryptographicHash::Sha1};
-    QList<Taken> m_taken;
+    AdbReplySkipper m_skipper;
+    AdbFileReceiver m_file;
+    AdbTakenReplies m_taken;
 
     qint64 m_lastReceived = 0; // monotonic ms of the last byte received
     int m_drainQuietMs = 0;
@@ -197,9 +160,7 @@ private:
 
     QStringList m_folderNames;
     QStringList m_qrCodes;
-    QString m_thumbnailDir;
-    QStringList m_thumbnailPaths;
-    QHash<QString, AdbMadeFile> m_madeThumbnails; // path -> the file this client wrote there
+    AdbThumbnailStore m_thumbnails;
 };
 
 Q_DECLARE_METATYPE(AdbClientPort::FileFailure)

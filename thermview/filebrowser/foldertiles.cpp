@@ -1,11 +1,12 @@
-#include "imagesys.h"
+#include "foldertiles.h"
 #include "ui_imagesys.h"
 
+#include "adbcamerasource.h"
+#include "browseactivity.h"
+#include "cameradrives.h"
 #include "filebrowselistwidget.h"
 #include "fileobjitem.h"
-#include "imagesysguards.h"
-#include "pellamlink.h"
-#include "thumbnailcache.h"
+#include "imagesys.h"
 #include "thumbnailloader.h"
 #include "thumbnailmaker.h"
 
@@ -15,18 +16,11 @@
 #include <dialogprovider.h>
 #include <waitingbox.h>
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtConcurrent>
-#include <kivlog.h>
-
-// The file list: listing a folder, paging as the user scrolls, the tiles
-// and their thumbnails, the relisting of folders that changed, and the
-// hand-over of a double-clicked file.
 
 namespace {
 
@@ -37,7 +31,14 @@ QString cleanFolder(const QString &path)
 
 } // namespace
 
-void ImageSys::initListWidget()
+FolderTiles::FolderTiles(ImageSys *page, Ui::ImageSys *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+}
+
+void FolderTiles::init()
 {
     FileBrowseListWidget *list = ui->listWidget;
     list->setSpacing(4);
@@ -57,31 +58,24 @@ void ImageSys::initListWidget()
         screen = primary->availableGeometry();
     const int rows = screen.height() / tile.height();
     const int columns = screen.width() / tile.width();
-    pageSize = qMax(1, int(rows * columns * 1.4));
-    adbPageCount = pageSize;
+    m_pageSize = qMax(1, int(rows * columns * 1.4));
+    m_page->adbCamera().setPageCount(m_pageSize);
     // Two pages, about three screens: what is shown and a screen either side.
-    list->thumbnailLoader()->setCapacity(qMax(ThumbnailLoader::DefaultCapacity, 2 * pageSize));
+    list->thumbnailLoader()->setCapacity(qMax(ThumbnailLoader::DefaultCapacity, 2 * m_pageSize));
 
-    connect(list->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(delListWidgetValueChange(int)));
-    connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &ImageSys::onItemDoubleClicked);
-    connect(list, &FileBrowseListWidget::SelectionChanged, this, &ImageSys::onListWidgetItemSelectionChanged);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FolderTiles::scrolled);
+    connect(list, &FileBrowseListWidget::itemDoubleClicked, this, &FolderTiles::itemDoubleClicked);
+    connect(list, &FileBrowseListWidget::SelectionChanged, this, &FolderTiles::selectionChanged);
 }
 
-void ImageSys::emptyFileList()
+void FolderTiles::clear()
 {
     ui->listWidget->clearItems();
     listedFiles.clear();
     itemCount = 0;
 }
 
-void ImageSys::resetCurrentDevice()
-{
-    devIndex = -1;
-    devType = -1;
-    adbQrCode.clear();
-}
-
-void ImageSys::addFileItem(const QString &path, const QString &name, int type)
+void FolderTiles::addFileItem(const QString &path, const QString &name, int type)
 {
     auto *item = new FileObjItem;
     item->local = true;
@@ -91,6 +85,7 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     // An adb thumbnail that could not be stored comes as a bare name: there
     // is no picture to read (and a file of that name in the working folder
     // is not it).
+    const bool pcMode = m_page->isPcMode();
     if (type == KivPellam && !pcMode && QFileInfo(path).isRelative()) {
         const QImage error = ThumbnailMaker::errorPicture();
         item->thumbnail = error.isNull() ? QImage() : ThumbnailMaker::roundedTile(error, ui->listWidget->thumbnailSize());
@@ -114,63 +109,39 @@ void ImageSys::addFileItem(const QString &path, const QString &name, int type)
     ++itemCount;
 }
 
-void ImageSys::listFolder(QString path, int qr, int type)
+void FolderTiles::listFolder(const QString &path, int qr, int type)
 {
     if (path.isEmpty())
         return;
-    if (m_waiting) {
+    BrowseActivity &activity = m_page->activity();
+    if (activity.isWaiting()) {
         // Asked for from inside another operation's wait: that operation
         // lists what it chose itself.
         return;
     }
-    OperationScope scope(this);
-    WaitingBox box(waitingParent());
+    OperationScope scope(activity);
+    WaitingBox box(activity.waitingParent());
     box.raise();
     box.show();
-    pageSleep(50);
-    emptyFileList();
+    activity.sleep(50);
+    clear();
     updatePlaceholder();
     const QStringList filters = DudavezLister::nameFilters();
 
     if (type == KivPellam) {
-        if (!m_cacheFolder.isEmpty())
-            ThumbnailCache::removeAdbThumbnails(m_cacheFolder);
-        if (qr < 1) {
-            adbQrCode.clear();
-        } else if (devIndex != -1 && devIndex < qrValueLists.size() && qrValueLists.at(devIndex).size() >= qr
-                   && !qrValueLists.at(devIndex).at(qr - 1).isEmpty()) {
-            adbQrCode = qrValueLists.at(devIndex).at(qr - 1);
-        } else {
+        if (!m_page->adbCamera().listFirstPage(qr)) {
             box.close();
             return;
         }
-        bool requested = false;
-        if (pellamRequest) {
-            MarkWaiting waiting(m_waiting);
-            requested = pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode);
-        }
-        if (requested) {
-            while (pellamRequest && !pellamRequest->isThumbnailReady())
-                pageSleep(200);
-            takeAdbPage();
-        } else {
-            qCDebug(KivLog::adb) << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
-            resetCurrentDevice();
-            if (!m_pendingScan)
-                tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
-        }
-        pageSleep(50);
+        activity.sleep(50);
         box.close();
         return;
     }
 
     QString qrValue;
-    if (qr >= 1) {
-        if (devIndex == -1 || devIndex >= qrValueLists.size() || qrValueLists.at(devIndex).size() < qr) {
-            box.close();
-            return;
-        }
-        qrValue = qrValueLists.at(devIndex).at(qr - 1);
+    if (qr >= 1 && !m_page->drives().connectedQrValue(qr, &qrValue)) {
+        box.close();
+        return;
     }
     QFuture<QList<KivFileInfo>> task = QtConcurrent::run([path, filters, type, qr, qrValue] {
         QList<KivFileInfo> files = DudavezLister::listDudavezFiles(path, filters, type);
@@ -179,105 +150,96 @@ void ImageSys::listFolder(QString path, int qr, int type)
         return files;
     });
     while (!task.isFinished())
-        pageSleep(200);
+        activity.sleep(200);
     listedFiles = task.result();
 
-    for (int i = 0; i < pageSize && i < listedFiles.size(); ++i) {
+    for (int i = 0; i < m_pageSize && i < listedFiles.size(); ++i) {
         const KivFileInfo &entry = listedFiles.at(i);
         addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
-        pageSleep(1);
+        activity.sleep(1);
     }
-    pageSleep(50);
+    activity.sleep(50);
     box.close();
     // A page that fits the view without scrolling sends no scroll that
     // would page on: the end is looked at again once the listing is done.
-    m_pagingMissed = true;
+    activity.notePagingMissed();
 }
 
-void ImageSys::updatePlaceholder()
+void FolderTiles::updatePlaceholder()
 {
-    ui->listWidget->setPlaceholderText(currentDir.isEmpty() ? tr("请在左侧选择相机或电脑文件夹，查看其中的图片和视频")
+    ui->listWidget->setPlaceholderText(m_page->currentFolder().isEmpty() ? tr("请在左侧选择相机或电脑文件夹，查看其中的图片和视频")
                                                             : tr("此文件夹中没有图片或视频"));
 }
 
-void ImageSys::delListWidgetValueChange(int value)
+void FolderTiles::scrolled(int value)
 {
-    if (m_waiting || m_depth > 0) {
+    BrowseActivity &activity = m_page->activity();
+    if (activity.isBusy()) {
         // Keys and the wheel keep scrolling while a page of tiles is added:
         // a key held down moves the current tile onto the last one added
         // and the view to its end, after which no key moves the view any
         // more. So the end is looked at again once the page is idle.
-        m_pagingMissed = true;
+        activity.notePagingMissed();
         return;
     }
     const int max = ui->listWidget->verticalScrollBar()->maximum();
-    if (pcMode || devType != KivPellam) {
+    if (!m_page->showsAdbCamera()) {
         if (value < max - 150 || listedFiles.size() <= itemCount)
             return;
-        OperationScope scope(this);
-        WaitingBox box(waitingParent());
+        OperationScope scope(activity);
+        WaitingBox box(activity.waitingParent());
         box.raise();
         box.show();
-        pageSleep(20);
-        const int end = qMin(listedFiles.size(), itemCount + pageSize);
+        activity.sleep(20);
+        const int end = qMin(listedFiles.size(), itemCount + m_pageSize);
         // itemCount is re-read on every turn: the waits between tiles let
         // nothing else touch the list, but the bound must hold regardless.
         while (itemCount < end && itemCount < listedFiles.size()) {
             const KivFileInfo entry = listedFiles.at(itemCount);
             addFileItem(entry.info.absoluteFilePath(), entry.info.fileName(), entry.devType);
-            pageSleep(1);
+            activity.sleep(1);
         }
         box.close();
         // the tiles added may still leave the view at its end
-        m_pagingMissed = true;
+        activity.notePagingMissed();
         return;
     }
-    if (itemCount >= adbPageCount * adbPage && value >= max - 150) {
-        OperationScope scope(this);
-        addNextAdbPage();
+    if (m_page->adbCamera().morePagesDue(itemCount) && value >= max - 150) {
+        OperationScope scope(activity);
+        m_page->adbCamera().addNextPage();
     }
 }
 
-void ImageSys::pageOnIfAtEnd()
+void FolderTiles::pageOnIfAtEnd()
 {
     FileBrowseListWidget *list = ui->listWidget;
     // A hidden list has no real scroll range: it would page on for ever.
     // The look is kept for when the page is shown again (showEvent), as a
     // view already at its end sends no scroll that would page on.
     if (!list->isVisible()) {
-        m_pagingMissed = true;
+        m_page->activity().notePagingMissed();
         return;
     }
     list->layoutPending();
-    delListWidgetValueChange(list->verticalScrollBar()->value());
+    scrolled(list->verticalScrollBar()->value());
 }
 
-void ImageSys::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Busy, the operation's follow-ups take the note when it ends.
-    if (m_pagingMissed && !isBusy()) {
-        m_pagingMissed = false;
-        QTimer::singleShot(0, this, &ImageSys::pageOnIfAtEnd);
-    }
-}
-
-void ImageSys::onItemDoubleClicked(FileObjItem *item)
+void FolderTiles::itemDoubleClicked(FileObjItem *item)
 {
     if (!item)
         return;
     if (item->local) {
         if (QFileInfo::exists(item->path))
-            emit imageSysAnalysis(item->path);
+            emit m_page->imageSysAnalysis(item->path);
         return;
     }
-    DialogProvider::critical(this, tr("错误"), tr("请先下载") + QStringLiteral("!"), QMessageBox::Ok);
+    DialogProvider::critical(m_page, tr("错误"), tr("请先下载") + QStringLiteral("!"), QMessageBox::Ok);
 }
 
-void ImageSys::onListWidgetItemSelectionChanged()
+void FolderTiles::selectionChanged()
 {
     const bool any = ui->listWidget->selectedCount() > 0;
-    if (any && !pcMode && devType == KivPellam)
+    if (any && m_page->showsAdbCamera())
         return;
     ui->toolButton_del->setEnabled(any);
     ui->toolButton_cut->setEnabled(any);
@@ -285,19 +247,20 @@ void ImageSys::onListWidgetItemSelectionChanged()
     ui->toolButton_copy->setEnabled(any);
 }
 
-void ImageSys::allToolButtonClicked()
+void FolderTiles::selectAll()
 {
     if (ui->listWidget->fileCount() > 0)
         ui->listWidget->selectAll();
 }
 
-void ImageSys::allCancelButtonClicked()
+void FolderTiles::clearSelection()
 {
     ui->listWidget->clearSelection();
 }
 
-void ImageSys::CurrentIndex(QSet<QString> modifyDirs)
+void FolderTiles::foldersChanged(const QSet<QString> &modifyDirs)
 {
+    const QString currentDir = m_page->currentFolder();
     if (modifyDirs.isEmpty() || currentDir.isEmpty())
         return;
     // Folders are compared as paths: "/a/DCIM/" and "/a/DCIM" are one folder.
@@ -311,9 +274,19 @@ void ImageSys::CurrentIndex(QSet<QString> modifyDirs)
     }
     if (!changed)
         return;
-    if (m_waiting || m_depth > 0) {
-        m_pendingDirs.unite(modifyDirs);
+    if (m_page->activity().isBusy()) {
+        m_page->activity().addChangedDirs(modifyDirs);
         return;
     }
-    listFolder(currentDir, qrIndex, pcMode ? 11 : devType);
+    listFolder(currentDir, m_page->currentQrIndex(), m_page->isPcMode() ? 11 : m_page->connectedType());
+}
+
+QStringList FolderTiles::selectedLocalPaths() const
+{
+    QStringList paths;
+    for (const FileObjItem *item : ui->listWidget->selectedItems()) {
+        if (item && item->local && !item->path.isEmpty())
+            paths << item->path;
+    }
+    return paths;
 }

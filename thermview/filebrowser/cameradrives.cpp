@@ -1,10 +1,14 @@
-#include "imagesys.h"
-#include "kivcatalogue.h"
+#include "cameradrives.h"
 #include "ui_imagesys.h"
 
+#include "adbcamerasource.h"
+#include "browseactivity.h"
 #include "fileopscontroller.h"
-#include "imagesysguards.h"
+#include "foldertiles.h"
+#include "imagesys.h"
+#include "kivcatalogue.h"
 #include "kivfolderbtntree.h"
+#include "pcfolderbuttons.h"
 #include "pellamlink.h"
 
 #include "driveenumerator.h"
@@ -14,11 +18,8 @@
 #include <waitingbox.h>
 
 #include <QDebug>
+#include <QTimer>
 #include <QtConcurrent>
-
-// The camera drives: the device scan with its groups of folder buttons,
-// connecting a group (the QR folders of a drive, or the adb-linked
-// camera's), and choosing one of its folders.
 
 namespace {
 
@@ -34,40 +35,76 @@ QStringList numbered(const QString &pattern, int from, int count)
 
 } // namespace
 
-void ImageSys::folderInit_Ressik(qint8, QString)
+CameraDrives::CameraDrives(ImageSys *page, Ui::ImageSys *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+    , m_enumerator(DriveEnumerator::current())
 {
-    m_autoRescans = 0;
-    ++m_rescanGeneration;
-    scanDevices();
 }
 
-void ImageSys::on_usbUpData_clicked()
+void CameraDrives::setEnumerator(std::shared_ptr<const DriveEnumerator> enumerator)
 {
+    m_enumerator = enumerator ? std::move(enumerator) : DriveEnumerator::current();
+}
+
+void CameraDrives::deviceChanged()
+{
+    m_page->adbCamera().restartAutoRescans();
+    scan();
+}
+
+void CameraDrives::refreshAsked()
+{
+    QTimer *startupTimer = m_page->startupTimerObject();
     if (startupTimer->isActive())
         startupTimer->stop();
-    m_autoRescans = 0;
-    ++m_rescanGeneration;
+    m_page->adbCamera().restartAutoRescans();
     m_scanAsked = true;
-    scanDevices();
+    scan();
 }
 
-void ImageSys::scanDevices()
+void CameraDrives::startUpScan()
+{
+    // Nobody waits for the start-up scan: a waiting box laid over the
+    // whole window and taken away again cost two repaints of it that
+    // the user has no use for, moments after the window appeared.
+    m_quietScan = true;
+    scan();
+}
+
+void CameraDrives::resetConnected()
+{
+    devIndex = -1;
+    devType = -1;
+}
+
+bool CameraDrives::connectedQrValue(int qr, QString *value) const
+{
+    if (devIndex == -1 || devIndex >= qrValueLists.size() || qrValueLists.at(devIndex).size() < qr)
+        return false;
+    *value = qrValueLists.at(devIndex).at(qr - 1);
+    return true;
+}
+
+void CameraDrives::scan()
 {
     const bool quiet = m_quietScan;
     m_quietScan = false;
-    if (m_waiting || m_depth > 0) {
+    BrowseActivity &activity = m_page->activity();
+    if (activity.isBusy()) {
         // One rescan after the operation under way, however often asked.
-        m_pendingScan = true;
+        activity.askScanAfter();
         return;
     }
-    OperationScope scope(this);
+    OperationScope scope(activity);
     ui->usbUpData->setEnabled(false);
-    WaitingBox box(waitingParent());
+    WaitingBox box(activity.waitingParent());
     if (!quiet) {
         box.show();
         box.raise();
     }
-    pageSleep(200);
+    activity.sleep(200);
 
     const bool asked = m_scanAsked;
     m_scanAsked = false;
@@ -77,23 +114,16 @@ void ImageSys::scanDevices()
     QStringList serials;
     QString adbFailure;
     bool adbFound = true;
-    if (pellamRequest) {
-        MarkWaiting waiting(m_waiting);
-        serials = pellamRequest->serialNumbers();
-        if (pellamRequest) {
-            adbFailure = pellamRequest->lastError();
-            adbFound = pellamRequest->adbFound();
-        }
-    }
+    m_page->adbCamera().findCameras(&serials, &adbFailure, &adbFound);
     const std::shared_ptr<const DriveEnumerator> enumerator = m_enumerator;
     QFuture<QMap<QString, QString>> task =
         QtConcurrent::run([enumerator] { return enumerator->enumUsbDisks(); });
     while (!task.isFinished())
-        pageSleep(200);
+        activity.sleep(200);
     const QMap<QString, QString> drives = task.result();
 
     ui->folderBtnTree->clearGroups();
-    resetCurrentDevice();
+    m_page->resetCurrentDevice();
     deviceNames.clear();
     deviceRoots.clear();
     qrValueLists.clear();
@@ -145,10 +175,10 @@ void ImageSys::scanDevices()
     }
 
     if (!ui->folderBtnTree->isEmpty()) {
-        emptyFileList();
+        m_page->tiles().clear();
         connectGroup(0);
-    } else if (!pcMode) {
-        emptyFileList();
+    } else if (!m_page->isPcMode()) {
+        m_page->tiles().clear();
     }
     ui->usbUpData->setEnabled(true);
     box.close();
@@ -166,12 +196,12 @@ void ImageSys::scanDevices()
         const bool relevant = asked || adbCameraDrive || adbCameraShown;
         if (relevant && (asked || adbFailure != m_adbFailureShown)) {
             m_adbFailureShown = adbFailure;
-            tellAdbFailure(QString(), adbFailure + QStringLiteral("!\n") + adbAdvice(adbFound));
+            m_page->adbCamera().tellFailure(QString(), adbFailure + QStringLiteral("!\n") + adbAdvice(adbFound));
         }
     }
 }
 
-QString ImageSys::adbAdvice(bool adbFound)
+QString CameraDrives::adbAdvice(bool adbFound)
 {
     if (!adbFound)
         return tr("通过 adb 连接的相机需要 adb。请安装 adb（Android 平台工具）或将其放入本程序所在的文件夹，"
@@ -180,22 +210,23 @@ QString ImageSys::adbAdvice(bool adbFound)
               "再重新连接相机，然后点击“设备连接”旁的刷新按钮。");
 }
 
-void ImageSys::delConnectDev(int groupId)
+void CameraDrives::groupChosen(int groupId)
 {
     // A group clicked while the page waits is dropped: the box's own
     // operation decides what is connected.
-    if (m_waiting)
+    if (m_page->activity().isWaiting())
         return;
-    OperationScope scope(this);
+    OperationScope scope(m_page->activity());
     connectGroup(groupId);
 }
 
-void ImageSys::connectGroup(int b)
+void CameraDrives::connectGroup(int b)
 {
-    WaitingBox box(waitingParent());
+    BrowseActivity &activity = m_page->activity();
+    WaitingBox box(activity.waitingParent());
     box.show();
     box.raise();
-    pageSleep(2000);
+    activity.sleep(2000);
     if (b < 0 || b >= deviceNames.size() || b >= ui->folderBtnTree->groupCount()) {
         box.close();
         return;
@@ -207,16 +238,16 @@ void ImageSys::connectGroup(int b)
     const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(type);
     switch (model ? model->card.kind : KivCatalogue::CardKind::None) {
     case KivCatalogue::CardKind::Adb:
-        if (!connectPellam(b)) {
+        if (!connectAdbGroup(b)) {
             QString text = tr("连接失败") + QStringLiteral("!");
-            const QString reason = pellamRequest ? pellamRequest->lastError() : QString();
+            const QString reason = m_page->pellamLink() ? m_page->pellamLink()->lastError() : QString();
             if (!reason.isEmpty())
                 text += QLatin1Char('\n') + reason;
             // The camera closed the link meanwhile and a rescan follows: the
             // outcome of that one is what the user is told.
-            if (!m_pendingScan)
-                tellAdbFailure(QString(), text);
-            resetCurrentDevice();
+            if (!activity.scanPending())
+                m_page->adbCamera().tellFailure(QString(), text);
+            m_page->resetCurrentDevice();
             box.close();
             return;
         }
@@ -237,7 +268,7 @@ void ImageSys::connectGroup(int b)
     box.close();
 }
 
-void ImageSys::readQrFolderFile(int b, int type)
+void CameraDrives::readQrFolderFile(int b, int type)
 {
     const KivCatalogue::CardFolders &card = KivCatalogue::deviceInfo(type)->card;
     const bool qrConfig = card.qrNamedKeys;
@@ -267,58 +298,43 @@ void ImageSys::readQrFolderFile(int b, int type)
     delete info;
 }
 
-bool ImageSys::connectPellam(int b)
+bool CameraDrives::connectAdbGroup(int b)
 {
-    if (!pellamRequest)
+    // Another group's camera is let go first; the same group's link stays.
+    const bool otherGroup = b != devIndex;
+    const bool closeEarlier = otherGroup && devIndex != -1 && devType == KivPellam;
+    QStringList names;
+    QStringList codes;
+    if (!m_page->adbCamera().openCamera(otherGroup ? deviceRoots.at(b) : QString(), closeEarlier, &names, &codes))
         return false;
-    MarkWaiting waiting(m_waiting);
-    if (b != devIndex) {
-        if (devIndex != -1 && devType == KivPellam)
-            pellamRequest->closeConnection();
-        if (!pellamRequest->adbForward(deviceRoots.at(b)))
-            return false;
-        // The connection's own set-up may drop an earlier socket; that is
-        // not the camera going away.
-        disconnect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
-        const QString thumbnailFolder = thumbnailFolderForLink();
-        const bool connected = pellamRequest->connectToDevice(thumbnailFolder);
-        connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
-        if (!connected)
-            return false;
-    }
-    if (!pellamRequest->requestQrCodes())
-        return false;
-    QStringList names = pellamRequest->qrFolderNames();
     names.prepend(kAllPhoto);
     devIndex = b;
     devType = KivPellam;
     if (b < qrValueLists.size())
-        qrValueLists[b] = pellamRequest->qrCodes();
+        qrValueLists[b] = codes;
     ui->folderBtnTree->setGroupFolderNames(b, names);
     return true;
 }
 
-void ImageSys::kivGroupClickResponse(int groupId, int btnId)
+void CameraDrives::folderChosen(int groupId, int btnId)
 {
-    if (m_waiting || groupId < 0 || groupId >= deviceRoots.size())
+    if (m_page->activity().isWaiting() || groupId < 0 || groupId >= deviceRoots.size())
         return;
-    OperationScope scope(this);
-    uncheckPcButton();
-    pcMode = false;
-    currentDir = deviceRoots.at(groupId);
-    qrIndex = btnId;
+    OperationScope scope(m_page->activity());
+    m_page->pcFolders().uncheck();
+    m_page->setPlace(false, deviceRoots.at(groupId), btnId);
     ui->toolButton_del->setEnabled(false);
     ui->toolButton_cut->setEnabled(false);
     ui->toolButton_rename->setEnabled(false);
     ui->toolButton_copy->setEnabled(false);
     if (devType == KivPellam) {
-        adbPage = 1;
+        m_page->adbCamera().restartPaging();
         ui->toolButton_paste->setEnabled(false);
         ui->toolButton_down->setEnabled(true);
     } else {
         // Back from the adb camera, a clipboard filled before it can be
         // pasted into this drive again.
-        ui->toolButton_paste->setEnabled(m_fileOps->hasClipboard());
+        ui->toolButton_paste->setEnabled(m_page->fileOperations()->hasClipboard());
     }
-    listFolder(currentDir, qrIndex, devType);
+    m_page->tiles().listFolder(m_page->currentFolder(), btnId, devType);
 }

@@ -1,9 +1,12 @@
-#include "imagesys.h"
+#include "adbcamerasource.h"
 #include "ui_imagesys.h"
 
+#include "browseactivity.h"
+#include "cameradrives.h"
 #include "filebrowselistwidget.h"
 #include "fileobjitem.h"
-#include "imagesysguards.h"
+#include "foldertiles.h"
+#include "imagesys.h"
 #include "pellamlink.h"
 #include "thumbnailcache.h"
 
@@ -16,35 +19,92 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QtConcurrent>
 #include <kivlog.h>
 
-// The adb-linked camera as the page uses it: the link and its hang-ups,
-// what the page says when the camera fails, the later pages of its
-// thumbnails, and downloads.
+AdbCameraSource::AdbCameraSource(ImageSys *page, Ui::ImageSys *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+}
 
-void ImageSys::setPellamLink(PellamLink *link)
+void AdbCameraSource::init()
+{
+    pellamRequest = PellamLink::create(m_page);
+    // Without a private cache folder the adb camera's thumbnails are not
+    // stored at all.
+    m_cacheFolder = ThumbnailCache::ensureFolder();
+    connectLink();
+}
+
+void AdbCameraSource::setLink(PellamLink *link)
 {
     if (!link || link == pellamRequest)
         return;
     delete pellamRequest;
     pellamRequest = link;
-    pellamRequest->setParent(this);
-    connectPellamLink();
+    pellamRequest->setParent(m_page);
+    connectLink();
 }
 
-void ImageSys::connectPellamLink()
+void AdbCameraSource::connectLink()
 {
-    connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &ImageSys::delItemInfoChange);
-    connect(pellamRequest, &PellamLink::disconnected, this, &ImageSys::delKivPellamFileConnect);
+    connect(pellamRequest, &PellamLink::sendChangItemInfo, this, &AdbCameraSource::fileArrived);
+    connect(pellamRequest, &PellamLink::disconnected, this, &AdbCameraSource::linkClosed);
 }
 
-void ImageSys::tellAdbFailure(const QString &title, const QString &text)
+void AdbCameraSource::tellFailure(const QString &title, const QString &text)
 {
-    m_adbFailureTold = true;
-    DialogProvider::critical(this, title, text);
+    m_page->activity().noteAdbFailureTold();
+    DialogProvider::critical(m_page, title, text);
 }
 
-void ImageSys::delKivPellamFileConnect()
+void AdbCameraSource::restartAutoRescans()
+{
+    m_autoRescans = 0;
+    ++m_rescanGeneration;
+}
+
+void AdbCameraSource::findCameras(QStringList *serials, QString *failure, bool *adbFound)
+{
+    if (!pellamRequest)
+        return;
+    MarkWaiting waiting(m_page->activity());
+    *serials = pellamRequest->serialNumbers();
+    if (pellamRequest) {
+        *failure = pellamRequest->lastError();
+        *adbFound = pellamRequest->adbFound();
+    }
+}
+
+bool AdbCameraSource::openCamera(const QString &serial, bool closeEarlier, QStringList *names, QStringList *codes)
+{
+    if (!pellamRequest)
+        return false;
+    MarkWaiting waiting(m_page->activity());
+    if (!serial.isEmpty()) {
+        if (closeEarlier)
+            pellamRequest->closeConnection();
+        if (!pellamRequest->adbForward(serial))
+            return false;
+        // The connection's own set-up may drop an earlier socket; that is
+        // not the camera going away.
+        disconnect(pellamRequest, &PellamLink::disconnected, this, &AdbCameraSource::linkClosed);
+        const QString thumbnailFolder = thumbnailFolderForLink();
+        const bool connected = pellamRequest->connectToDevice(thumbnailFolder);
+        connect(pellamRequest, &PellamLink::disconnected, this, &AdbCameraSource::linkClosed);
+        if (!connected)
+            return false;
+    }
+    if (!pellamRequest->requestQrCodes())
+        return false;
+    *names = pellamRequest->qrFolderNames();
+    *codes = pellamRequest->qrCodes();
+    return true;
+}
+
+void AdbCameraSource::linkClosed()
 {
     if (!pellamRequest)
         return;
@@ -52,96 +112,136 @@ void ImageSys::delKivPellamFileConnect()
     // every page, must not keep the page rescanning behind its waiting box:
     // after a few tries, each later than the one before, it stops until the
     // user asks again. The operation under way (if any) says what failed.
-    if (m_autoRescans >= MaxAutoRescans) {
+    BrowseActivity &activity = m_page->activity();
+    if (m_autoRescans >= ImageSys::MaxAutoRescans) {
         qWarning() << "adb camera closed the link again; no further automatic rescan";
-        if (!m_waiting && m_depth == 0) {
-            resetCurrentDevice();
-            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        if (!activity.isBusy()) {
+            m_page->resetCurrentDevice();
+            tellFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         } else {
             // The operation under way may have done well (a page that came
             // whole just before the camera hung up): when it has said
             // nothing about the camera, the lost link is said after it.
-            m_linkLostAtLimit = true;
+            activity.noteLinkLostAtLimit();
         }
         return;
     }
     ++m_autoRescans;
-    if (m_waiting || m_depth > 0) {
+    if (activity.isBusy()) {
         // Said now, so that the operation under way leaves the telling to
         // the rescan that follows it.
-        m_pendingScan = true;
+        activity.askScanAfter();
         return;
     }
     const int generation = m_rescanGeneration;
-    KitClock::singleShot(AutoRescanDelayMs << (m_autoRescans - 1), this, [this, generation] {
+    KitClock::singleShot(ImageSys::AutoRescanDelayMs << (m_autoRescans - 1), this, [this, generation] {
         if (generation == m_rescanGeneration)
-            scanDevices();
+            m_page->scanDevices();
     });
 }
 
-QString ImageSys::thumbnailFolderForLink()
+QString AdbCameraSource::thumbnailFolderForLink()
 {
     const QString folder =
         m_cacheFolder.isEmpty() ? QString() : ThumbnailCache::adbThumbnailFolder(m_cacheFolder);
     if (folder.isEmpty() && !m_toldNoThumbnailFolder) {
         m_toldNoThumbnailFolder = true;
         qWarning() << "no private thumbnail folder at" << ThumbnailCache::folderPath();
-        DialogProvider::warning(this, tr("缩略图"),
+        DialogProvider::warning(m_page, tr("缩略图"),
                                 tr("无法创建私有的缩略图缓存文件夹，设备文件将不显示缩略图：%1")
                                     .arg(QDir::toNativeSeparators(ThumbnailCache::folderPath())));
     }
     return folder;
 }
 
-void ImageSys::addNextAdbPage()
+bool AdbCameraSource::listFirstPage(int qr)
 {
+    BrowseActivity &activity = m_page->activity();
+    if (!m_cacheFolder.isEmpty()) {
+        // The last listing's thumbnails go before the new page is asked for;
+        // a folder of many is emptied off the GUI thread.
+        const QString folder = m_cacheFolder;
+        QFuture<int> removal = QtConcurrent::run([folder] { return ThumbnailCache::removeAdbThumbnails(folder); });
+        while (!removal.isFinished())
+            activity.sleep(5);
+    }
+    if (qr < 1) {
+        adbQrCode.clear();
+    } else {
+        QString value;
+        if (!m_page->drives().connectedQrValue(qr, &value) || value.isEmpty())
+            return false;
+        adbQrCode = value;
+    }
     bool requested = false;
     if (pellamRequest) {
-        MarkWaiting waiting(m_waiting);
+        MarkWaiting waiting(activity);
+        requested = pellamRequest->requestThumbnails(adbPage, adbPageCount, adbQrCode);
+    }
+    if (requested) {
+        while (pellamRequest && !pellamRequest->isThumbnailReady())
+            activity.sleep(200);
+        takePage();
+    } else {
+        qCDebug(KivLog::adb) << (qr < 1 ? "发送指令失败" : "reqThumbnail failed");
+        m_page->resetCurrentDevice();
+        if (!activity.scanPending())
+            tellFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+    }
+    return true;
+}
+
+void AdbCameraSource::addNextPage()
+{
+    BrowseActivity &activity = m_page->activity();
+    bool requested = false;
+    if (pellamRequest) {
+        MarkWaiting waiting(activity);
         requested = pellamRequest->requestThumbnails(adbPage + 1, adbPageCount, adbQrCode);
     }
     if (!requested) {
         qCDebug(KivLog::adb) << "reqThumbnail failed";
-        resetCurrentDevice();
-        if (!m_pendingScan)
-            tellAdbFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
+        m_page->resetCurrentDevice();
+        if (!activity.scanPending())
+            tellFailure(QString(), tr("连接已断开") + QStringLiteral("!"));
         return;
     }
     ++adbPage;
-    WaitingBox box(waitingParent());
+    WaitingBox box(activity.waitingParent());
     while (pellamRequest && !pellamRequest->isThumbnailReady())
-        pageSleep(200);
-    takeAdbPage();
+        activity.sleep(200);
+    takePage();
 }
 
-void ImageSys::takeAdbPage()
+void AdbCameraSource::takePage()
 {
     if (!pellamRequest)
         return;
     const QString failure = pellamRequest->lastError();
     const QStringList paths = pellamRequest->thumbnailPaths();
     for (const QString &thumbnail : paths) {
-        addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), KivPellam);
-        pageSleep(1);
+        m_page->tiles().addFileItem(thumbnail, QFileInfo(thumbnail).fileName(), KivPellam);
+        m_page->activity().sleep(1);
     }
     if (failure.isEmpty())
         return;
     qWarning() << "adb camera listing failed:" << failure;
     // A camera that closed the link is rescanned (within limits): the
     // outcome of that rescan is what the user is told.
-    if (!m_pendingScan)
-        tellAdbFailure(QString(), failure + QStringLiteral("!"));
+    if (!m_page->activity().scanPending())
+        tellFailure(QString(), failure + QStringLiteral("!"));
 }
 
-void ImageSys::delItemInfoChange(int row, QString filePath)
+void AdbCameraSource::fileArrived(int row, const QString &filePath)
 {
     ui->listWidget->updateItemInfo(row, filePath);
-    emit updateDownFileNum();
+    emit m_page->updateDownFileNum();
 }
 
-void ImageSys::downButtonClicked()
+void AdbCameraSource::downloadSelection()
 {
-    if (!pellamRequest || m_waiting)
+    BrowseActivity &activity = m_page->activity();
+    if (!pellamRequest || activity.isWaiting())
         return;
     QMap<int, QString> files;
     for (const FileObjItem *item : ui->listWidget->selectedItems()) {
@@ -149,21 +249,22 @@ void ImageSys::downButtonClicked()
             files.insert(item->row, item->name);
     }
     if (files.isEmpty()) {
-        DialogProvider::critical(this, tr("下载"), tr("请选择下载文件") + QStringLiteral("!"));
+        DialogProvider::critical(m_page, tr("下载"), tr("请选择下载文件") + QStringLiteral("!"));
         return;
     }
-    const QString dir = DialogProvider::current()->selectDir(tr("下载到"), *CF::GRTE_folderPath(), waitingParent());
+    const QString dir =
+        DialogProvider::current()->selectDir(tr("下载到"), *CF::GRTE_folderPath(), activity.waitingParent());
     if (dir.isEmpty())
         return;
 
-    OperationScope scope(this);
+    OperationScope scope(activity);
     // The dialog's own loop keeps events flowing: a rescan asked for
     // meanwhile (the camera closing the link) runs after it.
-    MarkWaiting waiting(m_waiting);
+    MarkWaiting waiting(activity);
     QSet<int> arrived;
     QMap<int, QString> fileFailures; // row -> why that file was not downloaded
     QString linkFailure;             // why the rest was not
-    DownProgressDialog dialog(waitingParent());
+    DownProgressDialog dialog(activity.waitingParent());
     dialog.setDownTotalNum(files.size());
     // Counted from the link itself (after the tile was updated): the dialog
     // blocks its parent's signals, and that may be this page. A file that
@@ -223,10 +324,10 @@ void ImageSys::downButtonClicked()
             lines << QStringLiteral("%1: %2").arg(it.value(), why.isEmpty() ? tr("下载未完成") : why);
         }
         if (!lines.isEmpty())
-            tellAdbFailure(tr("下载"), lines.join(QLatin1Char('\n')));
+            tellFailure(tr("下载"), lines.join(QLatin1Char('\n')));
     } else {
         for (const QMetaObject::Connection &connection : links)
             disconnect(connection);
-        tellAdbFailure(tr("下载"), tr("连接已断开") + QStringLiteral("!"));
+        tellFailure(tr("下载"), tr("连接已断开") + QStringLiteral("!"));
     }
 }

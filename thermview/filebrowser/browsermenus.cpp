@@ -1,9 +1,10 @@
-#include "imagesys.h"
+#include "browsermenus.h"
 #include "ui_imagesys.h"
 
 #include "filebrowselistwidget.h"
 #include "fileoperations.h"
 #include "fileopscontroller.h"
+#include "imagesys.h"
 
 #include <cu.h>
 #include <menuwidget.h>
@@ -11,8 +12,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QWidgetAction>
-
-// The two context menus: the folder area's and the file list's.
 
 namespace {
 
@@ -63,34 +62,43 @@ QMenu *makePopup(QWidget *parent, MenuWidget **panel)
 
 } // namespace
 
-void ImageSys::initContextMenus()
+BrowserMenus::BrowserMenus(ImageSys *page, Ui::ImageSys *form)
+    : QObject(page)
+    , m_page(page)
+    , ui(form)
+{
+}
+
+void BrowserMenus::init()
 {
     folderMenu = makePopup(ui->locDirArea, &folderMenuPanel);
     for (const MenuEntry &entry : kFolderMenu)
         folderMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
-    connect(folderMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onFolderMenuAction);
+    connect(folderMenuPanel, &MenuWidget::actionClicked, this, &BrowserMenus::folderAction);
 
     listMenu = makePopup(ui->listWidget, &listMenuPanel);
     for (const MenuEntry &entry : kListMenu)
         listMenuPanel->addActionName(QLatin1String(entry.key), tr(entry.text));
-    connect(listMenuPanel, &MenuWidget::actionClicked, this, &ImageSys::onListMenuAction);
+    connect(listMenuPanel, &MenuWidget::actionClicked, this, &BrowserMenus::listAction);
 }
 
-void ImageSys::relabelMenus()
+void BrowserMenus::relabel()
 {
+    if (!listMenuPanel || !folderMenuPanel)
+        return;
     for (const MenuEntry &entry : kFolderMenu)
         folderMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
     for (const MenuEntry &entry : kListMenu)
         listMenuPanel->updateActionName(QLatin1String(entry.key), tr(entry.text));
 }
 
-QStringList ImageSys::listMenuKeys() const
+QStringList BrowserMenus::listMenuKeys() const
 {
-    return FileOps::offeredListMenuKeys(ui->listWidget->selectedCount() > 0, pcMode || devType != KivPellam,
-                                        m_fileOps->hasClipboard());
+    return FileOps::offeredListMenuKeys(ui->listWidget->selectedCount() > 0, !m_page->showsAdbCamera(),
+                                        m_page->fileOperations()->hasClipboard());
 }
 
-void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
+void BrowserMenus::showListMenu()
 {
     listMenuPanel->clearActionNames();
     for (const QString &key : listMenuKeys())
@@ -99,27 +107,27 @@ void ImageSys::on_listWidget_customContextMenuRequested(QPoint)
     listMenu->exec(QCursor::pos());
 }
 
-void ImageSys::on_locDirArea_customContextMenuRequested(QPoint)
+void BrowserMenus::showFolderMenu()
 {
     folderMenu->exec(QCursor::pos());
 }
 
-void ImageSys::onFolderMenuAction(QString key)
+void BrowserMenus::folderAction(const QString &key)
 {
     folderMenu->hide();
     if (key == QLatin1String("newFolder"))
-        mkLocalDir();
+        m_page->mkLocalDir();
     else if (key == QLatin1String("refresh"))
-        reflushLocalDirs();
+        m_page->reflushLocalDirs();
 }
 
-void ImageSys::onListMenuAction(QString key)
+void BrowserMenus::listAction(const QString &key)
 {
     listMenu->hide();
     if (key == QLatin1String("all"))
-        allToolButtonClicked();
+        m_page->allToolButtonClicked();
     else if (key == QLatin1String("allcancel"))
-        allCancelButtonClicked();
+        m_page->allCancelButtonClicked();
     else
-        m_fileOps->listMenuAction(key);
+        m_page->fileOperations()->listMenuAction(key);
 }

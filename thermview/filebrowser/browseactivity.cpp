@@ -1,0 +1,50 @@
+#include "browseactivity.h"
+
+#include <cu.h>
+#include <waitingbox.h>
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
+BrowseActivity::BrowseActivity(QWidget *page)
+    : QObject(page)
+    , m_page(page)
+{
+}
+
+void BrowseActivity::sleep(unsigned int ms)
+{
+    MarkWaiting waiting(*this);
+    WaitingBox::sleep(ms);
+}
+
+QWidget *BrowseActivity::waitingParent() const
+{
+    if (QWidget *main = CU::getMainWindow())
+        return main;
+    return m_page->window();
+}
+
+void BrowseActivity::runFollowUps()
+{
+    if (m_linkLostAtLimit) {
+        m_linkLostAtLimit = false;
+        const bool told = m_adbFailureTold;
+        QTimer::singleShot(0, this, [this, told] { emit linkLostDue(told); });
+    }
+    m_adbFailureTold = false;
+    if (m_pagingMissed) {
+        m_pagingMissed = false;
+        QTimer::singleShot(0, this, &BrowseActivity::pagingDue);
+    }
+    if (m_pendingScan) {
+        m_pendingScan = false;
+        QTimer::singleShot(0, this, &BrowseActivity::scanDue);
+    }
+    if (!m_pendingDirs.isEmpty()) {
+        const QSet<QString> dirs = m_pendingDirs;
+        m_pendingDirs.clear();
+        QTimer::singleShot(0, this, [this, dirs] { emit changedDirsDue(dirs); });
+    }
+}
