@@ -206,7 +206,10 @@ void MImgAnalysisWidget::initCountInfoTable()
     table->horizontalHeader()->setDefaultSectionSize(56);
     table->verticalHeader()->setDefaultSectionSize(30);
     // the columns fit their texts (CountInfoTableWidget); the panel makes
-    // room for them
+    // room for them. At the window's least width (1024) the chart column
+    // gives way down to its tool bar's width, which is why that bar's
+    // spacing is tight (mimganalysisform.ui): the widest language's panel
+    // still fits beside it.
     auto fit = [this] {
         const QMargins margins = ui->countWidget->layout()->contentsMargins();
         const int need = ui->selectTableWidget->minimumSizeHint().width() + margins.left() + margins.right();
