@@ -1,6 +1,6 @@
 // The multi-image PDF report against its floor, in the same process.
 //
-// Report: MImgReports::writePdfReport of an analysis of 20 camera files
+// Report: MImgPdfReport::write of an analysis of 20 camera files
 // (Tavelo photos with a 640 x 480 display picture and their trailers), 12
 // shown targets with their legend and table, a 900 x 560 chart picture and
 // a note, written whole to a file: the page frames, the text, the chart
@@ -21,6 +21,7 @@
 
 #include "camerafilebuilder.h"
 #include "multiimage/mimgpdflayout.h"
+#include "multiimage/mimgpdfreport.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/mimgvocabulary.h"
 #include "pairedrounds.h"
@@ -120,7 +121,7 @@ void BM_MultiImagePdfReport(benchmark::State &state)
     const MImgReportSources &src = sources();
     const QString reportPath = scratch().filePath(QStringLiteral("report.pdf"));
     const QString blankPath = scratch().filePath(QStringLiteral("blank.pdf"));
-    if (!MImgReports::writePdfReport(reportPath, src)) {
+    if (!MImgPdfReport::write(reportPath, src)) {
         state.SkipWithError("report not written");
         return;
     }
@@ -135,7 +136,7 @@ void BM_MultiImagePdfReport(benchmark::State &state)
         work();
         return std::make_pair(PairedRounds::wallSeconds() - wall, PairedRounds::processSeconds() - cpu);
     };
-    auto report = [&] { ok = MImgReports::writePdfReport(reportPath, src) && ok; };
+    auto report = [&] { ok = MImgPdfReport::write(reportPath, src) && ok; };
     auto blank = [&] { ok = writeBlankPages(blankPath, pages) && ok; };
     PairedRounds::Rounds wallRounds, cpuRounds;
     bool reportFirst = true;

@@ -148,13 +148,14 @@ private:
 };
 
 // Running statistics of one tool; pixels arrive in visiting order.
-// The pixel list is allocated once for an upper bound of the pixels to come
-// (begin), written through a pointer and handed to the result as a vector of
-// the pixels that counted (finish).
+// With a pixel list (out not null) the list is allocated once for an upper
+// bound of the pixels to come (begin), written through a pointer and handed
+// over as a vector of the pixels that counted (finish); without one the
+// same pixels are taken into the figures and nothing is stored.
 class Accumulator
 {
 public:
-    Accumulator(const float *frame, int w, int h, QVector<STempDataStruct> &out)
+    Accumulator(const float *frame, int w, int h, QVector<STempDataStruct> *out)
         : m_frame(frame), m_w(w), m_h(h), m_out(out)
     {
     }
@@ -163,7 +164,12 @@ public:
     void begin(qint64 capacity)
     {
         Q_ASSERT(!m_buffer.data);
-        m_buffer = PixelBuffer::allocate(int(std::min<qint64>(capacity, kMaxPixels)));
+        const int room = int(std::min<qint64>(capacity, kMaxPixels));
+        if (!m_out) {
+            m_capacity = room;
+            return;
+        }
+        m_buffer = PixelBuffer::allocate(room);
         m_capacity = m_buffer.capacity;
         m_dst = m_buffer.data;
     }
@@ -186,7 +192,7 @@ public:
         if (x1 < x0)
             return;
         const float *row = m_frame + std::size_t(y) * std::size_t(m_w);
-        STempDataStruct *dst = m_dst + m_count;
+        STempDataStruct *dst = m_dst ? m_dst + m_count : nullptr;
 
         constexpr float inf = std::numeric_limits<float>::infinity();
         float rowMax = -inf;
@@ -211,16 +217,19 @@ public:
         m_count += n;
     }
 
-    void finish(SendTempToolResult &result)
+    // The number of pixels taken.
+    int finish(SendTempToolResult &result)
     {
-        m_out = m_buffer.take(m_count);
+        if (m_out)
+            *m_out = m_buffer.take(m_count);
         if (m_count == 0)
-            return; // no reading: the caller's presets stay
+            return 0; // no reading: the caller's presets stay
         result.maxTemp = m_max;
         result.minTemp = m_min;
         result.maxPos = QPoint(m_maxX, m_maxY);
         result.minPos = QPoint(m_minX, m_minY);
         result.avgTemp = float(m_sum / double(m_count));
+        return m_count;
     }
 
 private:
@@ -254,14 +263,15 @@ private:
             m_minY = y;
         }
         m_sum += double(v);
-        m_dst[m_count] = STempDataStruct{x, y, v};
+        if (m_dst)
+            m_dst[m_count] = STempDataStruct{x, y, v};
         ++m_count;
     }
 
     const float *m_frame;
     const int m_w;
     const int m_h;
-    QVector<STempDataStruct> &m_out;
+    QVector<STempDataStruct> *const m_out;
     PixelBuffer m_buffer;
     STempDataStruct *m_dst = nullptr;
     int m_capacity = 0;
@@ -488,19 +498,19 @@ void measureCircle(const QPolygonF &polygon, int w, int h, Accumulator &acc)
         acc.addSpan(span.y, span.x0, span.x1);
 }
 
-} // namespace
-
-void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, int toolType,
-                                             int toolIndex, const QPolygonF &polygon,
-                                             SendTempToolResult &result)
+// The one walk over a tool's pixels behind both the full measurement and
+// the figures alone; list receives the pixels unless it is null. Returns
+// the number of pixels.
+int measure(const float *frame, int w, int h, int toolType, int toolIndex, const QPolygonF &polygon,
+            SendTempToolResult &result, QVector<STempDataStruct> *list)
 {
     result.toolType = toolType;
     result.toolIndex = toolIndex;
     result.tempDatas.clear();
     if (!frame || w <= 0 || h <= 0 || !validPolygon(polygon))
-        return;
+        return 0;
 
-    Accumulator acc(frame, w, h, result.tempDatas);
+    Accumulator acc(frame, w, h, list);
     switch (toolType) {
     case Point:
         measurePoint(polygon, acc);
@@ -516,9 +526,24 @@ void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, i
         measureCircle(polygon, w, h, acc);
         break;
     default:
-        return;
+        return 0;
     }
-    acc.finish(result);
+    return acc.finish(result);
+}
+
+} // namespace
+
+void TempToolCountUtil::temperatureCalculate(const float *frame, int w, int h, int toolType,
+                                             int toolIndex, const QPolygonF &polygon,
+                                             SendTempToolResult &result)
+{
+    measure(frame, w, h, toolType, toolIndex, polygon, result, &result.tempDatas);
+}
+
+int TempToolCountUtil::temperatureFigures(const float *frame, int w, int h, int toolType, int toolIndex,
+                                          const QPolygonF &polygon, SendTempToolResult &result)
+{
+    return measure(frame, w, h, toolType, toolIndex, polygon, result, nullptr);
 }
 
 float TempToolCountUtil::sceneRatio(double scene, int frame)

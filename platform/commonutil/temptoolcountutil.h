@@ -22,8 +22,9 @@
 //
 // These are the only rules of which pixels a tool covers, and this is the
 // only code that measures a tool: the windows (and so their cards and
-// reports) and the multi-image page all call temperatureCalculate, so a
-// tool reads alike everywhere.
+// reports) call temperatureCalculate and the multi-image page, which keeps
+// no pixel list, temperatureFigures, the same walk: a tool reads alike
+// everywhere.
 // Any other type, an empty polygon, a polygon with a non-finite or absurdly
 // large coordinate, a null frame or w, h <= 0 cover no pixel.
 //
@@ -51,6 +52,13 @@ public:
 
     static void temperatureCalculate(const float *frame, int w, int h, int toolType, int toolIndex,
                                      const QPolygonF &polygon, SendTempToolResult &result);
+    // temperatureCalculate's figures alone, for a caller that reads no
+    // pixel list: the same pixels by the same walk, the same extremes,
+    // positions and mean, but no pixel is stored (tempDatas is left empty,
+    // so hasReading() does not apply). Returns the number of pixels the
+    // tool covers; 0 is "no reading", the caller's presets staying.
+    static int temperatureFigures(const float *frame, int w, int h, int toolType, int toolIndex,
+                                  const QPolygonF &polygon, SendTempToolResult &result);
     // Appends one result per tool, in the tools' order, each preset as
     // SendTempToolResult's defaults before it is computed.
     static void allTemperatureCalculate(const float *frame, int w, int h,

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analýza více snímků</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>Analýza více snímků obsahuje neuložené změny. Uložit je</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Analýza neobsahuje žádné snímky, nelze uložit!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Nejde o běžný soubor</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Tyto obrázky už v analýze jsou a nebyly znovu přidány</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Tyto obrázky nelze přečíst</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Tyto obrázky nebyly přidány: analýza už další obrázky nepojme</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Uložit</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Odebrat snímek</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Odebrat vše</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Analýza více snímků může obsahovat nejvýše %1 snímků</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>Analýza více snímků obsahuje neuložené změny. Uložit je</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Exportovat</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Poslední pořízení</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Již je v seznamu</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Průměr</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Analýza neobsahuje žádné snímky, nelze uložit!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Lze přidat už jen %1 snímků. Pokračovat?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Otevřít</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Nelze seřadit. Přidejte snímky!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Cíl měření</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Statistický graf</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>První pořízení</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportovat</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Tyto obrázky už v analýze jsou a nebyly znovu přidány</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Tyto obrázky nelze přečíst</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Tyto obrázky nebyly přidány: analýza už další obrázky nepojme</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Již je v seznamu</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Lze přidat už jen %1 snímků. Pokračovat?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Přidat snímek</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Upravit snímek</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Odebrat snímek</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Odebrat vše</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Přidat snímek</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Průměr</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cíl měření</translation>
     </message>
 </context>
 <context>

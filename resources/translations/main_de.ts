@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Mehrbildanalyse</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>Die Mehrbildanalyse hat ungespeicherte Änderungen. Speichern</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Keine Bilder in der Analyse, Speichern nicht möglich!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Diese Bilder sind bereits in der Analyse und wurden nicht erneut hinzugefügt</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Diese Bilder konnten nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Diese Bilder wurden nicht hinzugefügt: Die Analyse fasst keine weiteren Bilder</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Speichern</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Bild entfernen</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Eine Mehrbildanalyse kann höchstens %1 Bilder enthalten</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>Die Mehrbildanalyse hat ungespeicherte Änderungen. Speichern</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Exportieren</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Letzte Aufnahme</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Bereits in der Liste</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Mittelwert</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Keine Bilder in der Analyse, Speichern nicht möglich!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Es können nur noch %1 Bilder hinzugefügt werden. Fortfahren?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Öffnen</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Sortieren nicht möglich. Bitte Bilder hinzufügen!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Messziel</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Statistikdiagramm</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Erste Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Diese Bilder sind bereits in der Analyse und wurden nicht erneut hinzugefügt</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Diese Bilder konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Diese Bilder wurden nicht hinzugefügt: Die Analyse fasst keine weiteren Bilder</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Bereits in der Liste</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Es können nur noch %1 Bilder hinzugefügt werden. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Messziel</translation>
     </message>
 </context>
 <context>

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Multi-image analysis</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>The multi-image analysis has unsaved changes. Save them</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>No images in the analysis; cannot save!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Not a regular file</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>These images are already in the analysis and were not added again</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>These images could not be read</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>These images were not added: the analysis holds no more images</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Save</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Remove image</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Remove all</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>A multi-image analysis can contain at most %1 images</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>The multi-image analysis has unsaved changes. Save them</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Last capture time</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Already in the list</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>No images in the analysis; cannot save!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Only %1 more images can be added. Continue?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Cannot sort. Please add images!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Measurement target</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Statistics chart</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>First capture time</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>These images are already in the analysis and were not added again</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>These images could not be read</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>These images were not added: the analysis holds no more images</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Already in the list</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Only %1 more images can be added. Continue?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Add image</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Edit image</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Add image</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Measurement target</translation>
     </message>
 </context>
 <context>

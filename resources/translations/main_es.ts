@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Análisis multiimagen</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>El análisis multiimagen tiene cambios sin guardar. ¿Guardarlos</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>¡No hay imágenes en el análisis, no se puede guardar!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>No es un archivo normal</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Estas imágenes ya están en el análisis y no se añadieron de nuevo</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>No se pudieron leer estas imágenes</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Estas imágenes no se añadieron: el análisis no admite más imágenes</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Guardar</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Quitar imagen</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Quitar todo</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Un análisis multiimagen puede contener como máximo %1 imágenes</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>El análisis multiimagen tiene cambios sin guardar. ¿Guardarlos</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Exportar</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Última captura</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Ya está en la lista</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Promedio</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>¡No hay imágenes en el análisis, no se puede guardar!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Solo se pueden añadir %1 imágenes más. ¿Continuar?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Abrir</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>No se puede ordenar. ¡Añada imágenes!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Máximo</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Mínimo</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Objetivo de medición</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Gráfico estadístico</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Primera captura</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Estas imágenes ya están en el análisis y no se añadieron de nuevo</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>No se pudieron leer estas imágenes</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Estas imágenes no se añadieron: el análisis no admite más imágenes</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Ya está en la lista</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Solo se pueden añadir %1 imágenes más. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Añadir imagen</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Objetivo de medición</translation>
     </message>
 </context>
 <context>

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analyse multi-images</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>L'analyse multi-images contient des modifications non enregistrées. Les enregistrer</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Aucune image dans l'analyse, enregistrement impossible !</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>N'est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Ces images sont déjà dans l'analyse et n'ont pas été ajoutées à nouveau</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Ces images n'ont pas pu être lues</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Ces images n'ont pas été ajoutées : l'analyse ne peut plus contenir d'images</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Enregistrer</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Retirer l'image</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Tout retirer</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Une analyse multi-images peut contenir au plus %1 images</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>L'analyse multi-images contient des modifications non enregistrées. Les enregistrer</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Exporter</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Dernière prise de vue</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Déjà dans la liste</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Aucune image dans l'analyse, enregistrement impossible !</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Seules %1 images supplémentaires peuvent être ajoutées. Continuer ?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Tri impossible. Veuillez ajouter des images !</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Cible de mesure</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Graphique statistique</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Première prise de vue</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>N'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Ces images sont déjà dans l'analyse et n'ont pas été ajoutées à nouveau</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Ces images n'ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Ces images n'ont pas été ajoutées : l'analyse ne peut plus contenir d'images</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Seules %1 images supplémentaires peuvent être ajoutées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Retirer l'image</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Ajouter une image</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cible de mesure</translation>
     </message>
 </context>
 <context>

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analisi multi-immagine</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Nessuna immagine nell'analisi, impossibile salvare!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Non è un file normale</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Queste immagini sono già nell'analisi e non sono state aggiunte di nuovo</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Queste immagini non possono essere lette</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Queste immagini non sono state aggiunte: l'analisi non può contenere altre immagini</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Salva</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Rimuovi immagine</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Rimuovi tutto</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Un'analisi multi-immagine può contenere al massimo %1 immagini</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>L'analisi multi-immagine ha modifiche non salvate. Salvarle</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Esporta</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Ultima acquisizione</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Già nell'elenco</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Nessuna immagine nell'analisi, impossibile salvare!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>È possibile aggiungere solo altre %1 immagini. Continuare?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Apri</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Impossibile ordinare. Aggiungere immagini!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Massimo</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimo</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Obiettivo di misura</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Grafico statistico</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Prima acquisizione</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Queste immagini sono già nell'analisi e non sono state aggiunte di nuovo</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Queste immagini non possono essere lette</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Queste immagini non sono state aggiunte: l'analisi non può contenere altre immagini</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Già nell'elenco</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>È possibile aggiungere solo altre %1 immagini. Continuare?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Rimuovi immagine</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Obiettivo di misura</translation>
     </message>
 </context>
 <context>

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Analiza wielu obrazów</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>Analiza wielu obrazów zawiera niezapisane zmiany. Zapisać je</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Brak obrazów w analizie, nie można zapisać!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>To nie jest zwykły plik</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Te obrazy są już w analizie i nie zostały dodane ponownie</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Nie można odczytać tych obrazów</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Te obrazy nie zostały dodane: analiza nie pomieści więcej obrazów</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Zapisz</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Usuń obraz</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Usuń wszystkie</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Analiza wielu obrazów może zawierać najwyżej %1 obrazów</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>Analiza wielu obrazów zawiera niezapisane zmiany. Zapisać je</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Ostatnie zdjęcie</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Już jest na liście</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Średnia</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Brak obrazów w analizie, nie można zapisać!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Można dodać jeszcze tylko %1 obrazów. Kontynuować?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Otwórz</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Nie można sortować. Dodaj obrazy!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maksimum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Cel pomiaru</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Wykres statystyczny</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Pierwsze zdjęcie</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Eksportuj</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Te obrazy są już w analizie i nie zostały dodane ponownie</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Nie można odczytać tych obrazów</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Te obrazy nie zostały dodane: analiza nie pomieści więcej obrazów</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Już jest na liście</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Można dodać jeszcze tylko %1 obrazów. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Edytuj obraz</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Cel pomiaru</translation>
     </message>
 </context>
 <context>

@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Анализ нескольких изображений</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>В анализе нескольких изображений есть несохранённые изменения. Сохранить их</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>В анализе нет изображений, сохранение невозможно!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Не обычный файл</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Эти изображения уже есть в анализе и не были добавлены повторно</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Не удалось прочитать эти изображения</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Эти изображения не были добавлены: анализ не вмещает больше изображений</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Сохранить</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Убрать изображение</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Убрать все</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>Анализ нескольких изображений может содержать не более %1 изображений</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>В анализе нескольких изображений есть несохранённые изменения. Сохранить их</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Экспорт</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Последний снимок</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Уже в списке</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Среднее</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>В анализе нет изображений, сохранение невозможно!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Можно добавить ещё не более %1 изображений. Продолжить?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Открыть</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Невозможно отсортировать. Добавьте изображения!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Максимум</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Минимум</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Объект измерения</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Диаграмма статистики</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Первый снимок</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Эти изображения уже есть в анализе и не были добавлены повторно</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Не удалось прочитать эти изображения</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Эти изображения не были добавлены: анализ не вмещает больше изображений</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Уже в списке</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Можно добавить ещё не более %1 изображений. Продолжить?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Изменить изображение</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Убрать изображение</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Убрать все</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Добавить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Объект измерения</translation>
     </message>
 </context>
 <context>

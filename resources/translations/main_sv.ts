@@ -705,23 +705,34 @@
     </message>
 </context>
 <context>
+    <name>MImgAnalysisFileKeeper</name>
+    <message>
+        <source>保存</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>多图分析</source>
+        <translation>Flerbildsanalys</translation>
+    </message>
+    <message>
+        <source>多图分析有未保存的修改，是否保存</source>
+        <translation>Flerbildsanalysen har osparade ändringar. Spara dem</translation>
+    </message>
+    <message>
+        <source>当前分析图片数量为0，无法保存!</source>
+        <translation>Inga bilder i analysen, kan inte spara!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öppna</translation>
+    </message>
+</context>
+<context>
     <name>MImgAnalysisWidget</name>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Inte en vanlig fil</translation>
-    </message>
-    <message>
-        <source>以下图片已在分析中，未再添加</source>
-        <translation>Dessa bilder finns redan i analysen och lades inte till igen</translation>
-    </message>
-    <message>
-        <source>以下图片无法读取</source>
-        <translation>Dessa bilder kunde inte läsas</translation>
-    </message>
-    <message>
-        <source>以下图片超出数量上限，未添加</source>
-        <translation>Dessa bilder lades inte till: analysen rymmer inga fler bilder</translation>
-    </message>
     <message>
         <source>保存</source>
         <translation>Spara</translation>
@@ -737,10 +748,6 @@
     <message>
         <source>删除图片</source>
         <translation>Ta bort bild</translation>
-    </message>
-    <message>
-        <source>删除所有</source>
-        <translation>Ta bort alla</translation>
     </message>
     <message>
         <source>取消全选</source>
@@ -767,36 +774,12 @@
         <translation>En flerbildsanalys kan innehålla högst %1 bilder</translation>
     </message>
     <message>
-        <source>多图分析有未保存的修改，是否保存</source>
-        <translation>Flerbildsanalysen har osparade ändringar. Spara dem</translation>
-    </message>
-    <message>
         <source>导出</source>
         <translation>Exportera</translation>
     </message>
     <message>
         <source>尾张拍摄时间</source>
         <translation>Sista tagning</translation>
-    </message>
-    <message>
-        <source>已在列表中</source>
-        <translation>Finns redan i listan</translation>
-    </message>
-    <message>
-        <source>平均值</source>
-        <translation>Medelvärde</translation>
-    </message>
-    <message>
-        <source>当前分析图片数量为0，无法保存!</source>
-        <translation>Inga bilder i analysen, kan inte spara!</translation>
-    </message>
-    <message>
-        <source>当前最多分析%1张图片，是否继续</source>
-        <translation>Endast %1 bilder till kan läggas till. Fortsätta?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Öppna</translation>
     </message>
     <message>
         <source>排序</source>
@@ -831,18 +814,6 @@
         <translation>Kan inte sortera. Lägg till bilder!</translation>
     </message>
     <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-    <message>
-        <source>测温目标</source>
-        <translation>Mätmål</translation>
-    </message>
-    <message>
         <source>统计图</source>
         <translation>Statistikdiagram</translation>
     </message>
@@ -865,6 +836,82 @@
     <message>
         <source>首张拍摄时间</source>
         <translation>Första tagning</translation>
+    </message>
+</context>
+<context>
+    <name>MImgExportActions</name>
+    <message>
+        <source>导出</source>
+        <translation>Exportera</translation>
+    </message>
+</context>
+<context>
+    <name>MImgFileIntake</name>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>以下图片已在分析中，未再添加</source>
+        <translation>Dessa bilder finns redan i analysen och lades inte till igen</translation>
+    </message>
+    <message>
+        <source>以下图片无法读取</source>
+        <translation>Dessa bilder kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>以下图片超出数量上限，未添加</source>
+        <translation>Dessa bilder lades inte till: analysen rymmer inga fler bilder</translation>
+    </message>
+    <message>
+        <source>已在列表中</source>
+        <translation>Finns redan i listan</translation>
+    </message>
+    <message>
+        <source>当前最多分析%1张图片，是否继续</source>
+        <translation>Endast %1 bilder till kan läggas till. Fortsätta?</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Lägg till bild</translation>
+    </message>
+</context>
+<context>
+    <name>MImgListMenu</name>
+    <message>
+        <source>修改图片</source>
+        <translation>Redigera bild</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Ta bort bild</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>新增图片</source>
+        <translation>Lägg till bild</translation>
+    </message>
+</context>
+<context>
+    <name>MImgStatisticsTables</name>
+    <message>
+        <source>平均值</source>
+        <translation>Medelvärde</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>测温目标</source>
+        <translation>Mätmål</translation>
     </message>
 </context>
 <context>

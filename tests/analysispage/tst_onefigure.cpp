@@ -11,6 +11,7 @@
 #include "multiimage/mimganalysiswidget.h"
 #include "multiimage/mimgfilereader.h"
 #include "multiimage/mimgmanager.h"
+#include "multiimage/mimgcsvreport.h"
 #include "multiimage/mimgreports.h"
 #include "multiimage/simginfo.h"
 
@@ -128,7 +129,7 @@ QString figureText(float pageValue, sw_temp_units unit)
 // (every field is followed by a comma); empty unless it holds one image.
 QStringList csvFields(MImgAnalysisWidget &pageThree)
 {
-    const QList<QByteArray> lines = MImgReports::csvBytes(pageThree.reportSources()).split('\n');
+    const QList<QByteArray> lines = MImgCsvReport::bytes(pageThree.reportSources()).split('\n');
     if (lines.size() != 3 || !lines.at(2).isEmpty())
         return {};
     QStringList fields = QString::fromUtf8(lines.at(1)).split(QLatin1Char(','));

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -44,6 +45,29 @@ SendTempToolResult measure(const std::vector<float> &frame, int w, int h, int ty
     SendTempToolResult r; // the callers' presets are the defaults
     TempToolCountUtil::temperatureCalculate(frame.data(), w, h, type, 7, polygon, r);
     return r;
+}
+
+// The figures alone (no pixel list) are the full measurement's, bit for
+// bit, with its pixel count.
+void verifyFiguresAlone(const float *frame, int w, int h, int type, const QPolygonF &polygon,
+                        const SendTempToolResult &full)
+{
+    SendTempToolResult r;
+    const int count = TempToolCountUtil::temperatureFigures(frame, w, h, type, 7, polygon, r);
+    QCOMPARE(count, full.tempDatas.size());
+    QCOMPARE(r.tempDatas.size(), 0);
+    QCOMPARE(r.toolType, type);
+    QCOMPARE(r.toolIndex, 7);
+    QCOMPARE(r.maxPos, full.maxPos);
+    QCOMPARE(r.minPos, full.minPos);
+    auto bits = [](float v) {
+        quint32 b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    QCOMPARE(bits(r.maxTemp), bits(full.maxTemp));
+    QCOMPARE(bits(r.minTemp), bits(full.minTemp));
+    QCOMPARE(bits(r.avgTemp), bits(full.avgTemp));
 }
 
 void verifyNoReading(const SendTempToolResult &r)
@@ -219,6 +243,7 @@ void TestTempToolCountUtil::pixelsOfEachTool()
         QCOMPARE(d.temp, float(100 * d.y + d.x));
     QCOMPARE(r.toolType, type);
     QCOMPARE(r.toolIndex, 7);
+    verifyFiguresAlone(frame.data(), 8, 6, type, polygon, r);
 }
 
 void TestTempToolCountUtil::statisticsOfTheCoveredPixels()
@@ -344,6 +369,7 @@ void TestTempToolCountUtil::matchesAPlainScanOnAnIrregularFrame()
     QCOMPARE(r.minTemp, expected.minTemp);
     QCOMPARE(r.minPos, expected.minPos);
     QVERIFY(qAbs(r.avgTemp - expected.avgTemp) < 1e-4f);
+    verifyFiguresAlone(frame.data(), w, h, type, polygon, r);
 }
 
 void TestTempToolCountUtil::readingsBelowThePresetsAreFound()
@@ -451,6 +477,11 @@ void TestTempToolCountUtil::toolsWithoutPixelsKeepNoReading()
     verifyNoReading(r);
     QCOMPARE(r.toolType, type);
     QCOMPARE(r.toolIndex, 3);
+    SendTempToolResult figures;
+    QCOMPARE(TempToolCountUtil::temperatureFigures(nullFrame ? nullptr : frame.data(), w, h, type, 3, polygon,
+                                                   figures),
+             0);
+    verifyNoReading(figures);
 }
 
 void TestTempToolCountUtil::staleResultIsReplaced()

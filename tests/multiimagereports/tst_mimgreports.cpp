@@ -1,5 +1,8 @@
 #include "filedoor.h"
+#include "multiimage/mimgcsvreport.h"
+#include "multiimage/mimgpdfreport.h"
 #include "multiimage/mimgreports.h"
+#include "multiimage/mimgwordreport.h"
 #include "multiimage/mimgvocabulary.h"
 
 #include "atomicfilewriter.h"
@@ -228,7 +231,7 @@ QString TstMImgReports::pdfOf(const MImgReportSources &src, const QString &name)
 {
     const QString path = m_dir.filePath(name);
     QFile::remove(path);
-    if (!MImgReports::writePdfReport(path, src))
+    if (!MImgPdfReport::write(path, src))
         return QString();
     return path;
 }
@@ -530,7 +533,7 @@ void TstMImgReports::csvBytes()
     odd[0] = QStringLiteral("2");
     odd[1] = QStringLiteral("热像,1 \"x\".jpg");
     src.tableRows = {plain, odd};
-    const QByteArray bytes = MImgReports::csvBytes(src);
+    const QByteArray bytes = MImgCsvReport::bytes(src);
 
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), 4);
@@ -544,7 +547,7 @@ void TstMImgReports::csvBytes()
     QVERIFY(lines.at(2).startsWith(QStringLiteral("2,\"热像,1 \"\"x\"\".jpg\",2026/03/04,").toUtf8()));
 
     const QString path = m_dir.filePath(QStringLiteral("table.CSV"));
-    QVERIFY(MImgReports::writeCsvReport(path, src));
+    QVERIFY(MImgCsvReport::write(path, src));
     QCOMPARE(readAll(path), bytes);
 }
 
@@ -565,7 +568,7 @@ void TstMImgReports::wordDocument()
     // wider than high: stretched to the square all the same
     src.chartImage = solid(800, 300, Qt::blue);
     const QString path = m_dir.filePath(QStringLiteral("word.docx"));
-    QCOMPARE(MImgReports::writeWordReport(path, src), int(MImgReports::WordOk));
+    QCOMPARE(MImgWordReport::write(path, src), int(MImgWordReport::Ok));
 
     QString error;
     const QJsonObject doc = readDocx(path, &error);
@@ -642,7 +645,7 @@ void TstMImgReports::wordCellPicturesAreSmallJpegs()
         src.imgInfos.append(record(path, shot.addSecs(60 * i), 40.0f, 10.0f, 20.0f));
     }
     const QString path = m_dir.filePath(QStringLiteral("twenty.docx"));
-    QCOMPARE(MImgReports::writeWordReport(path, src), int(MImgReports::WordOk));
+    QCOMPARE(MImgWordReport::write(path, src), int(MImgWordReport::Ok));
     const qint64 size = QFileInfo(path).size();
     qInfo() << "twenty camera files:" << cameraBytes << "bytes; Word report:" << size << "bytes";
     QVERIFY2(size < 1024 * 1024, qPrintable(QString::number(size)));
@@ -724,7 +727,7 @@ void TstMImgReports::exportKindBySuffix()
     const QByteArray bytes = readAll(target);
     QCOMPARE(bytes.startsWith("%PDF"), pdf);
     if (!pdf)
-        QCOMPARE(bytes, MImgReports::csvBytes(src));
+        QCOMPARE(bytes, MImgCsvReport::bytes(src));
     // a PDF is opened, a CSV file is not
     QCOMPARE(m_desktop->opened, pdf ? QStringList{target} : QStringList());
 }

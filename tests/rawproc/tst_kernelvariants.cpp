@@ -540,7 +540,8 @@ void TstKernelVariants::toolRowSpan_data()
 }
 
 // A tool's row span under every variant: the plain one's records, extremes
-// and sum, bit for bit, and nothing written past the records.
+// and sum, bit for bit, and nothing written past the records; without
+// records the same count, extremes and sum.
 void TstKernelVariants::toolRowSpan()
 {
     QFETCH(QString, kind);
@@ -575,6 +576,18 @@ void TstKernelVariants::toolRowSpan()
         double sum;
         QCOMPARE(run(variant, &records, &hi, &lo, &sum), plainCount);
         QVERIFY2(records == plainRecords, rawproc::simd::name(set));
+        QCOMPARE(bitsOf(hi), bitsOf(plainMax));
+        QCOMPARE(bitsOf(lo), bitsOf(plainMin));
+        QCOMPARE(std::memcmp(&sum, &plainSum, sizeof sum), 0);
+    }
+    // without records: the same count, extremes and sum, under every variant
+    for (Set set : AllSets) {
+        const auto variant = rawproc::kernels::toolRowSpanVariant(set);
+        if (!variant)
+            continue;
+        float hi = -std::numeric_limits<float>::infinity(), lo = std::numeric_limits<float>::infinity();
+        double sum = 0.0;
+        QCOMPARE(variant(row.data(), x0, x1, 4, nullptr, &hi, &lo, &sum), plainCount);
         QCOMPARE(bitsOf(hi), bitsOf(plainMax));
         QCOMPARE(bitsOf(lo), bitsOf(plainMin));
         QCOMPARE(std::memcmp(&sum, &plainSum, sizeof sum), 0);

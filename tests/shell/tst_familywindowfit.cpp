@@ -715,6 +715,7 @@ void TestFamilyWindowFit::multiImagePageShowsWhole_data()
         QTest::addRow("%s C", name) << language << QStringLiteral("℃") << QSize(1366, 768);
         QTest::addRow("%s F", name) << language << QStringLiteral("℉") << QSize(1366, 768);
         QTest::addRow("%s F 1920", name) << language << QStringLiteral("℉") << QSize(1920, 1080);
+        QTest::addRow("%s F 1024", name) << language << QStringLiteral("℉") << QSize(1024, 640);
     }
 }
 
@@ -758,8 +759,9 @@ QStringList cutCells(const QTableView *table, bool scrollsSideways = false)
 
 } // namespace
 
-// The multi-image page at 1366 x 768 and 1920 x 1080: the statistics column, the
-// image table and the information panel show each value and caption whole.
+// The multi-image page at 1024 x 640 (the window's least size), 1366 x 768
+// and 1920 x 1080: the statistics column, the image table and the
+// information panel show each value and caption whole, inside the window.
 void TestFamilyWindowFit::multiImagePageShowsWhole()
 {
     QFETCH(QString, language);
@@ -801,6 +803,22 @@ void TestFamilyWindowFit::multiImagePageShowsWhole()
     }
     QStringList cut = TextFit::cutTexts(page);
     cut << cutCells(page->form()->selectTableWidget);
+    // the statistics panel is the page's right edge: each of its columns
+    // ends inside the window, not past it
+    {
+        const QTableView *table = page->form()->selectTableWidget;
+        const QHeaderView *header = table->horizontalHeader();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const int end = table->viewport()->mapTo(&window, QPoint(header->sectionViewportPosition(column)
+                                                                         + table->columnWidth(column), 0)).x();
+            if (end > window.width())
+                cut << QStringLiteral("statistics column %1 \"%2\" ends at %3, past the window's %4 px")
+                           .arg(column)
+                           .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(end)
+                           .arg(window.width());
+        }
+    }
     for (const QString &c : cutCells(page->form()->imgTableWidget, true))
         cut << QStringLiteral("image table: ") + c;
     // the sort menu where its button opens it

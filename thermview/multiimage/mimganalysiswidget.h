@@ -4,9 +4,6 @@
 
 #include <trailerprobe.h>
 
-#include <QDateTime>
-#include <QHash>
-#include <QIcon>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +11,11 @@
 class DororButton;
 class LabelElider;
 class MImgAnalysisData;
+class MImgAnalysisFileKeeper;
+class MImgExportActions;
+class MImgListMenu;
+class MImgStatisticsTables;
+class MImgThumbnailCache;
 class MenuWidget;
 class QMenu;
 struct MImgAnalysisForm;
@@ -22,9 +24,11 @@ struct MimgListItem;
 // Page 3 of the main window: the multi-image analysis. Up to twenty camera
 // images of any model are gathered into one analysis; the page finds each
 // file's model from its end, hands the files to the readers, which fill
-// gMImgManager, and rebuilds its image list, chart and two tables from the
-// store after every change. The analysis (which images, their order, the
-// note) is kept in an MImgAnalysisData and saved as a JSON file.
+// gMImgManager, and rebuilds its image list, chart and two tables
+// (MImgStatisticsTables) from the store after every change. The analysis
+// (which images, their order, the note) is kept in an MImgAnalysisData and
+// saved as a JSON file (MImgAnalysisFileKeeper); MImgExportActions makes
+// its pictures and reports.
 //
 // GUI thread only. Dialogs and messages go through DialogProvider.
 class MImgAnalysisWidget : public QWidget
@@ -66,7 +70,7 @@ public:
     bool confirmDiscard();
 
     const MImgAnalysisForm *form() const { return ui; }
-    MImgAnalysisData *analysisData() const { return m_data; }
+    MImgAnalysisData *analysisData() const;
     int sortType() const { return m_sortType; }
     int imgCount() const { return m_imgCount; }
     bool allSelected() const { return m_allSelected; }
@@ -105,54 +109,24 @@ protected:
 private:
     void retranslateHeaders();
     void initContextMenu();
-    void initImgInfoTable();
-    void initCountInfoTable();
-    void retranslateMenu();
     void reloadAnalysis();
     void openItem(MimgListItem *item);
     // The image chosen in the picture column or, failing that, in the table;
     // null when neither holds one.
     MimgListItem *selectedImage() const;
-    // Saves to the analysis' file, asking for one when it has none; false
-    // when nothing was saved (the user was told why, or cancelled).
-    bool save();
-    // The save dialog: the analysis' name offered, ".json" added to a name
-    // typed without it; empty when the user chose nothing.
-    QString chooseAnalysisFile(const QString &title);
-    bool saveAnalysisTo(const QString &path);
-    void markChanged();
-    // The analysis file's name without suffix ("temp" while never saved),
-    // offered as the name of its exports.
-    QString analysisBaseName() const;
-    // "name" or "name *" by the file and the changed state.
-    void updateNameLabel();
     void syncSortMenu();
-    // The cached picture of an image file; made again (and *changed set)
-    // only when the file changed, which is looked at after a load.
-    QIcon thumbnail(const QString &path, bool *changed);
-    QString formatTemp(float celsius, const QString &unit) const;
 
     MImgAnalysisForm *ui;
     DororButton *m_selectButton = nullptr;
     QMenu *m_menu = nullptr;
     MenuWidget *m_menuWidget = nullptr;
-    QStringList m_menuKeys;
     LabelElider *m_elider = nullptr;
     int m_sortType = 1;
     int m_imgCount = 0;
     bool m_allSelected = true;
-    bool m_modified = false;
-    bool m_loading = false;   // the note is being set from a file
-    MImgAnalysisData *m_data = nullptr;
-    QString m_reportDir;
-
-    // Thumbnails by path, made again only when the file changed.
-    struct Thumbnail
-    {
-        QDateTime modified;
-        qint64 size = -1;
-        QIcon icon;
-    };
-    QHash<QString, Thumbnail> m_thumbnails;
-    bool m_recheckThumbnails = true;
+    MImgAnalysisFileKeeper *m_file = nullptr;
+    MImgStatisticsTables *m_tables = nullptr;
+    MImgExportActions *m_exports = nullptr;
+    MImgThumbnailCache *m_thumbnails = nullptr;
+    MImgListMenu *m_listMenu = nullptr;
 };

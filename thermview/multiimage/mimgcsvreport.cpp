@@ -1,6 +1,6 @@
 // The multi-image CSV file: the image-data table as text.
 
-#include "mimgreports.h"
+#include "mimgcsvreport.h"
 
 #include "atomicfilewriter.h"
 
@@ -31,7 +31,7 @@ void appendLine(QByteArray *out, const QStringList &fields)
 
 } // namespace
 
-QByteArray MImgReports::csvBytes(const MImgReportSources &src)
+QByteArray MImgCsvReport::bytes(const MImgReportSources &src)
 {
     QByteArray out;
     appendLine(&out, src.tableHeaders);
@@ -40,7 +40,7 @@ QByteArray MImgReports::csvBytes(const MImgReportSources &src)
     return out;
 }
 
-bool MImgReports::writeCsvReport(const QString &path, const MImgReportSources &src)
+bool MImgCsvReport::write(const QString &path, const MImgReportSources &src)
 {
-    return AtomicFileWriter::writeWhole(path, csvBytes(src));
+    return AtomicFileWriter::writeWhole(path, bytes(src));
 }

@@ -241,17 +241,18 @@ constexpr int kPointType = 0, kLineType = 1, kCircleType = 2, kRectType = 3;
 
 // A tool measured by the analysis windows' own statistics over the same
 // polygon a window hands them: a tool reads alike in its window, its
-// reports and on this page.
+// reports and on this page. The page keeps only the figures, so no pixel
+// list is built.
 void measureTool(const float *temps, int w, int h, int type, const QPolygonF &polygon, SToolReading *reading)
 {
     SendTempToolResult result;
-    TempToolCountUtil::temperatureCalculate(temps, w, h, type, 0, polygon, result);
-    if (!result.hasReading())
+    const int count = TempToolCountUtil::temperatureFigures(temps, w, h, type, 0, polygon, result);
+    if (count == 0)
         return;
     reading->maxTemp = result.maxTemp;
     reading->minTemp = result.minTemp;
     reading->avgTemp = result.avgTemp;
-    reading->count = result.tempDatas.size();
+    reading->count = count;
 }
 
 // The frame's hot and cold spot as the analysis windows take them; a frame
@@ -270,8 +271,7 @@ void scanTools(const float *temps, int w, int h, MImgToolResults *results)
 
     for (SPointToolInfo &p : results->points) {
         SendTempToolResult result;
-        TempToolCountUtil::temperatureCalculate(temps, w, h, kPointType, 0, p.polygon(), result);
-        p.matched = result.hasReading();
+        p.matched = TempToolCountUtil::temperatureFigures(temps, w, h, kPointType, 0, p.polygon(), result) > 0;
         if (p.matched)
             p.temp = result.maxTemp;
     }

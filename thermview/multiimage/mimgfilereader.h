@@ -18,7 +18,7 @@ class MImgManager;
 // the frame's extremes and the maximum, minimum and average of every saved
 // tool, computed again from the per-pixel temperatures and the tool
 // geometry by the analysis windows' own statistics
-// (TempToolCountUtil::temperatureCalculate, handed the polygon a window
+// (TempToolCountUtil::temperatureFigures, handed the polygon a window
 // hands them for the same stored tool) (types 0-4, 5, 8-10), or taken as
 // saved in the file's JSON record (type 7). Each call works on its own data, so files may be read on
 // any thread.

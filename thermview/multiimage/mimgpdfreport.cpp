@@ -4,7 +4,7 @@
 // shown targets), the note and a grid of the analysed pictures.
 
 #include "mimgpdflayout.h"
-#include "mimgreports.h"
+#include "mimgpdfreport.h"
 #include "mimgvocabulary.h"
 
 #include "atomicfilewriter.h"
@@ -401,7 +401,7 @@ private:
 
 } // namespace
 
-bool MImgReports::writePdfReport(const QString &path, const MImgReportSources &src)
+bool MImgPdfReport::write(const QString &path, const MImgReportSources &src)
 {
     initResources();
     // drawn in memory, then written whole through the atomic writer

@@ -1,4 +1,7 @@
 #include "mimgreports.h"
+#include "mimgcsvreport.h"
+#include "mimgpdfreport.h"
+#include "mimgwordreport.h"
 #include "filedoor.h"
 
 #include "mimgpdflayout.h"
@@ -119,7 +122,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
 
     // the kind goes by the name's own suffix, in any letter case
     if (!QFileInfo(path).fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        if (!writeCsvReport(path, src)) {
+        if (!MImgCsvReport::write(path, src)) {
             qWarning() << "multi-image CSV not written:" << path;
             DialogProvider::critical(page, title, failedText(path));
             return QString();
@@ -133,7 +136,7 @@ QString MImgReports::exportPdfOrCsv(QWidget *page, const MImgReportSources &src,
     task.renderChart = recordedChart(src);
     if (task.chartViewSize.isEmpty() && src.renderChart && src.chartImage.isNull())
         task.chartViewSize = MImgPdfLayout::chartTarget(MImgPdfLayout::pageSize());
-    const bool written = WaitingJob::result(page, [path, task]() { return writePdfReport(path, task); });
+    const bool written = WaitingJob::result(page, [path, task]() { return MImgPdfReport::write(path, task); });
     if (!written) {
         qWarning() << "multi-image PDF not written:" << path;
         DialogProvider::critical(page, title, failedText(path));
@@ -180,16 +183,16 @@ QString MImgReports::exportWord(QWidget *page, const MImgReportSources &src, QSt
     MImgReportSources task = src;
     takeSettings(&task);
     const int result = WaitingJob::result(
-        page, [path, task, chartPath]() { return writeWordReport(path, task, chartPath); });
+        page, [path, task, chartPath]() { return MImgWordReport::write(path, task, chartPath); });
     switch (result) {
-    case WordOk:
+    case MImgWordReport::Ok:
         ExportNotice::fileWritten(page, path, false);
         return path;
-    case WordNoBackend:
+    case MImgWordReport::NoBackend:
         DialogProvider::critical(page, title,
                                  pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "请安装Microsoft Office Word/WPS后重试")));
         break;
-    case WordNoDocument:
+    case MImgWordReport::NoDocument:
         DialogProvider::critical(page, title,
                                  pageText(QT_TRANSLATE_NOOP("MImgAnalysisWidget", "无法打开Word文件")));
         break;

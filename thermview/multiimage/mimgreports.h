@@ -57,15 +57,13 @@ struct MImgReportSources
 // The multi-image exports: PDF and CSV from the page's PDF button, the
 // Word document from its Word button, and the chart picture. Dialogs and
 // messages go through DialogProvider; a finished report opens through
-// DesktopOpener. GUI thread for the export* functions; the write*
-// functions run anywhere and touch nothing but their file.
+// DesktopOpener. GUI thread. The files themselves are written by
+// MImgPdfReport, MImgCsvReport and MImgWordReport.
 class MImgReports
 {
     Q_DECLARE_TR_FUNCTIONS(MImgReports)
 
 public:
-    enum WordResult { WordNoBackend = -100, WordNoDocument = -99, WordSaveFailed = -98, WordOk = 0 };
-
     // pdfButton: asks for a file, then writes a PDF (on the thread pool,
     // behind a waiting box) or a CSV (at once) by the chosen suffix.
     // reportDir: the folder the dialog starts in, updated to the chosen
@@ -79,23 +77,4 @@ public:
     // Copies the report's settings (company, user, logo, unit) and the
     // current time into src. GUI thread.
     static void takeSettings(MImgReportSources *src);
-
-    // The write* functions write their file whole and then rename it over
-    // the target; on any failure the target is left as it was. They read
-    // only src and may run on any thread (the PDF needs a QGuiApplication
-    // for its fonts). renderChart, when set, must be callable from the
-    // writing thread: the export functions hand the PDF task a recording.
-    static bool writePdfReport(const QString &path, const MImgReportSources &src);
-    static bool writeCsvReport(const QString &path, const MImgReportSources &src);
-    // The CSV text: the header line and one line per table row, every field
-    // followed by a comma, lines ended by a line feed, UTF-8 without a
-    // byte-order mark; a field holding a comma, a quote or a line break is
-    // quoted, its quotes doubled.
-    static QByteArray csvBytes(const MImgReportSources &src);
-    // The Word document with the chart picture src.chartImage, saved for it
-    // in a private scratch folder.
-    static int writeWordReport(const QString &path, const MImgReportSources &src);
-    // The Word document with the chart picture read from chartJpegPath
-    // (empty or unreadable: the chart section holds only its heading).
-    static int writeWordReport(const QString &path, const MImgReportSources &src, const QString &chartJpegPath);
 };

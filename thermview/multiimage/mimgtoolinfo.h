@@ -9,7 +9,7 @@
 
 // The tools of one image file while it is read for statistics, in infrared
 // pixels of its frame. Each tool hands the analysis windows' statistics
-// (TempToolCountUtil::temperatureCalculate) the polygon a window hands
+// (TempToolCountUtil::temperatureFigures) the polygon a window hands
 // them for the same stored tool, and keeps what they give: a tool that no
 // finite frame pixel falls on keeps count 0 and gives absent values.
 

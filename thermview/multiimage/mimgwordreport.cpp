@@ -3,7 +3,7 @@
 // the 35 target statistics and the table of the images with their main
 // values, each under a first-level heading.
 
-#include "mimgreports.h"
+#include "mimgwordreport.h"
 #include "filedoor.h"
 
 #include "atomicfilewriter.h"
@@ -79,7 +79,7 @@ QString cellPicture(const QString &path, const QString &folder, int index)
 
 } // namespace
 
-int MImgReports::writeWordReport(const QString &path, const MImgReportSources &src)
+int MImgWordReport::write(const QString &path, const MImgReportSources &src)
 {
     QString chartPath;
     std::unique_ptr<QTemporaryDir> scratch;
@@ -87,22 +87,22 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
         const QString base = FileDoor::privateFolder();
         scratch.reset(new QTemporaryDir(QDir(base).filePath(QStringLiteral("KivDudavez-report-XXXXXX"))));
         if (!scratch->isValid())
-            return WordSaveFailed;
+            return SaveFailed;
         chartPath = scratch->filePath(QStringLiteral("chart.jpg"));
-        if (!saveChartJpeg(src.chartImage, chartPath))
-            return WordSaveFailed;
+        if (!MImgReports::saveChartJpeg(src.chartImage, chartPath))
+            return SaveFailed;
     }
-    return writeWordReport(path, src, chartPath);
+    return write(path, src, chartPath);
 }
 
-int MImgReports::writeWordReport(const QString &path, const MImgReportSources &src, const QString &chartJpegPath)
+int MImgWordReport::write(const QString &path, const MImgReportSources &src, const QString &chartJpegPath)
 {
     std::unique_ptr<WordApplication> app(new WordApplication);
     if (!WordExportUtil::OpenNewWordObject(app.get()))
-        return WordNoBackend;
+        return NoBackend;
     DocxDocument *document = WordExportUtil::CreateDocObject(app.get());
     if (!document)
-        return WordNoDocument;
+        return NoDocument;
     const sw_temp_units unit = CU::TempConversionStr2f(src.unitText);
     auto temperature = [unit](float celsius) { return CU::TempconverC2FkToStrUint(celsius, unit); };
 
@@ -118,7 +118,7 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     heading(document, QObject::tr("图像统计数据"));
     DocxDocument::Table *table = WordExportUtil::createTable(app.get(), MImgManager::SeriesCount + 1, 4, true, {});
     if (!table)
-        return WordNoDocument;
+        return NoDocument;
     headerRow(table, {QObject::tr("测温目标"), QObject::tr("最大值"), QObject::tr("最小值"), QObject::tr("平均值")});
     for (int k = 0; k < MImgManager::SeriesCount; ++k) {
         const ChartKeyInfo info = src.keyInfos.value(k);
@@ -137,12 +137,12 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     const QString base = FileDoor::privateFolder();
     QTemporaryDir pictures(QDir(base).filePath(QStringLiteral("KivDudavez-cells-XXXXXX")));
     if (!pictures.isValid())
-        return WordSaveFailed;
+        return SaveFailed;
 
     heading(document, QObject::tr("图像数据"));
     table = WordExportUtil::createTable(app.get(), src.imgInfos.size() + 1, 6, true, {});
     if (!table)
-        return WordNoDocument;
+        return NoDocument;
     headerRow(table, {QObject::tr("图片"), QObject::tr("图片路径"), QObject::tr("拍摄时间"), QObject::tr("中心点"),
                       QObject::tr("最大值"), QObject::tr("最小值")});
     for (int k = 0; k < src.imgInfos.size(); ++k) {
@@ -172,7 +172,7 @@ int MImgReports::writeWordReport(const QString &path, const MImgReportSources &s
     const QByteArray bytes = document->toDocx(&error);
     if (bytes.isEmpty() || path.isEmpty() || !AtomicFileWriter::writeWhole(path, bytes, &error)) {
         qWarning() << "Word report not written:" << path << error;
-        return WordSaveFailed;
+        return SaveFailed;
     }
-    return WordOk;
+    return Ok;
 }

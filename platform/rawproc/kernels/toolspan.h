@@ -15,7 +15,9 @@ namespace kernels {
 // x0 + i in lane i mod 4; a group of four holding a value that is not
 // finite taken value by value), the lanes joined once after the last whole
 // group, then the last columns value by value; every variant takes them so,
-// so all give the same bits. Returns the number of records. Any thread.
+// so all give the same bits. Returns the number of records. With records
+// null nothing is written and the count, extremes and sum are the same: for
+// a caller that wants a tool's figures without its pixel list. Any thread.
 RAWPROC_EXPORT int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMax, float *rowMin,
                                double *sum);
 

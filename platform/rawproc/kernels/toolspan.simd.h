@@ -19,12 +19,15 @@
 // take the groups in column order, as the plain variant's do, so that every
 // variant gives its bits.
 
-int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
-                double *sumOut)
+// Records says whether records are written; the count, extremes and sum
+// are the same either way.
+template <bool Records>
+int toolRowSpanBody(const float *row, int x0, int x1, int y, quint32 *records, float *rowMaxOut, float *rowMinOut,
+                    double *sumOut)
 {
     static_assert(Lanes % 4 == 0, "whole groups per vector");
-    quint32 *const first = static_cast<quint32 *>(records);
-    quint32 *out = first;
+    quint32 *out = records;
+    int taken = 0;
     constexpr int Quads = Lanes / 4;
     constexpr float inf = std::numeric_limits<float>::infinity();
     float rowMax = *rowMaxOut, rowMin = *rowMinOut;
@@ -33,7 +36,10 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
     // registers)
     auto takeEach = [&](int from, int count) {
         ToolSpanTotals each{rowMax, rowMin, sum};
-        out = toolSpanTakeEach(row + from, from, count, y, out, &each);
+        const int n = toolSpanTakeEach(row + from, from, count, y, Records ? out : nullptr, &each);
+        taken += n;
+        if (Records)
+            out += 3 * n;
         rowMax = each.rowMax;
         rowMin = each.rowMin;
         sum = each.sum;
@@ -53,16 +59,22 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
         if (__builtin_expect(!bad, 1)) {
             for (int k = 0; k < Quads; ++k)
                 takeQuad(quad(v, k));
-            putRecords(out, xs, v);
-            out += 3 * Lanes;
+            if (Records) {
+                putRecords(out, xs, v);
+                out += 3 * Lanes;
+            }
+            taken += Lanes;
         } else {
             for (int k = 0; k < Quads; ++k) {
                 if (bad >> (4 * k) & 0xFu) {
                     takeEach(x + 4 * k, 4);
                 } else {
                     takeQuad(quad(v, k));
-                    putQuadRecords(out, x + 4 * k, y, quad(v, k));
-                    out += 12;
+                    if (Records) {
+                        putQuadRecords(out, x + 4 * k, y, quad(v, k));
+                        out += 12;
+                    }
+                    taken += 4;
                 }
             }
         }
@@ -75,8 +87,11 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
                 takeEach(x, 4);
             } else {
                 takeQuad(q);
-                putQuadRecords(out, x, y, q);
-                out += 12;
+                if (Records) {
+                    putQuadRecords(out, x, y, q);
+                    out += 12;
+                }
+                taken += 4;
             }
         }
     }
@@ -96,5 +111,13 @@ int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *r
     *rowMaxOut = rowMax;
     *rowMinOut = rowMin;
     *sumOut = sum;
-    return int((out - first) / 3);
+    return taken;
+}
+
+int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
+                double *sumOut)
+{
+    quint32 *const out = static_cast<quint32 *>(records);
+    return out ? toolRowSpanBody<true>(row, x0, x1, y, out, rowMaxOut, rowMinOut, sumOut)
+               : toolRowSpanBody<false>(row, x0, x1, y, out, rowMaxOut, rowMinOut, sumOut);
 }

@@ -45,12 +45,13 @@ struct ToolSpanTotals
 
 // Values taken one by one: count columns from x (a group with a value that
 // is not finite, and the columns past the last whole group). Returns the
-// end of the records written. Kept out of the vector loops, so that their
+// number of values taken; their records go to out unless it is null. Kept out of the vector loops, so that their
 // registers hold only what every group needs.
-[[gnu::noinline]] inline quint32 *toolSpanTakeEach(const float *v, int x, int count, int y, quint32 *out,
-                                            ToolSpanTotals *totals)
+[[gnu::noinline]] inline int toolSpanTakeEach(const float *v, int x, int count, int y, quint32 *out,
+                                             ToolSpanTotals *totals)
 {
     ToolSpanTotals t = *totals;
+    int taken = 0;
     for (int j = 0; j < count; ++j) {
         const float value = v[j];
         if (!toolSpanFinite(value))
@@ -58,6 +59,9 @@ struct ToolSpanTotals
         t.rowMax = t.rowMax < value ? value : t.rowMax; // std::max
         t.rowMin = value < t.rowMin ? value : t.rowMin; // std::min
         t.sum += double(value);
+        ++taken;
+        if (!out)
+            continue;
         quint32 bits;
         std::memcpy(&bits, &value, sizeof bits);
         out[0] = quint32(x + j);
@@ -66,7 +70,7 @@ struct ToolSpanTotals
         out += 3;
     }
     *totals = t;
-    return out;
+    return taken;
 }
 } // namespace
 
