@@ -1,0 +1,68 @@
+// LabelGeometry: the rooms beside a mark and the rectangles texts cover.
+#include "labelgeometry.h"
+
+#include "graphicstemplabelitem.h"
+#include "graphicstextitem.h"
+
+#include <utility>
+
+std::array<LabelRoom, 2> LabelGeometry::valueRooms(int orientation, const QRectF &r, double W, double H)
+{
+    LabelRoom first;
+    LabelRoom second;
+    bool swap = false;
+    switch (orientation) {
+    case 1:
+        first = {QRectF(r.x() - 100, r.y() + r.height() / 2 - 10, 100, 20), 0, true};
+        second = {first.box, 1, true};
+        second.box.moveLeft(r.right());
+        swap = first.box.x() < 0;
+        break;
+    case 4:
+        first = {QRectF(r.x() - 100, r.y() + r.height() / 2 - 10, 100, 20), 1, false};
+        second = {first.box, 0, false};
+        second.box.moveLeft(r.right());
+        swap = first.box.x() < 0;
+        break;
+    case 2:
+    case 7:
+        first = {QRectF(r.x() + r.width() / 2 - 10, r.y() - 100, 20, 100), 2, false};
+        second = {first.box, 3, false};
+        second.box.moveTop(r.bottom());
+        swap = first.box.y() < 0;
+        break;
+    case 3:
+    case 6:
+        first = {QRectF(r.x() + r.width() / 2 - 10, r.y() + 26, 20, 100), 3, false};
+        second = {first.box, 2, false};
+        second.box.moveTop(r.top() - 100);
+        swap = first.box.y() > H - 100;
+        break;
+    default: // 0, 5
+        first = {QRectF(r.right(), r.y() + r.height() / 2 - 10, 100, 20), 0, false};
+        second = {first.box, 1, false};
+        second.box.moveLeft(r.left() - 100);
+        swap = first.box.x() > W - 100;
+        break;
+    }
+    if (swap)
+        std::swap(first, second);
+    return {first, second};
+}
+
+void LabelGeometry::putInRoom(GraphicsTempLabelItem *label, const LabelRoom &room)
+{
+    label->setRect(room.box);
+    label->setPlacement(room.placement, room.flipped);
+}
+
+QRectF LabelGeometry::textRect(QGraphicsObject *item)
+{
+    if (!item || !item->isVisible())
+        return QRectF();
+    if (auto *label = qobject_cast<GraphicsTempLabelItem *>(item))
+        return label->mapRectToScene(label->textRect());
+    if (auto *name = qobject_cast<GraphicsTextItem *>(item))
+        return name->text().isEmpty() ? QRectF() : name->mapRectToScene(name->rect());
+    return QRectF();
+}

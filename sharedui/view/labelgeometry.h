@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+class GraphicsTempLabelItem;
+class QGraphicsObject;
+
+// One room a value label may take beside its mark, with the pointer's side.
+struct LabelRoom
+{
+    QRectF box;
+    int placement = 0;
+    bool flipped = false;
+};
+
+// The scene geometry the thermal view's label placement is made of: the
+// rooms beside a mark, the rectangles a text covers, and the rectangle
+// tests the searches try many thousand times per frame in a crowded
+// picture. The tests are inline here for that reason; they assume
+// rectangles of positive size, as every text and mark is. Stateless.
+class LabelGeometry
+{
+public:
+    LabelGeometry() = delete;
+
+    // The two rooms beside a mark the orientation allows, the usual one
+    // first: the other side of the mark is the usual one where the first
+    // would leave the scene of width W and height H.
+    static std::array<LabelRoom, 2> valueRooms(int orientation, const QRectF &mark, double W, double H);
+    static void putInRoom(GraphicsTempLabelItem *label, const LabelRoom &room);
+
+    // The scene rectangle a tool label's or marker value's text covers;
+    // empty when not shown.
+    static QRectF textRect(QGraphicsObject *item);
+
+    // QRectF::intersects, QRectF::contains and operator|, inline.
+    static bool overlaps(const QRectF &a, const QRectF &b)
+    {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    }
+    static bool contains(const QRectF &outer, const QRectF &r)
+    {
+        return outer.left() <= r.left() && r.right() <= outer.right() && outer.top() <= r.top()
+            && r.bottom() <= outer.bottom();
+    }
+    static QRectF united(const QRectF &a, const QRectF &b)
+    {
+        return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                      QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+    }
+    static bool overlapsAny(const QRectF &r, const QVector<QRectF> &taken)
+    {
+        return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return overlaps(t, r); });
+    }
+    // As overlapsAny, by QRectF::intersects.
+    static bool coversAny(const QRectF &r, const QVector<QRectF> &taken)
+    {
+        return std::any_of(taken.begin(), taken.end(), [&r](const QRectF &t) { return t.intersects(r); });
+    }
+
+    // What moves a rectangle over the picture's edge back inside; nothing
+    // for one inside or larger than the picture.
+    static QPointF pulledIn(const QRectF &r, const QRectF &picture)
+    {
+        QPointF by;
+        if (r.width() <= picture.width())
+            by.rx() = std::max(picture.left() - r.left(), 0.0) - std::max(r.right() - picture.right(), 0.0);
+        if (r.height() <= picture.height())
+            by.ry() = std::max(picture.top() - r.top(), 0.0) - std::max(r.bottom() - picture.bottom(), 0.0);
+        return by;
+    }
+
+    // The square of how far a point lies from a rectangle; 0 inside it.
+    static double squaredGap(const QPointF &p, const QRectF &r)
+    {
+        const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+        const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+        return dx * dx + dy * dy;
+    }
+
+    static double area(const QRectF &r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); }
+
+    // How long a rectangle is along a screen direction given in scene units
+    // (one of the orientation's axes).
+    static double extent(const QRectF &r, const QPointF &direction)
+    {
+        return std::abs(direction.x()) * r.width() + std::abs(direction.y()) * r.height();
+    }
+};

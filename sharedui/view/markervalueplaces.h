@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tooloutline.h"
+
+#include <QRectF>
+#include <QVector>
+
+// Where a global marker's value text may go beside its marker, and the
+// first of those places clear of the tools' outlines. Stateless.
+class MarkerValuePlaces
+{
+public:
+    MarkerValuePlaces() = delete;
+
+    // Where a marker's value may go, the orientation's usual place first
+    // (on the screen below the marker, or beside it when the view is
+    // quarter turned, on the other side where that leaves the picture of
+    // width W and height H), then the other side, the two sides across and
+    // places round the usual one; every later one inside the picture.
+    static QVector<QRectF> boxes(int orientation, const QRectF &marker, double W, double H);
+    // The first of the boxes no outline crosses; the first box when each
+    // is crossed.
+    static QRectF clearOfOutlines(const QVector<QRectF> &boxes, const QVector<ToolOutline> &outlines);
+};
