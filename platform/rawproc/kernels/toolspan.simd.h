@@ -19,8 +19,11 @@
 // take the groups in column order, as the plain variant's do, so that every
 // variant gives its bits.
 
+namespace {
+
 // Records says whether records are written; the count, extremes and sum
-// are the same either way.
+// are the same either way. (Beside the variant's own types, in this
+// file's unnamed namespace.)
 template <bool Records>
 int toolRowSpanBody(const float *row, int x0, int x1, int y, quint32 *records, float *rowMaxOut, float *rowMinOut,
                     double *sumOut)
@@ -113,6 +116,8 @@ int toolRowSpanBody(const float *row, int x0, int x1, int y, quint32 *records, f
     *sumOut = sum;
     return taken;
 }
+
+} // namespace
 
 int toolRowSpan(const float *row, int x0, int x1, int y, void *records, float *rowMaxOut, float *rowMinOut,
                 double *sumOut)
