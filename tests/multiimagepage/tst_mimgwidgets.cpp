@@ -5,6 +5,7 @@
 #include "multiimage/countinfotablewidget.h"
 #include "multiimage/imginfotablewidget.h"
 #include "multiimage/imgtempchartview.h"
+#include "multiimage/mimgdelegate.h"
 #include "multiimage/mimglistwidget.h"
 #include "multiimage/mimgmanager.h"
 #include "multiimage/mimgsortbutton.h"

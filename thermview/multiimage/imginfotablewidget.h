@@ -1,48 +1,13 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "imginfotablemodel.h"
+
 #include <QList>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
 
-// The rows of the image-data table as cell texts, one list per image.
-class ImgInfoTableModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    static constexpr int DefaultColumnCount = 52;
-
-    explicit ImgInfoTableModel(QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Horizontal display captions: the section one past the last appends.
-    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
-
-    void clearRows();
-    // row clamped to 0 .. count.
-    void insertRowTexts(int row, const QStringList &texts);
-    // All rows at once, with one reset instead of one insertion per row.
-    void setRows(const QList<QStringList> &rows);
-    const QList<QStringList> &rows() const { return m_rows; }
-
-private:
-    QStringList m_captions;
-    QList<QStringList> m_rows;
-};
-
-// Centred cell texts, black, or orange in the selected row; no background.
-class ImgInfoDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    explicit ImgInfoDelegate(QObject *parent = nullptr);
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-};
+class ImgInfoDelegate;
 
 // The image-data table of the multi-image page: number, file name, capture
 // date and time and the 48 values of every image, as texts in the display

@@ -1,6 +1,6 @@
 #include "mimgthumbnailcache.h"
 
-#include "mimglistwidget.h"
+#include "mimgdelegate.h"
 
 #include <QFileInfo>
 #include <QImageReader>
