@@ -22,12 +22,8 @@
 
 #include "../reports/pdfreadback.h"
 #include "../view/valuecover.h"
-#include "camerafilebuilder.h"
-#include "fiskelfilebuilder.h"
-#include "lorvanfilebuilder.h"
+#include "familytestfacts.h"
 #include "modelphoto.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
 
 #include <alignsettingfile.h>
 #include <analysiswindowbase.h>
@@ -45,9 +41,7 @@
 #include <graphicsview.h>
 #include <kitclock.h>
 #include <kivcatalogue.h>
-#include <lorvanfile.h>
 #include <messagecatcher.h>
-#include <obranofile.h>
 #include <scripteddialogprovider.h>
 #include <superresolutionflow.h>
 #include <temptoolrecords.h>
@@ -56,9 +50,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -74,155 +65,12 @@
 
 namespace {
 
-enum class Family { Tavelo, Ressik, Obrano, Fiskel, Lorvan };
+// One stored tool (familytestfacts.h).
+using Tool = SampleTool;
 
-// One stored tool: its slot's name, rectangle 1 as the file stores it, and
-// the slot's pair field (Tavelo, Ressik, Fiskel: "A&B"; Obrano: the partner).
-struct Tool
-{
-    QByteArray name;
-    std::array<qint32, 4> rect{};
-    QByteArray pair;
-};
-
-QString suffixOf(Family family)
-{
-    return family == Family::Obrano ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
-}
-
-// A gentle gradient: a thermal picture that differs from the visible one.
-QVector<float> gradient(int w, int h)
-{
-    QVector<float> t(w * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            t[y * w + x] = 20.0f + 10.0f * x / w + 5.0f * y / h;
-    return t;
-}
-
-void fillTrailerTools(CameraFileBuilder::TrailerRecipe &trailer, const QVector<Tool> &tools)
-{
-    trailer.tools = {};
-    for (int i = 0; i < tools.size() && i < 6; ++i)
-        trailer.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, {}, tools.at(i).pair};
-}
-
-// A file of the family in its thermal image mode with identity view, the
-// given tools and voice flag; a Tavelo file of the given model.
-QByteArray fixture(Family family, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0,
-                   const char *taveloModel = "KivVestro")
-{
-    switch (family) {
-    case Family::Tavelo: {
-        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
-        recipe.temperatures = gradient(256, 192);
-        recipe.raw.resize(recipe.temperatures.size());
-        for (int i = 0; i < recipe.raw.size(); ++i)
-            recipe.raw[i] = quint32(7000 + 40.0f * recipe.temperatures[i]);
-        if (qstrcmp(taveloModel, "KivVestro") != 0) {
-            recipe.trailer = CameraFileBuilder::sampleTrailer(taveloModel, false, false);
-            recipe.trailer.version = "V1.3";
-            recipe.trailer.irSize = "256*192";
-        }
-        recipe.trailer.params[1] = 0;
-        recipe.trailer.params[37] = 0;
-        recipe.trailer.params[3] = 0;
-        recipe.trailer.params[4] = 0;
-        recipe.trailer.transform = {};
-        recipe.trailer.voiceFlag = voiceFlag;
-        fillTrailerTools(recipe.trailer, tools);
-        return CameraFileBuilder::file(recipe);
-    }
-    case Family::Ressik: {
-        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
-        recipe.file.temperatures = gradient(256, 192);
-        recipe.file.raw.resize(recipe.file.temperatures.size());
-        for (int i = 0; i < recipe.file.raw.size(); ++i)
-            recipe.file.raw[i] = quint32(7000 + 40.0f * recipe.file.temperatures[i]);
-        recipe.file.trailer.params[1] = 0;
-        recipe.file.trailer.params[37] = 0;
-        recipe.file.trailer.params[3] = 0;
-        recipe.file.trailer.params[4] = 0;
-        recipe.file.trailer.voiceFlag = voiceFlag;
-        recipe.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
-        fillTrailerTools(recipe.file.trailer, tools);
-        return RessikFileBuilder::file(recipe);
-    }
-    case Family::Obrano: {
-        ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
-        r.display = ObranoFileBuilder::bmp(640, 480);
-        r.visibleBmp = ObranoFileBuilder::bmp(640, 480);
-        r.visibleLength = r.visibleBmp.size();
-        r.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
-        r.fields[37] = 1;   // this family's thermal mode
-        r.temperatures = gradient(384, 288);
-        r.tools = {};
-        for (int i = 0; i < tools.size() && i < 6; ++i)
-            r.tools[size_t(i)] = {tools.at(i).name, tools.at(i).rect, tools.at(i).pair};
-        return ObranoFileBuilder::file(r);
-    }
-    case Family::Fiskel: {
-        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 4), 90);
-        recipe.temperatures = gradient(192, 256);
-        recipe.trailer.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
-        recipe.trailer.params[1] = 0;
-        recipe.trailer.params[37] = 0;
-        recipe.trailer.voiceFlag = voiceFlag;
-        fillTrailerTools(recipe.trailer, tools);
-        return CameraFileBuilder::file(recipe);
-    }
-    case Family::Lorvan: {
-        LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
-        recipe.modeByte = 0;
-        recipe.temperatures = gradient(LorvanFileBuilder::W, LorvanFileBuilder::H);
-        QJsonArray infos;
-        QJsonArray diffs;
-        for (const Tool &tool : tools) {
-            const char kind = tool.name.at(0);
-            const int type = kind == 'P' ? 0 : kind == 'L' ? 1 : kind == 'C' ? 2 : 3;
-            const QPointF a(tool.rect[0], tool.rect[1]);
-            const QPointF b = type == 1 ? QPointF(tool.rect[2], tool.rect[3])
-                                        : QPointF(tool.rect[0] + tool.rect[2], tool.rect[1] + tool.rect[3]);
-            QJsonArray polygon{QJsonObject{{"x", a.x()}, {"y", a.y()}}, QJsonObject{{"x", b.x()}, {"y", b.y()}}};
-            infos.append(QJsonObject{{"rect", QJsonObject{{"polygon", polygon}}},
-                                     {"toolType", type},
-                                     {"toolIndex", tool.name.mid(1).toInt()}});
-            const QList<QByteArray> pair = tool.pair.split('&');
-            if (pair.size() == 2)
-                diffs.append(QJsonObject{{"diffNameA", QString::fromLatin1(pair.at(0))},
-                                         {"diffNameB", QString::fromLatin1(pair.at(1))}});
-        }
-        recipe.json = QJsonDocument(QJsonObject{{"note", "parts"},
-                                                {"isOnlyIrImg", false},
-                                                {"tempInfos", infos},
-                                                {"diffInfos", diffs}})
-                          .toJson(QJsonDocument::Compact);
-        return LorvanFileBuilder::file(recipe);
-    }
-    }
-    return QByteArray();
-}
-
-// The family whose fixture above has the name; false for a family the
-// fixtures do not know (one registered later).
-bool knownFamily(const QString &name, Family *family)
-{
-    static const QHash<QString, Family> byName = {{QStringLiteral("Tavelo"), Family::Tavelo},
-                                                  {QStringLiteral("Ressik"), Family::Ressik},
-                                                  {QStringLiteral("Obrano"), Family::Obrano},
-                                                  {QStringLiteral("Fiskel"), Family::Fiskel},
-                                                  {QStringLiteral("Lorvan"), Family::Lorvan}};
-    const auto it = byName.constFind(name);
-    if (it == byName.cend())
-        return false;
-    *family = it.value();
-    return true;
-}
-
-// A file of a registered window family: the fixture above with the given
-// tools and voice flag where the family has one, else a photo of its first
-// model of the catalogue (with its builder's sample tools).
+// A file of a registered window family: its test facts' file with the
+// given tools and voice flag where the family has facts, else a photo of its
+// first model of the catalogue (with its builder's sample tools).
 struct FamilyFile
 {
     QString suffix;
@@ -231,9 +79,8 @@ struct FamilyFile
 
 FamilyFile familyFile(const QString &name, const QVector<Tool> &tools = {}, qint32 voiceFlag = 0)
 {
-    Family family;
-    if (knownFamily(name, &family))
-        return {suffixOf(family), fixture(family, tools, voiceFlag)};
+    if (const FamilyTestFacts *facts = familyTestFacts(name))
+        return {facts->suffix(), facts->file(tools, voiceFlag)};
     AnalysisWindowRegistry registry;
     registerAnalysisWindowFamilies(registry);
     const QList<int> types = registry.devTypes(name);
@@ -256,62 +103,6 @@ QByteArray readBytes(const QString &path)
 QString noteOf(const QString &path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav");
-}
-
-// Tool slot i of a file with the shared trailer (Tavelo, Ressik; Fiskel's
-// has one byte more before the voice flag): name, rectangle 1, pair field.
-Tool trailerSlot(const QByteArray &file, int trailerSize, int i)
-{
-    const int at = file.size() - trailerSize + 1476 + 188 + 56 * i;
-    Tool tool;
-    tool.name = file.mid(at, 12);
-    tool.name.truncate(tool.name.indexOf('\0') < 0 ? 12 : tool.name.indexOf('\0'));
-    for (int k = 0; k < 4; ++k)
-        tool.rect[size_t(k)] = qFromBigEndian<qint32>(file.constData() + at + 12 + 4 * k);
-    tool.pair = file.mid(at + 44, 12);
-    tool.pair.truncate(tool.pair.indexOf('\0') < 0 ? 12 : tool.pair.indexOf('\0'));
-    return tool;
-}
-
-// The stored tools of a saved file, by name: rectangle 1 as stored.
-QMap<QString, std::array<qint32, 4>> storedRects(Family family, const QString &path)
-{
-    QMap<QString, std::array<qint32, 4>> out;
-    const QByteArray bytes = readBytes(path);
-    if (family == Family::Tavelo || family == Family::Ressik || family == Family::Fiskel) {
-        const int trailerSize = family == Family::Fiskel ? 4063 : 4062;
-        for (int i = 0; i < 6; ++i) {
-            const Tool tool = trailerSlot(bytes, trailerSize, i);
-            if (!tool.name.isEmpty())
-                out.insert(QString::fromLatin1(tool.name), tool.rect);
-        }
-    } else if (family == Family::Obrano) {
-        ObranoFile file;
-        if (ObranoFile::read(path, &file))
-            for (const ToolSlot &slot : file.toolSlots)
-                if (!slot.name.isEmpty())
-                    out.insert(slot.name, slot.rect);
-    } else {
-        LorvanFile file;
-        if (LorvanFile::read(path, &file))
-            for (const QJsonValue &value : file.json.value(QLatin1String("tempInfos")).toArray()) {
-                const QJsonObject tool = value.toObject();
-                const QJsonArray polygon =
-                    tool.value(QLatin1String("rect")).toObject().value(QLatin1String("polygon")).toArray();
-                if (polygon.size() < 2)
-                    continue;
-                const int type = tool.value(QLatin1String("toolType")).toInt();
-                const QString name = QStringLiteral("PLCR").at(type) + QString::number(tool.value(QLatin1String("toolIndex")).toInt());
-                const QJsonObject a = polygon.at(0).toObject(), b = polygon.at(1).toObject();
-                const qint32 x = qRound(a.value(QLatin1String("x")).toDouble());
-                const qint32 y = qRound(a.value(QLatin1String("y")).toDouble());
-                const qint32 x2 = qRound(b.value(QLatin1String("x")).toDouble());
-                const qint32 y2 = qRound(b.value(QLatin1String("y")).toDouble());
-                out.insert(name, type == 1 ? std::array<qint32, 4>{x, y, x2, y2}
-                                           : std::array<qint32, 4>{x, y, x2 - x, y2 - y});
-            }
-    }
-    return out;
 }
 
 QStringList rowNames(const QListWidget *list)
@@ -420,7 +211,6 @@ struct PageSession
 
 } // namespace
 
-Q_DECLARE_METATYPE(Family)
 Q_DECLARE_METATYPE(Tool)
 Q_DECLARE_METATYPE(QVector<Tool>)
 
@@ -531,45 +321,39 @@ void TestFamilyWindowParts::addSuperResolutionFamilies()
 
 void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("sourceNote");
     QTest::addColumn<bool>("targetNote");
     QTest::addColumn<bool>("noteExpected");
-    const struct
-    {
-        const char *name;
-        Family family;
-        bool keepsNotes;
-    } families[] = {{"Tavelo", Family::Tavelo, true},
-                    {"Ressik", Family::Ressik, true},
-                    {"Obrano", Family::Obrano, false},
-                    {"Fiskel", Family::Fiskel, false},
-                    {"Lorvan", Family::Lorvan, false}};
-    for (const auto &f : families) {
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        if (!facts)
+            continue;
         for (bool source : {false, true})
             for (bool target : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1 source %2 note, target %3 note")
-                                             .arg(QLatin1String(f.name), source ? "with" : "without",
-                                                  target ? "with" : "without")))
-                    << f.family << source << target << (f.keepsNotes && source);
+                                             .arg(family, source ? "with" : "without", target ? "with" : "without")))
+                    << family << source << target << (facts->keepsVoiceNotes() && source);
     }
 }
 
 void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(bool, sourceNote);
     QFETCH(bool, targetNote);
     QFETCH(bool, noteExpected);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
     const QByteArray ownNote("RIFF own note of the source");
     const QByteArray strangerNote("RIFF note of the picture replaced");
-    const QString source = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family),
-                                     fixture(family, {}, sourceNote ? 1 : 0));
+    const QString source = albumFile(QStringLiteral("IMG_20240101_101010") + facts->suffix(),
+                                     facts->file({}, sourceNote ? 1 : 0));
     QVERIFY(!source.isEmpty());
     if (sourceNote)
         QVERIFY(writeBytes(noteOf(source), ownNote));
-    const QString target = albumFile(QStringLiteral("IMG_20240101_202020") + suffixOf(family),
-                                     fixture(family, {}, targetNote ? 1 : 0));
+    const QString target = albumFile(QStringLiteral("IMG_20240101_202020") + facts->suffix(),
+                                     facts->file({}, targetNote ? 1 : 0));
     QVERIFY(!target.isEmpty());
     if (targetNote)
         QVERIFY(writeBytes(noteOf(target), strangerNote));
@@ -591,7 +375,7 @@ void TestFamilyWindowParts::saveAsPairsTheRightVoiceNote()
     } else {
         QVERIFY2(!QFileInfo::exists(noteOf(target)), "the new picture stands beside another picture's note");
     }
-    if (family == Family::Tavelo || family == Family::Ressik)
+    if (facts->keepsVoiceNotes())
         QCOMPARE(qFromBigEndian<qint32>(written.constData() + written.size() - 4), noteExpected ? 1 : 0);
     // the source and its own note as they were
     QCOMPARE(QFileInfo::exists(noteOf(source)), sourceNote);
@@ -809,28 +593,11 @@ void TestFamilyWindowParts::cutFileSaysDamaged_data()
     QTest::addColumn<QByteArray>("whole");
     QTest::addColumn<int>("cut");   // bytes cut off the end
 
-    // Lorvan as a camera writes it: a real JPEG in front, with and without
-    // the analysis record. Behind the record: the parameter block, the
-    // frame and the gray image (4 x 19,200 bytes each), the visible picture
-    // (3 x 240 x 320), the 68-byte tail and the record's length. Cuts of a
-    // few hundred bytes bring visible pixels of printable values to E-72.
-    LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
-    recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
-    const QByteArray withRecord = LorvanFileBuilder::file(recipe);
-    recipe.json.clear();
-    const QByteArray withoutRecord = LorvanFileBuilder::file(recipe);
-    const int visibleEnd = 72, grayEnd = visibleEnd + 230400, frameEnd = grayEnd + 76800;
-    const int blockEnd = frameEnd + 76800;
-    for (int cut : {1, 17, 20, 28, 40, 72, 400, 1200, visibleEnd + 100000, grayEnd + 50, frameEnd + 50,
-                    blockEnd + 20, blockEnd + 544 + 10}) {
-        QTest::addRow("Lorvan with record cut by %d", cut) << suffixOf(Family::Lorvan) << withRecord << cut;
-        if (cut < blockEnd + 544)
-            QTest::addRow("Lorvan without record cut by %d", cut) << suffixOf(Family::Lorvan) << withoutRecord << cut;
-    }
-    // Ressik: the 4,062-byte trailer, the pixel records before it
-    const QByteArray ressik = fixture(Family::Ressik);
-    for (int cut : {1, 17, 40, 72, 100, 1000, 4062, 4100, 20000})
-        QTest::addRow("Ressik cut by %d", cut) << suffixOf(Family::Ressik) << ressik << cut;
+    // the cases of each family's format
+    for (const QString &family : analysisWindowFamilyNames())
+        if (const FamilyTestFacts *facts = familyTestFacts(family))
+            for (const DamagingCut &c : facts->damagingCuts())
+                QTest::newRow(qPrintable(c.name)) << facts->suffix() << c.whole << c.cut;
     // every registered family: a photo of its first model, cut in its
     // trailer or tail and in front of it
     AnalysisWindowRegistry registry;
@@ -969,38 +736,24 @@ void TestFamilyWindowParts::superResolutionWithoutGpuAsksNothing()
 
 void TestFamilyWindowParts::pairsOnlyOfPresentTools_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QVector<Tool>>("tools");
     QTest::addColumn<QStringList>("rows");
-    // slot pair fields: a pair with a tool that is gone, a camera's
-    // leftover, a pair of the tool with itself, the one real pair twice
-    const QVector<Tool> trailerTools = {{"P1", {300, 200, 26, 26}, "P1&R6"},
-                                        {"R2", {50, 60, 200, 150}, "P1&R2"},
-                                        {"", {}, "C3&L4"},
-                                        {"", {}, "R2&R2"},
-                                        {"", {}, "P1&R2"}};
-    QTest::newRow("Tavelo") << Family::Tavelo << trailerTools << QStringList{QStringLiteral("P1△R2")};
-    QTest::newRow("Ressik") << Family::Ressik << trailerTools << QStringList{QStringLiteral("P1△R2")};
-    const QVector<Tool> fiskelTools = {{"P1", {100, 150, 26, 26}, "P1&R6"},
-                                       {"R2", {20, 30, 100, 80}, "P1&R2"},
-                                       {"", {}, "C3&L4"},
-                                       {"", {}, "R2&R2"}};
-    // the family's slots hold no pairs: what a camera left there is not read
-    QTest::newRow("Fiskel") << Family::Fiskel << fiskelTools << QStringList{};
-    QTest::newRow("Obrano") << Family::Obrano
-                            << QVector<Tool>{{"P1", {300, 220, 26, 26}, "R6"}, {"R2", {40, 50, 300, 200}, "P1"}}
-                            << QStringList{QStringLiteral("R2△P1")};
-    QTest::newRow("Lorvan") << Family::Lorvan
-                            << QVector<Tool>{{"P1", {100, 150, 26, 26}, "P1&R6"}, {"R2", {20, 30, 100, 80}, "P1&R2"}}
-                            << QStringList{QStringLiteral("P1△R2")};
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        const PairedTools paired = facts ? facts->pairedTools() : PairedTools();
+        if (!paired.tools.isEmpty())
+            QTest::newRow(qPrintable(family)) << family << paired.tools << paired.rows;
+    }
 }
 
 void TestFamilyWindowParts::pairsOnlyOfPresentTools()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(QVector<Tool>, tools);
     QFETCH(QStringList, rows);
-    const QString path = albumFile(QStringLiteral("IMG_20240106_101010") + suffixOf(family), fixture(family, tools));
+    const FamilyFile file = familyFile(family, tools);
+    const QString path = albumFile(QStringLiteral("IMG_20240106_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
@@ -1019,33 +772,31 @@ void TestFamilyWindowParts::pairsOnlyOfPresentTools()
 
 void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QVector<Tool>>("tools");
     // partly off the picture on the left, and a line inside it
-    QTest::newRow("Tavelo") << Family::Tavelo
-                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 407, 299}, ""}};
-    QTest::newRow("Ressik") << Family::Ressik
-                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 407, 299}, ""}};
-    QTest::newRow("Fiskel") << Family::Fiskel
-                            << QVector<Tool>{{"C2", {-20, 250, 60, 60}, ""}, {"L1", {31, 47, 201, 293}, ""}};
-    QTest::newRow("Obrano") << Family::Obrano
-                            << QVector<Tool>{{"C2", {-20, 400, 60, 60}, ""}, {"L1", {101, 203, 306, 96}, ""}};
-    QTest::newRow("Lorvan") << Family::Lorvan
-                            << QVector<Tool>{{"C2", {-20, 250, 60, 60}, ""}, {"L1", {31, 47, 201, 293}, ""}};
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        const QVector<Tool> tools = facts ? facts->toolsToKeep() : QVector<Tool>();
+        if (!tools.isEmpty())
+            QTest::newRow(qPrintable(family)) << family << tools;
+    }
 }
 
 void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(QVector<Tool>, tools);
-    const QString path = albumFile(QStringLiteral("IMG_20240107_101010") + suffixOf(family), fixture(family, tools));
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
+    const QString path = albumFile(QStringLiteral("IMG_20240107_101010") + facts->suffix(), facts->file(tools));
     PageSession s;
     QVERIFY(s.open(path));
     auto *toolList = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QTRY_COMPARE(toolList->count(), tools.size());
 
     s.click("saveM");
-    const auto stored = storedRects(family, path);
+    const auto stored = facts->storedTools(path);
     QCOMPARE(stored.size(), tools.size());
     for (const Tool &tool : tools) {
         const QString name = QString::fromLatin1(tool.name);
@@ -1058,7 +809,9 @@ void TestFamilyWindowParts::saveWithoutEditKeepsToolGeometry()
 // nearest pixel, and saved again without an edit it stays there.
 void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
 {
-    const QString path = albumFile(QStringLiteral("IMG_20240108_101010.bmp"), fixture(Family::Obrano));
+    const FamilyTestFacts *obrano = familyTestFacts(QStringLiteral("Obrano"));
+    QVERIFY(obrano);
+    const QString path = albumFile(QStringLiteral("IMG_20240108_101010") + obrano->suffix(), obrano->file());
     PageSession s;
     QVERIFY(s.open(path));
     QTRY_VERIFY(!s.view()->getBgImg().isNull());
@@ -1088,12 +841,12 @@ void TestFamilyWindowParts::obranoDrawnLineIsSavedWhereDrawn()
                                          qRound(b.y()) - qRound(a.y())};
 
     s.click("saveM");
-    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+    QCOMPARE(obrano->storedTools(path).value(QStringLiteral("L1")), expected);
     QVERIFY(s.reload(path));
     auto *reloaded = s.analysis->findChild<QListWidget *>(QStringLiteral("tempToolListWidget"));
     QTRY_COMPARE(reloaded->count(), 1);
     s.click("saveM");
-    QCOMPARE(storedRects(Family::Obrano, path).value(QStringLiteral("L1")), expected);
+    QCOMPARE(obrano->storedTools(path).value(QStringLiteral("L1")), expected);
 }
 
 // ---------------------------------------------------------------------------
@@ -1102,13 +855,12 @@ void TestFamilyWindowParts::videoReadoutsAreNotBlank_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    CameraFileBuilder::TrailerRecipe trailer;
-    trailer.model = "KivVestro";
-    trailer.irSize = "256*192";
-    QTest::newRow("Tavelo") << QStringLiteral("REC_0001.avi")
-                            << QByteArray("RIFF\0\0\0\0AVI LIST", 16) + QByteArray(2048, '\x5a')
-            + CameraFileBuilder::trailer(trailer);
-    QTest::newRow("Fiskel") << QStringLiteral("VID_20210102_101010.mp4") << FiskelFileBuilder::sampleVideo(9, 4096);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        const SampleVideo video = facts ? facts->video() : SampleVideo();
+        if (!video.bytes.isEmpty())
+            QTest::newRow(qPrintable(family)) << video.fileName << video.bytes;
+    }
 }
 
 // A video has no temperatures: the centre, hot and cold spot readouts say
@@ -1224,19 +976,14 @@ void TestFamilyWindowParts::labelsOfNearbyToolsDoNotCover()
 
 void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
 {
-    QTest::addColumn<Family>("family");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<QSize>("scene");
-    // the family whose window several models share: one row per model of
-    // the fixture's frame size
-    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices())
-        if (qstrcmp(info.family, "Tavelo") == 0 && info.irW == 256 && info.irH == 192)
-            QTest::newRow(qPrintable(QStringLiteral("Tavelo ") + QLatin1String(info.displayName)))
-                << Family::Tavelo << QByteArray(info.fileName) << QSize(info.screenW, info.screenH);
-    QTest::newRow("Ressik") << Family::Ressik << QByteArray() << QSize(640, 480);
-    QTest::newRow("Obrano") << Family::Obrano << QByteArray() << QSize(640, 480);
-    QTest::newRow("Fiskel") << Family::Fiskel << QByteArray() << QSize(240, 320);
-    QTest::newRow("Lorvan") << Family::Lorvan << QByteArray() << QSize(LorvanFileBuilder::VW, LorvanFileBuilder::VH);
+    // a family whose window several models share: one row per model
+    for (const QString &family : analysisWindowFamilyNames())
+        if (const FamilyTestFacts *facts = familyTestFacts(family))
+            for (const SceneSize &size : facts->sceneSizes())
+                QTest::newRow(qPrintable(size.name)) << family << size.model << size.scene;
 }
 
 // A crowded picture: a rectangle round the centre marker with a line
@@ -1249,9 +996,11 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools_data()
 // window does.
 void TestFamilyWindowParts::valuesAreClearOfOtherTools()
 {
-    QFETCH(Family, family);
+    QFETCH(QString, family);
     QFETCH(QByteArray, model);
     QFETCH(QSize, scene);
+    const FamilyTestFacts *facts = familyTestFacts(family);
+    QVERIFY(facts);
     const double W = scene.width();
     const double H = scene.height();
     const auto at = [W, H](double x, double y, double w, double h) {
@@ -1264,9 +1013,8 @@ void TestFamilyWindowParts::valuesAreClearOfOtherTools()
         {"R3", {2, 2, qint32(0.25 * W), qint32(0.20 * H)}, ""},
         {"R4", {qint32(0.75 * W), qint32(0.80 * H), qint32(0.25 * W) - 2, qint32(0.20 * H) - 2}, ""},
         {"P1", {qint32(0.50 * W) - 58, qint32(0.50 * H) - 13, 26, 26}, ""}};
-    const QString path = albumFile(QStringLiteral("IMG_20240111_101010") + suffixOf(family),
-                                   model.isEmpty() ? fixture(family, tools)
-                                                   : fixture(family, tools, 0, model.constData()));
+    const QString path =
+        albumFile(QStringLiteral("IMG_20240111_101010") + facts->suffix(), facts->file(tools, 0, model));
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
@@ -1331,22 +1079,23 @@ void TestFamilyWindowParts::slotsAreConnectedOnceWhenBuilt()
 
 void TestFamilyWindowParts::missingVisiblePictureIsSaid_data()
 {
+    QTest::addColumn<QString>("suffix");
     QTest::addColumn<QByteArray>("bytes");
-    // the shared missing-picture mark, as the live page writes it
-    CameraFileBuilder::FileRecipe fiskel = FiskelFileBuilder::samplePhoto(9);
-    fiskel.visibleMissing = true;
-    QTest::newRow("Fiskel") << CameraFileBuilder::file(fiskel);
-    CameraFileBuilder::FileRecipe tavelo = CameraFileBuilder::vestroPhoto();
-    tavelo.visibleMissing = true;
-    QTest::newRow("Tavelo") << CameraFileBuilder::file(tavelo);
+    for (const QString &family : analysisWindowFamilyNames()) {
+        const FamilyTestFacts *facts = familyTestFacts(family);
+        const QByteArray bytes = facts ? facts->photoWithoutVisible() : QByteArray();
+        if (!bytes.isEmpty())
+            QTest::newRow(qPrintable(family)) << facts->suffix() << bytes;
+    }
 }
 
 // A photo without a visible picture says so where the side panel would
 // show it, in the user's language.
 void TestFamilyWindowParts::missingVisiblePictureIsSaid()
 {
+    QFETCH(QString, suffix);
     QFETCH(QByteArray, bytes);
-    const QString path = albumFile(QStringLiteral("IMG_20240106_101010.jpg"), bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240106_101010") + suffix, bytes);
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));
@@ -1372,8 +1121,9 @@ void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid_data()
 // a note over the view says why, and goes with the thermal mode.
 void TestFamilyWindowParts::visibleModeWithoutPictureIsSaid()
 {
+    QFETCH(QString, suffix);
     QFETCH(QByteArray, bytes);
-    const QString path = albumFile(QStringLiteral("IMG_20240107_101010.jpg"), bytes);
+    const QString path = albumFile(QStringLiteral("IMG_20240107_101010") + suffix, bytes);
     ShotLanguage language;
     PageSession s;
     QVERIFY(s.open(path));

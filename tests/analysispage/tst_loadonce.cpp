@@ -152,9 +152,7 @@ void TestLoadOnce::windowReadsItsFileOnce()
     QFETCH(QString, family);
     QFETCH(bool, damaged);
     QFETCH(QString, message);
-    const auto photos = familyPhotos();
-    const std::function<FamilyPhoto()> sample = photos.contains(family) ? photos.value(family)
-                                                                         : photoOfFirstModel(family);
+    const std::function<FamilyPhoto()> sample = familyPhoto(family);
     QVERIFY2(sample, "no sample file for this family");
     const FamilyPhoto photo = sample();
     const QByteArray bytes = damaged ? photo.bytes.right(photo.damagedTail) : photo.bytes;

@@ -27,6 +27,27 @@ void keepKnownTools(CameraFileBuilder::TrailerRecipe &trailer)
 
 } // namespace
 
+int damagedTail(KivCatalogue::FileReader reader)
+{
+    switch (reader) {
+    case KivCatalogue::FileReader::RadiometricJpeg:
+    case KivCatalogue::FileReader::RessikJpeg:
+        // the 4,062-byte trailer and some of the pixel records before it
+        return 4062 + 5000;
+    case KivCatalogue::FileReader::FiskelJpeg:
+        // its trailer keeps one byte more before the voice flag
+        return 4063 + 5000;
+    case KivCatalogue::FileReader::ObranoBmp:
+        return ObranoFileBuilder::TailSize - 5000;
+    case KivCatalogue::FileReader::LorvanJson:
+        return 100000;
+    case KivCatalogue::FileReader::AdbJpeg:
+    case KivCatalogue::FileReader::None:
+        break;
+    }
+    return 0;
+}
+
 ModelPhoto modelPhoto(int type)
 {
     const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(type);
@@ -36,6 +57,7 @@ ModelPhoto modelPhoto(int type)
     const int w = info->irW;
     const int h = info->irH;
     const QImage visible = CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 4);
+    const int tail = damagedTail(info->reader);
     switch (info->reader) {
     case KivCatalogue::FileReader::RadiometricJpeg: {
         CameraFileBuilder::FileRecipe recipe;
@@ -46,17 +68,17 @@ ModelPhoto modelPhoto(int type)
         recipe.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
         recipe.trailer.irSize = QByteArray::number(w) + '*' + QByteArray::number(h);
         keepKnownTools(recipe.trailer);
-        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail};
     }
     case KivCatalogue::FileReader::FiskelJpeg: {
         CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model, w, h);
         recipe.visibleJpeg = CameraFileBuilder::jpeg(visible, 90);
         keepKnownTools(recipe.trailer);
-        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size())};
+        return {CameraFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.displayJpeg.size()), tail};
     }
     case KivCatalogue::FileReader::RessikJpeg: {
         const RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(type);
-        return {RessikFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.file.displayJpeg.size())};
+        return {RessikFileBuilder::file(recipe), QStringLiteral(".jpg"), int(recipe.file.displayJpeg.size()), tail};
     }
     case KivCatalogue::FileReader::ObranoBmp: {
         // real pictures in front, as a camera writes them
@@ -64,13 +86,13 @@ ModelPhoto modelPhoto(int type)
         recipe.display = ObranoFileBuilder::bmp(64, 48);
         recipe.visibleBmp = ObranoFileBuilder::bmp(info->vimgW, info->vimgH);
         recipe.visibleLength = recipe.visibleBmp.size();
-        return {ObranoFileBuilder::file(recipe), QStringLiteral(".bmp"), int(recipe.display.size())};
+        return {ObranoFileBuilder::file(recipe), QStringLiteral(".bmp"), int(recipe.display.size()), tail};
     }
     case KivCatalogue::FileReader::LorvanJson: {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 5), 85);
         return {LorvanFileBuilder::file(recipe), QStringLiteral(".jpg"),
-                int(recipe.display.size() + recipe.json.size())};
+                int(recipe.display.size() + recipe.json.size()), tail};
     }
     case KivCatalogue::FileReader::AdbJpeg:
     case KivCatalogue::FileReader::None:

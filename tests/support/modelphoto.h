@@ -1,5 +1,7 @@
 #pragma once
 
+#include <kivcatalogue.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,7 +18,15 @@ struct ModelPhoto
     // The bytes in front of what the format keeps at the file's end: the
     // display picture (for the JSON layout, with the record behind it).
     int frontLength = 0;
+    // The bytes the window takes for a damaged file: the end, which names
+    // the model to the page, without the front its layout needs.
+    int damagedTail = 0;
     bool isNull() const { return bytes.isEmpty(); }
 };
 
 ModelPhoto modelPhoto(int type);
+
+// The bytes at the end of a photo of the reader's layout that the window
+// takes for a damaged file: what names the model to the page, without the
+// front the layout needs. 0 for a reader no builder writes.
+int damagedTail(KivCatalogue::FileReader reader);

@@ -1,0 +1,29 @@
+#pragma once
+
+// Pieces the facts files share.
+
+#include "camerafilebuilder.h"
+#include "familytestfacts.h"
+#include "modelphoto.h"
+
+// A gentle gradient of w x h temperatures, 20 to 35 degrees: a thermal
+// picture that differs from the visible one.
+QVector<float> gradientTemperatures(int w, int h);
+
+// The shared trailer's six tool slots hold tools (the first six), and
+// nothing else.
+void setTrailerTools(CameraFileBuilder::TrailerRecipe &trailer, const QVector<SampleTool> &tools);
+
+// The stored tools of a file ending in the shared trailer of trailerSize
+// bytes (one more where the family keeps a byte more before the voice
+// flag), read from the slots byte by byte.
+QMap<QString, std::array<qint32, 4>> trailerTools(const QByteArray &file, int trailerSize);
+
+QByteArray readFileBytes(const QString &path);
+
+// The cases of a 640 x 480 scene whose tools are in the shared trailer's
+// slots, with "A&B" pair fields: pairs with a tool that is gone, a camera's
+// leftover, a pair of a tool with itself and the one real pair twice; a
+// circle partly off the picture on the left and a line inside it.
+PairedTools sharedTrailerPairs();
+QVector<SampleTool> sharedTrailerToolsToKeep();
