@@ -2,9 +2,25 @@
 
 namespace {
 
-const QString Folder = QStringLiteral(":/obranores");
+const QString Folder = QLatin1String(ObranoMenus.folder);
+
+// The colour-scale drop-down's texts in its own context, for lupdate; the
+// shared form translates its entries in that context.
+[[maybe_unused]] const char *const ScaleTexts[] = {
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "向下等温"),
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "向上等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "区间等温"),
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "手动等温")};
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+
+MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
+    : MenuPaletteScaleBase(parent)
+{
+    buildBar(ObranoMenus, new MenuPaletteObrano(this), new MenuScaleObrano(this), &MenuAnalysisObrano::colorSignal,
+             &MenuAnalysisObrano::scaleSignal);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -23,40 +39,6 @@ MenuImageObrano::MenuImageObrano(QWidget *parent)
 void MenuImageObrano::emitChoice(int id)
 {
     emit imageSignal(uchar(id));
-}
-
-// ---------------------------------------------------------------------------
-
-MenuScaleObrano::MenuScaleObrano(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuScaleObrano"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::DropDown, "MenuScaleObrano", Folder, QSize(234, 232));
-    form.innerName = "scaleMenu";
-    form.innerHeight = 224;
-    form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), 1},
-                    {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "向下等温"), 2},
-                    {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "向上等温"), 3},
-                    {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "区间等温"), 4},
-                    {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "手动等温"), 5}};
-    buildDropDown(form);
-}
-
-void MenuScaleObrano::emitChoice(int id)
-{
-    emit scaleSignal(uchar(id));
-}
-
-// ---------------------------------------------------------------------------
-
-MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    auto *palette = new MenuPaletteObrano(this);
-    auto *scale = new MenuScaleObrano(this);
-    buildForm(MenuForms::paletteScaleBar(122), palette, scale);
-    connect(palette, &MenuPaletteObrano::colorSignal, this, &MenuAnalysisObrano::colorSignal);
-    connect(scale, &MenuScaleObrano::scaleSignal, this, &MenuAnalysisObrano::scaleSignal);
 }
 
 // ---------------------------------------------------------------------------

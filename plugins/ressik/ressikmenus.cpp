@@ -4,9 +4,19 @@
 
 namespace {
 
-const QString Folder = QStringLiteral(":/ressikres");
+const QString Folder = QLatin1String(RessikMenus.folder);
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+
+MenuAnalysis::MenuAnalysis(QWidget *parent)
+    : MenuPaletteScaleBase(parent)
+{
+    setObjectName(QStringLiteral("MenuAnalysis"));
+    buildBar(RessikMenus, new MenuPalette(this), new MenuScale(this), &MenuAnalysis::colorSignal,
+             &MenuAnalysis::scaleSignal);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -20,19 +30,6 @@ MenuImage::MenuImage(QWidget *parent)
                     {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImage", "融合图"), 2},
                     {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImage", "画中画"), 3}};
     buildForm(form);
-}
-
-// ---------------------------------------------------------------------------
-
-MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPaletteScaleHost(parent)
-{
-    setObjectName(QStringLiteral("MenuAnalysis"));
-    auto *palette = new MenuPalette(this);
-    auto *scale = new MenuScale(this);
-    adoptPopups(palette, scale);
-    connect(palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
-    connect(scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
 }
 
 // ---------------------------------------------------------------------------
