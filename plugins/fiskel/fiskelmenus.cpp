@@ -9,6 +9,20 @@ namespace {
     QT_TRANSLATE_NOOP("MenuScaleFiskel", "向上等温"), QT_TRANSLATE_NOOP("MenuScaleFiskel", "区间等温"),
     QT_TRANSLATE_NOOP("MenuScaleFiskel", "手动等温")};
 
+// Its own tool strip: three entries, their texts without keys.
+MenuForms::Form toolStrip()
+{
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuToolFiskel",
+                                               QLatin1String(FiskelMenus.folder), QSize(52, 136));
+    form.spacing = 4;
+    form.margin = 4;
+    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "点"), MenuToolBase::PointTool},
+                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "矩形"), MenuToolBase::RectTool},
+                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "删除"), MenuToolBase::DeleteTool,
+                     QT_TRANSLATE_NOOP("MenuToolFiskel", "Del")}};
+    return form;
+}
+
 } // namespace
 
 MenuAnalysisFiskel::MenuAnalysisFiskel(QWidget *parent)
@@ -20,21 +34,6 @@ MenuAnalysisFiskel::MenuAnalysisFiskel(QWidget *parent)
 }
 
 MenuToolFiskel::MenuToolFiskel(QWidget *parent)
-    : MenuToolBase(parent)
+    : ToolStripMenu("MenuToolFiskel", toolStrip(), parent)
 {
-    setObjectName(QStringLiteral("MenuToolFiskel"));
-    MenuForms::Form form =
-        MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuToolFiskel", QLatin1String(FiskelMenus.folder), QSize(52, 136));
-    form.spacing = 4;
-    form.margin = 4;
-    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "点"), PointTool},
-                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "矩形"), RectTool},
-                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuToolFiskel", "删除"), DeleteTool,
-                     QT_TRANSLATE_NOOP("MenuToolFiskel", "Del")}};
-    buildForm(form);
-}
-
-void MenuToolFiskel::emitTool(int tool)
-{
-    emit toolSignal(uchar(tool));
 }

@@ -80,16 +80,10 @@ signals:
 };
 
 // Tools: point 0, rect 3 and del 5 (key "Del"); not checkable.
-class IMAGEANALYSISFISKEL_EXPORT MenuToolFiskel : public MenuToolBase
+class IMAGEANALYSISFISKEL_EXPORT MenuToolFiskel : public ToolStripMenu
 {
     Q_OBJECT
 
 public:
     explicit MenuToolFiskel(QWidget *parent = nullptr);
-
-signals:
-    void toolSignal(uchar tool);
-
-protected:
-    void emitTool(int tool) override;
 };

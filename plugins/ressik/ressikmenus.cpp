@@ -6,6 +6,23 @@ namespace {
 
 const QString Folder = QLatin1String(RessikMenus.folder);
 
+MenuForms::Form toolStrip()
+{
+    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
+    form.spacing = 5;
+    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), MenuToolBase::PointTool,
+                     QT_TRANSLATE_NOOP("MenuTool", "P")},
+                    {"line", "ic_linetool.png", QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), MenuToolBase::LineTool,
+                     QT_TRANSLATE_NOOP("MenuTool", "L")},
+                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuTool", "矩形"), MenuToolBase::RectTool},
+                    {"circle", "ic_circletool.png", QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), MenuToolBase::CircleTool,
+                     QT_TRANSLATE_NOOP("MenuTool", "C")},
+                    {"diff", "ic_difftool.png", QT_TRANSLATE_NOOP("MenuTool", "区域对比"), MenuToolBase::DiffTool},
+                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"), MenuToolBase::DeleteTool,
+                     QT_TRANSLATE_NOOP("MenuTool", "Del")}};
+    return form;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -79,20 +96,6 @@ void MenuCentre::mainMenuSetFocus(uint32_t markType, bool isChecked)
 // ---------------------------------------------------------------------------
 
 MenuTool::MenuTool(QWidget *parent)
-    : MenuToolBase(parent)
+    : ToolStripMenu("MenuTool", toolStrip(), parent)
 {
-    setObjectName(QStringLiteral("MenuTool"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
-    form.spacing = 5;
-    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), PointTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "P")},
-                    {"line", "ic_linetool.png", QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), LineTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "L")},
-                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuTool", "矩形"), RectTool},
-                    {"circle", "ic_circletool.png", QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), CircleTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "C")},
-                    {"diff", "ic_difftool.png", QT_TRANSLATE_NOOP("MenuTool", "区域对比"), DiffTool},
-                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"), DeleteTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "Del")}};
-    buildForm(form);
 }

@@ -96,18 +96,12 @@ protected:
 };
 
 // The measurement tools: point 0, line 1, circle 2, rect 3, diff 4, del 5
-// (the form has no clear entry).
-// Shortcuts P, L, C and Del.
-class IMAGEANALYSISRESSIK_EXPORT MenuTool : public MenuToolBase
+// (no clear entry): the shared tool strip's tools under texts of its own,
+// the shortcuts P, L, C and Del (none for the rectangle).
+class IMAGEANALYSISRESSIK_EXPORT MenuTool : public ToolStripMenu
 {
     Q_OBJECT
 
 public:
     explicit MenuTool(QWidget *parent = nullptr);
-
-signals:
-    void toolSignal(uchar tool);
-
-protected:
-    void emitTool(int tool) override { emit toolSignal(uchar(tool)); }
 };

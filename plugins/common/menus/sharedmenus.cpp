@@ -1,10 +1,15 @@
 #include "sharedmenus.h"
 
 ToolStripMenu::ToolStripMenu(const char *name, const MenuFamily &family, QWidget *parent)
+    : ToolStripMenu(name, MenuForms::toolStrip(QLatin1String(family.folder)), parent)
+{
+}
+
+ToolStripMenu::ToolStripMenu(const char *name, const MenuForms::Form &form, QWidget *parent)
     : MenuToolBase(parent)
 {
     setObjectName(QLatin1String(name));
-    buildForm(MenuForms::toolStrip(QLatin1String(family.folder)));
+    buildForm(form);
 }
 
 void ToolStripMenu::emitTool(int tool)

@@ -27,6 +27,10 @@ signals:
     void toolSignal(uchar tool);
 
 protected:
+    // A tool strip of a form of the family's own (other entries, texts or
+    // keys) that reports its tools alike.
+    ToolStripMenu(const char *name, const MenuForms::Form &form, QWidget *parent);
+
     void emitTool(int tool) override;
 };
 
