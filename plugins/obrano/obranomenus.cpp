@@ -1,11 +1,19 @@
 #include "obranomenus.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Folder = QLatin1String(ObranoMenus.folder);
 
-// The colour-scale drop-down's texts in its own context, for lupdate; the
-// shared form translates its entries in that context.
+// The texts of the menus that keep their own contexts, for lupdate; the
+// shared forms translate their entries in them.
+[[maybe_unused]] const char *const ImageTexts[] = {
+    QT_TRANSLATE_NOOP("MenuImageObrano", "热成像"), QT_TRANSLATE_NOOP("MenuImageObrano", "可见光"),
+    QT_TRANSLATE_NOOP("MenuImageObrano", "融合图"), QT_TRANSLATE_NOOP("MenuImageObrano", "画中画")};
+[[maybe_unused]] const char *const MarkTexts[] = {QT_TRANSLATE_NOOP("MenuMarkObrano", "中心点"),
+                                                  QT_TRANSLATE_NOOP("MenuMarkObrano", "高温点"),
+                                                  QT_TRANSLATE_NOOP("MenuMarkObrano", "低温点")};
 [[maybe_unused]] const char *const ScaleTexts[] = {
     QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "向下等温"),
     QT_TRANSLATE_NOOP("MenuScaleObrano", "向上等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "区间等温"),
@@ -27,12 +35,12 @@ MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
 MenuImageObrano::MenuImageObrano(QWidget *parent)
     : MenuSelectionBase(parent)
 {
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImageObrano", Folder, QSize(190, 58));
-    // the visible picture is mode 0 in this family
-    form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "热成像"), 1},
-                    {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "可见光"), 0},
-                    {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "融合图"), 2},
-                    {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImageObrano", "画中画"), 3}};
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::imageBar(Folder), "MenuImageObrano");
+    // the visible picture is mode 0 in this family, the thermal one mode 1
+    for (MenuForms::Entry &entry : form.entries) {
+        if (entry.id == 0 || entry.id == 1)
+            entry.id = 1 - entry.id;
+    }
     buildForm(form);
 }
 
@@ -46,10 +54,12 @@ void MenuImageObrano::emitChoice(int id)
 MenuMarkObrano::MenuMarkObrano(QWidget *parent)
     : MenuMarkBase(parent)
 {
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuMarkObrano", Folder, QSize(52, 144));
-    form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "中心点"), CentreMark},
-                    {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "高温点"), MaxMark},
-                    {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "低温点"), MinMark}};
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::markStrip(Folder), "MenuMarkObrano");
+    // no value-text entry; the strip is one entry shorter
+    form.entries.erase(std::remove_if(form.entries.begin(), form.entries.end(),
+                                      [](const MenuForms::Entry &entry) { return entry.id == ValueTextMark; }),
+                       form.entries.end());
+    form.size = QSize(52, 144);
     buildForm(form);
 }
 

@@ -6,6 +6,15 @@ namespace {
 
 const QString Folder = QLatin1String(RessikMenus.folder);
 
+// The image bar's and the marker strip's texts in their own contexts, for
+// lupdate; the shared forms translate their entries in them.
+[[maybe_unused]] const char *const ImageTexts[] = {
+    QT_TRANSLATE_NOOP("MenuImage", "热成像"), QT_TRANSLATE_NOOP("MenuImage", "可见光"),
+    QT_TRANSLATE_NOOP("MenuImage", "融合图"), QT_TRANSLATE_NOOP("MenuImage", "画中画")};
+[[maybe_unused]] const char *const MarkTexts[] = {
+    QT_TRANSLATE_NOOP("MenuCentre", "中心点"), QT_TRANSLATE_NOOP("MenuCentre", "高温点"),
+    QT_TRANSLATE_NOOP("MenuCentre", "低温点"), QT_TRANSLATE_NOOP("MenuCentre", "温度值")};
+
 MenuForms::Form toolStrip()
 {
     MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
@@ -41,12 +50,7 @@ MenuImage::MenuImage(QWidget *parent)
     : MenuSelectionBase(parent)
 {
     setObjectName(QStringLiteral("MenuImage"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImage", Folder, QSize(190, 58));
-    form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImage", "热成像"), 0},
-                    {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImage", "可见光"), 1},
-                    {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImage", "融合图"), 2},
-                    {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImage", "画中画"), 3}};
-    buildForm(form);
+    buildForm(MenuForms::underOwnContext(MenuForms::imageBar(Folder), "MenuImage"));
 }
 
 // ---------------------------------------------------------------------------
@@ -55,12 +59,7 @@ MenuCentre::MenuCentre(QWidget *parent)
     : MenuMarkBase(parent)
 {
     setObjectName(QStringLiteral("MenuCentre"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuCentre", Folder, QSize(52, 190));
-    form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuCentre", "中心点"), CentreMark},
-                    {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuCentre", "高温点"), MaxMark},
-                    {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuCentre", "低温点"), MinMark},
-                    {"textTem", "ic_numt.png", QT_TRANSLATE_NOOP("MenuCentre", "温度值"), ValueTextMark}};
-    buildForm(form);
+    buildForm(MenuForms::underOwnContext(MenuForms::markStrip(Folder), "MenuCentre"));
 }
 
 void MenuCentre::setCentreFlag(qint8 pos, qint8 max, qint8 min, qint8 text)

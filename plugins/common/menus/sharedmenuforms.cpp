@@ -47,6 +47,13 @@ Form markStrip(const QString &folder)
     return form;
 }
 
+Form underOwnContext(Form form, const char *context)
+{
+    form.context = context;
+    form.fixedSize = false;
+    return form;
+}
+
 Form scaleDropDown(const QString &folder, DropDownEntries entries, const ScaleDropDownLook &look)
 {
     using Automatic = ScaleDropDownLook::Automatic;

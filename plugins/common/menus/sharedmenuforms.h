@@ -56,6 +56,11 @@ struct ScaleDropDownLook
 // scaleLock 5 (manual), as look says, 44 pixels an entry.
 PLUGINCOMMON_EXPORT Form scaleDropDown(const QString &folder, DropDownEntries entries, const ScaleDropDownLook &look);
 
+// A shared form as a window shows it whose menu keeps a translation context
+// of its own (it marks the texts there too, for lupdate), its size not
+// fixed.
+PLUGINCOMMON_EXPORT Form underOwnContext(Form form, const char *context);
+
 // The palette drop-down, swatches behind the texts, by PC palette index:
 // whitehot 0, redhot 1, iron 2, blackhot 3, rain_bowhc 4, lava 5,
 // rain_bow 6. Its swatches are the palette pictures under ":/funscale".
