@@ -12,8 +12,9 @@
 inline constexpr MenuFamily FiskelMenus{
     ":/fiskelres",
     MenuForms::DropDownEntries::Tall,
-    {MenuForms::ScaleDropDownLook::Automatic::LeftOut, "MenuScaleFiskel", true, 220},
-    {104, false, false}};
+    {MenuForms::ScaleDropDownLook::Automatic::LeftOut, "MenuScaleFiskel", MenuForms::ScaleDropDownLook::PicturesBehind,
+     220},
+    {104, MenuFamily::Bar::Free, MenuFamily::Bar::ScaleHidden}};
 
 // Image modes: imageHot 0 (thermal), imageWhite 1 (visible), imageFuse 2
 // (fusion), imagePip 3 (picture in picture).

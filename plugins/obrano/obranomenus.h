@@ -14,7 +14,7 @@ inline constexpr MenuFamily ObranoMenus{
     ":/obranores",
     MenuForms::DropDownEntries::Tall,
     {MenuForms::ScaleDropDownLook::Automatic::InPlaceOfProportional, "MenuScaleObrano"},
-    {122, false}};
+    {122, MenuFamily::Bar::Free}};
 
 // Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
 // 2 ("C"), diff 4 (no key), del 5 ("Del"). The keys work while the

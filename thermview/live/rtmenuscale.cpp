@@ -9,7 +9,8 @@ namespace {
 
 // The live page's pictures, entries 40 high.
 constexpr MenuFamily LiveMenus{":/img/analysis", MenuForms::DropDownEntries::Tall,
-                               {MenuForms::ScaleDropDownLook::Automatic::Offered, "RtMenuScale", true}};
+                               {MenuForms::ScaleDropDownLook::Automatic::Offered, "RtMenuScale",
+                                MenuForms::ScaleDropDownLook::PicturesBehind}};
 
 // The texts in this menu's own context, for lupdate; the shared form
 // translates its entries in that context.

@@ -13,16 +13,22 @@ struct MenuFamily
     // How the palette and scale bar sits in its window.
     struct Bar
     {
-        constexpr Bar(int width = 104, bool bounded = true, bool scaleShown = true)
+        // Free: the bar keeps the size it is given; Bounded: between 98 and
+        // width wide, 58 high.
+        enum Sizing { Free, Bounded };
+        // Hidden: the scale drop-down only follows the window's focus calls.
+        enum ScaleButton { ScaleShown, ScaleHidden };
+
+        constexpr Bar(int width = 104, Sizing sizing = Bounded, ScaleButton scaleButton = ScaleShown)
             : width(width)
-            , bounded(bounded)
-            , scaleShown(scaleShown)
+            , sizing(sizing)
+            , scaleButton(scaleButton)
         {
         }
 
         int width;
-        bool bounded;     // between 98 and width wide, 58 high
-        bool scaleShown;  // false: the scale drop-down only follows the window's focus calls
+        Sizing sizing;
+        ScaleButton scaleButton;
     };
 
     constexpr MenuFamily(const char *folder, MenuForms::DropDownEntries dropDownEntries,

@@ -9,7 +9,7 @@ MenuPaletteScaleBase::MenuPaletteScaleBase(QWidget *parent)
 
 void MenuPaletteScaleBase::buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale)
 {
-    if (family.bar.bounded) {
+    if (family.bar.sizing == MenuFamily::Bar::Bounded) {
         setMinimumSize(98, 58);
         setMaximumSize(family.bar.width, 58);
     }
@@ -23,7 +23,7 @@ void MenuPaletteScaleBase::buildBar(const MenuFamily &family, MenuPalettePopup *
     connect(this, &MenuPaletteScaleBase::mainMenuColorSetFocus, palette, &MenuPopupBase::mainMenuSetFocus);
     connect(this, &MenuPaletteScaleBase::mainMenuScaleSetFocus, scale, &MenuPopupBase::mainMenuSetFocus);
     MenuForms::translate(this, m_form);
-    if (!family.bar.scaleShown)
+    if (family.bar.scaleButton == MenuFamily::Bar::ScaleHidden)
         scaleButton->hide();
 }
 

@@ -63,7 +63,7 @@ Form scaleDropDown(const QString &folder, DropDownEntries entries, const ScaleDr
     form.innerName = "scaleMenu";
     form.innerHeight = ownEntry ? 268 : 224;
     form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
-    form.swatches = look.swatches;
+    form.swatches = look.pictures == ScaleDropDownLook::PicturesBehind;
     const Entry automatic{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "自动等温"), 0};
     if (ownEntry)
         form.entries.push_back(automatic);

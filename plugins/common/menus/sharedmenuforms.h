@@ -33,12 +33,15 @@ struct ScaleDropDownLook
     // The automatic mode: an entry of its own numbered 0 ahead of the rest,
     // left out, or an entry in the proportional mode's place, numbered 1.
     enum class Automatic { Offered, LeftOut, InPlaceOfProportional };
+    // Where the pictures of the modes are: icons beside the texts, or
+    // backgrounds behind them.
+    enum Pictures { PicturesBeside, PicturesBehind };
 
     constexpr ScaleDropDownLook(Automatic automatic = Automatic::Offered, const char *context = "MenuScaleDropDown",
-                                bool swatches = false, int width = 234)
+                                Pictures pictures = PicturesBeside, int width = 234)
         : automatic(automatic)
         , context(context)
-        , swatches(swatches)
+        , pictures(pictures)
         , width(width)
     {
     }
@@ -47,7 +50,7 @@ struct ScaleDropDownLook
     // The translation context of the texts: a window whose menu keeps a
     // context of its own also marks the texts there, for lupdate.
     const char *context;
-    bool swatches;  // the pictures behind the texts, not beside them
+    Pictures pictures;
     int width;
 };
 
