@@ -6,29 +6,31 @@ namespace {
 
 const QString Folder = QLatin1String(RessikMenus.folder);
 
-// The image bar's and the marker strip's texts in their own contexts, for
-// lupdate; the shared forms translate their entries in them.
+// The texts of the menus that keep their own contexts, for lupdate; the
+// shared forms translate their entries in them.
 [[maybe_unused]] const char *const ImageTexts[] = {
     QT_TRANSLATE_NOOP("MenuImage", "热成像"), QT_TRANSLATE_NOOP("MenuImage", "可见光"),
     QT_TRANSLATE_NOOP("MenuImage", "融合图"), QT_TRANSLATE_NOOP("MenuImage", "画中画")};
 [[maybe_unused]] const char *const MarkTexts[] = {
     QT_TRANSLATE_NOOP("MenuCentre", "中心点"), QT_TRANSLATE_NOOP("MenuCentre", "高温点"),
     QT_TRANSLATE_NOOP("MenuCentre", "低温点"), QT_TRANSLATE_NOOP("MenuCentre", "温度值")};
+[[maybe_unused]] const char *const ToolTexts[] = {
+    QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), QT_TRANSLATE_NOOP("MenuTool", "P"),
+    QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), QT_TRANSLATE_NOOP("MenuTool", "L"),
+    QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), QT_TRANSLATE_NOOP("MenuTool", "C"),
+    QT_TRANSLATE_NOOP("MenuTool", "区域对比"), QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"),
+    QT_TRANSLATE_NOOP("MenuTool", "Del")};
 
+// The shared tool strip under its own texts: the rectangle has no key.
 MenuForms::Form toolStrip()
 {
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
-    form.spacing = 5;
-    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), MenuToolBase::PointTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "P")},
-                    {"line", "ic_linetool.png", QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), MenuToolBase::LineTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "L")},
-                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuTool", "矩形"), MenuToolBase::RectTool},
-                    {"circle", "ic_circletool.png", QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), MenuToolBase::CircleTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "C")},
-                    {"diff", "ic_difftool.png", QT_TRANSLATE_NOOP("MenuTool", "区域对比"), MenuToolBase::DiffTool},
-                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"), MenuToolBase::DeleteTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "Del")}};
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::toolStrip(Folder), "MenuTool");
+    for (MenuForms::Entry &entry : form.entries) {
+        if (entry.id == MenuToolBase::RectTool) {
+            entry.text = QT_TRANSLATE_NOOP("MenuTool", "矩形");
+            entry.key = nullptr;
+        }
+    }
     return form;
 }
 
