@@ -4,12 +4,13 @@
 #include "menupalettescalebase.h"
 
 // The menus of the Obrano window: the shared ones under the Obrano names,
-// with their icons from the plug-in's resource folder, and an image bar and
-// a marker strip of its own. Its drop-downs' entries are 40 high; its
-// colour-scale drop-down has the automatic mode in the proportional one's
-// place and keeps its own translation context (its texts are marked in
-// obranomenus.cpp); its bar is 122 wide. Every text is set again on a
-// language change. GUI thread only.
+// with their icons from the plug-in's resource folder. Its drop-downs'
+// entries are 40 high; its colour-scale drop-down has the automatic mode in
+// the proportional one's place; its bar is 122 wide. Its image bar (the
+// visible picture numbered 0), marker strip (no value texts) and scale
+// drop-down keep their own translation contexts, their texts marked in
+// obranomenus.cpp. Every text is set again on a language change. GUI thread
+// only.
 inline constexpr MenuFamily ObranoMenus{
     ":/obranores",
     MenuForms::DropDownEntries::Tall,

@@ -3,13 +3,13 @@
 #include "imageanalysisressik_global.h"
 #include "menupalettescalebase.h"
 
-// The menus of the Ressik window: the shared palette and scale drop-downs
-// and their bar under the Ressik names, with their icons from the plug-in's
-// resource folder, and an image bar, a marker strip and a tool strip of its
-// own. Its drop-downs' entries are 40 high. A menu only reports clicks with
-// a small code and shows what the window tells it ("focus" slots, which
-// report nothing back). Its own menus' texts are translated with the class
-// name as context. GUI thread only.
+// The menus of the Ressik window: the shared ones under the Ressik names,
+// with their icons from the plug-in's resource folder. Its drop-downs'
+// entries are 40 high. Its image bar, marker strip and tool strip keep their
+// class names as translation contexts (their texts marked in
+// ressikmenus.cpp) and signals and flag calls of their own. A menu only
+// reports clicks with a small code and shows what the window tells it
+// ("focus" slots, which report nothing back). GUI thread only.
 inline constexpr MenuFamily RessikMenus{":/ressikres", MenuForms::DropDownEntries::Tall};
 
 // The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menufamily.h"
 #include "menumarkbase.h"
 #include "menupopupbase.h"
-#include "menufamily.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 #include "plugincommon_global.h"
