@@ -1,17 +1,22 @@
 #pragma once
 
 #include "imageanalysisfiskel_global.h"
-#include "menupalettepopup.h"
 #include "menupalettescalebase.h"
-#include "sharedmenus.h"
 
-// The six menus of the Fiskel window, built from their forms (MenuForms)
-// with their icons from the plug-in's resource folder ":/fiskelres": the
-// image-mode bar, the marker strip and the palette drop-down are the shared
-// ones (sharedmenus.h) under the Fiskel names. Each re-applies its texts,
-// tool tips and shortcut keys on a language change. GUI thread only.
+// The menus of the Fiskel window: the shared ones under the Fiskel names,
+// with their icons from the plug-in's resource folder, and a tool strip of
+// its own. Its drop-downs' entries are 40 high; its colour-scale drop-down
+// is narrower, offers no automatic mode, shows its pictures behind the
+// texts and keeps its own translation context (its texts are marked in
+// fiskelmenus.cpp); the bar shows only the palette button. GUI thread only.
+inline constexpr MenuFamily FiskelMenus{
+    ":/fiskelres",
+    MenuForms::DropDownEntries::Tall,
+    {MenuForms::ScaleDropDownLook::Automatic::LeftOut, "MenuScaleFiskel", MenuForms::ScaleDropDownLook::PicturesBehind,
+     220},
+    {104, MenuFamily::Bar::Free, MenuFamily::Bar::ScaleHidden}};
 
-// Image-mode bar: imageHot 0 (thermal), imageWhite 1 (visible), imageFuse 2
+// Image modes: imageHot 0 (thermal), imageWhite 1 (visible), imageFuse 2
 // (fusion), imagePip 3 (picture in picture).
 class IMAGEANALYSISFISKEL_EXPORT MenuImageFiskel : public ImageBarMenu
 {
@@ -19,42 +24,50 @@ class IMAGEANALYSISFISKEL_EXPORT MenuImageFiskel : public ImageBarMenu
 
 public:
     explicit MenuImageFiskel(QWidget *parent = nullptr)
-        : ImageBarMenu(QStringLiteral("MenuImageFiskel"), QStringLiteral(":/fiskelres"), parent)
+        : ImageBarMenu("MenuImageFiskel", FiskelMenus, parent)
     {
     }
 };
 
-// Palette drop-down, by PC palette index: whitehot 0, redhot 1, iron 2,
-// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6; entries 40 high.
+// Markers: centreTem 0, maxTem 1, minTem 2, textTem 3 (the value texts).
+class IMAGEANALYSISFISKEL_EXPORT MenuCentreFiskel : public MarkStripMenu
+{
+    Q_OBJECT
+
+public:
+    explicit MenuCentreFiskel(QWidget *parent = nullptr)
+        : MarkStripMenu("MenuCentreFiskel", FiskelMenus, parent)
+    {
+    }
+};
+
+// The seven palettes.
 class IMAGEANALYSISFISKEL_EXPORT MenuPaletteFiskel : public MenuPalettePopup
 {
     Q_OBJECT
 
 public:
     explicit MenuPaletteFiskel(QWidget *parent = nullptr)
-        : MenuPalettePopup(QStringLiteral("MenuPaletteFiskel"), MenuForms::DropDownEntries::Tall, parent)
+        : MenuPalettePopup("MenuPaletteFiskel", FiskelMenus, parent)
     {
     }
 };
 
-// Colour-scale drop-down: scaleAuto 1, scaleDown 2, scaleUp 3, scaleUpDown
-// 4, scaleLock 5 (no automatic mode 0).
-class IMAGEANALYSISFISKEL_EXPORT MenuScaleFiskel : public MenuPopupBase
+// Colour-scale modes: scaleAuto 1, scaleDown 2, scaleUp 3, scaleUpDown 4,
+// scaleLock 5.
+class IMAGEANALYSISFISKEL_EXPORT MenuScaleFiskel : public ScaleDropDownMenu
 {
     Q_OBJECT
 
 public:
-    explicit MenuScaleFiskel(QWidget *parent = nullptr);
-
-signals:
-    void scaleSignal(uchar scaleIndex);
-
-protected:
-    void emitChoice(int id) override;
+    explicit MenuScaleFiskel(QWidget *parent = nullptr)
+        : ScaleDropDownMenu("MenuScaleFiskel", FiskelMenus, parent)
+    {
+    }
 };
 
-// Host of the two drop-downs: menupalette opens the palette; menuscale is
-// hidden, so the scale drop-down only follows the window's focus calls.
+// The palette and scale bar; the scale drop-down only follows the window's
+// focus calls. The window takes the choices as int.
 class IMAGEANALYSISFISKEL_EXPORT MenuAnalysisFiskel : public MenuPaletteScaleBase
 {
     Q_OBJECT
@@ -62,41 +75,16 @@ class IMAGEANALYSISFISKEL_EXPORT MenuAnalysisFiskel : public MenuPaletteScaleBas
 public:
     explicit MenuAnalysisFiskel(QWidget *parent = nullptr);
 
-    MenuPaletteFiskel *paletteMenu() const { return m_palette; }
-    MenuScaleFiskel *scaleMenu() const { return m_scale; }
-
 signals:
     void colorSignal(int colorIndex);
     void scaleSignal(int scaleIndex);
-
-private:
-    MenuPaletteFiskel *m_palette;
-    MenuScaleFiskel *m_scale;
 };
 
-// Marker strip: centreTem 0, maxTem 1, minTem 2, textTem 3 (value texts).
-class IMAGEANALYSISFISKEL_EXPORT MenuCentreFiskel : public MarkStripMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuCentreFiskel(QWidget *parent = nullptr)
-        : MarkStripMenu(QStringLiteral("MenuCentreFiskel"), QStringLiteral(":/fiskelres"), parent)
-    {
-    }
-};
-
-// Tool strip: point 0, rect 3 and del 5 (key "Del"); not checkable.
-class IMAGEANALYSISFISKEL_EXPORT MenuToolFiskel : public MenuToolBase
+// Tools: point 0, rect 3 and del 5 (key "Del"); not checkable.
+class IMAGEANALYSISFISKEL_EXPORT MenuToolFiskel : public ToolStripMenu
 {
     Q_OBJECT
 
 public:
     explicit MenuToolFiskel(QWidget *parent = nullptr);
-
-signals:
-    void toolSignal(uchar tool);
-
-protected:
-    void emitTool(int tool) override;
 };

@@ -1,22 +1,46 @@
 #include "obranomenus.h"
 
+#include <algorithm>
+
 namespace {
 
-const QString Folder = QStringLiteral(":/obranores");
+const QString Folder = QLatin1String(ObranoMenus.folder);
+
+// The texts of the menus that keep their own contexts, for lupdate; the
+// shared forms translate their entries in them.
+[[maybe_unused]] const char *const ImageTexts[] = {
+    QT_TRANSLATE_NOOP("MenuImageObrano", "热成像"), QT_TRANSLATE_NOOP("MenuImageObrano", "可见光"),
+    QT_TRANSLATE_NOOP("MenuImageObrano", "融合图"), QT_TRANSLATE_NOOP("MenuImageObrano", "画中画")};
+[[maybe_unused]] const char *const MarkTexts[] = {QT_TRANSLATE_NOOP("MenuMarkObrano", "中心点"),
+                                                  QT_TRANSLATE_NOOP("MenuMarkObrano", "高温点"),
+                                                  QT_TRANSLATE_NOOP("MenuMarkObrano", "低温点")};
+[[maybe_unused]] const char *const ScaleTexts[] = {
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "向下等温"),
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "向上等温"), QT_TRANSLATE_NOOP("MenuScaleObrano", "区间等温"),
+    QT_TRANSLATE_NOOP("MenuScaleObrano", "手动等温")};
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+
+MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
+    : MenuPaletteScaleBase(parent)
+{
+    buildBar(ObranoMenus, new MenuPaletteObrano(this), new MenuScaleObrano(this), &MenuAnalysisObrano::colorSignal,
+             &MenuAnalysisObrano::scaleSignal);
+}
 
 // ---------------------------------------------------------------------------
 
 MenuImageObrano::MenuImageObrano(QWidget *parent)
     : MenuSelectionBase(parent)
 {
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImageObrano", Folder, QSize(190, 58));
-    // the visible picture is mode 0 in this family
-    form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "热成像"), 1},
-                    {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "可见光"), 0},
-                    {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImageObrano", "融合图"), 2},
-                    {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImageObrano", "画中画"), 3}};
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::imageBar(Folder), "MenuImageObrano");
+    // the visible picture is mode 0 in this family, the thermal one mode 1
+    for (MenuForms::Entry &entry : form.entries) {
+        if (entry.id == 0 || entry.id == 1)
+            entry.id = 1 - entry.id;
+    }
     buildForm(form);
 }
 
@@ -27,47 +51,15 @@ void MenuImageObrano::emitChoice(int id)
 
 // ---------------------------------------------------------------------------
 
-MenuScaleObrano::MenuScaleObrano(QWidget *parent)
-    : MenuPopupBase(parent)
-{
-    setObjectName(QStringLiteral("MenuScaleObrano"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::DropDown, "MenuScaleObrano", Folder, QSize(234, 232));
-    form.innerName = "scaleMenu";
-    form.innerHeight = 224;
-    form.entries = {{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "自动等温"), 1},
-                    {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "向下等温"), 2},
-                    {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "向上等温"), 3},
-                    {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "区间等温"), 4},
-                    {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleObrano", "手动等温"), 5}};
-    buildDropDown(form);
-}
-
-void MenuScaleObrano::emitChoice(int id)
-{
-    emit scaleSignal(uchar(id));
-}
-
-// ---------------------------------------------------------------------------
-
-MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    auto *palette = new MenuPaletteObrano(this);
-    auto *scale = new MenuScaleObrano(this);
-    buildForm(MenuForms::paletteScaleBar(122), palette, scale);
-    connect(palette, &MenuPaletteObrano::colorSignal, this, &MenuAnalysisObrano::colorSignal);
-    connect(scale, &MenuScaleObrano::scaleSignal, this, &MenuAnalysisObrano::scaleSignal);
-}
-
-// ---------------------------------------------------------------------------
-
 MenuMarkObrano::MenuMarkObrano(QWidget *parent)
     : MenuMarkBase(parent)
 {
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuMarkObrano", Folder, QSize(52, 144));
-    form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "中心点"), CentreMark},
-                    {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "高温点"), MaxMark},
-                    {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuMarkObrano", "低温点"), MinMark}};
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::markStrip(Folder), "MenuMarkObrano");
+    // no value-text entry; the strip is one entry shorter
+    form.entries.erase(std::remove_if(form.entries.begin(), form.entries.end(),
+                                      [](const MenuForms::Entry &entry) { return entry.id == ValueTextMark; }),
+                       form.entries.end());
+    form.size = QSize(52, 144);
     buildForm(form);
 }
 

@@ -1,15 +1,74 @@
 #pragma once
 
 #include "imageanalysisobrano_global.h"
-#include "menupalettepopup.h"
 #include "menupalettescalebase.h"
-#include "sharedmenus.h"
 
-// The six pop-up menus of the Obrano window, built from their forms
-// (MenuForms) with the object names and sizes the window's header and tool
-// strip expect; the palette drop-down and the tool strip are the shared ones
-// (sharedmenus.h) under the Obrano names. Every text goes through the
-// translator and is set again on a language change.
+// The menus of the Obrano window: the shared ones under the Obrano names,
+// with their icons from the plug-in's resource folder. Its drop-downs'
+// entries are 40 high; its colour-scale drop-down has the automatic mode in
+// the proportional one's place; its bar is 122 wide. Its image bar (the
+// visible picture numbered 0), marker strip (no value texts) and scale
+// drop-down keep their own translation contexts, their texts marked in
+// obranomenus.cpp. Every text is set again on a language change. GUI thread
+// only.
+inline constexpr MenuFamily ObranoMenus{
+    ":/obranores",
+    MenuForms::DropDownEntries::Tall,
+    {MenuForms::ScaleDropDownLook::Automatic::InPlaceOfProportional, "MenuScaleObrano"},
+    {122, MenuFamily::Bar::Free}};
+
+// Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
+// 2 ("C"), diff 4 (no key), del 5 ("Del"). The keys work while the
+// top-level window showing the strip is active.
+class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public ToolStripMenu
+{
+    Q_OBJECT
+
+public:
+    explicit MenuToolObrano(QWidget *parent = nullptr)
+        : ToolStripMenu("MenuToolObrano", ObranoMenus, parent)
+    {
+    }
+};
+
+// The seven palettes.
+class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPalettePopup
+{
+    Q_OBJECT
+
+public:
+    explicit MenuPaletteObrano(QWidget *parent = nullptr)
+        : MenuPalettePopup("MenuPaletteObrano", ObranoMenus, parent)
+    {
+    }
+};
+
+// Colour-scale modes: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
+// scaleUpDown 4 (interval), scaleLock 5 (manual). There is no entry for the
+// mode 0, so a focus request for "scaleAuto" changes nothing.
+class IMAGEANALYSISOBRANO_EXPORT MenuScaleObrano : public ScaleDropDownMenu
+{
+    Q_OBJECT
+
+public:
+    explicit MenuScaleObrano(QWidget *parent = nullptr)
+        : ScaleDropDownMenu("MenuScaleObrano", ObranoMenus, parent)
+    {
+    }
+};
+
+// The palette and scale bar; its choices go on as 8-bit indices.
+class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPaletteScaleBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAnalysisObrano(QWidget *parent = nullptr);
+
+signals:
+    void colorSignal(uchar colorIndex);
+    void scaleSignal(uchar scaleIndex);
+};
 
 // Image modes, left to right imageHot, imageWhite, imageFuse, imagePip; the
 // numbers put the visible picture first: imageWhite 0, imageHot 1,
@@ -28,51 +87,7 @@ protected:
     void emitChoice(int id) override;
 };
 
-// Palette pop-up, by the PC palette index: whitehot 0, redhot 1, iron 2,
-// blackhot 3, rain_bowhc 4, lava 5, rain_bow 6; entries 40 high.
-class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPalettePopup
-{
-    Q_OBJECT
-
-public:
-    explicit MenuPaletteObrano(QWidget *parent = nullptr)
-        : MenuPalettePopup(QStringLiteral("MenuPaletteObrano"), MenuForms::DropDownEntries::Tall, parent)
-    {
-    }
-};
-
-// Colour-scale pop-up: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
-// scaleUpDown 4 (interval), scaleLock 5 (manual). There is no entry for the
-// mode 0, so a focus request for "scaleAuto" changes nothing.
-class IMAGEANALYSISOBRANO_EXPORT MenuScaleObrano : public MenuPopupBase
-{
-    Q_OBJECT
-
-public:
-    explicit MenuScaleObrano(QWidget *parent = nullptr);
-
-signals:
-    void scaleSignal(uchar scaleIndex);
-
-protected:
-    void emitChoice(int id) override;
-};
-
-// Host of the palette and scale pop-ups under the buttons menupalette and
-// menuscale; relays their choices and the window's focus requests.
-class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPaletteScaleBase
-{
-    Q_OBJECT
-
-public:
-    explicit MenuAnalysisObrano(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-    void scaleSignal(uchar scaleIndex);
-};
-
-// Marks: centreTem 0, maxTem 1, minTem 2 (no value-text entry).
+// Markers: centreTem 0, maxTem 1, minTem 2 (no value-text entry).
 class IMAGEANALYSISOBRANO_EXPORT MenuMarkObrano : public MenuMarkBase
 {
     Q_OBJECT
@@ -91,18 +106,4 @@ public slots:
 
 protected:
     void emitMark(int markType, bool isShow) override;
-};
-
-// Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
-// 2 ("C"), diff 4 (no key), del 5 ("Del"): the shared tool strip. The keys
-// work while the top-level window showing the strip is active.
-class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public ToolStripMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuToolObrano(QWidget *parent = nullptr)
-        : ToolStripMenu(QStringLiteral("MenuToolObrano"), QStringLiteral(":/obranores"), parent)
-    {
-    }
 };

@@ -4,9 +4,47 @@
 
 namespace {
 
-const QString Folder = QStringLiteral(":/ressikres");
+const QString Folder = QLatin1String(RessikMenus.folder);
+
+// The texts of the menus that keep their own contexts, for lupdate; the
+// shared forms translate their entries in them.
+[[maybe_unused]] const char *const ImageTexts[] = {
+    QT_TRANSLATE_NOOP("MenuImage", "热成像"), QT_TRANSLATE_NOOP("MenuImage", "可见光"),
+    QT_TRANSLATE_NOOP("MenuImage", "融合图"), QT_TRANSLATE_NOOP("MenuImage", "画中画")};
+[[maybe_unused]] const char *const MarkTexts[] = {
+    QT_TRANSLATE_NOOP("MenuCentre", "中心点"), QT_TRANSLATE_NOOP("MenuCentre", "高温点"),
+    QT_TRANSLATE_NOOP("MenuCentre", "低温点"), QT_TRANSLATE_NOOP("MenuCentre", "温度值")};
+[[maybe_unused]] const char *const ToolTexts[] = {
+    QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), QT_TRANSLATE_NOOP("MenuTool", "P"),
+    QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), QT_TRANSLATE_NOOP("MenuTool", "L"),
+    QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), QT_TRANSLATE_NOOP("MenuTool", "C"),
+    QT_TRANSLATE_NOOP("MenuTool", "区域对比"), QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"),
+    QT_TRANSLATE_NOOP("MenuTool", "Del")};
+
+// The shared tool strip under its own texts: the rectangle has no key.
+MenuForms::Form toolStrip()
+{
+    MenuForms::Form form = MenuForms::underOwnContext(MenuForms::toolStrip(Folder), "MenuTool");
+    for (MenuForms::Entry &entry : form.entries) {
+        if (entry.id == MenuToolBase::RectTool) {
+            entry.text = QT_TRANSLATE_NOOP("MenuTool", "矩形");
+            entry.key = nullptr;
+        }
+    }
+    return form;
+}
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+
+MenuAnalysis::MenuAnalysis(QWidget *parent)
+    : MenuPaletteScaleBase(parent)
+{
+    setObjectName(QStringLiteral("MenuAnalysis"));
+    buildBar(RessikMenus, new MenuPalette(this), new MenuScale(this), &MenuAnalysis::colorSignal,
+             &MenuAnalysis::scaleSignal);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -14,25 +52,7 @@ MenuImage::MenuImage(QWidget *parent)
     : MenuSelectionBase(parent)
 {
     setObjectName(QStringLiteral("MenuImage"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ImageBar, "MenuImage", Folder, QSize(190, 58));
-    form.entries = {{"imageHot", "ic_hotimg.png", QT_TRANSLATE_NOOP("MenuImage", "热成像"), 0},
-                    {"imageWhite", "ic_vimg.png", QT_TRANSLATE_NOOP("MenuImage", "可见光"), 1},
-                    {"imageFuse", "ic_fuseimg.png", QT_TRANSLATE_NOOP("MenuImage", "融合图"), 2},
-                    {"imagePip", "ic_pip.png", QT_TRANSLATE_NOOP("MenuImage", "画中画"), 3}};
-    buildForm(form);
-}
-
-// ---------------------------------------------------------------------------
-
-MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPaletteScaleHost(parent)
-{
-    setObjectName(QStringLiteral("MenuAnalysis"));
-    auto *palette = new MenuPalette(this);
-    auto *scale = new MenuScale(this);
-    adoptPopups(palette, scale);
-    connect(palette, &MenuPalette::colorSignal, this, &MenuAnalysis::colorSignal);
-    connect(scale, &MenuScale::scaleSignal, this, &MenuAnalysis::scaleSignal);
+    buildForm(MenuForms::underOwnContext(MenuForms::imageBar(Folder), "MenuImage"));
 }
 
 // ---------------------------------------------------------------------------
@@ -41,12 +61,7 @@ MenuCentre::MenuCentre(QWidget *parent)
     : MenuMarkBase(parent)
 {
     setObjectName(QStringLiteral("MenuCentre"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::MarkStrip, "MenuCentre", Folder, QSize(52, 190));
-    form.entries = {{"centreTem", "ic_cent.png", QT_TRANSLATE_NOOP("MenuCentre", "中心点"), CentreMark},
-                    {"maxTem", "ic_maxt.png", QT_TRANSLATE_NOOP("MenuCentre", "高温点"), MaxMark},
-                    {"minTem", "ic_mint.png", QT_TRANSLATE_NOOP("MenuCentre", "低温点"), MinMark},
-                    {"textTem", "ic_numt.png", QT_TRANSLATE_NOOP("MenuCentre", "温度值"), ValueTextMark}};
-    buildForm(form);
+    buildForm(MenuForms::underOwnContext(MenuForms::markStrip(Folder), "MenuCentre"));
 }
 
 void MenuCentre::setCentreFlag(qint8 pos, qint8 max, qint8 min, qint8 text)
@@ -82,20 +97,6 @@ void MenuCentre::mainMenuSetFocus(uint32_t markType, bool isChecked)
 // ---------------------------------------------------------------------------
 
 MenuTool::MenuTool(QWidget *parent)
-    : MenuToolBase(parent)
+    : ToolStripMenu("MenuTool", toolStrip(), parent)
 {
-    setObjectName(QStringLiteral("MenuTool"));
-    MenuForms::Form form = MenuForms::makeForm(MenuForms::Kind::ToolStrip, "MenuTool", Folder, QSize(52, 277));
-    form.spacing = 5;
-    form.entries = {{"point", "ic_pointtool.png", QT_TRANSLATE_NOOP("MenuTool", "点 (P)"), PointTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "P")},
-                    {"line", "ic_linetool.png", QT_TRANSLATE_NOOP("MenuTool", "线 (L)"), LineTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "L")},
-                    {"rect", "ic_recttool.png", QT_TRANSLATE_NOOP("MenuTool", "矩形"), RectTool},
-                    {"circle", "ic_circletool.png", QT_TRANSLATE_NOOP("MenuTool", "圆形 (C)"), CircleTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "C")},
-                    {"diff", "ic_difftool.png", QT_TRANSLATE_NOOP("MenuTool", "区域对比"), DiffTool},
-                    {"del", "ic_deltool.png", QT_TRANSLATE_NOOP("MenuTool", "删除 (Delete)"), DeleteTool,
-                     QT_TRANSLATE_NOOP("MenuTool", "Del")}};
-    buildForm(form);
 }

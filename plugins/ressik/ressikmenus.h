@@ -1,16 +1,55 @@
 #pragma once
 
 #include "imageanalysisressik_global.h"
-#include "menupalettepopup.h"
-#include "menupalettescalehost.h"
-#include "sharedmenus.h"
+#include "menupalettescalebase.h"
 
-// The six menus of the Ressik window, built from their forms (MenuForms);
-// icons come from ":/ressikres". The palette and colour-scale drop-downs and
-// their host are the shared ones (sharedmenus.h) under the Ressik names. A menu only reports clicks
-// with a small code and shows what the window tells it ("focus" slots,
-// which report nothing back). Texts are translated with the class name as
-// context. GUI thread only.
+// The menus of the Ressik window: the shared ones under the Ressik names,
+// with their icons from the plug-in's resource folder. Its drop-downs'
+// entries are 40 high. Its image bar, marker strip and tool strip keep their
+// class names as translation contexts (their texts marked in
+// ressikmenus.cpp) and signals and flag calls of their own. A menu only
+// reports clicks with a small code and shows what the window tells it
+// ("focus" slots, which report nothing back). GUI thread only.
+inline constexpr MenuFamily RessikMenus{":/ressikres", MenuForms::DropDownEntries::Tall};
+
+// The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPalettePopup
+{
+    Q_OBJECT
+
+public:
+    explicit MenuPalette(QWidget *parent = nullptr)
+        : MenuPalettePopup("MenuPalette", RessikMenus, parent)
+    {
+    }
+};
+
+// The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
+// MenuAnalysis.
+class IMAGEANALYSISRESSIK_EXPORT MenuScale : public ScaleDropDownMenu
+{
+    Q_OBJECT
+
+public:
+    explicit MenuScale(QWidget *parent = nullptr)
+        : ScaleDropDownMenu("MenuScale", RessikMenus, parent)
+    {
+    }
+};
+
+// The palette and scale bar (its drop-down menus "MenuPalettemenu" and
+// "MenuScalemenu"); its choices go on as 8-bit indices.
+class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleBase
+{
+    Q_OBJECT
+
+public:
+    explicit MenuAnalysis(QWidget *parent = nullptr);
+
+signals:
+    void colorSignal(uchar colorIndex);
+    void scaleSignal(uchar scaleIndex);
+};
 
 // Image mode: 0 imageHot thermal, 1 imageWhite visible, 2 imageFuse fusion,
 // 3 imagePip picture-in-picture.
@@ -26,48 +65,6 @@ signals:
 
 protected:
     void emitChoice(int id) override { emit imageSignal(uchar(id)); }
-};
-
-// The seven palettes, 0 whitehot to 6 rain_bow, entries 40 high; a
-// drop-down of MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPalettePopup
-{
-    Q_OBJECT
-
-public:
-    explicit MenuPalette(QWidget *parent = nullptr)
-        : MenuPalettePopup(QStringLiteral("MenuPalette"), MenuForms::DropDownEntries::Tall, parent)
-    {
-    }
-};
-
-// The six colour-scale modes, 0 scaleAGC to 5 scaleLock, entries 40 high; a
-// drop-down of MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuScale : public ScaleDropDownMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuScale(QWidget *parent = nullptr)
-        : ScaleDropDownMenu(QStringLiteral("MenuScale"), QStringLiteral(":/ressikres"), Automatic::Offered,
-                            MenuForms::DropDownEntries::Tall, parent)
-    {
-    }
-};
-
-// The host bar with the two buttons that open the palette and the scale
-// drop-downs (menus "MenuPalettemenu" and "MenuScalemenu"); it relays their
-// choices and the window's focus requests.
-class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleHost
-{
-    Q_OBJECT
-
-public:
-    explicit MenuAnalysis(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-    void scaleSignal(uchar scaleIndex);
 };
 
 // The four marks: 0 centreTem, 1 maxTem, 2 minTem, 3 textTem. The flags
@@ -99,18 +96,12 @@ protected:
 };
 
 // The measurement tools: point 0, line 1, circle 2, rect 3, diff 4, del 5
-// (the form has no clear entry).
-// Shortcuts P, L, C and Del.
-class IMAGEANALYSISRESSIK_EXPORT MenuTool : public MenuToolBase
+// (no clear entry): the shared tool strip's tools under texts of its own,
+// the shortcuts P, L, C and Del (none for the rectangle).
+class IMAGEANALYSISRESSIK_EXPORT MenuTool : public ToolStripMenu
 {
     Q_OBJECT
 
 public:
     explicit MenuTool(QWidget *parent = nullptr);
-
-signals:
-    void toolSignal(uchar tool);
-
-protected:
-    void emitTool(int tool) override { emit toolSignal(uchar(tool)); }
 };

@@ -1781,10 +1781,6 @@
 <context>
     <name>RtMenuScale</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>区间等温</source>
         <translation>Isoterma intervallo</translation>
     </message>

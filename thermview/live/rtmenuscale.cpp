@@ -1,23 +1,29 @@
 #include "rtmenuscale.h"
 
 #include "rtmenupalette.h"
-#include "ui_rtmenuscale.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 
-RtMenuScale::RtMenuScale(QWidget *parent)
-    : MenuPopupBase(parent)
-    , ui(new Ui::RtMenuScale)
-{
-    ui->setupUi(this);
-    initButtonGroup({{"scaleAGC", 0}, {"scaleAuto", 1}, {"scaleDown", 2}, {"scaleUp", 3},
-                     {"scaleUpDown", 4}, {"scaleLock", 5}});
-}
+namespace {
 
-RtMenuScale::~RtMenuScale()
+// The live page's pictures, entries 40 high.
+constexpr MenuFamily LiveMenus{":/img/analysis", MenuForms::DropDownEntries::Tall,
+                               {MenuForms::ScaleDropDownLook::Automatic::Offered, "RtMenuScale",
+                                MenuForms::ScaleDropDownLook::PicturesBehind}};
+
+// The texts in this menu's own context, for lupdate; the shared form
+// translates its entries in that context.
+[[maybe_unused]] const char *const ScaleTexts[] = {
+    QT_TRANSLATE_NOOP("RtMenuScale", "自动等温"), QT_TRANSLATE_NOOP("RtMenuScale", "比例等温"),
+    QT_TRANSLATE_NOOP("RtMenuScale", "向下等温"), QT_TRANSLATE_NOOP("RtMenuScale", "向上等温"),
+    QT_TRANSLATE_NOOP("RtMenuScale", "区间等温"), QT_TRANSLATE_NOOP("RtMenuScale", "手动等温")};
+
+} // namespace
+
+RtMenuScale::RtMenuScale(QWidget *parent)
+    : ScaleDropDownMenu("RtMenuScale", LiveMenus, parent)
 {
-    delete ui;
 }
 
 void RtMenuScale::setScaleChecked(uchar mode)
@@ -26,21 +32,6 @@ void RtMenuScale::setScaleChecked(uchar mode)
         return;
     if (QAbstractButton *button = buttonGroup()->button(mode))
         button->setChecked(true);
-}
-
-void RtMenuScale::emitChoice(int id)
-{
-    emit scaleSignal(uchar(id & 0xFF));
-}
-
-void RtMenuScale::retranslate()
-{
-    ui->retranslateUi(this);
-}
-
-QWidget *RtMenuScale::innerPanel() const
-{
-    return ui->scaleMenu;
 }
 
 int RtMenuScale::pointerX() const

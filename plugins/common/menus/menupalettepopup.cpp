@@ -1,10 +1,10 @@
 #include "menupalettepopup.h"
 
-MenuPalettePopup::MenuPalettePopup(const QString &name, MenuForms::DropDownEntries entries, QWidget *parent)
+MenuPalettePopup::MenuPalettePopup(const char *name, const MenuFamily &family, QWidget *parent)
     : MenuPopupBase(parent)
 {
-    setObjectName(name);
-    buildDropDown(MenuForms::paletteDropDown(entries));
+    setObjectName(QLatin1String(name));
+    buildDropDown(MenuForms::paletteDropDown(family.dropDownEntries));
 }
 
 void MenuPalettePopup::emitChoice(int id)

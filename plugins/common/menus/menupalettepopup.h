@@ -1,20 +1,20 @@
 #pragma once
 
+#include "menufamily.h"
 #include "menupopupbase.h"
 #include "plugincommon_global.h"
-#include "sharedmenuforms.h"
 
 // The palette drop-down of the families that offer the seven PC palettes,
 // numbered by the PC palette index: whitehot 0, redhot 1, iron 2, blackhot
 // 3, rain_bowhc 4, lava 5, rain_bow 6. A family derives its own class (the
 // name its window and the host look it up by), passes that name for the
-// object and says how high the entries are (MenuForms::paletteDropDown).
+// object and its description, whose drop-down entries it takes.
 class PLUGINCOMMON_EXPORT MenuPalettePopup : public MenuPopupBase
 {
     Q_OBJECT
 
 public:
-    MenuPalettePopup(const QString &name, MenuForms::DropDownEntries entries, QWidget *parent = nullptr);
+    MenuPalettePopup(const char *name, const MenuFamily &family, QWidget *parent = nullptr);
 
 signals:
     void colorSignal(uchar colorIndex);

@@ -1,7 +1,5 @@
 #include "menupalettescalebase.h"
 
-#include "menupopupbase.h"
-
 #include <QToolButton>
 
 MenuPaletteScaleBase::MenuPaletteScaleBase(QWidget *parent)
@@ -9,26 +7,24 @@ MenuPaletteScaleBase::MenuPaletteScaleBase(QWidget *parent)
 {
 }
 
-void MenuPaletteScaleBase::adoptPopups(MenuPopupBase *palette, QToolButton *paletteButton, MenuPopupBase *scale,
-                                       QToolButton *scaleButton)
+void MenuPaletteScaleBase::buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale)
 {
+    if (family.bar.sizing == MenuFamily::Bar::Bounded) {
+        setMinimumSize(98, 58);
+        setMaximumSize(family.bar.width, 58);
+    }
+    m_form = MenuForms::paletteScaleBar(family.bar.width);
     m_palette = palette;
     m_scale = scale;
-    m_paletteButton = paletteButton;
-    m_scaleButton = scaleButton;
-    createPopupMenu(palette, paletteButton);
+    const QList<QAbstractButton *> buttons = MenuForms::build(this, m_form);
+    auto *scaleButton = qobject_cast<QToolButton *>(buttons.value(1));
+    createPopupMenu(palette, qobject_cast<QToolButton *>(buttons.value(0)));
     createPopupMenu(scale, scaleButton);
     connect(this, &MenuPaletteScaleBase::mainMenuColorSetFocus, palette, &MenuPopupBase::mainMenuSetFocus);
     connect(this, &MenuPaletteScaleBase::mainMenuScaleSetFocus, scale, &MenuPopupBase::mainMenuSetFocus);
-}
-
-void MenuPaletteScaleBase::buildForm(const MenuForms::Form &form, MenuPopupBase *palette, MenuPopupBase *scale)
-{
-    m_form = form;
-    const QList<QAbstractButton *> buttons = MenuForms::build(this, form);
-    adoptPopups(palette, qobject_cast<QToolButton *>(buttons.value(0)), scale,
-                qobject_cast<QToolButton *>(buttons.value(1)));
-    MenuForms::translate(this, form);
+    MenuForms::translate(this, m_form);
+    if (family.bar.scaleButton == MenuFamily::Bar::ScaleHidden)
+        scaleButton->hide();
 }
 
 void MenuPaletteScaleBase::retranslate()

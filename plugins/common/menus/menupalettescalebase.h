@@ -1,24 +1,26 @@
 #pragma once
 
+#include "menufamily.h"
+#include "menupalettepopup.h"
 #include "menupopuphostbase.h"
-#include "menuforms.h"
 #include "plugincommon_global.h"
+#include "sharedmenus.h"
 
-class MenuPopupBase;
-
-// A host of two drop-downs, the palette and the colour-scale chooser, each
-// under its own tool button. A family creates its two pop-ups (children of
-// the host), hands them over with buildForm (or adoptPopups, with buttons of
-// its own) and relays their choices in the signal types its window expects;
-// the window's focus requests reach the pop-ups through
-// mainMenuColorSetFocus and mainMenuScaleSetFocus.
+// The palette and colour-scale bar: a white bar 58 high whose tool buttons
+// menupalette and menuscale each open their drop-down. A family's bar
+// creates its two pop-ups (children of the bar) and hands them to buildBar,
+// which lays the bar out as the family describes it (MenuFamily::Bar) and
+// passes the pop-ups' choices on through the family's own signals, 8-bit or
+// int as its window takes them. The window's focus requests reach the
+// pop-ups through mainMenuColorSetFocus and mainMenuScaleSetFocus. The tool
+// tips belong to the context MenuPaletteScaleHost.
 class PLUGINCOMMON_EXPORT MenuPaletteScaleBase : public MenuPopupHostBase
 {
     Q_OBJECT
 
 public:
-    MenuPopupBase *paletteMenu() const { return m_palette; }
-    MenuPopupBase *scaleMenu() const { return m_scale; }
+    MenuPalettePopup *paletteMenu() const { return m_palette; }
+    ScaleDropDownMenu *scaleMenu() const { return m_scale; }
 
 signals:
     void mainMenuScaleSetFocus(QString name);
@@ -27,22 +29,26 @@ signals:
 protected:
     explicit MenuPaletteScaleBase(QWidget *parent = nullptr);
 
-    // Gives each pop-up to its button as a drop-down and passes the focus
-    // requests on to it.
-    void adoptPopups(MenuPopupBase *palette, QToolButton *paletteButton, MenuPopupBase *scale,
-                     QToolButton *scaleButton);
-    // Builds the host bar from form (its first entry opens the palette, its
-    // second the scale drop-down), sets its tool tips and adopts the pop-ups.
-    void buildForm(const MenuForms::Form &form, MenuPopupBase *palette, MenuPopupBase *scale);
-    // Re-applies the form's tool tips on a language change.
+    // colorSignal and scaleSignal: the family bar's own signals, of Bar
+    // (the family's class) with the pop-ups' choices as Index.
+    template <class Bar, typename Index>
+    void buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale,
+                  void (Bar::*colorSignal)(Index), void (Bar::*scaleSignal)(Index))
+    {
+        buildBar(family, palette, scale);
+        Bar *bar = static_cast<Bar *>(this);
+        connect(palette, &MenuPalettePopup::colorSignal, bar,
+                [bar, colorSignal](uchar index) { emit(bar->*colorSignal)(Index(index)); });
+        connect(scale, &ScaleDropDownMenu::scaleSignal, bar,
+                [bar, scaleSignal](uchar index) { emit(bar->*scaleSignal)(Index(index)); });
+    }
+    // Re-applies the tool tips on a language change.
     void retranslate() override;
-    QToolButton *paletteButton() const { return m_paletteButton; }
-    QToolButton *scaleButton() const { return m_scaleButton; }
 
 private:
-    MenuPopupBase *m_palette = nullptr;
-    MenuPopupBase *m_scale = nullptr;
-    QToolButton *m_paletteButton = nullptr;
-    QToolButton *m_scaleButton = nullptr;
+    void buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale);
+
+    MenuPalettePopup *m_palette = nullptr;
+    ScaleDropDownMenu *m_scale = nullptr;
     MenuForms::Form m_form;
 };

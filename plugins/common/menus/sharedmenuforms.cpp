@@ -47,19 +47,33 @@ Form markStrip(const QString &folder)
     return form;
 }
 
-Form scaleDropDown(const QString &folder, bool withAutomatic, DropDownEntries entries)
+Form underOwnContext(Form form, const char *context)
 {
-    // 44 pixels an entry: the list and its panel grow with the automatic mode
-    Form form = makeForm(Kind::DropDown, "MenuScaleDropDown", folder, QSize(234, withAutomatic ? 276 : 232));
+    form.context = context;
+    form.fixedSize = false;
+    return form;
+}
+
+Form scaleDropDown(const QString &folder, DropDownEntries entries, const ScaleDropDownLook &look)
+{
+    using Automatic = ScaleDropDownLook::Automatic;
+    const bool ownEntry = look.automatic == Automatic::Offered;
+    // 44 pixels an entry: the list and its panel grow with the automatic mode's own entry
+    Form form = makeForm(Kind::DropDown, look.context, folder, QSize(look.width, ownEntry ? 276 : 232));
     form.innerName = "scaleMenu";
-    form.innerHeight = withAutomatic ? 268 : 224;
+    form.innerHeight = ownEntry ? 268 : 224;
     form.entryHeight = entries == DropDownEntries::Compact ? 0 : 40;
-    if (withAutomatic)
-        form.entries.push_back({"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "自动等温"), 0});
+    form.swatches = look.pictures == ScaleDropDownLook::PicturesBehind;
+    const Entry automatic{"scaleAGC", "ic_scaleagc.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "自动等温"), 0};
+    if (ownEntry)
+        form.entries.push_back(automatic);
+    if (look.automatic == Automatic::InPlaceOfProportional)
+        form.entries.push_back({automatic.objectName, automatic.iconFile, automatic.text, 1});
+    else
+        form.entries.push_back({"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "比例等温"), 1});
     form.entries.insert(
         form.entries.end(),
-        {{"scaleAuto", "ic_scaleauto.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "比例等温"), 1},
-         {"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向下等温"), 2},
+        {{"scaleDown", "ic_scaledown.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向下等温"), 2},
          {"scaleUp", "ic_scaleup.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "向上等温"), 3},
          {"scaleUpDown", "ic_scaleinterval.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "区间等温"), 4},
          {"scaleLock", "ic_scalemanual.png", QT_TRANSLATE_NOOP("MenuScaleDropDown", "手动等温"), 5}});

@@ -1,12 +1,15 @@
 #include "sharedmenus.h"
 
-#include "sharedmenuforms.h"
+ToolStripMenu::ToolStripMenu(const char *name, const MenuFamily &family, QWidget *parent)
+    : ToolStripMenu(name, MenuForms::toolStrip(QLatin1String(family.folder)), parent)
+{
+}
 
-ToolStripMenu::ToolStripMenu(const QString &name, const QString &folder, QWidget *parent)
+ToolStripMenu::ToolStripMenu(const char *name, const MenuForms::Form &form, QWidget *parent)
     : MenuToolBase(parent)
 {
-    setObjectName(name);
-    buildForm(MenuForms::toolStrip(folder));
+    setObjectName(QLatin1String(name));
+    buildForm(form);
 }
 
 void ToolStripMenu::emitTool(int tool)
@@ -14,11 +17,11 @@ void ToolStripMenu::emitTool(int tool)
     emit toolSignal(uchar(tool));
 }
 
-ImageBarMenu::ImageBarMenu(const QString &name, const QString &folder, QWidget *parent)
+ImageBarMenu::ImageBarMenu(const char *name, const MenuFamily &family, QWidget *parent)
     : MenuSelectionBase(parent)
 {
-    setObjectName(name);
-    buildForm(MenuForms::imageBar(folder));
+    setObjectName(QLatin1String(name));
+    buildForm(MenuForms::imageBar(QLatin1String(family.folder)));
 }
 
 void ImageBarMenu::emitChoice(int id)
@@ -26,11 +29,11 @@ void ImageBarMenu::emitChoice(int id)
     emit imageSignal(id);
 }
 
-MarkStripMenu::MarkStripMenu(const QString &name, const QString &folder, QWidget *parent)
+MarkStripMenu::MarkStripMenu(const char *name, const MenuFamily &family, QWidget *parent)
     : MenuMarkBase(parent)
 {
-    setObjectName(name);
-    buildForm(MenuForms::markStrip(folder));
+    setObjectName(QLatin1String(name));
+    buildForm(MenuForms::markStrip(QLatin1String(family.folder)));
 }
 
 void MarkStripMenu::mainMenuSetFocus(uint32_t markType, bool isChecked)
@@ -55,12 +58,11 @@ void MarkStripMenu::emitMark(int markType, bool isShow)
     emit markSignal(markType, isShow);
 }
 
-ScaleDropDownMenu::ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic,
-                                     MenuForms::DropDownEntries entries, QWidget *parent)
+ScaleDropDownMenu::ScaleDropDownMenu(const char *name, const MenuFamily &family, QWidget *parent)
     : MenuPopupBase(parent)
 {
-    setObjectName(name);
-    buildDropDown(MenuForms::scaleDropDown(folder, automatic == Automatic::Offered, entries));
+    setObjectName(QLatin1String(name));
+    buildDropDown(MenuForms::scaleDropDown(QLatin1String(family.folder), family.dropDownEntries, family.scale));
 }
 
 void ScaleDropDownMenu::emitChoice(int id)

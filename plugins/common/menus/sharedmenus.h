@@ -1,17 +1,18 @@
 #pragma once
 
+#include "menufamily.h"
 #include "menumarkbase.h"
 #include "menupopupbase.h"
 #include "menuselectionbase.h"
 #include "menutoolbase.h"
 #include "plugincommon_global.h"
-#include "sharedmenuforms.h"
 
 #include <cstdint>
 
 // The menus several families show alike (their forms in sharedmenuforms.h),
-// written once: a family's menu class only names itself and gives the
-// resource folder its icons are found in under the forms' names.
+// written once: a family's menu class only names itself and passes its
+// family's description (menufamily.h); the menu takes its icons from the
+// family's folder under the forms' file names.
 
 // The tool strip: point 0 ("P"), line 1 ("L"), circle 2 ("C"), rect 3
 // ("R"), diff 4, del 5 ("Del"); no clear entry.
@@ -20,12 +21,16 @@ class PLUGINCOMMON_EXPORT ToolStripMenu : public MenuToolBase
     Q_OBJECT
 
 public:
-    ToolStripMenu(const QString &name, const QString &folder, QWidget *parent = nullptr);
+    ToolStripMenu(const char *name, const MenuFamily &family, QWidget *parent = nullptr);
 
 signals:
     void toolSignal(uchar tool);
 
 protected:
+    // A tool strip of a form of the family's own (other entries, texts or
+    // keys) that reports its tools alike.
+    ToolStripMenu(const char *name, const MenuForms::Form &form, QWidget *parent);
+
     void emitTool(int tool) override;
 };
 
@@ -36,7 +41,7 @@ class PLUGINCOMMON_EXPORT ImageBarMenu : public MenuSelectionBase
     Q_OBJECT
 
 public:
-    ImageBarMenu(const QString &name, const QString &folder, QWidget *parent = nullptr);
+    ImageBarMenu(const char *name, const MenuFamily &family, QWidget *parent = nullptr);
 
 signals:
     void imageSignal(int mode);
@@ -52,7 +57,7 @@ class PLUGINCOMMON_EXPORT MarkStripMenu : public MenuMarkBase
     Q_OBJECT
 
 public:
-    MarkStripMenu(const QString &name, const QString &folder, QWidget *parent = nullptr);
+    MarkStripMenu(const char *name, const MenuFamily &family, QWidget *parent = nullptr);
 
 signals:
     void markSignal(int markType, bool isShow);
@@ -71,16 +76,14 @@ protected:
 
 // The colour-scale mode drop-down: scaleAGC 0 (automatic; where the family
 // offers it), scaleAuto 1 (proportional), scaleDown 2, scaleUp 3,
-// scaleUpDown 4 (interval), scaleLock 5 (manual).
+// scaleUpDown 4 (interval), scaleLock 5 (manual), as the family's scale look
+// says.
 class PLUGINCOMMON_EXPORT ScaleDropDownMenu : public MenuPopupBase
 {
     Q_OBJECT
 
 public:
-    enum class Automatic { Offered, LeftOut };
-
-    ScaleDropDownMenu(const QString &name, const QString &folder, Automatic automatic,
-                      MenuForms::DropDownEntries entries, QWidget *parent = nullptr);
+    ScaleDropDownMenu(const char *name, const MenuFamily &family, QWidget *parent = nullptr);
 
 signals:
     void scaleSignal(uchar scaleIndex);
