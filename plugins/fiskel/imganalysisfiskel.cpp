@@ -39,18 +39,17 @@
 #include <cmath>
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
-    : FamilyAnalysisWindow(FiskelWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(fiskelDescription(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
-    buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side(),
-               {frameMenu<MenuImageFiskel>("imgModelfiskelMenu"), frameMenu<MenuAnalysisFiskel>("otherfiskelMenu"),
+    buildFrame({frameMenu<MenuImageFiskel>("imgModelfiskelMenu"), frameMenu<MenuAnalysisFiskel>("otherfiskelMenu"),
                 frameMenu<MenuCentreFiskel>("markfiskelMenu"), frameMenu<MenuToolFiskel>("toolfiskelMenu")});
     imageMenu = static_cast<MenuImageFiskel *>(frame.imageMenu);
     otherMenu = static_cast<MenuAnalysisFiskel *>(frame.otherMenu);
     markMenu = static_cast<MenuCentreFiskel *>(frame.markMenu);
     toolMenu = static_cast<MenuToolFiskel *>(frame.toolMenu);
     ui->setupUi(this);
-    const VideoPane::Pages pages = VideoPane::buildPages(this, VideoPane::PagesLook());
+    const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
     stackedWidget = pages.video.stack;
     fillFrame({ui->headItems, nullptr, stackedWidget});
     // the tool menu offers points and boxes only
@@ -58,36 +57,33 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(pages.picture, pages.pictureLayout);
-    area.head = frame.head;
-    area.transform = frame.transform;
+    AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
     // the video surface follows its page
     area.alsoWatched = {pages.video.area};
     area.relayout = [this] { placeOverlays(); };
     area.buttonTip = [this] { return tr("融合调节"); };
-    pictureArea = new AnalysisPictureArea(FiskelWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     // the picture always spans the frame's range: the bar shows its ends
     frame.funscale->setEndValuesInAutoMode(true);
 
-    setUpToolPanel(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
+    setUpToolPanel(statusLabel, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
-    videoPane = new VideoPane(pages.video, displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
+    videoPane = new VideoPane(pages.video, description().displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.percent = &fusePercent;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.fusionBox = side.messFusionV;
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
-    modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
@@ -280,7 +276,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 
 void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
 {
-    irDisplayImage = ImageComposer::fitToView(irImg, displaySize());
+    irDisplayImage = ImageComposer::fitToView(irImg, description().displaySize());
     pictureArea->offerPicture(iaHandle.get(), irDisplayImage, visibleImage);
     modes->display(irImg);
 }

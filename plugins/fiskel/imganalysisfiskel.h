@@ -50,8 +50,6 @@ class IMAGEANALYSISFISKEL_EXPORT ImgAnalysisFiskel : public FamilyAnalysisWindow
     Q_OBJECT
 
 public:
-    static QSize displaySize() { return QSize(240, 320); }
-
     explicit ImgAnalysisFiskel(QWidget *parent = nullptr);
     ~ImgAnalysisFiskel() override;
 
@@ -102,13 +100,6 @@ public slots:
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
-    // Image modes, picture-in-picture and fusion (ImageModeSwitch).
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
-    void messFusionValueUpdate(double value) { modes->setFusion(value); }
     void messEmissivityValueUpdate(double value) override;
     void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;

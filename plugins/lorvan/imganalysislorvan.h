@@ -55,7 +55,6 @@ class IMAGEANALYSISLORVAN_EXPORT ImgAnalysisLorvan : public FamilyAnalysisWindow
     Q_OBJECT
 
 public:
-    static QSize displaySize() { return QSize(240, 320); }
     // Where the labelled colour bar goes in a picture of this size: 30
     // pixels from the right edge, 15 wide; portrait from y 50 over the
     // height less 100, landscape from y 24 over the height less 48.
@@ -101,13 +100,7 @@ public slots:
 
     void setImageDisplay(QImage irImg);
     // Image modes, picture-in-picture and fusion (ImageModeSwitch).
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void fuseAdjustClicked(bool isCheck);
-    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();

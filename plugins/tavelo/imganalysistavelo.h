@@ -101,12 +101,6 @@ public slots:
 
     // Image modes, fusion and picture-in-picture.
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
-    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
@@ -165,7 +159,6 @@ private:
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
-    QSize displaySize = QSize(640, 480);
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
     VideoPane *videoPane;

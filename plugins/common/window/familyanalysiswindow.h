@@ -1,12 +1,23 @@
 #pragma once
 
 #include "analysiswindowbase.h"
+#include "familydescription.h"
+
+#include <QLabel>
+
+#include <functional>
 
 // The analysis window of a family whose file state is a Record (an
 // ImageInfoRecord, or a family's record derived from it): the state the
 // file was loaded with (loadedInfo, what the restore goes back to) and the
 // state shown now (currentInfo, which the tool panel, the undo stack and the
 // image modes edit and a save writes), held here once for every family.
+//
+// The family hands its description (FamilyDescription) over once; the
+// steps below make the picture area, the tool panel with its undo stack and
+// the image modes with the description's settings and over currentInfo, in
+// the order the family's constructor calls them (picture area first: the
+// others work on its view).
 // Header-only; a family window derives from it with its record type.
 template <class Record>
 class FamilyAnalysisWindow : public AnalysisWindowBase
@@ -18,7 +29,48 @@ public:
     const Record &loadedRecord() const { return loadedInfo; }
 
 protected:
-    using AnalysisWindowBase::AnalysisWindowBase;
+    explicit FamilyAnalysisWindow(const FamilyDescription &family, QWidget *parent = nullptr)
+        : AnalysisWindowBase(family, parent)
+    {
+    }
+
+    // The picture area's parts for a picture inside the shared frame
+    // (buildFrame): the picture's widget and layout, beside the frame's head
+    // row and its turn buttons.
+    AnalysisPictureArea::Parts framePictureParts(QWidget *area, QBoxLayout *layout) const
+    {
+        AnalysisPictureArea::Parts parts(area, layout);
+        parts.head = frame.head;
+        parts.transform = frame.transform;
+        return parts;
+    }
+    // The picture area (pictureArea) over the family's widgets, and its
+    // view (view).
+    void setUpPictureArea(const AnalysisPictureArea::Parts &parts)
+    {
+        pictureArea = new AnalysisPictureArea(description().picture, parts, this);
+        view = pictureArea->view();
+    }
+    // The tool panel and its undo stack (see
+    // AnalysisWindowBase::setUpToolPanel) over the view and currentInfo;
+    // statusLabel shows the drawing hints.
+    void setUpToolPanel(QLabel *statusLabel, std::function<void()> leaveFusion = {})
+    {
+        AnalysisWindowBase::setUpToolPanel(description().tools, description().undo, view, statusLabel, &currentInfo,
+                                           std::move(leaveFusion));
+    }
+    // The image modes' parts this window always gives (itself, the view,
+    // currentInfo, the tool panel and the undo stack) with the family's
+    // picture-in-picture inset; the family adds its own and hands them to
+    // setUpImageModes.
+    ImageModeSwitch::Parts imageModeParts(QRect *inset)
+    {
+        return ImageModeSwitch::Parts(this, view, &currentInfo, panel, undo, inset);
+    }
+    void setUpImageModes(const ImageModeSwitch::Parts &parts)
+    {
+        modes = new ImageModeSwitch(description().modes, parts, this);
+    }
 
     Record loadedInfo;
     Record currentInfo;
