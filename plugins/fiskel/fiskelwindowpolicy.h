@@ -44,6 +44,10 @@ inline FamilyDescription fiskelDescription()
     d.frame.leftTool = QStringLiteral("leftToolFiskel");
     d.frame.toolBox = QStringLiteral("toolBoxFiskel");
     d.frame.param = QStringLiteral("paramfiskel");
+    d.frame.imageMenu = QStringLiteral("imgModelfiskelMenu");
+    d.frame.otherMenu = QStringLiteral("otherfiskelMenu");
+    d.frame.markMenu = QStringLiteral("markfiskelMenu");
+    d.frame.toolMenu = QStringLiteral("toolfiskelMenu");
     d.frame.imgBackground = false;
     d.frame.toolBoxBackground = true;
     d.frame.toolBoxSpacing = -1;

@@ -42,12 +42,7 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     : FamilyAnalysisWindow(fiskelDescription(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
-    buildFrame({frameMenu<MenuImageFiskel>("imgModelfiskelMenu"), frameMenu<MenuAnalysisFiskel>("otherfiskelMenu"),
-                frameMenu<MenuCentreFiskel>("markfiskelMenu"), frameMenu<MenuToolFiskel>("toolfiskelMenu")});
-    imageMenu = static_cast<MenuImageFiskel *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysisFiskel *>(frame.otherMenu);
-    markMenu = static_cast<MenuCentreFiskel *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolFiskel *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
     const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
     stackedWidget = pages.video.stack;
@@ -93,10 +88,7 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
 {
     videoPane->stop();
     // the view goes quiet first; the worker (started or not) is deleted here
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     delete ui;
 }
 
@@ -225,11 +217,7 @@ void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
     showLoadedFrame(currentInfo, worker);
     startWorker();
 
-    loading = true;
-    setAnalySisState(currentInfo);
-    loadedInfo = currentInfo;
-    undo->clear();
-    loading = false;
+    showLoadedState([this] { setAnalySisState(currentInfo); });
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
     stackedWidget->setCurrentIndex(0);
@@ -268,7 +256,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
         side.messFusionV->setValue(fusePercent);
     }
     // the files store no bar state: the bar spans the frame
-    applyScaleState(record, scaleOfRecord(record), 9, true);
+    applyScaleState(record, scaleOfRecord(record), int(devType), true);
     applyPalette(record.getColorIndex());
     applyMarks(record);
     panel->restoreToolList(record.getToolList(), file.storedPlaces());

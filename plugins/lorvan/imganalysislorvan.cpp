@@ -51,10 +51,7 @@ ImgAnalysisLorvan::~ImgAnalysisLorvan()
 {
     // no late tool request may reach the worker: the view goes quiet first,
     // the timer stops and the thread is quit and waited for
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
 }
 
 void ImgAnalysisLorvan::buildForm()
@@ -159,11 +156,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path,
     worker->updateRotateMode(currentInfo.viewTransform);
     startWorker();
 
-    loading = true;
-    setAnalySisState(currentInfo);
-    loadedInfo = currentInfo;
-    undo->clear();
-    loading = false;
+    showLoadedState([this] { setAnalySisState(currentInfo); });
     setUnsavedChanges(false);
     view->initTransform(currentInfo.viewTransform);
     return LoadOutcome::Shown;

@@ -24,7 +24,6 @@ namespace Ui {
 class ImgAnalysisLorvan;
 }
 
-class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadLorvan;
@@ -33,8 +32,6 @@ class MenuCentreLorvan;
 class MenuImageLorvan;
 class MenuToolLorvan;
 class SuperResolutionFlow;
-class ToolPanelController;
-class UndoStack;
 
 // The analysis window of device type 7: photos whose analysis record is a
 // JSON text in the file. The worker colours the camera's 240 x 320 gray

@@ -34,12 +34,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     : FamilyAnalysisWindow(obranoDescription(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
-    buildFrame({frameMenu<MenuImageObrano>("imgModelObranoMenu"), frameMenu<MenuAnalysisObrano>("otherObranoMenu"),
-                frameMenu<MenuMarkObrano>("markobranoMenu"), frameMenu<MenuToolObrano>("toolobranoMenu")});
-    imageMenu = static_cast<MenuImageObrano *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysisObrano *>(frame.otherMenu);
-    markMenu = static_cast<MenuMarkObrano *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolObrano *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
     const Picture picture = buildPicture();
     fillFrame({nullptr, nullptr, picture.area});
@@ -76,10 +71,7 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
 
 ImgAnalysisObrano::~ImgAnalysisObrano()
 {
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     delete ui;
 }
 

@@ -22,7 +22,6 @@ namespace Ui {
 class ImgAnalysisObrano;
 }
 
-class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;

@@ -52,6 +52,10 @@ inline FamilyDescription obranoDescription()
     d.frame.leftTool = QStringLiteral("leftToolObrano");
     d.frame.toolBox = QStringLiteral("toolBoxObrano");
     d.frame.param = QStringLiteral("paramObrano");
+    d.frame.imageMenu = QStringLiteral("imgModelObranoMenu");
+    d.frame.otherMenu = QStringLiteral("otherObranoMenu");
+    d.frame.markMenu = QStringLiteral("markobranoMenu");
+    d.frame.toolMenu = QStringLiteral("toolobranoMenu");
     d.frame.headItemsAfterTransform = true;
     d.frame.icons = QStringLiteral(":/obranores/");
     d.frame.markMenuHeight = 144;

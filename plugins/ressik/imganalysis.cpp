@@ -72,8 +72,7 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
-    buildFrame({frameMenu<MenuImage>("imgModelRessikMenu"), frameMenu<MenuAnalysis>("otherRessikMenu"),
-                frameMenu<MenuCentre>("markRessikMenu"), frameMenu<MenuTool>("toolRessikMenu")});
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
     const Picture picture = buildPicture();
     fillFrame({nullptr, nullptr, picture.area});
@@ -82,13 +81,9 @@ void ImgAnalySis::buildForm()
                                 frame.returnM, frame.recoverM})
         button->setEnabled(false);
     // the head row: file buttons, image and palette menus, transform buttons
-    imageMenu = static_cast<MenuImage *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysis *>(frame.otherMenu);
     returnM = frame.returnM;
 
     // the tool column and the picture, whose view is built here
-    markMenu = static_cast<MenuCentre *>(frame.markMenu);
-    toolMenu = static_cast<MenuTool *>(frame.toolMenu);
     img3DBtn = frame.img3DBtn;
     tipLabel = picture.tip;
     funscale = frame.funscale;

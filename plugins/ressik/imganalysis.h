@@ -18,7 +18,6 @@ namespace Ui {
 class ImgAnalySis;
 }
 
-class AnalysisPictureArea;
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -32,9 +31,7 @@ class QLabel;
 class QListWidget;
 class QSpinBox;
 class QToolButton;
-class ToolPanelController;
 class TransparencySlider;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Ressik family (device types 0, 320 x 240, and

@@ -41,6 +41,10 @@ inline FamilyDescription ressikDescription()
     d.frame.leftTool = QStringLiteral("leftToolRessik");
     d.frame.toolBox = QStringLiteral("toolBoxRessik");
     d.frame.param = QStringLiteral("paramRessik");
+    d.frame.imageMenu = QStringLiteral("imgModelRessikMenu");
+    d.frame.otherMenu = QStringLiteral("otherRessikMenu");
+    d.frame.markMenu = QStringLiteral("markRessikMenu");
+    d.frame.toolMenu = QStringLiteral("toolRessikMenu");
     d.frame.listsScrollPerPixel = false;
     d.frame.icons = QStringLiteral(":/ressikres/");
     d.frame.lowerDividerTop = 492;

@@ -43,12 +43,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     : FamilyAnalysisWindow(taveloDescription(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
-    buildFrame({frameMenu<MenuImageTavelo>("imgModeltaveloMenu"), frameMenu<MenuOtherTavelo>("othertaveloMenu"),
-                frameMenu<MenuMarkTavelo>("marktaveloMenu"), frameMenu<MenuToolTavelo>("tooltaveloMenu")});
-    imageMenu = static_cast<MenuImageTavelo *>(frame.imageMenu);
-    otherMenu = static_cast<MenuOtherTavelo *>(frame.otherMenu);
-    markMenu = static_cast<MenuMarkTavelo *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolTavelo *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
     const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
     stackedWidget = pages.video.stack;
@@ -104,10 +99,7 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 {
     // no late tool request may reach the worker: the view goes quiet first,
     // then the timer stops before the thread is quit and waited for
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     alignSettingPath.clear();
     delete ui;
 }

@@ -22,7 +22,6 @@ namespace Ui {
 class ImgAnalySisTavelo;
 }
 
-class AnalysisPictureArea;
 class MenuImageTavelo;
 class MenuMarkTavelo;
 class MenuOtherTavelo;

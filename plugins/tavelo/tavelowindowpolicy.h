@@ -32,6 +32,10 @@ inline FamilyDescription taveloDescription()
     d.frame.leftTool = QStringLiteral("leftTooltavelo");
     d.frame.toolBox = QStringLiteral("toolBoxTavelo");
     d.frame.param = QStringLiteral("paramTavelo");
+    d.frame.imageMenu = QStringLiteral("imgModeltaveloMenu");
+    d.frame.otherMenu = QStringLiteral("othertaveloMenu");
+    d.frame.markMenu = QStringLiteral("marktaveloMenu");
+    d.frame.toolMenu = QStringLiteral("tooltaveloMenu");
     d.frame.headingWraps = false;
     d.frame.icons = QStringLiteral(":/tavelores/");
 

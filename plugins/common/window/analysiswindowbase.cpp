@@ -89,6 +89,14 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     m_worker = nullptr;
 }
 
+void AnalysisWindowBase::stopWorkerAndAlignment()
+{
+    stopWorker(view);
+    iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
+    alignFile.remove();
+}
+
 bool AnalysisWindowBase::event(QEvent *event)
 {
     switch (event->type()) {

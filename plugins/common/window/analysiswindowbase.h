@@ -120,7 +120,7 @@ public:
     using Frame = AnalysisWindowFrame::Frame;
     using Picture = AnalysisWindowFrame::Picture;
     template <class Menu>
-    static FrameMenu frameMenu(const char *name)
+    static FrameMenu frameMenu(const QString &name)
     {
         return AnalysisWindowFrame::frameMenu<Menu>(name);
     }
@@ -360,6 +360,10 @@ protected:
     // thread quit and waited for, an unstarted worker deleted. Safe to call
     // more than once.
     void stopWorker(QObject *view);
+    // A family destructor's first steps: stopWorker with the window's view,
+    // then the image-algorithm handle released and the alignment file this
+    // window wrote removed (a family without fusion alignment has neither).
+    void stopWorkerAndAlignment();
 
     // Whether the render-timer broadcast is obeyed now (a window showing a
     // video ignores it).

@@ -34,6 +34,20 @@ protected:
     {
     }
 
+    // Builds the shared frame (AnalysisWindowBase::buildFrame) with the
+    // family's four menus, made as these types under the description's
+    // names (FrameLook::imageMenu, ...), and hands each back as its type.
+    template <class Image, class Other, class Mark, class Tool>
+    void buildFrameWithMenus(Image **image, Other **other, Mark **mark, Tool **tool)
+    {
+        const AnalysisWindowFrame::FrameLook &look = description().frame;
+        buildFrame({frameMenu<Image>(look.imageMenu), frameMenu<Other>(look.otherMenu), frameMenu<Mark>(look.markMenu),
+                    frameMenu<Tool>(look.toolMenu)});
+        *image = static_cast<Image *>(frame.imageMenu);
+        *other = static_cast<Other *>(frame.otherMenu);
+        *mark = static_cast<Mark *>(frame.markMenu);
+        *tool = static_cast<Tool *>(frame.toolMenu);
+    }
     // The picture area's parts for a picture inside the shared frame
     // (buildFrame): the picture's widget and layout, beside the frame's head
     // row and its turn buttons.
@@ -70,6 +84,19 @@ protected:
     void setUpImageModes(const ImageModeSwitch::Parts &parts)
     {
         modes = new ImageModeSwitch(description().modes, parts, this);
+    }
+
+    // A loaded file's state, shown: show (the family's step putting
+    // currentInfo on the widgets) runs while loading is set, so nothing is
+    // recorded; then currentInfo is what the restore goes back to, and the
+    // undo list starts empty.
+    void showLoadedState(const std::function<void()> &show)
+    {
+        loading = true;
+        show();
+        loadedInfo = currentInfo;
+        undo->clear();
+        loading = false;
     }
 
     Record loadedInfo;
