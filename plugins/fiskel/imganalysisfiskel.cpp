@@ -68,7 +68,8 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
         fuseAdjustButton->setChecked(false);
     });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
-    videoPane = new VideoPane(pages.video, description().displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
+    // the player bar covers the lowest 48 pixels of the video itself
+    setUpVideoPane(pages.video, VideoPane::BarPlace::SurfaceFoot);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
@@ -130,20 +131,6 @@ void ImgAnalysisFiskel::retranslate()
     exitDrawToolModel(false);
     // the form's pass sets the names; the values read from the file stay
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
-}
-
-void ImgAnalysisFiskel::placeOverlays()
-{
-    // the player bar covers the lowest 48 pixels of the video itself
-    videoPane->place();
-    pictureArea->placeOverlays();
-}
-
-void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    // a press on the video shows or hides the player bar
-    videoPane->pressed(this, event->pos());
 }
 
 void ImgAnalysisFiskel::updateSettingToAanalysis()

@@ -134,11 +134,9 @@ protected:
     bool showsVideo() const override { return videoMode; }
     QString saveAsSuffix() const override { return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg"); }
     bool acceptsRenderSwitch() const override { return !videoMode; }
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void connectAll();
-    void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override { emit mainImageAnalysisUpdate(); }
@@ -159,7 +157,6 @@ private:
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     SuperResolutionFlow *superFlow = nullptr;
-    VideoPane *videoPane;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     QTransform loadedTransform;

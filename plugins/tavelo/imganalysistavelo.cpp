@@ -61,7 +61,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
-    videoPane = new VideoPane(pages.video, description().displaySize(), VideoPane::BarPlace::AreaGeometry, this);
+    setUpVideoPane(pages.video, VideoPane::BarPlace::AreaGeometry);
 
     // nothing is recorded while a file is loaded or its state restored
     setUpToolPanel(statusLabel, [this] {
@@ -297,22 +297,6 @@ void ImgAnalySisTavelo::retranslate()
     // readouts carry the file's values, not the form's, and stay.
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
-}
-
-// ---------------------------------------------------------------------------
-// Geometry and events
-
-void ImgAnalySisTavelo::placeOverlays()
-{
-    videoPane->place();
-    pictureArea->placeOverlays();
-}
-
-void ImgAnalySisTavelo::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    // a press on the video shows or hides the player bar
-    videoPane->pressed(this, event->pos());
 }
 
 // ---------------------------------------------------------------------------

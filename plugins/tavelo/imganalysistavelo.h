@@ -118,7 +118,6 @@ protected:
     // neither in ".jpg" nor in ".avi" exactly (letter case included), after
     // its side panel was read and applied. The file names its own type.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
-    void mousePressEvent(QMouseEvent *event) override;
     // A window showing a video renders nothing.
     bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
     void retranslate() override;
@@ -143,7 +142,6 @@ private:
     void connectAll();
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
-    void placeOverlays();
     QString imageModeName(int mode) const { return modes->entryName(mode); }
     // The view picture with tools, and with the colour bar when withBar.
     QImage addColorBar(bool withBar);
@@ -160,7 +158,6 @@ private:
     TransparencySlider *transparencySlider;
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
-    VideoPane *videoPane;
     float fusionTransparency = 0.5f;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString alignSettingPath;

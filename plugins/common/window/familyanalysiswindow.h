@@ -4,6 +4,7 @@
 #include "familydescription.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -99,6 +100,29 @@ protected:
         loading = false;
     }
 
+    // ---- A family whose files may also be videos: the video page's pane,
+    // its surface at the description's display size.
+    void setUpVideoPane(const VideoPane::Parts &video, VideoPane::BarPlace barPlace)
+    {
+        videoPane = new VideoPane(video, description().displaySize(), barPlace, this);
+    }
+    // After the picture's layout changed: the player bar over its video and
+    // the picture area's overlays in place.
+    void placeOverlays()
+    {
+        if (videoPane)
+            videoPane->place();
+        pictureArea->placeOverlays();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QWidget::mousePressEvent(event);
+        // a press on the video shows or hides the player bar
+        if (videoPane)
+            videoPane->pressed(this, event->pos());
+    }
+
     Record loadedInfo;
     Record currentInfo;
+    VideoPane *videoPane = nullptr;   // child of the window; null without videos
 };
