@@ -1,101 +1,70 @@
 #pragma once
 
-#include "analysispicturearea.h"
-#include "analysiswindowbase.h"
-#include "imagemodeswitch.h"
-#include "toolpanelcontroller.h"
-#include "undostack.h"
+#include "familydescription.h"
 
-// What the Fiskel window, its tool panel, undo stack, image modes and
-// picture area do differently from the defaults. Header-only: the window
-// passes these values to AnalysisWindowBase, ToolPanelController::
-// createWithUndo, ImageModeSwitch and AnalysisPictureArea, and tests that
-// compare the families' rules use them without the window's library.
-struct FiskelWindowPolicy
+// The Fiskel family's description (see FamilyDescription): where its window,
+// frame, tool panel, undo stack, image modes and picture area differ from the
+// shared defaults. The window hands it to its base once; tests that compare
+// the families' rules use it without the window's library.
+inline FamilyDescription fiskelDescription()
 {
-    static AnalysisWindowBase::Policy window()
-    {
-        AnalysisWindowBase::Policy p;
-        p.hasRenderTimer = false;   // renders when asked
-        // the bar shows the record's extremes; the worker sends none
-        p.scaleBarShowsRecordExtremes = true;
-        p.workerExtremesToScaleBar = false;
-        return p;
-    }
+    FamilyDescription d;
+    d.window.hasRenderTimer = false;   // renders when asked
+    // the bar shows the record's extremes; the worker sends none
+    d.window.scaleBarShowsRecordExtremes = true;
+    d.window.workerExtremesToScaleBar = false;
 
-    static ToolPanelController::Policy tools()
-    {
-        ToolPanelController::Policy p;
-        p.resetCurrentRowOnClose = false;
-        p.seekChangeLeavesFusion = true;
-        p.extremesToScaleBar = true;
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleFallback = QStringLiteral("scaleAuto");
-        return p;
-    }
+    d.tools.resetCurrentRowOnClose = false;
+    d.tools.seekChangeLeavesFusion = true;
+    d.tools.extremesToScaleBar = true;
+    d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
+    d.tools.scaleFallback = QStringLiteral("scaleAuto");
 
-    static UndoStack::Policy undo()
-    {
-        UndoStack::Policy p;
-        p.imageModeUndoRequestsRender = true;
-        p.restoreFirstPauseMs = 0;
-        return p;
-    }
+    d.undo.imageModeUndoRequestsRender = true;
+    d.undo.restoreFirstPauseMs = 0;
 
-    static ImageModeSwitch::Policy modes()
-    {
-        ImageModeSwitch::Policy p;
-        p.viewSize = QSize(240, 320);
-        p.modelInRecord = true;
-        return p;
-    }
+    d.modes.viewSize = QSize(240, 320);
+    d.modes.modelInRecord = true;
 
-    static AnalysisPictureArea::Policy picture()
-    {
-        AnalysisPictureArea::Policy p(QSize(240, 320), QSize(120, 160), QStringLiteral(":/fiskelres"));
-        p.hintBarHeight = 30;
-        p.hintPixelSize = 14;
-        p.hideHoverInMargin = false;
-        return p;
-    }
+    d.picture.displaySize = QSize(240, 320);
+    d.picture.minimumViewSize = QSize(120, 160);
+    d.picture.iconFolder = QStringLiteral(":/fiskelres");
+    d.picture.hintBarHeight = 30;
+    d.picture.hintPixelSize = 14;
+    d.picture.hideHoverInMargin = false;
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    static AnalysisWindowBase::FrameLook frame()
-    {
-        AnalysisWindowBase::FrameLook f;
-        f.img = QStringLiteral("widgetfiskel");
-        f.left = QStringLiteral("leftfiskel");
-        f.head = QStringLiteral("headFiskel");
-        f.fileButtons = QStringLiteral("filefiskelWidget");
-        f.transform = QStringLiteral("transformfiskelWidget");
-        f.center = QStringLiteral("centerFiskel");
-        f.leftTool = QStringLiteral("leftToolFiskel");
-        f.toolBox = QStringLiteral("toolBoxFiskel");
-        f.param = QStringLiteral("paramfiskel");
-        f.imgBackground = false;
-        f.toolBoxBackground = true;
-        f.toolBoxSpacing = -1;
-        f.listsHeightLimited = false;
-        f.diffListFixedHeight = true;
-        f.centerRightMargin = 1;
-        f.sideMargin = 1;
-        f.sideMinWidth = 0;
-        f.sideMaxWidth = 260;
-        f.sideScrollMinWidth = 220;
-        f.icons = QStringLiteral(":/fiskelres/");
-        f.otherMenuWidth = 55;
-        f.toolMenuHeight = 136;
-        f.lowerDividerTop = 350;
-        f.button3D = QPoint(10, 358);
-        return f;
-    }
+    d.frame.img = QStringLiteral("widgetfiskel");
+    d.frame.left = QStringLiteral("leftfiskel");
+    d.frame.head = QStringLiteral("headFiskel");
+    d.frame.fileButtons = QStringLiteral("filefiskelWidget");
+    d.frame.transform = QStringLiteral("transformfiskelWidget");
+    d.frame.center = QStringLiteral("centerFiskel");
+    d.frame.leftTool = QStringLiteral("leftToolFiskel");
+    d.frame.toolBox = QStringLiteral("toolBoxFiskel");
+    d.frame.param = QStringLiteral("paramfiskel");
+    d.frame.imageMenu = QStringLiteral("imgModelfiskelMenu");
+    d.frame.otherMenu = QStringLiteral("otherfiskelMenu");
+    d.frame.markMenu = QStringLiteral("markfiskelMenu");
+    d.frame.toolMenu = QStringLiteral("toolfiskelMenu");
+    d.frame.imgBackground = false;
+    d.frame.toolBoxBackground = true;
+    d.frame.toolBoxSpacing = -1;
+    d.frame.listsHeightLimited = false;
+    d.frame.diffListFixedHeight = true;
+    d.frame.centerRightMargin = 1;
+    d.frame.sideMargin = 1;
+    d.frame.sideMinWidth = 0;
+    d.frame.sideMaxWidth = 260;
+    d.frame.sideScrollMinWidth = 220;
+    d.frame.icons = QStringLiteral(":/fiskelres/");
+    d.frame.otherMenuWidth = 55;
+    d.frame.toolMenuHeight = 136;
+    d.frame.lowerDividerTop = 350;
+    d.frame.button3D = QPoint(10, 358);
 
-    static AnalysisWindowBase::SideLook side()
-    {
-        AnalysisWindowBase::SideLook s;
-        s.icons = QStringLiteral(":/fiskelres/");
-        s.pictureMinHeight = 200;
-        return s;
-    }
-};
+    d.side.icons = QStringLiteral(":/fiskelres/");
+    d.side.pictureMinHeight = 200;
+    return d;
+}

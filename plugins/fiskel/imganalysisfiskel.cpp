@@ -39,18 +39,12 @@
 #include <cmath>
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
-    : FamilyAnalysisWindow(FiskelWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(fiskelDescription(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
-    buildFrame(FiskelWindowPolicy::frame(), FiskelWindowPolicy::side(),
-               {frameMenu<MenuImageFiskel>("imgModelfiskelMenu"), frameMenu<MenuAnalysisFiskel>("otherfiskelMenu"),
-                frameMenu<MenuCentreFiskel>("markfiskelMenu"), frameMenu<MenuToolFiskel>("toolfiskelMenu")});
-    imageMenu = static_cast<MenuImageFiskel *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysisFiskel *>(frame.otherMenu);
-    markMenu = static_cast<MenuCentreFiskel *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolFiskel *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
-    const VideoPane::Pages pages = VideoPane::buildPages(this, VideoPane::PagesLook());
+    const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
     stackedWidget = pages.video.stack;
     fillFrame({ui->headItems, nullptr, stackedWidget});
     // the tool menu offers points and boxes only
@@ -58,36 +52,34 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(pages.picture, pages.pictureLayout);
-    area.head = frame.head;
-    area.transform = frame.transform;
+    AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
     // the video surface follows its page
     area.alsoWatched = {pages.video.area};
     area.relayout = [this] { placeOverlays(); };
     area.buttonTip = [this] { return tr("融合调节"); };
-    pictureArea = new AnalysisPictureArea(FiskelWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     // the picture always spans the frame's range: the bar shows its ends
     frame.funscale->setEndValuesInAutoMode(true);
 
-    setUpToolPanel(FiskelWindowPolicy::tools(), FiskelWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
+    setUpToolPanel(statusLabel, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
-    videoPane = new VideoPane(pages.video, displaySize(), VideoPane::BarPlace::SurfaceFoot, this);
+    // the player bar covers the lowest 48 pixels of the video itself
+    setUpVideoPane(pages.video, VideoPane::BarPlace::SurfaceFoot);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.percent = &fusePercent;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.fusionBox = side.messFusionV;
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
-    modes = new ImageModeSwitch(FiskelWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
@@ -97,10 +89,7 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
 {
     videoPane->stop();
     // the view goes quiet first; the worker (started or not) is deleted here
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     delete ui;
 }
 
@@ -142,20 +131,6 @@ void ImgAnalysisFiskel::retranslate()
     exitDrawToolModel(false);
     // the form's pass sets the names; the values read from the file stay
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
-}
-
-void ImgAnalysisFiskel::placeOverlays()
-{
-    // the player bar covers the lowest 48 pixels of the video itself
-    videoPane->place();
-    pictureArea->placeOverlays();
-}
-
-void ImgAnalysisFiskel::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    // a press on the video shows or hides the player bar
-    videoPane->pressed(this, event->pos());
 }
 
 void ImgAnalysisFiskel::updateSettingToAanalysis()
@@ -229,11 +204,7 @@ void ImgAnalysisFiskel::showPicture(const FiskelFile &read)
     showLoadedFrame(currentInfo, worker);
     startWorker();
 
-    loading = true;
-    setAnalySisState(currentInfo);
-    loadedInfo = currentInfo;
-    undo->clear();
-    loading = false;
+    showLoadedState([this] { setAnalySisState(currentInfo); });
     emit mainImageAnalysisUpdate();
     view->initTransform(loadedTransform);
     stackedWidget->setCurrentIndex(0);
@@ -272,7 +243,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
         side.messFusionV->setValue(fusePercent);
     }
     // the files store no bar state: the bar spans the frame
-    applyScaleState(record, scaleOfRecord(record), 9, true);
+    applyScaleState(record, scaleOfRecord(record), int(devType), true);
     applyPalette(record.getColorIndex());
     applyMarks(record);
     panel->restoreToolList(record.getToolList(), file.storedPlaces());
@@ -280,7 +251,7 @@ void ImgAnalysisFiskel::setAnalySisState(const ImageInfoRecord &record)
 
 void ImgAnalysisFiskel::setImageDisplay(QImage irImg)
 {
-    irDisplayImage = ImageComposer::fitToView(irImg, displaySize());
+    irDisplayImage = ImageComposer::fitToView(irImg, description().displaySize());
     pictureArea->offerPicture(iaHandle.get(), irDisplayImage, visibleImage);
     modes->display(irImg);
 }

@@ -50,8 +50,6 @@ class IMAGEANALYSISFISKEL_EXPORT ImgAnalysisFiskel : public FamilyAnalysisWindow
     Q_OBJECT
 
 public:
-    static QSize displaySize() { return QSize(240, 320); }
-
     explicit ImgAnalysisFiskel(QWidget *parent = nullptr);
     ~ImgAnalysisFiskel() override;
 
@@ -102,13 +100,6 @@ public slots:
     void generateSuperImgOver();
 
     void setImageDisplay(QImage irImg);
-    // Image modes, picture-in-picture and fusion (ImageModeSwitch).
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
-    void messFusionValueUpdate(double value) { modes->setFusion(value); }
     void messEmissivityValueUpdate(double value) override;
     void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;
@@ -143,11 +134,9 @@ protected:
     bool showsVideo() const override { return videoMode; }
     QString saveAsSuffix() const override { return videoMode ? QStringLiteral(".mp4") : QStringLiteral(".jpg"); }
     bool acceptsRenderSwitch() const override { return !videoMode; }
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void connectAll();
-    void placeOverlays();
     // The restore's steps, paced with the box's pauses.
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override { emit mainImageAnalysisUpdate(); }
@@ -168,7 +157,6 @@ private:
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     SuperResolutionFlow *superFlow = nullptr;
-    VideoPane *videoPane;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     QTransform loadedTransform;

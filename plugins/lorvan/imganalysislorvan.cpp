@@ -22,7 +22,7 @@
 #include <QSet>
 
 ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
-    : FamilyAnalysisWindow(LorvanWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(lorvanDescription(), parent)
 {
     setObjectName(QStringLiteral("ImgAnalysisLorvan"));
     worker = new ImageAnalysisThreadLorvan;
@@ -30,21 +30,20 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     buildForm();
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(LorvanWindowPolicy::tools(), LorvanWindowPolicy::undo(), view, pictureArea->hint(), &currentInfo,
-                   [this] {
-                       fuseAdjustClicked(false);
-                       pictureArea->fuseButton()->setChecked(false);
-                   });
+    setUpToolPanel(pictureArea->hint(), [this] {
+        fuseAdjustClicked(false);
+        pictureArea->fuseButton()->setChecked(false);
+    });
     superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.percent = &currentInfo.transparency;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.fusionBox = ui->messFusionV;
     modeParts.requestRender = [this] { emit mainRequestRender(); };
-    modes = new ImageModeSwitch(LorvanWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
     initListWidget();
 }
 
@@ -52,10 +51,7 @@ ImgAnalysisLorvan::~ImgAnalysisLorvan()
 {
     // no late tool request may reach the worker: the view goes quiet first,
     // the timer stops and the thread is quit and waited for
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
 }
 
 void ImgAnalysisLorvan::buildForm()
@@ -80,8 +76,7 @@ void ImgAnalysisLorvan::buildForm()
     area.formButton = ui->fuseAdjustButton;
     area.head = ui->headLorvan;
     area.transform = ui->transformlorvanWidget;
-    pictureArea = new AnalysisPictureArea(LorvanWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     // a narrow window scrolls the head row rather than laying the turn
     // buttons over its menus
     for (QWidget *menu : {static_cast<QWidget *>(imgModelLorvanMenu), static_cast<QWidget *>(otherLorvanMenu)})
@@ -161,11 +156,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalysisLorvan::loadFile(const QString &path,
     worker->updateRotateMode(currentInfo.viewTransform);
     startWorker();
 
-    loading = true;
-    setAnalySisState(currentInfo);
-    loadedInfo = currentInfo;
-    undo->clear();
-    loading = false;
+    showLoadedState([this] { setAnalySisState(currentInfo); });
     setUnsavedChanges(false);
     view->initTransform(currentInfo.viewTransform);
     return LoadOutcome::Shown;

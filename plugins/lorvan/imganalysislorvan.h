@@ -24,7 +24,6 @@ namespace Ui {
 class ImgAnalysisLorvan;
 }
 
-class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadLorvan;
@@ -33,8 +32,6 @@ class MenuCentreLorvan;
 class MenuImageLorvan;
 class MenuToolLorvan;
 class SuperResolutionFlow;
-class ToolPanelController;
-class UndoStack;
 
 // The analysis window of device type 7: photos whose analysis record is a
 // JSON text in the file. The worker colours the camera's 240 x 320 gray
@@ -55,7 +52,6 @@ class IMAGEANALYSISLORVAN_EXPORT ImgAnalysisLorvan : public FamilyAnalysisWindow
     Q_OBJECT
 
 public:
-    static QSize displaySize() { return QSize(240, 320); }
     // Where the labelled colour bar goes in a picture of this size: 30
     // pixels from the right edge, 15 wide; portrait from y 50 over the
     // height less 100, landscape from y 24 over the height less 48.
@@ -101,13 +97,7 @@ public slots:
 
     void setImageDisplay(QImage irImg);
     // Image modes, picture-in-picture and fusion (ImageModeSwitch).
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void fuseAdjustClicked(bool isCheck);
-    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void img3dClicked() override;
     void on_superBtn_clicked();
     void updateSettingToAanalysis();

@@ -1,59 +1,35 @@
 #pragma once
 
-#include "analysispicturearea.h"
-#include "analysiswindowbase.h"
-#include "imagemodeswitch.h"
-#include "toolpanelcontroller.h"
-#include "undostack.h"
+#include "familydescription.h"
 
-// What the Lorvan window, its tool panel, undo stack, image modes and
-// picture area do differently from the defaults. Header-only: the window
-// passes these values to AnalysisWindowBase, ToolPanelController::
-// createWithUndo, ImageModeSwitch and AnalysisPictureArea, and tests that compare the families' rules use them
-// without the window's library.
-struct LorvanWindowPolicy
+// The Lorvan family's description (see FamilyDescription): where its window,
+// frame, tool panel, undo stack, image modes and picture area differ from the
+// shared defaults. The window hands it to its base once; tests that compare
+// the families' rules use it without the window's library.
+inline FamilyDescription lorvanDescription()
 {
-    static AnalysisWindowBase::Policy window()
-    {
-        AnalysisWindowBase::Policy p;
-        p.renderIntervalMs = 200;
-        p.hasRenderTimer = true;
-        // the bar shows the record's extremes; the worker's go elsewhere
-        p.scaleBarShowsRecordExtremes = true;
-        p.workerExtremesToScaleBar = false;
-        return p;
-    }
+    FamilyDescription d;
+    d.window.renderIntervalMs = 200;
+    d.window.hasRenderTimer = true;
+    // the bar shows the record's extremes; the worker's go elsewhere
+    d.window.scaleBarShowsRecordExtremes = true;
+    d.window.workerExtremesToScaleBar = false;
 
-    static ToolPanelController::Policy tools()
-    {
-        ToolPanelController::Policy p;
-        p.resetCurrentRowOnClose = false;
-        p.extremesToScaleBar = true;
-        p.focusStoresInRecord = false;
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleFallback = QStringLiteral("scaleAuto");
-        return p;
-    }
+    d.tools.resetCurrentRowOnClose = false;
+    d.tools.extremesToScaleBar = true;
+    d.tools.focusStoresInRecord = false;
+    d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
+    d.tools.scaleFallback = QStringLiteral("scaleAuto");
 
-    static UndoStack::Policy undo()
-    {
-        UndoStack::Policy p;
-        p.undoWritesRecord = true;
-        p.restoreFirstPauseMs = 0;
-        return p;
-    }
+    d.undo.undoWritesRecord = true;
+    d.undo.restoreFirstPauseMs = 0;
 
     // The picture is composed at the size the worker renders.
-    static ImageModeSwitch::Policy modes()
-    {
-        ImageModeSwitch::Policy p;
-        p.viewSize = QSize();
-        return p;
-    }
+    d.modes.viewSize = QSize();
 
-    static AnalysisPictureArea::Policy picture()
-    {
-        // the hint bar is the form's
-        return AnalysisPictureArea::Policy(QSize(240, 320), QSize(120, 160), QStringLiteral(":/lorvanres"));
-    }
-};
+    // the hint bar is the form's
+    d.picture.displaySize = QSize(240, 320);
+    d.picture.minimumViewSize = QSize(120, 160);
+    d.picture.iconFolder = QStringLiteral(":/lorvanres");
+    return d;
+}

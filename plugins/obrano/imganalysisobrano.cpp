@@ -31,34 +31,25 @@
 #include <cmath>
 
 ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
-    : FamilyAnalysisWindow(ObranoWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(obranoDescription(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
-    buildFrame(ObranoWindowPolicy::frame(), ObranoWindowPolicy::side(),
-               {frameMenu<MenuImageObrano>("imgModelObranoMenu"), frameMenu<MenuAnalysisObrano>("otherObranoMenu"),
-                frameMenu<MenuMarkObrano>("markobranoMenu"), frameMenu<MenuToolObrano>("toolobranoMenu")});
-    imageMenu = static_cast<MenuImageObrano *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysisObrano *>(frame.otherMenu);
-    markMenu = static_cast<MenuMarkObrano *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolObrano *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
-    const Picture picture = buildPicture(PictureLook());
+    const Picture picture = buildPicture();
     fillFrame({nullptr, nullptr, picture.area});
     worker = new ImageAnalysisThreadObrano;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(picture.area, picture.layout);
-    area.head = frame.head;
-    area.transform = frame.transform;
+    AnalysisPictureArea::Parts area = framePictureParts(picture.area, picture.layout);
     area.buttonTip = [this] { return tr("融合调节"); };
-    pictureArea = new AnalysisPictureArea(ObranoWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     hintLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
     transparencySlider->setFuseValue(100);
 
-    setUpToolPanel(ObranoWindowPolicy::tools(), ObranoWindowPolicy::undo(), view, hintLabel, &currentInfo, [this] {
+    setUpToolPanel(hintLabel, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     });
@@ -68,22 +59,19 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.transparency = &fusionValue;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
     modeParts.slider = transparencySlider;
     modeParts.requestRender = [this] { worker->requestRender(); };
     modeParts.sliderShown = [this] { pictureArea->placeOverlays(); };
-    modes = new ImageModeSwitch(ObranoWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
 }
 
 ImgAnalysisObrano::~ImgAnalysisObrano()
 {
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     delete ui;
 }
 

@@ -22,7 +22,6 @@ namespace Ui {
 class ImgAnalysisObrano;
 }
 
-class AnalysisPictureArea;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;
@@ -114,13 +113,7 @@ public slots:
 
     // Image modes, fusion, picture-in-picture, transform, 3-D.
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int type) { modes->menuClicked(type); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void initPipState(int type, QRectF rect) { modes->initPipState(type, rect); }
-    void changePipState(int type) { modes->changePipState(type); }
-    void pipGeoUpdate(QRectF rect) { modes->pipGeoUpdate(rect); }
     void fuseAdjustClicked(bool flag);
-    void messFusionValueUpdate(double x) { modes->setFusion(x); }
     void messdistanceValueUpdate(double x);
     void img3dClicked() override;
 

@@ -1,101 +1,70 @@
 #pragma once
 
-#include "analysispicturearea.h"
-#include "analysiswindowbase.h"
+#include "familydescription.h"
 #include "imagecomposer.h"
-#include "imagemodeswitch.h"
-#include "toolpanelcontroller.h"
-#include "undostack.h"
 
-// What the Obrano window, its tool panel, undo stack, image modes and picture
-// area do differently from the defaults. Header-only: the window passes these
-// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
-// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
-// families' rules use them without the window's library.
-struct ObranoWindowPolicy
+// The Obrano family's description (see FamilyDescription): where its window,
+// frame, tool panel, undo stack, image modes and picture area differ from the
+// shared defaults. The window hands it to its base once; tests that compare
+// the families' rules use it without the window's library.
+inline FamilyDescription obranoDescription()
 {
-    static AnalysisWindowBase::Policy window()
-    {
-        AnalysisWindowBase::Policy p;
-        p.resizeNudgeMs = 10;
-        // the mark menu keeps its value-text entry as the user left it
-        p.markMenuKeepsValueText = true;
-        return p;
-    }
+    FamilyDescription d;
+    d.window.resizeNudgeMs = 10;
+    // the mark menu keeps its value-text entry as the user left it
+    d.window.markMenuKeepsValueText = true;
 
-    static ToolPanelController::Policy tools()
-    {
-        ToolPanelController::Policy p;
-        p.maxPerKind = {{5, 1, 5, 5}};
-        p.seekChangeLeavesFusion = true;
-        // the Obrano scale menu has no "scaleAuto" entry; mode 0 asks for it all the same
-        p.scaleNames[0] = QStringLiteral("scaleAuto");
-        p.scaleNames[1] = QStringLiteral("scaleAGC");
-        return p;
-    }
+    d.tools.maxPerKind = {{5, 1, 5, 5}};
+    d.tools.seekChangeLeavesFusion = true;
+    // the Obrano scale menu has no "scaleAuto" entry; mode 0 asks for it all the same
+    d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
+    d.tools.scaleNames[1] = QStringLiteral("scaleAGC");
 
-    static UndoStack::Policy undo()
-    {
-        UndoStack::Policy p;
-        p.colorUndoTellsWorker = false;
-        p.markTypeUnsigned = true;
-        return p;
-    }
+    d.undo.colorUndoTellsWorker = false;
+    d.undo.markTypeUnsigned = true;
 
     // This family numbers the visible picture 0 and the thermal one 1.
-    static ImageModeSwitch::Policy modes()
-    {
-        ImageModeSwitch::Policy p;
-        p.entries = {{QStringLiteral("imageWhite"), QStringLiteral("imageHot"), QStringLiteral("imageFuse"),
-                      QStringLiteral("imagePip")}};
-        p.otherEntry = QStringLiteral("imageHot");
-        p.composerModes = {{ImageComposer::VisibleMode, ImageComposer::ThermalMode, ImageComposer::FusionMode,
-                            ImageComposer::PipMode}};
-        p.padToView = true;
-        p.frameOutsidePip = ImageComposer::defaultPipFrame();
-        p.focusRenders = true;
-        p.restoredInsetRenders = false;
-        return p;
-    }
+    d.modes.entries = {{QStringLiteral("imageWhite"), QStringLiteral("imageHot"), QStringLiteral("imageFuse"),
+                  QStringLiteral("imagePip")}};
+    d.modes.otherEntry = QStringLiteral("imageHot");
+    d.modes.composerModes = {{ImageComposer::VisibleMode, ImageComposer::ThermalMode, ImageComposer::FusionMode,
+                        ImageComposer::PipMode}};
+    d.modes.padToView = true;
+    d.modes.frameOutsidePip = ImageComposer::defaultPipFrame();
+    d.modes.focusRenders = true;
+    d.modes.restoredInsetRenders = false;
 
-    static AnalysisPictureArea::Policy picture()
-    {
-        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/obranores"));
-        p.hintBarMargins = true;
-        p.hasSlider = true;
-        p.offsetsNeedHandle = true;
-        return p;
-    }
+    d.picture.displaySize = QSize(640, 480);
+    d.picture.minimumViewSize = QSize(320, 240);
+    d.picture.iconFolder = QStringLiteral(":/obranores");
+    d.picture.hintBarMargins = true;
+    d.picture.hasSlider = true;
+    d.picture.offsetsNeedHandle = true;
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    static AnalysisWindowBase::FrameLook frame()
-    {
-        AnalysisWindowBase::FrameLook f;
-        f.img = QStringLiteral("imgObrano");
-        f.left = QStringLiteral("leftObrano");
-        f.head = QStringLiteral("headObrano");
-        f.fileButtons = QStringLiteral("fileObranoWidget");
-        f.transform = QStringLiteral("transformObranoWidget");
-        f.center = QStringLiteral("centerObrano");
-        f.leftTool = QStringLiteral("leftToolObrano");
-        f.toolBox = QStringLiteral("toolBoxObrano");
-        f.param = QStringLiteral("paramObrano");
-        f.headItemsAfterTransform = true;
-        f.icons = QStringLiteral(":/obranores/");
-        f.markMenuHeight = 144;
-        f.toolMenuHeight = 282;
-        f.lowerDividerTop = 449;
-        f.button3D = QPoint(9, 460);
-        return f;
-    }
+    d.frame.img = QStringLiteral("imgObrano");
+    d.frame.left = QStringLiteral("leftObrano");
+    d.frame.head = QStringLiteral("headObrano");
+    d.frame.fileButtons = QStringLiteral("fileObranoWidget");
+    d.frame.transform = QStringLiteral("transformObranoWidget");
+    d.frame.center = QStringLiteral("centerObrano");
+    d.frame.leftTool = QStringLiteral("leftToolObrano");
+    d.frame.toolBox = QStringLiteral("toolBoxObrano");
+    d.frame.param = QStringLiteral("paramObrano");
+    d.frame.imageMenu = QStringLiteral("imgModelObranoMenu");
+    d.frame.otherMenu = QStringLiteral("otherObranoMenu");
+    d.frame.markMenu = QStringLiteral("markobranoMenu");
+    d.frame.toolMenu = QStringLiteral("toolobranoMenu");
+    d.frame.headItemsAfterTransform = true;
+    d.frame.icons = QStringLiteral(":/obranores/");
+    d.frame.markMenuHeight = 144;
+    d.frame.toolMenuHeight = 282;
+    d.frame.lowerDividerTop = 449;
+    d.frame.button3D = QPoint(9, 460);
 
-    static AnalysisWindowBase::SideLook side()
-    {
-        AnalysisWindowBase::SideLook s;
-        s.icons = QStringLiteral(":/obranores/");
-        s.headingToggles = true;
-        s.fusionRow = false;
-        return s;
-    }
-};
+    d.side.icons = QStringLiteral(":/obranores/");
+    d.side.headingToggles = true;
+    d.side.fusionRow = false;
+    return d;
+}

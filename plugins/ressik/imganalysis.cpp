@@ -34,7 +34,7 @@
 #include <cmath>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
-    : FamilyAnalysisWindow(RessikWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(ressikDescription(), parent)
 {
     visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);
@@ -43,19 +43,19 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     buildForm();
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(RessikWindowPolicy::tools(), RessikWindowPolicy::undo(), view, tipLabel, &currentInfo);
+    setUpToolPanel(tipLabel);
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.transparency = &fuseRatio;
     modeParts.fusionBox = messFusionV;
     modeParts.slider = transparencySlider;
     // the window composes its pictures itself (RessikComposer)
     modeParts.requestRender = [this] { setImageDisplay(thermalImage); };
-    modes = new ImageModeSwitch(RessikWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
     retranslate();
 }
 
@@ -72,24 +72,18 @@ ImgAnalySis::~ImgAnalySis()
 void ImgAnalySis::buildForm()
 {
     ui.reset(new Ui::ImgAnalySis);
-    buildFrame(RessikWindowPolicy::frame(), RessikWindowPolicy::side(),
-               {frameMenu<MenuImage>("imgModelRessikMenu"), frameMenu<MenuAnalysis>("otherRessikMenu"),
-                frameMenu<MenuCentre>("markRessikMenu"), frameMenu<MenuTool>("toolRessikMenu")});
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
-    const Picture picture = buildPicture(RessikWindowPolicy::pictureLook());
+    const Picture picture = buildPicture();
     fillFrame({nullptr, nullptr, picture.area});
     // nothing to save, turn or export before a file is open
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
         button->setEnabled(false);
     // the head row: file buttons, image and palette menus, transform buttons
-    imageMenu = static_cast<MenuImage *>(frame.imageMenu);
-    otherMenu = static_cast<MenuAnalysis *>(frame.otherMenu);
     returnM = frame.returnM;
 
     // the tool column and the picture, whose view is built here
-    markMenu = static_cast<MenuCentre *>(frame.markMenu);
-    toolMenu = static_cast<MenuTool *>(frame.toolMenu);
     img3DBtn = frame.img3DBtn;
     tipLabel = picture.tip;
     funscale = frame.funscale;
@@ -103,8 +97,7 @@ void ImgAnalySis::buildForm()
     area.head = frame.head;
     area.transform = frame.transform;
     area.headLeftLimit = otherMenu;
-    pictureArea = new AnalysisPictureArea(RessikWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     transparencySlider = pictureArea->slider();
 
     toolList = frame.tempToolListWidget;

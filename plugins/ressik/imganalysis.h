@@ -18,7 +18,6 @@ namespace Ui {
 class ImgAnalySis;
 }
 
-class AnalysisPictureArea;
 class ClickLabel;
 class FunScale;
 class GraphicsView;
@@ -32,9 +31,7 @@ class QLabel;
 class QListWidget;
 class QSpinBox;
 class QToolButton;
-class ToolPanelController;
 class TransparencySlider;
-class UndoStack;
 class WaitingBox;
 
 // The analysis window of the Ressik family (device types 0, 320 x 240, and
@@ -103,12 +100,8 @@ public slots:
     // Image modes and fusion: mode 0 thermal, 1 visible, 2 fusion, 3
     // picture-in-picture; the fusion box in percent; the inner rectangle
     // follows the view's picture-in-picture frame.
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void messFusionValueUpdate(double value) { modes->setFusion(value); }
     // The distance box in the unit of the settings (metres or feet).
     void messdistanceValueUpdate(double value);
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
     void returnMClicked() override;
     // Puts back the state the file was loaded with, step by step under a
     // waiting box; the undo list is emptied.
@@ -140,8 +133,6 @@ private:
     // The restored image mode shows at once: the worker sends no new
     // picture for a change it does not render.
     void restoreFinished() override { setImageDisplay(thermalImage); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
     void updateFuseDistanceUnit(int centimetres);
     void refreshVisibleCrop();
 

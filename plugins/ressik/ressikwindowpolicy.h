@@ -1,114 +1,76 @@
 #pragma once
 
-#include "analysispicturearea.h"
-#include "analysiswindowbase.h"
+#include "familydescription.h"
 #include "imagecomposer.h"
-#include "imagemodeswitch.h"
-#include "toolpanelcontroller.h"
-#include "undostack.h"
 
-// What the Ressik window, its tool panel, undo stack, image modes and picture
-// area do differently from the defaults. Header-only: the window passes these
-// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
-// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
-// families' rules use them without the window's library.
-struct RessikWindowPolicy
+// The Ressik family's description (see FamilyDescription): where its window,
+// frame, tool panel, undo stack, image modes and picture area differ from the
+// shared defaults. The window hands it to its base once; tests that compare
+// the families' rules use it without the window's library.
+inline FamilyDescription ressikDescription()
 {
-    static AnalysisWindowBase::Policy window()
-    {
-        return AnalysisWindowBase::Policy();
-    }
+    FamilyDescription d;
+    d.tools.scaleFallback = QStringLiteral("scaleAGC");
 
-    static ToolPanelController::Policy tools()
-    {
-        ToolPanelController::Policy p;
-        p.scaleFallback = QStringLiteral("scaleAGC");
-        return p;
-    }
+    d.undo.restoreFirstPauseMs = 0;
 
-    static UndoStack::Policy undo()
-    {
-        UndoStack::Policy p;
-        p.restoreFirstPauseMs = 0;
-        return p;
-    }
+    d.modes.frameOutsidePip = ImageComposer::defaultPipFrame();
+    // the fusion ratio also weighs the fusion picture
+    d.modes.fusionControlsFrom = 2;
+    d.modes.initIgnoresOtherModes = true;
+    // a moved frame shows with the next picture
+    d.modes.insetRenders = false;
+    d.modes.clampsFusion = true;
 
-    static ImageModeSwitch::Policy modes()
-    {
-        ImageModeSwitch::Policy p;
-        p.frameOutsidePip = ImageComposer::defaultPipFrame();
-        // the fusion ratio also weighs the fusion picture
-        p.fusionControlsFrom = 2;
-        p.initIgnoresOtherModes = true;
-        // a moved frame shows with the next picture
-        p.insetRenders = false;
-        p.clampsFusion = true;
-        return p;
-    }
-
-    static AnalysisPictureArea::Policy picture()
-    {
-        // no fusion alignment; the form's own hint above the picture
-        AnalysisPictureArea::Policy p(QSize(640, 480), QSize());
-        p.hasSlider = true;
-        p.sliderAtMargin = false;
-        return p;
-    }
+    // no fusion alignment; the form's own hint above the picture
+    d.picture.displaySize = QSize(640, 480);
+    d.picture.hasSlider = true;
+    d.picture.sliderAtMargin = false;
 
     // the form's hint row above the picture
-    static AnalysisWindowBase::PictureLook pictureLook()
-    {
-        AnalysisWindowBase::PictureLook p;
-        p.tipHeight = 14;
-        return p;
-    }
+    d.pictureLook.tipHeight = 14;
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    static AnalysisWindowBase::FrameLook frame()
-    {
-        AnalysisWindowBase::FrameLook f;
-        f.img = QStringLiteral("imgRessik");
-        f.left = QStringLiteral("leftRessik");
-        f.head = QStringLiteral("headRessik");
-        f.fileButtons = QStringLiteral("fileRessikWidget");
-        f.transform = QStringLiteral("transformressikWidget");
-        f.center = QStringLiteral("centerRessik");
-        f.leftTool = QStringLiteral("leftToolRessik");
-        f.toolBox = QStringLiteral("toolBoxRessik");
-        f.param = QStringLiteral("paramRessik");
-        f.listsScrollPerPixel = false;
-        f.icons = QStringLiteral(":/ressikres/");
-        f.lowerDividerTop = 492;
-        f.button3D = QPoint(9, 500);
-        // the menus and the 3-D button wait for a file
-        f.menusEnabled = false;
-        return f;
-    }
+    d.frame.img = QStringLiteral("imgRessik");
+    d.frame.left = QStringLiteral("leftRessik");
+    d.frame.head = QStringLiteral("headRessik");
+    d.frame.fileButtons = QStringLiteral("fileRessikWidget");
+    d.frame.transform = QStringLiteral("transformressikWidget");
+    d.frame.center = QStringLiteral("centerRessik");
+    d.frame.leftTool = QStringLiteral("leftToolRessik");
+    d.frame.toolBox = QStringLiteral("toolBoxRessik");
+    d.frame.param = QStringLiteral("paramRessik");
+    d.frame.imageMenu = QStringLiteral("imgModelRessikMenu");
+    d.frame.otherMenu = QStringLiteral("otherRessikMenu");
+    d.frame.markMenu = QStringLiteral("markRessikMenu");
+    d.frame.toolMenu = QStringLiteral("toolRessikMenu");
+    d.frame.listsScrollPerPixel = false;
+    d.frame.icons = QStringLiteral(":/ressikres/");
+    d.frame.lowerDividerTop = 492;
+    d.frame.button3D = QPoint(9, 500);
+    // the menus and the 3-D button wait for a file
+    d.frame.menusEnabled = false;
 
     // The parameters stay greyed out until a file is read.
-    static AnalysisWindowBase::SideLook side()
-    {
-        AnalysisWindowBase::SideLook s;
-        s.icons = QStringLiteral(":/ressikres/");
-        s.rowSpacing = -1;
-        s.headingToggles = true;
-        s.togglesPoint = false;
-        s.distanceRow = true;
-        s.fixedRowHeights = false;
-        s.flatButtons = true;
-        s.headingTitlesStretch = true;
-        s.valuesEnabled = false;
-        s.valueSheet = QStringLiteral("QAbstractSpinBox{\n\tborder: 1px solid #E2E2E2;\n\tborder-radius: 4px;\n}\n"
+    d.side.icons = QStringLiteral(":/ressikres/");
+    d.side.rowSpacing = -1;
+    d.side.headingToggles = true;
+    d.side.togglesPoint = false;
+    d.side.distanceRow = true;
+    d.side.fixedRowHeights = false;
+    d.side.flatButtons = true;
+    d.side.headingTitlesStretch = true;
+    d.side.valuesEnabled = false;
+    d.side.valueSheet = QStringLiteral("QAbstractSpinBox{\n\tborder: 1px solid #E2E2E2;\n\tborder-radius: 4px;\n}\n"
                                       "QAbstractSpinBox::up-arrow{\n\timage: url(:/img/analysis/ic_add.png);\n"
                                       "\twidth: 16px;\n\theight: 21px;\n}\n"
                                       "QAbstractSpinBox::up-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}\n"
                                       "QAbstractSpinBox::down-arrow{\n\timage: url(:/img/analysis/ic_sub.png);\n"
                                       "\twidth: 16px;\n\theight: 21px;\n}\n"
                                       "QAbstractSpinBox::down-arrow:hover{\n\twidth: 18px;\n\theight: 21px;\n}");
-        s.chartMaxHeight = 240;
-        s.spacerHint = QSize(0, 0);
-        s.spacerStretches = true;
-        return s;
-    }
-};
+    d.side.chartMaxHeight = 240;
+    d.side.spacerHint = QSize(0, 0);
+    d.side.spacerStretches = true;
+    return d;
+}

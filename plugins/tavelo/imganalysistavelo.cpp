@@ -40,40 +40,31 @@
 #include <QVBoxLayout>
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
-    : FamilyAnalysisWindow(TaveloWindowPolicy::window(), parent)
+    : FamilyAnalysisWindow(taveloDescription(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
-    buildFrame(TaveloWindowPolicy::frame(), TaveloWindowPolicy::side(),
-               {frameMenu<MenuImageTavelo>("imgModeltaveloMenu"), frameMenu<MenuOtherTavelo>("othertaveloMenu"),
-                frameMenu<MenuMarkTavelo>("marktaveloMenu"), frameMenu<MenuToolTavelo>("tooltaveloMenu")});
-    imageMenu = static_cast<MenuImageTavelo *>(frame.imageMenu);
-    otherMenu = static_cast<MenuOtherTavelo *>(frame.otherMenu);
-    markMenu = static_cast<MenuMarkTavelo *>(frame.markMenu);
-    toolMenu = static_cast<MenuToolTavelo *>(frame.toolMenu);
+    buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
     ui->setupUi(this);
-    const VideoPane::Pages pages = VideoPane::buildPages(this, TaveloWindowPolicy::pages());
+    const VideoPane::Pages pages = VideoPane::buildPages(this, description().pages);
     stackedWidget = pages.video.stack;
     fillFrame({nullptr, nullptr, stackedWidget});
 
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area(pages.picture, pages.pictureLayout);
-    area.head = frame.head;
-    area.transform = frame.transform;
+    AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
     // the video surface follows its page
     area.alsoWatched = {pages.video.area};
     area.relayout = [this] { placeOverlays(); };
     area.buttonTip = [this] { return tr("融合调节"); };
-    pictureArea = new AnalysisPictureArea(TaveloWindowPolicy::picture(), area, this);
-    view = pictureArea->view();
+    setUpPictureArea(area);
     statusLabel = pictureArea->hint();
     fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
-    videoPane = new VideoPane(pages.video, displaySize, VideoPane::BarPlace::AreaGeometry, this);
+    setUpVideoPane(pages.video, VideoPane::BarPlace::AreaGeometry);
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(TaveloWindowPolicy::tools(), TaveloWindowPolicy::undo(), view, statusLabel, &currentInfo, [this] {
+    setUpToolPanel(statusLabel, [this] {
         fuseAdjustClicked(false);
         fuseAdjustButton->setChecked(false);
     });
@@ -91,7 +82,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts(this, view, &currentInfo, panel, undo, &pipInnerRect);
+    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.transparency = &fusionTransparency;
     modeParts.visible = &visibleImage;
     modeParts.handle = &iaHandle;
@@ -99,7 +90,7 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     modeParts.fusionBox = side.messFusionV;
     modeParts.slider = transparencySlider;
     modeParts.alignment = [this] { return fuseOffsets(); };
-    modes = new ImageModeSwitch(TaveloWindowPolicy::modes(), modeParts, this);
+    setUpImageModes(modeParts);
     // no render requests: a render tick recomposes what changed
     connect(renderTimer, &QTimer::timeout, modes, &ImageModeSwitch::recomposeIfChanged);
 }
@@ -108,10 +99,7 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
 {
     // no late tool request may reach the worker: the view goes quiet first,
     // then the timer stops before the thread is quit and waited for
-    stopWorker(view);
-    iaHandle.reset();
-    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
-    alignFile.remove();
+    stopWorkerAndAlignment();
     alignSettingPath.clear();
     delete ui;
 }
@@ -309,22 +297,6 @@ void ImgAnalySisTavelo::retranslate()
     // readouts carry the file's values, not the form's, and stay.
     retranslateKeepingReadouts([this] { ui->retranslateUi(this); });
     elider->refresh();
-}
-
-// ---------------------------------------------------------------------------
-// Geometry and events
-
-void ImgAnalySisTavelo::placeOverlays()
-{
-    videoPane->place();
-    pictureArea->placeOverlays();
-}
-
-void ImgAnalySisTavelo::mousePressEvent(QMouseEvent *event)
-{
-    QWidget::mousePressEvent(event);
-    // a press on the video shows or hides the player bar
-    videoPane->pressed(this, event->pos());
 }
 
 // ---------------------------------------------------------------------------

@@ -22,7 +22,6 @@ namespace Ui {
 class ImgAnalySisTavelo;
 }
 
-class AnalysisPictureArea;
 class MenuImageTavelo;
 class MenuMarkTavelo;
 class MenuOtherTavelo;
@@ -101,12 +100,6 @@ public slots:
 
     // Image modes, fusion and picture-in-picture.
     void setImageDisplay(QImage irImg);
-    void imgMenuClicked(int mode) { modes->menuClicked(mode); }
-    void imageMenuSetFocous(int mode) { modes->setFocus(mode); }
-    void changePipState(int mode) { modes->changePipState(mode); }
-    void initPipState(int mode, const QRectF &frame) { modes->initPipState(mode, frame); }
-    void pipGeoUpdate(QRectF frame) { modes->pipGeoUpdate(frame); }
-    void messFusionValueUpdate(int value) { modes->setFusion(value); }
     void fuseAdjustClicked(bool on);
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
@@ -125,7 +118,6 @@ protected:
     // neither in ".jpg" nor in ".avi" exactly (letter case included), after
     // its side panel was read and applied. The file names its own type.
     LoadOutcome loadFile(const QString &path, int devType, QString *errorMessage) override;
-    void mousePressEvent(QMouseEvent *event) override;
     // A window showing a video renders nothing.
     bool acceptsRenderSwitch() const override { return !videoPane->isShown(); }
     void retranslate() override;
@@ -150,7 +142,6 @@ private:
     void connectAll();
     // The restore's steps, paced with the box's pauses; loading is set.
     void restoreSteps(WaitingBox *box) override;
-    void placeOverlays();
     QString imageModeName(int mode) const { return modes->entryName(mode); }
     // The view picture with tools, and with the colour bar when withBar.
     QImage addColorBar(bool withBar);
@@ -165,10 +156,8 @@ private:
     QLabel *statusLabel;
     QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
-    QSize displaySize = QSize(640, 480);
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
-    VideoPane *videoPane;
     float fusionTransparency = 0.5f;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
     QString alignSettingPath;

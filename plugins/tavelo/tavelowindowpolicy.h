@@ -1,86 +1,49 @@
 #pragma once
 
-#include "analysispicturearea.h"
-#include "analysiswindowbase.h"
+#include "familydescription.h"
 #include "imagecomposer.h"
-#include "imagemodeswitch.h"
-#include "toolpanelcontroller.h"
-#include "undostack.h"
-#include "videopane.h"
 
-// What the Tavelo window, its tool panel, undo stack, image modes and picture
-// area do differently from the defaults. Header-only: the window passes these
-// values to AnalysisWindowBase, ToolPanelController::createWithUndo,
-// ImageModeSwitch and AnalysisPictureArea, and tests that compare the
-// families' rules use them without the window's library.
-struct TaveloWindowPolicy
+// The Tavelo family's description (see FamilyDescription): where its window,
+// frame, tool panel, undo stack, image modes and picture area differ from the
+// shared defaults. The window hands it to its base once; tests that compare
+// the families' rules use it without the window's library.
+inline FamilyDescription taveloDescription()
 {
-    static AnalysisWindowBase::Policy window()
-    {
-        return AnalysisWindowBase::Policy();
-    }
+    FamilyDescription d;
+    d.tools.paletteFallback = QStringLiteral("whitehot");
+    d.tools.scaleFallback = QStringLiteral("scaleAGC");
 
-    static ToolPanelController::Policy tools()
-    {
-        ToolPanelController::Policy p;
-        p.paletteFallback = QStringLiteral("whitehot");
-        p.scaleFallback = QStringLiteral("scaleAGC");
-        return p;
-    }
+    d.modes.otherEntry = QStringLiteral("imageHot");
+    d.modes.frameOutsidePip = ImageComposer::defaultPipFrame();
 
-    static UndoStack::Policy undo()
-    {
-        return UndoStack::Policy();
-    }
-
-    static ImageModeSwitch::Policy modes()
-    {
-        ImageModeSwitch::Policy p;
-        p.otherEntry = QStringLiteral("imageHot");
-        p.frameOutsidePip = ImageComposer::defaultPipFrame();
-        return p;
-    }
-
-    static AnalysisPictureArea::Policy picture()
-    {
-        AnalysisPictureArea::Policy p(QSize(640, 480), QSize(320, 240), QStringLiteral(":/tavelores"));
-        p.hasSlider = true;
-        return p;
-    }
+    d.picture.displaySize = QSize(640, 480);
+    d.picture.minimumViewSize = QSize(320, 240);
+    d.picture.iconFolder = QStringLiteral(":/tavelores");
+    d.picture.hasSlider = true;
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    static AnalysisWindowBase::FrameLook frame()
-    {
-        AnalysisWindowBase::FrameLook f;
-        f.img = QStringLiteral("imgtavelo");
-        f.left = QStringLiteral("leftTavelo");
-        f.head = QStringLiteral("headTavelo");
-        f.fileButtons = QStringLiteral("filetaveloWidget");
-        f.transform = QStringLiteral("transformtaveloWidget");
-        f.center = QStringLiteral("centerTavelo");
-        f.leftTool = QStringLiteral("leftTooltavelo");
-        f.toolBox = QStringLiteral("toolBoxTavelo");
-        f.param = QStringLiteral("paramTavelo");
-        f.headingWraps = false;
-        f.icons = QStringLiteral(":/tavelores/");
-        return f;
-    }
+    d.frame.img = QStringLiteral("imgtavelo");
+    d.frame.left = QStringLiteral("leftTavelo");
+    d.frame.head = QStringLiteral("headTavelo");
+    d.frame.fileButtons = QStringLiteral("filetaveloWidget");
+    d.frame.transform = QStringLiteral("transformtaveloWidget");
+    d.frame.center = QStringLiteral("centerTavelo");
+    d.frame.leftTool = QStringLiteral("leftTooltavelo");
+    d.frame.toolBox = QStringLiteral("toolBoxTavelo");
+    d.frame.param = QStringLiteral("paramTavelo");
+    d.frame.imageMenu = QStringLiteral("imgModeltaveloMenu");
+    d.frame.otherMenu = QStringLiteral("othertaveloMenu");
+    d.frame.markMenu = QStringLiteral("marktaveloMenu");
+    d.frame.toolMenu = QStringLiteral("tooltaveloMenu");
+    d.frame.headingWraps = false;
+    d.frame.icons = QStringLiteral(":/tavelores/");
 
-    static VideoPane::PagesLook pages()
-    {
-        VideoPane::PagesLook p;
-        p.pictureSpacing = 2;
-        p.pictureMargins = QMargins(9, -1, 4, 4);
-        return p;
-    }
+    d.pages.pictureSpacing = 2;
+    d.pages.pictureMargins = QMargins(9, -1, 4, 4);
 
-    static AnalysisWindowBase::SideLook side()
-    {
-        AnalysisWindowBase::SideLook s;
-        s.icons = QStringLiteral(":/tavelores/");
-        s.spacing = -1;
-        s.rowSpacing = -1;
-        return s;
-    }
-};
+    d.side.icons = QStringLiteral(":/tavelores/");
+    d.side.spacing = -1;
+    d.side.rowSpacing = -1;
+    return d;
+}

@@ -27,17 +27,16 @@
 // here: the other families' policies and the stack's own rules.
 
 // A family's rules for the panel and the stack, the values its window
-// passes to ToolPanelController::createWithUndo.
+// description gives ToolPanelController::createWithUndo.
 struct FamilyRules
 {
     ToolPanelController::Policy tools;
     UndoStack::Policy undo;
 };
 
-template <typename WindowPolicy>
-FamilyRules rulesOf()
+FamilyRules rulesOf(const FamilyDescription &family)
 {
-    return FamilyRules{WindowPolicy::tools(), WindowPolicy::undo()};
+    return FamilyRules{family.tools, family.undo};
 }
 
 Q_DECLARE_METATYPE(FamilyRules)
@@ -234,18 +233,18 @@ void TstToolPanelController::toolLimitsPerFamily_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("Tavelo: a fourth circle is refused")
-        << rulesOf<TaveloWindowPolicy>() << "CCC" << 2 << "圆形工具" << "超出圆形工具数目!";
-    QTest::newRow("Obrano: a fourth circle is accepted") << rulesOf<ObranoWindowPolicy>() << "CCC" << 2 << "" << "";
+        << rulesOf(taveloDescription()) << "CCC" << 2 << "圆形工具" << "超出圆形工具数目!";
+    QTest::newRow("Obrano: a fourth circle is accepted") << rulesOf(obranoDescription()) << "CCC" << 2 << "" << "";
     QTest::newRow("Obrano: a sixth rectangle is refused")
-        << rulesOf<ObranoWindowPolicy>() << "RRRRR" << 3 << "矩形工具" << "超出矩形工具数目!";
+        << rulesOf(obranoDescription()) << "RRRRR" << 3 << "矩形工具" << "超出矩形工具数目!";
     QTest::newRow("Lorvan: a fourth rectangle is refused")
-        << rulesOf<LorvanWindowPolicy>() << "RRR" << 3 << "矩形工具" << "超出矩形工具数目!";
+        << rulesOf(lorvanDescription()) << "RRR" << 3 << "矩形工具" << "超出矩形工具数目!";
     QTest::newRow("Fiskel: a sixth point is refused")
-        << rulesOf<FiskelWindowPolicy>() << "PPPPP" << 0 << "点工具" << "超出点工具数目!";
+        << rulesOf(fiskelDescription()) << "PPPPP" << 0 << "点工具" << "超出点工具数目!";
     QTest::newRow("Ressik: a second line is refused")
-        << rulesOf<RessikWindowPolicy>() << "L" << 1 << "线工具" << "超出线工具数目!";
+        << rulesOf(ressikDescription()) << "L" << 1 << "线工具" << "超出线工具数目!";
     QTest::newRow("Obrano: six tools stop a circle below its own limit")
-        << rulesOf<ObranoWindowPolicy>() << "CCCCRR" << 2 << "圆形工具" << "超出工具数目!";
+        << rulesOf(obranoDescription()) << "CCCCRR" << 2 << "圆形工具" << "超出工具数目!";
 }
 
 void TstToolPanelController::toolLimitsPerFamily()
@@ -290,18 +289,18 @@ void TstToolPanelController::focusNamesPerFamily_data()
     QTest::addColumn<QString>("focus"); // empty: no signal
     QTest::addColumn<int>("stored");    // what the record holds afterwards (it starts at 1)
 
-    QTest::newRow("Tavelo palette 9 falls back to whitehot") << rulesOf<TaveloWindowPolicy>() << true << 9 << "whitehot" << 9;
-    QTest::newRow("Ressik palette 9 moves no entry") << rulesOf<RessikWindowPolicy>() << true << 9 << "" << 9;
-    QTest::newRow("Obrano palette 4") << rulesOf<ObranoWindowPolicy>() << true << 4 << "rain_bowhc" << 4;
-    QTest::newRow("Lorvan palette 2 leaves the record") << rulesOf<LorvanWindowPolicy>() << true << 2 << "iron" << 1;
-    QTest::newRow("Tavelo scale 0 is AGC") << rulesOf<TaveloWindowPolicy>() << false << 0 << "scaleAGC" << 0;
-    QTest::newRow("Tavelo scale 7 falls back to AGC") << rulesOf<TaveloWindowPolicy>() << false << 7 << "scaleAGC" << 7;
-    QTest::newRow("Obrano scale 0 asks for scaleAuto") << rulesOf<ObranoWindowPolicy>() << false << 0 << "scaleAuto" << 0;
-    QTest::newRow("Obrano scale 1 is AGC") << rulesOf<ObranoWindowPolicy>() << false << 1 << "scaleAGC" << 1;
-    QTest::newRow("Obrano scale 7 moves no entry") << rulesOf<ObranoWindowPolicy>() << false << 7 << "" << 7;
-    QTest::newRow("Fiskel scale 1 is scaleAuto") << rulesOf<FiskelWindowPolicy>() << false << 1 << "scaleAuto" << 1;
-    QTest::newRow("Fiskel scale 7 is scaleAuto") << rulesOf<FiskelWindowPolicy>() << false << 7 << "scaleAuto" << 7;
-    QTest::newRow("Lorvan scale 3 leaves the record") << rulesOf<LorvanWindowPolicy>() << false << 3 << "scaleUp" << 1;
+    QTest::newRow("Tavelo palette 9 falls back to whitehot") << rulesOf(taveloDescription()) << true << 9 << "whitehot" << 9;
+    QTest::newRow("Ressik palette 9 moves no entry") << rulesOf(ressikDescription()) << true << 9 << "" << 9;
+    QTest::newRow("Obrano palette 4") << rulesOf(obranoDescription()) << true << 4 << "rain_bowhc" << 4;
+    QTest::newRow("Lorvan palette 2 leaves the record") << rulesOf(lorvanDescription()) << true << 2 << "iron" << 1;
+    QTest::newRow("Tavelo scale 0 is AGC") << rulesOf(taveloDescription()) << false << 0 << "scaleAGC" << 0;
+    QTest::newRow("Tavelo scale 7 falls back to AGC") << rulesOf(taveloDescription()) << false << 7 << "scaleAGC" << 7;
+    QTest::newRow("Obrano scale 0 asks for scaleAuto") << rulesOf(obranoDescription()) << false << 0 << "scaleAuto" << 0;
+    QTest::newRow("Obrano scale 1 is AGC") << rulesOf(obranoDescription()) << false << 1 << "scaleAGC" << 1;
+    QTest::newRow("Obrano scale 7 moves no entry") << rulesOf(obranoDescription()) << false << 7 << "" << 7;
+    QTest::newRow("Fiskel scale 1 is scaleAuto") << rulesOf(fiskelDescription()) << false << 1 << "scaleAuto" << 1;
+    QTest::newRow("Fiskel scale 7 is scaleAuto") << rulesOf(fiskelDescription()) << false << 7 << "scaleAuto" << 7;
+    QTest::newRow("Lorvan scale 3 leaves the record") << rulesOf(lorvanDescription()) << false << 3 << "scaleUp" << 1;
 }
 
 void TstToolPanelController::focusNamesPerFamily()
@@ -335,11 +334,11 @@ void TstToolPanelController::paletteUndoPerFamily_data()
     QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<bool>("workerTold");
 
-    QTest::newRow("Tavelo") << rulesOf<TaveloWindowPolicy>() << true;
-    QTest::newRow("Ressik") << rulesOf<RessikWindowPolicy>() << true;
-    QTest::newRow("Obrano renders with the menu's index only") << rulesOf<ObranoWindowPolicy>() << false;
-    QTest::newRow("Fiskel") << rulesOf<FiskelWindowPolicy>() << true;
-    QTest::newRow("Lorvan stores the index through the undo") << rulesOf<LorvanWindowPolicy>() << true;
+    QTest::newRow("Tavelo") << rulesOf(taveloDescription()) << true;
+    QTest::newRow("Ressik") << rulesOf(ressikDescription()) << true;
+    QTest::newRow("Obrano renders with the menu's index only") << rulesOf(obranoDescription()) << false;
+    QTest::newRow("Fiskel") << rulesOf(fiskelDescription()) << true;
+    QTest::newRow("Lorvan stores the index through the undo") << rulesOf(lorvanDescription()) << true;
 }
 
 void TstToolPanelController::paletteUndoPerFamily()
@@ -372,8 +371,8 @@ void TstToolPanelController::imageModeUndoRendersOnDemand_data()
 {
     QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<int>("renders");
-    QTest::newRow("Tavelo renders on its timer") << rulesOf<TaveloWindowPolicy>() << 0;
-    QTest::newRow("Fiskel asks for a rendering") << rulesOf<FiskelWindowPolicy>() << 1;
+    QTest::newRow("Tavelo renders on its timer") << rulesOf(taveloDescription()) << 0;
+    QTest::newRow("Fiskel asks for a rendering") << rulesOf(fiskelDescription()) << 1;
 }
 
 void TstToolPanelController::imageModeUndoRendersOnDemand()
@@ -396,11 +395,11 @@ void TstToolPanelController::markUndoTypeParsing_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<quint32>("flags");
     // flags start with the maximum marker on (bit 1)
-    QTest::newRow("Tavelo: the value texts back on") << rulesOf<TaveloWindowPolicy>() << QStringList{"3", "1"} << 0xAu;
-    QTest::newRow("Tavelo: the maximum marker back off") << rulesOf<TaveloWindowPolicy>() << QStringList{"1", "0"} << 0x0u;
-    QTest::newRow("Tavelo: a negative type changes no flag") << rulesOf<TaveloWindowPolicy>() << QStringList{"-1", "1"} << 0x2u;
+    QTest::newRow("Tavelo: the value texts back on") << rulesOf(taveloDescription()) << QStringList{"3", "1"} << 0xAu;
+    QTest::newRow("Tavelo: the maximum marker back off") << rulesOf(taveloDescription()) << QStringList{"1", "0"} << 0x0u;
+    QTest::newRow("Tavelo: a negative type changes no flag") << rulesOf(taveloDescription()) << QStringList{"-1", "1"} << 0x2u;
     QTest::newRow("Obrano reads the type unsigned: -1 is no number, so 0")
-        << rulesOf<ObranoWindowPolicy>() << QStringList{"-1", "1"} << 0x3u;
+        << rulesOf(obranoDescription()) << QStringList{"-1", "1"} << 0x3u;
 }
 
 void TstToolPanelController::markUndoTypeParsing()
@@ -419,10 +418,10 @@ void TstToolPanelController::currentRowAfterClosePerFamily_data()
 {
     QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<QString>("current");
-    QTest::newRow("Tavelo makes the first row current") << rulesOf<TaveloWindowPolicy>() << "P1";
-    QTest::newRow("Obrano makes the first row current") << rulesOf<ObranoWindowPolicy>() << "P1";
-    QTest::newRow("Fiskel keeps the list's own choice") << rulesOf<FiskelWindowPolicy>() << "P3";
-    QTest::newRow("Lorvan keeps the list's own choice") << rulesOf<LorvanWindowPolicy>() << "P3";
+    QTest::newRow("Tavelo makes the first row current") << rulesOf(taveloDescription()) << "P1";
+    QTest::newRow("Obrano makes the first row current") << rulesOf(obranoDescription()) << "P1";
+    QTest::newRow("Fiskel keeps the list's own choice") << rulesOf(fiskelDescription()) << "P3";
+    QTest::newRow("Lorvan keeps the list's own choice") << rulesOf(lorvanDescription()) << "P3";
 }
 
 void TstToolPanelController::currentRowAfterClosePerFamily()
@@ -447,10 +446,10 @@ void TstToolPanelController::barAndFusionPerFamily_data()
     QTest::addColumn<FamilyRules>("family");
     QTest::addColumn<int>("fusionClosedBySeek");
     QTest::addColumn<bool>("barFollowsFrame");
-    QTest::newRow("Tavelo") << rulesOf<TaveloWindowPolicy>() << 0 << false;
-    QTest::newRow("Obrano") << rulesOf<ObranoWindowPolicy>() << 1 << false;
-    QTest::newRow("Fiskel") << rulesOf<FiskelWindowPolicy>() << 1 << true;
-    QTest::newRow("Lorvan") << rulesOf<LorvanWindowPolicy>() << 0 << true;
+    QTest::newRow("Tavelo") << rulesOf(taveloDescription()) << 0 << false;
+    QTest::newRow("Obrano") << rulesOf(obranoDescription()) << 1 << false;
+    QTest::newRow("Fiskel") << rulesOf(fiskelDescription()) << 1 << true;
+    QTest::newRow("Lorvan") << rulesOf(lorvanDescription()) << 0 << true;
 }
 
 void TstToolPanelController::barAndFusionPerFamily()
@@ -473,7 +472,7 @@ void TstToolPanelController::barAndFusionPerFamily()
 
 void TstToolPanelController::stackKeepsNewestEntries()
 {
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     QCOMPARE(bench.returnButton->isEnabled(), false);
     for (int i = 1; i <= 6; ++i)
         bench.undo->record(UndoStack::Color, {QString::number(i)});
@@ -497,7 +496,7 @@ void TstToolPanelController::stackKeepsNewestEntries()
 
 void TstToolPanelController::nothingRecordedWhileSuspended()
 {
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     bench.suspended = true;
     bench.panel->colorMenuClicked(3);
     bench.panel->markMenuClicked(0, false);
@@ -542,7 +541,7 @@ void TstToolPanelController::entriesWithoutTheirValuesDropped()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, values);
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     bench.addTool('P');
     bench.record.setColorIndex(6);
     bench.record.setScaleMode(2);
@@ -567,7 +566,7 @@ void TstToolPanelController::entriesWithoutTheirValuesDropped()
 
 void TstToolPanelController::deletedPointComesBackInPlace()
 {
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     bench.addTool('P');
     bench.addTool('R');
     QList<SendTempToolInfo> before;
@@ -603,7 +602,7 @@ void TstToolPanelController::deletedPointComesBackInPlace()
 
 void TstToolPanelController::lineProfileFollowsTheLine()
 {
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     auto *lineName = bench.curve->findChild<QLabel *>(QStringLiteral("lineName"));
     QVERIFY(lineName);
     bench.addTool('P');
@@ -627,7 +626,7 @@ void TstToolPanelController::lineProfileFollowsTheLine()
 
 void TstToolPanelController::valuesOfEntries()
 {
-    Bench bench(rulesOf<TaveloWindowPolicy>());
+    Bench bench(rulesOf(taveloDescription()));
     bench.undo->recordToolMove(QStringLiteral("R2"), QPolygonF() << QPointF(10.5, 20) << QPointF(1234567.0, 0.125));
     bench.undo->recordScaleSeek(-3, 48.5f, 21.25f, 55.75f, 18.0f);
     bench.undo->recordPip(QRectF(100, 90.5, 208, 168));

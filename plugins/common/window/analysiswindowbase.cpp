@@ -3,6 +3,7 @@
 #include "analysisworkerbase.h"
 #include "camerafileerror.h"
 #include "dialogprovider.h"
+#include "familydescription.h"
 #include "graphicsview.h"
 #include "kitclock.h"
 #include "scalestaterecord.h"
@@ -16,14 +17,31 @@
 #include <QFileInfo>
 #include <QPointer>
 
+namespace {
+
+FamilyDescription describedBy(const AnalysisWindowBase::Policy &policy)
+{
+    FamilyDescription family;
+    family.window = policy;
+    return family;
+}
+
+} // namespace
+
 AnalysisWindowBase::AnalysisWindowBase(const Policy &policy, QWidget *parent)
+    : AnalysisWindowBase(describedBy(policy), parent)
+{
+}
+
+AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget *parent)
     : QWidget(parent)
     , m_frameParts(new AnalysisWindowFrame(this))
     , frame(m_frameParts->frame)
     , side(m_frameParts->side)
-    , m_policy(policy)
+    , m_family(new FamilyDescription(family))
+    , m_policy(family.window)
     // made before any family's own connection to its timer
-    , m_pacer(new RenderPacer(policy.renderIntervalMs, policy.hasRenderTimer, this))
+    , m_pacer(new RenderPacer(family.window.renderIntervalMs, family.window.hasRenderTimer, this))
     , m_display(new AnalysisDisplayState(*this))
     , m_saveFlow(new AnalysisSaveFlow(*this))
 {
@@ -69,6 +87,14 @@ void AnalysisWindowBase::stopWorker(QObject *view)
     if (!m_workerStarted)
         delete m_worker;
     m_worker = nullptr;
+}
+
+void AnalysisWindowBase::stopWorkerAndAlignment()
+{
+    stopWorker(view);
+    iaHandle.reset();
+    // file-door: AlignSettingFile::remove, which removes only the alignment file this window wrote
+    alignFile.remove();
 }
 
 bool AnalysisWindowBase::event(QEvent *event)
@@ -231,11 +257,53 @@ ScaleStateRecord AnalysisWindowBase::scaleOfRecord(const ImageInfoRecord &record
     return AnalysisDisplayState::scaleOfRecord(record, seekMax, seekMin);
 }
 
+void AnalysisWindowBase::buildFrame(const FrameMenus &menus)
+{
+    m_frameParts->build(m_family->frame, m_family->side, menus);
+}
+
+AnalysisWindowBase::Picture AnalysisWindowBase::buildPicture()
+{
+    return m_frameParts->buildPicture(m_family->pictureLook);
+}
+
 void AnalysisWindowBase::setUpToolPanel(const ToolPanelController::Policy &tools, const UndoStack::Policy &undoPolicy,
                                         GraphicsView *view, QLabel *statusLabel, ImageInfoRecord *record,
                                         std::function<void()> leaveFusion)
 {
     AnalysisToolWiring::setUp(*this, tools, undoPolicy, view, statusLabel, record, std::move(leaveFusion));
+}
+
+// The image modes' slots
+
+void AnalysisWindowBase::imgMenuClicked(int mode)
+{
+    modes->menuClicked(mode);
+}
+
+void AnalysisWindowBase::imageMenuSetFocous(int mode)
+{
+    modes->setFocus(mode);
+}
+
+void AnalysisWindowBase::changePipState(int mode)
+{
+    modes->changePipState(mode);
+}
+
+void AnalysisWindowBase::initPipState(int mode, const QRectF &frame)
+{
+    modes->initPipState(mode, frame);
+}
+
+void AnalysisWindowBase::pipGeoUpdate(QRectF frame)
+{
+    modes->pipGeoUpdate(frame);
+}
+
+void AnalysisWindowBase::messFusionValueUpdate(double value)
+{
+    modes->setFusion(value);
 }
 
 // The tool panel's slots that are more than a forward

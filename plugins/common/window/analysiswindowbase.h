@@ -32,6 +32,7 @@
 class AnalysisPictureArea;
 class AnalysisWorkerBase;
 class ClickLabel;
+struct FamilyDescription;
 class FunScale;
 class GraphicsView;
 class ImageModeSwitch;
@@ -119,11 +120,15 @@ public:
     using Frame = AnalysisWindowFrame::Frame;
     using Picture = AnalysisWindowFrame::Picture;
     template <class Menu>
-    static FrameMenu frameMenu(const char *name)
+    static FrameMenu frameMenu(const QString &name)
     {
         return AnalysisWindowFrame::frameMenu<Menu>(name);
     }
 
+    // A family's window: every setting its parts take comes from family
+    // (see FamilyDescription), which the window keeps.
+    explicit AnalysisWindowBase(const FamilyDescription &family, QWidget *parent = nullptr);
+    // A window with the shared defaults but for policy.
     explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
@@ -293,6 +298,14 @@ public slots:
     virtual void messEmissivityValueUpdate(double value);
     // The palette menu's choice (the tool panel's handler).
     virtual void colorMenuClicked(int colorIndex) { panel->colorMenuClicked(colorIndex); }
+    // Image modes, picture-in-picture and fusion: passed on to the window's
+    // ImageModeSwitch (made by the family's constructor).
+    void imgMenuClicked(int mode);
+    void imageMenuSetFocous(int mode);
+    void changePipState(int mode);
+    void initPipState(int mode, const QRectF &frame);
+    void pipGeoUpdate(QRectF frame);
+    void messFusionValueUpdate(double value);
     void updateNotes(const QString &objName, const QString &noteString);
     void updateQrCode(const QString &objName, const QString &qrCodeValue);
 
@@ -347,6 +360,10 @@ protected:
     // thread quit and waited for, an unstarted worker deleted. Safe to call
     // more than once.
     void stopWorker(QObject *view);
+    // A family destructor's first steps: stopWorker with the window's view,
+    // then the image-algorithm handle released and the alignment file this
+    // window wrote removed (a family without fusion alignment has neither).
+    void stopWorkerAndAlignment();
 
     // Whether the render-timer broadcast is obeyed now (a window showing a
     // video ignores it).
@@ -441,18 +458,19 @@ protected:
     // for a render; releasing it kicks once.
     void holdRender(bool hold) { m_pacer->hold(hold); }
 
+    // The family's description the window was made with.
+    const FamilyDescription &description() const { return *m_family; }
+
     // ---- The frame every family window shows (see AnalysisWindowFrame).
-    // Builds the frame over the whole window with the family's menus in it,
-    // first thing in the family's constructor (before its own form's
-    // setupUi, which then names the window and connects its on_ slots once).
-    void buildFrame(const FrameLook &look, const SideLook &sideLook, const FrameMenus &menus)
-    {
-        m_frameParts->build(look, sideLook, menus);
-    }
+    // Builds the frame over the whole window, in the description's frame
+    // and side looks, with the family's menus in it, first thing in the
+    // family's constructor (before its own form's setupUi, which then names
+    // the window and connects its on_ slots once).
+    void buildFrame(const FrameMenus &menus);
     // The picture area of a window showing one picture (see
-    // AnalysisWindowFrame::Picture), made right after the family's setupUi,
-    // where its form made it.
-    Picture buildPicture(const PictureLook &look) { return m_frameParts->buildPicture(look); }
+    // AnalysisWindowFrame::Picture, the description's pictureLook), made
+    // right after the family's setupUi, where its form made it.
+    Picture buildPicture();
     // Moves the family's own parts into the frame, right after its setupUi,
     // and fills the side panel from the shared form as the family's look
     // says (side).
@@ -584,7 +602,8 @@ protected:
 private:
     void switchRenderTimer(const QString &objName);
 
-    Policy m_policy;
+    std::unique_ptr<const FamilyDescription> m_family;
+    Policy m_policy;   // the description's window policy
     RenderPacer *m_pacer;   // child of the window
     SidePanelFit m_sideFit;
     std::unique_ptr<AnalysisDisplayState> m_display;

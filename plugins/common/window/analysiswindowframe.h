@@ -47,6 +47,8 @@ public:
     struct FrameLook
     {
         QString img, left, head, fileButtons, transform, center, leftTool, toolBox, param;
+        // The object names of the family's menus (FrameMenus).
+        QString imageMenu, otherMenu, markMenu, toolMenu;
         bool imgBackground = true;        // the grey behind the whole frame
         bool toolBoxBackground = false;   // white behind the tool lists
         int toolBoxSpacing = 0;           // between the two lists; -1: the style's
@@ -84,9 +86,9 @@ public:
         std::function<QWidget *(QWidget *parent)> make;
     };
     template <class Menu>
-    static FrameMenu frameMenu(const char *name)
+    static FrameMenu frameMenu(const QString &name)
     {
-        return {QString::fromLatin1(name), [](QWidget *parent) -> QWidget * { return new Menu(parent); }};
+        return {name, [](QWidget *parent) -> QWidget * { return new Menu(parent); }};
     }
     // The head row's two menus (image, other) and the tool column's two
     // (mark, tool).

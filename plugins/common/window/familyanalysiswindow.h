@@ -1,12 +1,24 @@
 #pragma once
 
 #include "analysiswindowbase.h"
+#include "familydescription.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
 
 // The analysis window of a family whose file state is a Record (an
 // ImageInfoRecord, or a family's record derived from it): the state the
 // file was loaded with (loadedInfo, what the restore goes back to) and the
 // state shown now (currentInfo, which the tool panel, the undo stack and the
 // image modes edit and a save writes), held here once for every family.
+//
+// The family hands its description (FamilyDescription) over once; the
+// steps below make the picture area, the tool panel with its undo stack and
+// the image modes with the description's settings and over currentInfo, in
+// the order the family's constructor calls them (picture area first: the
+// others work on its view).
 // Header-only; a family window derives from it with its record type.
 template <class Record>
 class FamilyAnalysisWindow : public AnalysisWindowBase
@@ -18,8 +30,99 @@ public:
     const Record &loadedRecord() const { return loadedInfo; }
 
 protected:
-    using AnalysisWindowBase::AnalysisWindowBase;
+    explicit FamilyAnalysisWindow(const FamilyDescription &family, QWidget *parent = nullptr)
+        : AnalysisWindowBase(family, parent)
+    {
+    }
+
+    // Builds the shared frame (AnalysisWindowBase::buildFrame) with the
+    // family's four menus, made as these types under the description's
+    // names (FrameLook::imageMenu, ...), and hands each back as its type.
+    template <class Image, class Other, class Mark, class Tool>
+    void buildFrameWithMenus(Image **image, Other **other, Mark **mark, Tool **tool)
+    {
+        const AnalysisWindowFrame::FrameLook &look = description().frame;
+        buildFrame({frameMenu<Image>(look.imageMenu), frameMenu<Other>(look.otherMenu), frameMenu<Mark>(look.markMenu),
+                    frameMenu<Tool>(look.toolMenu)});
+        *image = static_cast<Image *>(frame.imageMenu);
+        *other = static_cast<Other *>(frame.otherMenu);
+        *mark = static_cast<Mark *>(frame.markMenu);
+        *tool = static_cast<Tool *>(frame.toolMenu);
+    }
+    // The picture area's parts for a picture inside the shared frame
+    // (buildFrame): the picture's widget and layout, beside the frame's head
+    // row and its turn buttons.
+    AnalysisPictureArea::Parts framePictureParts(QWidget *area, QBoxLayout *layout) const
+    {
+        AnalysisPictureArea::Parts parts(area, layout);
+        parts.head = frame.head;
+        parts.transform = frame.transform;
+        return parts;
+    }
+    // The picture area (pictureArea) over the family's widgets, and its
+    // view (view).
+    void setUpPictureArea(const AnalysisPictureArea::Parts &parts)
+    {
+        pictureArea = new AnalysisPictureArea(description().picture, parts, this);
+        view = pictureArea->view();
+    }
+    // The tool panel and its undo stack (see
+    // AnalysisWindowBase::setUpToolPanel) over the view and currentInfo;
+    // statusLabel shows the drawing hints.
+    void setUpToolPanel(QLabel *statusLabel, std::function<void()> leaveFusion = {})
+    {
+        AnalysisWindowBase::setUpToolPanel(description().tools, description().undo, view, statusLabel, &currentInfo,
+                                           std::move(leaveFusion));
+    }
+    // The image modes' parts this window always gives (itself, the view,
+    // currentInfo, the tool panel and the undo stack) with the family's
+    // picture-in-picture inset; the family adds its own and hands them to
+    // setUpImageModes.
+    ImageModeSwitch::Parts imageModeParts(QRect *inset)
+    {
+        return ImageModeSwitch::Parts(this, view, &currentInfo, panel, undo, inset);
+    }
+    void setUpImageModes(const ImageModeSwitch::Parts &parts)
+    {
+        modes = new ImageModeSwitch(description().modes, parts, this);
+    }
+
+    // A loaded file's state, shown: show (the family's step putting
+    // currentInfo on the widgets) runs while loading is set, so nothing is
+    // recorded; then currentInfo is what the restore goes back to, and the
+    // undo list starts empty.
+    void showLoadedState(const std::function<void()> &show)
+    {
+        loading = true;
+        show();
+        loadedInfo = currentInfo;
+        undo->clear();
+        loading = false;
+    }
+
+    // ---- A family whose files may also be videos: the video page's pane,
+    // its surface at the description's display size.
+    void setUpVideoPane(const VideoPane::Parts &video, VideoPane::BarPlace barPlace)
+    {
+        videoPane = new VideoPane(video, description().displaySize(), barPlace, this);
+    }
+    // After the picture's layout changed: the player bar over its video and
+    // the picture area's overlays in place.
+    void placeOverlays()
+    {
+        if (videoPane)
+            videoPane->place();
+        pictureArea->placeOverlays();
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        QWidget::mousePressEvent(event);
+        // a press on the video shows or hides the player bar
+        if (videoPane)
+            videoPane->pressed(this, event->pos());
+    }
 
     Record loadedInfo;
     Record currentInfo;
+    VideoPane *videoPane = nullptr;   // child of the window; null without videos
 };
