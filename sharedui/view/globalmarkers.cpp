@@ -52,7 +52,6 @@ void GlobalMarkers::setPixels(int maxX, int maxY, int minX, int minY, int center
             marker.mark->setVisible(shown[i]);
             m_scene.addItem(marker.mark);
         }
-        placeText(marker, shown[i]);
     }
 
     MarkerRecord &center = m_markers[MarkerCenter];
@@ -63,7 +62,9 @@ void GlobalMarkers::setPixels(int maxX, int maxY, int minX, int minY, int center
         center.mark->setVisible(m_showCenter);
         m_scene.addItem(center.mark);
     }
-    placeText(center, m_showCenter);
+    // the values once every mark is where it goes: each keeps off the others
+    for (int i : {int(MarkerMax), int(MarkerMin), int(MarkerCenter)})
+        placeText(m_markers[i], shown[i]);
 
     for (MarkerRecord &marker : m_markers)
         marker.active = true;

@@ -55,6 +55,13 @@ QPointF GraphicsTempLabelItem::pointerTip() const
     return layoutBox(&box, &pointer) ? pointer.first() : QPointF();
 }
 
+QLineF GraphicsTempLabelItem::pointerLine() const
+{
+    QRectF box;
+    QPolygonF pointer;
+    return layoutBox(&box, &pointer) ? QLineF((pointer.at(1) + pointer.at(2)) / 2, pointer.first()) : QLineF();
+}
+
 QPainterPath GraphicsTempLabelItem::shape() const
 {
     QPainterPath path;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QLineF>
 #include <QPolygonF>
 
 // Temperature label beside a tool's mark: a small translucent box with a
@@ -34,6 +35,9 @@ public:
     // Where the pointer ends (item coordinates); a null point when the room
     // is too small and nothing is drawn.
     QPointF pointerTip() const;
+    // The pointer's middle line, from the middle of its base on the box to
+    // its tip (item coordinates); null when nothing is drawn.
+    QLineF pointerLine() const;
     // The box the text is written in (item coordinates); empty when the
     // room is too small and nothing is drawn.
     QRectF textRect() const;

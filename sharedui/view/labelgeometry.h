@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 class GraphicsTempLabelItem;
 class QGraphicsObject;
@@ -74,6 +75,40 @@ public:
         if (r.height() <= picture.height())
             by.ry() = std::max(picture.top() - r.top(), 0.0) - std::max(r.bottom() - picture.bottom(), 0.0);
         return by;
+    }
+
+    // Whether the segment from a to b passes through the inside of r (not
+    // only along or up to its edge).
+    static bool segmentCrosses(const QPointF &a, const QPointF &b, const QRectF &r)
+    {
+        // the segment clipped to the rectangle, as parameters of a + t (b - a)
+        double t0 = 0.0;
+        double t1 = 1.0;
+        const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+        const double p[2] = {a.x(), a.y()};
+        const double lo[2] = {r.left(), r.top()};
+        const double hi[2] = {r.right(), r.bottom()};
+        for (int k = 0; k < 2; ++k) {
+            if (d[k] == 0.0) {
+                if (p[k] <= lo[k] || p[k] >= hi[k])
+                    return false;
+                continue;
+            }
+            double enter = (lo[k] - p[k]) / d[k];
+            double leave = (hi[k] - p[k]) / d[k];
+            if (enter > leave)
+                std::swap(enter, leave);
+            t0 = std::max(t0, enter);
+            t1 = std::min(t1, leave);
+            if (t0 >= t1)
+                return false;
+        }
+        return true;
+    }
+    static bool segmentCrossesAny(const QPointF &a, const QPointF &b, const QVector<QRectF> &boxes)
+    {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const QRectF &box) { return segmentCrosses(a, b, box); });
     }
 
     // The square of how far a point lies from a rectangle; 0 inside it.

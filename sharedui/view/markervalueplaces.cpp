@@ -70,9 +70,10 @@ QVector<QRectF> MarkerValuePlaces::boxes(int orientation, const QRectF &r, doubl
     return boxes;
 }
 
-QRectF MarkerValuePlaces::clearOfOutlines(const QVector<QRectF> &boxes, const QVector<ToolOutline> &outlines)
+QRectF MarkerValuePlaces::clearOf(const QVector<QRectF> &boxes, const QVector<ToolOutline> &outlines,
+                                  const QVector<QRectF> &taken)
 {
-    if (!ToolOutline::crossesAny(outlines, boxes.front()))
+    if (!ToolOutline::crossesAny(outlines, boxes.front()) && !LabelGeometry::coversAny(boxes.front(), taken))
         return boxes.front();
     QRectF reach;
     for (const QRectF &box : boxes)
@@ -81,8 +82,14 @@ QRectF MarkerValuePlaces::clearOfOutlines(const QVector<QRectF> &boxes, const QV
     for (const ToolOutline &outline : outlines)
         if (outline.crosses(reach))
             near.append(&outline);
-    const auto free = std::find_if(boxes.begin() + 1, boxes.end(), [&near](const QRectF &box) {
+    const auto uncrossed = [&near](const QRectF &box) {
         return std::none_of(near.begin(), near.end(), [&box](const ToolOutline *o) { return o->crosses(box); });
+    };
+    const auto free = std::find_if(boxes.begin(), boxes.end(), [&](const QRectF &box) {
+        return uncrossed(box) && !LabelGeometry::coversAny(box, taken);
     });
-    return free == boxes.end() ? boxes.front() : *free;
+    if (free != boxes.end())
+        return *free;
+    const auto clear = std::find_if(boxes.begin(), boxes.end(), uncrossed);
+    return clear == boxes.end() ? boxes.front() : *clear;
 }

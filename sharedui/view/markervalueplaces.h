@@ -6,7 +6,8 @@
 #include <QVector>
 
 // Where a global marker's value text may go beside its marker, and the
-// first of those places clear of the tools' outlines. Stateless.
+// first of those places clear of the tools' outlines and of other texts and
+// marks. Stateless.
 class MarkerValuePlaces
 {
 public:
@@ -18,7 +19,8 @@ public:
     // width W and height H), then the other side, the two sides across and
     // places round the usual one; every later one inside the picture.
     static QVector<QRectF> boxes(int orientation, const QRectF &marker, double W, double H);
-    // The first of the boxes no outline crosses; the first box when each
-    // is crossed.
-    static QRectF clearOfOutlines(const QVector<QRectF> &boxes, const QVector<ToolOutline> &outlines);
+    // The first of the boxes no outline crosses and clear of taken; else the
+    // first no outline crosses; the first box when each is crossed.
+    static QRectF clearOf(const QVector<QRectF> &boxes, const QVector<ToolOutline> &outlines,
+                          const QVector<QRectF> &taken);
 };

@@ -45,8 +45,11 @@ void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r
 {
     if (!text)
         return;
-    // A marker's value keeps clear of the tools' outlines: where one crosses
-    // the usual place, the value goes to the nearest place none crosses.
+    // A marker's value keeps clear of the tools' outlines and of the other
+    // markers' marks and of the values of the markers before it: where one
+    // is in the way at the usual place, the value goes to the nearest place
+    // clear of all. Only earlier values count, so each value's place
+    // follows from the marks alone, whichever marker is placed first.
     const QVector<QRectF> boxes = MarkerValuePlaces::boxes(m_orientation, r, m_sceneRect.width(), m_sceneRect.height());
     QRectF reach;
     for (const QRectF &box : boxes)
@@ -56,7 +59,21 @@ void ToolLabelPlacer::setMarkItemPos(GraphicsMarkTextItem *text, const QRectF &r
         for (const ShapeToolRecord &rec : *list)
             if (rec.item && rec.item->isVisible() && ToolOutline::reachOf(rec.item).intersects(reach))
                 outlines.append(ToolOutline::of(rec.item));
-    text->setRect(MarkerValuePlaces::clearOfOutlines(boxes, outlines));
+    QVector<QRectF> taken;
+    bool earlier = true;
+    for (const MarkerRecord &marker : m_markers) {
+        if (marker.text == text) {
+            earlier = false;
+            continue;
+        }
+        // a mark's rectangle holds a margin round its sign: a value may
+        // reach a little into it
+        if (marker.mark && marker.mark->isVisible())
+            taken.append(marker.mark->mapRectToScene(marker.mark->rect()).adjusted(2, 2, -2, -2));
+        if (earlier && marker.text && marker.text->isVisible())
+            taken.append(marker.text->mapRectToScene(marker.text->rect()));
+    }
+    text->setRect(MarkerValuePlaces::clearOf(boxes, outlines, taken));
 }
 
 void ToolLabelPlacer::setToolNamePos(GraphicsToolNameItem *item, const QPointF &tl, const QPointF &br) const

@@ -35,11 +35,19 @@ constexpr int kRows = 2 * kAcrossSteps + 1;
 // the value afterwards.
 constexpr double kNameCost = 0.25;
 
-// With this many values or fewer covered, the values are placed once more
-// with those first: a crowded corner often has room for all in another
-// order. More covered ones would rarely fit either way, and each try costs
-// a whole search.
+// With this many values or fewer covered or with their pointers under
+// another text, the values are placed once more with those first, at most
+// kRetries times: a crowded corner often has room for all in another
+// order. More such values would rarely fit either way, and each try costs a
+// whole search.
 constexpr int kRetriedCovers = 3;
+
+// How many free places, nearest first, a value tries for one whose pointer
+// passes under no other text. Where that many are all crossed the
+// neighbourhood is crowded: looking further costs more time than it finds
+// room.
+constexpr int kPointerTries = 24;
+constexpr int kRetries = 2;
 
 // The step of a value label's place `index`: columns of kRows places
 // away from the mark, the first kBackSteps back over it; in each column
@@ -48,6 +56,21 @@ inline QPointF stepOf(const QPointF &away, const QPointF &across, int index)
 {
     const int j = index % kRows;
     return away * (index / kRows - kBackSteps) + across * (j % 2 ? -(j + 1) / 2 : j / 2);
+}
+
+// A label's pointer in scene units, from its box to the spot it marks.
+QLineF scenePointer(const GraphicsTempLabelItem *label)
+{
+    const QLineF line = label->pointerLine();
+    return QLineF(label->mapToScene(line.p1()), label->mapToScene(line.p2()));
+}
+
+// Whether a text crosses one of the pointers.
+bool crossesPointer(const QRectF &text, const QVector<QLineF> &pointers)
+{
+    return std::any_of(pointers.begin(), pointers.end(), [&text](const QLineF &pointer) {
+        return LabelGeometry::segmentCrosses(pointer.p1(), pointer.p2(), text);
+    });
 }
 
 } // namespace
@@ -67,11 +90,33 @@ ValueLabelSearch::ValueLabelSearch(int orientation, const QRectF &sceneRect, con
 {
 }
 
-int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
+const std::vector<int> &ValueLabelSearch::stepOrder(const QPointF &away, const QPointF &across)
+{
+    const std::array<double, 3> key{QPointF::dotProduct(away, away), QPointF::dotProduct(across, across),
+                                    QPointF::dotProduct(away, across)};
+    for (const auto &known : m_stepOrders)
+        if (known.first == key)
+            return known.second;
+    std::array<std::pair<double, int>, kColumns * kRows> byGap;
+    for (int index = 0; index < kColumns * kRows; ++index) {
+        const QPointF step = stepOf(away, across, index);
+        byGap[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
+    }
+    std::sort(byGap.begin(), byGap.end());
+    std::vector<int> order;
+    order.reserve(byGap.size());
+    for (const auto &place : byGap)
+        order.push_back(place.second);
+    m_stepOrders.emplace_back(key, std::move(order));
+    return m_stepOrders.back().second;
+}
+
+ValueLabelSearch::Faults ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
 {
     m_placed.clear();
+    m_pointers.clear();
     choices.fill(Choice(), m_values.size());
-    int covers = 0;
+    Faults faults;
     for (int v : order) {
         const ValueLabel &value = m_values.at(v);
         GraphicsTempLabelItem *label = value.label;
@@ -82,15 +127,22 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
         // Most labels are free where they usually go, beside the mark.
         LabelGeometry::putInRoom(label, rooms[0]);
         const QRectF home = LabelGeometry::textRect(label);
+        QLineF homePointer; // the label's pointer there, once known
         if (!home.isEmpty() && m_sceneRect.contains(home) && !LabelGeometry::overlapsAny(home, m_fixed)
-            && !LabelGeometry::overlapsAny(home, m_names) && !LabelGeometry::overlapsAny(home, m_placed)) {
+            && !LabelGeometry::overlapsAny(home, m_names) && !LabelGeometry::overlapsAny(home, m_placed)
+            && !crossesPointer(home, m_pointers)) {
             bool crossed = false;
             for (int tool = 0; tool < m_outlines.size() && !crossed; ++tool)
                 crossed = tool != value.tool && m_outlines.at(tool).crosses(home);
             if (!crossed) {
-                choices[v].placed = true;
-                m_placed.append(home);
-                continue;
+                homePointer = scenePointer(label);
+                if (!LabelGeometry::segmentCrossesAny(homePointer.p1(), homePointer.p2(), m_placed)
+                    && !LabelGeometry::segmentCrossesAny(homePointer.p1(), homePointer.p2(), m_names)) {
+                    choices[v].placed = true;
+                    m_placed.append(home);
+                    m_pointers.append(homePointer);
+                    continue;
+                }
             }
         }
 
@@ -103,11 +155,12 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
         {
             QRectF text;
             QPointF tip;
+            QPointF base; // where the pointer leaves the box
             QPointF away;
             QPointF across;
             double reach;
             // the steps, nearest first; equally near ones in the order made
-            std::array<std::pair<double, int>, kColumns * kRows> order;
+            const std::vector<int> *order = nullptr;
         };
         std::array<Room, 2> search;
         // What the places of kColumnGroup neighbouring columns (a column:
@@ -125,21 +178,21 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
         QRectF neighbourhood;
         for (size_t r = 0; r < 2; ++r) {
             Room &room = search[r];
-            LabelGeometry::putInRoom(label, rooms[r]);
-            room.text = LabelGeometry::textRect(label);
+            // the label is in the usual room still
+            if (r > 0)
+                LabelGeometry::putInRoom(label, rooms[r]);
+            room.text = r > 0 ? LabelGeometry::textRect(label) : home;
             if (room.text.isEmpty())
                 continue;
-            room.tip = label->mapToScene(label->pointerTip());
+            const QLineF pointer = r > 0 || homePointer.isNull() ? scenePointer(label) : homePointer;
+            room.base = pointer.p1();
+            room.tip = pointer.p2();
             room.reach = kReach * std::max(room.text.width(), room.text.height());
             room.across = m_down * ((LabelGeometry::extent(room.text, m_down) + 2) / kAcrossParts);
             const QPointF offMark = room.text.center() - value.mark.center();
             const double side = offMark.x() * m_right.x() + offMark.y() * m_right.y() < 0 ? -1.0 : 1.0;
             room.away = m_right * (side * (LabelGeometry::extent(room.text, m_right) + 2) / kAlongParts);
-            for (int index = 0; index < kColumns * kRows; ++index) {
-                const QPointF step = stepOf(room.away, room.across, index);
-                room.order[size_t(index)] = {step.x() * step.x() + step.y() * step.y(), index};
-            }
-            std::sort(room.order.begin(), room.order.end());
+            room.order = &stepOrder(room.away, room.across);
             // A column's places, pulled in or not, lie between its top
             // and bottom ones pulled in.
             for (int c = 0; c < kColumns; ++c) {
@@ -170,6 +223,27 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
         for (int tool = 0; tool < m_outlines.size(); ++tool)
             if (tool != value.tool && m_outlines.at(tool).crosses(neighbourhood))
                 near.edges.append(tool);
+        // the boxes a pointer from any place to the mark may pass under,
+        // and the pointers any place may lie over
+        QRectF pointerReach = neighbourhood;
+        for (const Room &room : search)
+            if (!room.text.isEmpty())
+                pointerReach = LabelGeometry::united(pointerReach, QRectF(room.tip, QSizeF(0, 0)));
+        QVector<QRectF> nearBoxes;
+        for (const QVector<QRectF> *list : {&qAsConst(m_placed), &m_names})
+            for (const QRectF &t : *list)
+                if (LabelGeometry::overlaps(t, pointerReach))
+                    nearBoxes.append(t);
+        QVector<QLineF> nearPointers;
+        for (const QLineF &pointer : qAsConst(m_pointers))
+            if (LabelGeometry::overlaps(QRectF(pointer.p1(), pointer.p2()).normalized().adjusted(-1, -1, 1, 1),
+                                        neighbourhood))
+                nearPointers.append(pointer);
+        const auto pointerClear = [&](int room, const QPointF &step, const QRectF &text) {
+            const QPointF base = search[size_t(room)].base + step;
+            return !LabelGeometry::segmentCrossesAny(base, search[size_t(room)].tip, nearBoxes)
+                && !crossesPointer(text, nearPointers);
+        };
         const auto columnAt = [&](int index) -> const Column & {
             Column &column = columns[size_t(index)];
             if (!column.gathered) {
@@ -221,25 +295,26 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
                 const Room &room = search[r];
                 if (room.text.isEmpty())
                     continue;
-                for (const auto &o : room.order) {
-                    QPointF step = stepOf(room.away, room.across, o.second);
+                for (const int index : *room.order) {
+                    QPointF step = stepOf(room.away, room.across, index);
                     step += LabelGeometry::pulledIn(room.text.translated(step), m_sceneRect);
                     const QRectF text = room.text.translated(step);
                     if (LabelGeometry::squaredGap(room.tip, text) > room.reach * room.reach)
                         continue;
-                    const int c = o.second / kRows - kBackSteps;
-                    const int j = o.second % kRows;
+                    const int c = index / kRows - kBackSteps;
+                    const int j = index % kRows;
                     const bool coarse = c % 2 == 0 && (j % 4 == 0 || j % 4 == 3);
-                    const int group = int(r) * kColumnGroups + o.second / kRows / kColumnGroup;
+                    const int group = int(r) * kColumnGroups + index / kRows / kColumnGroup;
                     if (!visit(int(r), columnAt(group), step, text, coarse))
                         return;
                 }
             }
         };
 
-        // the first free place, else the first only names are in the way
-        // of, else the least covered of the coarser places inside the
-        // picture
+        // the first free place, else the first only names are in the way of
+        // with its pointer clear, else the first free but for its pointer,
+        // else the first only names are in the way of, else the least
+        // covered of the coarser places inside the picture
         struct Found
         {
             bool found = false;
@@ -248,7 +323,10 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
             QRectF text;
         };
         Found best;
+        Found butPointers;
         Found butNames;
+        Found butNamesClear;
+        int freeButPointers = 0;
         struct Seen
         {
             int room;
@@ -275,15 +353,23 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
             if (crossed(o, text))
                 return true;
             if (!LabelGeometry::overlapsAny(text, o.names)) {
-                best = {true, room, step, text};
-                return false;
+                if (pointerClear(room, step, text)) {
+                    best = {true, room, step, text};
+                    return false;
+                }
+                if (!butPointers.found)
+                    butPointers = {true, room, step, text};
+                return ++freeButPointers < kPointerTries;
             }
             if (!butNames.found)
                 butNames = {true, room, step, text};
+            if (!butNamesClear.found && pointerClear(room, step, text))
+                butNamesClear = {true, room, step, text};
             return true;
         });
+        const bool pointerCrossed = !best.found && !butNamesClear.found && butPointers.found;
         if (!best.found)
-            best = butNames;
+            best = butNamesClear.found ? butNamesClear : butPointers.found ? butPointers : butNames;
         const bool noneClear = !best.found;
         if (!best.found) {
             double leastCovered = std::numeric_limits<double>::infinity();
@@ -297,11 +383,13 @@ int ValueLabelSearch::place(const QVector<int> &order, QVector<Choice> &choices)
         }
         if (!best.found)
             continue;
-        covers += noneClear ? 1 : 0;
-        choices[v] = {true, noneClear, best.room, best.step};
+        faults.covered += noneClear ? 1 : 0;
+        faults.crossed += pointerCrossed ? 1 : 0;
+        choices[v] = {true, noneClear, pointerCrossed, best.room, best.step};
         m_placed.append(best.text);
+        m_pointers.append(QLineF(search[size_t(best.room)].base + best.step, search[size_t(best.room)].tip));
     }
-    return covers;
+    return faults;
 }
 
 QVector<QRectF> ValueLabelSearch::placeAll()
@@ -309,23 +397,36 @@ QVector<QRectF> ValueLabelSearch::placeAll()
     QVector<int> order(m_values.size());
     std::iota(order.begin(), order.end(), 0);
     QVector<Choice> choices;
-    const int covers = place(order, choices);
-    // A few values covered: once more with those first, kept where fewer
-    // are covered.
-    if (covers > 0 && covers <= kRetriedCovers) {
+    Faults faults = place(order, choices);
+    // A few values covered or with their pointers under another text: once
+    // more with the covered ones first (else those), then with those of
+    // both tries first, each kept where fewer are covered, or as many with
+    // fewer pointers under a text.
+    QVector<int> first; // the values placed first, in that order
+    QVector<Choice> tried = choices;
+    for (int round = 0; round < kRetries && faults.count() > 0 && faults.count() <= kRetriedCovers; ++round) {
+        // the covered ones of the last try, else those whose pointers
+        // were, before those placed first then
+        const bool anyCovered = std::any_of(tried.cbegin(), tried.cend(), [](const Choice &c) { return c.covered; });
         QVector<int> again;
         for (int v : qAsConst(order))
-            if (choices.at(v).covered)
+            if ((anyCovered ? tried.at(v).covered : tried.at(v).crossed) && !first.contains(v))
                 again.append(v);
+        first += again;
+        again = first;
         for (int v : qAsConst(order))
-            if (!choices.at(v).covered)
+            if (!first.contains(v))
                 again.append(v);
-        const QVector<QRectF> firstPlaced = m_placed;
-        QVector<Choice> retried;
-        if (place(again, retried) < covers)
-            choices = retried;
-        else
-            m_placed = firstPlaced;
+        const QVector<QRectF> keptPlaced = m_placed;
+        const QVector<QLineF> keptPointers = m_pointers;
+        const Faults retried = place(again, tried);
+        if (retried.fewerThan(faults)) {
+            choices = tried;
+            faults = retried;
+        } else {
+            m_placed = keptPlaced;
+            m_pointers = keptPointers;
+        }
     }
     for (int v = 0; v < m_values.size(); ++v) {
         GraphicsTempLabelItem *label = m_values.at(v).label;

@@ -79,6 +79,8 @@ private slots:
     void placementFollowsOrientation();
     void valuesKeepClearInEveryOrientation_data();
     void valuesKeepClearInEveryOrientation();
+    void markerValuesKeepOffOtherMarkers_data();
+    void markerValuesKeepOffOtherMarkers();
     void initTransformAndGetTransform_data();
     void initTransformAndGetTransform();
     void zoomLimits_data();
@@ -365,6 +367,34 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
     QCOMPARE(again.values.size(), texts.values.size());
     for (int i = 0; i < texts.values.size(); ++i)
         QCOMPARE(again.values.at(i).rect, texts.values.at(i).rect);
+}
+
+void TestGraphicsViewTransform::markerValuesKeepOffOtherMarkers_data()
+{
+    valuesKeepClearInEveryOrientation_data();
+}
+
+// The hottest spot just above the centre and the coldest just beside it:
+// in every orientation each marker's value lies clear of the other
+// markers' values and reaches no further than the margin of their marks.
+void TestGraphicsViewTransform::markerValuesKeepOffOtherMarkers()
+{
+    QFETCH(int, code);
+
+    ShownView shown;
+    ProbeView &view = shown.view;
+    Frame frame(256, 192, 20.0f);
+    view.initMaxMinCenter(128, 90, 134, 96, 128, 96);
+    view.setTemperature(frame.data());
+    applyOps(view, reach(code));
+    QCOMPARE(view.orientationCode(), code);
+
+    const valuecover::SceneTexts texts = valuecover::collect(view.scene());
+    QCOMPARE(texts.markerValues.size(), 3);
+    for (const valuecover::Shown &value : texts.markerValues)
+        for (const valuecover::Shown &mark : texts.marks)
+            QVERIFY2(mark.rect == value.rect || !mark.rect.adjusted(2, 2, -2, -2).intersects(value.rect),
+                     qPrintable(value.what + QStringLiteral(" lies on ") + mark.what));
 }
 
 void TestGraphicsViewTransform::initTransformAndGetTransform_data()

@@ -3,8 +3,11 @@
 // What lies over the tools' values in a thermal view's scene: every value
 // label is checked against the picture's edge, every mark and marker value,
 // the other values, and the names and outlines of the other tools, and for
-// how far it lies from the spot it marks; every marker value against the
-// tools' outlines.
+// how far it lies from the spot it marks; its pointer against the other
+// tools' values and every name; every marker value against the tools'
+// outlines. (A tool's own two values may lie over each other's pointer:
+// where its hottest and coldest spots are close, as on a short line, there
+// is often no other room.)
 
 #include "graphicscircleitem.h"
 #include "graphicslineitem.h"
@@ -16,6 +19,7 @@
 #include "graphicstoolnameitem.h"
 
 #include <QGraphicsScene>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QStringList>
@@ -32,6 +36,7 @@ struct Shown
     QString what;
     QRectF rect;  // scene units
     QPointF tip;  // a value's: the spot its pointer marks
+    QLineF pointer; // a value's: from its box to that spot
 };
 
 struct SceneTexts
@@ -72,7 +77,9 @@ inline SceneTexts collect(QGraphicsScene *scene)
         } else if (auto *label = qobject_cast<GraphicsTempLabelItem *>(object)) {
             if (!label->textRect().isEmpty())
                 shown.values.append({tool, label->text(), label->mapRectToScene(label->textRect()),
-                                     label->mapToScene(label->pointerTip())});
+                                     label->mapToScene(label->pointerTip()),
+                                     QLineF(label->mapToScene(label->pointerLine().p1()),
+                                            label->mapToScene(label->pointerLine().p2()))});
         } else if (auto *name = qobject_cast<GraphicsToolNameItem *>(object)) {
             if (!name->text().isEmpty())
                 shown.names.append({tool, name->text(), name->mapRectToScene(name->rect())});
@@ -100,9 +107,24 @@ inline double gapTo(const QPointF &p, const QRectF &r)
     return std::hypot(dx, dy);
 }
 
+// Whether a pointer passes under a value's or name's box as drawn, with
+// rounded corners.
+inline bool passesOver(const QLineF &pointer, const QRectF &box)
+{
+    QPainterPath line;
+    line.moveTo(pointer.p1());
+    line.lineTo(pointer.p2());
+    QPainterPathStroker pen;
+    pen.setWidth(0.5);
+    QPainterPath drawn;
+    drawn.addRoundedRect(box, 4, 4);
+    return pen.createStroke(line).intersects(drawn);
+}
+
 // One line per value that leaves the picture, lies under something or
 // further than twice its text's length from the spot it
-// marks, and per marker value an outline crosses.
+// marks, or whose pointer passes under another tool's value or a name, and
+// per marker value an outline crosses.
 inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
 {
     QStringList found;
@@ -127,6 +149,13 @@ inline QStringList faults(const SceneTexts &shown, const QRectF &picture)
         for (const auto &edge : shown.edges)
             if (edge.first != value.tool && edge.second.intersects(value.rect))
                 found << what + QStringLiteral(" is crossed by the outline of ") + edge.first;
+        for (int j = 0; j < shown.values.size(); ++j)
+            if (shown.values.at(j).tool != value.tool && passesOver(value.pointer, shown.values.at(j).rect))
+                found << what + QStringLiteral("'s pointer passes under ") + shown.values.at(j).tool
+                        + QStringLiteral("'s value ") + shown.values.at(j).what;
+        for (const Shown &name : shown.names)
+            if (passesOver(value.pointer, name.rect))
+                found << what + QStringLiteral("'s pointer passes under the name ") + name.what;
         for (int j = i + 1; j < shown.values.size(); ++j)
             if (value.rect.intersects(shown.values.at(j).rect))
                 found << what + QStringLiteral(" covers ") + shown.values.at(j).tool + QStringLiteral("'s value ")

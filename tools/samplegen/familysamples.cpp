@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -297,6 +298,18 @@ bool writeLorvan(const QString &folder, QStringList *written, QString *errorMess
     json.insert(QStringLiteral("isOnlyIrImg"), true);
     json.insert(QStringLiteral("isOpenSuper"), false);
     json.insert(QStringLiteral("transparency"), 50);
+    // tools as the camera stores them: two corners (a line's two ends) in
+    // the 240 x 320 view's units, the kind (0 point, 1 line, 3 rectangle)
+    // and the number in the name
+    const auto tool = [](int type, int index, qreal x1, qreal y1, qreal x2, qreal y2) {
+        const QJsonArray polygon{QJsonObject{{"x", int(x1 * 240)}, {"y", int(y1 * 320)}},
+                                 QJsonObject{{"x", int(x2 * 240)}, {"y", int(y2 * 320)}}};
+        return QJsonObject{{"rect", QJsonObject{{"polygon", polygon}}}, {"toolType", type}, {"toolIndex", index}};
+    };
+    const QPointF hot = scene.hotSpot;
+    json.insert(QStringLiteral("tempInfos"),
+                QJsonArray{tool(0, 1, hot.x() - 0.05, hot.y() - 0.04, hot.x() + 0.05, hot.y() + 0.04),
+                           tool(3, 1, 0.30, 0.40, 0.75, 0.85), tool(1, 1, 0.10, 0.92, 0.90, 0.92)});
     f.jsonText = QJsonDocument(json).toJson(QJsonDocument::Compact);
     f.colorIndex = 2;
     f.emissivity = 0.95f;
