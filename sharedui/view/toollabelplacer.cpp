@@ -267,27 +267,52 @@ void ToolLabelPlacer::separateToolLabels()
                 fixed.end());
 
     // Names next: each takes the nearest free place along its tool's edge
-    // or above it, off the marks and the names already placed.
+    // or above it, off the marks, the names already placed and the other
+    // tools' outlines; where every place nearby is crossed by an outline,
+    // the nearest one off the marks and names.
     QVector<QRectF> placedNames;
     QVector<GraphicsToolNameItem *> placedNameItems;
     const auto nameStepsFor = [&](const QRectF &text) {
         return nameSteps(right * ((LabelGeometry::extent(text, right) + 2) / 2),
                          down * (LabelGeometry::extent(text, down) + 2));
     };
-    for (GraphicsToolNameItem *item : qAsConst(names)) {
+    const auto crossedByOthers = [&edges](int tool, const QRectF &text) {
+        for (int e = 0; e < edges.size(); ++e)
+            if (e != tool && edges.at(e).crosses(text))
+                return true;
+        return false;
+    };
+    for (int tool = 0; tool < names.size(); ++tool) {
+        GraphicsToolNameItem *item = names.at(tool);
         const QRectF text = LabelGeometry::textRect(item);
         if (text.isEmpty())
             continue;
         QRectF placed = text;
-        if (LabelGeometry::coversAny(text, fixed) || LabelGeometry::coversAny(text, placedNames)) {
-            for (const QPointF &step : nameStepsFor(text)) {
-                const QRectF moved = text.translated(step);
-                if (m_sceneRect.contains(moved) && !LabelGeometry::coversAny(moved, fixed)
-                    && !LabelGeometry::coversAny(moved, placedNames)) {
-                    item->setRect(item->rect().translated(step));
-                    placed = moved;
+        const auto clearOfTexts = [&](const QRectF &r) {
+            return !LabelGeometry::coversAny(r, fixed) && !LabelGeometry::coversAny(r, placedNames);
+        };
+        if (!clearOfTexts(text) || crossedByOthers(tool, text)) {
+            const QVector<QPointF> steps = nameStepsFor(text);
+            QPointF chosen;
+            bool found = false;
+            for (const bool outlinesToo : {true, false}) {
+                if (clearOfTexts(text) && !outlinesToo)
                     break;
+                for (const QPointF &step : steps) {
+                    const QRectF moved = text.translated(step);
+                    if (m_sceneRect.contains(moved) && clearOfTexts(moved)
+                        && !(outlinesToo && crossedByOthers(tool, moved))) {
+                        chosen = step;
+                        found = true;
+                        break;
+                    }
                 }
+                if (found)
+                    break;
+            }
+            if (found) {
+                item->setRect(item->rect().translated(chosen));
+                placed = text.translated(chosen);
             }
         }
         placedNames.append(placed);

@@ -81,6 +81,8 @@ private slots:
     void valuesKeepClearInEveryOrientation();
     void markerValuesKeepOffOtherMarkers_data();
     void markerValuesKeepOffOtherMarkers();
+    void namesKeepOffOtherOutlines_data();
+    void namesKeepOffOtherOutlines();
     void initTransformAndGetTransform_data();
     void initTransformAndGetTransform();
     void zoomLimits_data();
@@ -367,6 +369,41 @@ void TestGraphicsViewTransform::valuesKeepClearInEveryOrientation()
     QCOMPARE(again.values.size(), texts.values.size());
     for (int i = 0; i < texts.values.size(); ++i)
         QCOMPARE(again.values.at(i).rect, texts.values.at(i).rect);
+}
+
+void TestGraphicsViewTransform::namesKeepOffOtherOutlines_data()
+{
+    valuesKeepClearInEveryOrientation_data();
+}
+
+// A line drawn straight up through a point, over the place the point's name
+// takes by itself: in every orientation the name moves beside it, and no
+// other tool's outline crosses a name.
+void TestGraphicsViewTransform::namesKeepOffOtherOutlines()
+{
+    QFETCH(int, code);
+
+    ShownView shown;
+    ProbeView &view = shown.view;
+    Frame frame(256, 192, 20.0f);
+    view.initMaxMinCenter(255, 191, 0, 0, 128, 96);
+    view.setTemperature(frame.data());
+    applyOps(view, reach(code));
+    QCOMPARE(view.orientationCode(), code);
+
+    view.registerToolView(0, poly({{320, 240}}), -1);
+    view.registerToolView(1, poly({{320, 120}, {320, 400}}), -1);
+    view.delComputedResult(0, 1, {128, 96}, {128, 96}, frame.at(128, 96), frame.at(128, 96), 20.0f,
+                           {STempDataStruct{128, 96, frame.at(128, 96)}});
+    view.delComputedResult(1, 1, {128, 160}, {128, 48}, frame.at(128, 48), frame.at(128, 160), 20.0f,
+                           {STempDataStruct{128, 160, frame.at(128, 160)}, STempDataStruct{128, 48, frame.at(128, 48)}});
+
+    const valuecover::SceneTexts texts = valuecover::collect(view.scene());
+    QCOMPARE(texts.names.size(), 2);
+    for (const valuecover::Shown &name : texts.names)
+        for (const auto &edge : texts.edges)
+            QVERIFY2(edge.first == name.tool || !edge.second.intersects(name.rect),
+                     qPrintable(edge.first + QStringLiteral("'s outline crosses the name ") + name.what));
 }
 
 void TestGraphicsViewTransform::markerValuesKeepOffOtherMarkers_data()

@@ -35,8 +35,8 @@ struct Shown
     QString tool; // the tool it belongs to; empty for the frame's markers
     QString what;
     QRectF rect;  // scene units
-    QPointF tip;  // a value's: the spot its pointer marks
-    QLineF pointer; // a value's: from its box to that spot
+    QPointF tip = {};     // a value's: the spot its pointer marks
+    QLineF pointer = {};  // a value's: from its box to that spot
 };
 
 struct SceneTexts
