@@ -5,6 +5,7 @@
 #include "ui_analysiswidget.h"
 
 #include "analysisfileprobe.h"
+#include "eventsbetweensteps.h"
 #include "analysislistwidget.h"
 #include "analysisobjitem.h"
 #include "analysiswindowfactory.h"
@@ -48,16 +49,6 @@ static void initAnalysisResources()
 namespace {
 
 const char *const kShownTimeFormat = "yyyy/MM/dd hh:mm:ss";
-
-// Opening a file is a few steps of some tens of milliseconds each on the
-// GUI thread (the list's picture, building the family's window, reading the
-// file into it): between them the window repaints and timers run, so that the
-// open holds the program up for one step at a time. The user's input waits
-// until the file is open, so nothing the user does lands between two steps.
-void runEventsBetweenSteps()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 QString folderOf(const QString &filePath)
 {
@@ -265,14 +256,17 @@ void AnalysisWidget::addImgItem(QString filePath)
     if (ui->anlaysisToolWidget->isHidden())
         ui->anlaysisToolWidget->show();
 
-    // the window goes after the open ones; the record joins the list only
-    // once the object it replaces is gone
+    // Opening is a few steps (the list's picture, building the family's
+    // window, reading the file into it, showing it in the list) with the
+    // events run between them. The window goes after the open ones; the
+    // record joins the list only once the object it replaces is gone.
     if (!createAnalysisWidget(n, record)) {
         delete item;
         if (objRecords.empty())
             ui->anlaysisToolWidget->hide();
         return;
     }
+    runEventsBetweenSteps();
     if (replaced >= 0) {
         remAnalyObjWItem(replaced);
         --n;

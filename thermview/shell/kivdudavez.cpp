@@ -2,6 +2,7 @@
 #include "filedoor.h"
 #include "ui_kivdudavez.h"
 
+#include "analysis/eventsbetweensteps.h"
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
 #include "pageplaceholder.h"
@@ -24,6 +25,7 @@
 #include <temptoolrecords.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
@@ -88,12 +90,7 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     sweepLeftovers();
 
     tTabwidget *tabs = ui->mainTabWidget;
-    connect(tabs, &tTabwidget::selectTabIndex, tabs,
-            [this](int index) {
-                ensurePage(index);
-                ui->body->setCurrentIndex(index);
-            },
-            Qt::DirectConnection);
+    connect(tabs, &tTabwidget::selectTabIndex, this, &KivDudavez::showPage, Qt::DirectConnection);
     connect(tabs, &tTabwidget::settingBtnClicked, this, &KivDudavez::openSettingDailog);
     connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
     connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
@@ -149,12 +146,28 @@ MImgAnalysisWidget *KivDudavez::multiImagePage()
     return m_multiImagePage;
 }
 
-void KivDudavez::ensurePage(int index)
+bool KivDudavez::ensurePage(int index)
 {
-    if (index == 1)
+    if (index == 1 && !m_livePage)
         livePage();
-    else if (index == 3)
+    else if (index == 3 && !m_multiImagePage)
         multiImagePage();
+    else
+        return false;
+    return true;
+}
+
+void KivDudavez::showPage(int index)
+{
+    // A page's first showing is two steps of some tens of milliseconds on
+    // the GUI thread: building it, then showing and laying it out. A page
+    // asked for between them (a camera plugged in) wins.
+    if (ensurePage(index)) {
+        runEventsBetweenSteps();
+        if (ui->mainTabWidget->buttonGroup()->checkedId() != index)
+            return;
+    }
+    ui->body->setCurrentIndex(index);
 }
 
 void KivDudavez::placePage(int index, QWidget *page)

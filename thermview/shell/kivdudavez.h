@@ -104,8 +104,12 @@ private:
     // of the body (and wired to the window) on the first call.
     RtAnalysis *livePage();
     MImgAnalysisWidget *multiImagePage();
-    // Builds the page of that body index if it is one built on demand.
-    void ensurePage(int index);
+    // Builds the page of that body index if it is one built on demand and
+    // not built yet; whether it built it.
+    bool ensurePage(int index);
+    // The tab bar's choice: the page of that body index, built first when
+    // it is not built yet.
+    void showPage(int index);
     void placePage(int index, QWidget *page);
 
     Ui::KivDudavez *ui = nullptr;
