@@ -31,7 +31,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -230,7 +229,6 @@ private slots:
 
     void startsEmpty();
     void addingMakesTheObjectCurrent();
-    void openingRunsTheEventsBeforeTheTileIsShown();
     void onlyTheCurrentWindowRenders();
     void atMostThreeObjects();
     void sameFileAsksToReload();
@@ -420,29 +418,6 @@ void TestAnalysisWidget::addingMakesTheObjectCurrent()
     QCOMPARE(page->currentObjectIndex(), 1);
     QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(windowOf(*page, 1)));
     QCOMPARE(m_dialogs->questions().size(), 1);
-}
-
-// Opening a file runs the events between its steps, the last one after the
-// window has read its file and joined the stack and before its tile joins
-// the list, so the window is held up for one step at a time.
-void TestAnalysisWidget::openingRunsTheEventsBeforeTheTileIsShown()
-{
-    auto page = makePage();
-    auto *stack = child<QStackedWidget>(page.get(), "stackedWidget");
-    int loadedNoTile = 0;
-    QTimer beside;
-    beside.setInterval(0);
-    connect(&beside, &QTimer::timeout, this, [&] {
-        if (stack->count() == 1 && page->objectCount() == 0 && !m_made.isEmpty() && m_made.last()
-            && !m_made.last()->loadedPath.isEmpty())
-            ++loadedNoTile;
-    });
-    beside.start();
-    page->delImgAnalysis(writeCamera(QStringLiteral("IMG_1.jpg"), "KivVestro"));
-    beside.stop();
-    QVERIFY(loadedNoTile > 0);
-    QCOMPARE(page->objectCount(), 1);
-    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(windowOf(*page, 0)));
 }
 
 void TestAnalysisWidget::onlyTheCurrentWindowRenders()

@@ -5,12 +5,12 @@
 #include "ui_analysiswidget.h"
 
 #include "analysisfileprobe.h"
-#include "eventsbetweensteps.h"
 #include "analysislistwidget.h"
 #include "analysisobjitem.h"
 #include "analysiswindowfactory.h"
 #include "analysisviewers.h"
 #include "analysisvoicepanel.h"
+#include "eventsbetweensteps.h"
 #include "video/videobackend.h"
 #include "vimgview.h"
 
@@ -256,17 +256,14 @@ void AnalysisWidget::addImgItem(QString filePath)
     if (ui->anlaysisToolWidget->isHidden())
         ui->anlaysisToolWidget->show();
 
-    // Opening is a few steps (the list's picture, building the family's
-    // window, reading the file into it, showing it in the list) with the
-    // events run between them. The window goes after the open ones; the
-    // record joins the list only once the object it replaces is gone.
+    // the window goes after the open ones; the record joins the list only
+    // once the object it replaces is gone
     if (!createAnalysisWidget(n, record)) {
         delete item;
         if (objRecords.empty())
             ui->anlaysisToolWidget->hide();
         return;
     }
-    runEventsBetweenSteps();
     if (replaced >= 0) {
         remAnalyObjWItem(replaced);
         --n;
