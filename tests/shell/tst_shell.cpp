@@ -28,6 +28,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -370,8 +372,9 @@ void TestShell::laterPagesLetEventsRunBeforeTheyAreShown_data()
 }
 
 // A page's first showing runs the events once the page is built and before
-// it is shown, so the window is held up for one step at a time; a page
-// asked for meanwhile (a camera plugged in switches to its page) wins.
+// it goes into the body and is shown, so the window is held up for one step
+// at a time; a page asked for meanwhile (a camera plugged in switches to its
+// page) wins, and the page built goes into its slot all the same.
 void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
 {
     QFETCH(int, index);
@@ -383,12 +386,16 @@ void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
     QTRY_COMPARE(window.currentPageIndex(), 0);
     QStackedWidget *body = window.body();
 
-    // what a timer running beside the switch saw: the page built, not shown yet
+    // what a timer running beside the switch saw: the page built, not in
+    // the body and not shown yet
     int builtNotShown = 0;
     QTimer beside;
     beside.setInterval(0);
     connect(&beside, &QTimer::timeout, this, [&] {
-        if (body->widget(index)->inherits(className) && body->currentIndex() != index)
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const bool built = std::any_of(widgets.cbegin(), widgets.cend(),
+                                       [&](QWidget *widget) { return widget->inherits(className); });
+        if (built && !body->widget(index)->inherits(className) && body->currentIndex() != index)
             ++builtNotShown;
     });
     beside.start();
