@@ -12,6 +12,7 @@
 #include <processrunner.h>
 #include <qframelesshelper.h>
 
+#include <QTimer>
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -26,6 +27,8 @@
 #include <QTranslator>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 class TestShell : public QObject
 {
@@ -46,6 +49,8 @@ private slots:
     void tabBarSwitchesPages();
     void laterPagesAreBuiltWhenFirstShown_data();
     void laterPagesAreBuiltWhenFirstShown();
+    void laterPagesLetEventsRunBeforeTheyAreShown_data();
+    void laterPagesLetEventsRunBeforeTheyAreShown();
     void laterPagesComeUpInTheLanguageOfTheirTime_data();
     void laterPagesComeUpInTheLanguageOfTheirTime();
     void deviceEventsReachALivePageNotYetBuilt_data();
@@ -359,6 +364,55 @@ void TestShell::laterPagesAreBuiltWhenFirstShown()
     QCOMPARE(body->currentWidget(), page);
     QCOMPARE(body->count(), 4);
     QTRY_COMPARE(window.currentPageIndex(), index);
+}
+
+void TestShell::laterPagesLetEventsRunBeforeTheyAreShown_data()
+{
+    laterPagesAreBuiltWhenFirstShown_data();
+}
+
+// A page's first showing runs the events once the page is built and before
+// it goes into the body and is shown, so the window is held up for one step
+// at a time; a page asked for meanwhile (a camera plugged in switches to its
+// page) wins, and the page built goes into its slot all the same.
+void TestShell::laterPagesLetEventsRunBeforeTheyAreShown()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, className);
+    KivDudavez window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.currentPageIndex(), 0);
+    QStackedWidget *body = window.body();
+
+    // what a timer running beside the switch saw: the page built, not in
+    // the body and not shown yet
+    int builtNotShown = 0;
+    QTimer beside;
+    beside.setInterval(0);
+    connect(&beside, &QTimer::timeout, this, [&] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        const bool built = std::any_of(widgets.cbegin(), widgets.cend(),
+                                       [&](QWidget *widget) { return widget->inherits(className); });
+        if (built && !body->widget(index)->inherits(className) && body->currentIndex() != index)
+            ++builtNotShown;
+    });
+    beside.start();
+    window.tabBar()->selectTabwidget(index);
+    beside.stop();
+    QVERIFY(builtNotShown > 0);
+    QCOMPARE(body->currentIndex(), index);
+    QTRY_COMPARE(window.currentPageIndex(), index);
+
+    // The other page is asked for, and the file browser while it is built.
+    const int other = index == 1 ? 3 : 1;
+    QTimer::singleShot(0, &window, [&] { window.tabBar()->selectTabwidget(0); });
+    window.tabBar()->selectTabwidget(other);
+    QVERIFY(body->widget(other)->inherits(index == 1 ? "MImgAnalysisWidget" : "RtAnalysis"));
+    QCOMPARE(body->currentIndex(), 0);
+    QCOMPARE(window.tabBar()->buttonGroup()->checkedId(), 0);
+    QTRY_COMPARE(window.currentPageIndex(), 0);
 }
 
 void TestShell::laterPagesComeUpInTheLanguageOfTheirTime_data()

@@ -10,6 +10,7 @@
 #include "analysiswindowfactory.h"
 #include "analysisviewers.h"
 #include "analysisvoicepanel.h"
+#include "eventsbetweensteps.h"
 #include "video/videobackend.h"
 #include "vimgview.h"
 
@@ -48,16 +49,6 @@ static void initAnalysisResources()
 namespace {
 
 const char *const kShownTimeFormat = "yyyy/MM/dd hh:mm:ss";
-
-// Opening a file is a few steps of some tens of milliseconds each on the
-// GUI thread (the list's picture, building the family's window, reading the
-// file into it): between them the window repaints and timers run, so that the
-// open holds the program up for one step at a time. The user's input waits
-// until the file is open, so nothing the user does lands between two steps.
-void runEventsBetweenSteps()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 QString folderOf(const QString &filePath)
 {

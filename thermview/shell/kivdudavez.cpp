@@ -2,6 +2,7 @@
 #include "filedoor.h"
 #include "ui_kivdudavez.h"
 
+#include "analysis/eventsbetweensteps.h"
 #include "hotplugmatcher.h"
 #include "hotplugtable.h"
 #include "pageplaceholder.h"
@@ -24,6 +25,7 @@
 #include <temptoolrecords.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
@@ -88,12 +90,7 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
     sweepLeftovers();
 
     tTabwidget *tabs = ui->mainTabWidget;
-    connect(tabs, &tTabwidget::selectTabIndex, tabs,
-            [this](int index) {
-                ensurePage(index);
-                ui->body->setCurrentIndex(index);
-            },
-            Qt::DirectConnection);
+    connect(tabs, &tTabwidget::selectTabIndex, this, &KivDudavez::showPage, Qt::DirectConnection);
     connect(tabs, &tTabwidget::settingBtnClicked, this, &KivDudavez::openSettingDailog);
     connect(ui->body, &QStackedWidget::currentChanged, this, &KivDudavez::delCurrentChanged);
     connect(this, &KivDudavez::USBStrongDiskSingnal, this, &KivDudavez::delUSBStrongDiskSingnal,
@@ -126,39 +123,60 @@ KivDudavez::KivDudavez(bool resizable, bool shadow, bool nativeFrame, QWidget *p
 
 RtAnalysis *KivDudavez::livePage()
 {
-    if (!m_livePage) {
-        auto *page = new RtAnalysis;
-        connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
-        connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
-        connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
-        placePage(1, page);
-        m_livePage = page;
-    }
+    buildPage(1);
+    placePage(1, m_livePage);
     return m_livePage;
 }
 
 MImgAnalysisWidget *KivDudavez::multiImagePage()
 {
-    if (!m_multiImagePage) {
-        auto *page = new MImgAnalysisWidget;
-        connect(page, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
-        connect(this, &KivDudavez::updateSettingParm, page, &MImgAnalysisWidget::updateSettingParm);
-        placePage(3, page);
-        m_multiImagePage = page;
-    }
+    buildPage(3);
+    placePage(3, m_multiImagePage);
     return m_multiImagePage;
 }
 
-void KivDudavez::ensurePage(int index)
+bool KivDudavez::buildPage(int index)
 {
+    if (index == 1 && !m_livePage) {
+        auto *page = new RtAnalysis;
+        connect(this, &KivDudavez::updateSettingParm, page, &RtAnalysis::updateSettingParm);
+        connect(page, &RtAnalysis::addModifyFileDir, this, &KivDudavez::toSaveFileDir);
+        connect(page, &RtAnalysis::fitDravikChangeKToC, this, &KivDudavez::fitDravikChangeKToC);
+        m_livePage = page;
+        return true;
+    }
+    if (index == 3 && !m_multiImagePage) {
+        auto *page = new MImgAnalysisWidget;
+        connect(page, &MImgAnalysisWidget::imageSysAnalysis, this, &KivDudavez::mainDelImgAnalysis);
+        connect(this, &KivDudavez::updateSettingParm, page, &MImgAnalysisWidget::updateSettingParm);
+        m_multiImagePage = page;
+        return true;
+    }
+    return false;
+}
+
+void KivDudavez::showPage(int index)
+{
+    // A page's first showing is two steps of some tens of milliseconds on
+    // the GUI thread: building the page on its own, then putting it into
+    // the body, showing it and laying the window out. The events run
+    // between them. A page asked for meanwhile (a camera plugged in) wins.
+    const bool built = buildPage(index);
+    if (built)
+        runEventsBetweenSteps();
     if (index == 1)
         livePage();
     else if (index == 3)
         multiImagePage();
+    if (built && ui->mainTabWidget->buttonGroup()->checkedId() != index)
+        return;
+    ui->body->setCurrentIndex(index);
 }
 
 void KivDudavez::placePage(int index, QWidget *page)
 {
+    if (ui->body->widget(index) == page)
+        return;
     // The page takes the placeholder's slot. Pages are switched through the
     // tab bar, which builds the page first, so the placeholder is normally
     // not the shown page and no page change is signalled.

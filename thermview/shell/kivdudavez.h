@@ -104,8 +104,15 @@ private:
     // of the body (and wired to the window) on the first call.
     RtAnalysis *livePage();
     MImgAnalysisWidget *multiImagePage();
-    // Builds the page of that body index if it is one built on demand.
-    void ensurePage(int index);
+    // Builds and wires the page of that body index if it is one built on
+    // demand and not built yet, without putting it into the body; whether
+    // it built it.
+    bool buildPage(int index);
+    // The tab bar's choice: the page of that body index, built first when
+    // it is not built yet.
+    void showPage(int index);
+    // Puts a built page into its slot in place of the placeholder; nothing
+    // when it is there already.
     void placePage(int index, QWidget *page);
 
     Ui::KivDudavez *ui = nullptr;
