@@ -15,6 +15,7 @@
 #include "analysiswindowfamilies.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
+#include "analysis/analysisobjrecord.h"
 #include "analysis/analysiswidget.h"
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
@@ -654,6 +655,12 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
     const QString path = albumFile(QStringLiteral("IMG_20240103_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
+    // the file is of a model of the row's family, so that its own window
+    // is the one tested
+    QCOMPARE(s.page->objectCount(), 1);
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(s.page->objectRecord(0)->devType);
+    QVERIFY(model && model->family);
+    QCOMPARE(QString::fromLatin1(model->family), family);
     GraphicsView *view = s.view();
     QTRY_VERIFY(!view->getBgImg().isNull());
     // the thermal picture once rendering has settled
