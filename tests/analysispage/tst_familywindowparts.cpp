@@ -1,15 +1,15 @@
-// The five family windows driven through the real main window, page 2 and
-// the window's adapter, offscreen: a file of each family added with the
-// page's own button, then what the user does with it there. Save-as leaves
-// the new picture with its own voice note or none; a unit change in the
-// settings reaches the readouts, the colour bar and the report; a report
-// made at once after opening holds the picture; a cut file is refused as
-// damaged; Restore from
-// any image mode shows the thermal picture; one click on super-resolution
-// gives one preview and, without a graphics-card back-end, no question;
-// difference rows only for pairs of present tools; a save without an edit
-// keeps every tool where the file had it; labels of tools close together
-// do not cover each other's text.
+// Each registered family's window driven through the real main window,
+// page 2 and the window's adapter, offscreen: a file of each family (of a
+// model of that family) added with the page's own button, then what the
+// user does with it there. Save-as leaves the new picture with its own voice
+// note or none; a unit change in the settings reaches the readouts, the
+// colour bar and the report; a report made at once after opening holds the
+// picture; a cut file is refused as damaged; Restore from any image mode
+// shows the thermal picture; one click on super-resolution gives one
+// preview and, without a graphics-card back-end, no question; difference
+// rows only for pairs of present tools; a save without an edit keeps every
+// tool where the file had it; labels of tools close together do not cover
+// each other's text.
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
