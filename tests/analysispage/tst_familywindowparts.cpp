@@ -1,20 +1,21 @@
-// The five family windows driven through the real main window, page 2 and
-// the window's adapter, offscreen: a file of each family added with the
-// page's own button, then what the user does with it there. Save-as leaves
-// the new picture with its own voice note or none; a unit change in the
-// settings reaches the readouts, the colour bar and the report; a report
-// made at once after opening holds the picture; a cut file is refused as
-// damaged; Restore from
-// any image mode shows the thermal picture; one click on super-resolution
-// gives one preview and, without a graphics-card back-end, no question;
-// difference rows only for pairs of present tools; a save without an edit
-// keeps every tool where the file had it; labels of tools close together
-// do not cover each other's text.
+// Each registered family's window driven through the real main window,
+// page 2 and the window's adapter, offscreen: a file of each family (of a
+// model of that family) added with the page's own button, then what the
+// user does with it there. Save-as leaves the new picture with its own voice
+// note or none; a unit change in the settings reaches the readouts, the
+// colour bar and the report; a report made at once after opening holds the
+// picture; a cut file is refused as damaged; Restore from any image mode
+// shows the thermal picture; one click on super-resolution gives one
+// preview and, without a graphics-card back-end, no question; difference
+// rows only for pairs of present tools; a save without an edit keeps every
+// tool where the file had it; labels of tools close together do not cover
+// each other's text.
 
 #include "analysispagedriver.h"
 #include "analysiswindowfamilies.h"
 #include "analysis/analysislistwidget.h"
 #include "analysis/analysisobjmodel.h"
+#include "analysis/analysisobjrecord.h"
 #include "analysis/analysiswidget.h"
 #include "live/liveresources.h"
 #include "shell/kivdudavez.h"
@@ -654,6 +655,12 @@ void TestFamilyWindowParts::restoreShowsThermalPicture()
     const QString path = albumFile(QStringLiteral("IMG_20240103_101010") + file.suffix, file.bytes);
     PageSession s;
     QVERIFY(s.open(path));
+    // the file is of a model of the row's family, so that its own window
+    // is the one tested
+    QCOMPARE(s.page->objectCount(), 1);
+    const KivCatalogue::DeviceInfo *model = KivCatalogue::deviceInfo(s.page->objectRecord(0)->devType);
+    QVERIFY(model && model->family);
+    QCOMPARE(QString::fromLatin1(model->family), family);
     GraphicsView *view = s.view();
     QTRY_VERIFY(!view->getBgImg().isNull());
     // the thermal picture once rendering has settled

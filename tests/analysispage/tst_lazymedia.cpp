@@ -3,7 +3,7 @@
 // GStreamer's core anyway) is loaded only when a note or a video is played:
 // a photo of every family opened on page 2, with or without a voice note,
 // loads none of it. The test links only the file builders of the support,
-// so that nothing of its own maps Qt Network. Without the media module the
+// and the families' test facts, so that nothing of its own maps Qt Network. Without the media module the
 // page's voice player, its voice recorder and the video bar say in the
 // user's language that the media component is missing, and the bar shows no
 // made-up length.
@@ -15,10 +15,8 @@
 #include "analysiswindowfamilies.h"
 
 #include "camerafilebuilder.h"
+#include "familyphotos.h"
 #include "fiskelfilebuilder.h"
-#include "lorvanfilebuilder.h"
-#include "obranofilebuilder.h"
-#include "ressikfilebuilder.h"
 
 #include <analysiswindowregistry.h>
 #include <mappedobjects.h>
@@ -50,34 +48,15 @@ QByteArray shortWav()
     return wav;
 }
 
-// A photo of the family, with the voice flag given where its files carry one.
-QByteArray photoOf(const QString &family, qint32 voiceFlag)
+// A photo of the family, with the voice flag given where its files carry
+// one (its test facts' file), else the sample of its first model; empty
+// bytes where there is neither.
+FamilyPhoto photoOf(const QString &family, qint32 voiceFlag)
 {
-    if (family == QLatin1String("Tavelo")) {
-        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
-        recipe.trailer.voiceFlag = voiceFlag;
-        return CameraFileBuilder::file(recipe);
-    }
-    if (family == QLatin1String("Ressik")) {
-        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
-        recipe.file.trailer.voiceFlag = voiceFlag;
-        return RessikFileBuilder::file(recipe);
-    }
-    if (family == QLatin1String("Obrano"))
-        return ObranoFileBuilder::file(ObranoFileBuilder::sample());
-    if (family == QLatin1String("Fiskel")) {
-        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-        recipe.trailer.voiceFlag = voiceFlag;
-        return CameraFileBuilder::file(recipe);
-    }
-    if (family == QLatin1String("Lorvan"))
-        return LorvanFileBuilder::file(LorvanFileBuilder::sample());
-    return QByteArray();
-}
-
-QString suffixOf(const QString &family)
-{
-    return family == QLatin1String("Obrano") ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+    if (const FamilyTestFacts *facts = familyTestFacts(family))
+        return FamilyPhoto{facts->file({}, voiceFlag), facts->suffix()};
+    const std::function<FamilyPhoto()> photo = familyPhoto(family);
+    return photo ? photo() : FamilyPhoto();
 }
 
 // The main window on page 2 with one file added through the page's button.
@@ -161,9 +140,9 @@ void TestLazyMedia::photosLoadNoMediaFramework()
     QVERIFY(!families.isEmpty());
     for (const QString &family : families) {
         for (const bool note : {false, true}) {
-            const QByteArray bytes = photoOf(family, note ? 1 : 0);
-            QVERIFY2(!bytes.isEmpty(), qPrintable(family + QStringLiteral(": no photo builder in this test")));
-            const QString path = albumFile(QStringLiteral("IMG_20240101_101010") + suffixOf(family), bytes);
+            const FamilyPhoto photo = photoOf(family, note ? 1 : 0);
+            QVERIFY2(!photo.bytes.isEmpty(), qPrintable(family + QStringLiteral(": no photo of the family")));
+            const QString path = albumFile(QStringLiteral("IMG_20240101_101010") + photo.suffix, photo.bytes);
             QVERIFY(!path.isEmpty());
             // a note beside it, which the page offers to its player
             if (note)
@@ -202,7 +181,9 @@ void TestLazyMedia::missingMediaModuleIsSaid()
 
     // a voice note: pressing play says what is missing
     {
-        const QString path = albumFile(QStringLiteral("IMG_20240101_101010.jpg"), photoOf(QStringLiteral("Tavelo"), 1));
+        CameraFileBuilder::FileRecipe recipe = CameraFileBuilder::vestroPhoto();
+        recipe.trailer.voiceFlag = 1;
+        const QString path = albumFile(QStringLiteral("IMG_20240101_101010.jpg"), CameraFileBuilder::file(recipe));
         QVERIFY(writeBytes(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("mic.wav"), shortWav()));
         PageSession s;
         QVERIFY(s.open(path));

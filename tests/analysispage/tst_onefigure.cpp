@@ -302,6 +302,7 @@ QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
     }
     case FileReader::ObranoBmp: {
         ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.model = info.fileName;
         recipe.temperatures = temps;
         recipe.tools = {};
         for (int i = 0; i < tools.size(); ++i)
@@ -310,6 +311,7 @@ QByteArray modelPhoto(const DeviceInfo &info, const QVector<Hot> &hot,
     }
     case FileReader::LorvanJson: {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.model = info.fileName;
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info.vimgW, info.vimgH, 5), 85);
         recipe.temperatures = temps;
         QJsonArray record;

@@ -1,8 +1,29 @@
 #include "fiskelfilebuilder.h"
 
+#include <kivcatalogue.h>
+
+namespace {
+
+// The catalogue row of devType: a model of any family whose files this
+// layout writes is built by its name and infrared size.
+const KivCatalogue::DeviceInfo &modelOf(int devType)
+{
+    static const KivCatalogue::DeviceInfo unknown{};
+    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+    return info ? *info : unknown;
+}
+
+QByteArray nameOf(const KivCatalogue::DeviceInfo &info)
+{
+    return info.fileName ? QByteArray(info.fileName) : QByteArray();
+}
+
+} // namespace
+
 CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(int devType)
 {
-    return devType == 9 ? sampleTrailer("KivBelvo", 120, 160) : sampleTrailer("KivBrenmo", 192, 256);
+    const KivCatalogue::DeviceInfo &info = modelOf(devType);
+    return sampleTrailer(nameOf(info), info.irW, info.irH);
 }
 
 CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(const QByteArray &model, int w, int h)
@@ -40,7 +61,8 @@ CameraFileBuilder::TrailerRecipe FiskelFileBuilder::sampleTrailer(const QByteArr
 
 CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(int devType)
 {
-    return devType == 9 ? samplePhoto("KivBelvo", 120, 160) : samplePhoto("KivBrenmo", 192, 256);
+    const KivCatalogue::DeviceInfo &info = modelOf(devType);
+    return samplePhoto(nameOf(info), info.irW, info.irH);
 }
 
 CameraFileBuilder::FileRecipe FiskelFileBuilder::samplePhoto(const QByteArray &model, int w, int h)

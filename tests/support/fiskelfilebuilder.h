@@ -2,14 +2,15 @@
 
 #include "camerafilebuilder.h"
 
-// Fiskel photos and videos (device types 9 and 10) byte by byte: the
+// Fiskel photos and videos byte by byte, of any catalogue model whose
+// reader is the Fiskel one (its name and infrared size from its row): the
 // 4,063-byte trailer (flag byte at E-5), BE pixel records whose raw values
 // keep upper bits beside the gray level, and tool slots in the scene units
 // of the 240 x 320 display.
 class FiskelFileBuilder
 {
 public:
-    // A photo of devType with a distinct value in every field: marks value
+    // A photo of the catalogue model devType with a distinct value in every field: marks value
     // texts and centre, image mode 3, camera palette 4 (BlackHot), scale
     // mode 2, frame (40, 60, 120, 160), fusion 0.37, flag byte '1', tools
     // P1 (100, 150, 10, 12), R2 (20, 30, 100, 80), X9 (a foreign letter),

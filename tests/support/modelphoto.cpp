@@ -83,6 +83,7 @@ ModelPhoto modelPhoto(int type)
     case KivCatalogue::FileReader::ObranoBmp: {
         // real pictures in front, as a camera writes them
         ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.model = model;
         recipe.display = ObranoFileBuilder::bmp(64, 48);
         recipe.visibleBmp = ObranoFileBuilder::bmp(info->vimgW, info->vimgH);
         recipe.visibleLength = recipe.visibleBmp.size();
@@ -90,6 +91,7 @@ ModelPhoto modelPhoto(int type)
     }
     case KivCatalogue::FileReader::LorvanJson: {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.model = model;
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(info->vimgW, info->vimgH, 5), 85);
         return {LorvanFileBuilder::file(recipe), QStringLiteral(".jpg"),
                 int(recipe.display.size() + recipe.json.size()), tail};

@@ -1,16 +1,21 @@
 #include "ressikfilebuilder.h"
 
+#include <kivcatalogue.h>
+
 RessikFileBuilder::Recipe RessikFileBuilder::sample(int devType)
 {
-    const int w = devType == 0 ? 320 : 256;
-    const int h = devType == 0 ? 240 : 192;
+    // the model's name and infrared size from its catalogue row
+    const KivCatalogue::DeviceInfo *info = KivCatalogue::deviceInfo(devType);
+    const int w = info ? info->irW : 0;
+    const int h = info ? info->irH : 0;
+    const QByteArray model = info && info->fileName ? QByteArray(info->fileName) : QByteArray();
     Recipe r;
     CameraFileBuilder::FileRecipe &f = r.file;
     f.displayJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 1), 80);
     f.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(64, 48, 2), 90);
     f.temperatures = CameraFileBuilder::sampleTemperatures(w, h);
     f.raw = CameraFileBuilder::sampleRaw(w, h);
-    f.trailer = CameraFileBuilder::sampleTrailer(devType == 0 ? "KivEmskar" : "KivEldrin", false, false);
+    f.trailer = CameraFileBuilder::sampleTrailer(model, false, false);
     CameraFileBuilder::TrailerRecipe &t = f.trailer;
     t.reserved = QByteArray(12, '\0');
     t.fuseLeft = 0;

@@ -1,5 +1,7 @@
 // Fiskel: the radiometric JPEG whose trailer keeps one byte more before the
-// voice flag (4,063 bytes), and whose slots hold no pairs.
+// voice flag (4,063 bytes), and whose slots hold no pairs. The files are of
+// the catalogue's models that name the family: photos of its last model,
+// the video and the photo without a visible picture of its first.
 
 #include "factsparts.h"
 #include "fiskelfilebuilder.h"
@@ -14,9 +16,10 @@ public:
 
     QByteArray file(const QVector<SampleTool> &tools, qint32 voiceFlag, const QByteArray &) const override
     {
-        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(10);
-        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 4), 90);
-        recipe.temperatures = gradientTemperatures(192, 256);
+        const KivCatalogue::DeviceInfo &model = lastModel(family());
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(model.type);
+        recipe.visibleJpeg = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(model.vimgW, model.vimgH, 4), 90);
+        recipe.temperatures = gradientTemperatures(model.irW, model.irH);
         recipe.trailer.transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
         recipe.trailer.params[1] = 0;
         recipe.trailer.params[37] = 0;
@@ -32,7 +35,7 @@ public:
 
     FamilyPhoto photo() const override
     {
-        return FamilyPhoto{CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(10)), suffix(),
+        return FamilyPhoto{CameraFileBuilder::file(FiskelFileBuilder::samplePhoto(lastModel(family()).type)), suffix(),
                            damagedTail(KivCatalogue::FileReader::FiskelJpeg)};
     }
 
@@ -54,18 +57,22 @@ public:
 
     SampleVideo video() const override
     {
-        return {QStringLiteral("VID_20210102_101010.mp4"), FiskelFileBuilder::sampleVideo(9, 4096)};
+        return {QStringLiteral("VID_20210102_101010.mp4"),
+                FiskelFileBuilder::sampleVideo(firstModel(family()).type, 4096)};
     }
 
     QByteArray photoWithoutVisible() const override
     {
         // the shared missing-picture mark, as the live page writes it
-        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(9);
+        CameraFileBuilder::FileRecipe recipe = FiskelFileBuilder::samplePhoto(firstModel(family()).type);
         recipe.visibleMissing = true;
         return CameraFileBuilder::file(recipe);
     }
 
-    QVector<SceneSize> sceneSizes() const override { return {{family(), QByteArray(), QSize(240, 320)}}; }
+    QVector<SceneSize> sceneSizes() const override
+    {
+        return {{family(), QByteArray(), QSize(lastModel(family()).screenW, lastModel(family()).screenH)}};
+    }
 };
 
 } // namespace

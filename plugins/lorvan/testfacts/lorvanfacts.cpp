@@ -1,5 +1,6 @@
 // Lorvan: a JPEG with the analysis record (JSON) and the blocks behind it,
-// the tools in the record.
+// the tools in the record. The files name the first of the catalogue's
+// models that name the family.
 
 #include "factsparts.h"
 #include "lorvanfilebuilder.h"
@@ -21,6 +22,7 @@ public:
     QByteArray file(const QVector<SampleTool> &tools, qint32, const QByteArray &) const override
     {
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.model = firstModel(family()).fileName;
         recipe.modeByte = 0;
         recipe.temperatures = gradientTemperatures(LorvanFileBuilder::W, LorvanFileBuilder::H);
         QJsonArray infos;
@@ -78,6 +80,7 @@ public:
     {
         // as the camera writes it, a real JPEG in front
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.model = firstModel(family()).fileName;
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
         return FamilyPhoto{LorvanFileBuilder::file(recipe), suffix(),
                            damagedTail(KivCatalogue::FileReader::LorvanJson)};
@@ -92,6 +95,7 @@ public:
         // a few hundred bytes bring visible pixels of printable values to
         // E-72.
         LorvanFileBuilder::Recipe recipe = LorvanFileBuilder::sample();
+        recipe.model = firstModel(family()).fileName;
         recipe.display = CameraFileBuilder::jpeg(CameraFileBuilder::sampleImage(240, 320, 5), 85);
         const QByteArray withRecord = LorvanFileBuilder::file(recipe);
         recipe.json.clear();

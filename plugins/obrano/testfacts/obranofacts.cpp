@@ -1,5 +1,6 @@
 // Obrano: a BMP with the tail of fields, pictures and tool slots behind it;
-// a slot's pair field names the partner alone.
+// a slot's pair field names the partner alone. The files name the first of
+// the catalogue's models that name the family.
 
 #include "factsparts.h"
 #include "obranofilebuilder.h"
@@ -17,6 +18,7 @@ public:
     QByteArray file(const QVector<SampleTool> &tools, qint32, const QByteArray &) const override
     {
         ObranoFileBuilder::Recipe r = ObranoFileBuilder::sample();
+        r.model = firstModel(family()).fileName;
         r.display = ObranoFileBuilder::bmp(640, 480);
         r.visibleBmp = ObranoFileBuilder::bmp(640, 480);
         r.visibleLength = r.visibleBmp.size();
@@ -44,6 +46,7 @@ public:
     {
         // as the camera writes it, a real BMP in front
         ObranoFileBuilder::Recipe recipe = ObranoFileBuilder::sample();
+        recipe.model = firstModel(family()).fileName;
         recipe.display = ObranoFileBuilder::bmp(640, 480);
         return FamilyPhoto{ObranoFileBuilder::file(recipe), suffix(),
                            damagedTail(KivCatalogue::FileReader::ObranoBmp)};

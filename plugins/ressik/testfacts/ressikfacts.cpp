@@ -1,5 +1,6 @@
 // Ressik: the radiometric JPEG with the shared 4,062-byte trailer and the
-// view transform in its notes.
+// view transform in its notes. The files are of the last of the
+// catalogue's models that name the family.
 
 #include "factsparts.h"
 #include "ressikfilebuilder.h"
@@ -14,8 +15,9 @@ public:
 
     QByteArray file(const QVector<SampleTool> &tools, qint32 voiceFlag, const QByteArray &) const override
     {
-        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(1);
-        recipe.file.temperatures = gradientTemperatures(256, 192);
+        const KivCatalogue::DeviceInfo &model = lastModel(family());
+        RessikFileBuilder::Recipe recipe = RessikFileBuilder::sample(model.type);
+        recipe.file.temperatures = gradientTemperatures(model.irW, model.irH);
         recipe.file.raw.resize(recipe.file.temperatures.size());
         for (int i = 0; i < recipe.file.raw.size(); ++i)
             recipe.file.raw[i] = quint32(7000 + 40.0f * recipe.file.temperatures[i]);
@@ -36,7 +38,7 @@ public:
 
     FamilyPhoto photo() const override
     {
-        return FamilyPhoto{RessikFileBuilder::file(RessikFileBuilder::sample(1)), suffix(),
+        return FamilyPhoto{RessikFileBuilder::file(RessikFileBuilder::sample(lastModel(family()).type)), suffix(),
                            damagedTail(KivCatalogue::FileReader::RessikJpeg)};
     }
 
@@ -55,7 +57,11 @@ public:
     PairedTools pairedTools() const override { return sharedTrailerPairs(); }
     QVector<SampleTool> toolsToKeep() const override { return sharedTrailerToolsToKeep(); }
 
-    QVector<SceneSize> sceneSizes() const override { return {{family(), QByteArray(), QSize(640, 480)}}; }
+    QVector<SceneSize> sceneSizes() const override
+    {
+        const KivCatalogue::DeviceInfo &model = lastModel(family());
+        return {{family(), QByteArray(), QSize(model.screenW, model.screenH)}};
+    }
 };
 
 } // namespace

@@ -21,6 +21,12 @@ QMap<QString, std::array<qint32, 4>> trailerTools(const QByteArray &file, int tr
 
 QByteArray readFileBytes(const QString &path);
 
+// The first and the last (by type) of the catalogue rows that name family:
+// the models a family's facts build files of, so that a family copied from
+// another builds files of its own models. A family has at least one row.
+const KivCatalogue::DeviceInfo &firstModel(const QString &family);
+const KivCatalogue::DeviceInfo &lastModel(const QString &family);
+
 // The cases of a 640 x 480 scene whose tools are in the shared trailer's
 // slots, with "A&B" pair fields: pairs with a tool that is gone, a camera's
 // leftover, a pair of a tool with itself and the one real pair twice; a

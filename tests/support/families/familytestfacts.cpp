@@ -54,6 +54,31 @@ QByteArray readFileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+namespace {
+
+QVector<const KivCatalogue::DeviceInfo *> familyModels(const QString &family)
+{
+    QVector<const KivCatalogue::DeviceInfo *> models;
+    const QByteArray name = family.toLatin1();
+    for (const KivCatalogue::DeviceInfo &info : KivCatalogue::devices())
+        if (info.family && name == info.family)
+            models.append(&info);
+    Q_ASSERT(!models.isEmpty());
+    return models;
+}
+
+} // namespace
+
+const KivCatalogue::DeviceInfo &firstModel(const QString &family)
+{
+    return *familyModels(family).first();
+}
+
+const KivCatalogue::DeviceInfo &lastModel(const QString &family)
+{
+    return *familyModels(family).last();
+}
+
 PairedTools sharedTrailerPairs()
 {
     return {{{"P1", {300, 200, 26, 26}, "P1&R6"},
