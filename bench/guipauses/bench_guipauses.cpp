@@ -28,6 +28,7 @@
 #include "adbcameraserver.h"
 #include "cameradrivebuilder.h"
 #include "camerafilebuilder.h"
+#include "eventloopwait.h"
 #include "guipauseprobe.h"
 
 #include <cf.h>
@@ -54,23 +55,7 @@ int roundCount()
     return n > 0 ? n : 5;
 }
 
-// Runs the event loop until done() or limitMs.
-bool waitFor(const std::function<bool()> &done, int limitMs = 60000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
+using EventLoopWait::settle;
 
 struct Home
 {
@@ -111,7 +96,7 @@ std::unique_ptr<KivDudavez> newWindow()
     window->resize(QSize(1366, 768).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size() * 0.9));
     window->show();
     auto *browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    waitFor([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); });
+    EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); });
     settle(300);
     return window;
 }
@@ -134,7 +119,7 @@ void PageSwitches(benchmark::State &state)
             for (int turn = 0; turn < 2; ++turn) {
                 for (int page : {2, 3, 1, 0}) {
                     window->tabBar()->selectTabwidget(page);
-                    waitFor([&] { return window->currentPageIndex() == page; });
+                    EventLoopWait::until([&] { return window->currentPageIndex() == page; });
                     settle(100);
                 }
             }
@@ -158,7 +143,7 @@ void OpenFiles(benchmark::State &state)
             clock.start();
             for (int i = 0; i < home().photos.size(); ++i) {
                 window->mainDelImgAnalysis(home().photos.at(i));
-                failed |= !waitFor([&] {
+                failed |= !EventLoopWait::until([&] {
                     return analysis->objectCount() == i + 1 && analysis->objectRecord(i)->isLoaded;
                 });
                 settle(100);
@@ -199,7 +184,7 @@ void AdbRescans(benchmark::State &state)
             clock.start();
             for (int scan = 0; scan < 3; ++scan) {
                 browser->on_usbUpData_clicked();
-                failed |= !waitFor([&] { return !browser->isBusy(); });
+                failed |= !EventLoopWait::until([&] { return !browser->isBusy(); });
                 failed |= browser->connectedType() != 5;
                 settle(100);
             }

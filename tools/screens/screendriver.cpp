@@ -20,6 +20,8 @@
 #include "shell/kivdudavez.h"
 #include "shell/ttabwidget.h"
 
+#include "eventloopwait.h"
+
 #include <cf.h>
 #include <kivcatalogue.h>
 
@@ -48,23 +50,7 @@ void say(const QString &text)
     QTextStream(stderr) << "screens: " << text << '\n';
 }
 
-// Runs the event loop until done() or limitMs.
-bool waitFor(const std::function<bool()> &done, int limitMs = 60000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
+using EventLoopWait::settle;
 
 // What the display shows, as a PNG named name in the output folder.
 void shoot(const QString &name)
@@ -135,7 +121,7 @@ KivDudavez *mainWindow()
 bool showPage(KivDudavez *window, int page)
 {
     window->tabBar()->selectTabwidget(page);
-    const bool shown = waitFor([&] { return window->currentPageIndex() == page; });
+    const bool shown = EventLoopWait::until([&] { return window->currentPageIndex() == page; });
     settle(1500);
     return shown;
 }
@@ -151,7 +137,7 @@ void drive()
     };
     watchModals();
     KivDudavez *window = nullptr;
-    step(waitFor([&] { return (window = mainWindow()) != nullptr; }), QStringLiteral("the main window"));
+    step(EventLoopWait::until([&] { return (window = mainWindow()) != nullptr; }), QStringLiteral("the main window"));
     if (!window) {
         QCoreApplication::exit(1);
         return;
@@ -159,7 +145,7 @@ void drive()
     // the whole screen, as a user maximises it
     window->setGeometry(window->screen()->availableGeometry());
     auto *browser = window->findChild<ImageSys *>(QStringLiteral("browseWidget"));
-    step(waitFor([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); }),
+    step(EventLoopWait::until([&] { return browser && !browser->startupTimerObject()->isActive() && !browser->isBusy(); }),
          QStringLiteral("the file browser's first scan"));
     settle(1000);
 
@@ -180,7 +166,7 @@ void drive()
             continue;
         seen << family;
         window->mainDelImgAnalysis(photo);
-        const bool loaded = waitFor([&] {
+        const bool loaded = EventLoopWait::until([&] {
             const AnalysisObjRecord *shown = analysis->objectRecord(analysis->currentObjectIndex());
             return shown && shown->filePath == photo && shown->isLoaded;
         });
