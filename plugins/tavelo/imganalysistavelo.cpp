@@ -458,7 +458,6 @@ bool ImgAnalySisTavelo::saveImgFile(const QString &path)
 
 bool ImgAnalySisTavelo::saveVideoFile(QString path)
 {
-    QWidget *cover = waitingCover();
     // what is written is fixed before the job starts
     const QString source = filePath;
     const AnalysisFileInfo texts = fileInfo;

@@ -13,6 +13,7 @@
 
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
+#include <familydescription.h>
 #include <camerafileerror.h>
 #include <cf.h>
 #include <kitclock.h>
@@ -62,7 +63,7 @@ class FakeWindow : public AnalysisWindowBase
 
 public:
     explicit FakeWindow(QWidget *parent)
-        : AnalysisWindowBase(Policy(), parent)
+        : AnalysisWindowBase(FamilyDescription(), parent)
     {
     }
     ~FakeWindow() override { stopWorker(nullptr); }

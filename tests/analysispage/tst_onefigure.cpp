@@ -100,12 +100,6 @@ CameraFileBuilder::ToolSlotRecipe slot(const QByteArray &name, qint32 a, qint32 
     return s;
 }
 
-// The window's text of a figure: one decimal, "--" without a number.
-QString text(float celsius)
-{
-    return std::isfinite(celsius) ? QString::number(celsius, 'f', 1) : QStringLiteral("--");
-}
-
 // The multi-image page's figure in the same words: "--" when the page has
 // no value for it (a NaN or an infinity stored there reads as itself).
 QString pageText(float value)

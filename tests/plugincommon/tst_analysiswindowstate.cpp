@@ -4,6 +4,7 @@
 // three policies, the emissivity box that only shows a restored value, and
 // the readouts kept across a retranslation.
 #include "analysiswindowbase.h"
+#include "familydescription.h"
 #include "imageinforecord.h"
 #include "menumarkbase.h"
 
@@ -42,9 +43,16 @@ protected:
 
 class StateWindow : public AnalysisWindowBase
 {
+    static FamilyDescription withWindow(const Policy &policy)
+    {
+        FamilyDescription family;
+        family.window = policy;
+        return family;
+    }
+
 public:
     StateWindow(const Policy &policy, bool lockValueText)
-        : AnalysisWindowBase(policy)
+        : AnalysisWindowBase(withWindow(policy))
         , m_lockValueText(lockValueText)
     {
         auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 // the one picture an undone mode choice asks for.
 #include "alignsettingfile.h"
 #include "analysiswindowbase.h"
+#include "familydescription.h"
 #include "imageinforecord.h"
 #include "imagemodeswitch.h"
 #include "familywindows.h"
@@ -28,7 +29,7 @@ class BareWindow : public AnalysisWindowBase
 {
 public:
     BareWindow()
-        : AnalysisWindowBase(Policy())
+        : AnalysisWindowBase(FamilyDescription())
     {
     }
 

@@ -11,6 +11,7 @@
 
 #include <analysiswindowadapter.h>
 #include <analysiswindowbase.h>
+#include <familydescription.h>
 #include <cf.h>
 #include <kitclock.h>
 #include <scripteddialogprovider.h>
@@ -52,7 +53,7 @@ class FakeSuperWindow : public AnalysisWindowBase
 
 public:
     explicit FakeSuperWindow(QWidget *parent)
-        : AnalysisWindowBase(Policy(), parent)
+        : AnalysisWindowBase(FamilyDescription(), parent)
     {
     }
     ~FakeSuperWindow() override { stopWorker(nullptr); }

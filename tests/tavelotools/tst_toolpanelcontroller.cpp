@@ -574,7 +574,7 @@ void TstToolPanelController::deletedPointComesBackInPlace()
     QCOMPARE(before.size(), 2);
 
     // select and delete each through the tool menu, then take both back
-    for (const QString name : {QStringLiteral("P1"), QStringLiteral("R1")}) {
+    for (const QString &name : {QStringLiteral("P1"), QStringLiteral("R1")}) {
         bench.view->setCurSelectTempTool(name);
         QCOMPARE(bench.panel->currentToolName(), name);
         bench.panel->toolMenuClicked(5);

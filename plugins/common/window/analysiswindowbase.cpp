@@ -17,22 +17,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-namespace {
-
-FamilyDescription describedBy(const AnalysisWindowBase::Policy &policy)
-{
-    FamilyDescription family;
-    family.window = policy;
-    return family;
-}
-
-} // namespace
-
-AnalysisWindowBase::AnalysisWindowBase(const Policy &policy, QWidget *parent)
-    : AnalysisWindowBase(describedBy(policy), parent)
-{
-}
-
 AnalysisWindowBase::AnalysisWindowBase(const FamilyDescription &family, QWidget *parent)
     : QWidget(parent)
     , m_frameParts(new AnalysisWindowFrame(this))

@@ -128,8 +128,6 @@ public:
     // A family's window: every setting its parts take comes from family
     // (see FamilyDescription), which the window keeps.
     explicit AnalysisWindowBase(const FamilyDescription &family, QWidget *parent = nullptr);
-    // A window with the shared defaults but for policy.
-    explicit AnalysisWindowBase(const Policy &policy, QWidget *parent = nullptr);
     ~AnalysisWindowBase() override;
 
     // Opens the file: the one way every family loads one (the page calls it
