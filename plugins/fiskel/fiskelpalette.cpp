@@ -1,5 +1,6 @@
 #include "fiskelpalette.h"
 
+#include "graylookup.h"
 #include "pictureops.h"
 #include <cstring>
 
@@ -15,16 +16,6 @@ QImage paletteImageFromGray(const uchar *gray, int width, int height, const QIma
         std::memcpy(lut + 3 * v, bar.constScanLine(v), 3);
 
     QImage out(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        const uchar *src = gray + size_t(y) * size_t(width);
-        uchar *dst = out.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const uchar *c = lut + 3 * src[x];
-            dst[0] = c[0];
-            dst[1] = c[1];
-            dst[2] = c[2];
-            dst += 3;
-        }
-    }
+    colorGrayThroughLookup(gray, width, height, lut, &out);
     return out;
 }

@@ -6,7 +6,6 @@ const ReportFamily &FiskelReportFamily::table()
         ReportFamily f;
         f.resourceFolder = QStringLiteral("fiskelres");
         f.modelName = ReportFamily::DisplayName;
-        f.irSizeRow = ReportFamily::FrameSize;
         f.pictureFolder = ReportFamily::MultiImageFolder;
         f.colorBarStripOnly = true;
         f.openCsvWhenWritten = true;

@@ -1,5 +1,6 @@
 #include "colormapgrayimage.h"
 
+#include "graylookup.h"
 #include "rawframerenderer.h"
 
 #include <rawproc.h>
@@ -43,23 +44,19 @@ std::array<uchar, 256 * 3> isothermLookup(int colorIndex, const IsothermParams &
     std::array<uchar, 256 * 3> lut;
 
     switch (p.scaleMode) {
-    case 2: {
-        const int t = grayThreshold(p.seekMax, p);
-        for (int v = 0; v < 256; ++v)
-            inPalette[v] = v < t;
-        if (t == gMax)
-            inPalette.fill(true);
-        if (t == gMin)
-            inPalette.fill(false);
-        break;
-    }
+    case 2:
     case 3: {
-        const int t = grayThreshold(p.seekMin, p);
+        // 2: the palette below the upper marker's level; 3: from the lower
+        // marker's level up. A marker at the top of the gray range (2) or
+        // its bottom (3) gives every level the palette; one at the other
+        // end, none.
+        const bool below = p.scaleMode == 2;
+        const int t = grayThreshold(below ? p.seekMax : p.seekMin, p);
         for (int v = 0; v < 256; ++v)
-            inPalette[v] = v >= t;
-        if (t == gMin)
+            inPalette[v] = below ? v < t : v >= t;
+        if (t == (below ? gMax : gMin))
             inPalette.fill(true);
-        if (t == gMax)
+        if (t == (below ? gMin : gMax))
             inPalette.fill(false);
         break;
     }
@@ -112,19 +109,7 @@ void colorMapGrayInto(const uchar *gray, int width, int height, int colorIndex, 
     if (!gray || !out || width <= 0 || height <= 0 || out->format() != QImage::Format_RGB888
         || out->width() != width || out->height() != height)
         return;
-    const std::array<uchar, 256 * 3> lut = isothermLookup(colorIndex, params);
-    const uchar *table = lut.data();
-    for (int y = 0; y < height; ++y) {
-        const uchar *src = gray + size_t(y) * size_t(width);
-        uchar *dst = out->scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const uchar *c = table + 3 * src[x];
-            dst[0] = c[0];
-            dst[1] = c[1];
-            dst[2] = c[2];
-            dst += 3;
-        }
-    }
+    colorGrayThroughLookup(gray, width, height, isothermLookup(colorIndex, params).data(), out);
 }
 
 QImage colorMapGrayImage(const uchar *gray, int width, int height, int colorIndex, const IsothermParams &params)

@@ -6,7 +6,6 @@ const ReportFamily &LorvanReportFamily::table()
         ReportFamily f;
         f.resourceFolder = QStringLiteral("lorvanres");
         f.modelName = ReportFamily::DisplayName;
-        f.irSizeRow = ReportFamily::FrameSize;
         f.reportDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "保存文件");
         f.csvDialogTitle = QT_TRANSLATE_NOOP("ReportExporter", "导出");
         f.openCsvWhenWritten = true;

@@ -9,14 +9,10 @@
 inline FamilyDescription lorvanDescription()
 {
     FamilyDescription d;
-    d.window.renderIntervalMs = 200;
-    d.window.hasRenderTimer = true;
-    // the bar shows the record's extremes; the worker's go elsewhere
-    d.window.scaleBarShowsRecordExtremes = true;
-    d.window.workerExtremesToScaleBar = false;
+    // renders on the shared 200 ms timer
+    d.showRecordExtremesOnBar();
 
     d.tools.resetCurrentRowOnClose = false;
-    d.tools.extremesToScaleBar = true;
     d.tools.focusStoresInRecord = false;
     d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
     d.tools.scaleFallback = QStringLiteral("scaleAuto");
@@ -28,8 +24,6 @@ inline FamilyDescription lorvanDescription()
     d.modes.viewSize = QSize();
 
     // the hint bar is the form's
-    d.picture.displaySize = QSize(240, 320);
-    d.picture.minimumViewSize = QSize(120, 160);
-    d.picture.iconFolder = QStringLiteral(":/lorvanres");
+    d.picture = {QSize(240, 320), QSize(120, 160), QStringLiteral(":/lorvanres")};
     return d;
 }

@@ -34,36 +34,23 @@ inline FamilyDescription obranoDescription()
     d.modes.focusRenders = true;
     d.modes.restoredInsetRenders = false;
 
-    d.picture.displaySize = QSize(640, 480);
-    d.picture.minimumViewSize = QSize(320, 240);
-    d.picture.iconFolder = QStringLiteral(":/obranores");
+    d.picture = {QSize(640, 480), QSize(320, 240), QStringLiteral(":/obranores")};
     d.picture.hintBarMargins = true;
     d.picture.hasSlider = true;
     d.picture.offsetsNeedHandle = true;
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    d.frame.img = QStringLiteral("imgObrano");
-    d.frame.left = QStringLiteral("leftObrano");
-    d.frame.head = QStringLiteral("headObrano");
-    d.frame.fileButtons = QStringLiteral("fileObranoWidget");
-    d.frame.transform = QStringLiteral("transformObranoWidget");
-    d.frame.center = QStringLiteral("centerObrano");
-    d.frame.leftTool = QStringLiteral("leftToolObrano");
-    d.frame.toolBox = QStringLiteral("toolBoxObrano");
-    d.frame.param = QStringLiteral("paramObrano");
-    d.frame.imageMenu = QStringLiteral("imgModelObranoMenu");
-    d.frame.otherMenu = QStringLiteral("otherObranoMenu");
-    d.frame.markMenu = QStringLiteral("markobranoMenu");
-    d.frame.toolMenu = QStringLiteral("toolobranoMenu");
+    d.nameFrame({"imgObrano", "leftObrano", "headObrano", "fileObranoWidget", "transformObranoWidget", "centerObrano",
+                 "leftToolObrano", "toolBoxObrano", "paramObrano"},
+                {"imgModelObranoMenu", "otherObranoMenu", "markobranoMenu", "toolobranoMenu"});
+    d.setFrameIcons(QStringLiteral(":/obranores/"));
     d.frame.headItemsAfterTransform = true;
-    d.frame.icons = QStringLiteral(":/obranores/");
     d.frame.markMenuHeight = 144;
     d.frame.toolMenuHeight = 282;
     d.frame.lowerDividerTop = 449;
     d.frame.button3D = QPoint(9, 460);
 
-    d.side.icons = QStringLiteral(":/obranores/");
     d.side.headingToggles = true;
     d.side.fusionRow = false;
     return d;

@@ -5,8 +5,6 @@ const ReportFamily &RessikReportFamily::table()
     static const ReportFamily family = [] {
         ReportFamily f;
         f.resourceFolder = QStringLiteral("ressikres");
-        f.modelName = ReportFamily::CatalogueName;
-        f.irSizeRow = ReportFamily::FrameSize;
         f.manualRange = &ReportFamily::catalogueRange;
         return f;
     }();

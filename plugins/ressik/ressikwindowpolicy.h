@@ -23,7 +23,6 @@ inline FamilyDescription ressikDescription()
     d.modes.clampsFusion = true;
 
     // no fusion alignment; the form's own hint above the picture
-    d.picture.displaySize = QSize(640, 480);
     d.picture.hasSlider = true;
     d.picture.sliderAtMargin = false;
 
@@ -32,28 +31,17 @@ inline FamilyDescription ressikDescription()
 
     // The shared frame under the names the window has always had, and where
     // it looks different.
-    d.frame.img = QStringLiteral("imgRessik");
-    d.frame.left = QStringLiteral("leftRessik");
-    d.frame.head = QStringLiteral("headRessik");
-    d.frame.fileButtons = QStringLiteral("fileRessikWidget");
-    d.frame.transform = QStringLiteral("transformressikWidget");
-    d.frame.center = QStringLiteral("centerRessik");
-    d.frame.leftTool = QStringLiteral("leftToolRessik");
-    d.frame.toolBox = QStringLiteral("toolBoxRessik");
-    d.frame.param = QStringLiteral("paramRessik");
-    d.frame.imageMenu = QStringLiteral("imgModelRessikMenu");
-    d.frame.otherMenu = QStringLiteral("otherRessikMenu");
-    d.frame.markMenu = QStringLiteral("markRessikMenu");
-    d.frame.toolMenu = QStringLiteral("toolRessikMenu");
+    d.nameFrame({"imgRessik", "leftRessik", "headRessik", "fileRessikWidget", "transformressikWidget", "centerRessik",
+                 "leftToolRessik", "toolBoxRessik", "paramRessik"},
+                {"imgModelRessikMenu", "otherRessikMenu", "markRessikMenu", "toolRessikMenu"});
+    d.setFrameIcons(QStringLiteral(":/ressikres/"));
     d.frame.listsScrollPerPixel = false;
-    d.frame.icons = QStringLiteral(":/ressikres/");
     d.frame.lowerDividerTop = 492;
     d.frame.button3D = QPoint(9, 500);
     // the menus and the 3-D button wait for a file
     d.frame.menusEnabled = false;
 
     // The parameters stay greyed out until a file is read.
-    d.side.icons = QStringLiteral(":/ressikres/");
     d.side.rowSpacing = -1;
     d.side.headingToggles = true;
     d.side.togglesPoint = false;

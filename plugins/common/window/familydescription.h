@@ -7,6 +7,8 @@
 #include "undostack.h"
 #include "videopane.h"
 
+#include <array>
+
 // Everything a window family does differently from the shared analysis
 // window, in one value: the family folder's one description function fills
 // it (each field it changes set by name, the rest left at the shared
@@ -33,4 +35,40 @@ struct FamilyDescription
 
     // The size the family shows its picture at (the picture area's scene).
     QSize displaySize() const { return picture.displaySize; }
+
+    // The shared frame's object names, as the family's window has always
+    // called them: its parts (img, left, head, fileButtons, transform, center,
+    // leftTool, toolBox, param) and its menus (image, other, mark, tool).
+    void nameFrame(const std::array<QString, 9> &parts, const std::array<QString, 4> &menus)
+    {
+        frame.img = parts[0];
+        frame.left = parts[1];
+        frame.head = parts[2];
+        frame.fileButtons = parts[3];
+        frame.transform = parts[4];
+        frame.center = parts[5];
+        frame.leftTool = parts[6];
+        frame.toolBox = parts[7];
+        frame.param = parts[8];
+        frame.imageMenu = menus[0];
+        frame.otherMenu = menus[1];
+        frame.markMenu = menus[2];
+        frame.toolMenu = menus[3];
+    }
+    // The folder of the shared frame's and side panel's icons, with its
+    // final '/': the two always take theirs from the same place.
+    void setFrameIcons(const QString &folder)
+    {
+        frame.icons = folder;
+        side.icons = folder;
+    }
+    // The colour bar shows the record's extremes, which the tool panel sends
+    // it with every frame and the window after the stored scale state; the
+    // worker's own extremes go elsewhere.
+    void showRecordExtremesOnBar()
+    {
+        window.scaleBarShowsRecordExtremes = true;
+        window.workerExtremesToScaleBar = false;
+        tools.extremesToScaleBar = true;
+    }
 };
