@@ -5,11 +5,6 @@
 
 #include <kivcolormapprovider.h>
 
-ImageAnalysisThreadFiskel::ImageAnalysisThreadFiskel(QObject *parent)
-    : AnalysisWorkerBase(parent)
-{
-}
-
 bool ImageAnalysisThreadFiskel::readRadiometricData(const QString &path, FiskelFile *file, QString *errorMessage)
 {
     FiskelFile read;
@@ -42,9 +37,7 @@ bool ImageAnalysisThreadFiskel::installFile(const FiskelFile &file)
     m_gray = gray;
     m_superGray.clear();
     m_isOpenSuper = file.isOpenSuper;
-    setDevType(file.devType);
-    setEmissivity(file.emissivity);
-    setColorIndexDirect(file.colorIndex);
+    installFileSettings(file.devType, file.emissivity, file.colorIndex);
     params().scaleMode = qint8(file.scaleMode);
     return true;
 }

@@ -27,7 +27,7 @@ class IMAGEANALYSISFISKEL_EXPORT ImageAnalysisThreadFiskel : public AnalysisWork
     Q_OBJECT
 
 public:
-    explicit ImageAnalysisThreadFiskel(QObject *parent = nullptr);
+    using AnalysisWorkerBase::AnalysisWorkerBase;
 
     // Reads the photo at path (FiskelFile) into file and installs it
     // (installFile): the one read of the file a window opens. All or

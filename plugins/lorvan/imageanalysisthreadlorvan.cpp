@@ -5,11 +5,6 @@
 
 #include <cmath>
 
-ImageAnalysisThreadLorvan::ImageAnalysisThreadLorvan(QObject *parent)
-    : AnalysisWorkerBase(parent)
-{
-}
-
 bool ImageAnalysisThreadLorvan::readRadiometricData(const QString &path, int devType, LorvanFile *file,
                                                     LorvanInfoRecord *record, QString *errorMessage)
 {
@@ -46,9 +41,7 @@ bool ImageAnalysisThreadLorvan::installFile(const LorvanFile &file, int scaleInd
     m_rangeMax = file.maxTemp;
     m_rangeMin = file.minTemp;
     m_isOpenSuper = isOpenSuper;
-    setDevType(LorvanFile::DevType);
-    setEmissivity(file.emissivity);
-    setColorIndexDirect(file.colorIndex);
+    installFileSettings(LorvanFile::DevType, file.emissivity, file.colorIndex);
     params().scaleMode = qint8(scaleIndex);
     requestRender();
     return true;

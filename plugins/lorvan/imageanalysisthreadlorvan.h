@@ -30,7 +30,7 @@ class IMAGEANALYSISLORVAN_EXPORT ImageAnalysisThreadLorvan : public AnalysisWork
     Q_OBJECT
 
 public:
-    explicit ImageAnalysisThreadLorvan(QObject *parent = nullptr);
+    using AnalysisWorkerBase::AnalysisWorkerBase;
 
     // Reads the photo at path (LorvanFile) into file, its record for a
     // window of devType into record (LorvanInfoRecord::fromFile), and

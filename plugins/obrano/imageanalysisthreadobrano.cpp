@@ -62,9 +62,7 @@ bool ImageAnalysisThreadObrano::installFile(const ObranoFile &file, ImageInfoRec
     m_grey = std::move(grey);
     m_colours = file.colors;
     ++m_greySerial;
-    setDevType(2);
-    setEmissivity(file.emissivity);
-    setColorIndexDirect(file.colorIndex);
+    installFileSettings(2, file.emissivity, file.colorIndex);
     // the colour bar's state as saved: the one-sided modes use their own
     // limit, the manual mode both
     RenderParams &p = params();

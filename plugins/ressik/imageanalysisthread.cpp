@@ -4,11 +4,6 @@
 #include "kivcatalogue.h"
 #include "ressikfile.h"
 
-ImageAnalysisThread::ImageAnalysisThread(QObject *parent)
-    : AnalysisWorkerBase(parent)
-{
-}
-
 bool ImageAnalysisThread::readRadiometricData(const QString &path, RessikFile *file, QString *errorMessage)
 {
     RessikFile read;
@@ -29,10 +24,8 @@ bool ImageAnalysisThread::installFile(const RessikFile &file)
         return false;
     if (!setFrames(file.irSize.width(), file.irSize.height(), file.temperatures, file.raw))
         return false;
-    setDevType(file.devType);
-    // a value outside (0, 1] becomes 0.95 in the base
-    setEmissivity(file.emissivity);
-    setColorIndexDirect(file.record.getColorIndex());
+    // an emissivity outside (0, 1] becomes 0.95 in the base
+    installFileSettings(file.devType, file.emissivity, file.record.getColorIndex());
     return true;
 }
 

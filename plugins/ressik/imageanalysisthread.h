@@ -20,7 +20,7 @@ class IMAGEANALYSISRESSIK_EXPORT ImageAnalysisThread : public AnalysisWorkerBase
     Q_OBJECT
 
 public:
-    explicit ImageAnalysisThread(QObject *parent = nullptr);
+    using AnalysisWorkerBase::AnalysisWorkerBase;
 
     // Reads the photo at path (RessikFile) into file and installs it
     // (installFile): the one read of the file a window opens. All or

@@ -21,11 +21,6 @@
 #include <cmath>
 #include <limits>
 
-ImageAnalysisThreadTavelo::ImageAnalysisThreadTavelo(QObject *parent)
-    : AnalysisWorkerBase(parent)
-{
-}
-
 bool ImageAnalysisThreadTavelo::readRadiometricData(const QString &path, int devType, ImageInfoRecord *record,
                                                     QImage *visibleImage, const QTransform &transform,
                                                     QString *errorMessage, QByteArray *visibleJpeg)
@@ -152,9 +147,7 @@ bool ImageAnalysisThreadTavelo::readRadiometricData(QIODevice &file, int devType
 
     if (!setFrames(w, h, body.temperatures, body.raw))
         return fail(CameraFileError::damaged());
-    setDevType(devType);
-    setEmissivity(next.getEmissivity());
-    setColorIndexDirect(next.getColorIndex());
+    installFileSettings(devType, next.getEmissivity(), next.getColorIndex());
     updateRotateMode(transform);
     *record = next;
     *visibleImage = RadiometricJpeg::decodeVisible(body.visibleJpeg);

@@ -27,7 +27,7 @@ public:
     // The analysis view the picture-in-picture frame is checked against.
     static QSize viewSize() { return QSize(640, 480); }
 
-    explicit ImageAnalysisThreadTavelo(QObject *parent = nullptr);
+    using AnalysisWorkerBase::AnalysisWorkerBase;
 
     // Reads the pixel records, the visible picture and the parameter block
     // of a photo of devType into the worker and record. transform is the

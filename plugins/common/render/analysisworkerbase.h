@@ -139,7 +139,15 @@ protected:
     // Emits a rendered picture and its frame's extremes in the current unit;
     // a null picture (nothing to render) emits nothing.
     void emitPicture(const QImage &picture, const FrameStats &stats);
-    void setColorIndexDirect(int colorIndex) { m_params.colorIndex = static_cast<quint8>(colorIndex); }
+    // What every family's file gives its worker beside the frames: the
+    // device type, the emissivity (as setEmissivity) and the palette index
+    // (low 8 bits), set directly, before the thread starts.
+    void installFileSettings(int devType, float emissivity, int colorIndex)
+    {
+        setDevType(devType);
+        setEmissivity(emissivity);
+        m_params.colorIndex = static_cast<quint8>(colorIndex);
+    }
 
 private:
     void markChanged()
