@@ -15,11 +15,9 @@ inline FamilyDescription fiskelDescription()
 
     d.tools.resetCurrentRowOnClose = false;
     d.tools.seekChangeLeavesFusion = true;
-    d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
-    d.tools.scaleFallback = QStringLiteral("scaleAuto");
+    d.scaleMenuWithoutAgc();
 
     d.undo.imageModeUndoRequestsRender = true;
-    d.undo.restoreFirstPauseMs = 0;
 
     d.modes.viewSize = QSize(240, 320);
     d.modes.modelInRecord = true;

@@ -14,11 +14,9 @@ inline FamilyDescription lorvanDescription()
 
     d.tools.resetCurrentRowOnClose = false;
     d.tools.focusStoresInRecord = false;
-    d.tools.scaleNames[0] = QStringLiteral("scaleAuto");
-    d.tools.scaleFallback = QStringLiteral("scaleAuto");
+    d.scaleMenuWithoutAgc();
 
     d.undo.undoWritesRecord = true;
-    d.undo.restoreFirstPauseMs = 0;
 
     // The picture is composed at the size the worker renders.
     d.modes.viewSize = QSize();

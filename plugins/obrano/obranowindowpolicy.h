@@ -22,6 +22,7 @@ inline FamilyDescription obranoDescription()
 
     d.undo.colorUndoTellsWorker = false;
     d.undo.markTypeUnsigned = true;
+    d.undo.restoreFirstPauseMs = 400;   // the restore job pauses after its waiting box
 
     // This family numbers the visible picture 0 and the thermal one 1.
     d.modes.entries = {{QStringLiteral("imageWhite"), QStringLiteral("imageHot"), QStringLiteral("imageFuse"),

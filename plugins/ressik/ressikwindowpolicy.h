@@ -12,8 +12,6 @@ inline FamilyDescription ressikDescription()
     FamilyDescription d;
     d.tools.scaleFallback = QStringLiteral("scaleAGC");
 
-    d.undo.restoreFirstPauseMs = 0;
-
     d.modes.frameOutsidePip = ImageComposer::defaultPipFrame();
     // the fusion ratio also weighs the fusion picture
     d.modes.fusionControlsFrom = 2;

@@ -13,6 +13,9 @@ inline FamilyDescription taveloDescription()
     d.tools.paletteFallback = QStringLiteral("whitehot");
     d.tools.scaleFallback = QStringLiteral("scaleAGC");
 
+    // the restore job pauses after showing its waiting box
+    d.undo.restoreFirstPauseMs = 400;
+
     d.modes.otherEntry = QStringLiteral("imageHot");
     d.modes.frameOutsidePip = ImageComposer::defaultPipFrame();
 

@@ -33,6 +33,11 @@ struct FamilyDescription
     AnalysisWindowFrame::PictureLook pictureLook;   // buildPicture's tip row
     VideoPane::PagesLook pages;                     // a family showing videos: its stack's picture page
 
+    // Where most families part from the parts' own defaults: a restore job
+    // goes on at once after showing its waiting box; a family whose job
+    // pauses there first sets the pause.
+    FamilyDescription() { undo.restoreFirstPauseMs = 0; }
+
     // The size the family shows its picture at (the picture area's scene).
     QSize displaySize() const { return picture.displaySize; }
 
@@ -61,6 +66,13 @@ struct FamilyDescription
     {
         frame.icons = folder;
         side.icons = folder;
+    }
+    // A scale menu without an AGC entry, its automatic entry first: mode 0
+    // and any mode the menu has no entry for focus that entry.
+    void scaleMenuWithoutAgc()
+    {
+        tools.scaleNames[0] = QStringLiteral("scaleAuto");
+        tools.scaleFallback = QStringLiteral("scaleAuto");
     }
     // The colour bar shows the record's extremes, which the tool panel sends
     // it with every frame and the window after the stored scale state; the
