@@ -10,7 +10,7 @@ inline FamilyDescription fiskelDescription()
 {
     FamilyDescription d;
     d.window.hasRenderTimer = false;   // renders when asked
-    // the worker sends no extremes
+    // the bar shows the record's extremes; the worker sends none
     d.showRecordExtremesOnBar();
 
     d.tools.resetCurrentRowOnClose = false;

@@ -9,7 +9,7 @@
 inline FamilyDescription lorvanDescription()
 {
     FamilyDescription d;
-    // renders on the shared 200 ms timer
+    // the window renders on the shared 200 ms timer; the bar shows the record's extremes
     d.showRecordExtremesOnBar();
 
     d.tools.resetCurrentRowOnClose = false;

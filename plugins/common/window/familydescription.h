@@ -11,7 +11,8 @@
 
 // Everything a window family does differently from the shared analysis
 // window, in one value: the family folder's one description function fills
-// it (each field it changes set by name, the rest left at the shared
+// it (each field it changes set by name, or a group of fields that go
+// together through one of the calls below; the rest left at the shared
 // defaults) and the family window hands it to its base once, at
 // construction. From there the base gives each part its own piece: the
 // window's render and resize rules, the frame's and side panel's looks, the
