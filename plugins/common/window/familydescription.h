@@ -47,19 +47,13 @@ struct FamilyDescription
     // leftTool, toolBox, param) and its menus (image, other, mark, tool).
     void nameFrame(const std::array<QString, 9> &parts, const std::array<QString, 4> &menus)
     {
-        frame.img = parts[0];
-        frame.left = parts[1];
-        frame.head = parts[2];
-        frame.fileButtons = parts[3];
-        frame.transform = parts[4];
-        frame.center = parts[5];
-        frame.leftTool = parts[6];
-        frame.toolBox = parts[7];
-        frame.param = parts[8];
-        frame.imageMenu = menus[0];
-        frame.otherMenu = menus[1];
-        frame.markMenu = menus[2];
-        frame.toolMenu = menus[3];
+        QString *const partNames[] = {&frame.img,    &frame.left,     &frame.head,    &frame.fileButtons, &frame.transform,
+                                      &frame.center, &frame.leftTool, &frame.toolBox, &frame.param};
+        QString *const menuNames[] = {&frame.imageMenu, &frame.otherMenu, &frame.markMenu, &frame.toolMenu};
+        for (size_t i = 0; i < parts.size(); ++i)
+            *partNames[i] = parts[i];
+        for (size_t i = 0; i < menus.size(); ++i)
+            *menuNames[i] = menus[i];
     }
     // The folder of the shared frame's and side panel's icons, with its
     // final '/': the two always take theirs from the same place.
