@@ -47,8 +47,9 @@ struct FamilyDescription
     // leftTool, toolBox, param) and its menus (image, other, mark, tool).
     void nameFrame(const std::array<QString, 9> &parts, const std::array<QString, 4> &menus)
     {
-        QString *const partNames[] = {&frame.img,    &frame.left,     &frame.head,    &frame.fileButtons, &frame.transform,
-                                      &frame.center, &frame.leftTool, &frame.toolBox, &frame.param};
+        QString *const partNames[] = {&frame.img,       &frame.left,   &frame.head,     &frame.fileButtons,
+                                      &frame.transform, &frame.center, &frame.leftTool, &frame.toolBox,
+                                      &frame.param};
         QString *const menuNames[] = {&frame.imageMenu, &frame.otherMenu, &frame.markMenu, &frame.toolMenu};
         for (size_t i = 0; i < parts.size(); ++i)
             *partNames[i] = parts[i];
