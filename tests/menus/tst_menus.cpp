@@ -109,9 +109,9 @@ void TstMenus::focusChecksWithoutReporting()
     QFETCH(QString, checked);
     QScopedPointer<MenuSelectionBase> menu;
     if (menuKind == QLatin1String("palette"))
-        menu.reset(new MenuPaletteTavelo);
+        menu.reset(new MenuPalettePopup("MenuPaletteTavelo", TaveloMenus));
     else if (menuKind == QLatin1String("scale"))
-        menu.reset(new MenuScaleTavelo);
+        menu.reset(new ScaleDropDownMenu("MenuScaleTavelo", TaveloMenus));
     else
         menu.reset(new MenuImageTavelo);
     if (menuKind == QLatin1String("palette"))
@@ -143,13 +143,13 @@ void TstMenus::paletteAndScaleNumbers()
     QScopedPointer<MenuSelectionBase> menu;
     QScopedPointer<QSignalSpy> spy;
     if (palette) {
-        auto *m = new MenuPaletteTavelo;
+        auto *m = new MenuPalettePopup("MenuPaletteTavelo", TaveloMenus);
         menu.reset(m);
-        spy.reset(new QSignalSpy(m, &MenuPaletteTavelo::colorSignal));
+        spy.reset(new QSignalSpy(m, &MenuPalettePopup::colorSignal));
     } else {
-        auto *m = new MenuScaleTavelo;
+        auto *m = new ScaleDropDownMenu("MenuScaleTavelo", TaveloMenus);
         menu.reset(m);
-        spy.reset(new QSignalSpy(m, &MenuScaleTavelo::scaleSignal));
+        spy.reset(new QSignalSpy(m, &ScaleDropDownMenu::scaleSignal));
     }
     QAbstractButton *b = button(menu.data(), name.toLatin1().constData());
     QVERIFY(b);
@@ -351,7 +351,7 @@ void TstMenus::choiceClosesDropDown()
 
 void TstMenus::popupPaintsBubble()
 {
-    MenuPaletteTavelo popup;
+    MenuPalettePopup popup("MenuPaletteTavelo", TaveloMenus);
     popup.resize(220, 320);
     QImage image(popup.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
