@@ -44,6 +44,10 @@ class TstMenus : public QObject
     Q_OBJECT
 
 private slots:
+    // The menus are the shared classes made with the Tavelo description, so
+    // nothing else here loads the plug-in whose resources hold their
+    // pictures.
+    void initTestCase() { Q_INIT_RESOURCE(tavelo); }
     void imageMenuReportsEveryClick_data();
     void imageMenuReportsEveryClick();
     void focusChecksWithoutReporting_data();
