@@ -25,14 +25,6 @@ MenuForms::Form toolStrip()
 
 } // namespace
 
-MenuAnalysisFiskel::MenuAnalysisFiskel(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    setObjectName(QStringLiteral("MenuAnalysisFiskel"));
-    buildBar(FiskelMenus, new MenuPaletteFiskel(this), new MenuScaleFiskel(this), &MenuAnalysisFiskel::colorSignal,
-             &MenuAnalysisFiskel::scaleSignal);
-}
-
 MenuToolFiskel::MenuToolFiskel(QWidget *parent)
     : ToolStripMenu("MenuToolFiskel", toolStrip(), parent)
 {

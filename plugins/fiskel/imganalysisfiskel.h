@@ -4,6 +4,7 @@
 #include "analysispicturearea.h"
 #include "familyanalysiswindow.h"
 #include "fiskelfile.h"
+#include "fiskelmenus.h"
 #include "imageanalysisfiskel_global.h"
 #include "imagealgohandle.h"
 #include "imagemodeswitch.h"
@@ -24,10 +25,6 @@ class ImgAnalysisFiskel;
 
 class GraphicsView;
 class ImageAnalysisThreadFiskel;
-class MenuAnalysisFiskel;
-class MenuCentreFiskel;
-class MenuImageFiskel;
-class MenuToolFiskel;
 class QLabel;
 class QPushButton;
 class QStackedWidget;

@@ -9,6 +9,7 @@
 #include "kivtemptooljson.h"
 #include "lorvanfile.h"
 #include "lorvaninforecord.h"
+#include "lorvanmenus.h"
 #include "lorvanreportfamily.h"
 #include "tempunits.h"
 
@@ -27,10 +28,6 @@ class ImgAnalysisLorvan;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadLorvan;
-class MenuAnalysisLorvan;
-class MenuCentreLorvan;
-class MenuImageLorvan;
-class MenuToolLorvan;
 class SuperResolutionFlow;
 
 // The analysis window of device type 7: photos whose analysis record is a

@@ -7,6 +7,7 @@
 #include "imageanalysisobrano_global.h"
 #include "imageinforecord.h"
 #include "obranofile.h"
+#include "obranomenus.h"
 #include "tempunits.h"
 #include "toollistrecord.h"
 
@@ -25,10 +26,6 @@ class ImgAnalysisObrano;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThreadObrano;
-class MenuAnalysisObrano;
-class MenuImageObrano;
-class MenuMarkObrano;
-class MenuToolObrano;
 class QLabel;
 class QPushButton;
 class QWidget;

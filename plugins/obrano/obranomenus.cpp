@@ -23,15 +23,6 @@ const QString Folder = QLatin1String(ObranoMenus.folder);
 
 // ---------------------------------------------------------------------------
 
-MenuAnalysisObrano::MenuAnalysisObrano(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    buildBar(ObranoMenus, new MenuPaletteObrano(this), new MenuScaleObrano(this), &MenuAnalysisObrano::colorSignal,
-             &MenuAnalysisObrano::scaleSignal);
-}
-
-// ---------------------------------------------------------------------------
-
 MenuImageObrano::MenuImageObrano(QWidget *parent)
     : MenuSelectionBase(parent)
 {

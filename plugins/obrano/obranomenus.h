@@ -1,10 +1,16 @@
 #pragma once
 
+#include "familymenu.h"
 #include "imageanalysisobrano_global.h"
-#include "menupalettescalebase.h"
+#include "menumarkbase.h"
+#include "menuselectionbase.h"
+#include "palettescalebarmenu.h"
+#include "toolstripmenu.h"
 
-// The menus of the Obrano window: the shared ones under the Obrano names,
-// with their icons from the plug-in's resource folder. Its drop-downs'
+#include <cstdint>
+
+// The menus of the Obrano window: the shared ones made with the Obrano
+// description, their icons from the plug-in's resource folder. Its drop-downs'
 // entries are 40 high; its colour-scale drop-down has the automatic mode in
 // the proportional one's place; its bar is 122 wide. Its image bar (the
 // visible picture numbered 0), marker strip (no value texts) and scale
@@ -13,6 +19,7 @@
 // only.
 inline constexpr MenuFamily ObranoMenus{
     ":/obranores",
+    {"MenuPaletteObrano", "MenuScaleObrano"},
     MenuForms::DropDownEntries::Tall,
     {MenuForms::ScaleDropDownLook::Automatic::InPlaceOfProportional, "MenuScaleObrano"},
     {122, MenuFamily::Bar::Free}};
@@ -20,55 +27,13 @@ inline constexpr MenuFamily ObranoMenus{
 // Tools, top to bottom: point 0 ("P"), line 1 ("L"), rect 3 ("R"), circle
 // 2 ("C"), diff 4 (no key), del 5 ("Del"). The keys work while the
 // top-level window showing the strip is active.
-class IMAGEANALYSISOBRANO_EXPORT MenuToolObrano : public ToolStripMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuToolObrano(QWidget *parent = nullptr)
-        : ToolStripMenu("MenuToolObrano", ObranoMenus, parent)
-    {
-    }
-};
-
-// The seven palettes.
-class IMAGEANALYSISOBRANO_EXPORT MenuPaletteObrano : public MenuPalettePopup
-{
-    Q_OBJECT
-
-public:
-    explicit MenuPaletteObrano(QWidget *parent = nullptr)
-        : MenuPalettePopup("MenuPaletteObrano", ObranoMenus, parent)
-    {
-    }
-};
-
-// Colour-scale modes: scaleAGC 1 (automatic), scaleDown 2, scaleUp 3,
-// scaleUpDown 4 (interval), scaleLock 5 (manual). There is no entry for the
-// mode 0, so a focus request for "scaleAuto" changes nothing.
-class IMAGEANALYSISOBRANO_EXPORT MenuScaleObrano : public ScaleDropDownMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuScaleObrano(QWidget *parent = nullptr)
-        : ScaleDropDownMenu("MenuScaleObrano", ObranoMenus, parent)
-    {
-    }
-};
-
-// The palette and scale bar; its choices go on as 8-bit indices.
-class IMAGEANALYSISOBRANO_EXPORT MenuAnalysisObrano : public MenuPaletteScaleBase
-{
-    Q_OBJECT
-
-public:
-    explicit MenuAnalysisObrano(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-    void scaleSignal(uchar scaleIndex);
-};
+using MenuToolObrano = FamilyMenu<ToolStripMenu, ObranoMenus>;
+// The palette and scale bar: the seven palettes and the colour-scale modes
+// scaleAGC 1 (automatic), scaleDown 2, scaleUp 3, scaleUpDown 4 (interval),
+// scaleLock 5 (manual). There is no entry for the mode 0, so a focus
+// request for "scaleAuto" changes nothing. Its choices go on as 8-bit
+// indices.
+using MenuAnalysisObrano = FamilyMenu<PaletteScaleBarMenu, ObranoMenus>;
 
 // Image modes, left to right imageHot, imageWhite, imageFuse, imagePip; the
 // numbers put the visible picture first: imageWhite 0, imageHot 1,

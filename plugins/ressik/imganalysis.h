@@ -5,6 +5,7 @@
 #include "imagemodeswitch.h"
 #include "imageinforecord.h"
 #include "ressikfile.h"
+#include "ressikmenus.h"
 #include "tempunits.h"
 
 #include <QImage>
@@ -22,10 +23,6 @@ class ClickLabel;
 class FunScale;
 class GraphicsView;
 class ImageAnalysisThread;
-class MenuAnalysis;
-class MenuCentre;
-class MenuImage;
-class MenuTool;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;

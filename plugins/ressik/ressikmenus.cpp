@@ -38,16 +38,6 @@ MenuForms::Form toolStrip()
 
 // ---------------------------------------------------------------------------
 
-MenuAnalysis::MenuAnalysis(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    setObjectName(QStringLiteral("MenuAnalysis"));
-    buildBar(RessikMenus, new MenuPalette(this), new MenuScale(this), &MenuAnalysis::colorSignal,
-             &MenuAnalysis::scaleSignal);
-}
-
-// ---------------------------------------------------------------------------
-
 MenuImage::MenuImage(QWidget *parent)
     : MenuSelectionBase(parent)
 {

@@ -1,55 +1,28 @@
 #pragma once
 
+#include "familymenu.h"
 #include "imageanalysisressik_global.h"
-#include "menupalettescalebase.h"
+#include "menumarkbase.h"
+#include "menuselectionbase.h"
+#include "palettescalebarmenu.h"
+#include "toolstripmenu.h"
 
-// The menus of the Ressik window: the shared ones under the Ressik names,
-// with their icons from the plug-in's resource folder. Its drop-downs'
+#include <cstdint>
+
+// The menus of the Ressik window: the shared ones made with the Ressik
+// description, their icons from the plug-in's resource folder. Its drop-downs'
 // entries are 40 high. Its image bar, marker strip and tool strip keep their
 // class names as translation contexts (their texts marked in
 // ressikmenus.cpp) and signals and flag calls of their own. A menu only
 // reports clicks with a small code and shows what the window tells it
 // ("focus" slots, which report nothing back). GUI thread only.
-inline constexpr MenuFamily RessikMenus{":/ressikres", MenuForms::DropDownEntries::Tall};
+inline constexpr MenuFamily RessikMenus{":/ressikres", {"MenuPalette", "MenuScale"}, MenuForms::DropDownEntries::Tall};
 
-// The seven palettes, 0 whitehot to 6 rain_bow; a drop-down of MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuPalette : public MenuPalettePopup
-{
-    Q_OBJECT
-
-public:
-    explicit MenuPalette(QWidget *parent = nullptr)
-        : MenuPalettePopup("MenuPalette", RessikMenus, parent)
-    {
-    }
-};
-
-// The six colour-scale modes, 0 scaleAGC to 5 scaleLock; a drop-down of
-// MenuAnalysis.
-class IMAGEANALYSISRESSIK_EXPORT MenuScale : public ScaleDropDownMenu
-{
-    Q_OBJECT
-
-public:
-    explicit MenuScale(QWidget *parent = nullptr)
-        : ScaleDropDownMenu("MenuScale", RessikMenus, parent)
-    {
-    }
-};
-
-// The palette and scale bar (its drop-down menus "MenuPalettemenu" and
-// "MenuScalemenu"); its choices go on as 8-bit indices.
-class IMAGEANALYSISRESSIK_EXPORT MenuAnalysis : public MenuPaletteScaleBase
-{
-    Q_OBJECT
-
-public:
-    explicit MenuAnalysis(QWidget *parent = nullptr);
-
-signals:
-    void colorSignal(uchar colorIndex);
-    void scaleSignal(uchar scaleIndex);
-};
+// The palette and scale bar: the seven palettes, 0 whitehot to 6 rain_bow
+// ("MenuPalette"), and the six colour-scale modes, 0 scaleAGC to 5
+// scaleLock ("MenuScale"), its drop-down menus "MenuPalettemenu" and
+// "MenuScalemenu"; its choices go on as 8-bit indices.
+using MenuAnalysis = FamilyMenu<PaletteScaleBarMenu, RessikMenus>;
 
 // Image mode: 0 imageHot thermal, 1 imageWhite visible, 2 imageFuse fusion,
 // 3 imagePip picture-in-picture.

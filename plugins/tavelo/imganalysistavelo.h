@@ -7,6 +7,7 @@
 #include "imageanalysistavelo_global.h"
 #include "imageinforecord.h"
 #include "menuoperatetypetavelo.h"
+#include "tavelomenus.h"
 #include "tavelosaveinput.h"
 #include "tavelosideinfo.h"
 #include "tempunits.h"
@@ -22,10 +23,6 @@ namespace Ui {
 class ImgAnalySisTavelo;
 }
 
-class MenuImageTavelo;
-class MenuMarkTavelo;
-class MenuOtherTavelo;
-class MenuToolTavelo;
 class QStackedWidget;
 class GraphicsView;
 class ImageAnalysisThreadTavelo;

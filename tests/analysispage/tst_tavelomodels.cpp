@@ -144,7 +144,7 @@ void TestTaveloModels::modelsDifferAsTheirRowsSay()
     QCOMPARE(proportional->thermalView()->getBgImg() == automaticPicture, !automaticScale);
 
     // the value-text entry, the fusion box and the meters
-    auto *marks = proportional->findChild<MenuMarkTavelo *>(QStringLiteral("marktaveloMenu"));
+    auto *marks = proportional->findChild<MarkStripMenu *>(QStringLiteral("marktaveloMenu"));
     QVERIFY(marks);
     auto *valueTexts = marks->findChild<QAbstractButton *>(QStringLiteral("textTem"));
     QCOMPARE(valueTexts->isChecked(), !meters);

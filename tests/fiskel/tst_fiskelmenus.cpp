@@ -102,7 +102,7 @@ void TestFiskelMenus::scaleFocusChecksWithoutEmitting()
 void TestFiskelMenus::paletteChoiceReachesTheHostAsInt()
 {
     MenuAnalysisFiskel host;
-    QSignalSpy fromPopup(host.paletteMenu(), &MenuPaletteFiskel::colorSignal);
+    QSignalSpy fromPopup(host.paletteMenu(), &MenuPalettePopup::colorSignal);
     QSignalSpy fromHost(&host, &MenuAnalysisFiskel::colorSignal);
     entry(host.paletteMenu(), "rain_bowhc")->click();
     QCOMPARE(fromPopup.count(), 1);

@@ -142,8 +142,8 @@ void TestImgAnalysisLorvan::opensRendersAndFocusesTheMenus()
     // mode byte 2 is picture-in-picture, palette byte 5 lava; the JSON text has no scale mode
     QCOMPARE(window->currentRecord().getImageMode(), 3);
     QCOMPARE(window->imageMenu()->checkedName(), QStringLiteral("imagePip"));
-    QCOMPARE(window->paletteScaleMenu()->findChild<MenuPaletteLorvan *>()->checkedName(), QStringLiteral("lava"));
-    QCOMPARE(window->paletteScaleMenu()->findChild<MenuScaleLorvan *>()->checkedName(), QStringLiteral("scaleAuto"));
+    QCOMPARE(window->paletteScaleMenu()->paletteMenu()->checkedName(), QStringLiteral("lava"));
+    QCOMPARE(window->paletteScaleMenu()->scaleMenu()->checkedName(), QStringLiteral("scaleAuto"));
     QCOMPARE(window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->value(), 0.93);
     QVERIFY(window->imageMenu()->isEnabled());
     QVERIFY(!child(window.get(), "returnM")->isEnabled());
@@ -196,7 +196,7 @@ void TestImgAnalysisLorvan::paletteUndoThenSaveWritesTheShownPalette()
         writeFile(QStringLiteral("d/IMG_4.jpg"), LorvanFileBuilder::file(LorvanFileBuilder::sample()));
     auto window = open(path);
     QVERIFY(window);
-    auto *palette = window->paletteScaleMenu()->findChild<MenuPaletteLorvan *>();
+    auto *palette = window->paletteScaleMenu()->paletteMenu();
     child(palette, "redhot")->click();
     QCOMPARE(window->currentRecord().getColorIndex(), 1);
     QVERIFY(child(window.get(), "returnM")->isEnabled());
@@ -220,7 +220,7 @@ void TestImgAnalysisLorvan::scaleUndoThenSaveWritesTheShownScale()
         writeFile(QStringLiteral("e/IMG_5.jpg"), LorvanFileBuilder::file(LorvanFileBuilder::sample()));
     auto window = open(path);
     QVERIFY(window);
-    auto *scale = window->paletteScaleMenu()->findChild<MenuScaleLorvan *>();
+    auto *scale = window->paletteScaleMenu()->scaleMenu();
     child(scale, "scaleUpDown")->click();
     QCOMPARE(window->currentRecord().getScaleMode(), 4);
     child(scale, "scaleDown")->click();
@@ -335,7 +335,7 @@ void TestImgAnalysisLorvan::restoreBringsBackTheFileAsLoaded()
     auto *diffs = window->findChild<QListWidget *>(QStringLiteral("diffToolListWidget"));
     QTRY_COMPARE(tools->count(), 2);
     QCOMPARE(diffs->count(), 1);
-    auto *palette = window->paletteScaleMenu()->findChild<MenuPaletteLorvan *>();
+    auto *palette = window->paletteScaleMenu()->paletteMenu();
     child(palette, "iron")->click();
     child(window->markMenu(), "minTem")->click();
     window->findChild<QDoubleSpinBox *>(QStringLiteral("emissivityV"))->setValue(0.5);

@@ -59,11 +59,11 @@ void TestLorvanMenus::imageModesEmitTheirIds()
 void TestLorvanMenus::scaleMenuHasNoAutomaticEntry()
 {
     MenuAnalysisLorvan host;
-    auto *scale = host.findChild<MenuScaleLorvan *>();
+    auto *scale = host.scaleMenu();
     QVERIFY(scale);
     QCOMPARE(scale->buttonGroup()->buttons().size(), 5);
     QVERIFY(!child(scale, "scaleAGC"));
-    QSignalSpy fromPopup(scale, &MenuScaleLorvan::scaleSignal);
+    QSignalSpy fromPopup(scale, &ScaleDropDownMenu::scaleSignal);
     QSignalSpy fromHost(&host, &MenuAnalysisLorvan::scaleSignal);
     child(scale, "scaleAuto")->click();
     QCOMPARE(fromPopup.count(), 1);
@@ -75,7 +75,7 @@ void TestLorvanMenus::scaleMenuHasNoAutomaticEntry()
 void TestLorvanMenus::focusChecksWithoutEmitting()
 {
     MenuAnalysisLorvan host;
-    auto *palette = host.findChild<MenuPaletteLorvan *>();
+    auto *palette = host.paletteMenu();
     QSignalSpy colors(&host, &MenuAnalysisLorvan::colorSignal);
     child(palette, "iron")->click();
     emit host.mainMenuColorSetFocus(QStringLiteral("lava"));

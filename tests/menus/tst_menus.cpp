@@ -44,6 +44,10 @@ class TstMenus : public QObject
     Q_OBJECT
 
 private slots:
+    // The menus are the shared classes made with the Tavelo description, so
+    // nothing else here loads the plug-in whose resources hold their
+    // pictures.
+    void initTestCase() { Q_INIT_RESOURCE(tavelo); }
     void imageMenuReportsEveryClick_data();
     void imageMenuReportsEveryClick();
     void focusChecksWithoutReporting_data();
@@ -109,9 +113,9 @@ void TstMenus::focusChecksWithoutReporting()
     QFETCH(QString, checked);
     QScopedPointer<MenuSelectionBase> menu;
     if (menuKind == QLatin1String("palette"))
-        menu.reset(new MenuPaletteTavelo);
+        menu.reset(new MenuPalettePopup("MenuPaletteTavelo", TaveloMenus));
     else if (menuKind == QLatin1String("scale"))
-        menu.reset(new MenuScaleTavelo);
+        menu.reset(new ScaleDropDownMenu("MenuScaleTavelo", TaveloMenus));
     else
         menu.reset(new MenuImageTavelo);
     if (menuKind == QLatin1String("palette"))
@@ -143,13 +147,13 @@ void TstMenus::paletteAndScaleNumbers()
     QScopedPointer<MenuSelectionBase> menu;
     QScopedPointer<QSignalSpy> spy;
     if (palette) {
-        auto *m = new MenuPaletteTavelo;
+        auto *m = new MenuPalettePopup("MenuPaletteTavelo", TaveloMenus);
         menu.reset(m);
-        spy.reset(new QSignalSpy(m, &MenuPaletteTavelo::colorSignal));
+        spy.reset(new QSignalSpy(m, &MenuPalettePopup::colorSignal));
     } else {
-        auto *m = new MenuScaleTavelo;
+        auto *m = new ScaleDropDownMenu("MenuScaleTavelo", TaveloMenus);
         menu.reset(m);
-        spy.reset(new QSignalSpy(m, &MenuScaleTavelo::scaleSignal));
+        spy.reset(new QSignalSpy(m, &ScaleDropDownMenu::scaleSignal));
     }
     QAbstractButton *b = button(menu.data(), name.toLatin1().constData());
     QVERIFY(b);
@@ -351,7 +355,7 @@ void TstMenus::choiceClosesDropDown()
 
 void TstMenus::popupPaintsBubble()
 {
-    MenuPaletteTavelo popup;
+    MenuPalettePopup popup("MenuPaletteTavelo", TaveloMenus);
     popup.resize(220, 320);
     QImage image(popup.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);

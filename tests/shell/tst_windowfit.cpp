@@ -232,7 +232,7 @@ void TestWindowFit::menuIconsBesideTheirNames()
         QCoreApplication::installTranslator(&translator);
     }
     {
-        MenuScaleTavelo menu;
+        ScaleDropDownMenu menu("MenuScaleTavelo", TaveloMenus);
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         if (qEnvironmentVariableIsSet("THERMVIEW_SHOT_DIR"))

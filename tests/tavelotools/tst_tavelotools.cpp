@@ -269,11 +269,11 @@ WindowState capture(ImgAnalySisTavelo *w)
     if (GraphicsPipItem *pip = pipItem(w->thermalView()))
         s.pipFrame = pip->rect();
     s.transparency = w->transparency();
-    auto *host = child<MenuOtherTavelo>(w, "othertaveloMenu");
+    auto *host = child<PaletteScaleBarMenu>(w, "othertaveloMenu");
     s.paletteEntry = host->paletteMenu()->checkedName();
     s.scaleEntry = host->scaleMenu()->checkedName();
-    s.imageEntry = child<MenuImageTavelo>(w, "imgModeltaveloMenu")->checkedName();
-    auto *marks = child<MenuMarkTavelo>(w, "marktaveloMenu");
+    s.imageEntry = child<ImageBarMenu>(w, "imgModeltaveloMenu")->checkedName();
+    auto *marks = child<MarkStripMenu>(w, "marktaveloMenu");
     for (const char *name : {"centreTem", "maxTem", "minTem", "textTem"})
         s.markEntries << child<QAbstractButton>(marks, name)->isChecked();
     return s;
@@ -714,13 +714,13 @@ void TstTaveloTools::undoKinds()
 
     switch (edit) {
     case ImageModeCase:
-        emit child<MenuImageTavelo>(w.get(), "imgModeltaveloMenu")->imageSignal(1);
+        emit child<ImageBarMenu>(w.get(), "imgModeltaveloMenu")->imageSignal(1);
         QCOMPARE(w->currentRecord().getImageMode(), 1);
         QCOMPARE(child<QSpinBox>(w.get(), "messFusionV")->isEnabled(), false);
         break;
     case PaletteCase:
         // the menu's own signal: it reaches the window and the worker
-        emit child<MenuOtherTavelo>(w.get(), "othertaveloMenu")->colorSignal(2);
+        emit child<PaletteScaleBarMenu>(w.get(), "othertaveloMenu")->colorSignal(2);
         QCOMPARE(w->currentRecord().getColorIndex(), 2);
         QTRY_VERIFY(lastPicture(pictures) != pictureBefore);
         break;
@@ -844,7 +844,7 @@ void TstTaveloTools::stackOfFive()
     // the file's own palette (4) was the oldest edit's state and is gone
     QCOMPARE(palettes, QList<int>({5, 3, 2, 1, 0}));
     QCOMPARE(returnM->isEnabled(), false);
-    QCOMPARE(child<MenuOtherTavelo>(w.get(), "othertaveloMenu")->paletteMenu()->checkedName(),
+    QCOMPARE(child<PaletteScaleBarMenu>(w.get(), "othertaveloMenu")->paletteMenu()->checkedName(),
              QStringLiteral("whitehot"));
 }
 
@@ -884,11 +884,11 @@ void TstTaveloTools::restoreJob()
     // every kind of edit, and some that are no edits
     child<QAbstractButton>(w.get(), "turnM")->click();
     child<QAbstractButton>(w.get(), "levelM")->click();
-    emit child<MenuOtherTavelo>(w.get(), "othertaveloMenu")->colorSignal(1);
+    emit child<PaletteScaleBarMenu>(w.get(), "othertaveloMenu")->colorSignal(1);
     w->markMenuClicked(0, false);
     w->markMenuClicked(2, true);
     w->scaleMenuClicked(1);
-    emit child<MenuImageTavelo>(w.get(), "imgModeltaveloMenu")->imageSignal(2);
+    emit child<ImageBarMenu>(w.get(), "imgModeltaveloMenu")->imageSignal(2);
     selectInView(w.get(), QStringLiteral("R1"));
     w->toolMenuClicked(5);
     w->toolMenuClicked(0);

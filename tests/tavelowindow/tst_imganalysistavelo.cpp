@@ -306,9 +306,9 @@ void TstImgAnalysisTavelo::menusFollowLoadedState()
     for (int type : {4, 8}) {
         auto window = loadPhoto(type);
         QVERIFY(window);
-        auto *image = child<MenuImageTavelo>(window.get(), "imgModeltaveloMenu");
-        auto *host = child<MenuOtherTavelo>(window.get(), "othertaveloMenu");
-        auto *marks = child<MenuMarkTavelo>(window.get(), "marktaveloMenu");
+        auto *image = child<ImageBarMenu>(window.get(), "imgModeltaveloMenu");
+        auto *host = child<PaletteScaleBarMenu>(window.get(), "othertaveloMenu");
+        auto *marks = child<MarkStripMenu>(window.get(), "marktaveloMenu");
         QCOMPARE(image->checkedName(), QStringLiteral("imagePip"));
         QCOMPARE(host->paletteMenu()->checkedName(), QStringLiteral("rain_bowhc"));
         QCOMPARE(host->scaleMenu()->checkedName(), QStringLiteral("scaleUpDown"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sharedmenus.h"
+#include "scaledropdownmenu.h"
 
 // Colour-scale pop-up of the live menu bar, the shared colour-scale
 // drop-down with all six modes: scaleAGC 0 (automatic), scaleAuto 1

@@ -2,14 +2,23 @@
 
 #include "sharedmenuforms.h"
 
-// What the shared menus (sharedmenus.h, menupalettepopup.h and the palette
-// and scale bar of menupalettescalebase.h) take from the window that shows
+// What the shared menus (ToolStripMenu, ImageBarMenu, MarkStripMenu,
+// ScaleDropDownMenu, MenuPalettePopup and the palette and scale bars,
+// menupalettescalebase.h) take from the window that shows
 // them, a family's or the live page's: where its icons are and how its
 // drop-downs and its bar differ. A family states it once, as a constant in
-// its menus header, and each of its menus is a shared one under the
-// family's class name.
+// its menus header, and each of its menus is a shared one made with it
+// (familymenu.h).
 struct MenuFamily
 {
+    // The object names of the bar's two pop-ups, the palette's and the
+    // colour scale's (their drop-down menus add "menu").
+    struct PopupNames
+    {
+        const char *palette = nullptr;
+        const char *scale = nullptr;
+    };
+
     // How the palette and scale bar sits in its window.
     struct Bar
     {
@@ -31,16 +40,24 @@ struct MenuFamily
         ScaleButton scaleButton;
     };
 
-    constexpr MenuFamily(const char *folder, MenuForms::DropDownEntries dropDownEntries,
+    constexpr MenuFamily(const char *folder, PopupNames popupNames, MenuForms::DropDownEntries dropDownEntries,
                          MenuForms::ScaleDropDownLook scale = {}, Bar bar = {})
         : folder(folder)
+        , popupNames(popupNames)
         , dropDownEntries(dropDownEntries)
         , scale(scale)
         , bar(bar)
     {
     }
+    // A window without the bar.
+    constexpr MenuFamily(const char *folder, MenuForms::DropDownEntries dropDownEntries,
+                         MenuForms::ScaleDropDownLook scale = {})
+        : MenuFamily(folder, {}, dropDownEntries, scale)
+    {
+    }
 
     const char *folder;  // resource folder of the icons, under the forms' file names
+    PopupNames popupNames;
     MenuForms::DropDownEntries dropDownEntries;
     MenuForms::ScaleDropDownLook scale;
     Bar bar;

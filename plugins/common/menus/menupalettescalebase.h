@@ -4,16 +4,17 @@
 #include "menupalettepopup.h"
 #include "menupopuphostbase.h"
 #include "plugincommon_global.h"
-#include "sharedmenus.h"
+#include "scaledropdownmenu.h"
 
 // The palette and colour-scale bar: a white bar 58 high whose tool buttons
-// menupalette and menuscale each open their drop-down. A family's bar
-// creates its two pop-ups (children of the bar) and hands them to buildBar,
-// which lays the bar out as the family describes it (MenuFamily::Bar) and
-// passes the pop-ups' choices on through the family's own signals, 8-bit or
-// int as its window takes them. The window's focus requests reach the
-// pop-ups through mainMenuColorSetFocus and mainMenuScaleSetFocus. The tool
-// tips belong to the context MenuPaletteScaleHost.
+// menupalette and menuscale each open their drop-down, the shared palette
+// pop-up and colour-scale drop-down (children of the bar) under the names
+// the family gives them (MenuFamily::popupNames), laid out as the family describes the bar
+// (MenuFamily::Bar). Its two forms (PaletteScaleBarMenu,
+// IntPaletteScaleBarMenu) pass the pop-ups' choices on, 8-bit or int as the
+// window takes them. The window's focus requests reach the pop-ups through
+// mainMenuColorSetFocus and mainMenuScaleSetFocus. The tool tips belong to
+// the context MenuPaletteScaleHost.
 class PLUGINCOMMON_EXPORT MenuPaletteScaleBase : public MenuPopupHostBase
 {
     Q_OBJECT
@@ -27,27 +28,13 @@ signals:
     void mainMenuColorSetFocus(QString name);
 
 protected:
-    explicit MenuPaletteScaleBase(QWidget *parent = nullptr);
+    // name: the bar's object name (none when null).
+    MenuPaletteScaleBase(const char *name, const MenuFamily &family, QWidget *parent);
 
-    // colorSignal and scaleSignal: the family bar's own signals, of Bar
-    // (the family's class) with the pop-ups' choices as Index.
-    template <class Bar, typename Index>
-    void buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale,
-                  void (Bar::*colorSignal)(Index), void (Bar::*scaleSignal)(Index))
-    {
-        buildBar(family, palette, scale);
-        Bar *bar = static_cast<Bar *>(this);
-        connect(palette, &MenuPalettePopup::colorSignal, bar,
-                [bar, colorSignal](uchar index) { emit(bar->*colorSignal)(Index(index)); });
-        connect(scale, &ScaleDropDownMenu::scaleSignal, bar,
-                [bar, scaleSignal](uchar index) { emit(bar->*scaleSignal)(Index(index)); });
-    }
     // Re-applies the tool tips on a language change.
     void retranslate() override;
 
 private:
-    void buildBar(const MenuFamily &family, MenuPalettePopup *palette, ScaleDropDownMenu *scale);
-
     MenuPalettePopup *m_palette = nullptr;
     ScaleDropDownMenu *m_scale = nullptr;
     MenuForms::Form m_form;

@@ -4,7 +4,8 @@
 #include "plugincommon_global.h"
 
 // The menus several families show alike, described once: the shared menu
-// classes (sharedmenus.h) build one of these with the family's resource
+// classes (ToolStripMenu, ImageBarMenu, MarkStripMenu, ScaleDropDownMenu)
+// build one of these with the family's resource
 // folder (where the icons are found under the same names). Their texts belong to the forms'
 // translation contexts, MenuToolStrip, MenuImageBar, MenuMarkStrip,
 // MenuScaleDropDown (unless a window keeps its own), MenuPalettePopup and

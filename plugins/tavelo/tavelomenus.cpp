@@ -1,9 +1,0 @@
-#include "tavelomenus.h"
-
-MenuOtherTavelo::MenuOtherTavelo(QWidget *parent)
-    : MenuPaletteScaleBase(parent)
-{
-    setObjectName(QStringLiteral("MenuOtherTavelo"));
-    buildBar(TaveloMenus, new MenuPaletteTavelo(this), new MenuScaleTavelo(this), &MenuOtherTavelo::colorSignal,
-             &MenuOtherTavelo::scaleSignal);
-}
