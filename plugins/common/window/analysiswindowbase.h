@@ -146,9 +146,9 @@ public:
 
     // The steps of the plug-in contract the image-analysis page calls on
     // every window; a family overrides those it has.
-    // The alignment file the page deletes when it is destroyed; empty when
-    // the family leaves none to the page.
-    virtual QString alignmentFilePath() const { return QString(); }
+    // The alignment file this window wrote (alignFile), which the page
+    // deletes when it is destroyed; empty while there is none.
+    QString getAlginSettingPath() const { return alignFile.path(); }
     // Whether the window shows a video's first frame for this file name,
     // which the page then hands over.
     virtual bool wantsVideoPreview(const QString &fileName) const
@@ -165,8 +165,9 @@ public:
     // it into fileInfo as an edit its next save writes; one without takes
     // nothing, since its save would not keep it.
     void voicePathChanged(const QString &objName, const QString &voicePath);
-    // The temperature unit changed in the settings.
-    virtual void refreshUnits() {}
+
+    // The thermal picture's view (the picture area's; null before it).
+    GraphicsView *thermalView() const { return view; }
 
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
@@ -226,6 +227,15 @@ public:
     static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
 public slots:
+    // The temperature unit changed in the settings: the family shows its
+    // readouts in the new one.
+    virtual void updateSettingToAanalysis() {}
+    // The worker's rendered picture (its updateIrImage), for the family to
+    // compose and show.
+    virtual void setImageDisplay(QImage irImg) { Q_UNUSED(irImg); }
+    // Opens (true) or closes the fusion alignment over the picture; a family
+    // without one has nothing to do.
+    virtual void fuseAdjustClicked(bool on) { Q_UNUSED(on); }
     // Something may need rendering: runs the timer of an armed window.
     void kickRender() { m_pacer->kick(); }
     // The save button: saveChanges().
@@ -330,6 +340,9 @@ signals:
     void mainUpdateColorIndex(int colorIndex);
     void mainUpdateEmissivity(float emissivity);
     void mainUpdateRotateMode(QTransform transform);
+    // To the mark menu: the entry to show checked (the tool panel's
+    // markFocusRequested).
+    void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
     // Takes ownership of the worker (no parent, still on the GUI thread).
@@ -508,7 +521,9 @@ protected:
     GraphicsView *thermalViewOf() const;
     FunScale *scaleBarOf() const;
     // The connections every window makes:
-    // the view with the panel, the undo stack and the worker; the colour
+    // the view with the panel, the undo stack and the worker; the view's
+    // picture-in-picture frame to pipGeoUpdate, the worker's pictures to
+    // setImageDisplay and the panel's mark focus to mainMenuMarkSetFocus; the colour
     // bar's moved limits to the worker and the panel and its seek edits to
     // the undo stack; the render tick to the worker and, by the policy, the
     // worker's extremes to the bar; the menu focus to the form's palette and
