@@ -4,6 +4,7 @@
 #include "analysisfileinfo.h"
 #include "analysisdisplaystate.h"
 #include "analysissaveflow.h"
+#include "analysiswindowpolicy.h"
 #include "analysistoolwiring.h"
 #include "analysiswindowframe.h"
 #include "imagealgohandle.h"
@@ -64,8 +65,9 @@ class WaitingBox;
 // it is started by the worker's renderWanted (a frame or a setting changed),
 // by the user's input anywhere in the program (a change on the window's side
 // of the composition follows input), by a resize or show of the window and
-// by kickRender; after IdleTicksBeforeStop ticks with none of these it stops
-// until the next one. An untouched program so does not wake up for it.
+// by kickRender; after RenderPacer::IdleTicksBeforeStop ticks with none of
+// these it stops until the next one. An untouched program so does not wake
+// up for it.
 //
 // Worker: the family's worker object is handed over with adoptWorker at
 // construction; the window owns it until startWorker moves it to
@@ -94,36 +96,13 @@ class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget
     friend class AnalysisToolWiring;
 
 public:
-    struct Policy
-    {
-        int resizeNudgeMs = 2;          // updateResize's delay (Obrano: 10)
-        int renderIntervalMs = 200;
-        bool hasRenderTimer = true;     // false: the window renders on demand
-        // The mark menu keeps its own value-text entry when the marks are
-        // applied (the record's value-text flag goes to the view only).
-        bool markMenuKeepsValueText = false;
-        // After the stored scale state, the colour bar shows the record's
-        // extremes in the panel's unit.
-        bool scaleBarShowsRecordExtremes = false;
-        // The worker's frame extremes go straight to the colour bar.
-        bool workerExtremesToScaleBar = true;
-    };
+    // The window's render and resize rules (see AnalysisWindowPolicy).
+    using Policy = AnalysisWindowPolicy;
 
-    // The frame's looks, menus and parts: see AnalysisWindowFrame.
-    using FrameLook = AnalysisWindowFrame::FrameLook;
-    using FrameMenu = AnalysisWindowFrame::FrameMenu;
+    // The frame's menus and parts: see AnalysisWindowFrame.
     using FrameMenus = AnalysisWindowFrame::FrameMenus;
-    using PictureLook = AnalysisWindowFrame::PictureLook;
-    using SideLook = AnalysisWindowFrame::SideLook;
-    using Side = AnalysisWindowFrame::Side;
     using FrameOwn = AnalysisWindowFrame::FrameOwn;
-    using Frame = AnalysisWindowFrame::Frame;
     using Picture = AnalysisWindowFrame::Picture;
-    template <class Menu>
-    static FrameMenu frameMenu(const QString &name)
-    {
-        return AnalysisWindowFrame::frameMenu<Menu>(name);
-    }
 
     // A family's window: every setting its parts take comes from family
     // (see FamilyDescription), which the window keeps.
@@ -184,19 +163,11 @@ public:
     // its worker runs); the timer itself runs only while work may be
     // pending, see the class comment.
     bool isRenderTimerActive() const { return m_pacer->isArmed(); }
-    // Ticks in a row with nothing new after which the timer stops.
-    static constexpr int IdleTicksBeforeStop = RenderPacer::IdleTicksBeforeStop;
     bool isWorkerStarted() const { return m_workerStarted; }
     bool isWorkerRunning() const { return workerThread.isRunning(); }
     // The worker object, for diagnostics (null once it is released); it may
     // live in workerThread, so only its identity may be used from here.
     QObject *workerObject() const { return m_worker; }
-
-    // Where the video surface and the player bar go in a video area of the
-    // given size: the display size scaled into it with the aspect ratio
-    // kept and centred, the bar (48 high) along the surface's lower edge as
-    // measured from the top of the area.
-    static void videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar);
 
     // Whether the window shows edits (tools, palette, scale, notes, QR text,
     // voice note, ...) that its file does not hold yet.
@@ -357,12 +328,11 @@ protected:
     // window takes it the usual way (its setImageDisplay) before returning;
     // a worker that has none to give yet (still busy with the frame) is
     // asked again, the events going on meanwhile, until the picture is
-    // there or PictureWaitMs (scaled by KitClock) have passed. Then the
-    // tools' readings of that picture are taken in too, as the saved picture
-    // and the report carry their values. True when the view holds a
-    // picture, and for a window showing a video.
+    // there or AnalysisSaveFlow::PictureWaitMs (scaled by KitClock) have
+    // passed. Then the tools' readings of that picture are taken in too, as
+    // the saved picture and the report carry their values. True when the
+    // view holds a picture, and for a window showing a video.
     bool takeFirstPicture() { return m_saveFlow->takeFirstPicture(); }
-    static constexpr int PictureWaitMs = AnalysisSaveFlow::PictureWaitMs;
     // The first step of writing a picture into a camera file: the file's
     // picture exists (takeFirstPicture), or the save is refused with
     // CameraFileError::noPicture() under "保存" (false), writing nothing.
@@ -429,9 +399,6 @@ protected:
     // critical message over waitingCover(), titled "保存", naming the file
     // and the writer's reason (CameraFileError::saveFailed).
     void tellNotSaved(const QString &path, const QString &reason) { m_saveFlow->tellNotSaved(path, reason); }
-    // A save of the file at path, which is no longer there: the file named
-    // with "文件不存在，保存失败!" (the text alone while no file is open).
-    static QString missingFileText(const QString &path) { return AnalysisSaveFlow::missingFileText(path); }
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }

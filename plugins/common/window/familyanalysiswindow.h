@@ -51,8 +51,10 @@ protected:
     void buildFrameWithMenus(Image **image, Other **other, Mark **mark, Tool **tool)
     {
         const AnalysisWindowFrame::FrameLook &look = description().frame;
-        buildFrame({frameMenu<Image>(look.imageMenu), frameMenu<Other>(look.otherMenu), frameMenu<Mark>(look.markMenu),
-                    frameMenu<Tool>(look.toolMenu)});
+        buildFrame({AnalysisWindowFrame::frameMenu<Image>(look.imageMenu),
+                    AnalysisWindowFrame::frameMenu<Other>(look.otherMenu),
+                    AnalysisWindowFrame::frameMenu<Mark>(look.markMenu),
+                    AnalysisWindowFrame::frameMenu<Tool>(look.toolMenu)});
         *image = static_cast<Image *>(frame.imageMenu);
         *other = static_cast<Other *>(frame.otherMenu);
         *mark = static_cast<Mark *>(frame.markMenu);
