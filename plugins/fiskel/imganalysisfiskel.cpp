@@ -39,7 +39,7 @@
 #include <cmath>
 
 ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
-    : FamilyAnalysisWindow(fiskelDescription(), parent)
+    : FamilyAnalysisWindow(fiskelDescription(), FiskelReportFamily::table(), parent)
     , ui(new Ui::ImgAnalysisFiskel)
 {
     buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
@@ -52,30 +52,19 @@ ImgAnalysisFiskel::ImgAnalysisFiskel(QWidget *parent)
     worker = new ImageAnalysisThreadFiskel;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
-    // the video surface follows its page
-    area.alsoWatched = {pages.video.area};
-    area.relayout = [this] { placeOverlays(); };
-    area.buttonTip = [this] { return tr("融合调节"); };
-    setUpPictureArea(area);
+    setUpVideoPictureArea(pages, [this] { return tr("融合调节"); });
     statusLabel = pictureArea->hint();
-    fuseAdjustButton = pictureArea->fuseButton();
     // the picture always spans the frame's range: the bar shows its ends
     frame.funscale->setEndValuesInAutoMode(true);
 
-    setUpToolPanel(statusLabel, [this] {
-        fuseAdjustClicked(false);
-        fuseAdjustButton->setChecked(false);
-    });
-    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
+    setUpToolPanelWithFusion(statusLabel);
+    setUpSuperResolution(ui->superBtn);
     // the player bar covers the lowest 48 pixels of the video itself
     setUpVideoPane(pages.video, VideoPane::BarPlace::SurfaceFoot);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
+    ImageModeSwitch::Parts modeParts = fusionModeParts(&pipInnerRect);
     modeParts.percent = &fusePercent;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
     modeParts.fusionBox = side.messFusionV;
     // rendering happens on request only
     modeParts.requestRender = [this] { emit mainImageAnalysisUpdate(); };
@@ -96,17 +85,7 @@ ImgAnalysisFiskel::~ImgAnalysisFiskel()
 void ImgAnalysisFiskel::connectAll()
 {
     connectCommon(worker);
-    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisFiskel::fuseAdjustClicked);
-    connect(markMenu, &MenuCentreFiskel::markSignal, this, &ImgAnalysisFiskel::markMenuClicked);
-    connect(imageMenu, &MenuImageFiskel::imageSignal, this, &ImgAnalysisFiskel::imgMenuClicked);
-    connect(otherMenu, &MenuAnalysisFiskel::colorSignal, this, &ImgAnalysisFiskel::colorMenuClicked);
-    connect(otherMenu, &MenuAnalysisFiskel::scaleSignal, this, &ImgAnalysisFiskel::scaleMenuClicked);
-    connect(toolMenu, &MenuToolFiskel::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
-    connect(this, &ImgAnalysisFiskel::mainMenuImageSetFocus, imageMenu,
-            &MenuImageFiskel::mainMenuSetFocus);
-    connect(this, &ImgAnalysisFiskel::mainMenuMarkSetFocus, markMenu,
-            [this](int markType, bool isShow) { markMenu->mainMenuSetFocus(uint32_t(markType), isShow); });
-
+    connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
     connectHeadButtons();
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     connect(side.messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -116,11 +95,7 @@ void ImgAnalysisFiskel::connectAll()
     connect(this, &ImgAnalysisFiskel::mainImageAnalysisUpdate, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateColorIndex, worker, &ImageAnalysisThreadFiskel::renderNow);
     connect(this, &ImgAnalysisFiskel::mainUpdateEmissivity, worker, &ImageAnalysisThreadFiskel::updateEmissivity);
-    connect(worker, &ImageAnalysisThreadFiskel::updateIrImage, this, &ImgAnalysisFiskel::setImageDisplay);
 
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisFiskel::pipGeoUpdate);
-
-    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisFiskel::mainMenuMarkSetFocus);
     connect(undo, &UndoStack::renderRequested, this, &ImgAnalysisFiskel::mainImageAnalysisUpdate);
 
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisFiskel::sendShowSuperImg);
@@ -308,18 +283,6 @@ void ImgAnalysisFiskel::img3dClicked()
     Frame3DRequest::send(this, worker->temperatureFrame(), file.irSize, currentInfo.getColorIndex());
 }
 
-void ImgAnalysisFiskel::on_superBtn_clicked()
-{
-    if (!fileOpen)
-        return;
-    superFlow->run(filePath);
-}
-
-void ImgAnalysisFiskel::generateSuperImgOver()
-{
-    superFlow->announceNow(filePath);
-}
-
 QImage ImgAnalysisFiskel::addColorBar(bool)
 {
     QImage picture = view->getBgImg().transformed(view->getTransform());
@@ -401,11 +364,6 @@ bool ImgAnalysisFiskel::saveVideoFile(const QString &path)
 QString ImgAnalysisFiskel::saveAsModelName() const
 {
     return CU::getDisplayKivdevName(int(devType));
-}
-
-const ReportFamily *ImgAnalysisFiskel::reportFamily() const
-{
-    return &FiskelReportFamily::table();
 }
 
 void ImgAnalysisFiskel::fillReport(ReportData *data)

@@ -23,13 +23,9 @@ namespace Ui {
 class ImgAnalysisFiskel;
 }
 
-class GraphicsView;
 class ImageAnalysisThreadFiskel;
-class QLabel;
-class QPushButton;
 class QStackedWidget;
 class SuperResolutionFlow;
-class WaitingBox;
 
 // The analysis window of the Fiskel family (device types 9, 120 x 160, and
 // 10, 192 x 256): photos (".jpg", any letter case) and videos. A photo's
@@ -50,21 +46,15 @@ public:
     explicit ImgAnalysisFiskel(QWidget *parent = nullptr);
     ~ImgAnalysisFiskel() override;
 
-    // The alignment file of a photo; empty for a video.
-    QString getAlginSettingPath() const { return alignFile.path(); }
-
-    // The plug-in contract's steps.
-    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    // The plug-in contract's steps (a video has no alignment file).
     bool wantsVideoPreview(const QString &fileName) const override { return !isPictureName(fileName); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
-    void refreshUnits() override { updateSettingToAanalysis(); }
     void setBreviaryImg(const QImage &image) { videoPane->setThumbnail(image); }
 
     // Whether the open file is a picture (by its suffix, letter case ignored).
     static bool isPictureName(const QString &path) { return FiskelFile::isPhotoName(path); }
 
     bool isVideo() const { return videoMode; }
-    GraphicsView *thermalView() const { return view; }
     SuperResolutionFlow *superResolution() const { return superFlow; }
     ImageAnalysisThreadFiskel *fiskelWorker() const { return worker; }
     QRect pipInset() const { return pipInnerRect; }
@@ -94,24 +84,23 @@ public:
 public slots:
     // The page's super-resolution save (found by name).
     void saveSuImgFile(QString path) { saveImgFile(path, true); }
-    void generateSuperImgOver();
+    void generateSuperImgOver() { announceSuperResolution(); }
 
-    void setImageDisplay(QImage irImg);
+    void setImageDisplay(QImage irImg) override;
     void messEmissivityValueUpdate(double value) override;
     void colorMenuClicked(int colorIndex) override;
     void img3dClicked() override;
-    void on_superBtn_clicked();
+    void on_superBtn_clicked() { runSuperResolution(); }
     void delEndPlaySignal() { videoPane->showThumbnail(); }
     // Opens (true) or closes the fusion alignment over the picture; closing
     // keeps the offsets it ends with.
-    void fuseAdjustClicked(bool isCheck);
+    void fuseAdjustClicked(bool isCheck) override;
     // The settings changed: re-reads the temperature unit and shows the
     // readouts, the colour bar's limits and the tools in it.
-    void updateSettingToAanalysis();
+    void updateSettingToAanalysis() override;
 
 signals:
     void sendShowSuperImg(QImage img, QString filePath);
-    void mainMenuMarkSetFocus(int markType, bool isShow);
     void mainImageAnalysisUpdate();
 
 protected:
@@ -124,7 +113,6 @@ protected:
     bool writeFile(const QString &path) override { return videoMode ? saveVideoFile(path) : saveImgFile(path, false); }
     QString saveAsModelName() const override;
     bool isFileOpen() const override { return fileOpen; }
-    const ReportFamily *reportFamily() const override;
     int reportDevType() const override { return int(devType); }
     QSize reportFrameSize() const override { return file.irSize; }
     void fillReport(ReportData *data) override;
@@ -152,8 +140,6 @@ private:
     QStackedWidget *stackedWidget = nullptr;   // the picture's page and the video's
     ImageAnalysisThreadFiskel *worker;
     QLabel *statusLabel;
-    QPushButton *fuseAdjustButton;
-    SuperResolutionFlow *superFlow = nullptr;
 
     FiskelFile file;              // the photo as read (frames, texts, header)
     QTransform loadedTransform;

@@ -22,7 +22,7 @@
 #include <QSet>
 
 ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
-    : FamilyAnalysisWindow(lorvanDescription(), parent)
+    : FamilyAnalysisWindow(lorvanDescription(), LorvanReportFamily::table(), parent)
 {
     setObjectName(QStringLiteral("ImgAnalysisLorvan"));
     worker = new ImageAnalysisThreadLorvan;
@@ -30,17 +30,12 @@ ImgAnalysisLorvan::ImgAnalysisLorvan(QWidget *parent)
     buildForm();
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(pictureArea->hint(), [this] {
-        fuseAdjustClicked(false);
-        pictureArea->fuseButton()->setChecked(false);
-    });
-    superFlow = new SuperResolutionFlow(view, ui->superBtn, this, this);
+    setUpToolPanelWithFusion(pictureArea->hint());
+    setUpSuperResolution(ui->superBtn);
     connectAll();
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
+    ImageModeSwitch::Parts modeParts = fusionModeParts(&pipInnerRect);
     modeParts.percent = &currentInfo.transparency;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
     modeParts.fusionBox = ui->messFusionV;
     modeParts.requestRender = [this] { emit mainRequestRender(); };
     setUpImageModes(modeParts);
@@ -99,30 +94,18 @@ void ImgAnalysisLorvan::retranslate()
 void ImgAnalysisLorvan::connectAll()
 {
     connectCommon(worker);
-    connect(marklorvanMenu, &MenuCentreLorvan::markSignal, this, &ImgAnalysisLorvan::markMenuClicked);
-    connect(imgModelLorvanMenu, &MenuImageLorvan::imageSignal, this, &ImgAnalysisLorvan::imgMenuClicked);
-    connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, this, &ImgAnalysisLorvan::colorMenuClicked);
+    connectMenus(imgModelLorvanMenu, otherLorvanMenu, marklorvanMenu, toollorvanMenu);
     connect(otherLorvanMenu, &MenuAnalysisLorvan::colorSignal, worker, &ImageAnalysisThreadLorvan::updateColorIndex);
-    connect(otherLorvanMenu, &MenuAnalysisLorvan::scaleSignal, this, &ImgAnalysisLorvan::scaleMenuClicked);
-    connect(toollorvanMenu, &MenuToolLorvan::toolSignal, this, [this](uchar tool) { toolMenuClicked(int(tool)); });
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisLorvan::pipGeoUpdate);
-    connect(worker, &ImageAnalysisThreadLorvan::updateIrImage, this, &ImgAnalysisLorvan::setImageDisplay);
 
     connect(this, &ImgAnalysisLorvan::mainRequestRender, worker, &ImageAnalysisThreadLorvan::requestRender);
     connect(this, &ImgAnalysisLorvan::mainUpdateEmissivity, worker, &ImageAnalysisThreadLorvan::updateEmissivity);
-    connect(this, &ImgAnalysisLorvan::mainMenuImageSetFocus, imgModelLorvanMenu, &MenuImageLorvan::mainMenuSetFocus);
-    connect(this, &ImgAnalysisLorvan::mainMenuMarkSetFocus, marklorvanMenu,
-            [this](int type, bool show) { marklorvanMenu->mainMenuSetFocus(uint32_t(type), show); });
 
     connect(ui->messFusionV, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &ImgAnalysisLorvan::messFusionValueUpdate);
     connectHeadButtons();
     // superBtn reaches on_superBtn_clicked through the form's connection by name
-    connect(pictureArea->fuseButton(), &QPushButton::clicked, this, &ImgAnalysisLorvan::fuseAdjustClicked);
     connect(ui->vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
-
-    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalysisLorvan::mainMenuMarkSetFocus);
     connect(superFlow, &SuperResolutionFlow::superImageReady, this, &ImgAnalysisLorvan::sendShowSuperImg);
 }
 
@@ -286,18 +269,6 @@ void ImgAnalysisLorvan::img3dClicked()
 {
     if (fileOpen)
         Frame3DRequest::send(this, worker->temperatureFrame(), QSize(120, 160), currentInfo.getColorIndex());
-}
-
-void ImgAnalysisLorvan::on_superBtn_clicked()
-{
-    if (!fileOpen)
-        return;
-    superFlow->run(filePath);
-}
-
-void ImgAnalysisLorvan::generateSuperImgOver()
-{
-    superFlow->announceNow(filePath);
 }
 
 // ---------------------------------------------------------------------------

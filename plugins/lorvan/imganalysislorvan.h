@@ -26,7 +26,6 @@ class ImgAnalysisLorvan;
 }
 
 class FunScale;
-class GraphicsView;
 class ImageAnalysisThreadLorvan;
 class SuperResolutionFlow;
 
@@ -57,12 +56,6 @@ public:
     explicit ImgAnalysisLorvan(QWidget *parent = nullptr);
     ~ImgAnalysisLorvan() override;
 
-    QString getAlginSettingPath() const { return alignFile.path(); }
-
-    // The plug-in contract's steps.
-    QString alignmentFilePath() const override { return getAlginSettingPath(); }
-    void refreshUnits() override { updateSettingToAanalysis(); }
-
     // Writes the photo with the window's current analysis to path, whole
     // beside it and then renamed over it; the display picture is the
     // super-resolution picture when useSuperImage and one exists, else the
@@ -77,7 +70,6 @@ public:
     // The 295 x 320 report picture.
     QImage createExportIrImg();
 
-    GraphicsView *thermalView() const { return view; }
     FunScale *scaleBar() const { return scaleBarOf(); }
     ImageAnalysisThreadLorvan *lorvanWorker() const { return worker; }
     MenuImageLorvan *imageMenu() const { return imgModelLorvanMenu; }
@@ -90,17 +82,16 @@ public:
 
 public slots:
     void saveSuImgFile(QString path) { saveImgFile(path, KivDevType(currentInfo.getDevType()), true); }
-    void generateSuperImgOver();
+    void generateSuperImgOver() { announceSuperResolution(); }
 
-    void setImageDisplay(QImage irImg);
+    void setImageDisplay(QImage irImg) override;
     // Image modes, picture-in-picture and fusion (ImageModeSwitch).
-    void fuseAdjustClicked(bool isCheck);
+    void fuseAdjustClicked(bool isCheck) override;
     void img3dClicked() override;
-    void on_superBtn_clicked();
-    void updateSettingToAanalysis();
+    void on_superBtn_clicked() { runSuperResolution(); }
+    void updateSettingToAanalysis() override;
 
 signals:
-    void mainMenuMarkSetFocus(int markType, bool isShow);
     void sendShowSuperImg(QImage img, QString filePath);
     // The composition changed: the worker sends its picture again.
     void mainRequestRender();
@@ -118,8 +109,6 @@ protected:
     bool isFileOpen() const override { return fileOpen; }
     void restoreSteps(WaitingBox *box) override;
     void restoreFinished() override;
-    const ReportFamily *reportFamily() const override { return &LorvanReportFamily::table(); }
-    int reportDevType() const override { return currentInfo.getDevType(); }
     // the Lorvan report names the frame "160x120"
     QSize reportFrameSize() const override { return QSize(160, 120); }
     void fillReport(ReportData *data) override;
@@ -139,7 +128,6 @@ private:
     MenuCentreLorvan *marklorvanMenu = nullptr;
     MenuToolLorvan *toollorvanMenu = nullptr;
     std::unique_ptr<Ui::ImgAnalysisLorvan> ui;  // the form; the menus above point into it
-    SuperResolutionFlow *superFlow = nullptr;
 
     LorvanFile file;                // the photo as read (frames, texts)
     // By tool name, the tools the record applied last held, and the polygons

@@ -31,7 +31,7 @@
 #include <cmath>
 
 ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
-    : FamilyAnalysisWindow(obranoDescription(), parent)
+    : FamilyAnalysisWindow(obranoDescription(), ObranoReportFamily::table(), parent)
     , ui(new Ui::ImgAnalysisObrano)
 {
     buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
@@ -45,24 +45,18 @@ ImgAnalysisObrano::ImgAnalysisObrano(QWidget *parent)
     area.buttonTip = [this] { return tr("融合调节"); };
     setUpPictureArea(area);
     hintLabel = pictureArea->hint();
-    fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
     transparencySlider->setFuseValue(100);
 
-    setUpToolPanel(hintLabel, [this] {
-        fuseAdjustClicked(false);
-        fuseAdjustButton->setChecked(false);
-    });
+    setUpToolPanelWithFusion(hintLabel);
     connectAll();
     initListWidget();
     // the side panel widens for longer captions rather than cutting them
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
+    ImageModeSwitch::Parts modeParts = fusionModeParts(&pipInnerRect);
     modeParts.transparency = &fusionValue;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
     modeParts.slider = transparencySlider;
     modeParts.requestRender = [this] { worker->requestRender(); };
     modeParts.sliderShown = [this] { pictureArea->placeOverlays(); };
@@ -83,30 +77,14 @@ FunScale *ImgAnalysisObrano::scaleBar() const
 void ImgAnalysisObrano::connectAll()
 {
     connectCommon(worker);
-    MenuAnalysisObrano *host = otherMenu;
-    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalysisObrano::fuseAdjustClicked);
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { messFusionValueUpdate(value); });
-    connect(markMenu, &MenuMarkObrano::markSignal, this,
-            [this](uchar type, bool show) { markMenuClicked(type, show); });
-    connect(imageMenu, &MenuImageObrano::imageSignal, this,
-            [this](uchar mode) { imgMenuClicked(mode); });
-    connect(host, &MenuAnalysisObrano::colorSignal, this, [this](uchar index) { colorMenuClicked(index); });
-    connect(host, &MenuAnalysisObrano::scaleSignal, this, [this](uchar index) { scaleMenuClicked(index); });
-    connect(toolMenu, &MenuToolObrano::toolSignal, this, [this](uchar tool) { toolMenuClicked(tool); });
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalysisObrano::pipGeoUpdate);
-    connect(worker, &AnalysisWorkerBase::updateIrImage, this, &ImgAnalysisObrano::setImageDisplay);
-    connect(this, &ImgAnalysisObrano::mainMenuImageSetFocus, imageMenu,
-            &MenuImageObrano::mainMenuSetFocus);
-    connect(this, &ImgAnalysisObrano::mainMenuMarkSetFocus, markMenu, &MenuMarkObrano::mainMenuSetFocus);
+    connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
     connect(this, &ImgAnalysisObrano::mainUpdateEmissivity, worker, &AnalysisWorkerBase::updateEmissivity);
     connect(this, &ImgAnalysisObrano::mainUpdateTempUint, worker, &AnalysisWorkerBase::updateTempUint);
     connectHeadButtons();
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
     // the render-timer switch on updateToThreadSleepTime is wired by the base
-
-    connect(panel, &ToolPanelController::markFocusRequested, this,
-            [this](int type, bool show) { emit mainMenuMarkSetFocus(uint32_t(type), show); });
 }
 
 // ---------------------------------------------------------------------------
@@ -358,11 +336,6 @@ QPair<QString, QString> ImgAnalysisObrano::reportKeyTexts()
         return {side.messMax->text(), side.messMin->text()};
     const QPair<float, float> span = frame.funscale->paletteSpan();
     return {CU::TempconverC2FkToStrUint(span.first, tempUnit), CU::TempconverC2FkToStrUint(span.second, tempUnit)};
-}
-
-const ReportFamily *ImgAnalysisObrano::reportFamily() const
-{
-    return &ObranoReportFamily::table();
 }
 
 int ImgAnalysisObrano::reportDevType() const

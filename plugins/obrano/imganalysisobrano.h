@@ -24,13 +24,10 @@ class ImgAnalysisObrano;
 }
 
 class FunScale;
-class GraphicsView;
 class ImageAnalysisThreadObrano;
-class QLabel;
 class QPushButton;
 class QWidget;
 class TransparencySlider;
-class WaitingBox;
 
 // The analysis window of the Obrano family (device type 2, 384 x 288
 // frames in BMP-based photos). The image-analysis page creates one per
@@ -54,13 +51,8 @@ public:
     explicit ImgAnalysisObrano(QWidget *parent = nullptr);
     ~ImgAnalysisObrano() override;
 
-    // The alignment file written at load; the page deletes it later.
-    QString getAlginSettingPath() const { return alignFile.path(); }
-
-    // The plug-in contract's steps.
-    QString alignmentFilePath() const override { return getAlginSettingPath(); }
-    void refreshUnits() override { updateSettingToAanalysis(); }
-    // Nothing to align in this family.
+    // Nothing to align in this family (its alignment file is written at
+    // load all the same).
     void checkAlgin() {}
 
     // Writes the photo with the current analysis to target under a waiting
@@ -69,11 +61,10 @@ public:
     // file is open.
     bool saveImgFile(const QString &target);
 
-    GraphicsView *thermalView() const { return view; }
     QImage lastDisplayImage() const { return displayImage; }
     FunScale *scaleBar() const;
     TransparencySlider *fusionSlider() const { return transparencySlider; }
-    QPushButton *fusionAdjustButton() const { return fuseAdjustButton; }
+    QPushButton *fusionAdjustButton() const { return pictureArea->fuseButton(); }
     QLabel *hint() const { return hintLabel; }
     QRect pipInset() const { return pipInnerRect; }
     float fusion() const { return fusionValue; }
@@ -106,11 +97,11 @@ public:
     QPair<QString, QString> reportKeyTexts();
 
 public slots:
-    void updateSettingToAanalysis();
+    void updateSettingToAanalysis() override;
 
     // Image modes, fusion, picture-in-picture, transform, 3-D.
-    void setImageDisplay(QImage irImg);
-    void fuseAdjustClicked(bool flag);
+    void setImageDisplay(QImage irImg) override;
+    void fuseAdjustClicked(bool flag) override;
     void messdistanceValueUpdate(double x);
     void img3dClicked() override;
 
@@ -124,7 +115,6 @@ public slots:
     void setDiffItemText(qint8 num, float maxt, float mint, float avgt);
 
 signals:
-    void mainMenuMarkSetFocus(uint32_t markType, bool isShow);
     void mainUpdateTempUint(int unit);
 
 protected:
@@ -134,7 +124,6 @@ protected:
     void retranslate() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
-    const ReportFamily *reportFamily() const override;
     int reportDevType() const override;
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;
@@ -159,7 +148,6 @@ private:
     MenuToolObrano *toolMenu = nullptr;
     ImageAnalysisThreadObrano *worker;
     QLabel *hintLabel;
-    QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     QTransform loadedTransform;
     QImage thermalImage;         // the worker's last picture

@@ -34,7 +34,7 @@
 #include <cmath>
 
 ImgAnalySis::ImgAnalySis(QWidget *parent)
-    : FamilyAnalysisWindow(ressikDescription(), parent)
+    : FamilyAnalysisWindow(ressikDescription(), RessikReportFamily::table(), parent)
 {
     visibleImage = QImage(640, 480, QImage::Format_RGB888);
     visibleImage.fill(Qt::black);
@@ -51,7 +51,7 @@ ImgAnalySis::ImgAnalySis(QWidget *parent)
     // the image modes, the picture-in-picture frame and the fusion value
     ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
     modeParts.transparency = &fuseRatio;
-    modeParts.fusionBox = messFusionV;
+    modeParts.fusionBox = side.messFusionV;
     modeParts.slider = transparencySlider;
     // the window composes its pictures itself (RessikComposer)
     modeParts.requestRender = [this] { setImageDisplay(thermalImage); };
@@ -80,17 +80,12 @@ void ImgAnalySis::buildForm()
     for (QToolButton *button : {frame.saveM, frame.toSaveM, frame.exportM, frame.excelM, frame.turnM, frame.levelM,
                                 frame.returnM, frame.recoverM})
         button->setEnabled(false);
-    // the head row: file buttons, image and palette menus, transform buttons
-    returnM = frame.returnM;
-
-    // the tool column and the picture, whose view is built here
-    img3DBtn = frame.img3DBtn;
+    // the picture, whose view is built here
     tipLabel = picture.tip;
-    funscale = frame.funscale;
     AnalysisPictureArea::Parts area(picture.area, picture.layout);
     area.viewIndex = 0;
     // the keyboard reaches the view after the tool column, as the form reads
-    area.tabAfter = img3DBtn;
+    area.tabAfter = frame.img3DBtn;
     area.formHint = tipLabel;
     // the turn, mirror, undo and restore buttons keep to the right edge of
     // the head row, never over the file buttons and menus on its left
@@ -100,13 +95,6 @@ void ImgAnalySis::buildForm()
     setUpPictureArea(area);
     transparencySlider = pictureArea->slider();
 
-    toolList = frame.tempToolListWidget;
-
-    // the side panel (readouts, emissivity box and line profile are the
-    // tool panel's, found by object name)
-    messFusionV = side.messFusionV;
-    messDistanceV = side.messDistanceV;
-    vimgLabel = side.vimgLabel;
 }
 
 void ImgAnalySis::connectAll()
@@ -115,38 +103,28 @@ void ImgAnalySis::connectAll()
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
     const auto spinDouble = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
 
-    connect(transparencySlider, &TransparencySlider::fuseValueChanged, messFusionV, &QSpinBox::setValue);
-    connect(markMenu, &MenuCentre::markSignal, panel, [this](uchar type, bool on) { panel->markMenuClicked(type, on); });
-    connect(imageMenu, &MenuImage::imageSignal, this, [this](uchar mode) { imgMenuClicked(mode); });
-    connect(otherMenu, &MenuAnalysis::colorSignal, panel, [this](uchar index) { panel->colorMenuClicked(index); });
+    connect(transparencySlider, &TransparencySlider::fuseValueChanged, side.messFusionV, &QSpinBox::setValue);
+    connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
     connect(otherMenu, &MenuAnalysis::colorSignal, worker, [this](uchar index) { worker->updateColorIndex(index); });
-    connect(otherMenu, &MenuAnalysis::scaleSignal, panel, [this](uchar index) { panel->scaleMenuClicked(index); });
-    connect(toolMenu, &MenuTool::toolSignal, panel, [this](uchar tool) { panel->toolMenuClicked(tool); });
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySis::pipGeoUpdate);
-    connect(worker, &ImageAnalysisThread::updateIrImage, this, &ImgAnalySis::setImageDisplay);
-    connect(this, &ImgAnalySis::mainMenuImageSetFocus, imageMenu, &MenuImage::mainMenuSetFocus);
-    connect(this, &ImgAnalySis::mainMenuMarkSetFocus, markMenu,
-            [this](int type, bool on) { markMenu->mainMenuSetFocus(uint32_t(type), on); });
     connect(this, &ImgAnalySis::mainUpdateEmissivity, worker, &ImageAnalysisThread::updateEmissivity);
     connect(this, &ImgAnalySis::mainUpdateTempUint, worker, [this](qint8 unit) { worker->updateTempUint(unit); });
-    connect(messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
-    connect(messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
-    connect(messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
+    connect(side.messFusionV, spinInt, this, [this](int value) { messFusionValueUpdate(value); });
+    connect(side.messFusionV, spinInt, transparencySlider, &TransparencySlider::setFuseValue);
+    connect(side.messDistanceV, spinDouble, this, &ImgAnalySis::messdistanceValueUpdate);
     connectHeadButtons();
     // A click on the row of the tool already selected selects it in the
     // view again (the controller only passes on a change of selection).
-    connect(toolList, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
+    connect(frame.tempToolListWidget, &QListWidget::itemPressed, this, [this](QListWidgetItem *item) {
         pressedCurrentTool = item && item->data(Qt::UserRole).toString() == panel->currentToolName();
     });
-    connect(toolList, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    connect(frame.tempToolListWidget, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (item && pressedCurrentTool)
             view->setCurSelectTempTool(item->data(Qt::UserRole).toString());
         pressedCurrentTool = false;
     });
-    connect(vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
+    connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage.copy()); });
 
-    // the controller's and the undo stack's requests
-    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySis::mainMenuMarkSetFocus);
+    // the undo stack's requests
     connect(undo, &UndoStack::renderRequested, worker, &ImageAnalysisThread::requestRender);
 }
 
@@ -194,7 +172,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     tempUnit = refreshTempUnit();
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
     worker->updateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
-    funscale->ScaleMenuSignal(0);
+    frame.funscale->ScaleMenuSignal(0);
     resetView(read.devType);
 
     currentInfo = read.record;
@@ -206,11 +184,12 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
     applyRecord(currentInfo);
     loadedInfo = currentInfo;
     for (QWidget *w : std::initializer_list<QWidget *>{toolMenu, imageMenu, otherMenu, markMenu, frame.recoverM,
-                                                        frame.turnM, frame.levelM, frame.saveM, frame.toSaveM, frame.exportM,
-                                                        frame.excelM, img3DBtn, side.emissivityV, messDistanceV})
+                                                        frame.turnM, frame.levelM, frame.saveM, frame.toSaveM,
+                                                        frame.exportM, frame.excelM, frame.img3DBtn, side.emissivityV,
+                                                        side.messDistanceV})
         w->setEnabled(true);
     changePipState(currentInfo.getImageMode());
-    returnM->setEnabled(false);
+    frame.returnM->setEnabled(false);
     loading = false;
     view->initTransform(orientation);
     // what a save would write now is no edit of the user's
@@ -220,7 +199,7 @@ AnalysisWindowBase::LoadOutcome ImgAnalySis::loadFile(const QString &path, int, 
 
 void ImgAnalySis::applyRecord(const ImageInfoRecord &record)
 {
-    showVisiblePicture(vimgLabel, visibleImage);
+    showVisiblePicture(side.vimgLabel, visibleImage);
     // shows the value only: the worker's frames already hold it
     showEmissivity(validEmissivity(record.getEmissivity()));
     applyPalette(record.getColorIndex());
@@ -238,10 +217,10 @@ void ImgAnalySis::applyFusionGeometry(const RessikFile::Fusion &fusion, float ra
     fuseRatio = RessikComposer::usableRatio(ratio);
     {
         // the box shows the stored ratio truncated, the blend keeps the ratio
-        const QSignalBlocker blocker(messFusionV);
-        messFusionV->setValue(int(fuseRatio * 100));
+        const QSignalBlocker blocker(side.messFusionV);
+        side.messFusionV->setValue(int(fuseRatio * 100));
     }
-    transparencySlider->setFuseValue(messFusionV->value());
+    transparencySlider->setFuseValue(side.messFusionV->value());
     fuseDistance = RessikComposer::usableDistance(fusion.distanceCm);
     fuseDistanceCm = float(fuseDistance);
     updateFuseDistanceUnit(fuseDistance);
@@ -253,7 +232,7 @@ void ImgAnalySis::updateSettingToAanalysis()
     // rows, differences, profile and readouts in the new unit
     tempUnit = refreshTempUnit();
     emit mainUpdateTempUint(CU::TempConversionStr2Int(*CF::GRTE_UnitTemp()));
-    funscale->setUn(tempUnit);
+    frame.funscale->setUn(tempUnit);
     distanceUnit = CU::DistanceuintStrToEnum(*CF::GRTE_UnitDistence());
     updateFuseDistanceUnit(int(fuseDistanceCm));
 }
@@ -284,12 +263,12 @@ void ImgAnalySis::setImageDisplay(QImage irImg)
 
 void ImgAnalySis::updateFuseDistanceUnit(int centimetres)
 {
-    const QSignalBlocker blocker(messDistanceV);
+    const QSignalBlocker blocker(side.messDistanceV);
     const auto box = RessikComposer::distanceBox(centimetres, distanceUnit == DISTANCE_UNIT_FT);
-    messDistanceV->setRange(box.minimum, box.maximum);
-    messDistanceV->setSingleStep(box.step);
-    messDistanceV->setSuffix(box.suffix);
-    messDistanceV->setValue(box.value);
+    side.messDistanceV->setRange(box.minimum, box.maximum);
+    side.messDistanceV->setSingleStep(box.step);
+    side.messDistanceV->setSuffix(box.suffix);
+    side.messDistanceV->setValue(box.value);
 }
 
 void ImgAnalySis::messdistanceValueUpdate(double value)
@@ -348,7 +327,7 @@ void ImgAnalySis::restoreSteps(WaitingBox *)
     restorePause();
 
     undo->clear();
-    returnM->setEnabled(false);
+    frame.returnM->setEnabled(false);
     view->initTransform(file.viewTransform());
     // the worker's frame in the view's orientation follows the view back
     emit mainUpdateRotateMode(view->getTransform());
@@ -376,7 +355,7 @@ RessikFile ImgAnalySis::fileToSave() const
     out.fusion.distanceCm = fuseDistanceCm;
     out.emissivity = validEmissivity(currentInfo.getEmissivity());
     out.storeRecord(
-        AnalysisSaveRecord::build(currentInfo, view, funscale, frame.diffToolListWidget, pipInnerRect, fuseRatio,
+        AnalysisSaveRecord::build(currentInfo, view, frame.funscale, frame.diffToolListWidget, pipInnerRect, fuseRatio,
                                   panel));
     out.notes = fileInfo.notes;
     out.qrText = fileInfo.qrCode;
@@ -426,16 +405,6 @@ bool ImgAnalySis::saveImgFile(const QString &path)
 // ---------------------------------------------------------------------------
 // Reports
 
-const ReportFamily *ImgAnalySis::reportFamily() const
-{
-    return &RessikReportFamily::table();
-}
-
-int ImgAnalySis::reportDevType() const
-{
-    return currentInfo.getDevType();
-}
-
 QSize ImgAnalySis::reportFrameSize() const
 {
     return file.irSize;
@@ -458,6 +427,6 @@ QImage ImgAnalySis::createExportIrImg()
 
 QImage ImgAnalySis::addColorBar(bool withBar)
 {
-    return ReportExporter::pictureWithColorBar(view, funscale, RessikReportFamily::table(), currentInfo, tempUnit,
+    return ReportExporter::pictureWithColorBar(view, frame.funscale, RessikReportFamily::table(), currentInfo, tempUnit,
                                                withBar);
 }

@@ -19,17 +19,8 @@ namespace Ui {
 class ImgAnalySis;
 }
 
-class ClickLabel;
-class FunScale;
-class GraphicsView;
 class ImageAnalysisThread;
-class QDoubleSpinBox;
-class QLabel;
-class QListWidget;
-class QSpinBox;
-class QToolButton;
 class TransparencySlider;
-class WaitingBox;
 
 // The analysis window of the Ressik family (device types 0, 320 x 240, and
 // 1, 256 x 192). The image-analysis page creates one per analysis object,
@@ -59,13 +50,9 @@ public:
     explicit ImgAnalySis(QWidget *parent = nullptr);
     ~ImgAnalySis() override;
 
-    // The plug-in contract's steps.
-    void refreshUnits() override { updateSettingToAanalysis(); }
-
     // The visible-light picture: always 640 x 480 RGB888 (black when the
     // file has none).
     QImage visiblePicture() const { return visibleImage; }
-    GraphicsView *thermalView() const { return view; }
     float emissivity() const { return currentInfo.getEmissivity(); }
     // The fusion distance in use, whole centimetres (15 to 400 from a file).
     int fusionDistance() const { return fuseDistance; }
@@ -91,8 +78,8 @@ public:
     static float validEmissivity(double value);
 
 public slots:
-    void updateSettingToAanalysis();
-    void setImageDisplay(QImage irImg);
+    void updateSettingToAanalysis() override;
+    void setImageDisplay(QImage irImg) override;
     void messEmissivityValueUpdate(double value) override;
     // Image modes and fusion: mode 0 thermal, 1 visible, 2 fusion, 3
     // picture-in-picture; the fusion box in percent; the inner rectangle
@@ -106,7 +93,6 @@ public slots:
 
 signals:
     void mainUpdateTempUint(qint8 unit);
-    void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
     // The picture is shown. Failed when the file is not a whole Ressik photo
@@ -116,8 +102,6 @@ protected:
     void retranslate() override;
     bool writeFile(const QString &path) override;
     QString saveAsModelName() const override;
-    const ReportFamily *reportFamily() const override;
-    int reportDevType() const override;
     QSize reportFrameSize() const override;
     void fillReport(ReportData *data) override;
 
@@ -134,20 +118,13 @@ private:
     void refreshVisibleCrop();
 
     ImageAnalysisThread *worker;
-    FunScale *funscale = nullptr;
-    QListWidget *toolList = nullptr;
-    QLabel *tipLabel = nullptr;
-    QSpinBox *messFusionV = nullptr;
-    QDoubleSpinBox *messDistanceV = nullptr;
-    ClickLabel *vimgLabel = nullptr;
+    QLabel *tipLabel = nullptr;   // the picture's tip row
     TransparencySlider *transparencySlider = nullptr;
     MenuImage *imageMenu = nullptr;
     MenuAnalysis *otherMenu = nullptr;
     MenuCentre *markMenu = nullptr;
     MenuTool *toolMenu = nullptr;
-    QToolButton *returnM = nullptr;
-    QToolButton *img3DBtn = nullptr;
-    std::unique_ptr<Ui::ImgAnalySis> ui;  // the form; most widget pointers above point into it
+    std::unique_ptr<Ui::ImgAnalySis> ui;  // the form
 
     RessikFile file;            // the file as read; the raw frame is saved from here
     QImage visibleSource;       // the file's visible picture as decoded (null: none)

@@ -40,7 +40,7 @@
 #include <QVBoxLayout>
 
 ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
-    : FamilyAnalysisWindow(taveloDescription(), parent)
+    : FamilyAnalysisWindow(taveloDescription(), TaveloReportFamily::table(), parent)
     , ui(new Ui::ImgAnalySisTavelo)
 {
     buildFrameWithMenus(&imageMenu, &otherMenu, &markMenu, &toolMenu);
@@ -52,22 +52,13 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     worker = new ImageAnalysisThreadTavelo;
     adoptWorker(worker);
 
-    AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
-    // the video surface follows its page
-    area.alsoWatched = {pages.video.area};
-    area.relayout = [this] { placeOverlays(); };
-    area.buttonTip = [this] { return tr("融合调节"); };
-    setUpPictureArea(area);
+    setUpVideoPictureArea(pages, [this] { return tr("融合调节"); });
     statusLabel = pictureArea->hint();
-    fuseAdjustButton = pictureArea->fuseButton();
     transparencySlider = pictureArea->slider();
     setUpVideoPane(pages.video, VideoPane::BarPlace::AreaGeometry);
 
     // nothing is recorded while a file is loaded or its state restored
-    setUpToolPanel(statusLabel, [this] {
-        fuseAdjustClicked(false);
-        fuseAdjustButton->setChecked(false);
-    });
+    setUpToolPanelWithFusion(statusLabel);
 
     connectAll();
 
@@ -82,10 +73,8 @@ ImgAnalySisTavelo::ImgAnalySisTavelo(QWidget *parent)
     keepSidePanelFitting(frame.param, frame.settingScrollArea);
 
     // the image modes, the picture-in-picture frame and the fusion value
-    ImageModeSwitch::Parts modeParts = imageModeParts(&pipInnerRect);
+    ImageModeSwitch::Parts modeParts = fusionModeParts(&pipInnerRect);
     modeParts.transparency = &fusionTransparency;
-    modeParts.visible = &visibleImage;
-    modeParts.handle = &iaHandle;
     modeParts.t20Camera = &trailer.t20Camera;
     modeParts.fusionBox = side.messFusionV;
     modeParts.slider = transparencySlider;
@@ -100,30 +89,18 @@ ImgAnalySisTavelo::~ImgAnalySisTavelo()
     // no late tool request may reach the worker: the view goes quiet first,
     // then the timer stops before the thread is quit and waited for
     stopWorkerAndAlignment();
-    alignSettingPath.clear();
     delete ui;
 }
 
 void ImgAnalySisTavelo::connectAll()
 {
     connectCommon(worker);
-    auto *host = otherMenu;
     const auto spinInt = QOverload<int>::of(&QSpinBox::valueChanged);
 
     connect(transparencySlider, &TransparencySlider::fuseValueChanged, this,
             [this](int value) { side.messFusionV->setValue(value); });
-    connect(fuseAdjustButton, &QPushButton::clicked, this, &ImgAnalySisTavelo::fuseAdjustClicked);
-    connect(markMenu, &MenuMarkTavelo::markSignal, this, &ImgAnalySisTavelo::markMenuClicked);
-    connect(imageMenu, &MenuImageTavelo::imageSignal, this, &ImgAnalySisTavelo::imgMenuClicked);
-    connect(host, &MenuOtherTavelo::colorSignal, this, &ImgAnalySisTavelo::colorMenuClicked);
-    connect(host, &MenuOtherTavelo::colorSignal, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
-    connect(host, &MenuOtherTavelo::scaleSignal, this, &ImgAnalySisTavelo::scaleMenuClicked);
-    connect(toolMenu, &MenuToolTavelo::toolSignal, this, &ImgAnalySisTavelo::toolMenuClicked);
-    connect(view, &GraphicsView::pipRectPosChanged, this, &ImgAnalySisTavelo::pipGeoUpdate);
-    connect(worker, &ImageAnalysisThreadTavelo::updateIrImage, this, &ImgAnalySisTavelo::setImageDisplay);
-    connect(this, &ImgAnalySisTavelo::mainMenuImageSetFocus, imageMenu,
-            &MenuImageTavelo::mainMenuSetFocus);
-    connect(this, &ImgAnalySisTavelo::mainMenuMarkSetFocus, markMenu, &MenuMarkTavelo::mainMenuSetFocus);
+    connectMenus(imageMenu, otherMenu, markMenu, toolMenu);
+    connect(otherMenu, &MenuOtherTavelo::colorSignal, worker, &ImageAnalysisThreadTavelo::updateColorIndex);
     connect(this, &ImgAnalySisTavelo::mainUpdateEmissivity, worker, &ImageAnalysisThreadTavelo::updateEmissivity);
     connect(this, &ImgAnalySisTavelo::mainUpdateTempUint, worker, &ImageAnalysisThreadTavelo::updateTempUint);
     connect(side.messFusionV, spinInt, this, &ImgAnalySisTavelo::messFusionValueUpdate);
@@ -131,10 +108,6 @@ void ImgAnalySisTavelo::connectAll()
     connect(side.messFusionV, spinInt, this, [this](int value) { transparencySlider->setFuseValue(value); });
     connectHeadButtons();
     // the render-timer switch on updateToThreadSleepTime is wired by the base
-
-    // the tool panel and the undo stack speak to the menus and the worker
-    // through the window's own signals
-    connect(panel, &ToolPanelController::markFocusRequested, this, &ImgAnalySisTavelo::mainMenuMarkSetFocus);
     connect(side.vimgLabel, &ClickLabel::doubleClicked, this, [this] { emit showVimg(visibleImage); });
 }
 
@@ -150,9 +123,8 @@ void ImgAnalySisTavelo::setLeftSidebarUi(const QString &path, const TaveloSideIn
 
     if (path.contains(QLatin1String(".jpg"))) {
         // a failure leaves no file and a null handle: fusion then shows nothing
-        alignSettingPath = alignFile.create(QStringLiteral("Tavelo"), trailer.devType, trailer.fuseLeftOffset,
-                                            trailer.fuseTopOffset);
-        iaHandle.create(alignSettingPath);
+        iaHandle.create(alignFile.create(QStringLiteral("Tavelo"), trailer.devType, trailer.fuseLeftOffset,
+                                         trailer.fuseTopOffset));
     }
 }
 
@@ -386,11 +358,6 @@ void ImgAnalySisTavelo::restoreSteps(WaitingBox *)
 
 // ---------------------------------------------------------------------------
 // Reports
-
-const ReportFamily *ImgAnalySisTavelo::reportFamily() const
-{
-    return &TaveloReportFamily::table();
-}
 
 void ImgAnalySisTavelo::fillReport(ReportData *data)
 {

@@ -24,13 +24,9 @@ class ImgAnalySisTavelo;
 }
 
 class QStackedWidget;
-class GraphicsView;
 class ImageAnalysisThreadTavelo;
 class LabelElider;
-class QLabel;
-class QPushButton;
 class TransparencySlider;
-class WaitingBox;
 
 // The analysis window of the Tavelo family (device types 3, 4 and 8). The
 // image-analysis page creates one per analysis object inside its stack,
@@ -51,16 +47,11 @@ public:
     explicit ImgAnalySisTavelo(QWidget *parent = nullptr);
     ~ImgAnalySisTavelo() override;
 
-    // The alignment file written for a photo; empty for videos and for
-    // paths without ".jpg". The page deletes the file when it is destroyed.
-    QString getAlginSettingPath() const { return alignSettingPath; }
-
-    // The plug-in contract's steps.
-    QString alignmentFilePath() const override { return getAlginSettingPath(); }
+    // The plug-in contract's steps. The alignment file is written for a
+    // photo only (a path with ".jpg").
     bool wantsVideoPreview(const QString &fileName) const override { return fileName.contains(QLatin1String(".avi")); }
     void setVideoPreview(const QImage &image) override { setBreviaryImg(image); }
     bool hasVoiceNotes() const override { return true; }
-    void refreshUnits() override { updateSettingToAanalysis(); }
 
     // A video's first frame: kept and shown on the video surface.
     void setBreviaryImg(QImage image) { videoPane->setThumbnail(image); }
@@ -71,7 +62,6 @@ public:
     QRect pipInset() const { return pipInnerRect; }
     float transparency() const { return fusionTransparency; }
     QImage visiblePicture() const { return visibleImage; }
-    GraphicsView *thermalView() const { return view; }
     // Copies the video to path (when it is another file) and writes the
     // notes, QR text and voice flag into path's trailer. False, with a
     // message box, when the copy or the rewrite failed. A failed copy
@@ -93,11 +83,11 @@ public slots:
     // The page's voice note (voicePathChanged).
     void updateVoicePath(const QString &objName, const QString &voicePath) { voicePathChanged(objName, voicePath); }
     // Re-reads the temperature unit and shows the readouts in it.
-    void updateSettingToAanalysis();
+    void updateSettingToAanalysis() override;
 
     // Image modes, fusion and picture-in-picture.
-    void setImageDisplay(QImage irImg);
-    void fuseAdjustClicked(bool on);
+    void setImageDisplay(QImage irImg) override;
+    void fuseAdjustClicked(bool on) override;
     // Asks whether to align the fusion; true for yes.
     bool checkAlgin();
 
@@ -106,7 +96,6 @@ public slots:
     void delEndPlaySignal() { videoPane->showThumbnail(); }
 
 signals:
-    void mainMenuMarkSetFocus(int markType, bool isShow);
     void mainUpdateTempUint(signed char unit);
 
 protected:
@@ -121,8 +110,6 @@ protected:
     bool showsVideo() const override { return videoPane->isShown(); }
     bool writeFile(const QString &path) override { return showsVideo() ? saveVideoFile(path) : saveImgFile(path); }
     QString saveAsModelName() const override;
-    const ReportFamily *reportFamily() const override;
-    int reportDevType() const override { return currentInfo.getDevType(); }
     QSize reportFrameSize() const override { return QSize(trailer.irWidth, trailer.irHeight); }
     void fillReport(ReportData *data) override;
     // The report's picture: the view with the palette strip and the extremes.
@@ -151,13 +138,11 @@ private:
     QStackedWidget *stackedWidget = nullptr;   // the picture's page and the video's
     ImageAnalysisThreadTavelo *worker;
     QLabel *statusLabel;
-    QPushButton *fuseAdjustButton;
     TransparencySlider *transparencySlider;
     QByteArray visibleJpeg; // the visible picture's bytes as the file stores them
     QImage dudavezImage;
     float fusionTransparency = 0.5f;
     DistanceUnitType distanceUnit = DISTANCE_UNIT_M;
-    QString alignSettingPath;
     // The open file's trailer as read: the model, frame size, ambient
     // temperature and the view transform the photo was loaded with, and
     // what a save writes back (the fusion offsets, which the alignment

@@ -209,7 +209,7 @@ void TestFamilyWindowContract::contractAnswers()
     QCOMPARE(window->wantsVideoPreview(QStringLiteral("IMG_1.jpg")), previewForJpg);
     QCOMPARE(window->hasVoiceNotes(), voiceNotes);
     // nothing loaded: no alignment file for the page to delete, nothing to save as
-    QCOMPARE(window->alignmentFilePath(), QString());
+    QCOMPARE(window->getAlginSettingPath(), QString());
     QSignalSpy folders(window.get(), &AnalysisWindowBase::updateToSaveFileDir);
     window->toSaveMClicked();
     QCOMPARE(folders.count(), 0);

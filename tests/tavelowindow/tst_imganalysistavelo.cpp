@@ -555,7 +555,7 @@ void TstImgAnalysisTavelo::videoAreaGeometry()
     QFETCH(QRect, surface);
     QFETCH(QRect, bar);
     QRect s, b;
-    AnalysisWindowBase::videoAreaGeometry(area, QSize(640, 480), &s, &b);
+    VideoPane::areaGeometry(area, QSize(640, 480), &s, &b);
     QCOMPARE(s, surface);
     QCOMPARE(b, bar);
 
@@ -570,7 +570,7 @@ void TstImgAnalysisTavelo::videoAreaGeometry()
     auto *videoArea = child<QWidget>(&window, "videoWidget");
     QRect expected, expectedBar;
     QTRY_VERIFY(videoArea->width() > 100);
-    AnalysisWindowBase::videoAreaGeometry(videoArea->size(), QSize(640, 480), &expected, &expectedBar);
+    VideoPane::areaGeometry(videoArea->size(), QSize(640, 480), &expected, &expectedBar);
     QTRY_COMPARE(child<QWidget>(&window, "displayWidget")->geometry(), expected);
     QCOMPARE(child<QWidget>(&window, "videoControl")->geometry(), expectedBar);
     // the transform buttons keep to the right edge of the head

@@ -74,6 +74,9 @@ void AnalysisToolWiring::connectCommon(AnalysisWindowBase &window, AnalysisWorke
     ViewWiring::connectWindow(w, view, panel, undo, worker);
     ViewWiring::connectViewToPanel(view, panel, undo);
     ViewWiring::connectViewToWorker(view, worker);
+    QObject::connect(view, &GraphicsView::pipRectPosChanged, w, &AnalysisWindowBase::pipGeoUpdate);
+    QObject::connect(worker, &AnalysisWorkerBase::updateIrImage, w, &AnalysisWindowBase::setImageDisplay);
+    QObject::connect(panel, &ToolPanelController::markFocusRequested, w, &AnalysisWindowBase::mainMenuMarkSetFocus);
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, worker, &AnalysisWorkerBase::changeSeekMaxMin);
     QObject::connect(bar, &FunScale::changeCScaleMaxMin, panel, &ToolPanelController::changeSeekMaxMin);
     QObject::connect(bar, &FunScale::toSaveScaleSeekOpt, undo, &UndoStack::recordScaleSeek);

@@ -106,17 +106,6 @@ void AnalysisWindowBase::updateResize()
     });
 }
 
-void AnalysisWindowBase::videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar)
-{
-    const QSize shown = displaySize.scaled(area, Qt::KeepAspectRatio);
-    const QRect s((area.width() - shown.width() - 2) / 2 + 1, (area.height() - shown.height() - 2) / 2 + 1,
-                  shown.width(), shown.height());
-    if (surface)
-        *surface = s;
-    if (bar)
-        *bar = QRect(s.x(), s.height() - 48, s.width(), 48);
-}
-
 void AnalysisWindowBase::updateNotes(const QString &objName, const QString &noteString)
 {
     if (isMyName(objName) && fileInfo.notes != noteString) {

@@ -4,6 +4,7 @@
 #include "analysisfileinfo.h"
 #include "analysisdisplaystate.h"
 #include "analysissaveflow.h"
+#include "analysiswindowpolicy.h"
 #include "analysistoolwiring.h"
 #include "analysiswindowframe.h"
 #include "imagealgohandle.h"
@@ -64,8 +65,9 @@ class WaitingBox;
 // it is started by the worker's renderWanted (a frame or a setting changed),
 // by the user's input anywhere in the program (a change on the window's side
 // of the composition follows input), by a resize or show of the window and
-// by kickRender; after IdleTicksBeforeStop ticks with none of these it stops
-// until the next one. An untouched program so does not wake up for it.
+// by kickRender; after RenderPacer::IdleTicksBeforeStop ticks with none of
+// these it stops until the next one. An untouched program so does not wake
+// up for it.
 //
 // Worker: the family's worker object is handed over with adoptWorker at
 // construction; the window owns it until startWorker moves it to
@@ -94,36 +96,13 @@ class PLUGINCOMMON_EXPORT AnalysisWindowBase : public QWidget
     friend class AnalysisToolWiring;
 
 public:
-    struct Policy
-    {
-        int resizeNudgeMs = 2;          // updateResize's delay (Obrano: 10)
-        int renderIntervalMs = 200;
-        bool hasRenderTimer = true;     // false: the window renders on demand
-        // The mark menu keeps its own value-text entry when the marks are
-        // applied (the record's value-text flag goes to the view only).
-        bool markMenuKeepsValueText = false;
-        // After the stored scale state, the colour bar shows the record's
-        // extremes in the panel's unit.
-        bool scaleBarShowsRecordExtremes = false;
-        // The worker's frame extremes go straight to the colour bar.
-        bool workerExtremesToScaleBar = true;
-    };
+    // The window's render and resize rules (see AnalysisWindowPolicy).
+    using Policy = AnalysisWindowPolicy;
 
-    // The frame's looks, menus and parts: see AnalysisWindowFrame.
-    using FrameLook = AnalysisWindowFrame::FrameLook;
-    using FrameMenu = AnalysisWindowFrame::FrameMenu;
+    // The frame's menus and parts: see AnalysisWindowFrame.
     using FrameMenus = AnalysisWindowFrame::FrameMenus;
-    using PictureLook = AnalysisWindowFrame::PictureLook;
-    using SideLook = AnalysisWindowFrame::SideLook;
-    using Side = AnalysisWindowFrame::Side;
     using FrameOwn = AnalysisWindowFrame::FrameOwn;
-    using Frame = AnalysisWindowFrame::Frame;
     using Picture = AnalysisWindowFrame::Picture;
-    template <class Menu>
-    static FrameMenu frameMenu(const QString &name)
-    {
-        return AnalysisWindowFrame::frameMenu<Menu>(name);
-    }
 
     // A family's window: every setting its parts take comes from family
     // (see FamilyDescription), which the window keeps.
@@ -146,9 +125,9 @@ public:
 
     // The steps of the plug-in contract the image-analysis page calls on
     // every window; a family overrides those it has.
-    // The alignment file the page deletes when it is destroyed; empty when
-    // the family leaves none to the page.
-    virtual QString alignmentFilePath() const { return QString(); }
+    // The alignment file this window wrote (alignFile), which the page
+    // deletes when it is destroyed; empty while there is none.
+    QString getAlginSettingPath() const { return alignFile.path(); }
     // Whether the window shows a video's first frame for this file name,
     // which the page then hands over.
     virtual bool wantsVideoPreview(const QString &fileName) const
@@ -165,8 +144,9 @@ public:
     // it into fileInfo as an edit its next save writes; one without takes
     // nothing, since its save would not keep it.
     void voicePathChanged(const QString &objName, const QString &voicePath);
-    // The temperature unit changed in the settings.
-    virtual void refreshUnits() {}
+
+    // The thermal picture's view (the picture area's; null before it).
+    GraphicsView *thermalView() const { return view; }
 
     // The window's own record of the loaded file's texts; valid while the
     // window lives, never freed by the caller.
@@ -183,19 +163,11 @@ public:
     // its worker runs); the timer itself runs only while work may be
     // pending, see the class comment.
     bool isRenderTimerActive() const { return m_pacer->isArmed(); }
-    // Ticks in a row with nothing new after which the timer stops.
-    static constexpr int IdleTicksBeforeStop = RenderPacer::IdleTicksBeforeStop;
     bool isWorkerStarted() const { return m_workerStarted; }
     bool isWorkerRunning() const { return workerThread.isRunning(); }
     // The worker object, for diagnostics (null once it is released); it may
     // live in workerThread, so only its identity may be used from here.
     QObject *workerObject() const { return m_worker; }
-
-    // Where the video surface and the player bar go in a video area of the
-    // given size: the display size scaled into it with the aspect ratio
-    // kept and centred, the bar (48 high) along the surface's lower edge as
-    // measured from the top of the area.
-    static void videoAreaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar);
 
     // Whether the window shows edits (tools, palette, scale, notes, QR text,
     // voice note, ...) that its file does not hold yet.
@@ -226,6 +198,15 @@ public:
     static void waitingBoxLet(WaitingBox *box, const std::function<void(WaitingBox *)> &job);
 
 public slots:
+    // The temperature unit changed in the settings: the family shows its
+    // readouts in the new one.
+    virtual void updateSettingToAanalysis() {}
+    // The worker's rendered picture (its updateIrImage), for the family to
+    // compose and show.
+    virtual void setImageDisplay(QImage irImg) { Q_UNUSED(irImg); }
+    // Opens (true) or closes the fusion alignment over the picture; a family
+    // without one has nothing to do.
+    virtual void fuseAdjustClicked(bool on) { Q_UNUSED(on); }
     // Something may need rendering: runs the timer of an armed window.
     void kickRender() { m_pacer->kick(); }
     // The save button: saveChanges().
@@ -330,6 +311,9 @@ signals:
     void mainUpdateColorIndex(int colorIndex);
     void mainUpdateEmissivity(float emissivity);
     void mainUpdateRotateMode(QTransform transform);
+    // To the mark menu: the entry to show checked (the tool panel's
+    // markFocusRequested).
+    void mainMenuMarkSetFocus(int markType, bool isShow);
 
 protected:
     // Takes ownership of the worker (no parent, still on the GUI thread).
@@ -344,12 +328,11 @@ protected:
     // window takes it the usual way (its setImageDisplay) before returning;
     // a worker that has none to give yet (still busy with the frame) is
     // asked again, the events going on meanwhile, until the picture is
-    // there or PictureWaitMs (scaled by KitClock) have passed. Then the
-    // tools' readings of that picture are taken in too, as the saved picture
-    // and the report carry their values. True when the view holds a
-    // picture, and for a window showing a video.
+    // there or AnalysisSaveFlow::PictureWaitMs (scaled by KitClock) have
+    // passed. Then the tools' readings of that picture are taken in too, as
+    // the saved picture and the report carry their values. True when the
+    // view holds a picture, and for a window showing a video.
     bool takeFirstPicture() { return m_saveFlow->takeFirstPicture(); }
-    static constexpr int PictureWaitMs = AnalysisSaveFlow::PictureWaitMs;
     // The first step of writing a picture into a camera file: the file's
     // picture exists (takeFirstPicture), or the save is refused with
     // CameraFileError::noPicture() under "保存" (false), writing nothing.
@@ -416,9 +399,6 @@ protected:
     // critical message over waitingCover(), titled "保存", naming the file
     // and the writer's reason (CameraFileError::saveFailed).
     void tellNotSaved(const QString &path, const QString &reason) { m_saveFlow->tellNotSaved(path, reason); }
-    // A save of the file at path, which is no longer there: the file named
-    // with "文件不存在，保存失败!" (the text alone while no file is open).
-    static QString missingFileText(const QString &path) { return AnalysisSaveFlow::missingFileText(path); }
 
     // The restore's steps (see recoverMClicked), after the box is shown.
     virtual void restoreSteps(WaitingBox *box) { Q_UNUSED(box); }
@@ -508,7 +488,9 @@ protected:
     GraphicsView *thermalViewOf() const;
     FunScale *scaleBarOf() const;
     // The connections every window makes:
-    // the view with the panel, the undo stack and the worker; the colour
+    // the view with the panel, the undo stack and the worker; the view's
+    // picture-in-picture frame to pipGeoUpdate, the worker's pictures to
+    // setImageDisplay and the panel's mark focus to mainMenuMarkSetFocus; the colour
     // bar's moved limits to the worker and the panel and its seek edits to
     // the undo stack; the render tick to the worker and, by the policy, the
     // worker's extremes to the bar; the menu focus to the form's palette and

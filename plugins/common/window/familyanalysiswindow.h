@@ -2,9 +2,11 @@
 
 #include "analysiswindowbase.h"
 #include "familydescription.h"
+#include "superresolutionflow.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <functional>
 
@@ -30,10 +32,17 @@ public:
     const Record &loadedRecord() const { return loadedInfo; }
 
 protected:
-    explicit FamilyAnalysisWindow(const FamilyDescription &family, QWidget *parent = nullptr)
+    // report: the family's report table (reportFamily), which outlives every
+    // window.
+    FamilyAnalysisWindow(const FamilyDescription &family, const ReportFamily &report, QWidget *parent = nullptr)
         : AnalysisWindowBase(family, parent)
+        , m_report(&report)
     {
     }
+
+    const ReportFamily *reportFamily() const override { return m_report; }
+    // The report names the type of the record shown.
+    int reportDevType() const override { return currentInfo.getDevType(); }
 
     // Builds the shared frame (AnalysisWindowBase::buildFrame) with the
     // family's four menus, made as these types under the description's
@@ -42,8 +51,10 @@ protected:
     void buildFrameWithMenus(Image **image, Other **other, Mark **mark, Tool **tool)
     {
         const AnalysisWindowFrame::FrameLook &look = description().frame;
-        buildFrame({frameMenu<Image>(look.imageMenu), frameMenu<Other>(look.otherMenu), frameMenu<Mark>(look.markMenu),
-                    frameMenu<Tool>(look.toolMenu)});
+        buildFrame({AnalysisWindowFrame::frameMenu<Image>(look.imageMenu),
+                    AnalysisWindowFrame::frameMenu<Other>(look.otherMenu),
+                    AnalysisWindowFrame::frameMenu<Mark>(look.markMenu),
+                    AnalysisWindowFrame::frameMenu<Tool>(look.toolMenu)});
         *image = static_cast<Image *>(frame.imageMenu);
         *other = static_cast<Other *>(frame.otherMenu);
         *mark = static_cast<Mark *>(frame.markMenu);
@@ -74,6 +85,34 @@ protected:
         AnalysisWindowBase::setUpToolPanel(description().tools, description().undo, view, statusLabel, &currentInfo,
                                            std::move(leaveFusion));
     }
+    // The same for a family with the fusion alignment, which the picture
+    // area's button opens and closes (fuseAdjustClicked): leaving it closes
+    // the alignment and unchecks the button.
+    void setUpToolPanelWithFusion(QLabel *statusLabel)
+    {
+        QPushButton *button = pictureArea->fuseButton();
+        setUpToolPanel(statusLabel, [this, button] {
+            fuseAdjustClicked(false);
+            button->setChecked(false);
+        });
+        connect(button, &QPushButton::clicked, this, &AnalysisWindowBase::fuseAdjustClicked);
+    }
+
+    // The family's four menus to the window's handlers (marks, image modes,
+    // palette and scale, tools), and the window's focus requests back to the
+    // image and mark menus; each menu's own index type is taken as it comes.
+    template <class Image, class Other, class Mark, class Tool>
+    void connectMenus(Image *image, Other *other, Mark *mark, Tool *tool)
+    {
+        connect(mark, &Mark::markSignal, this, [this](auto type, bool show) { markMenuClicked(type, show); });
+        connect(image, &Image::imageSignal, this, [this](auto mode) { imgMenuClicked(mode); });
+        connect(other, &Other::colorSignal, this, [this](auto index) { colorMenuClicked(index); });
+        connect(other, &Other::scaleSignal, this, [this](auto index) { scaleMenuClicked(index); });
+        connect(tool, &Tool::toolSignal, this, [this](auto type) { toolMenuClicked(type); });
+        connect(this, &AnalysisWindowBase::mainMenuImageSetFocus, image, &Image::mainMenuSetFocus);
+        connect(this, &AnalysisWindowBase::mainMenuMarkSetFocus, mark,
+                [mark](int type, bool show) { mark->mainMenuSetFocus(uint32_t(type), show); });
+    }
     // The image modes' parts this window always gives (itself, the view,
     // currentInfo, the tool panel and the undo stack) with the family's
     // picture-in-picture inset; the family adds its own and hands them to
@@ -81,6 +120,15 @@ protected:
     ImageModeSwitch::Parts imageModeParts(QRect *inset)
     {
         return ImageModeSwitch::Parts(this, view, &currentInfo, panel, undo, inset);
+    }
+    // The same for a family composing the fusion itself: with the file's
+    // visible picture (visibleImage) and the image-algorithm handle.
+    ImageModeSwitch::Parts fusionModeParts(QRect *inset)
+    {
+        ImageModeSwitch::Parts parts = imageModeParts(inset);
+        parts.visible = &visibleImage;
+        parts.handle = &iaHandle;
+        return parts;
     }
     void setUpImageModes(const ImageModeSwitch::Parts &parts)
     {
@@ -100,8 +148,20 @@ protected:
         loading = false;
     }
 
-    // ---- A family whose files may also be videos: the video page's pane,
-    // its surface at the description's display size.
+    // ---- A family whose files may also be videos.
+    // The picture area on the picture's page of pages (VideoPane::buildPages)
+    // in the shared frame; the video's area is watched with it, a relayout
+    // places the overlays, and buttonTip names the fusion button.
+    void setUpVideoPictureArea(const VideoPane::Pages &pages, std::function<QString()> buttonTip)
+    {
+        AnalysisPictureArea::Parts area = framePictureParts(pages.picture, pages.pictureLayout);
+        // the video surface follows its page
+        area.alsoWatched = {pages.video.area};
+        area.relayout = [this] { placeOverlays(); };
+        area.buttonTip = std::move(buttonTip);
+        setUpPictureArea(area);
+    }
+    // The video page's pane, its surface at the description's display size.
     void setUpVideoPane(const VideoPane::Parts &video, VideoPane::BarPlace barPlace)
     {
         videoPane = new VideoPane(video, description().displaySize(), barPlace, this);
@@ -114,6 +174,18 @@ protected:
             videoPane->place();
         pictureArea->placeOverlays();
     }
+
+    // ---- A family with the enlarged preview (superFlow) over the view,
+    // started by button.
+    void setUpSuperResolution(QWidget *button) { superFlow = new SuperResolutionFlow(view, button, this, this); }
+    // One request for the open file's picture; nothing while none is open.
+    void runSuperResolution()
+    {
+        if (isFileOpen())
+            superFlow->run(filePath);
+    }
+    void announceSuperResolution() { superFlow->announceNow(filePath); }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         QWidget::mousePressEvent(event);
@@ -125,4 +197,8 @@ protected:
     Record loadedInfo;
     Record currentInfo;
     VideoPane *videoPane = nullptr;   // child of the window; null without videos
+    SuperResolutionFlow *superFlow = nullptr;   // child of the window; null without the enlarged preview
+
+private:
+    const ReportFamily *m_report;
 };

@@ -15,7 +15,7 @@ bool FamilyWindowAdapter::loadImageAnalysis(const QString &path, int devType)
 
 QString FamilyWindowAdapter::getAlginSettingPath() const
 {
-    return window()->alignmentFilePath();
+    return window()->getAlginSettingPath();
 }
 
 bool FamilyWindowAdapter::wantsVideoPreview(const QString &fileName) const
@@ -40,5 +40,5 @@ void FamilyWindowAdapter::updateVoicePath(const QString &objName, const QString 
 
 void FamilyWindowAdapter::updateSettingToAanalysis()
 {
-    window()->refreshUnits();
+    window()->updateSettingToAanalysis();
 }

@@ -22,6 +22,17 @@ VideoPane::Pages VideoPane::buildPages(QWidget *window, const PagesLook &look)
     return pages;
 }
 
+void VideoPane::areaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar)
+{
+    const QSize shown = displaySize.scaled(area, Qt::KeepAspectRatio);
+    const QRect s((area.width() - shown.width() - 2) / 2 + 1, (area.height() - shown.height() - 2) / 2 + 1,
+                  shown.width(), shown.height());
+    if (surface)
+        *surface = s;
+    if (bar)
+        *bar = QRect(s.x(), s.height() - 48, s.width(), 48);
+}
+
 VideoPane::VideoPane(const Parts &parts, const QSize &displaySize, BarPlace place, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
@@ -63,7 +74,7 @@ void VideoPane::place()
     if (!isShown())
         return;
     QRect surface, bar;
-    AnalysisWindowBase::videoAreaGeometry(m_parts.area->size(), m_displaySize, &surface, &bar);
+    areaGeometry(m_parts.area->size(), m_displaySize, &surface, &bar);
     m_parts.surface->setGeometry(surface);
     if (m_place == BarPlace::SurfaceFoot)
         bar = QRect(surface.x(), surface.bottom() + 1 - 48, surface.width(), 48);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 
 class PlayerControl;
@@ -27,7 +28,7 @@ class PLUGINCOMMON_EXPORT VideoPane : public QObject
 
 public:
     enum class BarPlace {
-        // AnalysisWindowBase::videoAreaGeometry's bar: 48 high, its top the
+        // areaGeometry's bar: 48 high, its top the
         // surface's height less 48 from the area's top
         AreaGeometry,
         // over the lowest 48 pixels of the surface itself
@@ -61,6 +62,12 @@ public:
         Parts video;
     };
     static Pages buildPages(QWidget *window, const PagesLook &look);
+
+    // Where the video surface and the player bar go in a video area of the
+    // given size: the display size scaled into it with the aspect ratio
+    // kept and centred, the bar (48 high) along the surface's lower edge as
+    // measured from the top of the area.
+    static void areaGeometry(const QSize &area, const QSize &displaySize, QRect *surface, QRect *bar);
 
     VideoPane(const Parts &parts, const QSize &displaySize, BarPlace place, QObject *parent);
 
