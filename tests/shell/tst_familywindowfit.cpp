@@ -305,7 +305,6 @@ void TestFamilyWindowFit::pictureFitsView()
 {
     QFETCH(int, family);
     QFETCH(QSize, size);
-    QFETCH(int, model);
     ScriptedDialogProvider dialogs;
     KivDudavez window;
     QWidget *analysis = open(&window, family, size);

@@ -120,7 +120,7 @@ public:
 
     WindowLayoutFacts windowLayout() const override
     {
-        // of the model whose files the window shows with the most
+        // of one of the models the window is shared by
         const int type = 4;
         const QSize s = KivCatalogue::irSize(type);
         CameraFileBuilder::FileRecipe recipe;

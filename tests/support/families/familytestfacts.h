@@ -3,7 +3,9 @@
 // What the family tests know of one window family's files, kept with the
 // family: a file of it with given tools, its sample photo, and the format's
 // own cases (cuts that damage a file, a video, a photo without a visible
-// picture, the picture sizes its models show). A test takes its rows from
+// picture, the picture sizes its models show), and of its window: the
+// photos the window tests open and edit, the edits it offers and the bytes
+// a save without an edit writes anew. A test takes its rows from
 // the registered families and asks each one's facts, leaving out a family
 // that has no such thing. Every file is built from the format tables byte
 // by byte (the tests/support builders), never through the program's
