@@ -49,7 +49,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
